@@ -1,0 +1,33 @@
+# make demo: installs, builds, creates the demo database and prints a demo book to a PDF.
+# make test: installs, builds with the sanitizers and runs every test through CTest.
+BUILD     ?= build
+TESTBUILD ?= build-test
+JOBS      ?= $(shell nproc 2>/dev/null || echo 4)
+DEMO_PDF  ?= $(BUILD)/demo/contracapa.pdf
+
+.PHONY: all deps build demo test clean
+
+all: build
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNRW_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS)
+
+demo: build
+	mkdir -p $(BUILD)/demo
+	$(BUILD)/bin/nrwhost demo-db $(BUILD)/demo/demo.db
+	$(BUILD)/bin/nrwhost run frBookBackCover --db $(BUILD)/demo/demo.db --empresa 1 \
+	  -p "pTituloLivro=Registro de Entradas" -p pNumero=1 \
+	  -p pDataInicial=01/01/2026 -p pDataFinal=31/12/2026 -p pGeraInfExercicio=1 \
+	  -o $(DEMO_PDF)
+
+test: deps
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNRW_SANITIZE=ON -DNRW_TESTS=ON
+	cmake --build $(TESTBUILD) -j $(JOBS)
+	ctest --test-dir $(TESTBUILD) --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(TESTBUILD)

@@ -1,0 +1,15 @@
+#pragma once
+// Back cover of a bound book, one per establishment: title, number, year or
+// years, optionally the fiscal year, and the establishment's name and
+// federal registration.
+#include "TnrwBaseDll.h"
+
+class TfrBookBackCover : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+    std::string Versao() override;
+    void ImprimirInterno() override;
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+};

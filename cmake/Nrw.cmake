@@ -1,0 +1,67 @@
+# Helpers shared by every folder of the project.
+
+# nrw_platform_library(NAME SOURCES... [LINK libs...])
+# One package of the platform as a shared library with default visibility, so
+# that the host and every plug-in see one set of types and registries.
+function(nrw_platform_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINK;PRIVATE" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(A_LINK)
+    target_link_libraries(${name} PUBLIC ${A_LINK})
+  endif()
+  if(A_PRIVATE)
+    target_link_libraries(${name} PRIVATE ${A_PRIVATE})
+  endif()
+endfunction()
+
+# nrw_sanitizer_defaults(TARGET): the sanitizers' options built into an executable.
+function(nrw_sanitizer_defaults target)
+  if(NRW_SANITIZE)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+  endif()
+endfunction()
+
+# nrw_test(NAME SOURCES... [LINK libs...] [DEPENDS targets...])
+# A GoogleTest executable beside what it tests, run through CTest. DEPENDS
+# names what it runs (plug-ins, the host) so that it is built first.
+function(nrw_test name)
+  if(NOT NRW_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LINK;DEPENDS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  if(A_DEPENDS)
+    add_dependencies(${name} ${A_DEPENDS})
+  endif()
+  target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    NRW_PLUGIN_DIR="${NRW_PLUGIN_DIR}"
+    NRW_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+    NRW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  nrw_sanitizer_defaults(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# nrw_report_plugin(NAME SOURCES... [LINK libs...])
+# A report plug-in: one shared library named after it, with its report
+# definition (NAME.report.json, beside the sources) copied next to it. Only the
+# two exports are visible.
+function(nrw_report_plugin name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${NRW_PLUGIN_DIR}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    BUILD_RPATH "$ORIGIN/../lib")
+  target_link_libraries(${name} PRIVATE nrwframe ${A_LINK})
+  set(def ${CMAKE_CURRENT_SOURCE_DIR}/${name}.report.json)
+  if(NOT EXISTS ${def})
+    message(FATAL_ERROR "${name}: missing report definition ${def}")
+  endif()
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${def} ${NRW_PLUGIN_DIR}/${name}.report.json)
+  set_property(GLOBAL APPEND PROPERTY NRW_PLUGINS ${name})
+endfunction()

@@ -1,0 +1,97 @@
+#include "HostRun.h"
+
+#include "Exception.h"
+#include "Nutildb.h"
+#include "Nutilinclusao.h"
+#include "Schema.h"
+#include "SqlMarcadores.h"
+#include "SysUtils.h"
+#include "nDMConexao.h"
+
+namespace {
+
+std::unique_ptr<TnClientDataSet> CursorEstab(TnConexao& conexao, const TnrwOpcoesExecucao& o) {
+    auto lista = Nutilinclusao::LerLista(o.Estab);
+    auto ds = std::make_unique<TnClientDataSet>();
+    conexao.Consultar(Schema::SqlCursorEstab(), {o.Empresa}, *ds);
+    ds->First();
+    while (!ds->Eof()) {
+        if (Nutilinclusao::EstaNaLista(ds->FieldByName("CODIGOESTAB")->AsInteger(), lista)) {
+            ds->Next();
+        } else {
+            // The next row becomes current; after the last one, the new last
+            // row, already kept, is looked at once more.
+            ds->Delete();
+        }
+    }
+    ds->SetName("cdsEstab");
+    ds->First();
+    return ds;
+}
+
+// The listing's main cursor: its markers take the parameters of the same name.
+std::unique_ptr<TnClientDataSet> CursorPrincipal(TnConexao& conexao, const TnrwReport& rep) {
+    TSqlMarcadores m = PrepararMarcadores(rep.Definicao().Sql);
+    rtl::TVariantArray valores;
+    for (const auto& nome : m.Nomes) {
+        TnpqParamItem* p = rep.GetParams()->FindParam(nome);
+        if (!p) throw rtl::Exception(rep.Definicao().Report + ": o cursor principal usa o parâmetro :" + nome +
+                                     ", que a definição não declara");
+        valores.push_back(p->GetAsVariant());
+    }
+    auto ds = std::make_unique<TnClientDataSet>();
+    conexao.Consultar(rep.Definicao().Sql, valores, *ds);
+    ds->SetName("cdsPrincipal");
+    return ds;
+}
+
+}  // namespace
+
+TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, const TnrwOpcoesExecucao& o) {
+    TnrwExecucao r;
+    r.Rep = std::make_unique<TnrwReport>(plugin.Definicao());
+    TnrwReport& rep = *r.Rep;
+    rep.Strict = o.Strict;
+    rep.OnProgress = o.OnProgress;
+    TnpqPowerParam* params = rep.GetParams();
+    params->SetValues("pCodigoEmpresa", std::to_string(o.Empresa));
+    params->SetValues("pCodigoEstab", o.Estab);
+    for (const auto& [nome, valor] : o.Params)
+        if (!params->FindParam(nome) || !params->FindParam(nome)->Declared())
+            if (!rtl::SameText(nome, "pCodigoEmpresa") && !rtl::SameText(nome, "pCodigoEstab"))
+                throw rtl::Exception("O relatório " + plugin.Nome() + " não tem o parâmetro '" + nome + "'");
+
+    const TnrwBaseDllClass* classe = plugin.ClassDll();
+    try {
+        // The parameter form works on an instance of its own, as the host's does.
+        std::unique_ptr<TnrwBaseDll> form;
+        if (classe) {
+            form.reset(classe->Create(&rep));
+            form->DepoisConfigurar(nullptr);
+            for (const auto& [nome, valor] : o.Params) {
+                TnpqParamItem* item = params->Param(nome);
+                form->DoParamEnter(nullptr, item);
+                item->SetValue(valor);
+                form->DoParamChange(nullptr, item);
+                form->DoParamExit(nullptr, item);
+            }
+        } else {
+            for (const auto& [nome, valor] : o.Params) params->SetValues(nome, valor);
+        }
+        r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
+        rep.SetCursor(r.Cursor.get());
+        plugin.Imprimir(rep.Handle());
+        rep.SetCursor(nullptr);
+    } catch (const rtl::Exception& e) {
+        rep.SetCursor(nullptr);
+        r.Falhou = true;
+        r.Erro = e.Message();
+        r.ClasseErro = e.ClassName();
+    } catch (const std::exception& e) {
+        rep.SetCursor(nullptr);
+        r.Falhou = true;
+        r.Erro = e.what();
+        r.ClasseErro = "std::exception";
+    }
+    return r;
+}

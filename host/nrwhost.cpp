@@ -1,0 +1,185 @@
+// nrwhost: runs the report plug-ins from the command line, as the host
+// application would, and makes the demo database.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "Exception.h"
+#include "HostRun.h"
+#include "PluginLoader.h"
+#include "Schema.h"
+#include "SysUtils.h"
+#include "TnrwBaseDll.h"
+#include "nDMConexao.h"
+
+#if defined(_WIN32)
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string PastaPadrao(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    return (exe.parent_path().parent_path() / "plugins").string();
+}
+
+// Writes through a file beside the target, renamed once complete, so that a
+// failed run leaves no half-written output.
+void GravarSaida(const std::string& arquivo, const TnrwReport& rep) {
+    fs::path destino(arquivo);
+    fs::path temp = destino;
+    temp += ".parcial";
+    std::string ext = rtl::LowerCase(destino.extension().string());
+    try {
+        if (ext == ".pdf") {
+            TnrwRender::Pdf(rep.Documento(), temp.string());
+        } else {
+            std::ofstream out(temp, std::ios::binary);
+            if (!out) throw rtl::Exception("Não foi possível gravar '" + arquivo + "'");
+            out << (ext == ".json" ? rep.Trace().ToJson() + "\n" : TnrwRender::Texto(rep.Documento()));
+            out.close();
+            if (!out) throw rtl::Exception("Não foi possível gravar '" + arquivo + "'");
+        }
+        fs::rename(temp, destino);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        throw;
+    }
+}
+
+int Listar(const std::string& pasta) {
+    auto nomes = TnrwPlugin::Listar(pasta);
+    if (nomes.empty()) {
+        std::cerr << "Nenhum relatório encontrado em " << pasta << "\n";
+        return 1;
+    }
+    for (const auto& nome : nomes) {
+        try {
+            TnrwPlugin p(pasta, nome);
+            std::string classe = p.ClassDll() ? p.ClassDll()->ClassName() : "?";
+            std::string versao;
+            if (p.ClassDll()) {
+                TnrwReport rep(p.Definicao());
+                std::unique_ptr<TnrwBaseDll> inst(p.ClassDll()->Create(&rep));
+                versao = inst->Versao();
+            }
+            std::cout << nome << "\t" << classe << "\t" << versao << "\t" << p.Definicao().Title << "\n";
+        } catch (const std::exception& e) {
+            std::cout << nome << "\t(erro: " << e.what() << ")\n";
+        }
+    }
+    return 0;
+}
+
+struct Barra {
+    bool ativa = isatty(fileno(stderr)) != 0;
+    bool desenhou = false;
+    bool operator()(int atual, int total) {
+        if (!ativa || total <= 0) return false;
+        const int largura = 30;
+        int cheio = std::clamp(atual * largura / total, 0, largura);
+        std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(cheio, '#').c_str(),
+                     std::string(largura - cheio, '.').c_str(), atual, total);
+        std::fflush(stderr);
+        desenhou = true;
+        return false;
+    }
+    void Fim() {
+        if (desenhou) std::fprintf(stderr, "\n");
+    }
+};
+
+int Rodar(const std::string& pasta, const std::string& nome, const std::string& banco, TnrwOpcoesExecucao opcoes,
+          const std::vector<std::string>& params, const std::string& saida) {
+    for (const auto& p : params) {
+        auto eq = p.find('=');
+        if (eq == std::string::npos || eq == 0)
+            throw rtl::Exception("Parâmetro mal formado: '" + p + "'. Use -p NOME=VALOR.");
+        opcoes.Params.emplace_back(p.substr(0, eq), p.substr(eq + 1));
+    }
+    if (!saida.empty()) {
+        std::string ext = rtl::LowerCase(fs::path(saida).extension().string());
+        if (ext != ".pdf" && ext != ".txt" && ext != ".json")
+            throw rtl::Exception("Saída '" + saida + "': use um arquivo .pdf, .txt ou .json");
+    }
+    TnrwPlugin plugin(pasta, nome);
+    auto conexao = std::make_unique<TnConexaoSQLite>(banco);
+    TnConexao& c = *conexao;
+    auto dm = std::make_unique<TnDMConexao>(std::move(conexao));
+    nDMConexao = dm.get();
+    Barra barra;
+    opcoes.OnProgress = [&barra](int a, int t) { return barra(a, t); };
+    TnrwExecucao r = ExecutarRelatorio(plugin, c, opcoes);
+    barra.Fim();
+    nDMConexao = nullptr;
+    if (!r.Rep->Mensagens().empty()) {
+        std::cout << "Mensagens:\n";
+        for (const auto& m : r.Rep->Mensagens())
+            std::cout << "  [" << (m.Tipo == 1 ? "aviso" : "informação") << "] " << m.Texto << "\n";
+    }
+    if (r.Falhou) {
+        std::cerr << r.Erro << "\n";
+        return 1;
+    }
+    if (!saida.empty()) {
+        GravarSaida(saida, *r.Rep);
+        std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " ("
+                  << r.Rep->Documento().paginas.size() << " página(s))\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"nrwhost: executa os relatórios fiscais"};
+    app.require_subcommand(1);
+    std::string pasta = PastaPadrao(argv[0]);
+    app.add_option("--plugins", pasta, "pasta dos relatórios");
+
+    auto* list = app.add_subcommand("list", "lista os relatórios encontrados");
+
+    auto* run = app.add_subcommand("run", "executa um relatório");
+    std::string nome, banco, saida;
+    std::vector<std::string> params;
+    TnrwOpcoesExecucao opcoes;
+    run->add_option("plugin", nome, "nome do relatório")->required();
+    run->add_option("--db", banco, "banco de dados")->required();
+    run->add_option("--empresa", opcoes.Empresa, "código da empresa")->required();
+    run->add_option("--estab", opcoes.Estab, "estabelecimentos: um código, lista (1;3) ou intervalo (1..5)");
+    run->add_option("-p,--param", params, "parâmetro NOME=VALOR")->take_all();
+    run->add_option("-o,--output", saida, "arquivo de saída (.pdf, .txt ou .json)");
+    run->add_flag("--strict", opcoes.Strict, "falha em banda ou objeto que a definição não tem");
+
+    auto* demo = app.add_subcommand("demo-db", "cria o banco de demonstração");
+    std::string arquivoDemo;
+    demo->add_option("file", arquivoDemo, "arquivo do banco")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (*list) return Listar(pasta);
+        if (*demo) {
+            Schema::CriarBancoDemo(arquivoDemo);
+            std::cout << "Banco de demonstração criado em " << fs::absolute(arquivoDemo).string() << "\n";
+            return 0;
+        }
+        return Rodar(pasta, nome, banco, opcoes, params, saida);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,112 @@
+// nrwhost end to end: the demo database, a report to a text file, and the
+// failures a user meets.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Saida {
+    int codigo;
+    std::string texto;  // stdout and stderr
+};
+
+Saida Rodar(const std::string& args) {
+    static int n = 0;
+    fs::path log = fs::temp_directory_path() /
+                   (std::string("nrwhost-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                    std::to_string(n++) + ".log");
+    std::string cmd = std::string("\"") + NRW_BIN_DIR + "/nrwhost\" " + args + " > \"" + log.string() + "\" 2>&1";
+    int rc = std::system(cmd.c_str());
+    std::ifstream in(log);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    fs::remove(log);
+#if defined(_WIN32)
+    return {rc, ss.str()};
+#else
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ss.str()};
+#endif
+}
+
+std::string Ler(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+}  // namespace
+
+TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
+    fs::path dir = fs::temp_directory_path() / "nrwhost-e2e";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string db = (dir / "demo.db").string();
+    ASSERT_EQ(Rodar("demo-db \"" + db + "\"").codigo, 0);
+
+    auto lista = Rodar("list");
+    EXPECT_EQ(lista.codigo, 0);
+    EXPECT_NE(lista.texto.find("frBookBackCover\tTfrBookBackCover\t[versao: 1.0.0.0]"), std::string::npos) << lista.texto;
+
+    fs::path txt = dir / "out.txt";
+    auto ok = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 --estab 1 -p pTituloLivro=\"Registro de Saídas\" "
+                    "-p pDataInicial=01/01/2026 -p pDataFinal=31/12/2026 -o \"" + txt.string() + "\"");
+    ASSERT_EQ(ok.codigo, 0) << ok.texto;
+    std::string t = Ler(txt);
+    EXPECT_NE(t.find("REGISTRO DE SAíDAS"), std::string::npos) << t;
+    EXPECT_NE(t.find("ANO 2026"), std::string::npos) << t;
+    EXPECT_NE(t.find("COMERCIAL ANDORINHA LTDA - MATRIZ SÃO PAULO"), std::string::npos) << t;
+    EXPECT_NE(t.find("CNPJ: 12.345.678/0001-90"), std::string::npos) << t;
+
+    fs::path pdf = dir / "out.pdf";
+    auto okPdf = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 -p pDataInicial=01/01/2026 "
+                       "-p pDataFinal=31/12/2026 -o \"" + pdf.string() + "\"");
+    ASSERT_EQ(okPdf.codigo, 0) << okPdf.texto;
+    EXPECT_NE(okPdf.texto.find("(3 página(s))"), std::string::npos) << okPdf.texto;
+    EXPECT_EQ(Ler(pdf).rfind("%PDF-", 0), 0u);
+    fs::remove(pdf);
+    auto bad = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 -p pDataInicial=abc -p pDataFinal=31/12/2026 -o \"" +
+                     pdf.string() + "\"");
+    EXPECT_NE(bad.codigo, 0);
+    EXPECT_NE(bad.texto.find("'abc' não é uma data válida"), std::string::npos) << bad.texto;
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_FALSE(fs::exists(dir / "out.pdf.parcial"));
+
+    struct Caso {
+        std::string args;
+        std::string mensagem;
+    };
+    const Caso falhas[] = {
+        {"run frNaoExiste --db \"" + db + "\" --empresa 1", "Relatório 'frNaoExiste' não encontrado"},
+        {"run frBookBackCover --db \"" + (dir / "nada.db").string() + "\" --empresa 1",
+         "Não foi possível abrir o banco de dados"},
+        {"run frBookBackCover --db \"" + db + "\" --empresa 1 -p semIgual", "Parâmetro mal formado: 'semIgual'"},
+        {"run frBookBackCover --db \"" + db + "\" --empresa 1 -p pNada=1", "não tem o parâmetro 'pNada'"},
+        {"run frBookBackCover --db \"" + db + "\" --empresa 1 --estab \"1 or 1=1\"", "Lista de códigos inválida"},
+    };
+    for (const auto& f : falhas) {
+        SCOPED_TRACE(f.args);
+        auto s = Rodar(f.args);
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.texto.find(f.mensagem), std::string::npos) << s.texto;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(nrwhost, InvalidDefinitionIsNamed) {
+    fs::path dir = fs::temp_directory_path() / "nrwhost-def";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(NRW_PLUGIN_DIR) / "frBookBackCover.so", dir / "frBookBackCover.so");
+    std::ofstream(dir / "frBookBackCover.report.json") << R"({"report": "frBookBackCover", "bands": [{"number": 8}]})";
+    std::string db = (dir / "demo.db").string();
+    ASSERT_EQ(Rodar("demo-db \"" + db + "\"").codigo, 0);
+    auto s = Rodar("--plugins \"" + dir.string() + "\" run frBookBackCover --db \"" + db + "\" --empresa 1");
+    EXPECT_NE(s.codigo, 0);
+    EXPECT_NE(s.texto.find("frBookBackCover.report.json): bands[0]: falta 'height'"), std::string::npos) << s.texto;
+    fs::remove_all(dir);
+}

@@ -1,0 +1,100 @@
+#include "NrwTestHost.h"
+
+#include <atomic>
+#include <filesystem>
+#include <random>
+
+#include "Schema.h"
+
+namespace fs = std::filesystem;
+
+namespace nrwteste {
+
+std::string PastaPlugins() { return NRW_PLUGIN_DIR; }
+std::string PastaBinarios() { return NRW_BIN_DIR; }
+
+namespace {
+std::string ArquivoTemporario() {
+    static std::atomic<int> n{0};
+    static const unsigned semente = std::random_device{}();
+    auto nome = "nrwteste-" + std::to_string(semente) + "-" + std::to_string(n++) + ".db";
+    return (fs::temp_directory_path() / nome).string();
+}
+}  // namespace
+
+TBancoTeste::TBancoTeste() : FArquivo(ArquivoTemporario()) {
+    std::error_code ec;
+    fs::remove(FArquivo, ec);
+    FConexao = std::make_unique<TnConexaoSQLite>(FArquivo, true);
+    Schema::CriarTabelas(*FConexao);
+    FConexao->ExecutarScript(
+        "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES "
+        "('SP', 'São Paulo', 35), ('RS', 'Rio Grande do Sul', 43), ('SC', 'Santa Catarina', 42);");
+}
+
+TBancoTeste::~TBancoTeste() {
+    FConexao.reset();
+    std::error_code ec;
+    fs::remove(FArquivo, ec);
+}
+
+void TBancoTeste::Sql(const std::string& script) { FConexao->ExecutarScript(script); }
+void TBancoTeste::Sql(const std::string& sql, const rtl::TVariantArray& valores) { FConexao->Executar(sql, valores); }
+
+void TBancoTeste::Empresa(int codigo, const std::string& nome) {
+    Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:c, :n)", {codigo, nome});
+}
+
+void TBancoTeste::Estab(int empresa, int codigo, const std::string& nome, const std::string& uf, int tipoInscr,
+                        const std::string& inscrFederal) {
+    Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO) "
+        "VALUES (:e, :c, :n, :t, :i, :uf)",
+        {empresa, codigo, nome, tipoInscr, inscrFederal, uf});
+}
+
+std::vector<int> TResultado::NumerosDasBandas() const {
+    std::vector<int> out;
+    for (const auto* b : Bandas()) out.push_back(b->banda);
+    return out;
+}
+
+THostTeste::THostTeste(const std::string& plugin)
+    : FPlugin(std::make_unique<TnrwPlugin>(PastaPlugins(), plugin)) {}
+
+THostTeste::~THostTeste() {
+    if (nDMConexao == FDm.get()) nDMConexao = nullptr;
+}
+
+namespace {
+// The default connection module over the fixture's connection, which it
+// does not own.
+class TConexaoEmprestada : public TnConexao {
+public:
+    explicit TConexaoEmprestada(TnConexao& c) : FC(c) {}
+    void Consultar(const std::string& sql, const rtl::TVariantArray& v, TnClientDataSet& d) override { FC.Consultar(sql, v, d); }
+    int Executar(const std::string& sql, const rtl::TVariantArray& v) override { return FC.Executar(sql, v); }
+    int PegarTipoCon() const override { return FC.PegarTipoCon(); }
+    void StartTransaction() override { FC.StartTransaction(); }
+    void Commit() override { FC.Commit(); }
+    void Rollback() override { FC.Rollback(); }
+    bool InTransaction() const override { return FC.InTransaction(); }
+
+private:
+    TnConexao& FC;
+};
+}  // namespace
+
+TResultado THostTeste::Executar(const std::vector<std::pair<std::string, std::string>>& params, int empresa,
+                                const std::string& estab) {
+    if (!FDm) FDm = std::make_unique<TnDMConexao>(std::make_unique<TConexaoEmprestada>(FBanco.Conexao()));
+    nDMConexao = FDm.get();
+    TnrwOpcoesExecucao o;
+    o.Empresa = empresa;
+    o.Estab = estab;
+    o.Params = params;
+    o.Strict = true;
+    TResultado r{ExecutarRelatorio(*FPlugin, FBanco.Conexao(), o)};
+    return r;
+}
+
+}  // namespace nrwteste

@@ -1,0 +1,75 @@
+#pragma once
+// The test host: loads a built plug-in as the host does and runs it against
+// a fixture database in a temporary file, returning the trace, the messages
+// and the exception of the run.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HostRun.h"
+#include "PluginLoader.h"
+#include "nDMConexao.h"
+
+namespace nrwteste {
+
+// A database with the host tables, in a temporary file removed at the end.
+class TBancoTeste {
+public:
+    TBancoTeste();
+    ~TBancoTeste();
+    TBancoTeste(const TBancoTeste&) = delete;
+    TBancoTeste& operator=(const TBancoTeste&) = delete;
+
+    TnConexaoSQLite& Conexao() { return *FConexao; }
+    const std::string& Arquivo() const { return FArquivo; }
+    // Runs statements (several, separated by ";") without markers.
+    void Sql(const std::string& script);
+    // One statement with marker values.
+    void Sql(const std::string& sql, const rtl::TVariantArray& valores);
+    // A company and its establishments, the minimum a run needs.
+    void Empresa(int codigo, const std::string& nome);
+    void Estab(int empresa, int codigo, const std::string& nome, const std::string& uf = "SP", int tipoInscr = 2,
+               const std::string& inscrFederal = "12.345.678/0001-90");
+
+private:
+    std::string FArquivo;
+    std::unique_ptr<TnConexaoSQLite> FConexao;
+};
+
+struct TResultado {
+    TnrwExecucao Execucao;
+    const TnrwTrace& Trace() const { return Execucao.Rep->Trace(); }
+    const std::vector<TnrwMensagem>& Mensagens() const { return Execucao.Rep->Mensagens(); }
+    bool Falhou() const { return Execucao.Falhou; }
+    const std::string& Erro() const { return Execucao.Erro; }
+    const std::string& ClasseErro() const { return Execucao.ClasseErro; }
+    TnrwReport& Rep() const { return *Execucao.Rep; }
+    // Bands printed in the last pass, in order.
+    std::vector<const TnrwTraceItem*> Bandas() const { return Trace().Bandas(); }
+    std::vector<int> NumerosDasBandas() const;
+};
+
+class THostTeste {
+public:
+    // Loads NAME from the build's plug-in folder.
+    explicit THostTeste(const std::string& plugin);
+    ~THostTeste();
+
+    TBancoTeste& Banco() { return FBanco; }
+    TnrwPlugin& Plugin() { return *FPlugin; }
+    // Runs the report in strict mode for the company and establishment list.
+    TResultado Executar(const std::vector<std::pair<std::string, std::string>>& params = {}, int empresa = 1,
+                        const std::string& estab = "");
+
+private:
+    TBancoTeste FBanco;
+    std::unique_ptr<TnrwPlugin> FPlugin;
+    std::unique_ptr<TnDMConexao> FDm;
+};
+
+// Folder of the built plug-ins and of the built host.
+std::string PastaPlugins();
+std::string PastaBinarios();
+
+}  // namespace nrwteste

@@ -1,0 +1,38 @@
+#include "Nutildb.h"
+
+#include <memory>
+
+#include "Exception.h"
+#include "nDMConexao.h"
+
+namespace Nutildb {
+
+TnClientDataSet* ExecutarSQL(const std::string& sql, const rtl::TVariantArray& values, bool, bool, int,
+                             const std::string&, TnConexao* conexao, bool) {
+    TnConexao& c = conexao ? *conexao : ConexaoPadrao();
+    auto ds = std::make_unique<TnClientDataSet>();
+    c.Consultar(sql, values, *ds);
+    return ds.release();
+}
+
+TnClientDataSetMem* ExecutarSQLMem(const std::string& sql, const rtl::TVariantArray& values, bool b1, bool b2,
+                                   int count, const std::string& s, TnConexao* conexao, bool b3) {
+    return ExecutarSQL(sql, values, b1, b2, count, s, conexao, b3);
+}
+
+void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool) {
+    if (!ds) throw rtl::Exception("RefreshSQL: tabela inexistente");
+    if (ds->CommandText().empty()) throw rtl::Exception("RefreshSQL: " + ds->DescribeName() + " não veio de um comando SQL");
+    TnConexao& c = ds->Conexao() ? *ds->Conexao() : ConexaoPadrao();
+    std::string sql = ds->CommandText();
+    c.Consultar(sql, values, *ds);
+}
+
+void DestruirSQL(TnClientDataSet*& ds) { rtl::FreeAndNil(ds); }
+
+int ExecutarComando(const std::string& sql, const rtl::TVariantArray& values, TnConexao* conexao) {
+    TnConexao& c = conexao ? *conexao : ConexaoPadrao();
+    return c.Executar(sql, values);
+}
+
+}  // namespace Nutildb

@@ -1,0 +1,29 @@
+#pragma once
+// SQL execution of the data layer: a SELECT into a client dataset owned by
+// the caller, re-run and freeing.
+#include <string>
+
+#include "TnClientDataSet.h"
+#include "Variant.h"
+
+class TnConexao;
+
+namespace Nutildb {
+
+// Runs a SELECT on the connection (the default one when nullptr). values: one
+// per distinct marker, in order of first appearance. The flags and the count
+// are the host's fetch options; they change nothing the caller reads.
+TnClientDataSet* ExecutarSQL(const std::string& sql, const rtl::TVariantArray& values = {}, bool b1 = true,
+                             bool b2 = true, int count = -1, const std::string& s = "", TnConexao* conexao = nullptr,
+                             bool b3 = true);
+TnClientDataSetMem* ExecutarSQLMem(const std::string& sql, const rtl::TVariantArray& values = {}, bool b1 = true,
+                                   bool b2 = true, int count = -1, const std::string& s = "",
+                                   TnConexao* conexao = nullptr, bool b3 = true);
+// Re-runs the dataset's statement with new values into the same object.
+void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool b = true);
+// Frees the dataset and clears the reference (nullptr allowed).
+void DestruirSQL(TnClientDataSet*& ds);
+// Runs a statement that changes data; returns the rows changed.
+int ExecutarComando(const std::string& sql, const rtl::TVariantArray& values = {}, TnConexao* conexao = nullptr);
+
+}  // namespace Nutildb

@@ -1,0 +1,287 @@
+#include "nDMConexao.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "SqlMarcadores.h"
+#include "SysUtils.h"
+
+using rtl::Variant;
+
+TnDMConexao* nDMConexao = nullptr;
+
+TnConexao& ConexaoPadrao() {
+    if (!nDMConexao) throw rtl::Exception("Nenhuma conexão com o banco de dados foi configurada.");
+    return nDMConexao->Conexao();
+}
+
+namespace Ndmconexao_u {
+int PegarTipoCon() { return ConexaoPadrao().PegarTipoCon(); }
+}  // namespace Ndmconexao_u
+
+TnDMConexao::TnDMConexao(std::unique_ptr<TnConexao> conexao) : FConexao(std::move(conexao)) {}
+TnDMConexao::~TnDMConexao() {
+    if (nDMConexao == this) nDMConexao = nullptr;
+}
+TnConexao& TnDMConexao::Conexao() const { return *FConexao; }
+
+namespace {
+
+// The first words of a statement, to say which one failed.
+std::string Inicio(const std::string& sql) {
+    std::string t = rtl::Trim(sql);
+    std::string out;
+    int words = 0;
+    bool inWord = false;
+    for (char c : t) {
+        bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (blank) {
+            if (inWord && ++words == 6) break;
+            inWord = false;
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            inWord = true;
+            out += c;
+        }
+        if (out.size() > 80) break;
+    }
+    return rtl::Trim(out);
+}
+
+[[noreturn]] void Falha(sqlite3* db, const std::string& sql) {
+    throw rtl::Exception("Erro ao executar \"" + Inicio(sql) + "...\": " + sqlite3_errmsg(db));
+}
+
+TFieldType TipoDeclarado(const char* decl) {
+    if (!decl) return TFieldType::ftUnknown;
+    std::string d = rtl::UpperCase(decl);
+    if (d.find("TIMESTAMP") != std::string::npos || d.find("DATETIME") != std::string::npos)
+        return TFieldType::ftDateTime;
+    if (d.rfind("DATE", 0) == 0) return TFieldType::ftDate;
+    if (d.find("BOOL") != std::string::npos) return TFieldType::ftBoolean;
+    if (d.find("SMALLINT") != std::string::npos) return TFieldType::ftSmallint;
+    if (d.find("BIGINT") != std::string::npos) return TFieldType::ftLargeint;
+    if (d.find("INT") != std::string::npos) return TFieldType::ftInteger;
+    if (d.find("CHAR") != std::string::npos || d.find("TEXT") != std::string::npos ||
+        d.find("CLOB") != std::string::npos)
+        return TFieldType::ftString;
+    if (d.find("BLOB") != std::string::npos) return TFieldType::ftMemo;
+    if (d.find("REAL") != std::string::npos || d.find("FLOA") != std::string::npos ||
+        d.find("DOUB") != std::string::npos || d.find("NUMERIC") != std::string::npos ||
+        d.find("DECIMAL") != std::string::npos)
+        return TFieldType::ftFloat;
+    return TFieldType::ftUnknown;
+}
+
+int TamanhoDeclarado(const char* decl) {
+    if (!decl) return 0;
+    std::string d(decl);
+    auto a = d.find('('), b = d.find_first_of(",)", a == std::string::npos ? 0 : a);
+    if (a == std::string::npos || b == std::string::npos) return 0;
+    return rtl::StrToIntDef(d.substr(a + 1, b - a - 1), 0);
+}
+
+void Ligar(sqlite3* db, sqlite3_stmt* st, const std::string& sql, const TSqlMarcadores& m,
+           const rtl::TVariantArray& valores) {
+    if (valores.size() != m.Nomes.size()) {
+        std::string nomes;
+        for (const auto& n : m.Nomes) nomes += (nomes.empty() ? ":" : ", :") + n;
+        throw rtl::Exception("\"" + Inicio(sql) + "...\": " + std::to_string(m.Nomes.size()) +
+                             " marcador(es) (" + nomes + ") e " + std::to_string(valores.size()) +
+                             " valor(es) informados");
+    }
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const Variant& v = valores[i];
+        int idx = static_cast<int>(i + 1);
+        int rc = SQLITE_OK;
+        switch (v.Type()) {
+            case rtl::TVarType::Null: rc = sqlite3_bind_null(st, idx); break;
+            case rtl::TVarType::Boolean:
+            case rtl::TVarType::Integer: rc = sqlite3_bind_int64(st, idx, v.AsInteger()); break;
+            case rtl::TVarType::Float:
+            case rtl::TVarType::Currency: rc = sqlite3_bind_double(st, idx, v.AsFloat()); break;
+            case rtl::TVarType::Date: {
+                double d = v.AsDate();
+                std::string s = (d - std::floor(d)) == 0 ? rtl::DateToISO(d) : rtl::DateTimeToISO(d);
+                rc = sqlite3_bind_text(st, idx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case rtl::TVarType::String: {
+                const std::string& s = v.AsString();
+                rc = sqlite3_bind_text(st, idx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        if (rc != SQLITE_OK) Falha(db, sql);
+    }
+}
+
+struct Stmt {
+    sqlite3_stmt* st = nullptr;
+    ~Stmt() { sqlite3_finalize(st); }
+};
+
+}  // namespace
+
+TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArquivo(arquivo) {
+    int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(arquivo.c_str(), &FDb, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string motivo = FDb ? sqlite3_errmsg(FDb) : sqlite3_errstr(rc);
+        sqlite3_close(FDb);
+        FDb = nullptr;
+        throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + motivo);
+    }
+    sqlite3_extended_result_codes(FDb, 1);
+    // A file that is not a database fails here rather than at the first query.
+    char* err = nullptr;
+    if (sqlite3_exec(FDb, "PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &err) !=
+        SQLITE_OK) {
+        std::string motivo = err ? err : sqlite3_errmsg(FDb);
+        sqlite3_free(err);
+        sqlite3_close(FDb);
+        FDb = nullptr;
+        throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + motivo);
+    }
+}
+
+TnConexaoSQLite::~TnConexaoSQLite() {
+    if (FTransacao) sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(FDb);
+}
+
+void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) {
+    TSqlMarcadores m = PrepararMarcadores(sql);
+    Stmt s;
+    if (sqlite3_prepare_v2(FDb, m.Sql.c_str(), -1, &s.st, nullptr) != SQLITE_OK) Falha(FDb, sql);
+    if (!s.st) throw rtl::Exception("Comando SQL vazio");
+    Ligar(FDb, s.st, sql, m, valores);
+
+    const int ncol = sqlite3_column_count(s.st);
+    std::vector<TFieldDef> defs(static_cast<std::size_t>(ncol));
+    for (int c = 0; c < ncol; ++c) {
+        const char* name = sqlite3_column_name(s.st, c);
+        defs[c].Name = name ? name : ("COLUNA" + std::to_string(c + 1));
+        defs[c].DataType = TipoDeclarado(sqlite3_column_decltype(s.st, c));
+        defs[c].Size = TamanhoDeclarado(sqlite3_column_decltype(s.st, c));
+    }
+    // Raw values first; columns without a declared type (expressions) take the
+    // type of their values.
+    std::vector<std::vector<Variant>> rows;
+    std::vector<int> storage(static_cast<std::size_t>(ncol), SQLITE_NULL);
+    for (;;) {
+        int rc = sqlite3_step(s.st);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Falha(FDb, sql);
+        std::vector<Variant> row(static_cast<std::size_t>(ncol));
+        for (int c = 0; c < ncol; ++c) {
+            int t = sqlite3_column_type(s.st, c);
+            switch (t) {
+                case SQLITE_INTEGER: row[c] = Variant(static_cast<long long>(sqlite3_column_int64(s.st, c))); break;
+                case SQLITE_FLOAT: row[c] = Variant(sqlite3_column_double(s.st, c)); break;
+                case SQLITE_TEXT:
+                case SQLITE_BLOB: {
+                    const unsigned char* txt = sqlite3_column_text(s.st, c);
+                    row[c] = Variant(std::string(txt ? reinterpret_cast<const char*>(txt) : "",
+                                                 static_cast<std::size_t>(sqlite3_column_bytes(s.st, c))));
+                    break;
+                }
+                default: break;
+            }
+            int& st = storage[c];
+            if (t == SQLITE_FLOAT || (t == SQLITE_INTEGER && st != SQLITE_FLOAT && st != SQLITE_TEXT) ||
+                (t == SQLITE_TEXT && st == SQLITE_NULL))
+                st = t;
+        }
+        rows.push_back(std::move(row));
+    }
+    for (int c = 0; c < ncol; ++c) {
+        if (defs[c].DataType != TFieldType::ftUnknown) continue;
+        switch (storage[c]) {
+            case SQLITE_INTEGER: defs[c].DataType = TFieldType::ftLargeint; break;
+            case SQLITE_FLOAT: defs[c].DataType = TFieldType::ftFloat; break;
+            default: defs[c].DataType = TFieldType::ftString; break;
+        }
+    }
+    // Convert to the column types: dates from their ISO text.
+    for (auto& row : rows) {
+        for (int c = 0; c < ncol; ++c) {
+            Variant& v = row[c];
+            if (v.IsNull()) continue;
+            switch (defs[c].DataType) {
+                case TFieldType::ftDate:
+                case TFieldType::ftDateTime: {
+                    if (v.Type() != rtl::TVarType::String) {
+                        v = Variant::FromDate(v.AsFloat());
+                        break;
+                    }
+                    rtl::TDateTime d;
+                    if (rtl::Trim(v.AsString()).empty()) {
+                        v = Variant();
+                    } else if (rtl::TryISOToDateTime(v.AsString(), d)) {
+                        v = Variant::FromDate(defs[c].DataType == TFieldType::ftDate ? rtl::DateOf(d) : d);
+                    } else {
+                        throw rtl::Exception("Data inválida na coluna " + defs[c].Name + ": '" + v.AsString() +
+                                             "' (\"" + Inicio(sql) + "...\")");
+                    }
+                    break;
+                }
+                case TFieldType::ftString:
+                case TFieldType::ftMemo:
+                    if (v.Type() != rtl::TVarType::String) v = Variant(v.AsString());
+                    break;
+                case TFieldType::ftFloat:
+                    if (v.Type() == rtl::TVarType::Integer) v = Variant(v.AsFloat());
+                    break;
+                case TFieldType::ftBoolean: v = Variant(v.AsBoolean()); break;
+                default: break;
+            }
+        }
+    }
+    dest.Carregar(defs, std::move(rows));
+    dest.SetCommandText(sql);
+    dest.SetConexao(this);
+}
+
+int TnConexaoSQLite::Executar(const std::string& sql, const rtl::TVariantArray& valores) {
+    TSqlMarcadores m = PrepararMarcadores(sql);
+    Stmt s;
+    if (sqlite3_prepare_v2(FDb, m.Sql.c_str(), -1, &s.st, nullptr) != SQLITE_OK) Falha(FDb, sql);
+    if (!s.st) return 0;
+    Ligar(FDb, s.st, sql, m, valores);
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) Falha(FDb, sql);
+    return sqlite3_changes(FDb);
+}
+
+void TnConexaoSQLite::ExecutarScript(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(FDb, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errmsg(FDb);
+        sqlite3_free(err);
+        throw rtl::Exception("Erro ao executar o script SQL: " + msg);
+    }
+}
+
+void TnConexaoSQLite::StartTransaction() {
+    if (FTransacao) return;
+    if (sqlite3_exec(FDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Falha(FDb, "BEGIN");
+    FTransacao = true;
+}
+
+void TnConexaoSQLite::Commit() {
+    if (!FTransacao) return;
+    if (sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Falha(FDb, "COMMIT");
+    FTransacao = false;
+}
+
+void TnConexaoSQLite::Rollback() {
+    if (!FTransacao) return;
+    sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    FTransacao = false;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The host's database connection. One interface, an SQLite backend (the
+// embedded default); a server backend can stand behind the same interface.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TnClientDataSet.h"
+#include "TObject.h"
+#include "Variant.h"
+
+struct sqlite3;
+
+// Kind of connection, as PegarTipoCon reports it.
+constexpr int TIPOCON_SQLITE = 1;
+
+class TnConexao : public rtl::TObject {
+public:
+    // Runs a SELECT whose markers (:name) take one value per distinct name, in
+    // order of first appearance; fills dest with typed fields and rows.
+    virtual void Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) = 0;
+    // Runs a statement that changes data; returns the rows changed.
+    virtual int Executar(const std::string& sql, const rtl::TVariantArray& valores) = 0;
+    virtual int PegarTipoCon() const = 0;
+    virtual void StartTransaction() = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+    virtual bool InTransaction() const = 0;
+};
+
+class TnConexaoSQLite : public TnConexao {
+public:
+    // Opens an existing database file; with criar, creates it when missing.
+    // Raises "Não foi possível abrir o banco de dados 'x': motivo".
+    explicit TnConexaoSQLite(const std::string& arquivo, bool criar = false);
+    ~TnConexaoSQLite() override;
+
+    void Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) override;
+    int Executar(const std::string& sql, const rtl::TVariantArray& valores) override;
+    int PegarTipoCon() const override { return TIPOCON_SQLITE; }
+    void StartTransaction() override;
+    void Commit() override;
+    void Rollback() override;
+    bool InTransaction() const override { return FTransacao; }
+    // Runs a script of statements without markers (schema, fixtures).
+    void ExecutarScript(const std::string& sql);
+    const std::string& Arquivo() const { return FArquivo; }
+
+private:
+    sqlite3* FDb = nullptr;
+    std::string FArquivo;
+    bool FTransacao = false;
+};
+
+// Data module of the host's connection: holds the default connection, which
+// the host sets before a report runs.
+class TnDMConexao : public rtl::TComponent {
+public:
+    explicit TnDMConexao(std::unique_ptr<TnConexao> conexao);
+    ~TnDMConexao() override;
+    TnConexao& Conexao() const;
+
+private:
+    std::unique_ptr<TnConexao> FConexao;
+};
+
+// The default connection module; nullptr until the host sets one.
+extern TnDMConexao* nDMConexao;
+// The default connection; raises when the host set none.
+TnConexao& ConexaoPadrao();
+
+namespace Ndmconexao_u {
+// Kind of the host's connection (1 for SQLite).
+int PegarTipoCon();
+}  // namespace Ndmconexao_u

@@ -1,0 +1,118 @@
+#include "nDMConexao.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Exception.h"
+#include "Nutildb.h"
+#include "SqlMarcadores.h"
+
+using rtl::Variant;
+
+TEST(SqlMarcadores, OnePerDistinctNameInOrderOfFirstAppearance) {
+    struct Caso {
+        const char* sql;
+        const char* esperado;
+        std::vector<std::string> nomes;
+    };
+    const Caso casos[] = {
+        {"select 1", "select 1", {}},
+        {"where A = :pDATAINICIAL and B = :PDATAINICIAL or C = :x", "where A = ?1 and B = ?1 or C = ?2",
+         {"pDATAINICIAL", "x"}},
+        {"where A = ':naoMarcador' and B = :b -- :comentario\n and C = :c", "where A = ':naoMarcador' and B = ?1 -- :comentario\n and C = ?2",
+         {"b", "c"}},
+        {"select '10:30', X::int from T /* :y */", "select '10:30', X::int from T /* :y */", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        auto m = PrepararMarcadores(c.sql);
+        EXPECT_EQ(m.Sql, c.esperado);
+        EXPECT_EQ(m.Nomes, c.nomes);
+    }
+}
+
+class ConexaoTeste : public ::testing::Test {
+protected:
+    std::string arquivo = (std::filesystem::temp_directory_path() /
+                           (std::string("nrw-conexao-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db")).string();
+    std::unique_ptr<TnConexaoSQLite> c;
+    void SetUp() override {
+        std::filesystem::remove(arquivo);
+        c = std::make_unique<TnConexaoSQLite>(arquivo, true);
+        c->ExecutarScript(
+            "CREATE TABLE T (ID INTEGER, NOME VARCHAR(20), VALOR NUMERIC(15,2), DATA DATE, MOMENTO TIMESTAMP);"
+            "INSERT INTO T VALUES (1, 'um', 1.5, '2020-01-31', '2020-01-31 10:30:00');"
+            "INSERT INTO T VALUES (2, 'd''ois', NULL, NULL, NULL);");
+    }
+    void TearDown() override {
+        c.reset();
+        std::filesystem::remove(arquivo);
+    }
+};
+
+TEST_F(ConexaoTeste, ResultsAreTypedFromTheDeclaredColumns) {
+    TnClientDataSet ds;
+    c->Consultar("select ID, NOME, VALOR, DATA, MOMENTO, ID * 2 AS DOBRO from T where ID = :id or ID = :ID", {1}, ds);
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName("ID")->DataType(), TFieldType::ftInteger);
+    EXPECT_EQ(ds.FieldByName("NOME")->Size(), 20);
+    EXPECT_EQ(ds.FieldByName("VALOR")->DataType(), TFieldType::ftFloat);
+    EXPECT_EQ(ds.FieldByName("DATA")->DataType(), TFieldType::ftDate);
+    EXPECT_EQ(ds.FieldByName("DATA")->AsDateTime(), rtl::EncodeDate(2020, 1, 31));
+    EXPECT_EQ(ds.FieldByName("MOMENTO")->AsString(), "31/01/2020 10:30:00");
+    EXPECT_EQ(ds.FieldByName("DOBRO")->AsInteger(), 2);
+}
+
+TEST_F(ConexaoTeste, ValuesAreBoundNeverPasted) {
+    TnClientDataSet ds;
+    c->Consultar("select ID from T where NOME = :nome", {"d'ois"}, ds);
+    EXPECT_EQ(ds.RecordCount(), 1);
+    c->Consultar("select ID from T where NOME = :nome", {"x' or '1'='1"}, ds);
+    EXPECT_EQ(ds.RecordCount(), 0);
+    c->Consultar("select ID from T where DATA <= :d", {Variant::FromDate(rtl::EncodeDate(2020, 2, 1))}, ds);
+    EXPECT_EQ(ds.RecordCount(), 1);
+}
+
+TEST_F(ConexaoTeste, FailuresNameTheStatement) {
+    TnClientDataSet ds;
+    try {
+        c->Consultar("select NADA from T", {}, ds);
+        FAIL();
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find("\"select NADA from T...\""), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find("no such column"), std::string::npos) << e.Message();
+    }
+    try {
+        c->Consultar("select ID from T where ID = :a and NOME = :b", {1}, ds);
+        FAIL();
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find("2 marcador(es) (:a, :b) e 1 valor(es)"), std::string::npos) << e.Message();
+    }
+}
+
+TEST_F(ConexaoTeste, RefreshKeepsFieldObjects) {
+    TnDMConexao dm(std::move(c));
+    nDMConexao = &dm;
+    TnClientDataSet* ds = Nutildb::ExecutarSQL("select ID, NOME from T where ID >= :id order by ID", {1});
+    TField* nome = ds->FieldByName("NOME");
+    EXPECT_EQ(ds->RecordCount(), 2);
+    Nutildb::RefreshSQL(ds, {2});
+    EXPECT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(nome->AsString(), "d'ois");
+    Nutildb::DestruirSQL(ds);
+    EXPECT_EQ(ds, nullptr);
+    Nutildb::DestruirSQL(ds);  // nil allowed
+    EXPECT_EQ(Ndmconexao_u::PegarTipoCon(), 1);
+    nDMConexao = nullptr;
+}
+
+TEST(TnConexaoSQLite, OpeningFailuresAreClear) {
+    try {
+        TnConexaoSQLite c("/nao/existe/banco.db");
+        FAIL();
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message().rfind("Não foi possível abrir o banco de dados '/nao/existe/banco.db': ", 0), 0u)
+            << e.Message();
+    }
+}

@@ -1,0 +1,92 @@
+#include "TnpqPowerParam.h"
+
+#include "DateUtils.h"
+#include "SysUtils.h"
+
+bool TipoParamDeNome(const std::string& nome, TnpqTipoParam& out) {
+    std::string n = rtl::LowerCase(nome);
+    if (n == "text" || n == "string") out = TnpqTipoParam::Texto;
+    else if (n == "integer") out = TnpqTipoParam::Inteiro;
+    else if (n == "float" || n == "number") out = TnpqTipoParam::Numero;
+    else if (n == "date") out = TnpqTipoParam::Data;
+    else if (n == "boolean") out = TnpqTipoParam::Booleano;
+    else return false;
+    return true;
+}
+
+TnpqParamItem::TnpqParamItem(std::string name, TnpqTipoParam kind) : FName(std::move(name)), FKind(kind) {}
+
+std::int64_t TnpqParamItem::GetAsInteger() const {
+    std::string t = rtl::Trim(FValue);
+    return t.empty() ? 0 : rtl::StrToInt64(t);
+}
+
+double TnpqParamItem::GetAsFloat() const {
+    std::string t = rtl::Trim(FValue);
+    return t.empty() ? 0 : rtl::StrToFloat(t);
+}
+
+rtl::TDateTime TnpqParamItem::GetAsDate() const {
+    std::string t = rtl::Trim(FValue);
+    return t.empty() ? 0 : rtl::StrToDateTime(t);
+}
+
+bool TnpqParamItem::GetAsBoolean() const {
+    std::string t = rtl::UpperCase(rtl::Trim(FValue));
+    return t == "1" || t == "TRUE" || t == "S" || t == "SIM" || t == "-1";
+}
+
+rtl::Variant TnpqParamItem::GetAsVariant() const {
+    if (FValue.empty()) return rtl::Variant();
+    switch (FKind) {
+        case TnpqTipoParam::Inteiro: return rtl::Variant(static_cast<long long>(GetAsInteger()));
+        case TnpqTipoParam::Numero: return rtl::Variant(GetAsFloat());
+        case TnpqTipoParam::Data: return rtl::Variant::FromDate(GetAsDate());
+        case TnpqTipoParam::Booleano: return rtl::Variant(GetAsBoolean());
+        default: return rtl::Variant(FValue);
+    }
+}
+
+void TnpqParamItem::SetValue(const rtl::Variant& v) {
+    if (v.Type() == rtl::TVarType::Date)
+        FValue = rtl::DateTimeToStr(v.AsDate());
+    else
+        FValue = v.AsString();
+}
+
+void TnpqParamItem::SetAsInteger(std::int64_t v) { FValue = rtl::IntToStr(v); }
+void TnpqParamItem::SetAsFloat(double v) { FValue = rtl::FloatToStr(v); }
+void TnpqParamItem::SetAsDate(rtl::TDateTime v) { FValue = rtl::DateToStr(v); }
+
+TnpqPowerParam::~TnpqPowerParam() = default;
+
+TnpqParamItem* TnpqPowerParam::FindParam(const std::string& name) const {
+    auto it = FIndex.find(rtl::AnsiUpperCase(name));
+    return it == FIndex.end() ? nullptr : FItems[it->second].get();
+}
+
+TnpqParamItem* TnpqPowerParam::Param(const std::string& name) {
+    if (TnpqParamItem* p = FindParam(name)) return p;
+    FItems.push_back(std::make_unique<TnpqParamItem>(name));
+    FIndex[rtl::AnsiUpperCase(name)] = FItems.size() - 1;
+    return FItems.back().get();
+}
+
+std::string TnpqPowerParam::GetValues(const std::string& name) const {
+    TnpqParamItem* p = FindParam(name);
+    return p ? p->GetValue() : std::string();
+}
+
+void TnpqPowerParam::SetValues(const std::string& name, const std::string& value) { Param(name)->SetValue(value); }
+void TnpqPowerParam::SetValues(const std::string& name, std::int64_t value) { Param(name)->SetAsInteger(value); }
+void TnpqPowerParam::SetValues(const std::string& name, double value) { Param(name)->SetAsFloat(value); }
+
+TnpqParamItem* TnpqPowerParam::Declare(const std::string& name, TnpqTipoParam kind, const std::string& caption,
+                                       const std::string& defaultValue) {
+    TnpqParamItem* p = Param(name);
+    p->SetKind(kind);
+    p->SetCaption(caption);
+    p->SetDeclared(true);
+    p->SetValue(defaultValue);
+    return p;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// Parameters and layout variables of a report: one name space per report
+// object, names compared without regard to case, values kept as text.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "TObject.h"
+#include "Types.h"
+#include "Variant.h"
+
+enum class TnpqTipoParam { Texto, Inteiro, Numero, Data, Booleano };
+
+// Kind named in a report definition ("text", "integer", "float", "date",
+// "boolean"); false when the name is unknown.
+bool TipoParamDeNome(const std::string& nome, TnpqTipoParam& out);
+
+class TnpqParamItem : public rtl::TObject {
+public:
+    TnpqParamItem(std::string name, TnpqTipoParam kind = TnpqTipoParam::Texto);
+
+    const std::string& Name() const { return FName; }
+    const std::string& GetName() const { return FName; }
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& c) { FCaption = c; }
+    TnpqTipoParam Kind() const { return FKind; }
+    void SetKind(TnpqTipoParam k) { FKind = k; }
+    // Declared by the report definition (a parameter of the form), as opposed
+    // to a layout variable written by the report.
+    bool Declared() const { return FDeclared; }
+    void SetDeclared(bool d) { FDeclared = d; }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool e) { FEnabled = e; }
+    bool Required() const { return FRequired; }
+    void SetRequired(bool r) { FRequired = r; }
+
+    // Getters convert the text; an empty text reads as 0 (or no date); bad
+    // text raises the run-time's conversion error.
+    const std::string& GetValue() const { return FValue; }
+    const std::string& GetAsString() const { return FValue; }
+    std::int64_t GetAsInteger() const;
+    double GetAsFloat() const;
+    rtl::TDateTime GetAsDate() const;
+    bool GetAsBoolean() const;
+    rtl::Variant GetAsVariant() const;
+
+    void SetValue(const std::string& v) { FValue = v; }
+    void SetValue(const char* v) { FValue = v ? v : ""; }
+    void SetValue(const rtl::Variant& v);
+    void SetAsString(const std::string& v) { FValue = v; }
+    void SetAsInteger(std::int64_t v);
+    void SetAsFloat(double v);
+    void SetAsDate(rtl::TDateTime v);
+    void SetAsVariant(const rtl::Variant& v) { SetValue(v); }
+    void Clear() { FValue.clear(); }
+
+private:
+    std::string FName;
+    std::string FCaption;
+    TnpqTipoParam FKind;
+    std::string FValue;
+    bool FDeclared = false;
+    bool FEnabled = true;
+    bool FRequired = false;
+};
+
+class TnpqPowerParam : public rtl::TObject {
+public:
+    TnpqPowerParam() = default;
+    ~TnpqPowerParam() override;
+
+    // The item of that name, created (empty) when there is none yet.
+    TnpqParamItem* Param(const std::string& name);
+    // The item of that name, nullptr when there is none.
+    TnpqParamItem* FindParam(const std::string& name) const;
+    bool Exists(const std::string& name) const { return FindParam(name) != nullptr; }
+    // Text of the item, empty when there is none.
+    std::string GetValues(const std::string& name) const;
+    // Writes the text (an empty text clears it).
+    void SetValues(const std::string& name, const std::string& value);
+    void SetValues(const std::string& name, std::int64_t value);
+    void SetValues(const std::string& name, int value) { SetValues(name, static_cast<std::int64_t>(value)); }
+    void SetValues(const std::string& name, double value);
+    void SetValues(const std::string& name, const char* value) { SetValues(name, std::string(value)); }
+
+    // Declares a parameter of the form.
+    TnpqParamItem* Declare(const std::string& name, TnpqTipoParam kind, const std::string& caption,
+                           const std::string& defaultValue);
+    // Enables or disables a field of the parameter form.
+    void EdEnabledField(const std::string& name, bool enabled) { Param(name)->SetEnabled(enabled); }
+    void EdRequiredField(const std::string& name, bool required) { Param(name)->SetRequired(required); }
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TnpqParamItem* Items(int i) const { return FItems.at(static_cast<std::size_t>(i)).get(); }
+
+private:
+    std::vector<std::unique_ptr<TnpqParamItem>> FItems;
+    std::unordered_map<std::string, std::size_t> FIndex;  // upper-case name -> item
+};
+
+// A query of the writer with its parameter list: the report object and the
+// report modules are both power queries.
+class TnpqPowerQuery : public rtl::TComponent {
+public:
+    explicit TnpqPowerQuery(rtl::TComponent* owner = nullptr) : TComponent(owner) {}
+    TnpqPowerParam* GetParams() { return &FParams; }
+    const TnpqPowerParam* GetParams() const { return &FParams; }
+    // Page number printed on the current page and counted on from it.
+    virtual void SetPageNo(int n) { FPageNo = n; }
+    int PageNo() const { return FPageNo; }
+
+protected:
+    TnpqPowerParam FParams;
+    int FPageNo = 0;
+};

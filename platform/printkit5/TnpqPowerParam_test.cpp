@@ -1,0 +1,40 @@
+#include "TnpqPowerParam.h"
+
+#include <gtest/gtest.h>
+
+#include "DateUtils.h"
+#include "Exception.h"
+
+TEST(TnpqPowerParam, OneCaseInsensitiveNameSpace) {
+    TnpqPowerParam p;
+    p.Declare("pDataInicial", TnpqTipoParam::Data, "Data inicial", "01/02/2020");
+    EXPECT_EQ(p.GetValues("PDATAINICIAL"), "01/02/2020");
+    EXPECT_EQ(p.Param("pdatainicial"), p.FindParam("pDataInicial"));
+    EXPECT_EQ(p.GetValues("pNaoExiste"), "");
+    EXPECT_EQ(p.FindParam("pNaoExiste"), nullptr);
+    p.SetValues("pValorAutenticação", "12,5");
+    EXPECT_EQ(p.Param("PVALORAUTENTICAÇÃO")->GetAsFloat(), 12.5);
+    p.SetValues("RTotal", std::int64_t{7});
+    EXPECT_EQ(p.GetValues("rtotal"), "7");
+    p.SetValues("RTotal", 2.5);
+    EXPECT_EQ(p.GetValues("RTotal"), "2,5");
+    p.SetValues("RTotal", "");
+    EXPECT_EQ(p.GetValues("RTotal"), "");
+    EXPECT_EQ(p.Count(), 3);
+}
+
+TEST(TnpqParamItem, TypedAccessConvertsTheText) {
+    TnpqParamItem i("pData", TnpqTipoParam::Data);
+    EXPECT_EQ(i.GetAsDate(), 0.0);  // empty: no date
+    EXPECT_EQ(i.GetAsInteger(), 0);
+    i.SetAsDate(rtl::EncodeDate(2020, 1, 31));
+    EXPECT_EQ(i.GetValue(), "31/01/2020");
+    EXPECT_EQ(i.GetAsVariant().AsDate(), rtl::EncodeDate(2020, 1, 31));
+    i.SetAsInteger(12);
+    EXPECT_EQ(i.GetAsInteger(), 12);
+    i.SetValue("abc");
+    EXPECT_THROW(i.GetAsInteger(), rtl::EConvertError);
+    EXPECT_THROW(i.GetAsDate(), rtl::EConvertError);
+    i.SetValue("1");
+    EXPECT_TRUE(i.GetAsBoolean());
+}

@@ -1,0 +1,79 @@
+#pragma once
+// TnrwBaseDll: base class of every report class. It keeps the report object
+// it was created with and gives access to the establishments cursor, the
+// parameters and the writer's printing operations.
+//
+// The virtual operations stand in the slot order the host relies on:
+// Versao, CriarListaSectionsParaZebrar, CriarListaSectionsTrocaCor,
+// RepInterno, Create (the constructor, through the class reference),
+// ImprimirInterno, DoParamChange, DoParamEnter, DoParamExit,
+// DoZebradoBeforeSection, DepoisConfigurar, AntesConfigurar.
+#include <cstdint>
+#include <string>
+
+#include "TObject.h"
+#include "TnpqPowerParam.h"
+#include "TnrwReport.h"
+#include "Types.h"
+
+class TnClientDataSet;
+
+class TnrwBaseDll : public rtl::TObject {
+public:
+    explicit TnrwBaseDll(TnrwReport* _ARep);
+    ~TnrwBaseDll() override;
+
+    virtual std::string Versao();
+    virtual rtl::TIntegerDynArray CriarListaSectionsParaZebrar();
+    virtual rtl::TIntegerDynArray CriarListaSectionsTrocaCor();
+    virtual void RepInterno(TnrwReportModule* module);
+    virtual void ImprimirInterno();
+    virtual void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam);
+    virtual void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam);
+    virtual void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam);
+    virtual void DoZebradoBeforeSection(rtl::TObject* Sender, int Section);
+    virtual void DepoisConfigurar(rtl::TWinControl* _AParent);
+    virtual void AntesConfigurar(rtl::TWinControl* _AParent);
+
+    // The report object this instance prints into (the host's).
+    TnrwReport* Rep() const { return FRep; }
+    // The establishments chosen for the run (the host's); never nullptr.
+    TnClientDataSet* CdsEstab() const;
+
+    // A parameter as text ("" when absent).
+    std::string RepParam(const std::string& name) const;
+    // Writes a layout variable (an empty text clears it).
+    void RepParam(const std::string& name, const std::string& value);
+    void RepParam(const std::string& name, const char* value) { RepParam(name, std::string(value)); }
+    void RepParam(const std::string& name, std::int64_t value);
+    void RepParam(const std::string& name, int value) { RepParam(name, static_cast<std::int64_t>(value)); }
+    void RepParam(const std::string& name, double value);
+    TnpqPowerParam* GetParams() const { return FRep->GetParams(); }
+    void RepObjCaption(const std::string& name, const std::string& caption);
+    void RepPrintSection(int n) { FRep->RepPrintSection(n); }
+    void RepEndOfPage(bool v) { FRep->RepEndOfPage(v); }
+    bool IsDrawNormal() const { return FRep->IsDrawNormal(); }
+
+private:
+    TnrwReport* FRep;
+    TnClientDataSet* FCursorVazio = nullptr;  // stands in when the host gave none
+};
+
+// Class reference of a report class: its name and its virtual constructor.
+class TnrwBaseDllClass {
+public:
+    virtual ~TnrwBaseDllClass() = default;
+    virtual std::string ClassName() const = 0;
+    virtual TnrwBaseDll* Create(TnrwReport* _ARep) const = 0;
+};
+
+template <class T>
+class TnrwBaseDllClassOf final : public TnrwBaseDllClass {
+public:
+    explicit TnrwBaseDllClassOf(const char* name) : FName(name) {}
+    std::string ClassName() const override { return FName; }
+    TnrwBaseDll* Create(TnrwReport* _ARep) const override { return new T(_ARep); }
+
+private:
+    const char* FName;
+};

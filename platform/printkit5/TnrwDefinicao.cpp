@@ -1,0 +1,205 @@
+#include "TnrwDefinicao.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "Exception.h"
+#include "SysUtils.h"
+#include "TnpqPowerParam.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct Leitor {
+    std::string arquivo;
+
+    [[noreturn]] void Falha(const std::string& onde, const std::string& problema) const {
+        throw rtl::Exception("Definição de relatório inválida (" + arquivo + "): " +
+                             (onde.empty() ? "" : onde + ": ") + problema);
+    }
+
+    void Chaves(const json& j, const std::string& onde, const std::set<std::string>& aceitas) const {
+        if (!j.is_object()) Falha(onde, "deveria ser um objeto");
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!aceitas.count(it.key())) Falha(onde, "chave desconhecida '" + it.key() + "'");
+    }
+
+    double Numero(const json& j, const std::string& chave, const std::string& onde, double padrao, bool exigida,
+                  double minimo = 0) const {
+        if (!j.contains(chave)) {
+            if (exigida) Falha(onde, "falta '" + chave + "'");
+            return padrao;
+        }
+        const json& v = j.at(chave);
+        if (!v.is_number()) Falha(onde + "." + chave, "deveria ser um número");
+        double d = v.get<double>();
+        if (d < minimo) Falha(onde + "." + chave, "valor " + rtl::FloatToStr(d) + " abaixo do mínimo");
+        return d;
+    }
+
+    std::string Texto(const json& j, const std::string& chave, const std::string& onde, bool exigida) const {
+        if (!j.contains(chave)) {
+            if (exigida) Falha(onde, "falta '" + chave + "'");
+            return "";
+        }
+        const json& v = j.at(chave);
+        if (!v.is_string()) Falha(onde + "." + chave, "deveria ser um texto");
+        return v.get<std::string>();
+    }
+
+    bool Logico(const json& j, const std::string& chave, const std::string& onde, bool padrao) const {
+        if (!j.contains(chave)) return padrao;
+        const json& v = j.at(chave);
+        if (!v.is_boolean()) Falha(onde + "." + chave, "deveria ser true ou false");
+        return v.get<bool>();
+    }
+
+    TnrwObjetoDef Objeto(const json& j, const std::string& onde) const {
+        TnrwObjetoDef o;
+        std::string tipo = Texto(j, "type", onde, true);
+        if (tipo == "label") o.Tipo = TnrwTipoObjeto::Label;
+        else if (tipo == "memo") o.Tipo = TnrwTipoObjeto::Memo;
+        else if (tipo == "line") o.Tipo = TnrwTipoObjeto::Line;
+        else if (tipo == "box") o.Tipo = TnrwTipoObjeto::Box;
+        else Falha(onde + ".type", "tipo '" + tipo + "' desconhecido (label, memo, line, box)");
+        bool texto = o.Tipo == TnrwTipoObjeto::Label || o.Tipo == TnrwTipoObjeto::Memo;
+        if (texto)
+            Chaves(j, onde, {"type", "name", "left", "top", "width", "height", "alignment", "font", "caption",
+                             "variable", "field", "visible"});
+        else
+            Chaves(j, onde, {"type", "name", "left", "top", "width", "height", "visible", "lineWidth"});
+        o.Name = Texto(j, "name", onde, true);
+        if (o.Name.empty()) Falha(onde + ".name", "nome vazio");
+        o.Left = Numero(j, "left", onde, 0, true);
+        o.Top = Numero(j, "top", onde, 0, true);
+        o.Width = Numero(j, "width", onde, 0, true);
+        o.Height = Numero(j, "height", onde, 0, !texto ? true : false);
+        if (texto && !j.contains("height")) o.Height = 14;
+        o.Visible = Logico(j, "visible", onde, true);
+        if (texto) {
+            o.Alignment = static_cast<int>(Numero(j, "alignment", onde, 0, false));
+            if (o.Alignment > 2) Falha(onde + ".alignment", "deveria ser 0 (esquerda), 1 (direita) ou 2 (centro)");
+            o.Caption = Texto(j, "caption", onde, false);
+            o.Variable = Texto(j, "variable", onde, false);
+            o.Field = Texto(j, "field", onde, false);
+            if (!o.Variable.empty() + !o.Field.empty() + !o.Caption.empty() > 1)
+                Falha(onde, "use só um de 'caption', 'variable' e 'field'");
+            if (j.contains("font")) {
+                const json& f = j.at("font");
+                Chaves(f, onde + ".font", {"size", "bold", "italic", "underline"});
+                o.Font.Size = Numero(f, "size", onde + ".font", 8, false, 1);
+                o.Font.Bold = Logico(f, "bold", onde + ".font", false);
+                o.Font.Italic = Logico(f, "italic", onde + ".font", false);
+                o.Font.Underline = Logico(f, "underline", onde + ".font", false);
+            }
+        } else {
+            o.LineWidth = Numero(j, "lineWidth", onde, 1, false);
+        }
+        return o;
+    }
+};
+
+}  // namespace
+
+TnrwDefinicao TnrwDefinicao::Carregar(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    if (!in) throw rtl::Exception("Definição de relatório não encontrada: " + arquivo);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return Ler(ss.str(), arquivo);
+}
+
+TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& arquivo) {
+    Leitor l{arquivo};
+    json j;
+    try {
+        j = json::parse(texto);
+    } catch (const json::parse_error& e) {
+        l.Falha("", std::string("JSON mal formado: ") + e.what());
+    }
+    l.Chaves(j, "", {"report", "title", "page", "params", "sql", "bands"});
+    TnrwDefinicao d;
+    d.Arquivo = arquivo;
+    d.Report = l.Texto(j, "report", "", true);
+    d.Title = l.Texto(j, "title", "", false);
+    d.Sql = l.Texto(j, "sql", "", false);
+
+    if (j.contains("page")) {
+        const json& p = j.at("page");
+        l.Chaves(p, "page", {"width", "height", "orientation", "margins"});
+        d.Page.PaperWidth = l.Numero(p, "width", "page", d.Page.PaperWidth, false, 1);
+        d.Page.PaperHeight = l.Numero(p, "height", "page", d.Page.PaperHeight, false, 1);
+        d.Page.Orientation = static_cast<int>(l.Numero(p, "orientation", "page", 0, false));
+        if (d.Page.Orientation > 1) l.Falha("page.orientation", "deveria ser 0 (retrato) ou 1 (paisagem)");
+        if (p.contains("margins")) {
+            const json& m = p.at("margins");
+            l.Chaves(m, "page.margins", {"top", "bottom", "left", "right"});
+            d.Page.MarginTop = l.Numero(m, "top", "page.margins", d.Page.MarginTop, false);
+            d.Page.MarginBottom = l.Numero(m, "bottom", "page.margins", d.Page.MarginBottom, false);
+            d.Page.MarginLeft = l.Numero(m, "left", "page.margins", d.Page.MarginLeft, false);
+            d.Page.MarginRight = l.Numero(m, "right", "page.margins", d.Page.MarginRight, false);
+        }
+    }
+
+    std::set<std::string> nomes;  // upper-case names of params and objects
+    if (j.contains("params")) {
+        const json& ps = j.at("params");
+        if (!ps.is_array()) l.Falha("params", "deveria ser uma lista");
+        for (std::size_t i = 0; i < ps.size(); ++i) {
+            std::string onde = "params[" + std::to_string(i) + "]";
+            l.Chaves(ps[i], onde, {"name", "caption", "kind", "default"});
+            TnrwParamDef p;
+            p.Name = l.Texto(ps[i], "name", onde, true);
+            if (p.Name.empty()) l.Falha(onde + ".name", "nome vazio");
+            p.Caption = l.Texto(ps[i], "caption", onde, false);
+            p.Kind = ps[i].contains("kind") ? l.Texto(ps[i], "kind", onde, false) : "text";
+            TnpqTipoParam k;
+            if (!TipoParamDeNome(p.Kind, k))
+                l.Falha(onde + ".kind", "tipo '" + p.Kind + "' desconhecido (text, integer, float, date, boolean)");
+            if (ps[i].contains("default")) {
+                const json& v = ps[i].at("default");
+                if (v.is_string()) p.Default = v.get<std::string>();
+                else if (v.is_number_integer()) p.Default = std::to_string(v.get<long long>());
+                else l.Falha(onde + ".default", "deveria ser um texto ou um número inteiro");
+            }
+            if (!nomes.insert(rtl::AnsiUpperCase(p.Name)).second) l.Falha(onde + ".name", "parâmetro repetido '" + p.Name + "'");
+            d.Params.push_back(p);
+        }
+    }
+
+    if (!j.contains("bands")) l.Falha("", "falta 'bands'");
+    const json& bs = j.at("bands");
+    if (!bs.is_array()) l.Falha("bands", "deveria ser uma lista");
+    std::set<std::string> objetos;
+    for (std::size_t i = 0; i < bs.size(); ++i) {
+        std::string onde = "bands[" + std::to_string(i) + "]";
+        l.Chaves(bs[i], onde, {"number", "height", "objects"});
+        TnrwBandaDef b;
+        double n = l.Numero(bs[i], "number", onde, 0, true, 1);
+        if (n != static_cast<int>(n)) l.Falha(onde + ".number", "deveria ser um número inteiro");
+        b.Number = static_cast<int>(n);
+        b.Height = l.Numero(bs[i], "height", onde, 0, true);
+        if (d.Bands.count(b.Number)) l.Falha(onde + ".number", "banda " + std::to_string(b.Number) + " repetida");
+        if (bs[i].contains("objects")) {
+            const json& os = bs[i].at("objects");
+            if (!os.is_array()) l.Falha(onde + ".objects", "deveria ser uma lista");
+            for (std::size_t k = 0; k < os.size(); ++k) {
+                std::string ondeObj = onde + ".objects[" + std::to_string(k) + "]";
+                TnrwObjetoDef o = l.Objeto(os[k], ondeObj);
+                if (!objetos.insert(rtl::AnsiUpperCase(o.Name)).second)
+                    l.Falha(ondeObj + ".name", "objeto repetido '" + o.Name + "'");
+                b.Objects.push_back(std::move(o));
+            }
+        }
+        d.Bands[b.Number] = std::move(b);
+    }
+    return d;
+}
+
+const TnrwBandaDef* TnrwDefinicao::Banda(int n) const {
+    auto it = Bands.find(n);
+    return it == Bands.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,86 @@
+#include "TnrwDefinicao.h"
+
+#include <gtest/gtest.h>
+
+#include "Exception.h"
+
+namespace {
+std::string Erro(const std::string& json) {
+    try {
+        TnrwDefinicao::Ler(json, "x.report.json");
+    } catch (const rtl::Exception& e) {
+        return e.Message();
+    }
+    return "";
+}
+}  // namespace
+
+TEST(TnrwDefinicao, ReadsPageParamsBandsAndObjects) {
+    TnrwDefinicao d = TnrwDefinicao::Ler(R"({
+      "report": "frX", "title": "Teste",
+      "page": {"width": 11, "height": 8.5, "orientation": 1},
+      "params": [{"name": "pDataInicial", "kind": "date"}, {"name": "pModelo", "kind": "integer", "default": 2}],
+      "bands": [{"number": 8, "height": 20, "objects": [
+        {"type": "label", "name": "etiA", "left": 1, "top": 2, "width": 30, "alignment": 2,
+         "font": {"size": 12, "bold": true}, "variable": "pA"},
+        {"type": "box", "name": "Caixa", "left": 0, "top": 0, "width": 10, "height": 5}]}]
+    })", "x.report.json");
+    EXPECT_EQ(d.Report, "frX");
+    EXPECT_EQ(d.Page.Orientation, 1);
+    EXPECT_EQ(d.Page.PaperWidth, 11);
+    ASSERT_EQ(d.Params.size(), 2u);
+    EXPECT_EQ(d.Params[1].Default, "2");
+    ASSERT_NE(d.Banda(8), nullptr);
+    EXPECT_EQ(d.Banda(9), nullptr);
+    const auto& o = d.Banda(8)->Objects[0];
+    EXPECT_EQ(o.Variable, "pA");
+    EXPECT_EQ(o.Alignment, 2);
+    EXPECT_TRUE(o.Font.Bold);
+    EXPECT_EQ(d.Banda(8)->Objects[1].Tipo, TnrwTipoObjeto::Box);
+}
+
+TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
+    struct Caso {
+        const char* json;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"{", "JSON mal formado"},
+        {R"({"bands": []})", ": falta 'report'"},
+        {R"({"report": "a"})", ": falta 'bands'"},
+        {R"({"report": "a", "bands": [], "pagina": {}})", ": chave desconhecida 'pagina'"},
+        {R"({"report": "a", "bands": [{"number": 8}]})", "bands[0]: falta 'height'"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1}, {"number": 8, "height": 1}]})",
+         "bands[1].number: banda 8 repetida"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1},
+             {"type": "label", "name": "X", "left": 0, "top": 0, "width": 1}]}]})",
+         "bands[0].objects[1].name: objeto repetido 'X'"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "circle", "name": "x", "left": 0, "top": 0, "width": 1}]}]})",
+         "bands[0].objects[0].type: tipo 'circle' desconhecido"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "label", "name": "x", "left": "0", "top": 0, "width": 1}]}]})",
+         "bands[0].objects[0].left: deveria ser um número"},
+        {R"({"report": "a", "params": [{"name": "p", "kind": "money"}], "bands": []})",
+         "params[0].kind: tipo 'money' desconhecido"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "caption": "a", "variable": "b"}]}]})",
+         "bands[0].objects[0]: use só um de"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.json);
+        std::string e = Erro(c.json);
+        EXPECT_NE(e.find("Definição de relatório inválida (x.report.json)"), std::string::npos) << e;
+        EXPECT_NE(e.find(c.erro), std::string::npos) << e;
+    }
+}
+
+TEST(TnrwDefinicao, MissingFileIsNamed) {
+    try {
+        TnrwDefinicao::Carregar("/nao/existe.report.json");
+        FAIL();
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "Definição de relatório não encontrada: /nao/existe.report.json");
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The printed document: pages of placed texts, lines and boxes, in layout
+// units (1/96 inch) from the paper's top left corner.
+#include <string>
+#include <vector>
+
+#include "TnrwDefinicao.h"
+
+struct TnrwItem {
+    enum class Tipo { Texto, Linha, Retangulo } tipo = Tipo::Texto;
+    double x = 0, y = 0, w = 0, h = 0;  // a line runs from (x, y) to (x + w, y + h)
+    std::string texto;                  // lines separated by "\r\n" or "\n"
+    int alinhamento = 0;
+    TnrwFonte fonte;
+    double espessura = 1;
+};
+
+struct TnrwPagina {
+    double largura = 0, altura = 0;  // paper, in layout units
+    int numero = 0;                  // printed page number
+    std::vector<TnrwItem> itens;
+};
+
+struct TnrwDocumento {
+    std::vector<TnrwPagina> paginas;
+};
+
+namespace TnrwRender {
+// Plain text, one page after the other separated by a form feed.
+std::string Texto(const TnrwDocumento& doc);
+// PDF drawn with cairo. Raises on failure; the caller picks the file.
+void Pdf(const TnrwDocumento& doc, const std::string& arquivo);
+}  // namespace TnrwRender

@@ -1,0 +1,166 @@
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Exception.h"
+#include "TnrwDocumento.h"
+#include "Utf8.h"
+
+namespace {
+
+std::vector<std::string> Linhas(const std::string& texto) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        char c = texto[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+// Character grid of the text form: one column is 7 layout units, one row 14.
+constexpr double kColuna = 7.0;
+constexpr double kLinha = 14.0;
+
+}  // namespace
+
+namespace TnrwRender {
+
+std::string Texto(const TnrwDocumento& doc) {
+    std::string out;
+    for (std::size_t p = 0; p < doc.paginas.size(); ++p) {
+        const TnrwPagina& pg = doc.paginas[p];
+        const int cols = std::max(1, static_cast<int>(std::ceil(pg.largura / kColuna)));
+        const int rows = std::max(1, static_cast<int>(std::ceil(pg.altura / kLinha)));
+        std::vector<std::u32string> grade(static_cast<std::size_t>(rows), std::u32string(static_cast<std::size_t>(cols), U' '));
+        auto put = [&](int r, int c, char32_t ch) {
+            if (r >= 0 && r < rows && c >= 0 && c < cols) grade[r][c] = ch;
+        };
+        // Lines first, texts over them.
+        for (const auto& it : pg.itens) {
+            if (it.tipo == TnrwItem::Tipo::Texto) continue;
+            int c0 = static_cast<int>(std::lround(it.x / kColuna));
+            int c1 = static_cast<int>(std::lround((it.x + it.w) / kColuna));
+            int r0 = static_cast<int>(std::lround(it.y / kLinha));
+            int r1 = static_cast<int>(std::lround((it.y + it.h) / kLinha));
+            if (it.tipo == TnrwItem::Tipo::Linha) {
+                if (std::fabs(it.h) < 1) {
+                    for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c) put(r0, c, U'-');
+                } else if (std::fabs(it.w) < 1) {
+                    for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r) put(r, c0, U'|');
+                }
+            } else {
+                for (int c = c0; c <= c1; ++c) {
+                    put(r0, c, U'-');
+                    put(r1, c, U'-');
+                }
+                for (int r = r0; r <= r1; ++r) {
+                    put(r, c0, U'|');
+                    put(r, c1, U'|');
+                }
+            }
+        }
+        for (const auto& it : pg.itens) {
+            if (it.tipo != TnrwItem::Tipo::Texto) continue;
+            auto linhas = Linhas(it.texto);
+            for (std::size_t k = 0; k < linhas.size(); ++k) {
+                std::u32string s = rtl::utf8::Decode(linhas[k]);
+                int c0 = static_cast<int>(std::lround(it.x / kColuna));
+                int largura = static_cast<int>(std::lround(it.w / kColuna));
+                int len = static_cast<int>(s.size());
+                if (it.alinhamento == 1) c0 += largura - len;
+                else if (it.alinhamento == 2) c0 += (largura - len) / 2;
+                int r = static_cast<int>(std::lround(it.y / kLinha)) + static_cast<int>(k);
+                for (int i = 0; i < len; ++i) put(r, c0 + i, s[static_cast<std::size_t>(i)]);
+            }
+        }
+        // Trailing blanks and empty rows at the page foot go.
+        std::vector<std::string> linhas;
+        for (auto& row : grade) {
+            std::size_t end = row.find_last_not_of(U' ');
+            linhas.push_back(end == std::u32string::npos ? std::string() : rtl::utf8::Encode(row.substr(0, end + 1)));
+        }
+        while (!linhas.empty() && linhas.back().empty()) linhas.pop_back();
+        if (p > 0) out += "\f";
+        for (const auto& l : linhas) out += l + "\n";
+    }
+    return out;
+}
+
+void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
+    const double k = 72.0 / kUnidadesPorPolegada;  // layout units to points
+    double w0 = doc.paginas.empty() ? 8.27 * 72 : doc.paginas[0].largura * k;
+    double h0 = doc.paginas.empty() ? 11.69 * 72 : doc.paginas[0].altura * k;
+    cairo_surface_t* surface = cairo_pdf_surface_create(arquivo.c_str(), w0, h0);
+    cairo_t* cr = cairo_create(surface);
+    auto falha = [&](const char* onde) {
+        std::string msg = std::string("Erro ao gerar o PDF (") + onde + "): " +
+                          cairo_status_to_string(cairo_surface_status(surface));
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        throw rtl::Exception(msg);
+    };
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) falha(arquivo.c_str());
+    for (const auto& pg : doc.paginas) {
+        cairo_pdf_surface_set_size(surface, pg.largura * k, pg.altura * k);
+        cairo_save(cr);
+        cairo_scale(cr, k, k);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        for (const auto& it : pg.itens) {
+            if (it.tipo == TnrwItem::Tipo::Texto) {
+                cairo_select_font_face(cr, "DejaVu Sans", it.fonte.Italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                       it.fonte.Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+                double size = it.fonte.Size / k;  // points to layout units
+                cairo_set_font_size(cr, size);
+                cairo_font_extents_t fe;
+                cairo_font_extents(cr, &fe);
+                auto linhas = Linhas(it.texto);
+                for (std::size_t i = 0; i < linhas.size(); ++i) {
+                    cairo_text_extents_t te;
+                    cairo_text_extents(cr, linhas[i].c_str(), &te);
+                    double x = it.x;
+                    if (it.alinhamento == 1) x = it.x + it.w - te.x_advance;
+                    else if (it.alinhamento == 2) x = it.x + (it.w - te.x_advance) / 2;
+                    double y = it.y + fe.ascent + static_cast<double>(i) * fe.height;
+                    cairo_move_to(cr, x, y);
+                    cairo_show_text(cr, linhas[i].c_str());
+                    if (it.fonte.Underline) {
+                        cairo_move_to(cr, x, y + 1.5);
+                        cairo_line_to(cr, x + te.x_advance, y + 1.5);
+                        cairo_set_line_width(cr, 0.8);
+                        cairo_stroke(cr);
+                    }
+                }
+            } else {
+                cairo_set_line_width(cr, std::max(0.5, it.espessura));
+                if (it.tipo == TnrwItem::Tipo::Linha) {
+                    cairo_move_to(cr, it.x, it.y);
+                    cairo_line_to(cr, it.x + it.w, it.y + it.h);
+                } else {
+                    cairo_rectangle(cr, it.x, it.y, it.w, it.h);
+                }
+                cairo_stroke(cr);
+            }
+        }
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    if (doc.paginas.empty()) cairo_show_page(cr);  // a readable file even when nothing printed
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_status_t st = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (st != CAIRO_STATUS_SUCCESS)
+        throw rtl::Exception(std::string("Erro ao gerar o PDF: ") + cairo_status_to_string(st));
+}
+
+}  // namespace TnrwRender

@@ -1,0 +1,348 @@
+#include "TnrwReport.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Exception.h"
+#include "LowMem.h"
+#include "SysUtils.h"
+#include "TnClientDataSet.h"
+
+void* TnrwReport::operator new(std::size_t size) { return rtl::LowMem::Allocate(size); }
+void TnrwReport::operator delete(void* p, std::size_t size) noexcept { rtl::LowMem::Release(p, size); }
+
+TnrwReport::TnrwReport(TnrwDefinicao definicao)
+    : FDef(std::move(definicao)),
+      FOrientation(FDef.Page.Orientation),
+      FPaperWidth(FDef.Page.PaperWidth),
+      FPaperHeight(FDef.Page.PaperHeight) {
+    SetName(FDef.Report);
+    for (const auto& p : FDef.Params) {
+        TnpqTipoParam kind = TnpqTipoParam::Texto;
+        TipoParamDeNome(p.Kind, kind);
+        FParams.Declare(p.Name, kind, p.Caption, p.Default);
+    }
+    for (const auto& [n, b] : FDef.Bands) {
+        for (const auto& o : b.Objects) {
+            std::unique_ptr<TnpqObjeto> obj;
+            if (o.Tipo == TnrwTipoObjeto::Label || o.Tipo == TnrwTipoObjeto::Memo)
+                obj = std::make_unique<TnpqLabel>(o, n);
+            else
+                obj = std::make_unique<TnpqShape>(o, n);
+            FPorNome[rtl::AnsiUpperCase(o.Name)] = obj.get();
+            FObjetos.push_back(std::move(obj));
+        }
+    }
+}
+
+TnrwReport::~TnrwReport() = default;
+
+std::int32_t TnrwReport::Handle() const {
+    auto addr = reinterpret_cast<std::uintptr_t>(this);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(addr));
+}
+
+// ---- layout objects ----
+
+TnpqObjeto* TnrwReport::ObjectByName(const std::string& name) const {
+    auto it = FPorNome.find(rtl::AnsiUpperCase(name));
+    return it == FPorNome.end() ? nullptr : it->second;
+}
+
+bool TnrwReport::ObjectNameExists(const std::string& name) const { return ObjectByName(name) != nullptr; }
+
+std::vector<TnpqObjeto*> TnrwReport::ObjetosDaBanda(int band) const {
+    std::vector<TnpqObjeto*> out;
+    for (const auto& o : FObjetos)
+        if (o->Band() == band) out.push_back(o.get());
+    return out;
+}
+
+TnpqLabel* TnrwReport::LabelByName(const std::string& name) {
+    TnpqObjeto* o = ObjectByName(name);
+    if (auto* l = dynamic_cast<TnpqLabel*>(o)) return l;
+    std::string problema = o ? "o objeto '" + name + "' não é um rótulo" : "rótulo '" + name + "' não existe";
+    if (Strict) throw rtl::Exception(FDef.Report + ": " + problema + " na definição do relatório");
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}});
+    TnrwObjetoDef def;
+    def.Name = name;
+    def.Visible = false;
+    FAvulsos.push_back(std::make_unique<TnpqLabel>(def, 0));
+    return static_cast<TnpqLabel*>(FAvulsos.back().get());
+}
+
+TnpqShape* TnrwReport::ShapeByName(const std::string& name) {
+    TnpqObjeto* o = ObjectByName(name);
+    if (auto* s = dynamic_cast<TnpqShape*>(o)) return s;
+    std::string problema = o ? "o objeto '" + name + "' não é uma forma" : "forma '" + name + "' não existe";
+    if (Strict) throw rtl::Exception(FDef.Report + ": " + problema + " na definição do relatório");
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}});
+    TnrwObjetoDef def;
+    def.Name = name;
+    def.Tipo = TnrwTipoObjeto::Line;
+    def.Visible = false;
+    FAvulsos.push_back(std::make_unique<TnpqShape>(def, 0));
+    return static_cast<TnpqShape*>(FAvulsos.back().get());
+}
+
+// ---- geometry ----
+
+double TnrwReport::AlturaUtil() const {
+    return (FPaperHeight - FDef.Page.MarginTop - FDef.Page.MarginBottom) * kUnidadesPorPolegada;
+}
+
+double TnrwReport::AlturaBanda(int n) const {
+    const TnrwBandaDef* b = FDef.Banda(n);
+    return b ? b->Height : 0;
+}
+
+double TnrwReport::Restante() const {
+    if (FPaginaAberta) return AlturaUtil() - FY;
+    return AlturaUtil() - AlturaBanda(PageHeaderBand);
+}
+
+bool TnrwReport::DelphiCanPrintSection(int n) const { return AlturaBanda(n) <= Restante(); }
+
+bool TnrwReport::DelphiCanPrintSection(const std::vector<int>& pares) const {
+    double h = 0;
+    for (std::size_t i = 0; i < pares.size(); i += 2) {
+        int vezes = i + 1 < pares.size() ? pares[i + 1] : 1;
+        h += AlturaBanda(pares[i]) * std::max(vezes, 0);
+    }
+    return h <= Restante();
+}
+
+// ---- the run ----
+
+void TnrwReport::Registrar(TnrwTraceItem item) {
+    item.passada = FPassada;
+    if (item.tipo != TnrwTraceItem::Tipo::Passada) {
+        item.pagina = item.pagina ? item.pagina : FPagina;
+        item.numeroPagina = item.numeroPagina ? item.numeroPagina : FPageNo;
+    }
+    FTrace.Itens.push_back(std::move(item));
+}
+
+void TnrwReport::IniciarPassada() {
+    ++FPassada;
+    FPaginaAberta = false;
+    FPagina = 0;
+    FPageNo = 0;
+    FY = 0;
+    FBandasNaPagina = 0;
+    FProfundidade = 0;
+    FFimAposBanda = false;
+    FDocumento.paginas.clear();
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Passada;
+    it.valor = FPassada;
+    it.total = FDrawNormal ? 1 : 0;
+    Registrar(it);
+}
+
+void TnrwReport::Executar(const std::function<void()>& corpo) {
+    FTrace.Clear();
+    FMensagens.clear();
+    FPassada = 0;
+    FPaginasPassada1 = 0;
+    LayoutSetup(this);
+    BeforeReport(this);
+    FDuasPassadas = std::any_of(FObjetos.begin(), FObjetos.end(), [](const auto& o) {
+        auto* l = dynamic_cast<const TnpqLabel*>(o.get());
+        return l && l->Variable().empty() && l->Field().empty() && rtl::SameText(l->Caption(), "@PageCount");
+    });
+    if (FDuasPassadas) {
+        FDrawNormal = false;
+        IniciarPassada();
+        corpo();
+        FecharPagina();
+        FPaginasPassada1 = FPagina;
+    }
+    FDrawNormal = true;
+    IniciarPassada();
+    corpo();
+    FecharPagina();
+}
+
+const TnrwBandaDef* TnrwReport::BandaOuFalha(int n) {
+    const TnrwBandaDef* b = FDef.Banda(n);
+    if (b) return b;
+    std::string problema = "banda " + std::to_string(n) + " não existe na definição do relatório";
+    if (Strict) throw rtl::Exception(FDef.Report + ": " + problema);
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, n, 0, 0, problema, {}, {}});
+    return nullptr;
+}
+
+void TnrwReport::AbrirPagina() {
+    FPaginaAberta = true;
+    ++FPagina;
+    ++FPageNo;
+    FY = 0;
+    FBandasNaPagina = 0;
+    if (FDrawNormal) {
+        TnrwPagina p;
+        p.largura = FPaperWidth * kUnidadesPorPolegada;
+        p.altura = FPaperHeight * kUnidadesPorPolegada;
+        FDocumento.paginas.push_back(std::move(p));
+    }
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Pagina;
+    Registrar(it);
+    // The page header opens every page, with its section events.
+    if (const TnrwBandaDef* h = FDef.Banda(PageHeaderBand)) {
+        ++FProfundidade;
+        BeforeSection(this, PageHeaderBand);
+        if (FPaginaAberta) ColocarBanda(*h);
+        AfterSection(this, PageHeaderBand);
+        --FProfundidade;
+        if (FFimAposBanda) {
+            FFimAposBanda = false;
+            FecharPagina();
+        }
+    }
+}
+
+void TnrwReport::FecharPagina() {
+    if (!FPaginaAberta) return;  // nothing printed since the last page end
+    FPaginaAberta = false;
+    FFimAposBanda = false;
+    if (FDrawNormal && !FDocumento.paginas.empty()) FDocumento.paginas.back().numero = FPageNo;
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::FimPagina;
+    Registrar(it);
+    AfterPage(this);
+}
+
+void TnrwReport::RepPrintSection(int n) {
+    const TnrwBandaDef* b = BandaOuFalha(n);
+    if (!b) return;
+    if (n == PageHeaderBand && !FPaginaAberta) {
+        AbrirPagina();  // the header is printed by the page itself
+        return;
+    }
+    if (!FPaginaAberta) AbrirPagina();
+    // A band that does not fit goes to the next page, unless the page holds
+    // nothing but its header (it would never fit anywhere).
+    if (FPaginaAberta && b->Height > AlturaUtil() - FY && FBandasNaPagina > 0) {
+        FecharPagina();
+        if (!FPaginaAberta) AbrirPagina();
+    }
+    if (!FPaginaAberta) AbrirPagina();
+    ++FProfundidade;
+    BeforeSection(this, n);
+    if (!FPaginaAberta) AbrirPagina();  // the handler ended the page
+    ColocarBanda(*b);
+    ++FBandasNaPagina;
+    AfterSection(this, n);
+    --FProfundidade;
+    if (FFimAposBanda) {
+        FFimAposBanda = false;
+        FecharPagina();
+    }
+}
+
+void TnrwReport::SetCSLIsPageEnd(bool v) {
+    if (!v) {
+        FFimAposBanda = false;
+        return;
+    }
+    if (FProfundidade > 0)
+        FFimAposBanda = true;
+    else
+        FecharPagina();
+}
+
+void TnrwReport::RepEndOfPage(bool v) {
+    if (v) FecharPagina();
+}
+
+void TnrwReport::SetPageNo(int n) { FPageNo = n; }
+
+std::string TnrwReport::TextoDoLabel(const TnpqLabel& l) const {
+    if (!l.Variable().empty()) return FParams.GetValues(l.Variable());
+    if (!l.Field().empty()) {
+        if (!FCursor) return "";
+        TField* f = FCursor->FindField(l.Field());
+        if (!f) {
+            if (Strict) throw rtl::Exception(FDef.Report + ": o cursor não tem a coluna '" + l.Field() + "' do rótulo '" + l.Name() + "'");
+            return "";
+        }
+        return f->AsString();
+    }
+    if (rtl::SameText(l.Caption(), "@PageNo")) return std::to_string(FPageNo);
+    if (rtl::SameText(l.Caption(), "@PageCount"))
+        return FDuasPassadas && FDrawNormal ? std::to_string(FPaginasPassada1) : "";
+    return l.Caption();
+}
+
+void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Banda;
+    it.banda = b.Number;
+    const double x0 = FDef.Page.MarginLeft * kUnidadesPorPolegada;
+    const double y0 = FDef.Page.MarginTop * kUnidadesPorPolegada + FY;
+    TnrwPagina* pagina = FDrawNormal && !FDocumento.paginas.empty() ? &FDocumento.paginas.back() : nullptr;
+    for (const auto& o : FObjetos) {
+        if (o->Band() != b.Number) continue;
+        if (auto* l = dynamic_cast<const TnpqLabel*>(o.get())) {
+            std::string texto = TextoDoLabel(*l);
+            if (!l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), texto);
+            if (!l->Visible) continue;
+            it.textos.emplace_back(l->Name(), texto);
+            if (pagina && !texto.empty()) {
+                TnrwItem d;
+                d.tipo = TnrwItem::Tipo::Texto;
+                d.x = x0 + l->Left;
+                d.y = y0 + l->Top;
+                d.w = l->Width;
+                d.h = l->Height;
+                d.texto = texto;
+                d.alinhamento = l->Alignment;
+                d.fonte = l->Font;
+                pagina->itens.push_back(std::move(d));
+            }
+        } else if (auto* s = dynamic_cast<const TnpqShape*>(o.get())) {
+            if (!s->Visible || !pagina) continue;
+            TnrwItem d;
+            d.tipo = s->Tipo() == TnrwTipoObjeto::Box ? TnrwItem::Tipo::Retangulo : TnrwItem::Tipo::Linha;
+            d.x = x0 + s->Left;
+            d.y = y0 + s->Top;
+            d.w = s->Width;
+            d.h = s->Height;
+            d.espessura = s->LineWidth;
+            pagina->itens.push_back(std::move(d));
+        }
+    }
+    Registrar(std::move(it));
+    FY += b.Height;
+}
+
+bool TnrwReport::CSLShowProgress(int atual, int total) {
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Progresso;
+    it.valor = atual;
+    it.total = total;
+    Registrar(it);
+    return OnProgress ? OnProgress(atual, total) : false;
+}
+
+void TnrwReport::MsgConfigurar(const std::vector<std::string>&) {}
+
+void TnrwReport::MsgMensagem(int tipo, const std::string& texto) {
+    FMensagens.push_back({tipo, texto, FPassada});
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Mensagem;
+    it.valor = tipo;
+    it.texto = texto;
+    Registrar(it);
+}
+
+void TnrwReport::ImprimirModulo(TnrwReportModule& modulo, const std::string& nome) {
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Modulo;
+    it.texto = nome;
+    const TnpqPowerParam* ps = modulo.GetParams();
+    for (int i = 0; i < ps->Count(); ++i) it.variaveis.emplace_back(ps->Items(i)->Name(), ps->Items(i)->GetValue());
+    Registrar(std::move(it));
+    modulo.ImprimirEm(*this);
+}

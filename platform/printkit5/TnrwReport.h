@@ -1,0 +1,164 @@
+#pragma once
+// TnrwReport: the report object of the writer. A report fills layout
+// variables and prints numbered bands into it; the writer paginates, raises
+// the page and section events, runs the layout twice when it asks for a page
+// count, and keeps the printed document and a trace of the run.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TnpqObjetos.h"
+#include "TnpqPowerParam.h"
+#include "TnrwDefinicao.h"
+#include "TnrwDocumento.h"
+#include "TnrwTrace.h"
+
+class TnClientDataSet;
+class TnrwReport;
+
+using TSectionEvent = rtl::TMethodEvent<rtl::TObject*, int>;
+
+// A report module (the terms of a book) printed inside a running report.
+class TnrwReportModule : public TnpqPowerQuery {
+public:
+    explicit TnrwReportModule(rtl::TComponent* owner = nullptr) : TnpqPowerQuery(owner) {}
+    // Prints the module into rep, on pages of its own.
+    virtual void ImprimirEm(TnrwReport& rep) = 0;
+};
+
+struct TnrwMensagem {
+    int Tipo = 0;  // 0 notice or cancellation, 1 warning
+    std::string Texto;
+    int Passada = 0;
+};
+
+class TnrwReport : public TnpqPowerQuery {
+public:
+    // Report objects live below 2 GiB: the host hands their address to the
+    // plug-ins as a 32-bit signed integer.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
+    explicit TnrwReport(TnrwDefinicao definicao);
+    ~TnrwReport() override;
+
+    std::int32_t Handle() const;
+    const TnrwDefinicao& Definicao() const { return FDef; }
+
+    // The establishments cursor (or the main cursor of a listing), owned by
+    // the host.
+    void SetCursor(TnClientDataSet* ds) { FCursor = ds; }
+    TnClientDataSet* Cursor() const { return FCursor; }
+
+    // ---- events ----
+    rtl::TNotifyEvent BeforeReport;
+    rtl::TNotifyEvent AfterPage;
+    rtl::TNotifyEvent LayoutSetup;
+    TSectionEvent BeforeSection;
+    TSectionEvent AfterSection;
+
+    static constexpr int PageHeaderBand = 1;
+    // When set, reports force no page end.
+    std::uint8_t SuppressPageEnd = 0;
+    // Set to 144 by book reports in print model 2.
+    int PageHeaderValue = 0;
+
+    // ---- page settings (read at each page open) ----
+    int Orientation() const { return FOrientation; }
+    void SetOrientation(int o) { FOrientation = o; }
+    double PaperWidth() const { return FPaperWidth; }
+    void SetPaperWidth(double in) { FPaperWidth = in; }
+    double PaperHeight() const { return FPaperHeight; }
+    void SetPaperHeight(double in) { FPaperHeight = in; }
+
+    // ---- the run ----
+    // Raises LayoutSetup and BeforeReport, then runs the body once, or twice
+    // when a label's caption is "@PageCount" (the first pass not drawn).
+    void Executar(const std::function<void()>& corpo);
+    bool IsDrawNormal() const { return FDrawNormal; }
+    int Passada() const { return FPassada; }
+    bool DuasPassadas() const { return FDuasPassadas; }
+
+    // ---- printing ----
+    void RepPrintSection(int n);
+    // Whether band n still fits on the page (on a new page after the page
+    // header when no page is open).
+    bool DelphiCanPrintSection(int n) const;
+    // Pairs (band, times): whether all of them fit together. A last element
+    // without its pair counts once.
+    bool DelphiCanPrintSection(const std::vector<int>& pares) const;
+    // The page ends after the band being printed; between bands, at once.
+    void SetCSLIsPageEnd(bool v);
+    // The page ends now.
+    void RepEndOfPage(bool v);
+    void SetPageNo(int n) override;
+    // Page of the current pass, from 1 (0 before the first).
+    int PaginaAtual() const { return FPagina; }
+    bool PaginaAberta() const { return FPaginaAberta; }
+    // Pages of the first pass of a two-pass run.
+    int PaginasPrimeiraPassada() const { return FPaginasPassada1; }
+    bool CSLShowProgress(int atual, int total);
+    void MsgConfigurar(const std::vector<std::string>& colunas);
+    void MsgMensagem(int tipo, const std::string& texto);
+    const std::vector<TnrwMensagem>& Mensagens() const { return FMensagens; }
+    void ImprimirModulo(TnrwReportModule& modulo, const std::string& nome);
+
+    // ---- layout objects ----
+    // A name the definition lacks raises in strict mode; otherwise the report
+    // gets a detached object and the trace a warning.
+    TnpqLabel* LabelByName(const std::string& name);
+    TnpqShape* ShapeByName(const std::string& name);
+    bool ObjectNameExists(const std::string& name) const;
+    TnpqObjeto* ObjectByName(const std::string& name) const;
+    std::vector<TnpqObjeto*> ObjetosDaBanda(int band) const;
+
+    // ---- host side ----
+    bool Strict = true;
+    std::function<bool(int, int)> OnProgress;
+    const TnrwTrace& Trace() const { return FTrace; }
+    const TnrwDocumento& Documento() const { return FDocumento; }
+
+    // Usable height of a page, in layout units.
+    double AlturaUtil() const;
+    double AlturaBanda(int n) const;
+
+private:
+    void IniciarPassada();
+    void AbrirPagina();
+    void FecharPagina();
+    void ColocarBanda(const TnrwBandaDef& b);
+    std::string TextoDoLabel(const TnpqLabel& l) const;
+    const TnrwBandaDef* BandaOuFalha(int n);
+    void Registrar(TnrwTraceItem item);
+    double Restante() const;
+
+    TnrwDefinicao FDef;
+    TnClientDataSet* FCursor = nullptr;
+    std::vector<std::unique_ptr<TnpqObjeto>> FObjetos;
+    std::map<std::string, TnpqObjeto*> FPorNome;  // upper-case name
+    std::vector<std::unique_ptr<TnpqObjeto>> FAvulsos;  // detached objects outside strict mode
+
+    int FOrientation;
+    double FPaperWidth;
+    double FPaperHeight;
+
+    bool FDrawNormal = true;
+    bool FDuasPassadas = false;
+    int FPassada = 0;
+    int FPaginasPassada1 = 0;
+    bool FPaginaAberta = false;
+    int FPagina = 0;
+    double FY = 0;               // used height of the open page
+    int FBandasNaPagina = 0;     // bands other than the page header
+    int FProfundidade = 0;       // bands being printed (re-entrant prints)
+    bool FFimAposBanda = false;  // SetCSLIsPageEnd inside a band
+    bool FPrimeiraPagina = true; // the page number counts on from the previous page
+    bool FPageNoDefinido = false;
+
+    std::vector<TnrwMensagem> FMensagens;
+    TnrwTrace FTrace;
+    TnrwDocumento FDocumento;
+};

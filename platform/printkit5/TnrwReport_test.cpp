@@ -1,0 +1,239 @@
+#include "TnrwReport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Exception.h"
+
+using rtl::TObject;
+
+namespace {
+
+// A page of 300 units with a header of 50: two bands of 100 fit, a third not.
+TnrwDefinicao Definicao(const std::string& extra = "") {
+    return TnrwDefinicao::Ler(R"({
+      "report": "frTeste",
+      "page": {"width": 4, "height": 3.125, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+      "bands": [
+        {"number": 1, "height": 50, "objects": [
+          {"type": "label", "name": "etiPagina", "left": 0, "top": 0, "width": 100, "caption": "@PageNo"},
+          {"type": "label", "name": "etiTotal", "left": 100, "top": 0, "width": 100, "caption": ")" + extra + R"("}]},
+        {"number": 8, "height": 100, "objects": [
+          {"type": "label", "name": "etiValor", "left": 0, "top": 0, "width": 300, "variable": "pValor"},
+          {"type": "line", "name": "Linha8", "left": 0, "top": 90, "width": 300, "height": 0}]},
+        {"number": 9, "height": 30},
+        {"number": 10, "height": 400}
+      ]})",
+                              "frTeste.report.json");
+}
+
+// Records the events of a run as short texts.
+struct TEscuta : TObject {
+    TnrwReport& rep;
+    std::vector<std::string> log;
+    explicit TEscuta(TnrwReport& r) : rep(r) {
+        rep.BeforeSection = TSectionEvent(this, &TEscuta::Antes);
+        rep.AfterSection = TSectionEvent(this, &TEscuta::Depois);
+        rep.AfterPage = rtl::TNotifyEvent(this, &TEscuta::FimPagina);
+    }
+    void Antes(TObject*, int s) { log.push_back("B" + std::to_string(s)); }
+    void Depois(TObject*, int s) { log.push_back("A" + std::to_string(s)); }
+    void FimPagina(TObject*) { log.push_back("P"); }
+};
+
+std::vector<int> Paginas(const TnrwReport& rep) {
+    std::vector<int> out;
+    for (const auto* b : rep.Trace().Bandas()) out.push_back(b->pagina);
+    return out;
+}
+
+}  // namespace
+
+TEST(TnrwReport, HeaderOpensEveryPageAndBandThatDoesNotFitMovesOn) {
+    TnrwReport rep(Definicao());
+    TEscuta e(rep);
+    rep.Executar([&] {
+        for (int i = 1; i <= 3; ++i) {
+            rep.GetParams()->SetValues("pValor", "linha " + std::to_string(i));
+            rep.RepPrintSection(8);
+        }
+    });
+    EXPECT_EQ(e.log, (std::vector<std::string>{"B1", "A1", "B8", "A8", "B8", "A8", "P", "B1", "A1", "B8", "A8", "P"}));
+    ASSERT_EQ(rep.Documento().paginas.size(), 2u);
+    auto bandas = rep.Trace().Bandas();
+    ASSERT_EQ(bandas.size(), 5u);
+    EXPECT_EQ(bandas[3]->banda, 1);
+    EXPECT_EQ(bandas[3]->Texto("etiPagina"), "2");
+    EXPECT_EQ(bandas[4]->Var("pValor"), "linha 3");
+    EXPECT_EQ(Paginas(rep), (std::vector<int>{1, 1, 1, 2, 2}));
+}
+
+TEST(TnrwReport, BandTallerThanAPagePrintsOnItsOwnPageWithoutLooping) {
+    TnrwReport rep(Definicao());
+    rep.Executar([&] {
+        rep.RepPrintSection(10);
+        rep.RepPrintSection(9);
+    });
+    EXPECT_EQ(Paginas(rep), (std::vector<int>{1, 1, 2, 2}));
+}
+
+TEST(TnrwReport, PageEndsAreSynchronousAndIdempotent) {
+    TnrwReport rep(Definicao());
+    TEscuta e(rep);
+    rep.Executar([&] {
+        rep.RepPrintSection(9);
+        rep.SetCSLIsPageEnd(true);  // between bands: at once
+        EXPECT_EQ(e.log.back(), "P");
+        rep.SetCSLIsPageEnd(true);  // nothing printed since: no empty page
+        rep.RepEndOfPage(true);
+        rep.RepPrintSection(9);
+    });
+    EXPECT_EQ(rep.Documento().paginas.size(), 2u);
+    EXPECT_EQ(std::count(e.log.begin(), e.log.end(), "P"), 2);
+}
+
+TEST(TnrwReport, HandlersPrintAndEndPagesReentrantly) {
+    TnrwReport rep(Definicao());
+    struct TLivro : TObject {
+        TnrwReport& rep;
+        int fimPaginas = 0;
+        explicit TLivro(TnrwReport& r) : rep(r) {
+            rep.AfterSection = TSectionEvent(this, &TLivro::DepoisSecao);
+            rep.AfterPage = rtl::TNotifyEvent(this, &TLivro::DepoisPagina);
+        }
+        // The column header under every page header; band 8 ends its page.
+        void DepoisSecao(TObject*, int s) {
+            if (s == 1) rep.RepPrintSection(9);
+            if (s == 8) rep.SetCSLIsPageEnd(true);
+        }
+        // After the first page a term of its own page, as the books print.
+        void DepoisPagina(TObject*) {
+            if (++fimPaginas == 1) {
+                rep.RepPrintSection(9);
+                rep.RepEndOfPage(true);
+            }
+        }
+    } livro(rep);
+    rep.Executar([&] {
+        rep.RepPrintSection(8);
+        rep.RepPrintSection(8);
+    });
+    std::vector<int> numeros;
+    for (const auto* b : rep.Trace().Bandas()) numeros.push_back(b->banda);
+    // Page 1: header, column header, 8. Page 2 (from AfterPage): header, column
+    // header, 9. Page 3: header, column header, 8.
+    EXPECT_EQ(numeros, (std::vector<int>{1, 9, 8, 1, 9, 9, 1, 9, 8}));
+    EXPECT_EQ(Paginas(rep), (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(livro.fimPaginas, 3);
+}
+
+TEST(TnrwReport, PageCountLabelRunsTwoPassesThatPaginateAlike) {
+    TnrwReport rep(Definicao("@PageCount"));
+    std::vector<bool> drawn;
+    rep.Executar([&] {
+        drawn.push_back(rep.IsDrawNormal());
+        for (int i = 0; i < 5; ++i) rep.RepPrintSection(8);
+    });
+    EXPECT_EQ(drawn, (std::vector<bool>{false, true}));
+    EXPECT_EQ(rep.PaginasPrimeiraPassada(), 3);
+    EXPECT_EQ(rep.Trace().Paginas(1), rep.Trace().Paginas(2));
+    ASSERT_EQ(rep.Documento().paginas.size(), 3u);  // only the drawn pass
+    EXPECT_EQ(rep.Trace().Bandas(2)[0]->Texto("etiTotal"), "3");
+}
+
+TEST(TnrwReport, BeforeReportCanAskForTwoPasses) {
+    TnrwReport rep(Definicao("x"));
+    struct TAntes : TObject {
+        TnrwReport& rep;
+        explicit TAntes(TnrwReport& r) : rep(r) { rep.BeforeReport = rtl::TNotifyEvent(this, &TAntes::Antes); }
+        void Antes(TObject*) { rep.LabelByName("etiTotal")->SetCaption("@PageCount"); }
+    } antes(rep);
+    int passadas = 0;
+    rep.Executar([&] { ++passadas; });
+    EXPECT_EQ(passadas, 2);
+}
+
+TEST(TnrwReport, PageNumberSetInHeaderEventCountsOn) {
+    TnrwReport rep(Definicao());
+    struct TNumero : TObject {
+        TnrwReport& rep;
+        explicit TNumero(TnrwReport& r) : rep(r) { rep.BeforeSection = TSectionEvent(this, &TNumero::Antes); }
+        void Antes(TObject*, int s) {
+            if (s == 1 && rep.PaginaAtual() == 1) rep.SetPageNo(41);
+        }
+    } n(rep);
+    rep.Executar([&] {
+        for (int i = 0; i < 3; ++i) rep.RepPrintSection(8);
+    });
+    auto pags = rep.Trace().DoTipo(TnrwTraceItem::Tipo::FimPagina);
+    ASSERT_EQ(pags.size(), 2u);
+    EXPECT_EQ(pags[0]->numeroPagina, 41);
+    EXPECT_EQ(pags[1]->numeroPagina, 42);
+    EXPECT_EQ(rep.Documento().paginas[1].numero, 42);
+}
+
+TEST(TnrwReport, FitTests) {
+    TnrwReport rep(Definicao());
+    // No page open: a new page after its header leaves 250.
+    EXPECT_TRUE(rep.DelphiCanPrintSection(8));
+    EXPECT_TRUE(rep.DelphiCanPrintSection({8, 2}));
+    EXPECT_FALSE(rep.DelphiCanPrintSection({8, 2, 9, 2}));  // 260
+    EXPECT_TRUE(rep.DelphiCanPrintSection({8, 2, 9}));      // a last band alone counts once
+    EXPECT_FALSE(rep.DelphiCanPrintSection(10));
+    rep.Executar([&] {
+        rep.RepPrintSection(8);
+        EXPECT_TRUE(rep.DelphiCanPrintSection({9, 5}));   // 150 left
+        EXPECT_FALSE(rep.DelphiCanPrintSection({9, 6}));
+    });
+}
+
+TEST(TnrwReport, StrictModeNamesWhatTheDefinitionLacks) {
+    TnrwReport rep(Definicao());
+    try {
+        rep.Executar([&] { rep.RepPrintSection(12); });
+        FAIL() << "sem exceção";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "frTeste: banda 12 não existe na definição do relatório");
+    }
+    EXPECT_THROW(rep.LabelByName("etiNada"), rtl::Exception);
+    EXPECT_THROW(rep.LabelByName("Linha8"), rtl::Exception);  // a shape, not a label
+    EXPECT_TRUE(rep.ObjectNameExists("LINHA8"));
+
+    TnrwReport livre(Definicao());
+    livre.Strict = false;
+    livre.Executar([&] {
+        livre.RepPrintSection(12);
+        livre.LabelByName("etiNada")->SetCaption("x");
+    });
+    EXPECT_EQ(livre.Trace().DoTipo(TnrwTraceItem::Tipo::Aviso).size(), 2u);
+}
+
+TEST(TnrwReport, HandleIsTheAddressBelowTwoGiB) {
+    auto* rep = new TnrwReport(Definicao());
+    EXPECT_GT(rep->Handle(), 0);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rep), static_cast<std::uintptr_t>(rep->Handle()));
+    EXPECT_TRUE(TObject::IsLive(reinterpret_cast<void*>(static_cast<std::intptr_t>(rep->Handle()))));
+    delete rep;
+}
+
+TEST(TnrwRender, TextAndPdfShowWhatWasPrinted) {
+    TnrwReport rep(Definicao());
+    rep.Executar([&] {
+        rep.GetParams()->SetValues("pValor", "Açúcar refinado");
+        rep.RepPrintSection(8);
+    });
+    std::string txt = TnrwRender::Texto(rep.Documento());
+    EXPECT_NE(txt.find("Açúcar refinado"), std::string::npos);
+    EXPECT_NE(txt.find("---"), std::string::npos);
+
+    auto pdf = std::filesystem::temp_directory_path() / "nrw-render-test.pdf";
+    TnrwRender::Pdf(rep.Documento(), pdf.string());
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    in.close();
+    std::filesystem::remove(pdf);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Trace of a run: everything a test needs to check what a report printed.
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TnrwTraceItem {
+    enum class Tipo {
+        Passada,     // a pass starts: valor = pass number, total = 1 when drawn
+        Pagina,      // a page opens
+        Banda,       // a band printed
+        FimPagina,   // a page ends
+        Mensagem,    // MsgMensagem: valor = kind
+        Progresso,   // CSLShowProgress: valor of total
+        Modulo,      // a report module printed inside the report
+        Aviso,       // something the writer let pass outside strict mode
+    };
+    Tipo tipo = Tipo::Banda;
+    int passada = 0;
+    int pagina = 0;        // page of the pass, from 1
+    int numeroPagina = 0;  // printed page number
+    int banda = 0;
+    int valor = 0;
+    int total = 0;
+    std::string texto;
+    // Texts shown by the visible objects of the band, by object name.
+    std::vector<std::pair<std::string, std::string>> textos;
+    // Values of the variables the band's objects show, visible or not.
+    std::vector<std::pair<std::string, std::string>> variaveis;
+
+    // Text shown by an object, or of a variable; "" when absent.
+    std::string Texto(const std::string& objeto) const;
+    std::string Var(const std::string& variavel) const;
+    bool TemTexto(const std::string& objeto) const;
+};
+
+class TnrwTrace {
+public:
+    std::vector<TnrwTraceItem> Itens;
+
+    void Clear() { Itens.clear(); }
+    // Bands printed in one pass (0: the last pass).
+    std::vector<const TnrwTraceItem*> Bandas(int passada = 0) const;
+    std::vector<const TnrwTraceItem*> DoTipo(TnrwTraceItem::Tipo tipo, int passada = 0) const;
+    int UltimaPassada() const;
+    // Pages of one pass (0: the last).
+    int Paginas(int passada = 0) const;
+    std::string ToJson() const;
+};

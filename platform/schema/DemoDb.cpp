@@ -1,0 +1,101 @@
+// The demo database: one company with establishments in three states, and
+// what every finished report needs to print something real.
+#include "DateUtils.h"
+#include "Schema.h"
+#include "nDMConexao.h"
+
+using rtl::Variant;
+
+namespace {
+
+void Estados(TnConexaoSQLite& c) {
+    struct Uf {
+        const char* sigla;
+        const char* nome;
+        int codigo;
+        int regiao;
+    };
+    static const Uf ufs[] = {
+        {"AC", "Acre", 12, 1},          {"AL", "Alagoas", 27, 2},         {"AM", "Amazonas", 13, 1},
+        {"AP", "Amapá", 16, 1},         {"BA", "Bahia", 29, 2},           {"CE", "Ceará", 23, 2},
+        {"DF", "Distrito Federal", 53, 5}, {"ES", "Espírito Santo", 32, 3}, {"GO", "Goiás", 52, 5},
+        {"MA", "Maranhão", 21, 2},      {"MG", "Minas Gerais", 31, 3},    {"MS", "Mato Grosso do Sul", 50, 5},
+        {"MT", "Mato Grosso", 51, 5},   {"PA", "Pará", 15, 1},            {"PB", "Paraíba", 25, 2},
+        {"PE", "Pernambuco", 26, 2},    {"PI", "Piauí", 22, 2},           {"PR", "Paraná", 41, 4},
+        {"RJ", "Rio de Janeiro", 33, 3}, {"RN", "Rio Grande do Norte", 24, 2}, {"RO", "Rondônia", 11, 1},
+        {"RR", "Roraima", 14, 1},       {"RS", "Rio Grande do Sul", 43, 4}, {"SC", "Santa Catarina", 42, 4},
+        {"SE", "Sergipe", 28, 2},       {"SP", "São Paulo", 35, 3},       {"TO", "Tocantins", 17, 1},
+    };
+    for (const auto& u : ufs)
+        c.Executar("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD, ESTADOBRASIL, REGIAOGEOGR) "
+                   "VALUES (:s, :n, :c, '1', :r)",
+                   {u.sigla, u.nome, u.codigo, u.regiao});
+    c.Executar("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD, ESTADOBRASIL, REGIAOGEOGR) "
+               "VALUES ('EX', 'Exterior', 99, '0', 0)",
+               {});
+    struct Mun {
+        const char* uf;
+        int codigo;
+        const char* nome;
+    };
+    static const Mun muns[] = {
+        {"SP", 3550308, "São Paulo"}, {"SP", 3509502, "Campinas"}, {"RS", 4314902, "Porto Alegre"},
+        {"RS", 4305108, "Caxias do Sul"}, {"SC", 4205407, "Florianópolis"}, {"SC", 4209102, "Joinville"},
+    };
+    for (const auto& m : muns)
+        c.Executar("INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC, CODIGOESTAD) "
+                   "VALUES (:uf, :c, :n, (SELECT CODIGOESTAD FROM ESTADO WHERE SIGLAESTADO = :uf))",
+                   {m.uf, m.codigo, m.nome});
+}
+
+void Empresas(TnConexaoSQLite& c) {
+    c.Executar("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Comercial Andorinha Ltda')", {});
+    struct Estab {
+        int codigo;
+        const char* nome;
+        const char* completo;
+        const char* apelido;
+        const char* cnpj;
+        const char* ie;
+        const char* uf;
+        int munic;
+        const char* endereco;
+        const char* numero;
+        const char* bairro;
+        const char* cep;
+        const char* regist;
+        const char* dataRegist;
+    };
+    static const Estab estabs[] = {
+        {1, "Comercial Andorinha - Matriz", "Comercial Andorinha Ltda - Matriz São Paulo", "MATRIZ SP",
+         "12.345.678/0001-90", "110.042.490.114", "SP", 3550308, "Rua Voluntários da Pátria", "1200", "Santana",
+         "02011-000", "35.2.1234567-8", "2015-03-02"},
+        {2, "Comercial Andorinha - Filial Porto Alegre", "Comercial Andorinha Ltda - Filial Porto Alegre", "FILIAL RS",
+         "12.345.678/0002-70", "096/0123456", "RS", 4314902, "Avenida Ipiranga", "6681", "Partenon", "90619-900",
+         "43.2.0098765-1", "2017-08-14"},
+        {3, "Comercial Andorinha - Filial Joinville", "Comercial Andorinha Ltda - Filial Joinville", "FILIAL SC",
+         "12.345.678/0003-51", "255.123.456", "SC", 4209102, "Rua XV de Novembro", "845", "Centro", "89201-600",
+         "42.2.0045678-3", "2019-02-01"},
+    };
+    for (const auto& e : estabs)
+        c.Executar(
+            "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, NOMEESTABCOMPLETO, APELIDOESTAB, TIPOINSCR, "
+            "INSCRFEDERAL, INSCRESTAD, INSCRMUNIC, SIGLAESTADO, CODIGOMUNIC, CODIGOTIPOLOGRAD, ENDERECOESTAB, "
+            "NUMENDERESTAB, BAIRROESTAB, CEPESTAB, DDDFONE, NUMEROFONE, DATAINICIOATIV, DATAENCERATIV, TIPOREGIST, "
+            "NUMEROREGIST, DATAREGIST) "
+            "VALUES (1, :cod, :nome, :completo, :apelido, 2, :cnpj, :ie, :im, :uf, :munic, 'R', :end, :num, :bairro, "
+            ":cep, '11', '3333-4444', :inicio, NULL, 'Junta Comercial', :regist, :dataregist)",
+            {e.codigo, e.nome, e.completo, e.apelido, e.cnpj, e.ie, std::to_string(1000 + e.codigo), e.uf, e.munic,
+             e.endereco, e.numero, e.bairro, e.cep, e.dataRegist, e.regist, e.dataRegist});
+}
+
+}  // namespace
+
+namespace Schema {
+
+void InserirDemo(TnConexaoSQLite& c) {
+    Estados(c);
+    Empresas(c);
+}
+
+}  // namespace Schema

@@ -1,0 +1,11 @@
+# Writes SchemaSql.cpp: the DDL files joined, and the cursor's SQL.
+set(ddl "")
+foreach(f ${DDL})
+  file(READ ${DIR}/${f} text)
+  string(APPEND ddl "-- ${f}\n${text}\n")
+endforeach()
+file(READ ${DIR}/${CURSOR} cursor)
+file(WRITE ${OUT}.new "#include \"SchemaSql.h\"\nnamespace SchemaSql {\n")
+file(APPEND ${OUT}.new "std::string Ddl() { return R\"NRWSQL(${ddl})NRWSQL\"; }\n")
+file(APPEND ${OUT}.new "std::string CursorEstab() { return R\"NRWSQL(${cursor})NRWSQL\"; }\n}\n")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,21 @@
+#pragma once
+// The host database: the DDL of every table the reports and the providers
+// read, the establishments cursor, and the demo database.
+#include <string>
+
+class TnConexaoSQLite;
+
+namespace Schema {
+
+// DDL of the host tables.
+const std::string& Ddl();
+void CriarTabelas(TnConexaoSQLite& conexao);
+// The establishments cursor of a run: marker :CODIGOEMPRESA.
+const std::string& SqlCursorEstab();
+// A new database file with the tables and the deterministic demo data
+// (replaces an existing file only once the new one is complete).
+void CriarBancoDemo(const std::string& arquivo);
+// The demo rows, into an open database that has the tables.
+void InserirDemo(TnConexaoSQLite& conexao);
+
+}  // namespace Schema
