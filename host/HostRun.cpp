@@ -1,6 +1,9 @@
 #include "HostRun.h"
 
 #include "Exception.h"
+#include "Ndialogs.h"
+#include "Nutil.h"
+#include "Providers.h"
 #include "Nutildb.h"
 #include "Nutilinclusao.h"
 #include "Schema.h"
@@ -11,12 +14,14 @@
 namespace {
 
 std::unique_ptr<TnClientDataSet> CursorEstab(TnConexao& conexao, const TnrwOpcoesExecucao& o) {
+    auto empresas = Nutilinclusao::LerLista(o.Empresa);
     auto lista = Nutilinclusao::LerLista(o.Estab);
     auto ds = std::make_unique<TnClientDataSet>();
-    conexao.Consultar(Schema::SqlCursorEstab(), {o.Empresa}, *ds);
+    conexao.Consultar(Schema::SqlCursorEstab(), {}, *ds);
     ds->First();
     while (!ds->Eof()) {
-        if (Nutilinclusao::EstaNaLista(ds->FieldByName("CODIGOESTAB")->AsInteger(), lista)) {
+        if (Nutilinclusao::EstaNaLista(ds->FieldByName("CODIGOEMPRESA")->AsInteger(), empresas) &&
+            Nutilinclusao::EstaNaLista(ds->FieldByName("CODIGOESTAB")->AsInteger(), lista)) {
             ds->Next();
         } else {
             // The next row becomes current; after the last one, the new last
@@ -54,12 +59,29 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     rep.Strict = o.Strict;
     rep.OnProgress = o.OnProgress;
     TnpqPowerParam* params = rep.GetParams();
-    params->SetValues("pCodigoEmpresa", std::to_string(o.Empresa));
+    if (rtl::Trim(o.Empresa).empty() || o.Empresa == "0") throw rtl::Exception("Informe a empresa.");
+    params->SetValues("pCodigoEmpresa", o.Empresa);
     params->SetValues("pCodigoEstab", o.Estab);
     for (const auto& [nome, valor] : o.Params)
         if (!params->FindParam(nome) || !params->FindParam(nome)->Declared())
             if (!rtl::SameText(nome, "pCodigoEmpresa") && !rtl::SameText(nome, "pCodigoEstab"))
                 throw rtl::Exception("O relatório " + plugin.Nome() + " não tem o parâmetro '" + nome + "'");
+
+    Providers::Carregar();
+    // The host's dialogs and settings, for this run only.
+    Ndialogs::DefinirServico(
+        [&r, &o](const std::string& texto, const std::vector<std::string>& botoes) {
+            r.Perguntas.push_back(texto);
+            return o.Responder ? o.Responder(texto, botoes) : -1;
+        },
+        [&r](const std::string& texto) { r.Avisos.push_back(texto); });
+    Nutil::DefinirCloud(o.Cloud);
+    struct TRestaura {
+        ~TRestaura() {
+            Ndialogs::LimparServico();
+            Nutil::DefinirCloud(false);
+        }
+    } restaura;
 
     const TnrwBaseDllClass* classe = plugin.ClassDll();
     try {
@@ -80,6 +102,7 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
         }
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
         rep.SetCursor(r.Cursor.get());
+        if (o.Preparar) o.Preparar(rep);
         plugin.Imprimir(rep.Handle());
         rep.SetCursor(nullptr);
     } catch (const rtl::Exception& e) {

@@ -15,11 +15,18 @@
 class TnConexao;
 
 struct TnrwOpcoesExecucao {
-    int Empresa = 1;
-    std::string Estab;  // list-or-interval text; empty: every establishment of the company
+    std::string Empresa = "1";  // list-or-interval text of companies
+    std::string Estab;          // list-or-interval text; empty: every establishment of the companies
     std::vector<std::pair<std::string, std::string>> Params;  // in the order given
     bool Strict = false;
     std::function<bool(int, int)> OnProgress;
+    // Answers the report's questions: the index of the button chosen, or -1
+    // for no answer (the report then sees the refusal).
+    std::function<int(const std::string& texto, const std::vector<std::string>& botoes)> Responder;
+    bool Cloud = false;  // the host's cloud mode
+    // Called with the report object before the print (settings of the host's
+    // writer, such as SuppressPageEnd).
+    std::function<void(TnrwReport&)> Preparar;
 };
 
 struct TnrwExecucao {
@@ -28,6 +35,8 @@ struct TnrwExecucao {
     bool Falhou = false;
     std::string Erro;                             // the exception's own message
     std::string ClasseErro;                       // its class ("EConvertError")
+    std::vector<std::string> Perguntas;           // questions the report asked
+    std::vector<std::string> Avisos;              // message boxes it showed
 };
 
 // Runs the plug-in on the connection. Failures of the report are caught and

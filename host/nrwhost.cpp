@@ -103,6 +103,31 @@ struct Barra {
     }
 };
 
+// A question of the report: --yes or --no answer it; otherwise a person on
+// the terminal does; with neither, the answer is the refusal.
+int Responder(const std::string& texto, const std::vector<std::string>& botoes, bool sim, bool nao) {
+    auto indice = [&](const char* b) {
+        for (std::size_t i = 0; i < botoes.size(); ++i)
+            if (rtl::AnsiSameText(botoes[i], b)) return static_cast<int>(i);
+        return -1;
+    };
+    if (sim) return indice("Sim");
+    if (nao) return indice("Não");
+    if (!isatty(fileno(stdin)) || !isatty(fileno(stderr))) return -1;
+    for (;;) {
+        std::string opcoes;
+        for (std::size_t i = 0; i < botoes.size(); ++i) opcoes += (i ? "/" : "") + botoes[i];
+        std::fprintf(stderr, "\n%s [%s] ", texto.c_str(), opcoes.c_str());
+        std::fflush(stderr);
+        std::string linha;
+        if (!std::getline(std::cin, linha)) return -1;
+        linha = rtl::Trim(linha);
+        for (std::size_t i = 0; i < botoes.size(); ++i)
+            if (rtl::AnsiSameText(linha, botoes[i]) || (!linha.empty() && rtl::AnsiSameText(linha, rtl::Copy(botoes[i], 1, rtl::Length(linha)))))
+                return static_cast<int>(i);
+    }
+}
+
 int Rodar(const std::string& pasta, const std::string& nome, const std::string& banco, TnrwOpcoesExecucao opcoes,
           const std::vector<std::string>& params, const std::string& saida) {
     for (const auto& p : params) {
@@ -126,6 +151,7 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     TnrwExecucao r = ExecutarRelatorio(plugin, c, opcoes);
     barra.Fim();
     nDMConexao = nullptr;
+    for (const auto& a : r.Avisos) std::cout << a << "\n";
     if (!r.Rep->Mensagens().empty()) {
         std::cout << "Mensagens:\n";
         for (const auto& m : r.Rep->Mensagens())
@@ -159,11 +185,15 @@ int main(int argc, char** argv) {
     TnrwOpcoesExecucao opcoes;
     run->add_option("plugin", nome, "nome do relatório")->required();
     run->add_option("--db", banco, "banco de dados")->required();
-    run->add_option("--empresa", opcoes.Empresa, "código da empresa")->required();
+    run->add_option("--empresa", opcoes.Empresa, "empresa: um código, lista (1;2) ou intervalo")->required();
     run->add_option("--estab", opcoes.Estab, "estabelecimentos: um código, lista (1;3) ou intervalo (1..5)");
     run->add_option("-p,--param", params, "parâmetro NOME=VALOR")->take_all();
     run->add_option("-o,--output", saida, "arquivo de saída (.pdf, .txt ou .json)");
     run->add_flag("--strict", opcoes.Strict, "falha em banda ou objeto que a definição não tem");
+    bool sim = false, nao = false;
+    auto* fsim = run->add_flag("--yes", sim, "responde Sim às perguntas do relatório");
+    run->add_flag("--no", nao, "responde Não às perguntas do relatório")->excludes(fsim);
+    run->add_flag("--cloud", opcoes.Cloud, "executa como na nuvem (sem confirmações)");
 
     auto* demo = app.add_subcommand("demo-db", "cria o banco de demonstração");
     std::string arquivoDemo;
@@ -177,6 +207,9 @@ int main(int argc, char** argv) {
             std::cout << "Banco de demonstração criado em " << fs::absolute(arquivoDemo).string() << "\n";
             return 0;
         }
+        opcoes.Responder = [sim, nao](const std::string& texto, const std::vector<std::string>& botoes) {
+            return Responder(texto, botoes, sim, nao);
+        };
         return Rodar(pasta, nome, banco, opcoes, params, saida);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

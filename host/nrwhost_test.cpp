@@ -97,6 +97,29 @@ TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
     fs::remove_all(dir);
 }
 
+TEST(nrwhost, ListsTheRecordedBookPeriodsAndRefusesAHostileList) {
+    fs::path dir = fs::temp_directory_path() / "nrwhost-periodos";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string db = (dir / "demo.db").string();
+    ASSERT_EQ(Rodar("demo-db \"" + db + "\"").codigo, 0);
+    fs::path txt = dir / "p.txt";
+    std::string base = "run frBookPeriodControl --db \"" + db + "\" --empresa 1 -p pDataInicial=01/01/2025 "
+                       "-p pDataFinal=31/12/2025 -o \"" + txt.string() + "\"";
+    auto ok = Rodar(base);
+    ASSERT_EQ(ok.codigo, 0) << ok.texto;
+    std::string t = Ler(txt);
+    for (const char* s : {"CONTROLE DE PERÍODOS DOS LIVROS", "Registro de Entradas", "Registro de Saídas", "Apuração do IPI",
+                          "31/12/2025 Anexo I", "Maria Contadora"})
+        EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    fs::remove(txt);
+    auto ruim = Rodar(base + " -p \"pTipoControleLivro=1;2) or 1=1 --\"");
+    EXPECT_NE(ruim.codigo, 0);
+    EXPECT_NE(ruim.texto.find("Lista de códigos inválida: '1;2) or 1=1 --'"), std::string::npos) << ruim.texto;
+    EXPECT_FALSE(fs::exists(txt));
+    fs::remove_all(dir);
+}
+
 TEST(nrwhost, InvalidDefinitionIsNamed) {
     fs::path dir = fs::temp_directory_path() / "nrwhost-def";
     fs::remove_all(dir);

@@ -84,8 +84,8 @@ private:
 };
 }  // namespace
 
-TResultado THostTeste::Executar(const std::vector<std::pair<std::string, std::string>>& params, int empresa,
-                                const std::string& estab) {
+TResultado THostTeste::Executar(const std::vector<std::pair<std::string, std::string>>& params,
+                                const std::string& empresa, const std::string& estab) {
     if (!FDm) FDm = std::make_unique<TnDMConexao>(std::make_unique<TConexaoEmprestada>(FBanco.Conexao()));
     nDMConexao = FDm.get();
     TnrwOpcoesExecucao o;
@@ -93,6 +93,12 @@ TResultado THostTeste::Executar(const std::vector<std::pair<std::string, std::st
     o.Estab = estab;
     o.Params = params;
     o.Strict = true;
+    o.Cloud = Cloud;
+    o.Preparar = Preparar;
+    std::size_t proxima = 0;
+    o.Responder = [this, &proxima](const std::string&, const std::vector<std::string>&) {
+        return proxima < Respostas.size() ? Respostas[proxima++] : -1;
+    };
     TResultado r{ExecutarRelatorio(*FPlugin, FBanco.Conexao(), o)};
     return r;
 }

@@ -42,6 +42,8 @@ struct TResultado {
     const TnrwTrace& Trace() const { return Execucao.Rep->Trace(); }
     const std::vector<TnrwMensagem>& Mensagens() const { return Execucao.Rep->Mensagens(); }
     bool Falhou() const { return Execucao.Falhou; }
+    const std::vector<std::string>& Perguntas() const { return Execucao.Perguntas; }
+    const std::vector<std::string>& Avisos() const { return Execucao.Avisos; }
     const std::string& Erro() const { return Execucao.Erro; }
     const std::string& ClasseErro() const { return Execucao.ClasseErro; }
     TnrwReport& Rep() const { return *Execucao.Rep; }
@@ -57,10 +59,16 @@ public:
     ~THostTeste();
 
     TBancoTeste& Banco() { return FBanco; }
+    // Answers to the report's questions, in order (an index of the buttons);
+    // once they run out, no one answers.
+    std::vector<int> Respostas;
+    bool Cloud = false;
     TnrwPlugin& Plugin() { return *FPlugin; }
     // Runs the report in strict mode for the company and establishment list.
-    TResultado Executar(const std::vector<std::pair<std::string, std::string>>& params = {}, int empresa = 1,
-                        const std::string& estab = "");
+    TResultado Executar(const std::vector<std::pair<std::string, std::string>>& params = {},
+                        const std::string& empresa = "1", const std::string& estab = "");
+    // Called with the report object before each print.
+    std::function<void(TnrwReport&)> Preparar;
 
 private:
     TBancoTeste FBanco;

@@ -30,6 +30,31 @@ void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool) {
 
 void DestruirSQL(TnClientDataSet*& ds) { rtl::FreeAndNil(ds); }
 
+void RefreshSQLMem(TnClientDataSetMem* ds, const rtl::TVariantArray& values, bool b) { RefreshSQL(ds, values, b); }
+
+TnClientDataSet* CDS(rtl::TComponent* c) {
+    auto* ds = dynamic_cast<TnClientDataSet*>(c);
+    if (!ds) throw rtl::Exception(std::string("O componente ") + (c ? "'" + c->Name() + "'" : "nil") + " não é uma tabela");
+    return ds;
+}
+TnClientDataSetMem* CDSM(rtl::TComponent* c) { return CDS(c); }
+bool EhCDS(rtl::TComponent* c) { return dynamic_cast<TnClientDataSet*>(c) != nullptr; }
+bool EhCDSM(rtl::TComponent* c) { return EhCDS(c); }
+
+TnClientDataSet* CloneCDS(TnClientDataSet* ds, bool compartilhar) {
+    auto out = std::make_unique<TnClientDataSet>();
+    if (compartilhar) {
+        out->ClonarCursor(*ds);
+    } else {
+        out->CopiarDe(*ds);
+        if (!ds->IndexFieldNames().empty()) out->SetIndexFieldNames(ds->IndexFieldNames());
+    }
+    out->SetName(ds->Name());
+    return out.release();
+}
+
+void CopyDataCDS(TnClientDataSet* src, TnClientDataSet* dst) { dst->CopiarDe(*src); }
+
 int ExecutarComando(const std::string& sql, const rtl::TVariantArray& values, TnConexao* conexao) {
     TnConexao& c = conexao ? *conexao : ConexaoPadrao();
     return c.Executar(sql, values);

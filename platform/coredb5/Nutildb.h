@@ -23,6 +23,17 @@ TnClientDataSetMem* ExecutarSQLMem(const std::string& sql, const rtl::TVariantAr
 void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool b = true);
 // Frees the dataset and clears the reference (nullptr allowed).
 void DestruirSQL(TnClientDataSet*& ds);
+void RefreshSQLMem(TnClientDataSetMem* ds, const rtl::TVariantArray& values, bool b = true);
+// A component as a client dataset (or memory table); anything else raises.
+TnClientDataSet* CDS(rtl::TComponent* c);
+TnClientDataSetMem* CDSM(rtl::TComponent* c);
+bool EhCDS(rtl::TComponent* c);
+bool EhCDSM(rtl::TComponent* c);
+// A copy of the table owned by the caller: with compartilhar, a second
+// cursor over the same rows; otherwise its own rows. The index comes along.
+TnClientDataSet* CloneCDS(TnClientDataSet* ds, bool compartilhar = false);
+// The rows of src into dst, which takes src's structure.
+void CopyDataCDS(TnClientDataSet* src, TnClientDataSet* dst);
 // Runs a statement that changes data; returns the rows changed.
 int ExecutarComando(const std::string& sql, const rtl::TVariantArray& values = {}, TnConexao* conexao = nullptr);
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Variant.h"
+
 namespace Nutilinclusao {
 
 struct TIntervalo {
@@ -24,5 +26,24 @@ struct TIntervalo {
 std::vector<TIntervalo> LerLista(const std::string& texto);
 // True when value is in the list (always true for an empty list).
 bool EstaNaLista(std::int64_t valor, const std::vector<TIntervalo>& lista);
+
+// Kinds of the list's items: whole numbers, or texts (quoted in the SQL;
+// "0" is then a code like any other, and only an empty text means all).
+constexpr int tiNumero = 1;
+constexpr int tiTexto = 2;
+
+// The SQL condition that restricts the fields to the items of the text:
+// "COL = 5", "COL in (1, 3)", "COL between 1 and 5" or those joined by "or"
+// in parentheses; several fields are joined by "or". With aposCondicoes the
+// condition follows others: " and <condition> "; otherwise "<condition> ".
+// An empty text (or "0" for numbers) gives "". The modes and the extra
+// argument are the host's options of presentation and change nothing here.
+// Anything the syntax does not allow raises (see above).
+std::string FilterInterval(const std::vector<std::string>& campos, const std::string& texto,
+                           const std::vector<int>& tipos, bool aposCondicoes, int modo = 1, int extra = 0);
+std::string FilterInterval(const std::string& campo, const std::string& texto, int tipo, bool aposCondicoes,
+                           int modo = 1, int extra = 0);
+// True when the value is one of the items (always for an empty list).
+bool CheckInInclusion(const rtl::Variant& valor, const std::string& texto, int tipo = tiNumero);
 
 }  // namespace Nutilinclusao

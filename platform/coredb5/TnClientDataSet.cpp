@@ -1,11 +1,32 @@
 #include "TnClientDataSet.h"
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Exception.h"
 #include "SysUtils.h"
+#include "TnFiltro.h"
 
 using rtl::Variant;
+
+namespace {
+constexpr std::int64_t kPasso = 1024;  // gap between the order numbers of appended rows
+
+std::vector<std::string> Lista(const std::string& fields) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= fields.size()) {
+        std::size_t end = fields.find(';', start);
+        std::string f = rtl::Trim(fields.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (!f.empty()) out.push_back(f);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+}  // namespace
 
 std::string FieldTypeName(TFieldType t) {
     switch (t) {
@@ -19,9 +40,30 @@ std::string FieldTypeName(TFieldType t) {
         case TFieldType::ftDate: return "Date";
         case TFieldType::ftDateTime: return "DateTime";
         case TFieldType::ftMemo: return "Memo";
+        case TFieldType::ftBCD: return "BCD";
+        case TFieldType::ftFMTBcd: return "FMTBcd";
         default: return "Unknown";
     }
 }
+
+bool FieldTypeFromName(const std::string& name, TFieldType& out) {
+    for (TFieldType t : {TFieldType::ftString, TFieldType::ftSmallint, TFieldType::ftInteger, TFieldType::ftLargeint,
+                         TFieldType::ftBoolean, TFieldType::ftFloat, TFieldType::ftCurrency, TFieldType::ftDate,
+                         TFieldType::ftDateTime, TFieldType::ftMemo, TFieldType::ftBCD, TFieldType::ftFMTBcd})
+        if (rtl::SameText(FieldTypeName(t), name)) {
+            out = t;
+            return true;
+        }
+    return false;
+}
+
+bool IsNumericType(TFieldType t) {
+    return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftLargeint ||
+           t == TFieldType::ftFloat || t == TFieldType::ftCurrency || t == TFieldType::ftBoolean ||
+           t == TFieldType::ftBCD || t == TFieldType::ftFMTBcd;
+}
+
+bool IsDateType(TFieldType t) { return t == TFieldType::ftDate || t == TFieldType::ftDateTime; }
 
 // ---- TFieldDefs ----
 
@@ -52,6 +94,14 @@ std::string TField::AsString() const {
     }
 }
 
+std::string TField::DisplayText() const {
+    Variant v = Value();
+    if (v.IsNull() || FDisplayFormat.empty()) return AsString();
+    if (IsDateType(FDef.DataType)) return rtl::FormatDateTime(FDisplayFormat, v.AsDate());
+    if (IsNumericType(FDef.DataType)) return rtl::FormatFloat(FDisplayFormat, v.AsFloat());
+    return AsString();
+}
+
 int TField::AsInteger() const { return static_cast<int>(Value().AsInteger()); }
 std::int64_t TField::AsLargeInt() const { return Value().AsInteger(); }
 double TField::AsFloat() const { return Value().AsFloat(); }
@@ -63,8 +113,11 @@ Variant TField::Coerce(const Variant& v) const {
     switch (FDef.DataType) {
         case TFieldType::ftString:
         case TFieldType::ftMemo: {
-            if (v.Type() == rtl::TVarType::Date) return Variant(rtl::DateToStr(v.AsDate()));
-            return Variant(v.AsString());
+            std::string t = v.Type() == rtl::TVarType::Date ? rtl::DateToStr(v.AsDate()) : v.AsString();
+            // A sized text column keeps its first Size characters.
+            if (FDef.DataType == TFieldType::ftString && FDef.Size > 0 && rtl::Length(t) > FDef.Size)
+                t = rtl::Copy(t, 1, FDef.Size);
+            return Variant(t);
         }
         case TFieldType::ftSmallint:
         case TFieldType::ftInteger:
@@ -72,6 +125,8 @@ Variant TField::Coerce(const Variant& v) const {
         case TFieldType::ftBoolean: return Variant(v.AsBoolean());
         case TFieldType::ftFloat: return Variant(v.AsFloat());
         case TFieldType::ftCurrency: return Variant::FromCurrency(v.AsFloat());
+        case TFieldType::ftBCD:
+        case TFieldType::ftFMTBcd: return Variant(FDef.Size > 0 ? rtl::RoundTo(v.AsFloat(), FDef.Size) : v.AsFloat());
         case TFieldType::ftDate: return Variant::FromDate(rtl::DateOf(v.AsDate()));
         case TFieldType::ftDateTime: return Variant::FromDate(v.AsDate());
         default: return v;
@@ -80,20 +135,47 @@ Variant TField::Coerce(const Variant& v) const {
 
 void TField::SetValue(const Variant& v) { FDataSet->SetCurrentValue(FIndex, Coerce(v)); }
 
-// ---- TnClientDataSet ----
+// ---- TnFieldMapper ----
+
+namespace Nfieldmapper_u {
+TnFieldMapper& FieldMapper() {
+    static TnFieldMapper mapper;
+    return mapper;
+}
+}  // namespace Nfieldmapper_u
+
+void TnFieldMapper::MapearFields(TnClientDataSet* ds, TnMapa* record) const {
+    for (const auto& c : record->Campos()) *c.Membro = ds->FindField(c.Nome);
+}
+
+// ---- TnClientDataSet: structure ----
 
 TnClientDataSet::TnClientDataSet(rtl::TComponent* AOwner) : TComponent(AOwner) {}
 TnClientDataSet::~TnClientDataSet() = default;
 
 std::string TnClientDataSet::DescribeName() const { return Name().empty() ? ClassName() : Name(); }
 
+void TnClientDataSet::Abrir(const std::vector<TFieldDef>& defs) {
+    FFieldDefs.Clear();
+    for (const auto& d : defs) FFieldDefs.Add(d.Name, d.DataType, d.Size, d.Required);
+    CreateDataSet();
+}
+
 void TnClientDataSet::CreateDataSet() {
     FFields.clear();
-    FRows.clear();
+    FDados = std::make_shared<TDados>();  // a new structure never shares rows
+    FMapas.clear();
+    FBuffer.clear();
+    FDados->proximaOrdem = 0;
     for (int i = 0; i < FFieldDefs.Count(); ++i)
         FFields.push_back(std::make_unique<TField>(this, i, FFieldDefs.Items(i)));
     FState = TDataSetState::dsBrowse;
-    RebuildView();
+    // Indexes and the filter name fields; they are read again for the new ones.
+    if (!FIndexName.empty() && !FIndices.count(rtl::AnsiUpperCase(FIndexName))) FIndexName.clear();
+    FIndice = IndiceAtual();
+    FFiltro.reset();
+    if (!FFilterText.empty()) FFiltro = TnFiltro::Compilar(FFilterText, *this);
+    FSujo = true;
     First();
 }
 
@@ -105,29 +187,73 @@ void TnClientDataSet::Carregar(const std::vector<TFieldDef>& defs, std::vector<s
         same = rtl::SameText(defs[i].Name, FFields[i]->FieldName()) && defs[i].DataType == FFields[i]->DataType();
     if (same) {
         Cancel();
-        FRows.clear();
+        FDados = std::make_shared<TDados>();  // a refresh leaves any clone its rows
     } else {
-        FFieldDefs.Clear();
-        for (const auto& d : defs) FFieldDefs.Add(d.Name, d.DataType, d.Size, d.Required);
-        CreateDataSet();
+        Abrir(defs);
     }
-    FRows.reserve(rows.size());
+    FDados->rows.reserve(rows.size());
     for (auto& r : rows) {
         auto row = std::make_unique<Row>();
         r.resize(FFields.size());
         row->values = std::move(r);
-        FRows.push_back(std::move(row));
+        row->ordem = (FDados->proximaOrdem += kPasso);
+        FDados->rows.push_back(std::move(row));
     }
-    FView.clear();
-    RebuildView();
+    FSujo = true;
     First();
+}
+
+void TnClientDataSet::Mudou() {
+    ++FDados->versao;
+    FVersaoVista = FDados->versao;
+}
+
+void TnClientDataSet::ClonarCursor(TnClientDataSet& origem) {
+    origem.CheckActive();
+    if (origem.FState != TDataSetState::dsBrowse) origem.Post();
+    FFieldDefs.Clear();
+    for (const auto& f : origem.FFields) FFieldDefs.Add(f->FieldName(), f->DataType(), f->Size());
+    FFields.clear();
+    for (int i = 0; i < FFieldDefs.Count(); ++i) FFields.push_back(std::make_unique<TField>(this, i, FFieldDefs.Items(i)));
+    for (std::size_t i = 0; i < FFields.size(); ++i) {
+        FFields[i]->SetDisplayLabel(origem.FFields[i]->DisplayLabel());
+        FFields[i]->SetVisible(origem.FFields[i]->Visible());
+    }
+    FDados = origem.FDados;
+    FState = TDataSetState::dsBrowse;
+    FIndices = origem.FIndices;
+    FIndexFieldNames = origem.FIndexFieldNames;
+    FIndexName = origem.FIndexName;
+    FIndice = IndiceAtual();
+    FSujo = true;
+    First();
+}
+
+void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
+    other.CheckActive();
+    std::vector<TFieldDef> defs;
+    for (const auto& f : other.FFields) defs.push_back(f->Def());
+    std::vector<const Row*> rows;
+    for (const auto& r : other.FDados->rows)
+        if (r) rows.push_back(r.get());
+    std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->ordem < b->ordem; });
+    std::vector<std::vector<Variant>> valores;
+    for (const Row* r : rows) valores.push_back(r->values);
+    FFields.clear();  // a copy never shares field objects
+    FState = TDataSetState::dsInactive;
+    Carregar(defs, std::move(valores));
+    for (std::size_t i = 0; i < FFields.size(); ++i) {
+        FFields[i]->SetDisplayLabel(other.FFields[i]->DisplayLabel());
+        FFields[i]->SetVisible(other.FFields[i]->Visible());
+    }
 }
 
 void TnClientDataSet::Close() {
     FState = TDataSetState::dsInactive;
-    FRows.clear();
+    FDados = std::make_shared<TDados>();
     FView.clear();
     FBuffer.clear();
+    FEof = FBof = true;
 }
 
 TField* TnClientDataSet::Fields(int i) const {
@@ -138,7 +264,7 @@ TField* TnClientDataSet::Fields(int i) const {
 
 TField* TnClientDataSet::FindField(const std::string& name) const {
     for (const auto& f : FFields)
-        if (rtl::SameText(f->FieldName(), name)) return f.get();
+        if (rtl::AnsiSameText(f->FieldName(), name)) return f.get();
     return nullptr;
 }
 
@@ -152,41 +278,209 @@ void TnClientDataSet::CheckActive() const {
     if (!Active()) throw rtl::Exception(DescribeName() + ": a tabela não está aberta");
 }
 
-void TnClientDataSet::CheckBrowse(const char* op) {
+void TnClientDataSet::CheckBrowse() {
     CheckActive();
     // Navigation posts a pending edit, as the run-time does.
     if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) Post();
-    (void)op;
 }
 
-void TnClientDataSet::RebuildView() {
+// ---- the visible order ----
+
+TnClientDataSet::Indice TnClientDataSet::IndiceDeCampos(const std::string& fields, const std::string& desc,
+                                                        const std::string& caseIns, unsigned options) const {
+    Indice ix;
+    auto descs = Lista(desc);
+    auto cis = Lista(caseIns);
+    if (!Active()) return ix;  // fields come with the table
+    for (const auto& name : Lista(fields)) {
+        TField* f = FindField(name);
+        if (!f) throw rtl::Exception(DescribeName() + ": campo '" + name + "' do índice não encontrado");
+        ix.Fields.push_back(f->Index());
+        bool d = (options & ixDescending) != 0 ||
+                 std::any_of(descs.begin(), descs.end(), [&](const std::string& s) { return rtl::AnsiSameText(s, name); });
+        bool c = (options & ixCaseInsensitive) != 0 ||
+                 std::any_of(cis.begin(), cis.end(), [&](const std::string& s) { return rtl::AnsiSameText(s, name); });
+        ix.Desc.push_back(d);
+        ix.CaseIns.push_back(c);
+    }
+    return ix;
+}
+
+TnClientDataSet::Indice TnClientDataSet::IndiceAtual() const {
+    if (FIndexName.empty()) return IndiceDeCampos(FIndexFieldNames, "", "", ixNone);
+    const IndiceDef& d = FIndices.at(rtl::AnsiUpperCase(FIndexName));
+    Indice ix = IndiceDeCampos(d.Fields, d.Desc, d.CaseIns, d.Options);
+    ix.Name = d.Name;
+    return ix;
+}
+
+bool TnClientDataSet::Antes(int a, int b) const {
+    const Row& ra = *FDados->rows[static_cast<std::size_t>(a)];
+    const Row& rb = *FDados->rows[static_cast<std::size_t>(b)];
+    for (std::size_t i = 0; i < FIndice.Fields.size(); ++i) {
+        int f = FIndice.Fields[i];
+        int c = Variant::Compare(ra.values[f], rb.values[f], FIndice.CaseIns[i]);
+        if (FIndice.Desc[i]) c = -c;
+        if (c != 0) return c < 0;
+    }
+    return ra.ordem < rb.ordem;
+}
+
+int TnClientDataSet::CompararChave(const Row& r, const rtl::TVariantArray& key, std::size_t n) const {
+    for (std::size_t i = 0; i < n && i < FIndice.Fields.size() && i < key.size(); ++i) {
+        int c = Variant::Compare(r.values[FIndice.Fields[i]], key[i], FIndice.CaseIns[i]);
+        if (FIndice.Desc[i]) c = -c;
+        if (c != 0) return c;
+    }
+    return 0;
+}
+
+rtl::TVariantArray TnClientDataSet::ChaveMestre() const {
+    rtl::TVariantArray key;
+    TnClientDataSet* m = FMasterSource ? FMasterSource->DataSet() : nullptr;
+    if (!m || FMasterFields.empty()) return key;
+    if (!m->Active() || m->IsEmpty()) {
+        key.push_back(Variant(std::string("\x01sem mestre")));  // matches no row
+        return key;
+    }
+    for (const auto& f : FMasterFields) key.push_back(m->FieldByName(f)->Value());
+    return key;
+}
+
+bool TnClientDataSet::Visivel(int row) const {
+    const Row* r = FDados->rows[static_cast<std::size_t>(row)].get();
+    if (!r) return false;
+    if (FMasterSource && !FMasterFields.empty()) {
+        if (FChaveMestre.size() == 1 && FChaveMestre[0].Type() == rtl::TVarType::String &&
+            FChaveMestre[0].AsString() == "\x01sem mestre")
+            return false;
+        std::vector<std::string> det = FDetailFields;
+        if (det.empty())
+            for (std::size_t i = 0; i < FIndice.Fields.size() && i < FMasterFields.size(); ++i)
+                det.push_back(FFields[FIndice.Fields[i]]->FieldName());
+        for (std::size_t i = 0; i < det.size() && i < FChaveMestre.size(); ++i) {
+            TField* f = FindField(det[i]);
+            if (!f) throw rtl::Exception(DescribeName() + ": campo de ligação '" + det[i] + "' não encontrado");
+            if (Variant::Compare(r->values[f->Index()], f->Coerce(FChaveMestre[i])) != 0) return false;
+        }
+    }
+    if (FRange) {
+        if (CompararChave(*r, FRangeStart, FRangeStart.size()) < 0) return false;
+        if (CompararChave(*r, FRangeEnd, FRangeEnd.size()) > 0) return false;
+    }
+    if (FFiltered && FFiltro && !FFiltro->Avaliar(r->values)) return false;
+    return true;
+}
+
+void TnClientDataSet::Reconstruir() const {
     int keep = (!FView.empty() && FCur >= 0 && FCur < static_cast<int>(FView.size())) ? FView[FCur] : -1;
     FView.clear();
-    for (std::size_t i = 0; i < FRows.size(); ++i)
-        if (FRows[i]) FView.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < FDados->rows.size(); ++i)
+        if (Visivel(static_cast<int>(i))) FView.push_back(static_cast<int>(i));
+    std::stable_sort(FView.begin(), FView.end(), [this](int a, int b) { return Antes(a, b); });
     FCur = 0;
     if (keep >= 0) {
         auto it = std::find(FView.begin(), FView.end(), keep);
         if (it != FView.end()) FCur = static_cast<int>(it - FView.begin());
     }
+    if (FView.empty()) FEof = FBof = true;
+    FSujo = false;
+}
+
+void TnClientDataSet::Sincronizar() const {
+    if (FVersaoVista != FDados->versao) {  // a clone changed the shared rows
+        FVersaoVista = FDados->versao;
+        FSujo = true;
+    }
+    if (FMasterSource && !FMasterFields.empty()) {
+        rtl::TVariantArray key = ChaveMestre();
+        bool mudou = key.size() != FChaveMestre.size();
+        for (std::size_t i = 0; !mudou && i < key.size(); ++i)
+            mudou = key[i].Type() != FChaveMestre[i].Type() || Variant::Compare(key[i], FChaveMestre[i]) != 0;
+        if (mudou) {
+            FChaveMestre = key;
+            FSujo = true;
+            FView.clear();  // a new master row shows its details from the first
+            FCur = 0;
+            FBof = true;
+        }
+    }
+    if (FSujo) {
+        Reconstruir();
+        if (FView.empty()) FEof = FBof = true;
+        else if (FBof) FEof = false;
+    }
+}
+
+void TnClientDataSet::RetirarDaVisao(int row) {
+    auto it = std::find(FView.begin(), FView.end(), row);
+    if (it == FView.end()) return;
+    int pos = static_cast<int>(it - FView.begin());
+    FView.erase(it);
+    if (pos < FCur) --FCur;
+    if (FCur >= static_cast<int>(FView.size())) FCur = std::max(0, static_cast<int>(FView.size()) - 1);
+}
+
+void TnClientDataSet::ColocarNaVisao(int row) {
+    if (!Visivel(row)) return;
+    auto it = std::upper_bound(FView.begin(), FView.end(), row, [this](int a, int b) { return Antes(a, b); });
+    int pos = static_cast<int>(it - FView.begin());
+    FView.insert(it, row);
+    if (pos <= FCur && FView.size() > 1) ++FCur;
+}
+
+void TnClientDataSet::Reposicionar(int row) {
+    auto it = std::find(FView.begin(), FView.end(), row);
+    if (it != FView.end()) FCur = static_cast<int>(it - FView.begin());
+    FEof = FBof = FView.empty();
+}
+
+// ---- cursor ----
+
+bool TnClientDataSet::Eof() const {
+    Sincronizar();
+    return FEof;
+}
+
+bool TnClientDataSet::Bof() const {
+    Sincronizar();
+    return FBof;
+}
+
+bool TnClientDataSet::IsEmpty() const {
+    Sincronizar();
+    return FView.empty();
+}
+
+int TnClientDataSet::RecordCount() const {
+    Sincronizar();
+    return static_cast<int>(FView.size());
+}
+
+int TnClientDataSet::RecNo() const {
+    Sincronizar();
+    return FView.empty() ? 0 : FCur + 1;
 }
 
 void TnClientDataSet::First() {
-    CheckBrowse("First");
+    CheckBrowse();
+    Sincronizar();
     FCur = 0;
     FBof = true;
     FEof = FView.empty();
 }
 
 void TnClientDataSet::Last() {
-    CheckBrowse("Last");
+    CheckBrowse();
+    Sincronizar();
     FCur = FView.empty() ? 0 : static_cast<int>(FView.size()) - 1;
     FEof = true;
     FBof = FView.empty();
 }
 
 void TnClientDataSet::Next() {
-    CheckBrowse("Next");
+    CheckBrowse();
+    Sincronizar();
     FBof = false;
     if (FCur + 1 < static_cast<int>(FView.size()))
         ++FCur;
@@ -195,7 +489,8 @@ void TnClientDataSet::Next() {
 }
 
 void TnClientDataSet::Prior() {
-    CheckBrowse("Prior");
+    CheckBrowse();
+    Sincronizar();
     FEof = false;
     if (FCur > 0)
         --FCur;
@@ -204,18 +499,217 @@ void TnClientDataSet::Prior() {
 }
 
 void TnClientDataSet::SetRecNo(int n) {
-    CheckBrowse("RecNo");
+    CheckBrowse();
+    Sincronizar();
     if (FView.empty()) return;
     FCur = std::clamp(n - 1, 0, static_cast<int>(FView.size()) - 1);
     FBof = FEof = false;
 }
 
+TBookmark TnClientDataSet::GetBookmark() const {
+    Sincronizar();
+    if (FView.empty()) return {};
+    return TBookmark{FView[FCur]};
+}
+
+bool TnClientDataSet::BookmarkValid(const TBookmark& b) const {
+    Sincronizar();
+    return b.Valid() && std::find(FView.begin(), FView.end(), b.Row) != FView.end();
+}
+
+void TnClientDataSet::GotoBookmark(const TBookmark& b) {
+    CheckBrowse();
+    if (!BookmarkValid(b)) throw rtl::Exception(DescribeName() + ": marcador de registro inválido");
+    Reposicionar(b.Row);
+    FEof = FBof = false;
+}
+
+// ---- indexes ----
+
+void TnClientDataSet::SetIndexFieldNames(const std::string& fields) {
+    if (Active()) CheckBrowse();
+    FIndexFieldNames = fields;
+    FIndexName.clear();
+    FIndice = IndiceDeCampos(fields, "", "", ixNone);
+    FSujo = true;
+}
+
+void TnClientDataSet::AddIndex(const std::string& name, const std::string& fields, unsigned options,
+                               const std::string& descFields, const std::string& caseInsFields) {
+    if (Active()) IndiceDeCampos(fields, descFields, caseInsFields, options);  // names checked now when it can
+    FIndices[rtl::AnsiUpperCase(name)] = IndiceDef{name, fields, descFields, caseInsFields, options};
+}
+
+void TnClientDataSet::SetIndexName(const std::string& name) {
+    if (Active()) CheckBrowse();
+    if (name.empty()) {
+        SetIndexFieldNames("");
+        return;
+    }
+    auto it = FIndices.find(rtl::AnsiUpperCase(name));
+    if (it == FIndices.end()) throw rtl::Exception(DescribeName() + ": índice '" + name + "' não encontrado");
+    FIndexName = it->second.Name;
+    FIndexFieldNames.clear();
+    FIndice = IndiceAtual();
+    FSujo = true;
+}
+
+void TnClientDataSet::DeleteIndex(const std::string& name) {
+    auto it = FIndices.find(rtl::AnsiUpperCase(name));
+    if (it == FIndices.end()) throw rtl::Exception(DescribeName() + ": índice '" + name + "' não encontrado");
+    if (rtl::AnsiSameText(FIndexName, name)) SetIndexFieldNames("");
+    FIndices.erase(it);
+}
+
+std::vector<std::string> TnClientDataSet::IndexFields() const {
+    std::vector<std::string> out;
+    for (int f : FIndice.Fields) out.push_back(FFields[static_cast<std::size_t>(f)]->FieldName());
+    return out;
+}
+
+rtl::TVariantArray TnClientDataSet::Coagir(const rtl::TVariantArray& key) const {
+    // Rows a query returned ordered are searched by that order.
+    if (FIndice.Fields.empty() && !FOrdemNatural.empty() && FIndexName.empty() && FIndexFieldNames.empty()) {
+        auto* self = const_cast<TnClientDataSet*>(this);
+        self->FIndice = IndiceDeCampos(FOrdemNatural, "", "", ixNone);
+        self->FSujo = true;
+        Sincronizar();
+    }
+    if (key.size() > FIndice.Fields.size())
+        throw rtl::Exception(DescribeName() + ": a chave tem " + std::to_string(key.size()) +
+                             " valor(es) e o índice " + std::to_string(FIndice.Fields.size()) + " campo(s)");
+    rtl::TVariantArray out;
+    for (std::size_t i = 0; i < key.size(); ++i) out.push_back(FFields[FIndice.Fields[i]]->Coerce(key[i]));
+    return out;
+}
+
+bool TnClientDataSet::FindKey(const rtl::TVariantArray& values) {
+    CheckBrowse();
+    Sincronizar();
+    rtl::TVariantArray key = Coagir(values);
+    auto it = std::lower_bound(FView.begin(), FView.end(), 0, [&](int row, int) {
+        return CompararChave(*FDados->rows[static_cast<std::size_t>(row)], key, key.size()) < 0;
+    });
+    if (it == FView.end() || CompararChave(*FDados->rows[static_cast<std::size_t>(*it)], key, key.size()) != 0) return false;
+    FCur = static_cast<int>(it - FView.begin());
+    FEof = FBof = false;
+    return true;
+}
+
+void TnClientDataSet::FindNearest(const rtl::TVariantArray& values) {
+    CheckBrowse();
+    Sincronizar();
+    rtl::TVariantArray key = Coagir(values);
+    auto it = std::lower_bound(FView.begin(), FView.end(), 0, [&](int row, int) {
+        return CompararChave(*FDados->rows[static_cast<std::size_t>(row)], key, key.size()) < 0;
+    });
+    FBof = false;
+    if (it == FView.end()) {
+        FCur = FView.empty() ? 0 : static_cast<int>(FView.size()) - 1;
+        FEof = true;
+    } else {
+        FCur = static_cast<int>(it - FView.begin());
+        FEof = false;
+    }
+}
+
+bool TnClientDataSet::Locate(const std::string& fields, const rtl::TVariantArray& values, bool caseInsensitive) {
+    CheckBrowse();
+    Sincronizar();
+    std::vector<TField*> fs;
+    for (const auto& n : Lista(fields)) fs.push_back(FieldByName(n));
+    if (fs.size() != values.size())
+        throw rtl::Exception(DescribeName() + ": Locate com " + std::to_string(fs.size()) + " campo(s) e " +
+                             std::to_string(values.size()) + " valor(es)");
+    rtl::TVariantArray key;
+    for (std::size_t i = 0; i < fs.size(); ++i) key.push_back(fs[i]->Coerce(values[i]));
+    for (std::size_t p = 0; p < FView.size(); ++p) {
+        const Row& r = *FDados->rows[static_cast<std::size_t>(FView[p])];
+        bool ok = true;
+        for (std::size_t i = 0; ok && i < fs.size(); ++i)
+            ok = Variant::Compare(r.values[fs[i]->Index()], key[i], caseInsensitive) == 0;
+        if (ok) {
+            FCur = static_cast<int>(p);
+            FEof = FBof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TnClientDataSet::SetRange(const rtl::TVariantArray& start, const rtl::TVariantArray& end) {
+    CheckBrowse();
+    FRangeStart = Coagir(start);
+    FRangeEnd = Coagir(end);
+    FRange = true;
+    FSujo = true;
+    First();
+}
+
+void TnClientDataSet::CancelRange() {
+    CheckBrowse();
+    if (!FRange) return;
+    FRange = false;
+    FRangeStart.clear();
+    FRangeEnd.clear();
+    FSujo = true;
+    First();
+}
+
+// ---- filter ----
+
+void TnClientDataSet::SetFilter(const std::string& text) {
+    if (Active()) CheckBrowse();
+    std::unique_ptr<TnFiltro> f;
+    if (!rtl::Trim(text).empty() && Active()) f = TnFiltro::Compilar(text, *this);
+    FFilterText = text;
+    FFiltro = std::move(f);
+    FSujo = true;
+    if (Active() && FFiltered) First();
+}
+
+void TnClientDataSet::SetFiltered(bool on) {
+    if (Active()) CheckBrowse();
+    if (FFiltered == on) return;
+    FFiltered = on;
+    FSujo = true;
+    if (Active()) First();
+}
+
+// ---- master-detail ----
+
+void TnClientDataSet::SetMasterSource(TDataSource* source) {
+    FMasterSource = source;
+    FChaveMestre.clear();
+    FSujo = true;
+}
+
+void TnClientDataSet::SetMasterFields(const std::string& masterFields) {
+    FMasterFields = Lista(masterFields);
+    FChaveMestre.clear();
+    FSujo = true;
+}
+
+void TnClientDataSet::SetDetailFields(const std::string& detailFields) {
+    FDetailFields = Lista(detailFields);
+    FSujo = true;
+}
+
+// ---- values and edits ----
+
 const Variant& TnClientDataSet::CurrentValue(int field) const {
     static const Variant kNull;
     if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
         return FBuffer.at(static_cast<std::size_t>(field));
+    Sincronizar();
     if (FView.empty() || field < 0 || field >= FieldCount()) return kNull;
-    return FRows[static_cast<std::size_t>(FView[FCur])]->values[static_cast<std::size_t>(field)];
+    return FDados->rows[static_cast<std::size_t>(FView[FCur])]->values[static_cast<std::size_t>(field)];
+}
+
+rtl::TVariantArray TnClientDataSet::ValoresAtuais() const {
+    rtl::TVariantArray out;
+    for (int i = 0; i < FieldCount(); ++i) out.push_back(CurrentValue(i));
+    return out;
 }
 
 void TnClientDataSet::SetCurrentValue(int field, const Variant& v) {
@@ -225,74 +719,107 @@ void TnClientDataSet::SetCurrentValue(int field, const Variant& v) {
 }
 
 void TnClientDataSet::Append() {
-    CheckBrowse("Append");
+    CheckBrowse();
+    Sincronizar();
     FBuffer.assign(FFields.size(), Variant());
+    // A detail row takes its master's key.
+    if (FMasterSource && !FMasterFields.empty() && !FChaveMestre.empty()) {
+        std::vector<std::string> det = FDetailFields;
+        if (det.empty())
+            for (std::size_t i = 0; i < FIndice.Fields.size() && i < FMasterFields.size(); ++i)
+                det.push_back(FFields[FIndice.Fields[i]]->FieldName());
+        for (std::size_t i = 0; i < det.size() && i < FChaveMestre.size(); ++i)
+            if (TField* f = FindField(det[i])) FBuffer[f->Index()] = f->Coerce(FChaveMestre[i]);
+    }
     FInsertAt = -1;
+    FEditRow = -1;
     FState = TDataSetState::dsInsert;
 }
 
 void TnClientDataSet::Insert() {
-    CheckBrowse("Insert");
-    FBuffer.assign(FFields.size(), Variant());
+    Append();
     FInsertAt = FView.empty() ? -1 : FCur;
-    FState = TDataSetState::dsInsert;
 }
 
 void TnClientDataSet::Edit() {
-    CheckBrowse("Edit");
+    CheckBrowse();
+    Sincronizar();
     if (FView.empty()) {
         Append();
         return;
     }
-    FBuffer = FRows[static_cast<std::size_t>(FView[FCur])]->values;
+    FEditRow = FView[FCur];
+    FBuffer = FDados->rows[static_cast<std::size_t>(FEditRow)]->values;
     FState = TDataSetState::dsEdit;
+}
+
+std::int64_t TnClientDataSet::OrdemAntes(int pos) {
+    auto ordemEm = [this](int p) { return FDados->rows[static_cast<std::size_t>(FView[p])]->ordem; };
+    std::int64_t hi = ordemEm(pos);
+    std::int64_t lo = pos > 0 ? ordemEm(pos - 1) : hi - 2 * kPasso;
+    if (hi - lo < 2) {
+        // No room left between the two: number every row afresh.
+        std::vector<Row*> rows;
+        for (auto& r : FDados->rows)
+            if (r) rows.push_back(r.get());
+        std::stable_sort(rows.begin(), rows.end(), [](Row* a, Row* b) { return a->ordem < b->ordem; });
+        std::int64_t o = 0;
+        for (Row* r : rows) r->ordem = (o += kPasso);
+        FDados->proximaOrdem = o;
+        hi = ordemEm(pos);
+        lo = pos > 0 ? ordemEm(pos - 1) : hi - 2 * kPasso;
+    }
+    return lo + (hi - lo) / 2;
 }
 
 void TnClientDataSet::Post() {
     if (FState == TDataSetState::dsEdit) {
-        FRows[static_cast<std::size_t>(FView[FCur])]->values = std::move(FBuffer);
+        FDados->rows[static_cast<std::size_t>(FEditRow)]->values = std::move(FBuffer);
         FBuffer.clear();
         FState = TDataSetState::dsBrowse;
-        RebuildView();
+        int row = FEditRow;
+        FEditRow = -1;
+        Mudou();
+        RetirarDaVisao(row);
+        ColocarNaVisao(row);
+        Reposicionar(row);
+        FEof = FBof = FView.empty();
     } else if (FState == TDataSetState::dsInsert) {
         auto row = std::make_unique<Row>();
         row->values = std::move(FBuffer);
         FBuffer.clear();
-        int id = static_cast<int>(FRows.size());
-        FRows.push_back(std::move(row));
+        if (FInsertAt >= 0 && FInsertAt < static_cast<int>(FView.size()) && FIndice.Fields.empty())
+            row->ordem = OrdemAntes(FInsertAt);
+        else
+            row->ordem = (FDados->proximaOrdem += kPasso);
+        int id = static_cast<int>(FDados->rows.size());
+        FDados->rows.push_back(std::move(row));
+        Mudou();
         FState = TDataSetState::dsBrowse;
-        // An insert before the current row keeps storage order by moving the
-        // new row there; appends go last.
-        if (FInsertAt >= 0 && FInsertAt < static_cast<int>(FView.size())) {
-            int before = FView[FInsertAt];
-            auto moved = std::move(FRows.back());
-            FRows.pop_back();
-            FRows.insert(FRows.begin() + before, std::move(moved));
-            id = before;
-        }
         FInsertAt = -1;
-        FView.clear();
-        RebuildView();
-        auto it = std::find(FView.begin(), FView.end(), id);
-        FCur = it == FView.end() ? 0 : static_cast<int>(it - FView.begin());
-        FEof = FBof = false;
+        ColocarNaVisao(id);
+        Reposicionar(id);
+        FEof = FBof = FView.empty();
     }
 }
 
 void TnClientDataSet::Cancel() {
     if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) {
         FBuffer.clear();
+        FEditRow = -1;
         FState = TDataSetState::dsBrowse;
     }
 }
 
 void TnClientDataSet::Delete() {
-    CheckBrowse("Delete");
+    CheckBrowse();
+    Sincronizar();
     if (FView.empty()) throw rtl::Exception(DescribeName() + ": não há registro para excluir");
     int pos = FCur;
-    FRows[static_cast<std::size_t>(FView[pos])].reset();
-    FView.clear();
-    RebuildView();
+    int row = FView[pos];
+    FView.erase(FView.begin() + pos);
+    FDados->rows[static_cast<std::size_t>(row)].reset();
+    Mudou();
     // The row after the deleted one becomes current.
     FCur = std::min(pos, std::max(0, static_cast<int>(FView.size()) - 1));
     FEof = FView.empty();
@@ -309,8 +836,101 @@ void TnClientDataSet::AppendRecord(const rtl::TVariantArray& values) {
 void TnClientDataSet::EmptyDataSet() {
     CheckActive();
     Cancel();
-    FRows.clear();
+    FDados->rows.clear();
+    Mudou();
     FView.clear();
     FCur = 0;
     FEof = FBof = true;
+    FSujo = false;
+}
+
+// ---- mapped records ----
+
+TnMapa* TnClientDataSet::MapaExistente(std::type_index t) const {
+    auto it = FMapas.find(t);
+    return it == FMapas.end() ? nullptr : it->second.get();
+}
+
+void TnClientDataSet::GuardarMapa(std::type_index t, std::unique_ptr<TnMapa> m) { FMapas[t] = std::move(m); }
+
+// ---- files ----
+
+void TnClientDataSet::SaveToFile(const std::string& file) const {
+    CheckActive();
+    nlohmann::json j;
+    j["format"] = "nrw-dataset-1";
+    nlohmann::json fields = nlohmann::json::array();
+    for (const auto& f : FFields)
+        fields.push_back({{"name", f->FieldName()}, {"type", FieldTypeName(f->DataType())}, {"size", f->Size()}});
+    j["fields"] = fields;
+    nlohmann::json rows = nlohmann::json::array();
+    std::vector<const Row*> ordered;
+    for (const auto& r : FDados->rows)
+        if (r) ordered.push_back(r.get());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Row* a, const Row* b) { return a->ordem < b->ordem; });
+    for (const Row* r : ordered) {
+        nlohmann::json row = nlohmann::json::array();
+        for (std::size_t i = 0; i < FFields.size(); ++i) {
+            const Variant& v = r->values[i];
+            if (v.IsNull()) row.push_back(nullptr);
+            else if (IsDateType(FFields[i]->DataType())) row.push_back(rtl::DateTimeToISO(v.AsDate()));
+            else if (FFields[i]->DataType() == TFieldType::ftBoolean) row.push_back(v.AsBoolean());
+            else if (IsNumericType(FFields[i]->DataType()) &&
+                     (FFields[i]->DataType() == TFieldType::ftFloat || FFields[i]->DataType() == TFieldType::ftCurrency))
+                row.push_back(v.AsFloat());
+            else if (IsNumericType(FFields[i]->DataType())) row.push_back(v.AsInteger());
+            else row.push_back(v.AsString());
+        }
+        rows.push_back(row);
+    }
+    j["rows"] = rows;
+    std::ofstream out(file, std::ios::binary);
+    out << j.dump();
+    if (!out) throw rtl::Exception(DescribeName() + ": não foi possível gravar '" + file + "'");
+}
+
+void TnClientDataSet::LoadFromFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw rtl::Exception(DescribeName() + ": arquivo '" + file + "' não encontrado");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto ruim = [&](const std::string& por) {
+        throw rtl::Exception(DescribeName() + ": arquivo '" + file + "' inválido: " + por);
+    };
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::exception& e) {
+        ruim(e.what());
+    }
+    if (!j.is_object() || j.value("format", "") != "nrw-dataset-1") ruim("formato desconhecido");
+    std::vector<TFieldDef> defs;
+    for (const auto& f : j.at("fields")) {
+        TFieldDef d;
+        d.Name = f.at("name").get<std::string>();
+        if (!FieldTypeFromName(f.at("type").get<std::string>(), d.DataType)) ruim("tipo de campo desconhecido");
+        d.Size = f.value("size", 0);
+        defs.push_back(d);
+    }
+    std::vector<std::vector<Variant>> rows;
+    for (const auto& r : j.at("rows")) {
+        if (!r.is_array() || r.size() != defs.size()) ruim("registro com número de valores errado");
+        std::vector<Variant> row;
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            const auto& v = r[i];
+            if (v.is_null()) row.emplace_back();
+            else if (IsDateType(defs[i].DataType)) {
+                rtl::TDateTime d;
+                if (!rtl::TryISOToDateTime(v.get<std::string>(), d)) ruim("data inválida");
+                row.push_back(Variant::FromDate(d));
+            } else if (v.is_boolean()) row.emplace_back(v.get<bool>());
+            else if (v.is_number_integer()) row.emplace_back(static_cast<long long>(v.get<long long>()));
+            else if (v.is_number()) row.emplace_back(v.get<double>());
+            else row.emplace_back(v.get<std::string>());
+        }
+        rows.push_back(std::move(row));
+    }
+    FFields.clear();
+    FState = TDataSetState::dsInactive;
+    Carregar(defs, std::move(rows));
 }

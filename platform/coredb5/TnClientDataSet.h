@@ -1,10 +1,13 @@
 #pragma once
 // TnClientDataSet: an in-memory table of typed fields holding Variants (Null
-// allowed), with a cursor. Field names are matched without regard to case. The
-// same class serves the memory tables (TnClientDataSetMem).
+// allowed), with a cursor, indexes, ranges, a filter, bookmarks and
+// master-detail links. Field names are matched without regard to case and may
+// contain dots. The same class serves the memory tables (TnClientDataSetMem).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "DateUtils.h"
@@ -12,11 +15,18 @@
 #include "Variant.h"
 
 class TnClientDataSet;
+class TnConexao;
+class TnFiltro;
 
+// ftBCD and ftFMTBcd keep Size decimals (the scale), rounded half away from
+// zero; ftCurrency keeps four.
 enum class TFieldType { ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftBoolean, ftFloat, ftCurrency,
-                        ftDate, ftDateTime, ftMemo };
+                        ftBCD, ftFMTBcd, ftDate, ftDateTime, ftMemo };
 
 std::string FieldTypeName(TFieldType t);
+bool FieldTypeFromName(const std::string& name, TFieldType& out);
+bool IsNumericType(TFieldType t);
+bool IsDateType(TFieldType t);
 
 struct TFieldDef {
     std::string Name;
@@ -32,6 +42,7 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     const TFieldDef& Items(int i) const { return FItems.at(static_cast<std::size_t>(i)); }
     int IndexOf(const std::string& name) const;
+    void Assign(const TFieldDefs& other) { FItems = other.FItems; }
 
 private:
     std::vector<TFieldDef> FItems;
@@ -57,6 +68,11 @@ public:
     void SetDisplayLabel(const std::string& s) { FDisplayLabel = s; }
     bool Visible() const { return FVisible; }
     void SetVisible(bool v) { FVisible = v; }
+    // Mask of the displayed text (FormatFloat or FormatDateTime).
+    const std::string& DisplayFormat() const { return FDisplayFormat; }
+    void SetDisplayFormat(const std::string& f) { FDisplayFormat = f; }
+    // The value as displayed: through DisplayFormat when there is one.
+    std::string DisplayText() const;
 
     rtl::Variant Value() const;
     rtl::Variant AsVariant() const { return Value(); }
@@ -81,7 +97,7 @@ public:
     void SetAsBoolean(bool v) { SetValue(rtl::Variant(v)); }
     void Clear() { SetValue(rtl::Variant()); }
 
-    // The value converted to this field's type.
+    // The value converted to this field's type (EConvertError on bad text).
     rtl::Variant Coerce(const rtl::Variant& v) const;
 
 private:
@@ -89,7 +105,39 @@ private:
     int FIndex;
     TFieldDef FDef;
     std::string FDisplayLabel;
+    std::string FDisplayFormat;
     bool FVisible = true;
+};
+
+// Options of a named index.
+enum TIndexOption : unsigned { ixNone = 0, ixDescending = 1, ixCaseInsensitive = 2, ixUnique = 4 };
+
+// Link of a detail table to its master's current row.
+class TDataSource : public rtl::TComponent {
+public:
+    explicit TDataSource(rtl::TComponent* owner = nullptr) : TComponent(owner) {}
+    TnClientDataSet* DataSet() const { return FDataSet; }
+    void SetDataSet(TnClientDataSet* ds) { FDataSet = ds; }
+
+private:
+    TnClientDataSet* FDataSet = nullptr;
+};
+
+// A position to come back to (the row, whatever the order).
+struct TBookmark {
+    int Row = -1;
+    bool Valid() const { return Row >= 0; }
+};
+
+// Base of the record classes bound to a dataset's columns by name: each
+// record class lists its members in its own table.
+class TnMapa : public rtl::TObject {
+public:
+    struct TCampo {
+        const char* Nome;
+        TField** Membro;
+    };
+    virtual std::vector<TCampo> Campos() = 0;
 };
 
 class TnClientDataSet : public rtl::TComponent {
@@ -99,9 +147,11 @@ public:
 
     // ---- structure ----
     TFieldDefs& FieldDefs() { return FFieldDefs; }
+    const TFieldDefs& FieldDefs() const { return FFieldDefs; }
     // Builds the fields from FieldDefs and opens the table empty.
     void CreateDataSet();
     void Close();
+    void Open() {}
     bool Active() const { return FState != TDataSetState::dsInactive; }
     TDataSetState State() const { return FState; }
     int FieldCount() const { return static_cast<int>(FFields.size()); }
@@ -109,19 +159,75 @@ public:
     // Missing name raises, naming the field and the dataset.
     TField* FieldByName(const std::string& name) const;
     TField* FindField(const std::string& name) const;
+    // Replaces structure and rows at once (query results, copies).
+    void Carregar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
+    // Structure and rows of another table (the same columns and values).
+    void CopiarDe(const TnClientDataSet& other);
+    // A second cursor over the other table's rows: changes through either
+    // reach both (until either gets a new structure or is refreshed).
+    void ClonarCursor(TnClientDataSet& other);
 
     // ---- cursor ----
     void First();
     void Last();
     void Next();
     void Prior();
-    bool Eof() const { return FEof; }
-    bool Bof() const { return FBof; }
-    bool IsEmpty() const { return FView.empty(); }
-    int RecordCount() const { return static_cast<int>(FView.size()); }
+    bool Eof() const;
+    bool Bof() const;
+    bool IsEmpty() const;
+    int RecordCount() const;
     // 1-based position in the current order; 0 when empty.
-    int RecNo() const { return FView.empty() ? 0 : FCur + 1; }
+    int RecNo() const;
     void SetRecNo(int n);
+    TBookmark GetBookmark() const;
+    // Goes to the row; raises when it is no longer in view.
+    void GotoBookmark(const TBookmark& b);
+    bool BookmarkValid(const TBookmark& b) const;
+    void FreeBookmark(TBookmark&) {}
+
+    // ---- indexes ----
+    // ";" list of fields, ascending; a trailing ";" is allowed. Stable: rows
+    // of equal keys keep their order. Empty: the order rows were added in.
+    void SetIndexFieldNames(const std::string& fields);
+    const std::string& IndexFieldNames() const { return FIndexFieldNames; }
+    void AddIndex(const std::string& name, const std::string& fields, unsigned options = ixNone,
+                  const std::string& descFields = "", const std::string& caseInsFields = "");
+    void SetIndexName(const std::string& name);
+    const std::string& IndexName() const { return FIndexName; }
+    void DeleteIndex(const std::string& name);
+    // Fields of the current index.
+    std::vector<std::string> IndexFields() const;
+
+    // Exact search on the leading fields of the current index (as many as the
+    // values given; Null matches Null). True and on the first match, or false
+    // and the cursor where it was.
+    bool FindKey(const rtl::TVariantArray& values);
+    // The first row at or after the key; past every row, the last row with
+    // Eof set.
+    void FindNearest(const rtl::TVariantArray& values);
+    // Search on any fields (";" list), from the first row in the current order.
+    bool Locate(const std::string& fields, const rtl::TVariantArray& values, bool caseInsensitive = false);
+    // Restricts the rows to keys between start and end on the leading fields
+    // of the current index.
+    void SetRange(const rtl::TVariantArray& start, const rtl::TVariantArray& end);
+    void CancelRange();
+
+    // ---- filter ----
+    // Expression over the fields: comparisons, and, or, not, parentheses,
+    // in (...), like, is [not] null, Upper/Lower/Trim/Year/Month/Day, number,
+    // 'text' and date literals. A text it cannot read raises, naming it.
+    void SetFilter(const std::string& text);
+    const std::string& Filter() const { return FFilterText; }
+    void SetFiltered(bool on);
+    bool Filtered() const { return FFiltered; }
+
+    // ---- master-detail ----
+    // While a master row is current only the rows whose detail fields equal
+    // the master fields show; appended rows take the master's key.
+    void SetMasterSource(TDataSource* source);
+    TDataSource* MasterSource() const { return FMasterSource; }
+    void SetMasterFields(const std::string& masterFields);
+    void SetDetailFields(const std::string& detailFields);
 
     // ---- edits ----
     void Append();
@@ -134,42 +240,149 @@ public:
     void InsertRecord(const rtl::TVariantArray& values) { AppendRecord(values); }
     void EmptyDataSet();
     void SetLogChanges(bool) {}
+    bool LogChanges() const { return false; }
 
     // Value of field i on the current row (edit buffer while editing).
     const rtl::Variant& CurrentValue(int field) const;
     void SetCurrentValue(int field, const rtl::Variant& v);
+    // Values of the current row.
+    rtl::TVariantArray ValoresAtuais() const;
+
+    // ---- files of our own format ----
+    void SaveToFile(const std::string& file) const;
+    void LoadFromFile(const std::string& file);
+
+    // ---- mapped records ----
+    // The table's one record of class T, bound to its columns on first use;
+    // the table owns it and the record follows the current row.
+    template <class T>
+    T* PegarMapa();
 
     std::string DescribeName() const;  // "cdsDados" or the class name, for messages
 
-    // Replaces structure and rows at once (query results).
-    void Carregar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
     // Statement and connection a query result came from (RefreshSQL re-runs it).
     const std::string& CommandText() const { return FCommandText; }
     void SetCommandText(const std::string& sql) { FCommandText = sql; }
-    class TnConexao* Conexao() const { return FConexao; }
-    void SetConexao(class TnConexao* c) { FConexao = c; }
+    TnConexao* Conexao() const { return FConexao; }
+    void SetConexao(TnConexao* c) { FConexao = c; }
+    // Fields the rows come ordered by (a query's ORDER BY): searches without
+    // an index of their own use them.
+    void SetOrdemNatural(const std::string& fields) { FOrdemNatural = fields; }
+    const std::string& OrdemNatural() const { return FOrdemNatural; }
 
-protected:
+private:
+    friend class TnFiltro;
     struct Row {
         std::vector<rtl::Variant> values;
+        std::int64_t ordem = 0;  // the order rows were added in (inserts fall between)
     };
-    // Rebuilds the visible order of rows, keeping the current row when it stays.
-    virtual void RebuildView();
+    struct Indice {
+        std::string Name;
+        std::vector<int> Fields;
+        std::vector<bool> Desc;
+        std::vector<bool> CaseIns;
+    };
+    // A named index as declared; its fields are found when it is used.
+    struct IndiceDef {
+        std::string Name, Fields, Desc, CaseIns;
+        unsigned Options = ixNone;
+    };
+
     void CheckActive() const;
-    void CheckBrowse(const char* op);
+    void CheckBrowse();
+    void Sincronizar() const;           // follows the master's current row
+    void Reconstruir() const;           // the whole visible order anew
+    bool Visivel(int row) const;
+    bool Antes(int a, int b) const;     // a sorts before b in the current index
+    int CompararChave(const Row& r, const rtl::TVariantArray& key, std::size_t n) const;
+    void Reposicionar(int row);         // the cursor onto a row, when visible
+    void RetirarDaVisao(int row);
+    void ColocarNaVisao(int row);
+    Indice IndiceDeCampos(const std::string& fields, const std::string& desc, const std::string& caseIns,
+                          unsigned options) const;
+    Indice IndiceAtual() const;  // the named index or the field list in use, resolved
+    rtl::TVariantArray ChaveMestre() const;
+    rtl::TVariantArray Coagir(const rtl::TVariantArray& key) const;
+    std::int64_t OrdemAntes(int posicaoNaVisao);
+    void Abrir(const std::vector<TFieldDef>& defs);
+    void Mudou();  // the shared rows changed; this cursor's view follows
+    TnMapa* MapaExistente(std::type_index t) const;
+    void GuardarMapa(std::type_index t, std::unique_ptr<TnMapa> m);
+    void MapearCampos(TnMapa& m);
 
     TFieldDefs FFieldDefs;
     std::vector<std::unique_ptr<TField>> FFields;
-    std::vector<std::unique_ptr<Row>> FRows;  // storage order
-    std::vector<int> FView;                   // row ids in cursor order
-    int FCur = 0;                             // position in FView
-    bool FEof = true;
-    bool FBof = true;
+    // The rows, by row id (deleted rows are empty); a cloned cursor shares them.
+    struct TDados {
+        std::vector<std::unique_ptr<Row>> rows;
+        std::int64_t proximaOrdem = 0;
+        std::uint64_t versao = 0;  // counts the changes, for the other cursors
+    };
+    std::shared_ptr<TDados> FDados = std::make_shared<TDados>();
+    mutable std::uint64_t FVersaoVista = 0;
     TDataSetState FState = TDataSetState::dsInactive;
     std::vector<rtl::Variant> FBuffer;  // edit or insert buffer
-    int FInsertAt = -1;                 // view position of an insert
+    int FEditRow = -1;
+    int FInsertAt = -1;  // view position an insert goes before
+
+    std::string FIndexFieldNames;
+    std::string FIndexName;
+    std::map<std::string, IndiceDef> FIndices;  // named, by upper-case name
+    Indice FIndice;                          // the one in use
+
+    std::string FFilterText;
+    std::unique_ptr<TnFiltro> FFiltro;
+    bool FFiltered = false;
+
+    bool FRange = false;
+    rtl::TVariantArray FRangeStart, FRangeEnd;
+
+    TDataSource* FMasterSource = nullptr;
+    std::vector<std::string> FMasterFields;
+    std::vector<std::string> FDetailFields;
+
+    // The visible order and the cursor follow the master; hence mutable.
+    mutable std::vector<int> FView;  // row ids in cursor order
+    mutable int FCur = 0;            // position in FView
+    mutable bool FEof = true;
+    mutable bool FBof = true;
+    mutable bool FSujo = true;       // the view must be rebuilt
+    mutable rtl::TVariantArray FChaveMestre;
+
     std::string FCommandText;
-    class TnConexao* FConexao = nullptr;
+    std::string FOrdemNatural;
+    TnConexao* FConexao = nullptr;
+    std::map<std::type_index, std::unique_ptr<TnMapa>> FMapas;
 };
 
 using TnClientDataSetMem = TnClientDataSet;
+
+// Binds record objects to the columns of the same names.
+class TnFieldMapper {
+public:
+    // Each member of the record's table points at the dataset's column of the
+    // same name, case ignored; a member whose column the dataset lacks stays
+    // unbound (nullptr).
+    void MapearFields(TnClientDataSet* ds, TnMapa* record) const;
+    // A new record of class T bound to the dataset, owned by the caller.
+    template <class T>
+    std::unique_ptr<T> MapearFields(TnClientDataSet* ds) const {
+        auto r = std::make_unique<T>();
+        MapearFields(ds, r.get());
+        return r;
+    }
+};
+namespace Nfieldmapper_u {
+TnFieldMapper& FieldMapper();
+}
+using Nfieldmapper_u::FieldMapper;
+
+template <class T>
+T* TnClientDataSet::PegarMapa() {
+    if (TnMapa* m = MapaExistente(std::type_index(typeid(T)))) return static_cast<T*>(m);
+    auto m = std::make_unique<T>();
+    T* out = m.get();
+    FieldMapper().MapearFields(this, out);
+    GuardarMapa(std::type_index(typeid(T)), std::move(m));
+    return out;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Exception.h"
+#include <filesystem>
 
 using rtl::Variant;
 
@@ -76,4 +77,296 @@ TEST(TnClientDataSet, MissingFieldAndWritesOutsideEditRaise) {
         EXPECT_EQ(e.Message(), "cdsDados: campo 'Inexistente' não encontrado");
     }
     EXPECT_THROW(ds.FieldByName("Nome")->SetAsString("x"), rtl::Exception);
+}
+
+namespace {
+// Postings of three people; rows are added in this order.
+std::unique_ptr<TnClientDataSet> Lancamentos() {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->SetName("cdsLctos");
+    ds->FieldDefs().Add("Pessoa", TFieldType::ftInteger);
+    ds->FieldDefs().Add("Nome", TFieldType::ftString, 30);
+    ds->FieldDefs().Add("CFOP", TFieldType::ftInteger);
+    ds->FieldDefs().Add("Valor", TFieldType::ftFloat);
+    ds->FieldDefs().Add("Data", TFieldType::ftDate);
+    ds->FieldDefs().Add("Ref.Externa", TFieldType::ftString, 10);
+    ds->CreateDataSet();
+    auto d = [](int dia) { return Variant::FromDate(rtl::EncodeDate(2020, 1, dia)); };
+    ds->AppendRecord({3, "Cia Sul", 5102, 100.0, d(10), "A"});
+    ds->AppendRecord({1, "Ana", 1102, 50.5, d(5), Variant()});
+    ds->AppendRecord({2, "bruno", 5102, 0.0, d(20), "B"});
+    ds->AppendRecord({1, "Ana", 5405, 75.0, d(31), "C"});
+    ds->AppendRecord({2, "Bruno", 1102, Variant(), d(15), Variant()});
+    return ds;
+}
+
+std::vector<int> Coluna(TnClientDataSet& ds, const char* campo = "Pessoa") {
+    std::vector<int> out;
+    for (ds.First(); !ds.Eof(); ds.Next()) out.push_back(ds.FieldByName(campo)->AsInteger());
+    return out;
+}
+}  // namespace
+
+TEST(TnClientDataSet, IndexesAreStableAndAcceptTrailingSeparator) {
+    auto ds = Lancamentos();
+    ds->SetIndexFieldNames("Pessoa;");
+    EXPECT_EQ(Coluna(*ds, "CFOP"), (std::vector<int>{1102, 5405, 5102, 1102, 5102}));  // equal keys keep their order
+    ds->SetIndexFieldNames("CFOP;Pessoa");
+    EXPECT_EQ(Coluna(*ds), (std::vector<int>{1, 2, 2, 3, 1}));
+    ds->AddIndex("Indice", "Pessoa;Valor", ixNone, "Valor");
+    ds->SetIndexName("Indice");
+    EXPECT_EQ(Coluna(*ds, "CFOP"), (std::vector<int>{5405, 1102, 5102, 1102, 5102}));  // Null last when descending
+    ds->AddIndex("PorNome", "Nome", ixCaseInsensitive);
+    ds->SetIndexName("PorNome");
+    EXPECT_EQ(Coluna(*ds, "CFOP"), (std::vector<int>{1102, 5405, 5102, 1102, 5102}));
+    ds->DeleteIndex("PorNome");
+    EXPECT_EQ(ds->IndexName(), "");
+    EXPECT_EQ(Coluna(*ds), (std::vector<int>{3, 1, 2, 1, 2}));
+    EXPECT_THROW(ds->SetIndexName("Nada"), rtl::Exception);
+    EXPECT_THROW(ds->SetIndexFieldNames("Nada"), rtl::Exception);
+    ds->SetIndexFieldNames("Pessoa");
+    ds->Last();
+    ds->Next();
+    EXPECT_EQ(ds->RecNo(), 5);
+}
+
+TEST(TnClientDataSet, FindKeyAndFindNearest) {
+    auto ds = Lancamentos();
+    ds->SetIndexFieldNames("Pessoa;CFOP");
+    struct Caso {
+        rtl::TVariantArray chave;
+        bool achou;
+        int cfop;  // row found (FindKey) or reached (FindNearest)
+    };
+    const Caso casos[] = {
+        {{2}, true, 1102},           // partial key: the first row of the key
+        {{"2", "5102"}, true, 5102}, // text keys against integer fields
+        {{1, 9999}, false, 0},
+        {{Variant()}, false, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave.size());
+        ds->First();
+        EXPECT_EQ(ds->FindKey(c.chave), c.achou);
+        if (c.achou) EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), c.cfop);
+    }
+    ds->FindNearest({1, 2000});
+    EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 5405);
+    EXPECT_FALSE(ds->Eof());
+    ds->FindNearest({9});
+    EXPECT_TRUE(ds->Eof());  // past every row: on the last one
+    EXPECT_EQ(ds->FieldByName("Pessoa")->AsInteger(), 3);
+
+    ds->AddIndex("Desc", "Pessoa", ixDescending);
+    ds->SetIndexName("Desc");
+    EXPECT_TRUE(ds->FindKey({2}));
+    ds->FindNearest({2});
+    EXPECT_EQ(ds->FieldByName("Pessoa")->AsInteger(), 2);
+
+    // A Null key finds the rows whose field is Null.
+    ds->SetIndexFieldNames("Valor");
+    EXPECT_TRUE(ds->FindKey({Variant()}));
+    EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 1102);
+    EXPECT_THROW(ds->FindKey({1, 2}), rtl::Exception);  // more values than index fields
+    EXPECT_TRUE(ds->Locate("Nome;CFOP", {"BRUNO", 1102}, true));
+    EXPECT_EQ(ds->FieldByName("Nome")->AsString(), "Bruno");
+}
+
+TEST(TnClientDataSet, RangesRestrictTheLeadingIndexFields) {
+    auto ds = Lancamentos();
+    ds->SetIndexFieldNames("Pessoa;CFOP");
+    ds->SetRange({2}, {2});
+    EXPECT_EQ(Coluna(*ds, "CFOP"), (std::vector<int>{1102, 5102}));
+    ds->SetRange({1, 5000}, {2, 5200});
+    EXPECT_EQ(Coluna(*ds, "CFOP"), (std::vector<int>{5405, 1102, 5102}));
+    ds->SetRange({4}, {9});
+    EXPECT_TRUE(ds->IsEmpty());
+    ds->CancelRange();
+    EXPECT_EQ(ds->RecordCount(), 5);
+}
+
+TEST(TnClientDataSet, FilterLanguage) {
+    struct Caso {
+        const char* filtro;
+        std::vector<int> cfops;
+    };
+    const Caso casos[] = {
+        {"Pessoa = 1", {1102, 5405}},
+        {"pessoa <> 1 and CFOP >= 5000", {5102, 5102}},
+        {"(Pessoa = 1 or Pessoa = 3) and not (CFOP = 5405)", {5102, 1102}},
+        {"CFOP in (1102, 5405)", {1102, 5405, 1102}},
+        {"CFOP not in (1102, 5405)", {5102, 5102}},
+        {"Valor is null", {1102}},
+        {"Valor is not null and Valor > 0", {5102, 1102, 5405}},
+        {"Valor = null", {1102}},
+        {"Valor < 60", {1102, 5102}},  // Null is not less than anything
+        {"Valor >= 50.5", {5102, 1102, 5405}},
+        {"Upper(Nome) = 'BRUNO'", {5102, 1102}},
+        {"Nome = 'Bruno'", {1102}},  // text respects case
+        {"Nome like 'B%'", {1102}},
+        {"Upper(Nome) like '_RUNO'", {5102, 1102}},
+        {"Data >= '2020-01-15' and Data <= '2020-01-20'", {5102, 1102}},
+        {"Data = '31/01/2020'", {5405}},
+        {"Month(Data) = 1 and Day(Data) < 10", {1102}},
+        {"Ref.Externa = 'B' or [Ref.Externa] = 'C'", {5102, 5405}},
+        {"CFOP = '5102'", {5102, 5102}},
+        {"Valor * 2 > 150", {5102}},
+        {"Nome + '!' = 'Ana!'", {1102, 5405}},
+        {"Nome = 'O''Brien'", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        auto ds = Lancamentos();
+        ds->SetFilter(c.filtro);
+        ds->SetFiltered(true);
+        EXPECT_EQ(Coluna(*ds, "CFOP"), c.cfops);
+    }
+}
+
+TEST(TnClientDataSet, FilterFaultsNameTheFilter) {
+    const char* ruins[] = {"Pessoa =", "Nada = 1", "Pessoa = 1 and", "Pessoa = 1)", "Foo(Pessoa) = 1",
+                           "Data = 'amanhã'", "Nome = 'aberto", "Pessoa ~ 1", "Pessoa is 1"};
+    for (const char* f : ruins) {
+        SCOPED_TRACE(f);
+        auto ds = Lancamentos();
+        try {
+            ds->SetFilter(f);
+            FAIL() << "aceito";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message().rfind("Filtro inválido em cdsLctos: ", 0), 0u) << e.Message();
+            EXPECT_NE(e.Message().find(std::string("(filtro: ") + f + ")"), std::string::npos) << e.Message();
+        }
+    }
+}
+
+TEST(TnClientDataSet, FilterStaysOnThroughEditsAndAFilteredTableCanBeEmptied) {
+    auto ds = Lancamentos();
+    ds->SetFilter("Pessoa = 2");
+    ds->SetFiltered(true);
+    ds->SetIndexFieldNames("CFOP");
+    ds->Append();
+    ds->FieldByName("Pessoa")->SetAsInteger(2);
+    ds->FieldByName("CFOP")->SetAsInteger(1000);
+    ds->Post();
+    EXPECT_EQ(Coluna(*ds, "CFOP"), (std::vector<int>{1000, 1102, 5102}));
+    ds->First();
+    ds->Edit();
+    ds->FieldByName("Pessoa")->SetAsInteger(9);  // leaves the filter
+    ds->Post();
+    EXPECT_EQ(Coluna(*ds, "CFOP"), (std::vector<int>{1102, 5102}));
+    ds->SetFiltered(false);
+    EXPECT_EQ(ds->RecordCount(), 6);
+}
+
+TEST(TnClientDataSet, BookmarksAndInsertKeepTheirPlace) {
+    auto ds = Lancamentos();
+    ds->SetRecNo(3);
+    TBookmark b = ds->GetBookmark();
+    ds->SetIndexFieldNames("Valor");
+    ds->First();
+    ds->GotoBookmark(b);
+    EXPECT_EQ(ds->FieldByName("Nome")->AsString(), "bruno");
+    ds->SetIndexFieldNames("");
+    ds->SetRecNo(2);
+    ds->Insert();
+    ds->FieldByName("Pessoa")->SetAsInteger(7);
+    ds->Post();
+    EXPECT_EQ(Coluna(*ds), (std::vector<int>{3, 7, 1, 2, 1, 2}));
+    ds->SetRecNo(3);
+    b = ds->GetBookmark();
+    ds->Delete();
+    EXPECT_FALSE(ds->BookmarkValid(b));
+    EXPECT_THROW(ds->GotoBookmark(b), rtl::Exception);
+}
+
+TEST(TnClientDataSet, MasterDetailShowsTheMastersRowsAndKeysNewOnes) {
+    TnClientDataSet notas;
+    notas.FieldDefs().Add("codigopessoa", TFieldType::ftInteger);
+    notas.FieldDefs().Add("numeronf", TFieldType::ftInteger);
+    notas.CreateDataSet();
+    notas.AppendRecord({1, 10});
+    notas.AppendRecord({2, 20});
+    notas.AppendRecord({3, 30});
+    TnClientDataSet itens;
+    itens.FieldDefs().Add("id", TFieldType::ftInteger);
+    itens.FieldDefs().Add("CodigoPessoa", TFieldType::ftInteger);
+    itens.FieldDefs().Add("NumeroNF", TFieldType::ftInteger);
+    itens.CreateDataSet();
+    itens.AppendRecord({1, 1, 10});
+    itens.AppendRecord({2, 2, 20});
+    itens.AppendRecord({3, 1, 10});
+    auto* src = new TDataSource(&itens);  // owned by the detail
+    src->SetDataSet(&notas);
+    itens.SetIndexFieldNames("CodigoPessoa;NumeroNF");
+    itens.SetMasterFields("codigopessoa;numeronf");
+    itens.SetMasterSource(src);
+
+    notas.First();
+    EXPECT_EQ(Coluna(itens, "id"), (std::vector<int>{1, 3}));
+    notas.Next();
+    EXPECT_EQ(Coluna(itens, "id"), (std::vector<int>{2}));
+    notas.Next();
+    EXPECT_TRUE(itens.IsEmpty());
+    itens.Append();
+    itens.FieldByName("id")->SetAsInteger(4);
+    itens.Post();
+    EXPECT_EQ(itens.FieldByName("NumeroNF")->AsInteger(), 30);
+    EXPECT_EQ(Coluna(itens, "id"), (std::vector<int>{4}));
+    itens.SetMasterSource(nullptr);
+    EXPECT_EQ(itens.RecordCount(), 4);
+}
+
+TEST(TnClientDataSet, SavedTablesLoadBackAndCopiesAreIndependent) {
+    auto ds = Lancamentos();
+    ds->FieldByName("Nome")->SetDisplayLabel("Nome da pessoa");
+    auto arquivo = std::filesystem::temp_directory_path() / "nrw-cds-test.json";
+    ds->SaveToFile(arquivo.string());
+    TnClientDataSet lido;
+    lido.LoadFromFile(arquivo.string());
+    std::filesystem::remove(arquivo);
+    ASSERT_EQ(lido.RecordCount(), 5);
+    EXPECT_EQ(lido.FieldByName("Data")->DataType(), TFieldType::ftDate);
+    lido.Last();
+    EXPECT_TRUE(lido.FieldByName("Valor")->IsNull());
+    EXPECT_EQ(lido.FieldByName("Data")->AsString(), "15/01/2020");
+
+    TnClientDataSet copia;
+    copia.CopiarDe(*ds);
+    EXPECT_EQ(copia.FieldByName("Nome")->DisplayLabel(), "Nome da pessoa");
+    copia.First();
+    copia.Delete();
+    EXPECT_EQ(copia.RecordCount(), 4);
+    EXPECT_EQ(ds->RecordCount(), 5);
+
+    TnClientDataSet ruim;
+    EXPECT_THROW(ruim.LoadFromFile("/nao/existe.json"), rtl::Exception);
+}
+
+namespace {
+class TMapLcto : public TnMapa {
+public:
+    TField* Pessoa = nullptr;
+    TField* Valor = nullptr;
+    std::vector<TCampo> Campos() override { return {{"PESSOA", &Pessoa}, {"Valor", &Valor}}; }
+};
+class TMapRuim : public TnMapa {
+public:
+    TField* Inexistente = nullptr;
+    std::vector<TCampo> Campos() override { return {{"Inexistente", &Inexistente}}; }
+};
+}  // namespace
+
+TEST(TnClientDataSet, MappedRecordFollowsTheRowAndBelongsToTheTable) {
+    auto ds = Lancamentos();
+    TMapLcto* m = ds->PegarMapa<TMapLcto>();
+    EXPECT_EQ(ds->PegarMapa<TMapLcto>(), m);
+    ds->First();
+    EXPECT_EQ(m->Pessoa->AsInteger(), 3);
+    ds->Next();
+    EXPECT_EQ(m->Valor->AsFloat(), 50.5);
+    // A column the table lacks stays unbound.
+    EXPECT_EQ(ds->PegarMapa<TMapRuim>()->Inexistente, nullptr);
+    auto proprio = FieldMapper().MapearFields<TMapLcto>(ds.get());
+    EXPECT_NE(proprio.get(), m);
+    EXPECT_EQ(proprio->Valor->AsFloat(), 50.5);
 }

@@ -6,6 +6,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "SqlDialeto.h"
 #include "SqlMarcadores.h"
 #include "SysUtils.h"
 
@@ -27,6 +28,12 @@ TnDMConexao::~TnDMConexao() {
     if (nDMConexao == this) nDMConexao = nullptr;
 }
 TnConexao& TnDMConexao::Conexao() const { return *FConexao; }
+
+TnClientDataSet* TnDMConexao::ExecuteQuery(const std::string& sql) {
+    auto ds = std::make_unique<TnClientDataSet>();
+    FConexao->Consultar(sql, {}, *ds);
+    return ds.release();
+}
 
 namespace {
 
@@ -119,6 +126,19 @@ void Ligar(sqlite3* db, sqlite3_stmt* st, const std::string& sql, const TSqlMarc
     }
 }
 
+void Caixa(sqlite3_context* ctx, sqlite3_value** argv, bool alta) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* t = sqlite3_value_text(argv[0]);
+    std::string s(t ? reinterpret_cast<const char*>(t) : "");
+    std::string r = alta ? rtl::AnsiUpperCase(s) : rtl::AnsiLowerCase(s);
+    sqlite3_result_text(ctx, r.c_str(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+}
+void Maiusculas(sqlite3_context* ctx, int, sqlite3_value** argv) { Caixa(ctx, argv, true); }
+void Minusculas(sqlite3_context* ctx, int, sqlite3_value** argv) { Caixa(ctx, argv, false); }
+
 struct Stmt {
     sqlite3_stmt* st = nullptr;
     ~Stmt() { sqlite3_finalize(st); }
@@ -136,6 +156,11 @@ TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArqu
         throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + motivo);
     }
     sqlite3_extended_result_codes(FDb, 1);
+    // UPPER and LOWER of the server raise and lower accented letters too.
+    sqlite3_create_function_v2(FDb, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &Maiusculas, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_function_v2(FDb, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &Minusculas, nullptr,
+                               nullptr, nullptr);
     // A file that is not a database fails here rather than at the first query.
     char* err = nullptr;
     if (sqlite3_exec(FDb, "PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &err) !=
@@ -154,7 +179,7 @@ TnConexaoSQLite::~TnConexaoSQLite() {
 }
 
 void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) {
-    TSqlMarcadores m = PrepararMarcadores(sql);
+    TSqlMarcadores m = PrepararMarcadores(AdaptarParaSQLite(sql));
     Stmt s;
     if (sqlite3_prepare_v2(FDb, m.Sql.c_str(), -1, &s.st, nullptr) != SQLITE_OK) Falha(FDb, sql);
     if (!s.st) throw rtl::Exception("Comando SQL vazio");
@@ -242,12 +267,15 @@ void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray
         }
     }
     dest.Carregar(defs, std::move(rows));
+    std::vector<std::string> nomes;
+    for (const auto& d : defs) nomes.push_back(d.Name);
+    dest.SetOrdemNatural(OrdemDoSelect(sql, nomes));
     dest.SetCommandText(sql);
     dest.SetConexao(this);
 }
 
 int TnConexaoSQLite::Executar(const std::string& sql, const rtl::TVariantArray& valores) {
-    TSqlMarcadores m = PrepararMarcadores(sql);
+    TSqlMarcadores m = PrepararMarcadores(AdaptarParaSQLite(sql));
     Stmt s;
     if (sqlite3_prepare_v2(FDb, m.Sql.c_str(), -1, &s.st, nullptr) != SQLITE_OK) Falha(FDb, sql);
     if (!s.st) return 0;

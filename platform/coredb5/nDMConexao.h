@@ -60,6 +60,18 @@ public:
     ~TnDMConexao() override;
     TnConexao& Conexao() const;
 
+    // Transactions of the host, by number. The read-only ones cost nothing on
+    // the embedded database: every statement reads what was committed.
+    void StartTransaction(int id = 1, bool = true, bool = false) { (void)id; FConexao->StartTransaction(); }
+    void CommitAll(int id = 1) { (void)id; FConexao->Commit(); }
+    void RollBack(int id = 1) { (void)id; FConexao->Rollback(); }
+    void StartTransactionRO(int id = 1) { (void)id; }
+    void CommitRO(int id = 1) { (void)id; }
+    bool InTransaction() const { return FConexao->InTransaction(); }
+    int PegarTipoCon() const { return FConexao->PegarTipoCon(); }
+    // A SELECT into a dataset owned by the caller.
+    TnClientDataSet* ExecuteQuery(const std::string& sql);
+
 private:
     std::unique_ptr<TnConexao> FConexao;
 };

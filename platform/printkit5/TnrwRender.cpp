@@ -45,30 +45,9 @@ std::string Texto(const TnrwDocumento& doc) {
         auto put = [&](int r, int c, char32_t ch) {
             if (r >= 0 && r < rows && c >= 0 && c < cols) grade[r][c] = ch;
         };
-        // Lines first, texts over them.
-        for (const auto& it : pg.itens) {
-            if (it.tipo == TnrwItem::Tipo::Texto) continue;
-            int c0 = static_cast<int>(std::lround(it.x / kColuna));
-            int c1 = static_cast<int>(std::lround((it.x + it.w) / kColuna));
-            int r0 = static_cast<int>(std::lround(it.y / kLinha));
-            int r1 = static_cast<int>(std::lround((it.y + it.h) / kLinha));
-            if (it.tipo == TnrwItem::Tipo::Linha) {
-                if (std::fabs(it.h) < 1) {
-                    for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c) put(r0, c, U'-');
-                } else if (std::fabs(it.w) < 1) {
-                    for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r) put(r, c0, U'|');
-                }
-            } else {
-                for (int c = c0; c <= c1; ++c) {
-                    put(r0, c, U'-');
-                    put(r1, c, U'-');
-                }
-                for (int r = r0; r <= r1; ++r) {
-                    put(r, c0, U'|');
-                    put(r, c1, U'|');
-                }
-            }
-        }
+        // Texts first; lines only where they cross no text, since a row of
+        // the grid is taller than a thin band.
+        std::vector<bool> linhaComTexto(static_cast<std::size_t>(rows), false);
         for (const auto& it : pg.itens) {
             if (it.tipo != TnrwItem::Tipo::Texto) continue;
             auto linhas = Linhas(it.texto);
@@ -81,6 +60,36 @@ std::string Texto(const TnrwDocumento& doc) {
                 else if (it.alinhamento == 2) c0 += (largura - len) / 2;
                 int r = static_cast<int>(std::lround(it.y / kLinha)) + static_cast<int>(k);
                 for (int i = 0; i < len; ++i) put(r, c0 + i, s[static_cast<std::size_t>(i)]);
+                if (r >= 0 && r < rows && len > 0) linhaComTexto[static_cast<std::size_t>(r)] = true;
+            }
+        }
+        auto traco = [&](int r, int c, char32_t ch) {
+            if (r >= 0 && r < rows && c >= 0 && c < cols && grade[r][c] == U' ' && !linhaComTexto[r]) grade[r][c] = ch;
+        };
+        auto barra = [&](int r, int c) {
+            if (r >= 0 && r < rows && c >= 0 && c < cols && grade[r][c] == U' ') grade[r][c] = U'|';
+        };
+        for (const auto& it : pg.itens) {
+            if (it.tipo == TnrwItem::Tipo::Texto) continue;
+            int c0 = static_cast<int>(std::lround(it.x / kColuna));
+            int c1 = static_cast<int>(std::lround((it.x + it.w) / kColuna));
+            int r0 = static_cast<int>(std::lround(it.y / kLinha));
+            int r1 = static_cast<int>(std::lround((it.y + it.h) / kLinha));
+            if (it.tipo == TnrwItem::Tipo::Linha) {
+                if (std::fabs(it.h) < 1) {
+                    for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c) traco(r0, c, U'-');
+                } else if (std::fabs(it.w) < 1) {
+                    for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r) barra(r, c0);
+                }
+            } else {
+                for (int c = c0; c <= c1; ++c) {
+                    traco(r0, c, U'-');
+                    traco(r1, c, U'-');
+                }
+                for (int r = r0; r <= r1; ++r) {
+                    barra(r, c0);
+                    barra(r, c1);
+                }
             }
         }
         // Trailing blanks and empty rows at the page foot go.

@@ -89,6 +89,38 @@ void Empresas(TnConexaoSQLite& c) {
              e.endereco, e.numero, e.bairro, e.cep, e.dataRegist, e.regist, e.dataRegist});
 }
 
+// Users, the company's book settings and the books printed so far.
+void Livros(TnConexaoSQLite& c) {
+    c.ExecutarScript(
+        "INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO) VALUES (1, 'ADMINISTRADOR'), (2, 'Maria Contadora');"
+        "INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, DESCRFOLHALIVRO, LIMITEFOLHALIVRO) VALUES (1, 'FOLHAS', '500');");
+    // Monthly entries and exits books of 2025 for the two first
+    // establishments, numbered on from sheet to sheet; the IPI book of SP.
+    struct Livro {
+        int estab, tipo, folhasPorMes;
+    };
+    const Livro livros[] = {{1, 1, 12}, {1, 2, 9}, {1, 5, 2}, {2, 1, 7}, {2, 2, 5}};
+    for (const auto& l : livros) {
+        int livro = 1, folha = 1;
+        for (int mes = 1; mes <= 12; ++mes) {
+            int ini = folha, fim = folha + l.folhasPorMes - 1;
+            rtl::TDateTime fimMes = rtl::LastDayOfMonth(rtl::EncodeDate(2025, mes, 1));
+            rtl::TDateTime impresso = rtl::IncDay(fimMes, 5) + rtl::EncodeTime(9 + mes % 8, 15, 0, 0);
+            c.Executar("INSERT INTO CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, ANEXO, "
+                       "NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL, DATAHORAIMPRESSAO, CODIGOUSUARIO) "
+                       "VALUES (1, :e, :t, :d, 0, :li, :pi, :lf, :pf, :h, :u)",
+                       {l.estab, l.tipo, Variant::FromDate(fimMes), livro, ini, livro, fim, Variant::FromDate(impresso),
+                        mes % 3 == 0 ? 1 : 2});
+            folha = fim + 1;
+        }
+    }
+    // The list of issuers, an annex of the entries book of SP.
+    c.Executar("INSERT INTO CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, ANEXO, "
+               "NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL, DATAHORAIMPRESSAO, CODIGOUSUARIO) "
+               "VALUES (1, 1, 1, '2025-12-31', 1, 1, 1, 1, 4, '2026-01-08 10:00:00', 2)",
+               {});
+}
+
 }  // namespace
 
 namespace Schema {
@@ -96,6 +128,7 @@ namespace Schema {
 void InserirDemo(TnConexaoSQLite& c) {
     Estados(c);
     Empresas(c);
+    Livros(c);
 }
 
 }  // namespace Schema

@@ -1,6 +1,7 @@
 # Writes SchemaSql.cpp: the DDL files joined, and the cursor's SQL.
 set(ddl "")
-foreach(f ${DDL})
+string(REPLACE "|" ";" ddl_files "${DDL}")
+foreach(f ${ddl_files})
   file(READ ${DIR}/${f} text)
   string(APPEND ddl "-- ${f}\n${text}\n")
 endforeach()

@@ -10,7 +10,8 @@ namespace Schema {
 // DDL of the host tables.
 const std::string& Ddl();
 void CriarTabelas(TnConexaoSQLite& conexao);
-// The establishments cursor of a run: marker :CODIGOEMPRESA.
+// The establishments cursor of a run: every establishment, by company and
+// establishment; the host keeps those of the run.
 const std::string& SqlCursorEstab();
 // A new database file with the tables and the deterministic demo data
 // (replaces an existing file only once the new one is complete).

@@ -15,7 +15,7 @@ TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
     {
         TnConexaoSQLite c(arquivo);
         TnClientDataSet ds;
-        c.Consultar(Schema::SqlCursorEstab(), {1}, ds);
+        c.Consultar(Schema::SqlCursorEstab(), {}, ds);
         EXPECT_GE(ds.RecordCount(), 2);
         std::set<std::string> ufs;
         for (ds.First(); !ds.Eof(); ds.Next()) {

@@ -32,7 +32,7 @@ protected:
                 if (q.first == e.first) q.second = e.second, trocou = true;
             if (!trocou) p.push_back(e);
         }
-        return host.Executar(p, 1, estab);
+        return host.Executar(p, "1", estab);
     }
 };
 

@@ -1,0 +1,173 @@
+#include "frBookPeriodControl.h"
+
+#include "DateUtils.h"
+#include "Nutildb.h"
+#include "Nutilinclusao.h"
+#include "SysUtils.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrBookPeriodControl)
+
+std::vector<TnMapa::TCampo> TMapControle::Campos() {
+    return {{"TIPOLIVRO", &TIPOLIVRO},
+            {"DATAPERIODO", &DATAPERIODO},
+            {"ANEXO", &ANEXO},
+            {"NUMLIVROINICIAL", &NUMLIVROINICIAL},
+            {"NUMPAGINAINICIAL", &NUMPAGINAINICIAL},
+            {"NUMLIVROFINAL", &NUMLIVROFINAL},
+            {"NUMPAGINAFINAL", &NUMPAGINAFINAL},
+            {"DATAHORAIMPRESSAO", &DATAHORAIMPRESSAO},
+            {"NOMEUSUARIO", &NOMEUSUARIO}};
+}
+
+TfrBookPeriodControl::~TfrBookPeriodControl() { Liberar(); }
+
+std::string TfrBookPeriodControl::Versao() { return "[versao: 1.0.0.0]"; }
+
+void TfrBookPeriodControl::DoParamChange(TObject*, TnpqParamItem*) {}
+void TfrBookPeriodControl::DoParamEnter(TObject*, TnpqParamItem*) {}
+void TfrBookPeriodControl::DoParamExit(TObject*, TnpqParamItem*) {}
+
+// Releases the periods and takes the handler off the report object.
+void TfrBookPeriodControl::Liberar() {
+    Nutildb::DestruirSQL(cdsDados);
+    if (Rep()->AfterSection.Data() == this) Rep()->AfterSection = nullptr;
+}
+
+void TfrBookPeriodControl::ImprimirInterno() {
+    TnClientDataSet* estab = CdsEstab();
+    if (estab->IsEmpty()) return;
+    FOldCodigoEmpesa = 0;
+    FOldCodigoEstab = 0;
+    Rep()->AfterSection = TSectionEvent(this, &TfrBookPeriodControl::DoAfterSection);
+    struct TLimpeza {
+        TfrBookPeriodControl* self;
+        ~TLimpeza() { self->Liberar(); }
+    } limpeza{this};
+
+    LerParametros();
+    const int total = estab->RecordCount();
+    int k = 0;
+    for (estab->First(); !estab->Eof(); estab->Next()) {
+        ++k;
+        FCodigoEmpesa = afld_CodigoEmpresa->AsInteger();
+        FCodigoEstab = afld_CodigoEstab->AsInteger();
+        AbrirPeriodos();
+        ImprimirPeriodos();
+        Rep()->CSLShowProgress(k, total);
+    }
+}
+
+void TfrBookPeriodControl::LerParametros() {
+    FDataInicial = StrToDateTime(RepParam("pDataInicial"));
+    FDataFinal = StrToDateTime(RepParam("pDataFinal"));
+    FTipoLivro = Trim(RepParam("pTipoControleLivro"));
+    FQuebrarFilial = StrToIntDef(RepParam("pQuebraFilial"), 0) == 1;
+    afld_CodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA");
+    afld_CodigoEstab = CdsEstab()->FieldByName("CODIGOESTAB");
+    GetParams()->SetValues("pDataPeriodoIni", DateToStr(FDataInicial));
+    GetParams()->SetValues("pDataPeriodoFim", DateToStr(FDataFinal));
+}
+
+void TfrBookPeriodControl::AbrirPeriodos() {
+    std::string sql =
+        "select C.CODIGOEMPRESA, C.CODIGOESTAB, C.TIPOLIVRO, C.DATAPERIODO, C.ANEXO, C.NUMLIVROINICIAL, "
+        "C.NUMPAGINAINICIAL, C.NUMLIVROFINAL, C.NUMPAGINAFINAL, C.DATAHORAIMPRESSAO, U.NOMEUSUARIO from "
+        "CONTROLELIVROPERIODO C join USUARIO U on C.CODIGOUSUARIO = U.CODIGOUSUARIO where C.CODIGOEMPRESA = "
+        ":pCodigoEmpresa and C.CODIGOESTAB   = :pCodigoEstab and C.DATAPERIODO between :pDataIni and :pDataFin";
+    if (!FTipoLivro.empty()) sql += Nutilinclusao::FilterInterval("TIPOLIVRO", FTipoLivro, Nutilinclusao::tiNumero, true, 1);
+    sql += " order by CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO ";
+    const TVariantArray valores = {FCodigoEmpesa, FCodigoEstab, Variant::FromDate(FDataInicial),
+                                   Variant::FromDate(FDataFinal)};
+    if (!cdsDados)
+        cdsDados = Nutildb::ExecutarSQL(sql, valores, true, false, -1, "", nullptr, true);
+    else
+        Nutildb::RefreshSQL(cdsDados, valores, true);
+}
+
+void TfrBookPeriodControl::ImprimirPeriodos() {
+    TMapControle* c = cdsDados->PegarMapa<TMapControle>();
+    std::string ultimoTipo;
+    FQuebra = true;
+    for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next()) {
+        QuebrarEmpresa();
+        QuebrarFilial();
+        QuebrarTipoLivro(c->TIPOLIVRO->AsString(), ultimoTipo);
+        LimparParametros();
+        TnpqPowerParam* p = GetParams();
+        p->SetValues("pPeriodo", c->DATAPERIODO->AsString());
+        p->SetValues("pTipoAnexo", c->ANEXO->AsInteger() == 0 ? "Principal" : "Anexo I");
+        p->SetValues("pLivroInic", c->NUMLIVROINICIAL->AsString());
+        p->SetValues("pPagInicial", c->NUMPAGINAINICIAL->AsString());
+        p->SetValues("pLivroFin", c->NUMLIVROFINAL->AsString());
+        p->SetValues("pPagFinal", c->NUMPAGINAFINAL->AsString());
+        p->SetValues("pDataImpressao", c->DATAHORAIMPRESSAO->AsString());
+        p->SetValues("pUsuario", c->NOMEUSUARIO->AsString());
+        RepPrintSection(10);
+        ultimoTipo = c->TIPOLIVRO->AsString();
+        FQuebra = true;
+        FOldCodigoEmpesa = FCodigoEmpesa;
+        FOldCodigoEstab = FCodigoEstab;
+    }
+}
+
+void TfrBookPeriodControl::QuebrarEmpresa() {
+    if (FCodigoEmpesa != FOldCodigoEmpesa && FOldCodigoEmpesa != 0) Rep()->SetCSLIsPageEnd(true);
+}
+
+void TfrBookPeriodControl::QuebrarFilial() {
+    if (FCodigoEstab != FOldCodigoEstab && FOldCodigoEstab != 0 && FQuebrarFilial) Rep()->SetCSLIsPageEnd(true);
+}
+
+void TfrBookPeriodControl::QuebrarTipoLivro(const std::string& tipo, const std::string& ultimoTipo) {
+    if (tipo != ultimoTipo && FQuebra && !Rep()->SuppressPageEnd) {
+        FQuebra = false;
+        ImprimirCabecalhoTipoLivro();
+    }
+}
+
+void TfrBookPeriodControl::ImprimirCabecalhoTipoLivro() {
+    TMapControle* c = cdsDados->PegarMapa<TMapControle>();
+    GetParams()->SetValues("pTipoLivro", DescricaoTipoLivro(c->TIPOLIVRO->AsInteger()));
+    if (!Rep()->DelphiCanPrintSection({8, 2})) Rep()->SetCSLIsPageEnd(true);
+    RepPrintSection(8);
+    RepPrintSection(9);
+}
+
+void TfrBookPeriodControl::LimparParametros() {
+    for (const char* n : {"pPeriodo", "pTipoAnexo", "pLivroInic", "pPagInicial", "pLivroFin", "pPagFinal",
+                          "pDataImpressao", "pUsuario"})
+        GetParams()->SetValues(n, "");
+}
+
+std::string TfrBookPeriodControl::DescricaoTipoLivro(int tipo) {
+    static const char* titulos[] = {"Registro de Entradas",
+                                    "Registro de Saídas",
+                                    "Registro de Serviços Prestados",
+                                    "Registro de Produção e Estoque",
+                                    "Apuração do IPI",
+                                    "Apuração do ICMS",
+                                    "Resumo de Cupons Fiscais",
+                                    "Registro do ICMS Simplificado da EPP - RS",
+                                    "Registro Serviços Simplificado",
+                                    "Registro Entradas e Saídas",
+                                    "Livro Inventário",
+                                    "Razão",
+                                    "Diário",
+                                    "Apuração do Lalur",
+                                    "Razão Duplicatas a Receber",
+                                    "Razão Duplicatas a Pagar",
+                                    "Registro Duplicatas a Receber",
+                                    "Registro Duplictas a Pagar",
+                                    "Lalur IRPJ",
+                                    "Lalur CSLL",
+                                    "Registro de Serviços ISS Florianopolis",
+                                    "Registro de Serviços Tomados"};
+    return tipo >= 1 && tipo <= 22 ? titulos[tipo - 1] : "";
+}
+
+void TfrBookPeriodControl::DoAfterSection(TObject*, int Section) {
+    if (Section == 1 && FQuebra) ImprimirCabecalhoTipoLivro();
+}

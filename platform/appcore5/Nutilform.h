@@ -1,0 +1,51 @@
+#pragma once
+// The module factory: host modules (providers, report modules) by registered
+// class name, case ignored.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TObject.h"
+
+namespace Nutilform {
+
+using TFabrica = std::function<rtl::TComponent*(rtl::TComponent* owner)>;
+
+// Registers a module class; the platform's providers do it at load.
+void RegistrarClasse(const std::string& className, TFabrica fabrica);
+bool ClasseRegistrada(const std::string& className);
+std::vector<std::string> ClassesRegistradas();
+
+// A new instance owned by the caller (or by owner). An unknown name raises
+// "Classe de módulo 'x' não registrada".
+rtl::TComponent* CriarDMNovo(const std::string& className, rtl::TComponent* owner = nullptr);
+// The same, with an instance name.
+rtl::TComponent* CriarDM(const std::string& className, rtl::TComponent* owner, const std::string& instanceName);
+// Frees a module for good (nullptr allowed).
+void DestruirDMDefinitivo(rtl::TComponent* module);
+
+// CriarDMNovo cast to the module's kind; a module of another kind raises.
+template <class T>
+T* CriarDMNovoComo(const std::string& className, rtl::TComponent* owner = nullptr);
+
+}  // namespace Nutilform
+
+// Registers a module class under its own name at library load.
+#define NRW_REGISTRAR_MODULO(T)                                                                   \
+    namespace {                                                                                   \
+    const bool nrwModulo_##T = (Nutilform::RegistrarClasse(#T, [](rtl::TComponent* o) -> rtl::TComponent* { \
+                                    return new T(o);                                              \
+                                }),                                                               \
+                                true);                                                            \
+    }
+
+#include "Exception.h"
+
+template <class T>
+T* Nutilform::CriarDMNovoComo(const std::string& className, rtl::TComponent* owner) {
+    rtl::TComponent* c = CriarDMNovo(className, owner);
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+    std::string outra = c->ClassName();
+    delete c;
+    throw rtl::Exception("O módulo '" + className + "' (" + outra + ") não é do tipo esperado");
+}

@@ -1,0 +1,188 @@
+#include "Nutil.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutildb.h"
+#include "SysUtils.h"
+
+using rtl::Variant;
+
+namespace {
+
+std::string Numero(double d) {
+    if (!std::isfinite(d)) throw rtl::Exception("Valor numérico inválido para SQL");
+    if (d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+    std::string s(buf, r.ptr);
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
+std::string Texto(const std::string& s) { return "'" + rtl::StringReplace(s, "'", "''") + "'"; }
+
+std::string Data(rtl::TDateTime d) {
+    return "'" + ((d - std::floor(d)) == 0 ? rtl::DateToISO(d) : rtl::DateTimeToISO(d)) + "'";
+}
+
+// The value read as the type; Null when it is an empty text or no date.
+Variant ComoTipo(const Variant& v, TFieldType tipo) {
+    if (v.IsNull()) return v;
+    bool vazio = v.Type() == rtl::TVarType::String && rtl::Trim(v.AsString()).empty();
+    switch (tipo) {
+        case TFieldType::ftSmallint:
+        case TFieldType::ftInteger:
+        case TFieldType::ftLargeint:
+            if (vazio) return Variant();
+            return Variant(static_cast<long long>(v.Type() == rtl::TVarType::String ? rtl::StrToInt64(rtl::Trim(v.AsString()))
+                                                                                   : v.AsInteger()));
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency:
+            if (vazio) return Variant();
+            return Variant(v.AsFloat());
+        case TFieldType::ftDate:
+        case TFieldType::ftDateTime: {
+            if (vazio) return Variant();
+            rtl::TDateTime d = v.AsDate();
+            if (d == 0) return Variant();
+            return Variant::FromDate(tipo == TFieldType::ftDate ? rtl::DateOf(d) : d);
+        }
+        case TFieldType::ftBoolean: return Variant(v.AsBoolean());
+        default: return Variant(v.AsString());
+    }
+}
+
+// SQL and filters share the literals but for Null and the Booleans.
+std::string Literal(const Variant& v, const char* nulo, const char* verdadeiro, const char* falso) {
+    switch (v.Type()) {
+        case rtl::TVarType::Null: return nulo;
+        case rtl::TVarType::Boolean: return v.AsBoolean() ? verdadeiro : falso;
+        case rtl::TVarType::Integer: return std::to_string(v.AsInteger());
+        case rtl::TVarType::Float:
+        case rtl::TVarType::Currency: return Numero(v.AsFloat());
+        case rtl::TVarType::Date: return Data(v.AsDate());
+        case rtl::TVarType::String: return Texto(v.AsString());
+    }
+    return nulo;
+}
+
+std::string Coluna(const TField* campo) {
+    const std::string& n = campo->FieldName();
+    for (char c : n)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'))
+            throw rtl::Exception("Nome de coluna inválido para SQL: '" + n + "'");
+    return n;
+}
+
+std::string Operador(const std::string& op) {
+    static const char* validos[] = {"=", "<>", "<", ">", "<=", ">="};
+    std::string t = rtl::Trim(op);
+    for (const char* v : validos)
+        if (t == v) return t;
+    throw rtl::Exception("Operador inválido: '" + op + "'");
+}
+
+}  // namespace
+
+namespace Nutil {
+
+std::string ValorParaSQL(const Variant& v) { return Literal(v, "NULL", "1", "0"); }
+
+std::string ValorParaSQL(const Variant& v, TFieldType tipo) { return ValorParaSQL(ComoTipo(v, tipo)); }
+
+std::string ValorParaSQL(const TField* campo, const std::string& op, bool comCampo) {
+    std::string lit = ValorParaSQL(campo->Value(), campo->DataType());
+    return comCampo ? Coluna(campo) + " " + Operador(op) + " " + lit : lit;
+}
+
+std::string ValorParaFiltro(const Variant& v) { return Literal(v, "null", "true", "false"); }
+
+std::string ValorParaFiltro(const Variant& v, TFieldType tipo) { return ValorParaFiltro(ComoTipo(v, tipo)); }
+
+std::string ValorParaFiltro(const TField* campo, const std::string& op, bool comCampo) {
+    std::string lit = ValorParaFiltro(campo->Value(), campo->DataType());
+    if (!comCampo) return lit;
+    std::string o = Operador(op);
+    if (lit == "null") return "[" + campo->FieldName() + "]" + (o == "<>" ? " is not null" : " is null");
+    return "[" + campo->FieldName() + "] " + o + " " + lit;
+}
+
+double RoundValor(double v, int casas) { return rtl::RoundTo(v, casas); }
+
+std::string LimparStrToInteger(const std::string& s, const std::string& def) {
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9') out += c;
+    return out.empty() ? def : out;
+}
+
+std::string PreencherEsquerda(const std::string& s, int largura, char preenchimento) {
+    int falta = largura - rtl::Length(s);
+    return falta > 0 ? std::string(static_cast<std::size_t>(falta), preenchimento) + s : s;
+}
+
+rtl::TnStringArray StrToStrArray(const std::string& s, const std::string& separador) {
+    rtl::TnStringArray out;
+    if (s.empty()) return out;
+    if (separador.empty()) return {s};
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t p = s.find(separador, start);
+        out.push_back(s.substr(start, p == std::string::npos ? std::string::npos : p - start));
+        if (p == std::string::npos) break;
+        start = p + separador.size();
+    }
+    return out;
+}
+
+namespace {
+bool& Cloud() {
+    static bool c = false;
+    return c;
+}
+}  // namespace
+
+bool EhCloud() { return Cloud(); }
+void DefinirCloud(bool cloud) { Cloud() = cloud; }
+
+}  // namespace Nutil
+
+namespace {
+TnDMSQLDataSet& Global() {
+    static auto* m = new TnDMSQLDataSet();
+    return *m;
+}
+}  // namespace
+
+TnDMSQLDataSet* nDMSQLDataSet = &Global();
+
+rtl::TVariantArray TnDMSQLDataSet::PegarValoresCampos(const std::string& tabelas, const std::string& colunas,
+                                                      const std::string& condicao) {
+    std::string sql = "select " + colunas + " from " + tabelas;
+    if (!rtl::Trim(condicao).empty()) sql += " where " + condicao;
+    TnClientDataSet* ds = Nutildb::ExecutarSQL(sql, {});
+    std::unique_ptr<TnClientDataSet> dono(ds);
+    rtl::TVariantArray out(static_cast<std::size_t>(ds->FieldCount()));
+    if (!ds->IsEmpty()) {
+        ds->First();
+        out = ds->ValoresAtuais();
+    }
+    return out;
+}
+
+Variant TnDMSQLDataSet::PegarValorCampo(const std::string& tabelas, const std::string& colunas,
+                                        const std::string& condicao) {
+    auto v = PegarValoresCampos(tabelas, colunas, condicao);
+    return v.empty() ? Variant() : v[0];
+}
+
+int TnDMSQLDataSet::PegarQtdRegistro(const std::string& tabela, const std::string& coluna, const std::string& condicao) {
+    return static_cast<int>(PegarValorCampo(tabela, "count(" + (rtl::Trim(coluna).empty() ? std::string("*") : coluna) + ")",
+                                            condicao).AsInteger());
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Value helpers of the data layer: values as complete SQL or filter literals,
+// rounding, and small text routines the reports share.
+#include <string>
+
+#include "TnClientDataSet.h"
+#include "Types.h"
+#include "Variant.h"
+
+namespace Nutil {
+
+// The value as a complete SQL literal: NULL, 12, 1234.5, 'O''Brien',
+// '2020-01-31' (dates as the database keeps them), 1/0 for Booleans.
+std::string ValorParaSQL(const rtl::Variant& v);
+// The value read as that field type first (text "31/01/2020" as a date, "12"
+// as an integer); an empty date is NULL. Text that is not of the type raises.
+std::string ValorParaSQL(const rtl::Variant& v, TFieldType tipo);
+// The condition "COLUMN op literal" on the field's column with its current
+// value (comCampo); without comCampo, the literal alone.
+std::string ValorParaSQL(const TField* campo, const std::string& op, bool comCampo);
+
+// The same for the filters of the client datasets: numbers with a point,
+// 'text', dates 'YYYY-MM-DD', true/false, null.
+std::string ValorParaFiltro(const rtl::Variant& v);
+std::string ValorParaFiltro(const rtl::Variant& v, TFieldType tipo);
+std::string ValorParaFiltro(const TField* campo, const std::string& op, bool comCampo);
+
+// Rounds half away from zero to the number of decimals.
+double RoundValor(double v, int casas);
+// The digits of the text, or def when it has none.
+std::string LimparStrToInteger(const std::string& s, const std::string& def = "0");
+// The text filled on the left to the width (longer texts stay whole).
+std::string PreencherEsquerda(const std::string& s, int largura, char preenchimento = '0');
+// The text split at each separator (which may be several characters long).
+rtl::TnStringArray StrToStrArray(const std::string& s, const std::string& separador);
+
+// True when the host runs in its cloud mode (the host's setting).
+bool EhCloud();
+void DefinirCloud(bool cloud);
+
+}  // namespace Nutil
+
+// Module of the host's SQL lookups.
+class TnDMSQLDataSet : public rtl::TComponent {
+public:
+    // "select columns from tables [where condition]": the first row's first
+    // value, Null when no row matches. The texts are the caller's SQL; values
+    // inside the condition come through ValorParaSQL.
+    rtl::Variant PegarValorCampo(const std::string& tabelas, const std::string& colunas, const std::string& condicao);
+    // How many rows of the table meet the condition.
+    int PegarQtdRegistro(const std::string& tabela, const std::string& coluna, const std::string& condicao);
+    // All the columns of the first row; Nulls when no row matches.
+    rtl::TVariantArray PegarValoresCampos(const std::string& tabelas, const std::string& colunas,
+                                          const std::string& condicao);
+};
+extern TnDMSQLDataSet* nDMSQLDataSet;

@@ -1,0 +1,121 @@
+#include "Nutil.h"
+
+#include <gtest/gtest.h>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutilinclusao.h"
+
+using rtl::Variant;
+
+TEST(Nutil, ValorParaSQLWritesCompleteLiterals) {
+    struct Caso {
+        Variant valor;
+        std::string sql, filtro;
+    };
+    const Caso casos[] = {
+        {Variant(), "NULL", "null"},
+        {Variant(42), "42", "42"},
+        {Variant(-3), "-3", "-3"},
+        {Variant(1234.5), "1234.5", "1234.5"},
+        {Variant(0.1), "0.1", "0.1"},
+        {Variant(true), "1", "true"},
+        {Variant("O'Brien"), "'O''Brien'", "'O''Brien'"},
+        {Variant("x' or '1'='1"), "'x'' or ''1''=''1'", "'x'' or ''1''=''1'"},
+        {Variant::FromDate(rtl::EncodeDate(2020, 1, 31)), "'2020-01-31'", "'2020-01-31'"},
+        {Variant::FromDate(rtl::EncodeDateTime(2020, 1, 31, 23, 59, 59, 0)), "'2020-01-31 23:59:59'",
+         "'2020-01-31 23:59:59'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(Nutil::ValorParaSQL(c.valor), c.sql);
+        EXPECT_EQ(Nutil::ValorParaFiltro(c.valor), c.filtro);
+    }
+}
+
+TEST(Nutil, ValorParaSQLReadsTheValueAsTheFieldType) {
+    EXPECT_EQ(Nutil::ValorParaSQL(Variant("31/01/2020"), TFieldType::ftDate), "'2020-01-31'");
+    EXPECT_EQ(Nutil::ValorParaSQL(Variant(""), TFieldType::ftDate), "NULL");
+    EXPECT_EQ(Nutil::ValorParaSQL(Variant(0.0), TFieldType::ftDate), "NULL");
+    EXPECT_EQ(Nutil::ValorParaSQL(Variant("12"), TFieldType::ftInteger), "12");
+    EXPECT_EQ(Nutil::ValorParaSQL(Variant(12), TFieldType::ftString), "'12'");
+    EXPECT_EQ(Nutil::ValorParaSQL(Variant("2,5"), TFieldType::ftFloat), "2.5");
+    EXPECT_THROW(Nutil::ValorParaSQL(Variant("1 or 1=1"), TFieldType::ftInteger), rtl::EConvertError);
+
+    TnClientDataSet ds;
+    ds.FieldDefs().Add("CODIGOEMPRESA", TFieldType::ftInteger);
+    ds.FieldDefs().Add("DATAPERIODO", TFieldType::ftDate);
+    ds.CreateDataSet();
+    ds.AppendRecord({7, Variant::FromDate(rtl::EncodeDate(2021, 6, 30))});
+    EXPECT_EQ(Nutil::ValorParaSQL(ds.FieldByName("CODIGOEMPRESA"), "=", true), "CODIGOEMPRESA = 7");
+    EXPECT_EQ(Nutil::ValorParaSQL(ds.FieldByName("DATAPERIODO"), "<=", true), "DATAPERIODO <= '2021-06-30'");
+    EXPECT_EQ(Nutil::ValorParaFiltro(ds.FieldByName("CODIGOEMPRESA"), "=", true), "[CODIGOEMPRESA] = 7");
+    EXPECT_THROW(Nutil::ValorParaSQL(ds.FieldByName("CODIGOEMPRESA"), "= 1 or", true), rtl::Exception);
+}
+
+TEST(Nutil, SmallHelpers) {
+    EXPECT_EQ(Nutil::RoundValor(2.675, 2), 2.68);
+    EXPECT_EQ(Nutil::RoundValor(-2.675, 2), -2.68);
+    EXPECT_EQ(Nutil::LimparStrToInteger("12.345/0001-90", "0"), "12345000190");
+    EXPECT_EQ(Nutil::LimparStrToInteger("abc", "0"), "0");
+    EXPECT_EQ(Nutil::PreencherEsquerda("7", 3, '0'), "007");
+    EXPECT_EQ(Nutil::PreencherEsquerda("1234", 3, '0'), "1234");
+    EXPECT_EQ(Nutil::StrToStrArray("a/-#%*&-/b/-#%*&-/", "/-#%*&-/"), (rtl::TnStringArray{"a", "b", ""}));
+    EXPECT_EQ(Nutil::StrToStrArray("1;2", ";"), (rtl::TnStringArray{"1", "2"}));
+    EXPECT_FALSE(Nutil::EhCloud());
+    Nutil::DefinirCloud(true);
+    EXPECT_TRUE(Nutil::EhCloud());
+    Nutil::DefinirCloud(false);
+}
+
+TEST(Nutilinclusao, FilterIntervalBuildsTheCondition) {
+    using Nutilinclusao::FilterInterval;
+    using Nutilinclusao::tiNumero;
+    using Nutilinclusao::tiTexto;
+    struct Caso {
+        std::string texto;
+        int tipo;
+        bool apos;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"", tiNumero, true, ""},
+        {"0", tiNumero, true, ""},
+        {"5", tiNumero, true, " and TIPOLIVRO = 5 "},
+        {"1;5", tiNumero, true, " and TIPOLIVRO in (1, 5) "},
+        {"1..5", tiNumero, false, "TIPOLIVRO between 1 and 5 "},
+        {"1;3..7;9", tiNumero, true, " and (TIPOLIVRO in (1, 9) or TIPOLIVRO between 3 and 7) "},
+        {"(502;504;505)", tiNumero, false, "TIPOLIVRO in (502, 504, 505) "},
+        {"0", tiTexto, true, " and TIPOLIVRO = '0' "},
+        {"A;O'B", tiTexto, true, " and TIPOLIVRO in ('A', 'O''B') "},
+        {"'0101';'0202'", tiTexto, false, "TIPOLIVRO in ('0101', '0202') "},
+        {"1000..1999", tiTexto, false, "TIPOLIVRO between '1000' and '1999' "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(FilterInterval("TIPOLIVRO", c.texto, c.tipo, c.apos, 1), c.esperado);
+    }
+    EXPECT_EQ(FilterInterval(std::vector<std::string>{"E.CODIGOEMPRESA", "F.CODIGOESTAB"}, "2", {1, 1}, true, 6),
+              " and (E.CODIGOEMPRESA = 2 or F.CODIGOESTAB = 2) ");
+}
+
+TEST(Nutilinclusao, FilterIntervalRefusesHostileText) {
+    using Nutilinclusao::FilterInterval;
+    for (const char* t : {"1;2) or 1=1 --", "1 union select 1", "1; drop table X", "(1;2", "a..b", "1.5"}) {
+        SCOPED_TRACE(t);
+        EXPECT_THROW(FilterInterval("TIPOLIVRO", t, 1, true, 1), rtl::Exception);
+    }
+    EXPECT_THROW(FilterInterval("TIPOLIVRO or 1=1", "1", 1, true, 1), rtl::Exception);
+    // Text items are quoted, so nothing in them reaches the SQL as code.
+    EXPECT_EQ(FilterInterval("NCM", "1' or '1'='1", 2, false, 0), "NCM = '1'' or ''1''=''1' ");
+}
+
+TEST(Nutilinclusao, CheckInInclusion) {
+    using Nutilinclusao::CheckInInclusion;
+    EXPECT_TRUE(CheckInInclusion(Variant(1), "0;1;2"));
+    EXPECT_TRUE(CheckInInclusion(Variant(4), "1..5"));
+    EXPECT_FALSE(CheckInInclusion(Variant(6), "1..5"));
+    EXPECT_TRUE(CheckInInclusion(Variant(6), ""));
+    EXPECT_TRUE(CheckInInclusion(Variant("B"), "A;B", 2));
+    EXPECT_FALSE(CheckInInclusion(Variant("C"), "A;B", 2));
+}

@@ -1,0 +1,493 @@
+#include "TnFiltro.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "SysUtils.h"
+#include "TnClientDataSet.h"
+#include "Utf8.h"
+
+using rtl::Variant;
+
+struct TnFiltro::No {
+    enum class Tipo { Literal, Campo, Nao, Neg, E, Ou, Comparar, EhNulo, Em, Como, Soma, Sub, Mult, Div, Concat, Funcao };
+    Tipo tipo = Tipo::Literal;
+    Variant valor;          // literal
+    int campo = -1;         // field index
+    TFieldType tipoCampo = TFieldType::ftUnknown;
+    std::string op;         // comparison operator or function name
+    bool negado = false;    // is not null, not in, not like
+    std::vector<std::unique_ptr<No>> filhos;
+};
+
+namespace {
+
+using No = TnFiltro::No;
+
+struct Token {
+    enum class Tipo { Fim, Nome, NomeEntreColchetes, Numero, Texto, Simbolo } tipo = Tipo::Fim;
+    std::string texto;
+    std::size_t pos = 0;
+};
+
+bool InicioDeNome(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
+bool ParteDeNome(char c) { return InicioDeNome(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }
+
+class Leitor {
+public:
+    Leitor(const std::string& texto, const TnClientDataSet& ds) : FTexto(texto), FDs(ds) { Avancar(); }
+
+    std::unique_ptr<No> Ler() {
+        auto n = Ou();
+        if (FTok.tipo != Token::Tipo::Fim) Falha("não esperava '" + FTok.texto + "'");
+        return n;
+    }
+
+private:
+    const std::string& FTexto;
+    const TnClientDataSet& FDs;
+    std::size_t FPos = 0;
+    Token FTok;
+
+    [[noreturn]] void Falha(const std::string& motivo) const {
+        throw rtl::Exception("Filtro inválido em " + FDs.DescribeName() + ": " + motivo + " (filtro: " + FTexto + ")");
+    }
+
+    void Avancar() {
+        const std::string& s = FTexto;
+        while (FPos < s.size() && std::isspace(static_cast<unsigned char>(s[FPos]))) ++FPos;
+        FTok = Token{};
+        FTok.pos = FPos;
+        if (FPos >= s.size()) return;
+        char c = s[FPos];
+        if (c == '\'') {
+            std::string v;
+            std::size_t i = FPos + 1;
+            for (;;) {
+                if (i >= s.size()) Falha("texto sem o apóstrofo final");
+                if (s[i] == '\'') {
+                    if (i + 1 < s.size() && s[i + 1] == '\'') {
+                        v += '\'';
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                v += s[i++];
+            }
+            FTok.tipo = Token::Tipo::Texto;
+            FTok.texto = v;
+            FPos = i + 1;
+            return;
+        }
+        if (c == '[' || c == '"') {
+            char fim = c == '[' ? ']' : '"';
+            std::size_t j = s.find(fim, FPos + 1);
+            if (j == std::string::npos) Falha("nome de campo sem o fechamento");
+            FTok.tipo = Token::Tipo::NomeEntreColchetes;
+            FTok.texto = s.substr(FPos + 1, j - FPos - 1);
+            FPos = j + 1;
+            return;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) ||
+            (c == '.' && FPos + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[FPos + 1])))) {
+            std::size_t i = FPos;
+            while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
+            if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+                std::size_t k = i + 1;
+                if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+                if (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) {
+                    i = k;
+                    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+                }
+            }
+            FTok.tipo = Token::Tipo::Numero;
+            FTok.texto = s.substr(FPos, i - FPos);
+            FPos = i;
+            return;
+        }
+        if (InicioDeNome(c)) {
+            std::size_t i = FPos;
+            while (i < s.size() && ParteDeNome(s[i])) ++i;
+            FTok.tipo = Token::Tipo::Nome;
+            FTok.texto = s.substr(FPos, i - FPos);
+            FPos = i;
+            return;
+        }
+        static const char* duplos[] = {"<>", "<=", ">=", "!=", "||"};
+        for (const char* d : duplos)
+            if (s.compare(FPos, 2, d) == 0) {
+                FTok.tipo = Token::Tipo::Simbolo;
+                FTok.texto = d;
+                FPos += 2;
+                return;
+            }
+        if (std::string("=<>()+-*/,").find(c) != std::string::npos) {
+            FTok.tipo = Token::Tipo::Simbolo;
+            FTok.texto = std::string(1, c);
+            ++FPos;
+            return;
+        }
+        Falha("caractere inesperado '" + std::string(1, c) + "'");
+    }
+
+    bool Palavra(const char* p) const { return FTok.tipo == Token::Tipo::Nome && rtl::SameText(FTok.texto, p); }
+    bool Simbolo(const char* p) const { return FTok.tipo == Token::Tipo::Simbolo && FTok.texto == p; }
+    void Esperar(const char* p) {
+        if (!Simbolo(p)) Falha(std::string("esperava '") + p + "'" + (FTok.texto.empty() ? "" : " e veio '" + FTok.texto + "'"));
+        Avancar();
+    }
+
+    static std::unique_ptr<No> Novo(No::Tipo t) {
+        auto n = std::make_unique<No>();
+        n->tipo = t;
+        return n;
+    }
+    static std::unique_ptr<No> Dois(No::Tipo t, std::unique_ptr<No> a, std::unique_ptr<No> b) {
+        auto n = Novo(t);
+        n->filhos.push_back(std::move(a));
+        n->filhos.push_back(std::move(b));
+        return n;
+    }
+
+    std::unique_ptr<No> Ou() {
+        auto n = E();
+        while (Palavra("or")) {
+            Avancar();
+            n = Dois(No::Tipo::Ou, std::move(n), E());
+        }
+        return n;
+    }
+
+    std::unique_ptr<No> E() {
+        auto n = Nao();
+        while (Palavra("and")) {
+            Avancar();
+            n = Dois(No::Tipo::E, std::move(n), Nao());
+        }
+        return n;
+    }
+
+    std::unique_ptr<No> Nao() {
+        if (Palavra("not")) {
+            Avancar();
+            auto n = Novo(No::Tipo::Nao);
+            n->filhos.push_back(Nao());
+            return n;
+        }
+        return Comparacao();
+    }
+
+    // A literal beside a field takes the field's type: a date text becomes a
+    // date, a number text a number.
+    void Ajustar(No& lit, const No& outro) {
+        if (lit.tipo != No::Tipo::Literal || outro.tipo != No::Tipo::Campo) return;
+        if (lit.valor.Type() != rtl::TVarType::String) return;
+        const std::string t = lit.valor.AsString();
+        if (IsDateType(outro.tipoCampo)) {
+            rtl::TDateTime d;
+            if (rtl::TryISOToDateTime(t, d) || rtl::TryStrToDateTime(t, d))
+                lit.valor = Variant::FromDate(d);
+            else
+                Falha("data inválida '" + t + "' para o campo " + FDs.Fields(outro.campo)->FieldName());
+        } else if (IsNumericType(outro.tipoCampo)) {
+            double d;
+            if (rtl::TryStrToFloat(rtl::StringReplace(t, ".", ","), d)) lit.valor = Variant(d);
+        }
+    }
+
+    std::unique_ptr<No> Comparacao() {
+        auto esq = Soma();
+        if (Palavra("is")) {
+            Avancar();
+            auto n = Novo(No::Tipo::EhNulo);
+            if (Palavra("not")) {
+                n->negado = true;
+                Avancar();
+            }
+            if (!Palavra("null")) Falha("esperava 'null' depois de 'is'");
+            Avancar();
+            n->filhos.push_back(std::move(esq));
+            return n;
+        }
+        bool negado = false;
+        if (Palavra("not")) {
+            negado = true;
+            Avancar();
+            if (!Palavra("in") && !Palavra("like")) Falha("esperava 'in' ou 'like' depois de 'not'");
+        }
+        if (Palavra("in")) {
+            Avancar();
+            Esperar("(");
+            auto n = Novo(No::Tipo::Em);
+            n->negado = negado;
+            n->filhos.push_back(std::move(esq));
+            for (;;) {
+                auto item = Soma();
+                Ajustar(*item, *n->filhos[0]);
+                n->filhos.push_back(std::move(item));
+                if (Simbolo(",")) {
+                    Avancar();
+                    continue;
+                }
+                break;
+            }
+            Esperar(")");
+            return n;
+        }
+        if (Palavra("like")) {
+            Avancar();
+            auto n = Dois(No::Tipo::Como, std::move(esq), Soma());
+            n->negado = negado;
+            return n;
+        }
+        static const char* ops[] = {"=", "<>", "!=", "<=", ">=", "<", ">"};
+        for (const char* op : ops) {
+            if (!Simbolo(op)) continue;
+            Avancar();
+            auto dir = Soma();
+            std::string o = op == std::string("!=") ? "<>" : op;
+            bool nulo = dir->tipo == No::Tipo::Literal && dir->valor.IsNull();
+            if (nulo && (o == "=" || o == "<>")) {
+                auto n = Novo(No::Tipo::EhNulo);
+                n->negado = o == "<>";
+                n->filhos.push_back(std::move(esq));
+                return n;
+            }
+            Ajustar(*dir, *esq);
+            Ajustar(*esq, *dir);
+            auto n = Dois(No::Tipo::Comparar, std::move(esq), std::move(dir));
+            n->op = o;
+            return n;
+        }
+        return esq;
+    }
+
+    std::unique_ptr<No> Soma() {
+        auto n = Termo();
+        for (;;) {
+            if (Simbolo("+")) {
+                Avancar();
+                n = Dois(No::Tipo::Soma, std::move(n), Termo());
+            } else if (Simbolo("-")) {
+                Avancar();
+                n = Dois(No::Tipo::Sub, std::move(n), Termo());
+            } else if (Simbolo("||")) {
+                Avancar();
+                n = Dois(No::Tipo::Concat, std::move(n), Termo());
+            } else {
+                return n;
+            }
+        }
+    }
+
+    std::unique_ptr<No> Termo() {
+        auto n = Unario();
+        for (;;) {
+            if (Simbolo("*")) {
+                Avancar();
+                n = Dois(No::Tipo::Mult, std::move(n), Unario());
+            } else if (Simbolo("/")) {
+                Avancar();
+                n = Dois(No::Tipo::Div, std::move(n), Unario());
+            } else {
+                return n;
+            }
+        }
+    }
+
+    std::unique_ptr<No> Unario() {
+        if (Simbolo("-")) {
+            Avancar();
+            auto n = Novo(No::Tipo::Neg);
+            n->filhos.push_back(Unario());
+            return n;
+        }
+        return Atomo();
+    }
+
+    std::unique_ptr<No> Campo(const std::string& nome) {
+        TField* f = FDs.FindField(nome);
+        if (!f) Falha("campo '" + nome + "' não existe");
+        auto n = Novo(No::Tipo::Campo);
+        n->campo = f->Index();
+        n->tipoCampo = f->DataType();
+        return n;
+    }
+
+    std::unique_ptr<No> Atomo() {
+        Token t = FTok;
+        switch (t.tipo) {
+            case Token::Tipo::Fim: Falha("expressão incompleta");
+            case Token::Tipo::Numero: {
+                Avancar();
+                auto n = Novo(No::Tipo::Literal);
+                double d;
+                if (t.texto.find_first_of(".eE") == std::string::npos) {
+                    std::int64_t i;
+                    if (!rtl::TryStrToInt64(t.texto, i)) Falha("número inválido '" + t.texto + "'");
+                    n->valor = Variant(static_cast<long long>(i));
+                } else if (rtl::TryStrToFloat(rtl::StringReplace(t.texto, ".", ","), d)) {
+                    n->valor = Variant(d);
+                } else {
+                    Falha("número inválido '" + t.texto + "'");
+                }
+                return n;
+            }
+            case Token::Tipo::Texto: {
+                Avancar();
+                auto n = Novo(No::Tipo::Literal);
+                n->valor = Variant(t.texto);
+                return n;
+            }
+            case Token::Tipo::NomeEntreColchetes: Avancar(); return Campo(t.texto);
+            case Token::Tipo::Simbolo: {
+                if (t.texto != "(") Falha("não esperava '" + t.texto + "'");
+                Avancar();
+                auto n = Ou();
+                Esperar(")");
+                return n;
+            }
+            case Token::Tipo::Nome: break;
+        }
+        Avancar();
+        if (rtl::SameText(t.texto, "null")) return Novo(No::Tipo::Literal);
+        if (rtl::SameText(t.texto, "true") || rtl::SameText(t.texto, "false")) {
+            auto n = Novo(No::Tipo::Literal);
+            n->valor = Variant(rtl::SameText(t.texto, "true"));
+            return n;
+        }
+        if (Simbolo("(")) {
+            static const char* funcoes[] = {"upper", "lower", "trim", "trimleft", "trimright", "substring",
+                                            "year", "month", "day", "date"};
+            std::string nome = rtl::LowerCase(t.texto);
+            bool conhecida = false;
+            for (const char* f : funcoes) conhecida = conhecida || nome == f;
+            if (!conhecida) Falha("função '" + t.texto + "' desconhecida");
+            Avancar();
+            auto n = Novo(No::Tipo::Funcao);
+            n->op = nome;
+            if (!Simbolo(")")) {
+                for (;;) {
+                    n->filhos.push_back(Ou());
+                    if (Simbolo(",")) {
+                        Avancar();
+                        continue;
+                    }
+                    break;
+                }
+            }
+            Esperar(")");
+            std::size_t minimo = nome == "substring" ? 2 : 1, maximo = nome == "substring" ? 3 : 1;
+            if (n->filhos.size() < minimo || n->filhos.size() > maximo)
+                Falha("número de argumentos errado em " + t.texto);
+            return n;
+        }
+        return Campo(t.texto);
+    }
+};
+
+bool Verdade(const Variant& v) { return !v.IsNull() && v.AsBoolean(); }
+
+Variant AvaliarNo(const No& n, const std::vector<Variant>& row) {
+    using T = No::Tipo;
+    switch (n.tipo) {
+        case T::Literal: return n.valor;
+        case T::Campo: return row[static_cast<std::size_t>(n.campo)];
+        case T::Nao: return Variant(!Verdade(AvaliarNo(*n.filhos[0], row)));
+        case T::E: return Variant(Verdade(AvaliarNo(*n.filhos[0], row)) && Verdade(AvaliarNo(*n.filhos[1], row)));
+        case T::Ou: return Variant(Verdade(AvaliarNo(*n.filhos[0], row)) || Verdade(AvaliarNo(*n.filhos[1], row)));
+        case T::Neg: {
+            Variant v = AvaliarNo(*n.filhos[0], row);
+            return v.IsNull() ? v : Variant(-v.AsFloat());
+        }
+        case T::EhNulo: return Variant(AvaliarNo(*n.filhos[0], row).IsNull() != n.negado);
+        case T::Comparar: {
+            Variant a = AvaliarNo(*n.filhos[0], row), b = AvaliarNo(*n.filhos[1], row);
+            if (a.IsNull() || b.IsNull()) return Variant(false);
+            int c = Variant::Compare(a, b);
+            const std::string& o = n.op;
+            bool r = o == "=" ? c == 0 : o == "<>" ? c != 0 : o == "<" ? c < 0 : o == ">" ? c > 0 : o == "<=" ? c <= 0 : c >= 0;
+            return Variant(r);
+        }
+        case T::Em: {
+            Variant a = AvaliarNo(*n.filhos[0], row);
+            bool achou = false;
+            if (!a.IsNull())
+                for (std::size_t i = 1; i < n.filhos.size() && !achou; ++i) {
+                    Variant b = AvaliarNo(*n.filhos[i], row);
+                    achou = !b.IsNull() && Variant::Compare(a, b) == 0;
+                }
+            if (a.IsNull()) return Variant(false);
+            return Variant(achou != n.negado);
+        }
+        case T::Como: {
+            Variant a = AvaliarNo(*n.filhos[0], row), p = AvaliarNo(*n.filhos[1], row);
+            if (a.IsNull() || p.IsNull()) return Variant(false);
+            std::u32string s = rtl::utf8::Decode(a.AsString());
+            std::u32string pat = rtl::utf8::Decode(p.AsString());
+            // % any run, _ one character.
+            std::vector<std::vector<bool>> m(s.size() + 1, std::vector<bool>(pat.size() + 1, false));
+            m[0][0] = true;
+            for (std::size_t j = 1; j <= pat.size(); ++j) m[0][j] = m[0][j - 1] && pat[j - 1] == U'%';
+            for (std::size_t i = 1; i <= s.size(); ++i)
+                for (std::size_t j = 1; j <= pat.size(); ++j) {
+                    char32_t c = pat[j - 1];
+                    if (c == U'%') m[i][j] = m[i][j - 1] || m[i - 1][j];
+                    else m[i][j] = m[i - 1][j - 1] && (c == U'_' || c == s[i - 1]);
+                }
+            return Variant(m[s.size()][pat.size()] != n.negado);
+        }
+        case T::Soma:
+        case T::Sub:
+        case T::Mult:
+        case T::Div:
+        case T::Concat: {
+            Variant a = AvaliarNo(*n.filhos[0], row), b = AvaliarNo(*n.filhos[1], row);
+            if (a.IsNull() || b.IsNull()) return Variant();
+            bool texto = a.Type() == rtl::TVarType::String || b.Type() == rtl::TVarType::String;
+            if (n.tipo == T::Concat || (n.tipo == T::Soma && texto)) return Variant(a.AsString() + b.AsString());
+            double x = a.AsFloat(), y = b.AsFloat();
+            if (n.tipo == T::Soma) return Variant(x + y);
+            if (n.tipo == T::Sub) return Variant(x - y);
+            if (n.tipo == T::Mult) return Variant(x * y);
+            return y == 0 ? Variant() : Variant(x / y);
+        }
+        case T::Funcao: {
+            Variant a = AvaliarNo(*n.filhos[0], row);
+            if (a.IsNull()) return a;
+            const std::string& f = n.op;
+            if (f == "upper") return Variant(rtl::AnsiUpperCase(a.AsString()));
+            if (f == "lower") return Variant(rtl::AnsiLowerCase(a.AsString()));
+            if (f == "trim") return Variant(rtl::Trim(a.AsString()));
+            if (f == "trimleft") return Variant(rtl::TrimLeft(a.AsString()));
+            if (f == "trimright") return Variant(rtl::TrimRight(a.AsString()));
+            if (f == "substring") {
+                int inicio = static_cast<int>(AvaliarNo(*n.filhos[1], row).AsInteger());
+                int qtd = n.filhos.size() > 2 ? static_cast<int>(AvaliarNo(*n.filhos[2], row).AsInteger()) : 1 << 30;
+                return Variant(rtl::Copy(a.AsString(), inicio, qtd));
+            }
+            rtl::TDateTime d = a.AsDate();
+            if (f == "year") return Variant(rtl::YearOf(d));
+            if (f == "month") return Variant(rtl::MonthOf(d));
+            if (f == "day") return Variant(rtl::DayOf(d));
+            return Variant::FromDate(rtl::DateOf(d));
+        }
+    }
+    return Variant();
+}
+
+}  // namespace
+
+TnFiltro::~TnFiltro() = default;
+
+std::unique_ptr<TnFiltro> TnFiltro::Compilar(const std::string& texto, const TnClientDataSet& ds) {
+    std::unique_ptr<TnFiltro> f(new TnFiltro());
+    Leitor l(texto, ds);
+    f->FRaiz = l.Ler();
+    return f;
+}
+
+bool TnFiltro::Avaliar(const std::vector<Variant>& row) const { return Verdade(AvaliarNo(*FRaiz, row)); }

@@ -1,0 +1,5 @@
+#include "Providers.h"
+
+namespace Providers {
+void Carregar() {}
+}  // namespace Providers

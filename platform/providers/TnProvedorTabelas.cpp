@@ -1,0 +1,67 @@
+#include "TnProvedorTabelas.h"
+
+#include "Exception.h"
+#include "Nutilinclusao.h"
+#include "SysUtils.h"
+#include "nDMConexao.h"
+
+TnProvedorTabelas::TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl::TComponent* owner)
+    : TnDMPowerParam(owner), FDecl(declaracao) {
+    for (const auto& p : FDecl.Params) FParams.Declare(p.Nome, p.Tipo, p.Nome, "");
+    for (const auto& t : FDecl.Tabelas) {
+        auto* ds = new TnClientDataSet(this);
+        ds->SetName(t.Componente);
+        for (const auto& c : t.Campos) ds->FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
+        ds->CreateDataSet();
+    }
+}
+
+void TnProvedorTabelas::Executar() {
+    for (const auto& p : FDecl.Params)
+        if (p.Obrigatorio && rtl::Trim(FParams.GetValues(p.Nome)).empty())
+            throw rtl::Exception(FDecl.Classe + ": parâmetro '" + p.Nome + "' não informado");
+    for (const auto& t : FDecl.Tabelas) {
+        std::string sql = "SELECT ";
+        for (std::size_t i = 0; i < t.Campos.size(); ++i) sql += (i ? ", " : "") + t.Campos[i].Nome;
+        sql += " FROM " + t.TabelaBanco;
+        std::string where;
+        rtl::TVariantArray valores;
+        int n = 0;
+        for (const auto& p : FDecl.Params) {
+            if (p.Filtro == TnFiltroParam::Nenhum || p.Coluna.empty()) continue;
+            bool aplica = t.Filtros.empty();
+            for (const auto& f : t.Filtros) aplica = aplica || rtl::SameText(f, p.Nome);
+            if (t.Filtros.empty()) {
+                aplica = false;
+                for (const auto& c : t.Campos) aplica = aplica || rtl::SameText(c.Nome, p.Coluna);
+            }
+            if (!aplica) continue;
+            TnpqParamItem* item = FParams.FindParam(p.Nome);
+            std::string texto = item ? rtl::Trim(item->GetValue()) : "";
+            if (texto.empty()) continue;
+            std::string cond;
+            if (p.Filtro == TnFiltroParam::Lista) {
+                auto lista = Nutilinclusao::LerLista(texto);
+                if (lista.empty()) continue;
+                for (const auto& i : lista) {
+                    std::string a = ":f" + std::to_string(n++), b = ":f" + std::to_string(n++);
+                    cond += (cond.empty() ? "" : " OR ") + p.Coluna + " BETWEEN " + a + " AND " + b;
+                    valores.push_back(static_cast<long long>(i.Inicio));
+                    valores.push_back(static_cast<long long>(i.Fim));
+                }
+                cond = "(" + cond + ")";
+            } else {
+                const char* op = p.Filtro == TnFiltroParam::Igual ? " = " : p.Filtro == TnFiltroParam::APartirDe ? " >= " : " <= ";
+                cond = p.Coluna + op + ":f" + std::to_string(n++);
+                valores.push_back(item->GetAsVariant());
+            }
+            where += (where.empty() ? " WHERE " : " AND ") + cond;
+        }
+        sql += where;
+        if (!t.Ordem.empty()) sql += " ORDER BY " + t.Ordem;
+        auto* ds = Tabela(t.Componente);
+        ConexaoPadrao().Consultar(sql, valores, *ds);
+        // The declared types hold, whatever the result table declares.
+        ds->First();
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The generic stand-in of a host data provider: it declares its parameters
+// and its result tables, and each run fills every table from the host
+// database's result table of the same name, filtered by the parameters.
+//
+// A declaration is all a provider stand-in needs:
+//
+//   const TnDeclaracaoProvedor kGerarIPI{
+//       "TnFisDPGerarIPI",
+//       {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA"},
+//        {"pCodigoEstab", TnpqTipoParam::Texto, "CODIGOESTAB", TnFiltroParam::Lista},
+//        {"pDataInicial", TnpqTipoParam::Data, "DATA", TnFiltroParam::APartirDe}},
+//       {{"cdsDados", "DP_FISDPGERARIPI_DADOS", {{"SEQ", TFieldType::ftInteger}, ...}, "SEQ"}}};
+//   NRW_REGISTRAR_PROVEDOR(kGerarIPI)
+#include <string>
+#include <vector>
+
+#include "TnClientDataSet.h"
+#include "TnDMPowerParam.h"
+#include "TnpqPowerParam.h"
+
+// How a parameter restricts the rows of a result table.
+enum class TnFiltroParam {
+    Igual,      // column = value
+    APartirDe,  // column >= value
+    Ate,        // column <= value
+    Lista,      // column in the list-or-interval text ("" or "0": all)
+    Nenhum,     // not a restriction (options the stand-in only keeps)
+};
+
+struct TnParamProvedor {
+    std::string Nome;
+    TnpqTipoParam Tipo = TnpqTipoParam::Texto;
+    std::string Coluna;  // of the result tables; empty with Nenhum
+    TnFiltroParam Filtro = TnFiltroParam::Igual;
+    bool Obrigatorio = false;
+};
+
+struct TnCampoProvedor {
+    std::string Nome;
+    TFieldType Tipo = TFieldType::ftString;
+    int Tamanho = 0;
+};
+
+struct TnTabelaProvedor {
+    std::string Componente;   // name the reports find it by
+    std::string TabelaBanco;  // result table of the host database
+    std::vector<TnCampoProvedor> Campos;
+    std::string Ordem;        // SQL order ("SEQ, DATA")
+    // Parameters that restrict this table; empty: every parameter whose
+    // column the table has.
+    std::vector<std::string> Filtros;
+};
+
+struct TnDeclaracaoProvedor {
+    std::string Classe;
+    std::vector<TnParamProvedor> Params;
+    std::vector<TnTabelaProvedor> Tabelas;
+};
+
+class TnProvedorTabelas : public TnDMPowerParam {
+public:
+    TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl::TComponent* owner);
+    void Executar() override;
+    const TnDeclaracaoProvedor& Declaracao() const { return FDecl; }
+    std::string ClassName() const override { return FDecl.Classe; }
+
+private:
+    const TnDeclaracaoProvedor& FDecl;
+};
+
+// Registers a declared provider under its class name.
+#define NRW_REGISTRAR_PROVEDOR(decl)                                                                         \
+    namespace {                                                                                              \
+    const bool nrwProvedor_##decl = (Nutilform::RegistrarClasse(                                              \
+                                         (decl).Classe,                                                      \
+                                         [](rtl::TComponent* o) -> rtl::TComponent* { return new TnProvedorTabelas(decl, o); }), \
+                                     true);                                                                  \
+    }
