@@ -1,6 +1,7 @@
 #include "TnrwReport.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 
 #include "Exception.h"
@@ -345,4 +346,97 @@ void TnrwReport::ImprimirModulo(TnrwReportModule& modulo, const std::string& nom
     for (int i = 0; i < ps->Count(); ++i) it.variaveis.emplace_back(ps->Items(i)->Name(), ps->Items(i)->GetValue());
     Registrar(std::move(it));
     modulo.ImprimirEm(*this);
+}
+
+// ---- text wrapping ----
+
+int TnrwReport::CaracteresPorLinha(const TnpqLabel& label) {
+    // The average character of a font is about 0.6 of its size; points to
+    // layout units are 96/72.
+    double largura = label.Font.Size * 0.6 * kUnidadesPorPolegada / 72.0;
+    return std::max(1, static_cast<int>(label.Width / largura));
+}
+
+void TnrwReport::WrapText(rtl::TStringList* lines, const TnpqLabel* label, bool quebrarPalavras, bool aparar) const {
+    if (!lines || !label) return;
+    const int cap = CaracteresPorLinha(*label);
+    rtl::TStringList entrada;
+    entrada.SetText(lines->Text());
+    std::vector<std::string> out;
+    for (const auto& linha0 : entrada.Items()) {
+        std::string linha = aparar ? rtl::Trim(linha0) : linha0;
+        if (rtl::Length(linha) <= cap) {
+            out.push_back(linha);
+            continue;
+        }
+        std::string atual;
+        std::size_t i = 0;
+        while (i <= linha.size()) {
+            std::size_t fim = linha.find(' ', i);
+            std::string palavra = linha.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
+            i = fim == std::string::npos ? linha.size() + 1 : fim + 1;
+            if (palavra.empty() && aparar) continue;
+            // A word longer than a line is cut where the line ends.
+            while (quebrarPalavras && rtl::Length(palavra) > cap) {
+                if (!atual.empty()) {
+                    out.push_back(atual);
+                    atual.clear();
+                }
+                out.push_back(rtl::Copy(palavra, 1, cap));
+                palavra = rtl::Copy(palavra, cap + 1, rtl::Length(palavra));
+            }
+            std::string junto = atual.empty() ? palavra : atual + " " + palavra;
+            if (rtl::Length(junto) <= cap || atual.empty()) {
+                atual = junto;
+            } else {
+                out.push_back(atual);
+                atual = palavra;
+            }
+        }
+        if (!atual.empty() || out.empty()) out.push_back(aparar ? rtl::Trim(atual) : atual);
+    }
+    lines->Clear();
+    for (const auto& l : out) lines->Add(l);
+}
+
+void TnrwReport::SetDelphiObjCaption(const std::string& name, const std::string& caption) {
+    LabelByName(name)->SetCaption(caption);
+}
+
+TnpqObjeto* TnrwReport::GetObjects(int i) const {
+    if (i < 0 || i >= GetObjectCount())
+        throw rtl::EListError(FDef.Report + ": índice de objeto fora dos limites (" + std::to_string(i) + ")");
+    return FObjetos[static_cast<std::size_t>(i)].get();
+}
+
+// ---- named views ----
+
+namespace {
+std::map<std::string, std::pair<std::string, TnrwServicoVisoes::TVisao>>& Visoes() {
+    static auto* m = new std::map<std::string, std::pair<std::string, TnrwServicoVisoes::TVisao>>();
+    return *m;
+}
+std::vector<std::string>& NomesVisoes() {
+    static auto* v = new std::vector<std::string>();
+    return *v;
+}
+}  // namespace
+
+void TnrwServicoVisoes::Registrar(const std::string& nome, TVisao visao) {
+    std::string chave = rtl::AnsiUpperCase(nome);
+    if (!Visoes().count(chave)) NomesVisoes().push_back(chave);
+    Visoes()[chave] = {nome, std::move(visao)};
+}
+
+int TnrwServicoVisoes::PegarIndiceVisao(const std::string& nome) const {
+    std::string chave = rtl::AnsiUpperCase(nome);
+    for (std::size_t i = 0; i < NomesVisoes().size(); ++i)
+        if (NomesVisoes()[i] == chave) return static_cast<int>(i) + 1;
+    throw rtl::Exception("Visão '" + nome + "' não encontrada");
+}
+
+std::string TnrwServicoVisoes::ExecutarVisao(int handle, rtl::TObject*, const std::vector<std::string>& argumentos) const {
+    if (handle < 1 || handle > static_cast<int>(NomesVisoes().size()))
+        throw rtl::Exception("Visão de número " + std::to_string(handle) + " não existe");
+    return Visoes().at(NomesVisoes()[static_cast<std::size_t>(handle - 1)]).second(argumentos);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TStringList.h"
 #include "TnpqObjetos.h"
 #include "TnpqPowerParam.h"
 #include "TnrwDefinicao.h"
@@ -27,6 +28,18 @@ public:
     explicit TnrwReportModule(rtl::TComponent* owner = nullptr) : TnpqPowerQuery(owner) {}
     // Prints the module into rep, on pages of its own.
     virtual void ImprimirEm(TnrwReport& rep) = 0;
+};
+
+// Named views of the host: a view takes texts and gives one text. The host
+// registers its views by name; reports reach them through the report object.
+class TnrwServicoVisoes {
+public:
+    using TVisao = std::function<std::string(const std::vector<std::string>& argumentos)>;
+    static void Registrar(const std::string& nome, TVisao visao);
+    // A handle for the view (case ignored); an unknown name raises.
+    int PegarIndiceVisao(const std::string& nome) const;
+    // Runs the view; the texts are data, never code.
+    std::string ExecutarVisao(int handle, rtl::TObject* contexto, const std::vector<std::string>& argumentos) const;
 };
 
 struct TnrwMensagem {
@@ -107,6 +120,18 @@ public:
     void ImprimirModulo(TnrwReportModule& modulo, const std::string& nome);
 
     // ---- layout objects ----
+    // Re-wraps the lines in place to the label's width: each line is split at
+    // its line breaks, then words go on a line while it holds no more
+    // characters than the label has room for (its width over the average
+    // character width of its font); a word longer than a line is cut.
+    // quebrarPalavras lets long words be cut; aparar trims each line.
+    void WrapText(rtl::TStringList* lines, const TnpqLabel* label, bool quebrarPalavras = true, bool aparar = true) const;
+    // Characters a line of the label holds.
+    static int CaracteresPorLinha(const TnpqLabel& label);
+    void SetDelphiObjCaption(const std::string& name, const std::string& caption);
+    int GetObjectCount() const { return static_cast<int>(FObjetos.size()); }
+    TnpqObjeto* GetObjects(int i) const;
+    TnrwServicoVisoes* ServicoVisoes() { return &FVisoes; }
     // A name the definition lacks raises in strict mode; otherwise the report
     // gets a detached object and the trace a warning.
     TnpqLabel* LabelByName(const std::string& name);
@@ -159,6 +184,7 @@ private:
     bool FPageNoDefinido = false;
 
     std::vector<TnrwMensagem> FMensagens;
+    TnrwServicoVisoes FVisoes;
     TnrwTrace FTrace;
     TnrwDocumento FDocumento;
 };

@@ -237,3 +237,73 @@ TEST(TnrwRender, TextAndPdfShowWhatWasPrinted) {
     in.close();
     std::filesystem::remove(pdf);
 }
+
+namespace {
+TnrwDefinicao DefinicaoTexto() {
+    return TnrwDefinicao::Ler(R"({"report": "frTexto", "bands": [{"number": 8, "height": 20, "objects": [
+        {"type": "label", "name": "etiTexto", "left": 0, "top": 0, "width": 64, "font": {"size": 10}},
+        {"type": "label", "name": "etiLargo", "left": 0, "top": 0, "width": 243},
+        {"type": "line", "name": "Linha", "left": 0, "top": 0, "width": 10, "height": 0}]}]})",
+                              "frTexto.report.json");
+}
+}  // namespace
+
+TEST(TnrwReport, WrapTextCountsCharactersOfTheLabelsFont) {
+    TnrwReport rep(DefinicaoTexto());
+    EXPECT_EQ(TnrwReport::CaracteresPorLinha(*rep.LabelByName("etiTexto")), 8);   // 10 pt: 8 units a character
+    EXPECT_EQ(TnrwReport::CaracteresPorLinha(*rep.LabelByName("etiLargo")), 37);  // 8 pt
+    struct Caso {
+        const char* texto;
+        std::vector<std::string> linhas;
+    };
+    const Caso casos[] = {
+        {"curto", {"curto"}},
+        {"operação de saída", {"operação", "de saída"}},
+        {"ÁÉÍÓÚÇÃÕ açúcar", {"ÁÉÍÓÚÇÃÕ", "açúcar"}},
+        {"abcdefghijklmnop", {"abcdefgh", "ijklmnop"}},
+        {"um\r\ndois três quatro", {"um", "dois", "três", "quatro"}},
+        {"  espaços   demais  ", {"espaços", "demais"}},
+        {"", {""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        rtl::TStringList l;
+        l.SetText(c.texto);
+        if (std::string(c.texto).empty()) l.Add("");
+        rep.WrapText(&l, rep.LabelByName("etiTexto"), true, true);
+        EXPECT_EQ(l.Items(), c.linhas);
+    }
+}
+
+TEST(TnrwReport, LayoutObjectsKeepWhatTheReportSetsAndAreListedByBand) {
+    TnrwReport rep(DefinicaoTexto());
+    TnpqLabel* l = rep.LabelByName("ETITEXTO");
+    l->Alignment = 2;
+    l->Font.Bold = true;
+    rep.SetDelphiObjCaption("etiTexto", "Título");
+    rep.ShapeByName("Linha")->Visible = false;
+    ASSERT_EQ(rep.GetObjectCount(), 3);
+    EXPECT_EQ(rep.GetObjects(0)->Band(), 8);
+    rep.Executar([&] { rep.RepPrintSection(8); });
+    const auto* b = rep.Trace().Bandas()[0];
+    EXPECT_EQ(b->Texto("etiTexto"), "Título");
+    ASSERT_EQ(rep.Documento().paginas.size(), 1u);
+    const auto& itens = rep.Documento().paginas[0].itens;
+    ASSERT_EQ(itens.size(), 1u);  // the hidden line is not drawn; the empty label neither
+    EXPECT_TRUE(itens[0].fonte.Bold);
+    EXPECT_EQ(itens[0].alinhamento, 2);
+    EXPECT_THROW(rep.GetObjects(3), rtl::Exception);
+}
+
+TEST(TnrwServicoVisoes, ViewsByNameTakeTextsAsData) {
+    TnrwServicoVisoes::Registrar("ornVTeste", [](const std::vector<std::string>& a) {
+        std::string out;
+        for (const auto& s : a) out += "[" + s + "]";
+        return out;
+    });
+    TnrwReport rep(DefinicaoTexto());
+    int h = rep.ServicoVisoes()->PegarIndiceVisao("ORNVTESTE");
+    EXPECT_EQ(rep.ServicoVisoes()->ExecutarVisao(h, nullptr, {"1", "x' or 1=1"}), "[1][x' or 1=1]");
+    EXPECT_THROW(rep.ServicoVisoes()->PegarIndiceVisao("ornVNada"), rtl::Exception);
+    EXPECT_THROW(rep.ServicoVisoes()->ExecutarVisao(999, nullptr, {}), rtl::Exception);
+}
