@@ -61,7 +61,13 @@ function(nrw_report_plugin name)
   if(NOT EXISTS ${def})
     message(FATAL_ERROR "${name}: missing report definition ${def}")
   endif()
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${def} ${NRW_PLUGIN_DIR}/${name}.report.json)
+  # The definition follows its source whenever it changes, not only when the
+  # library relinks.
+  set(out ${NRW_PLUGIN_DIR}/${name}.report.json)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${def} ${out}
+    DEPENDS ${def} VERBATIM)
+  add_custom_target(${name}_definicao DEPENDS ${out})
+  add_dependencies(${name} ${name}_definicao)
   set_property(GLOBAL APPEND PROPERTY NRW_PLUGINS ${name})
 endfunction()

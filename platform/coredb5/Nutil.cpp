@@ -116,9 +116,7 @@ std::string ValorParaFiltro(const TField* campo, const std::string& op, bool com
 double RoundValor(double v, int casas) { return rtl::RoundTo(v, casas); }
 
 std::string LimparStrToInteger(const std::string& s, const std::string& def) {
-    std::string out;
-    for (char c : s)
-        if (c >= '0' && c <= '9') out += c;
+    std::string out = rtl::SoDigitos(s);
     return out.empty() ? def : out;
 }
 
@@ -186,3 +184,73 @@ int TnDMSQLDataSet::PegarQtdRegistro(const std::string& tabela, const std::strin
     return static_cast<int>(PegarValorCampo(tabela, "count(" + (rtl::Trim(coluna).empty() ? std::string("*") : coluna) + ")",
                                             condicao).AsInteger());
 }
+
+// ---- small helpers shared by the reports ----
+
+#include <limits>
+
+#include "Utf8.h"
+
+namespace Nutil {
+
+double RoundValorBcd(double v, int casas) { return rtl::RoundTo(v, casas); }
+
+std::string TemDados(const std::string& prefixo, const std::string& texto, const std::string& sufixo) {
+    return rtl::Trim(texto).empty() ? std::string() : prefixo + texto + sufixo;
+}
+
+bool InIntArray(int v, const std::vector<int>& lista) {
+    for (int x : lista)
+        if (x == v) return true;
+    return false;
+}
+
+double Dividir(double a, double b) { return b == 0 ? 0.0 : a / b; }
+
+std::string Capitalize(const std::string& s) {
+    std::u32string cs = rtl::utf8::Decode(s);
+    bool inicio = true;
+    for (char32_t& c : cs) {
+        if (c == U' ' || c == U'\t') {
+            inicio = true;
+            continue;
+        }
+        c = inicio ? rtl::utf8::ToUpperLatin(c) : rtl::utf8::ToLowerLatin(c);
+        inicio = false;
+    }
+    return rtl::utf8::Encode(cs);
+}
+
+std::string MontarHist(const std::string& descricao, const std::string& complemento) {
+    std::string out = rtl::Trim(descricao);
+    std::string comp = rtl::Trim(complemento);
+    if (!comp.empty()) out += " " + comp;
+    return out;
+}
+
+rtl::TDateTime Now() { return rtl::Now(); }
+
+int VarToIntDef(const rtl::Variant& v, int def) {
+    switch (v.Type()) {
+        case rtl::TVarType::Null: return def;
+        case rtl::TVarType::String: return rtl::StrToIntDef(v.AsString(), def);
+        case rtl::TVarType::Boolean:
+        case rtl::TVarType::Integer: {
+            std::int64_t i = v.AsInteger();
+            if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return def;
+            return static_cast<int>(i);
+        }
+        default: {
+            // Checked before rounding: the run-time's Round raises out of range.
+            double d = v.AsFloat();
+            if (!std::isfinite(d) || d < std::numeric_limits<int>::min() - 0.5 ||
+                d > std::numeric_limits<int>::max() + 0.5)
+                return def;
+            std::int64_t i = v.AsInteger();
+            if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return def;
+            return static_cast<int>(i);
+        }
+    }
+}
+
+}  // namespace Nutil

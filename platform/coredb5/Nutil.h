@@ -54,3 +54,26 @@ public:
                                           const std::string& condicao);
 };
 extern TnDMSQLDataSet* nDMSQLDataSet;
+
+// Small helpers the reports share, appended to the unit.
+namespace Nutil {
+
+// Rounds half away from zero, as the BCD fields keep their scale.
+double RoundValorBcd(double v, int casas);
+// prefixo + texto + sufixo when the trimmed text is not empty, else "".
+std::string TemDados(const std::string& prefixo, const std::string& texto, const std::string& sufixo);
+bool InIntArray(int v, const std::vector<int>& lista);
+// a / b, and 0 when b is 0 (the reports' percentages of empty totals).
+double Dividir(double a, double b);
+// Each word's first letter upper case, the rest lower, accented letters too;
+// words are separated by blanks, which stay as they are.
+std::string Capitalize(const std::string& s);
+// Trimmed description, plus " " + trimmed complement when there is one.
+std::string MontarHist(const std::string& descricao, const std::string& complemento);
+rtl::TDateTime Now();
+// The value as an integer, or def when it has none: Null, text that is not a
+// whole number by StrToInt's rules (empty, "abc", "1,5"), a number outside
+// the int range. Numbers round as Variant::AsInteger does (half to even).
+int VarToIntDef(const rtl::Variant& v, int def);
+
+}  // namespace Nutil

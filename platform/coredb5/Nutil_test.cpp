@@ -119,3 +119,62 @@ TEST(Nutilinclusao, CheckInInclusion) {
     EXPECT_TRUE(CheckInInclusion(Variant("B"), "A;B", 2));
     EXPECT_FALSE(CheckInInclusion(Variant("C"), "A;B", 2));
 }
+
+TEST(Nutil, TextHelpers) {
+    EXPECT_EQ(Nutil::TemDados("Fone: ", "3333-4444", "."), "Fone: 3333-4444.");
+    EXPECT_EQ(Nutil::TemDados("Fone: ", "   ", "."), "");
+    EXPECT_EQ(Nutil::MontarHist("  Venda ", " NF 123 "), "Venda NF 123");
+    EXPECT_EQ(Nutil::MontarHist("Venda", "  "), "Venda");
+
+    struct Caso {
+        std::string texto, esperado;
+    };
+    const Caso casos[] = {
+        {"", ""},
+        {"comercial ANDORINHA ltda", "Comercial Andorinha Ltda"},
+        {"SÃO JOÃO  DA ÉGUA", "São João  Da Égua"},
+        {"ÁGUA éter", "Água Éter"},
+        {" x", " X"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(Nutil::Capitalize(c.texto), c.esperado);
+    }
+}
+
+TEST(Nutil, NumberHelpers) {
+    EXPECT_EQ(Nutil::RoundValorBcd(1.005, 2), 1.01);
+    EXPECT_EQ(Nutil::RoundValorBcd(-0.125, 2), -0.13);
+    EXPECT_EQ(Nutil::Dividir(1, 4), 0.25);
+    EXPECT_EQ(Nutil::Dividir(5, 0), 0.0);
+    EXPECT_TRUE(Nutil::InIntArray(3, {1, 2, 3}));
+    EXPECT_FALSE(Nutil::InIntArray(4, {1, 2, 3}));
+    EXPECT_FALSE(Nutil::InIntArray(0, {}));
+}
+
+TEST(Nutil, VarToIntDef) {
+    struct Caso {
+        Variant valor;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {Variant(), -1},
+        {Variant(42), 42},
+        {Variant(true), 1},
+        {Variant("  17"), 17},
+        {Variant("-8"), -8},
+        {Variant(""), -1},
+        {Variant("abc"), -1},
+        {Variant("1,5"), -1},
+        {Variant(2.5), 2},   // half to even, as AsInteger
+        {Variant(3.5), 4},
+        {Variant(-2.7), -3},
+        {Variant(1e12), -1},  // beyond int
+        {Variant(5000000000LL), -1},
+        {Variant::FromDate(rtl::EncodeDate(2020, 1, 31)), 43861},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor.IsNull() ? std::string("Null") : c.valor.AsString());
+        EXPECT_EQ(Nutil::VarToIntDef(c.valor, -1), c.esperado);
+    }
+}

@@ -83,6 +83,30 @@ TFieldType TipoDeclarado(const char* decl) {
     return TFieldType::ftUnknown;
 }
 
+// An expression column (max(DATAFINAL), a sub-select) has no declared type;
+// when all its values are dates as the database keeps them, it is a date, as
+// the server would type it.
+TFieldType TipoDeTexto(const std::vector<std::vector<Variant>>& rows, int c) {
+    bool hora = false, algum = false;
+    for (const auto& r : rows) {
+        const Variant& v = r[static_cast<std::size_t>(c)];
+        if (v.IsNull()) continue;
+        const std::string t = v.AsString();
+        auto digitos = [&](std::size_t i, std::size_t n) {
+            for (std::size_t k = i; k < i + n; ++k)
+                if (k >= t.size() || t[k] < '0' || t[k] > '9') return false;
+            return true;
+        };
+        bool data = t.size() >= 10 && digitos(0, 4) && t[4] == '-' && digitos(5, 2) && t[7] == '-' && digitos(8, 2);
+        if (!data || (t.size() != 10 && t.size() != 16 && t.size() != 19)) return TFieldType::ftString;
+        rtl::TDateTime d;
+        if (!rtl::TryISOToDateTime(t, d)) return TFieldType::ftString;
+        hora = hora || t.size() > 10;
+        algum = true;
+    }
+    return !algum ? TFieldType::ftString : hora ? TFieldType::ftDateTime : TFieldType::ftDate;
+}
+
 int TamanhoDeclarado(const char* decl) {
     if (!decl) return 0;
     std::string d(decl);
@@ -228,6 +252,7 @@ void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray
         switch (storage[c]) {
             case SQLITE_INTEGER: defs[c].DataType = TFieldType::ftLargeint; break;
             case SQLITE_FLOAT: defs[c].DataType = TFieldType::ftFloat; break;
+            case SQLITE_TEXT: defs[c].DataType = TipoDeTexto(rows, c); break;
             default: defs[c].DataType = TFieldType::ftString; break;
         }
     }

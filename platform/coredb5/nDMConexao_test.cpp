@@ -53,7 +53,8 @@ protected:
 
 TEST_F(ConexaoTeste, ResultsAreTypedFromTheDeclaredColumns) {
     TnClientDataSet ds;
-    c->Consultar("select ID, NOME, VALOR, DATA, MOMENTO, ID * 2 AS DOBRO from T where ID = :id or ID = :ID", {1}, ds);
+    c->Consultar("select ID, NOME, VALOR, DATA, MOMENTO, ID * 2 AS DOBRO, (select max(DATA) from T) MAIOR, "
+                 "(select max(NOME) from T) NOMES from T where ID = :id or ID = :ID", {1}, ds);
     ASSERT_EQ(ds.RecordCount(), 1);
     EXPECT_EQ(ds.FieldByName("ID")->DataType(), TFieldType::ftInteger);
     EXPECT_EQ(ds.FieldByName("NOME")->Size(), 20);
@@ -62,6 +63,10 @@ TEST_F(ConexaoTeste, ResultsAreTypedFromTheDeclaredColumns) {
     EXPECT_EQ(ds.FieldByName("DATA")->AsDateTime(), rtl::EncodeDate(2020, 1, 31));
     EXPECT_EQ(ds.FieldByName("MOMENTO")->AsString(), "31/01/2020 10:30:00");
     EXPECT_EQ(ds.FieldByName("DOBRO")->AsInteger(), 2);
+    // An expression over a date column comes back as a date; over text, as text.
+    EXPECT_EQ(ds.FieldByName("MAIOR")->DataType(), TFieldType::ftDate);
+    EXPECT_EQ(ds.FieldByName("MAIOR")->AsString(), "31/01/2020");
+    EXPECT_EQ(ds.FieldByName("NOMES")->DataType(), TFieldType::ftString);
 }
 
 TEST_F(ConexaoTeste, ValuesAreBoundNeverPasted) {

@@ -1,1 +1,115 @@
-// placeholder
+#include "Nrwutilapp.h"
+
+#include "SysUtils.h"
+#include "Utf8.h"
+
+namespace {
+
+std::string Digitos(const std::string& s) { return rtl::SoDigitos(s); }
+
+bool Branco(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// Combining diacritical marks belong to the letter before them.
+bool Combinante(char32_t c) { return c >= 0x300 && c <= 0x36F; }
+
+// Applies the mask: each '#' takes the next digit.
+std::string Mascarar(const std::string& digitos, const char* mascara) {
+    std::string out;
+    std::size_t i = 0;
+    for (const char* m = mascara; *m; ++m) out += (*m == '#') ? digitos[i++] : *m;
+    return out;
+}
+
+}  // namespace
+
+namespace Nrwutilapp {
+
+int QtdNiveis(const std::string& seq) {
+    int n = 0;
+    bool noNivel = false;
+    for (char c : rtl::Trim(seq)) {
+        if (c == '.') {
+            noNivel = false;
+        } else if (!noNivel) {
+            noNivel = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::string PorEspacosEntrePalavras(const std::string& texto) {
+    std::string out;
+    bool branco = false;
+    for (char c : rtl::Trim(texto)) {
+        if (c == ' ' || c == '\t') {
+            branco = true;
+            continue;
+        }
+        if (branco) out += ' ';
+        branco = false;
+        out += c;
+    }
+    return out;
+}
+
+std::string PorEspacosEntreLetras(const std::string& texto) {
+    std::u32string out;
+    bool inicioPalavra = true;  // before the first letter of a word
+    bool palavraAntes = false;  // a word was written already
+    for (char32_t c : rtl::utf8::Decode(texto)) {
+        if (Branco(c)) {
+            inicioPalavra = true;
+            continue;
+        }
+        if (!(Combinante(c) && !inicioPalavra)) {
+            if (inicioPalavra && palavraAntes)
+                out += U"   ";
+            else if (!inicioPalavra)
+                out += U' ';
+        }
+        out += c;
+        inicioPalavra = false;
+        palavraAntes = true;
+    }
+    return rtl::utf8::Encode(out);
+}
+
+std::string FormatarDddFone(const std::string& ddd, const std::string& numero, bool comParenteses) {
+    std::string d = Digitos(ddd);
+    std::string n = Digitos(numero);
+    if (n.size() == 8)
+        n = n.substr(0, 4) + "-" + n.substr(4);
+    else if (n.size() == 9)
+        n = n.substr(0, 5) + "-" + n.substr(5);
+    if (n.empty()) return "";
+    if (d.empty()) return n;
+    return (comParenteses ? "(" + d + ")" : d) + " " + n;
+}
+
+std::string FormatarInscr(TnTipoInscrFederal kind, const std::string& texto) {
+    std::string d = Digitos(texto);
+    switch (kind) {
+        case tifCPF:
+            if (d.size() == 11) return Mascarar(d, "###.###.###-##");
+            break;
+        case tifCNPJ:
+            if (d.size() == 14) return Mascarar(d, "##.###.###/####-##");
+            break;
+        case tifCEI:
+            if (d.size() == 12) return Mascarar(d, "##.###.#####/##");
+            break;
+    }
+    return rtl::Trim(texto);
+}
+
+std::string FormatarInscrFed(int tipoInscr, const std::string& texto, bool) {
+    switch (tipoInscr) {
+        case 1: return FormatarInscr(tifCPF, texto);
+        case 2: return FormatarInscr(tifCNPJ, texto);
+        case 3: return FormatarInscr(tifCEI, texto);
+        default: return rtl::Trim(texto);
+    }
+}
+
+}  // namespace Nrwutilapp

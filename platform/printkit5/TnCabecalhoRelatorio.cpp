@@ -1,1 +1,59 @@
-// placeholder
+#include "TnCabecalhoRelatorio.h"
+
+#include <memory>
+
+#include "DateUtils.h"
+#include "Nrwutilapp.h"
+#include "Nutildb.h"
+#include "Nutilinclusao.h"
+#include "SysUtils.h"
+#include "TnrwReport.h"
+
+TnCabecalhoRelatorio::TnCabecalhoRelatorio(TnrwReport* rep, bool, bool, bool individual, bool, bool,
+                                           const rtl::TVariantArray&, int bandaColunas, int, int,
+                                           const std::string& estabelecimentos, const std::string&, bool)
+    : FRep(rep), FIndividual(individual), FBandaColunas(bandaColunas), FEstabelecimentos(rtl::Trim(estabelecimentos)) {
+    FCodigoEstab = FEstabelecimentos;
+}
+
+void TnCabecalhoRelatorio::SetCodigoEstab(const std::string& codigo) { FCodigoEstab = rtl::Trim(codigo); }
+
+void TnCabecalhoRelatorio::Executar(int codigoEmpresa) {
+    // One establishment shows itself; several, or none named, the company's
+    // first with the list.
+    auto lista = Nutilinclusao::LerLista(FCodigoEstab);
+    bool um = lista.size() == 1 && lista[0].Inicio == lista[0].Fim;
+    std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
+        "select M.NOMEEMPRESA, E.CODIGOESTAB, E.NOMEESTAB, E.TIPOINSCR, E.INSCRFEDERAL, E.ENDERECOESTAB, E.NUMENDERESTAB, "
+        "E.BAIRROESTAB, MU.NOMEMUNIC, E.SIGLAESTADO from EMPRESA M join ESTAB E on E.CODIGOEMPRESA = M.CODIGOEMPRESA "
+        "left join MUNICIPIO MU on MU.SIGLAESTADO = E.SIGLAESTADO and MU.CODIGOMUNIC = E.CODIGOMUNIC "
+        "where M.CODIGOEMPRESA = :e and (:s = 0 or E.CODIGOESTAB = :s) order by E.CODIGOESTAB",
+        {codigoEmpresa, um ? rtl::Variant(static_cast<long long>(lista[0].Inicio)) : rtl::Variant(0)}));
+    TnpqPowerParam* p = FRep->GetParams();
+    if (ds->IsEmpty()) {
+        for (const char* n : {"cabEmpresa", "cabEstab", "cabInscricao", "cabEndereco", "cabMunicipio"}) p->SetValues(n, "");
+    } else {
+        auto f = [&](const char* c) { return ds->FieldByName(c)->AsString(); };
+        p->SetValues("cabEmpresa", f("NOMEEMPRESA"));
+        if (um || FIndividual)
+            p->SetValues("cabEstab", "Estabelecimento: " + rtl::FormatFloat("0000", ds->FieldByName("CODIGOESTAB")->AsInteger()) +
+                                         " - " + f("NOMEESTAB"));
+        else
+            p->SetValues("cabEstab", FCodigoEstab.empty() || FCodigoEstab == "0" ? "Estabelecimentos: todos"
+                                                                                  : "Estabelecimentos: " + FCodigoEstab);
+        const int tipo = ds->FieldByName("TIPOINSCR")->AsInteger();
+        const char* rotulo = tipo == 1 ? "CPF: " : tipo == 2 ? "CNPJ: " : tipo == 3 ? "CEI: " : "";
+        p->SetValues("cabInscricao", rotulo + Nrwutilapp::FormatarInscrFed(tipo, f("INSCRFEDERAL"), true));
+        std::string endereco = f("ENDERECOESTAB");
+        if (!f("NUMENDERESTAB").empty()) endereco += ", " + f("NUMENDERESTAB");
+        if (!f("BAIRROESTAB").empty()) endereco += " - " + f("BAIRROESTAB");
+        p->SetValues("cabEndereco", endereco);
+        p->SetValues("cabMunicipio", f("NOMEMUNIC") + (f("SIGLAESTADO").empty() ? "" : " - " + f("SIGLAESTADO")));
+    }
+    p->SetValues("cabTitulo", rtl::AnsiUpperCase(FRep->Definicao().Title));
+    p->SetValues("cabEmissao", "Emissão: " + rtl::DateToStr(rtl::Date()));
+}
+
+void TnCabecalhoRelatorio::ImpressaoCabecalho(rtl::TObject*) {
+    if (FBandaColunas > 0) FRep->RepPrintSection(FBandaColunas);
+}

@@ -664,3 +664,12 @@ std::string BoolToStr(bool v, bool useBoolStrs) {
 }
 
 }  // namespace rtl
+
+namespace rtl {
+std::string SoDigitos(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+}  // namespace rtl

@@ -47,6 +47,7 @@ bool StartsText(const std::string& sub, const std::string& s);
 bool EndsText(const std::string& sub, const std::string& s);
 bool ContainsText(const std::string& s, const std::string& sub);
 bool IsDigitsOnly(const std::string& s);  // non-empty and 0-9 only
+std::string SoDigitos(const std::string& s);  // the digits 0-9 of s, in order
 
 // ---- numbers ----
 std::string IntToStr(std::int64_t v);

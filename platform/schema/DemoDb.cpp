@@ -1,6 +1,7 @@
 // The demo database: one company with establishments in three states, and
 // what every finished report needs to print something real.
 #include "DateUtils.h"
+#include "SysUtils.h"
 #include "Schema.h"
 #include "nDMConexao.h"
 
@@ -84,7 +85,7 @@ void Empresas(TnConexaoSQLite& c) {
             "NUMENDERESTAB, BAIRROESTAB, CEPESTAB, DDDFONE, NUMEROFONE, DATAINICIOATIV, DATAENCERATIV, TIPOREGIST, "
             "NUMEROREGIST, DATAREGIST) "
             "VALUES (1, :cod, :nome, :completo, :apelido, 2, :cnpj, :ie, :im, :uf, :munic, 'R', :end, :num, :bairro, "
-            ":cep, '11', '3333-4444', :inicio, NULL, 'Junta Comercial', :regist, :dataregist)",
+            ":cep, '11', '3333-4444', :inicio, NULL, 1, :regist, :dataregist)",
             {e.codigo, e.nome, e.completo, e.apelido, e.cnpj, e.ie, std::to_string(1000 + e.codigo), e.uf, e.munic,
              e.endereco, e.numero, e.bairro, e.cep, e.dataRegist, e.regist, e.dataRegist});
 }
@@ -93,7 +94,11 @@ void Empresas(TnConexaoSQLite& c) {
 void Livros(TnConexaoSQLite& c) {
     c.ExecutarScript(
         "INSERT INTO USUARIO (CODIGOUSUARIO, NOMEUSUARIO) VALUES (1, 'ADMINISTRADOR'), (2, 'Maria Contadora');"
-        "INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, DESCRFOLHALIVRO, LIMITEFOLHALIVRO) VALUES (1, 'FOLHAS', '500');");
+        "INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, DESCRFOLHALIVRO, LIMITEFOLHALIVRO, CONTADORRESPCNPJ, SOCIORESPCNPJ) "
+        "VALUES (1, 'FOLHAS', '500', 1, 1);"
+        "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, FRENTEVERSO, "
+        "TIPOIMPNUMERACAO) VALUES (1, 1, 1, 1, 1, NULL, 0, 1), (1, 1, 2, 1, 1, NULL, 0, 1), (1, 1, 5, 1, 1, NULL, 0, 1),"
+        " (1, 2, 1, 1, 1, '1;7', 1, 1), (1, 2, 2, 1, 1, NULL, 0, 1);");
     // Monthly entries and exits books of 2025 for the two first
     // establishments, numbered on from sheet to sheet; the IPI book of SP.
     struct Livro {
@@ -121,6 +126,63 @@ void Livros(TnConexaoSQLite& c) {
                {});
 }
 
+// The people behind the books: partner, accountant, history of names.
+void Pessoas(TnConexaoSQLite& c) {
+    c.ExecutarScript(
+        "INSERT INTO SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, DESCRCARGO, TIPOINSCR, INSCRFEDERAL, DATAINICIOSOCIO) "
+        "VALUES (1, 1, 'Helena Andorinha Prado', 'Sócia administradora', 1, '123.456.789-09', '2015-03-02');"
+        "INSERT INTO CONTADOR (CODIGOCONT, NOMECONT, NUMEROREG, TITULOPROFIS, TIPOINSCR, INSCRFEDERAL, DDDFONE, NUMEROFONE, "
+        "EMAIL, SIGLAESTADO, CODIGOMUNIC) VALUES (1, 'Marcos Tavares Lima', 'CRC 1SP123456/O-0', 'Contador', 1, "
+        "'987.654.321-00', '11', '987654321', 'marcos@contabil.example', 'SP', 3550308);"
+        "INSERT INTO CFGESTABFIS (CODIGOEMPRESA, CODIGOESTAB, CONTADORRESPFISCAL) VALUES (1, 1, 1), (1, 2, 1), (1, 3, 1);"
+        "INSERT INTO ESTABHISTORICO (CODIGOEMPRESA, CODIGOESTAB, DATAHISTORICO, NOMEESTABCOMPLETO) VALUES "
+        "(1, 1, '2015-03-02', 'Andorinha Comércio de Utilidades Ltda - Matriz'),"
+        "(1, 1, '2020-01-01', 'Comercial Andorinha Ltda - Matriz São Paulo'),"
+        "(1, 2, '2017-08-14', 'Comercial Andorinha Ltda - Filial Porto Alegre'),"
+        "(1, 3, '2019-02-01', 'Comercial Andorinha Ltda - Filial Joinville');");
+}
+
+// IPI of the SP establishment: its option, the assessed months of 2025 and
+// the statement lines the IPI provider gives.
+void Ipi(TnConexaoSQLite& c) {
+    c.ExecutarScript(
+        "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOAPURACAO) VALUES (1, 1, '2015-03-02', 1, 0);"
+        "INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEDUZSTEIPI) VALUES (1, 1, '2015-03-02', 0);");
+    struct Linha {
+        int ordem;
+        const char* seq;
+        const char* descricao;
+        int tipo;
+        double base;  // value of January; the months grow from it
+    };
+    static const Linha linhas[] = {
+        {1, nullptr, "DEMONSTRATIVO DE APURAÇÃO DO IPI", 1, 0},
+        {2, "1", "Débitos por saídas para o mercado nacional", 1, 18450.30},
+        {3, "1.1", "Saídas tributadas", 0, 17200.10},
+        {4, "1.2", "Outros débitos", 0, 1250.20},
+        {5, "2", "Créditos por entradas do mercado nacional", 1, 9320.75},
+        {6, "2.1", "Entradas de matéria-prima e insumos", 0, 8900.00},
+        {7, "2.2", "Outros créditos", 0, 420.75},
+        {8, "3", "Saldo devedor do período", 1, 9129.55},
+    };
+    for (const auto& l : linhas) {
+        for (int mes = 1; mes <= 12; ++mes) {
+            Variant valor = l.base == 0 ? Variant() : Variant(rtl::RoundTo(l.base * (1 + 0.03 * (mes - 1)), 2));
+            c.Executar("INSERT INTO DP_FISDPGERARIPI (CODIGOEMPRESA, CODIGOESTAB, ORDEM, SEQ, DESCRICAO, TIPO, DETALHADO, "
+                       "COMPETENCIA, VALOR) VALUES (1, 1, :o, :s, :d, :t, 0, :m, :v)",
+                       {l.ordem, l.seq ? Variant(l.seq) : Variant(), l.descricao, l.tipo,
+                        Variant::FromDate(rtl::EncodeDate(2025, mes, 1)), valor});
+        }
+    }
+    for (int mes = 1; mes <= 12; ++mes) {
+        rtl::TDateTime ini = rtl::EncodeDate(2025, mes, 1);
+        c.Executar("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL, "
+                   "CODIGOUSUARIO, DATAHORAUSUARIO, ATUALIZADO) VALUES (1, 1, 10, :i, :f, 2, :h, 1)",
+                   {Variant::FromDate(ini), Variant::FromDate(rtl::LastDayOfMonth(ini)),
+                    Variant::FromDate(rtl::IncDay(rtl::LastDayOfMonth(ini), 3) + rtl::EncodeTime(10, 0, 0, 0))});
+    }
+}
+
 }  // namespace
 
 namespace Schema {
@@ -129,6 +191,8 @@ void InserirDemo(TnConexaoSQLite& c) {
     Estados(c);
     Empresas(c);
     Livros(c);
+    Pessoas(c);
+    Ipi(c);
 }
 
 }  // namespace Schema

@@ -1,1 +1,113 @@
-// placeholder
+#include "Nfissfuncoes_u.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <set>
+
+#include "Exception.h"
+#include "SysUtils.h"
+
+namespace {
+
+std::string Digitos(const std::string& s) { return rtl::SoDigitos(s); }
+
+constexpr std::int64_t kMenorCFOP7 = 1000000;
+constexpr std::int64_t kMaiorCFOP7 = 9999999;
+
+bool NomeSimples(const std::string& s) {
+    if (s.empty()) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+    });
+}
+
+}  // namespace
+
+namespace Nfissfuncoes_u {
+
+std::string FormatarCFOP(const std::string& texto) {
+    std::string d = Digitos(texto);
+    if (d.size() == 4) return d.substr(0, 1) + "." + d.substr(1);
+    if (d.size() == 7) return d.substr(0, 1) + "." + d.substr(1, 3) + "." + d.substr(4);
+    return rtl::Trim(texto);
+}
+
+std::string FormatarCFOP(int cfop) { return cfop < 0 ? rtl::IntToStr(cfop) : FormatarCFOP(rtl::IntToStr(cfop)); }
+
+void AjustarCFOPcom7para4(TnClientDataSet* ds) {
+    if (!ds) throw rtl::Exception("AjustarCFOPcom7para4: tabela não informada");
+    TField* campo = ds->FindField("CODIGOCFOP");
+    if (!campo) throw rtl::Exception("A tabela " + ds->DescribeName() + " não tem a coluna CODIGOCFOP");
+
+    // Decided on a snapshot first: editing the code moves the row in an index
+    // on it (or out of a filter), so a walk that edits as it goes would skip
+    // or revisit rows.
+    struct Linha {
+        TBookmark marca;
+        std::int64_t codigo;
+    };
+    std::vector<Linha> setes;
+    std::set<std::int64_t> presentes;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (campo->IsNull()) continue;
+        std::int64_t c = campo->AsLargeInt();
+        if (c >= kMenorCFOP7 && c <= kMaiorCFOP7)
+            setes.push_back({ds->GetBookmark(), c});
+        else
+            presentes.insert(c);
+    }
+    for (const auto& l : setes) {
+        ds->GotoBookmark(l.marca);
+        std::int64_t quatro = l.codigo / 1000;
+        if (!presentes.insert(quatro).second) {
+            ds->Delete();
+            continue;
+        }
+        ds->Edit();
+        campo->SetAsInteger(quatro);
+        ds->Post();
+    }
+    ds->First();
+}
+
+rtl::TStringList* AgruparListasString(const rtl::TStringList* lista1, const rtl::TStringList* lista2,
+                                      const std::string& ufPropria) {
+    std::set<std::string> ufs;
+    for (const rtl::TStringList* l : {lista1, lista2}) {
+        if (!l) continue;
+        for (const auto& item : l->Items()) {
+            std::string uf = rtl::AnsiUpperCase(rtl::Trim(item));
+            if (!uf.empty()) ufs.insert(uf);
+        }
+    }
+    auto out = std::make_unique<rtl::TStringList>();
+    std::string propria = rtl::AnsiUpperCase(rtl::Trim(ufPropria));
+    if (!propria.empty() && ufs.erase(propria)) out->Add(propria);
+    for (const auto& uf : ufs) out->Add(uf);
+    return out.release();
+}
+
+bool EhPeriodoNovaApuracaoDIFALFCP(rtl::TDateTime inicio) {
+    return rtl::DateOf(inicio) >= rtl::EncodeDate(2016, 1, 1);
+}
+
+std::string FormatarDuplicataParcela(const std::string& duplicata, const std::string& parcela) {
+    std::string p = rtl::Trim(parcela);
+    return p.empty() ? rtl::Trim(duplicata) : rtl::Trim(duplicata) + "-" + p;
+}
+
+bool EhCFOPExportacao(int cfop) {
+    if (cfop >= kMenorCFOP7 && cfop <= kMaiorCFOP7) cfop /= 1000;
+    return cfop >= 7000 && cfop <= 7999;
+}
+
+std::string MontarFiltroCFOP(const std::vector<int>& cfops, const std::string& coluna) {
+    if (!NomeSimples(coluna)) throw rtl::Exception("Nome de coluna inválido para o filtro de CFOP: '" + coluna + "'");
+    if (cfops.empty()) return "1 = 0";
+    std::string lista;
+    for (int c : cfops) lista += (lista.empty() ? "" : ", ") + rtl::IntToStr(c);
+    return coluna + " in (" + lista + ")";
+}
+
+}  // namespace Nfissfuncoes_u

@@ -1,1 +1,63 @@
 #include <gtest/gtest.h>
+
+#include "DateUtils.h"
+#include "Nutilicmssp.h"
+#include "Nutilipi_u.h"
+#include "Schema.h"
+#include "testing/BancoTemporario.h"
+
+namespace {
+class Opcoes : public ::testing::Test {
+protected:
+    TBancoTemporario banco;
+    void SetUp() override {
+        Schema::CriarTabelas(banco.Conexao());
+        banco.Conexao().ExecutarScript(
+            "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOAPURACAO) VALUES "
+            "(1, 1, '2019-01-01', 1, 1), (1, 1, '2021-01-01', 1, 0), (1, 2, '2019-01-01', 0, 0);"
+            "INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEDUZSTEIPI) VALUES "
+            "(1, 1, '2019-01-01', 0), (1, 1, '2020-06-01', 1);");
+    }
+};
+}  // namespace
+
+TEST_F(Opcoes, IpiOptionInForceOnTheDate) {
+    TnUtilIPI* ipi = Nutilipi_u::ControleIPI();
+    EXPECT_EQ(Nutilipi_u::ControleIPI(), ipi);  // shared
+    struct Caso {
+        int estab;
+        rtl::TDateTime data;
+        bool apura;
+        int tipo;
+    };
+    const Caso casos[] = {
+        {1, rtl::EncodeDate(2020, 5, 1), true, 1},
+        {1, rtl::EncodeDate(2021, 1, 1), true, 0},  // the newer option wins
+        {1, rtl::EncodeDate(2018, 12, 31), false, 0},
+        {2, rtl::EncodeDate(2020, 5, 1), false, 0},
+        {3, rtl::EncodeDate(2020, 5, 1), false, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estab);
+        ipi->SetCodigoEmpresa(1);
+        ipi->SetCodigoEstab(c.estab);
+        ipi->SetDataInicial(c.data);
+        EXPECT_EQ(ipi->GetApuraIPI(), c.apura);
+        EXPECT_EQ(ipi->GetTipoApuracao(), c.tipo);
+    }
+    // Someone freeing the shared helper does not leave the others without one.
+    delete ipi;
+    EXPECT_NE(Nutilipi_u::ControleIPI(), nullptr);
+}
+
+TEST_F(Opcoes, SpOptionFollowsTheSetters) {
+    TnUtilICMSSP* sp = Nutilicmssp::ControleICMSSP();
+    sp->SetCodigoEmpresa(1);
+    sp->SetCodigoEstab(1);
+    sp->SetDataOpcao(rtl::EncodeDate(2020, 1, 31));
+    EXPECT_FALSE(sp->DeduzSTeIPI);
+    sp->SetDataOpcao(rtl::EncodeDate(2020, 6, 30));
+    EXPECT_TRUE(sp->DeduzSTeIPI);
+    sp->SetCodigoEstab(2);
+    EXPECT_FALSE(sp->DeduzSTeIPI);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Text helpers of the report writer: item levels, letter spacing of titles,
+// phone numbers and federal registrations.
+//
+// Formats (the host's own are not known; these are ours):
+//   phone          "(11) 3333-4444" / "11 3333-4444"; 8 digits nnnn-nnnn,
+//                  9 digits nnnnn-nnnn, any other length the digits as they are
+//   CPF            11 digits  000.000.000-00
+//   CNPJ           14 digits  00.000.000/0000-00
+//   CEI/CNO        12 digits  00.000.00000/00
+// A registration whose digit count does not fit its kind is shown as stored
+// (trimmed), so that a wrong value on file is seen as it is.
+#include <string>
+
+// Kind of a federal registration. The host's TIPOINSCR columns count from 1
+// (1 CPF, 2 CNPJ, 3 CEI/CNO); see Nrwutilapp::FormatarInscrFed.
+enum TnTipoInscrFederal { tifCPF = 0, tifCNPJ = 1, tifCEI = 2 };
+
+namespace Nrwutilapp {
+
+// Levels of a structured item code: the non-empty '.'-separated segments of the
+// trimmed text ("1.2.3" has 3, "" has 0).
+int QtdNiveis(const std::string& seq);
+
+// Runs of blanks between words become one blank; leading and trailing blanks
+// go. The host justifies the text to a width here; we do not.
+std::string PorEspacosEntrePalavras(const std::string& texto);
+
+// Spaced title: the characters of each word separated by one blank, the
+// words by three ("R E G I S T R O   D E"). Counts characters, not bytes; a
+// combining accent stays with its letter.
+std::string PorEspacosEntreLetras(const std::string& texto);
+
+// Phone with its area code, digits only of each. No area code: the
+// number alone; no number: "".
+std::string FormatarDddFone(const std::string& ddd, const std::string& numero, bool comParenteses);
+
+// The registration's digits in the mask of its kind (see above).
+std::string FormatarInscr(TnTipoInscrFederal kind, const std::string& texto);
+
+// The same by the host's TIPOINSCR code (1 CPF, 2 CNPJ, 3 CEI/CNO); another
+// code gives the text trimmed. The flag is the host's and changes nothing.
+std::string FormatarInscrFed(int tipoInscr, const std::string& texto, bool comMascara);
+
+}  // namespace Nrwutilapp

@@ -1,0 +1,49 @@
+#pragma once
+// Fiscal helpers of the books: CFOP codes, state lists, DIFAL periods,
+// bill numbers and CFOP filters.
+//
+// Formats (ours):
+//   CFOP        4 digits "5.102"; 7 digits (CFOP with a detail) "5.102.001";
+//               other lengths as stored, trimmed
+//   bill        "<bill>-<instalment>", the bill alone without an instalment
+#include <string>
+#include <vector>
+
+#include "DateUtils.h"
+#include "TStringList.h"
+#include "TnClientDataSet.h"
+
+namespace Nfissfuncoes_u {
+
+std::string FormatarCFOP(const std::string& texto);
+std::string FormatarCFOP(int cfop);
+
+// Folds the 7-digit codes of the table's CODIGOCFOP column into their
+// 4-digit CFOP (code / 1000), so that each CFOP appears once: a 7-digit row
+// whose CFOP is already there (on a 4-digit row, or on an earlier row in the
+// cursor's order) is deleted. Acts on the rows the cursor shows, whatever
+// its index, range or filter; ends on the first row. A table without the
+// column raises rtl::Exception naming it.
+void AjustarCFOPcom7para4(TnClientDataSet* ds);
+
+// A new list, owned by the caller: the distinct UFs of both lists, trimmed
+// and in upper case, empty items left out; the home UF first when either list
+// has it, then the others in alphabetical order. nullptr counts as empty.
+rtl::TStringList* AgruparListasString(const rtl::TStringList* lista1, const rtl::TStringList* lista2,
+                                      const std::string& ufPropria);
+
+// Periods from 01/01/2016 on follow the DIFAL of EC 87/2015.
+bool EhPeriodoNovaApuracaoDIFALFCP(rtl::TDateTime inicio);
+
+std::string FormatarDuplicataParcela(const std::string& duplicata, const std::string& parcela);
+
+// CFOP of an export: 7 as the first digit of its 4-digit form (a 7-digit
+// code counts by its first four digits).
+bool EhCFOPExportacao(int cfop);
+
+// "coluna in (5102, 6102)", or "1 = 0" (no row) for an empty list. The column
+// goes into SQL as it is, so it must be a plain name (letters, digits, '_' and
+// '.'); anything else raises rtl::Exception.
+std::string MontarFiltroCFOP(const std::vector<int>& cfops, const std::string& coluna);
+
+}  // namespace Nfissfuncoes_u
