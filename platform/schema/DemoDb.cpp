@@ -193,6 +193,7 @@ void InserirDemo(TnConexaoSQLite& c) {
     Livros(c);
     Pessoas(c);
     Ipi(c);
+    InserirDemoLancamentos(c);
 }
 
 }  // namespace Schema

@@ -18,5 +18,7 @@ const std::string& SqlCursorEstab();
 void CriarBancoDemo(const std::string& arquivo);
 // The demo rows, into an open database that has the tables.
 void InserirDemo(TnConexaoSQLite& conexao);
+// The fiscal postings of the demo (part of InserirDemo).
+void InserirDemoLancamentos(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

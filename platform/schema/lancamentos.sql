@@ -1,0 +1,1 @@
+-- Fiscal postings of entries and exits, and the registers they name.
