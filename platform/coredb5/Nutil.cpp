@@ -254,3 +254,14 @@ int VarToIntDef(const rtl::Variant& v, int def) {
 }
 
 }  // namespace Nutil
+
+namespace Nutil {
+namespace {
+int& Usuario() {
+    static int u = 1;
+    return u;
+}
+}  // namespace
+int CodigoUsuario() { return Usuario(); }
+void DefinirCodigoUsuario(int codigo) { Usuario() = codigo; }
+}  // namespace Nutil

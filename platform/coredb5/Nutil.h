@@ -77,3 +77,10 @@ rtl::TDateTime Now();
 int VarToIntDef(const rtl::Variant& v, int def);
 
 }  // namespace Nutil
+
+namespace Nutil {
+// The host's user of the session (who prints and records); 1 unless the
+// host says otherwise.
+int CodigoUsuario();
+void DefinirCodigoUsuario(int codigo);
+}  // namespace Nutil

@@ -291,6 +291,14 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
             if (!l->Visible) continue;
             it.textos.emplace_back(l->Name(), texto);
             if (pagina && !texto.empty()) {
+                // A memo's text runs in lines as wide as the memo.
+                if (l->Tipo() == TnrwTipoObjeto::Memo) {
+                    rtl::TStringList linhas;
+                    linhas.SetText(texto);
+                    WrapText(&linhas, l, true, false);
+                    texto.clear();
+                    for (int i = 0; i < linhas.Count(); ++i) texto += (i ? "\n" : "") + linhas[i];
+                }
                 TnrwItem d;
                 d.tipo = TnrwItem::Tipo::Texto;
                 d.x = x0 + l->Left;

@@ -307,3 +307,14 @@ TEST(TnrwServicoVisoes, ViewsByNameTakeTextsAsData) {
     EXPECT_THROW(rep.ServicoVisoes()->PegarIndiceVisao("ornVNada"), rtl::Exception);
     EXPECT_THROW(rep.ServicoVisoes()->ExecutarVisao(999, nullptr, {}), rtl::Exception);
 }
+
+TEST(TnrwReport, MemoTextRunsInLinesAsWideAsTheMemo) {
+    TnrwReport rep(TnrwDefinicao::Ler(R"({"report": "frMemo", "bands": [{"number": 8, "height": 60, "objects": [
+        {"type": "memo", "name": "Memo", "left": 0, "top": 0, "width": 64, "height": 60, "font": {"size": 10},
+         "variable": "pTexto"}]}]})", "frMemo.report.json"));
+    rep.GetParams()->SetValues("pTexto", "operação de saída tributada");
+    rep.Executar([&] { rep.RepPrintSection(8); });
+    ASSERT_EQ(rep.Documento().paginas.at(0).itens.size(), 1u);
+    EXPECT_EQ(rep.Documento().paginas[0].itens[0].texto, "operação\nde saída\ntributad\na");
+    EXPECT_EQ(rep.Trace().Bandas()[0]->Texto("Memo"), "operação de saída tributada");  // the trace keeps the text whole
+}

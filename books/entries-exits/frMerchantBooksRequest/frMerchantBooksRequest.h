@@ -1,0 +1,18 @@
+#pragma once
+// Request to the state registry (board of trade, notary's office or bar
+// association) to authenticate the books printed in a period, one request
+// per establishment, with the books and pages counted from the recorded book
+// periods and the fee to pay.
+#include <string>
+
+#include "TnrwBaseDll.h"
+
+class TfrMerchantBooksRequest : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+    std::string Versao() override;
+    void ImprimirInterno() override;
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+};

@@ -1,0 +1,178 @@
+#include "TnDMControleLivro.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "SysUtils.h"
+#include "nDMConexao.h"
+
+TnDMControleLivro* CriarControleLivro() { return new TnDMControleLivro(); }
+
+namespace {
+std::unique_ptr<TnClientDataSet> Consulta(const std::string& sql, const rtl::TVariantArray& v) {
+    return std::unique_ptr<TnClientDataSet>(Nutildb::ExecutarSQL(sql, v));
+}
+
+// "FOLHAS" is captioned "Folha": first letter up, the rest down, no plural.
+std::string Legenda(const std::string& texto) {
+    std::string t = rtl::Trim(texto);
+    if (t.empty()) return t;
+    std::string out = rtl::AnsiUpperCase(rtl::Copy(t, 1, 1)) + rtl::AnsiLowerCase(rtl::Copy(t, 2, rtl::Length(t)));
+    while (!out.empty() && (out.back() == 's' || out.back() == 'S')) out.pop_back();
+    return out;
+}
+}  // namespace
+
+TnDMControleLivro::TnDMControleLivro(rtl::TComponent* owner) : TComponent(owner) {}
+
+void TnDMControleLivro::SetCodigoEmpresa(int codigo) {
+    FEmpresa = codigo;
+    FControleLido = false;
+    LerConfiguracao();
+}
+
+void TnDMControleLivro::SetCodigoEstab(int codigo) {
+    FEstab = codigo;
+    FControleLido = false;
+}
+
+void TnDMControleLivro::SetTipoLivro(int tipo) {
+    FTipoLivro = tipo;
+    FControleLido = false;
+}
+
+void TnDMControleLivro::SetLivroAnexo(int anexo) {
+    FAnexo = anexo;
+    FControleLido = false;
+}
+
+void TnDMControleLivro::LerConfiguracao() {
+    auto cfg = Consulta("select DESCRFOLHALIVRO, LIMITEFOLHALIVRO from CFGEMPRESAORN where CODIGOEMPRESA = :e", {FEmpresa});
+    LimiteFolhaLivro = 500;
+    DescrFolhaLivro = "Folha";
+    if (cfg->IsEmpty()) return;
+    if (!cfg->FieldByName("DESCRFOLHALIVRO")->IsNull()) DescrFolhaLivro = Legenda(cfg->FieldByName("DESCRFOLHALIVRO")->AsString());
+    int limite = rtl::StrToIntDef(rtl::Trim(cfg->FieldByName("LIMITEFOLHALIVRO")->AsString()), 0);
+    if (limite > 0) LimiteFolhaLivro = limite;
+}
+
+bool TnDMControleLivro::LerControle() {
+    if (FControleLido) return FExiste;
+    auto c = Consulta(
+        "select NUMLIVRO, NUMPAGINA, INCLIVROMES, FRENTEVERSO, TIPOIMPNUMERACAO from CONTROLELIVRO "
+        "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and TIPOLIVRO = :t",
+        {FEmpresa, FEstab, FTipoLivro});
+    FControleLido = true;
+    FExiste = !c->IsEmpty();
+    FTodasPaginas = true;
+    FFrenteVerso = false;
+    FLivroInicial = FFolhaInicial = 1;
+    FMeses.clear();
+    if (FExiste) {
+        FLivroInicial = std::max(1, c->FieldByName("NUMLIVRO")->IsNull() ? 1 : c->FieldByName("NUMLIVRO")->AsInteger());
+        FFolhaInicial = std::max(1, c->FieldByName("NUMPAGINA")->IsNull() ? 1 : c->FieldByName("NUMPAGINA")->AsInteger());
+        FMeses = c->FieldByName("INCLIVROMES")->AsString();
+        FFrenteVerso = c->FieldByName("FRENTEVERSO")->AsInteger() == 1;
+        FTodasPaginas = c->FieldByName("TIPOIMPNUMERACAO")->IsNull() || c->FieldByName("TIPOIMPNUMERACAO")->AsInteger() != 0;
+    }
+    return FExiste;
+}
+
+bool TnDMControleLivro::GetExisteNumeracaoLivro() { return LerControle(); }
+
+bool TnDMControleLivro::GetImpressaoTodasPaginas() {
+    LerControle();
+    return FTodasPaginas;
+}
+
+bool TnDMControleLivro::GetFrenteVerso() {
+    LerControle();
+    return FFrenteVerso;
+}
+
+std::vector<int> TnDMControleLivro::MesesNovoLivro() {
+    LerControle();
+    std::vector<int> out;
+    for (const auto& m : Nutil::StrToStrArray(FMeses, ";")) {
+        int n = rtl::StrToIntDef(rtl::Trim(m), 0);
+        if (n >= 1 && n <= 12) out.push_back(n);
+    }
+    return out;
+}
+
+void TnDMControleLivro::PegarLivroFolha(int& livro, int& folha, rtl::TDateTime data) {
+    LerControle();
+    const TChave k = Chave();
+    if (livro <= 0) {
+        // The sheet after the last one recorded, or the set-up's first.
+        auto ultimo = Consulta(
+            "select NUMLIVROFINAL, NUMPAGINAFINAL from CONTROLELIVROPERIODO where CODIGOEMPRESA = :e and CODIGOESTAB = :s "
+            "and TIPOLIVRO = :t and coalesce(ANEXO, 0) = :a order by NUMLIVROFINAL desc, NUMPAGINAFINAL desc",
+            {FEmpresa, FEstab, FTipoLivro, FAnexo});
+        if (ultimo->IsEmpty()) {
+            livro = FLivroInicial;
+            folha = FFolhaInicial;
+        } else {
+            livro = ultimo->FieldByName("NUMLIVROFINAL")->AsInteger();
+            folha = ultimo->FieldByName("NUMPAGINAFINAL")->AsInteger() + 1;
+            if (folha > LimiteFolhaLivro) {
+                ++livro;
+                folha = 1;
+            }
+        }
+    } else {
+        ++folha;
+        auto meses = MesesNovoLivro();
+        auto anterior = FUltimaData.find(k);
+        bool mesNovo = QuebrarNoMesListado && anterior != FUltimaData.end() && rtl::MonthOf(anterior->second) != rtl::MonthOf(data) &&
+                       std::find(meses.begin(), meses.end(), rtl::MonthOf(data)) != meses.end();
+        if (folha > LimiteFolhaLivro || mesNovo) {
+            ++livro;
+            folha = 1;
+        }
+    }
+    FUltimaData[k] = data;
+    auto& faixas = FNumerado[k];
+    auto it = faixas.find(data);
+    if (it == faixas.end()) {
+        faixas[data] = TFaixa{livro, folha, livro, folha};
+    } else {
+        it->second.livroFim = livro;
+        it->second.folhaFim = folha;
+    }
+}
+
+void TnDMControleLivro::InserirPeriodoBanco(bool) {
+    if (FNumerado.empty()) return;
+    TnConexao& c = ConexaoPadrao();
+    const bool propria = !c.InTransaction();
+    if (propria) c.StartTransaction();
+    try {
+        const rtl::Variant agora = rtl::Variant::FromDate(rtl::Now());
+        for (const auto& [k, faixas] : FNumerado) {
+            const auto& [empresa, estab, tipo, anexo] = k;
+            auto existe = Consulta(
+                "select 1 from CONTROLELIVRO where CODIGOEMPRESA = :e and CODIGOESTAB = :s and TIPOLIVRO = :t",
+                {empresa, estab, tipo});
+            if (existe->IsEmpty())
+                c.Executar("insert into CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, "
+                           "FRENTEVERSO, TIPOIMPNUMERACAO) values (:e, :s, :t, 1, 1, 0, 1)",
+                           {empresa, estab, tipo});
+            for (const auto& [data, f] : faixas)
+                c.Executar("insert into CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, ANEXO, "
+                           "NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL, DATAHORAIMPRESSAO, "
+                           "CODIGOUSUARIO) values (:e, :s, :t, :d, :a, :li, :pi, :lf, :pf, :h, :u)",
+                           {empresa, estab, tipo, rtl::Variant::FromDate(rtl::DateOf(data)), anexo, f.livroIni, f.folhaIni,
+                            f.livroFim, f.folhaFim, agora, Nutil::CodigoUsuario()});
+        }
+        if (propria) c.Commit();
+    } catch (...) {
+        if (propria) c.Rollback();
+        throw;
+    }
+    FNumerado.clear();
+}

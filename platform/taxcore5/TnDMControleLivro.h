@@ -1,0 +1,76 @@
+#pragma once
+// Book control: the book and sheet numbers of statutory books, from the
+// numbering set-up (CONTROLELIVRO), the company's sheet limit and caption
+// (CFGEMPRESAORN) and the ranges recorded by earlier prints
+// (CONTROLELIVROPERIODO). Numbering continues from the last recorded sheet;
+// a book ends at the sheet limit, and a month listed in INCLIVROMES starts a
+// new one. InserirPeriodoBanco records what this module numbered, one row a
+// period, in one transaction; nothing is written otherwise.
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "TObject.h"
+#include "Types.h"
+
+class TnDMControleLivro : public rtl::TComponent {
+public:
+    explicit TnDMControleLivro(rtl::TComponent* owner = nullptr);
+
+    void SetCodigoEmpresa(int codigo);
+    void SetCodigoEstab(int codigo);
+    void SetDataInicial(rtl::TDateTime data) { FDataInicial = data; }
+    void SetDataFinal(rtl::TDateTime data) { FDataFinal = data; }
+    void SetTipoLivro(int tipo);
+    // 0 the main book, 1 an annex (the list of issuers).
+    void SetLivroAnexo(int anexo);
+
+    // Numbering is set up for the company, establishment and book type.
+    bool GetExisteNumeracaoLivro();
+    // Every page is numbered; false: only the fronts of the sheets.
+    bool GetImpressaoTodasPaginas();
+    // Books are printed on both sides of the sheet.
+    bool GetFrenteVerso();
+    // The months (1..12) that start a new book.
+    std::vector<int> MesesNovoLivro();
+
+    // The book and sheet of the page about to be printed, for the period that
+    // ends on the date: the first call of an establishment (book 0) takes the
+    // sheet after the last recorded one; later calls the next sheet, the
+    // next book past the limit or at a listed month.
+    void PegarLivroFolha(int& livro, int& folha, rtl::TDateTime data);
+    // Records the books and sheets numbered since the module was made.
+    void InserirPeriodoBanco(bool termos);
+
+    // Sheets per book and the sheet caption ("Folha"), read directly.
+    int LimiteFolhaLivro = 500;
+    // A month of INCLIVROMES starts a new book (the books that close their
+    // book at such a month turn this on).
+    bool QuebrarNoMesListado = true;
+    std::string DescrFolhaLivro = "Folha";
+
+private:
+    struct TFaixa {
+        int livroIni = 0, folhaIni = 0, livroFim = 0, folhaFim = 0;
+    };
+    using TChave = std::tuple<int, int, int, int>;  // company, establishment, book type, annex
+    void LerConfiguracao();
+    bool LerControle();
+    TChave Chave() const { return {FEmpresa, FEstab, FTipoLivro, FAnexo}; }
+
+    int FEmpresa = 0, FEstab = 0, FTipoLivro = 0, FAnexo = 0;
+    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
+    bool FControleLido = false;
+    bool FExiste = false;
+    bool FTodasPaginas = true;
+    bool FFrenteVerso = false;
+    int FLivroInicial = 1, FFolhaInicial = 1;
+    std::string FMeses;
+    std::map<TChave, rtl::TDateTime> FUltimaData;
+    // What was numbered: by key, then by period end.
+    std::map<TChave, std::map<rtl::TDateTime, TFaixa>> FNumerado;
+};
+
+// A new book-control module, owned by the caller.
+TnDMControleLivro* CriarControleLivro();
