@@ -175,20 +175,8 @@ const TnrwBandaDef* TnrwReport::BandaOuFalha(int n) {
 }
 
 void TnrwReport::AbrirPagina() {
-    FPaginaAberta = true;
-    ++FPagina;
-    ++FPageNo;
-    FY = 0;
-    FBandasNaPagina = 0;
-    if (FDrawNormal) {
-        TnrwPagina p;
-        p.largura = FPaperWidth * kUnidadesPorPolegada;
-        p.altura = FPaperHeight * kUnidadesPorPolegada;
-        FDocumento.paginas.push_back(std::move(p));
-    }
-    TnrwTraceItem it;
-    it.tipo = TnrwTraceItem::Tipo::Pagina;
-    Registrar(it);
+    ++FPageNo;  // the report's pages count on; a module's pages do not
+    AbrirPaginaModulo("");
     // The page header opens every page, with its section events.
     if (const TnrwBandaDef* h = FDef.Banda(PageHeaderBand)) {
         ++FProfundidade;
@@ -259,8 +247,8 @@ void TnrwReport::RepEndOfPage(bool v) {
 
 void TnrwReport::SetPageNo(int n) { FPageNo = n; }
 
-std::string TnrwReport::TextoDoLabel(const TnpqLabel& l) const {
-    if (!l.Variable().empty()) return FParams.GetValues(l.Variable());
+std::string TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const {
+    if (!l.Variable().empty()) return params.GetValues(l.Variable());
     if (!l.Field().empty()) {
         if (!FCursor) return "";
         TField* f = FCursor->FindField(l.Field());
@@ -277,16 +265,24 @@ std::string TnrwReport::TextoDoLabel(const TnpqLabel& l) const {
 }
 
 void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
+    std::vector<TnpqObjeto*> objetos;
+    for (const auto& o : FObjetos)
+        if (o->Band() == b.Number) objetos.push_back(o.get());
+    ColocarObjetos(b.Number, b.Height, objetos, FParams, "");
+}
+
+void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos,
+                                const TnpqPowerParam& params, const std::string& modulo) {
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Banda;
-    it.banda = b.Number;
+    it.banda = banda;
+    it.texto = modulo;
     const double x0 = FDef.Page.MarginLeft * kUnidadesPorPolegada;
     const double y0 = FDef.Page.MarginTop * kUnidadesPorPolegada + FY;
     TnrwPagina* pagina = FDrawNormal && !FDocumento.paginas.empty() ? &FDocumento.paginas.back() : nullptr;
-    for (const auto& o : FObjetos) {
-        if (o->Band() != b.Number) continue;
-        if (auto* l = dynamic_cast<const TnpqLabel*>(o.get())) {
-            std::string texto = TextoDoLabel(*l);
+    for (TnpqObjeto* o : objetos) {
+        if (auto* l = dynamic_cast<const TnpqLabel*>(o)) {
+            std::string texto = TextoDoLabel(*l, params);
             if (!l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), texto);
             if (!l->Visible) continue;
             it.textos.emplace_back(l->Name(), texto);
@@ -310,7 +306,7 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
                 d.fonte = l->Font;
                 pagina->itens.push_back(std::move(d));
             }
-        } else if (auto* s = dynamic_cast<const TnpqShape*>(o.get())) {
+        } else if (auto* s = dynamic_cast<const TnpqShape*>(o)) {
             if (!s->Visible || !pagina) continue;
             TnrwItem d;
             d.tipo = s->Tipo() == TnrwTipoObjeto::Box ? TnrwItem::Tipo::Retangulo : TnrwItem::Tipo::Linha;
@@ -323,7 +319,56 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
         }
     }
     Registrar(std::move(it));
-    FY += b.Height;
+    FY += altura;
+}
+
+void TnrwReport::AbrirPaginaModulo(const std::string& modulo) {
+    FPaginaAberta = true;
+    ++FPagina;
+    FY = 0;
+    FBandasNaPagina = 0;
+    if (FDrawNormal) {
+        TnrwPagina p;
+        p.largura = FPaperWidth * kUnidadesPorPolegada;
+        p.altura = FPaperHeight * kUnidadesPorPolegada;
+        FDocumento.paginas.push_back(std::move(p));
+    }
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Pagina;
+    it.texto = modulo;
+    Registrar(it);
+}
+
+void TnrwReport::ImprimirBandasModulo(const TnrwDefinicao& definicao, const TnpqPowerParam& params,
+                                      const std::vector<int>& bandas) {
+    FecharPagina();
+    // The module's objects, made anew for this print.
+    std::vector<std::unique_ptr<TnpqObjeto>> objetos;
+    std::map<int, std::vector<TnpqObjeto*>> porBanda;
+    for (const auto& [n, b] : definicao.Bands)
+        for (const auto& o : b.Objects) {
+            if (o.Tipo == TnrwTipoObjeto::Label || o.Tipo == TnrwTipoObjeto::Memo)
+                objetos.push_back(std::make_unique<TnpqLabel>(o, n));
+            else
+                objetos.push_back(std::make_unique<TnpqShape>(o, n));
+            porBanda[n].push_back(objetos.back().get());
+        }
+    bool aberta = false;
+    for (int n : bandas) {
+        const TnrwBandaDef* b = definicao.Banda(n);
+        if (!b) throw rtl::Exception(definicao.Report + ": banda " + std::to_string(n) + " não existe na definição do módulo");
+        if (aberta && b->Height > AlturaUtil() - FY && FBandasNaPagina > 0) {
+            FecharPagina();
+            aberta = false;
+        }
+        if (!aberta || !FPaginaAberta) {
+            AbrirPaginaModulo(definicao.Report);
+            aberta = true;
+        }
+        ColocarObjetos(n, b->Height, porBanda[n], params, definicao.Report);
+        ++FBandasNaPagina;
+    }
+    FecharPagina();
 }
 
 bool TnrwReport::CSLShowProgress(int atual, int total) {

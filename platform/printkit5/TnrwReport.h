@@ -118,6 +118,10 @@ public:
     void MsgMensagem(int tipo, const std::string& texto);
     const std::vector<TnrwMensagem>& Mensagens() const { return FMensagens; }
     void ImprimirModulo(TnrwReportModule& modulo, const std::string& nome);
+    // For report modules: their bands on pages of their own, after the page
+    // in course ends; no page header and no section events, the module's own
+    // variables; AfterPage fires at each of their page ends.
+    void ImprimirBandasModulo(const TnrwDefinicao& definicao, const TnpqPowerParam& params, const std::vector<int>& bandas);
 
     // ---- layout objects ----
     // Re-wraps the lines in place to the label's width: each line is split at
@@ -155,7 +159,11 @@ private:
     void AbrirPagina();
     void FecharPagina();
     void ColocarBanda(const TnrwBandaDef& b);
-    std::string TextoDoLabel(const TnpqLabel& l) const;
+    // Lays the objects out at the current height, with the variables of params.
+    void ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos, const TnpqPowerParam& params,
+                        const std::string& modulo);
+    std::string TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const;
+    void AbrirPaginaModulo(const std::string& modulo);
     const TnrwBandaDef* BandaOuFalha(int n);
     void Registrar(TnrwTraceItem item);
     double Restante() const;

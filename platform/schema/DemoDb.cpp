@@ -119,6 +119,12 @@ void Livros(TnConexaoSQLite& c) {
             folha = fim + 1;
         }
     }
+    c.ExecutarScript(
+        "INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) VALUES "
+        "(1, 1, 5, '2025-03-31', 1, 'Saldo credor do período anterior transportado conforme pedido de ressarcimento "
+        "nº 0012/2025.'),"
+        "(1, 1, 1, '2025-06-30', 1, 'Notas fiscais de entrada 1.250 a 1.254 escrituradas com atraso, recebidas em 02/07/2025.'),"
+        "(1, 2, 2, '2025-12-31', 1, 'Inventário de encerramento levantado em 31/12/2025.');");
     // The list of issuers, an annex of the entries book of SP.
     c.Executar("INSERT INTO CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, ANEXO, "
                "NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL, DATAHORAIMPRESSAO, CODIGOUSUARIO) "

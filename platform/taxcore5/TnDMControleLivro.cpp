@@ -12,6 +12,33 @@
 
 TnDMControleLivro* CriarControleLivro() { return new TnDMControleLivro(); }
 
+std::string TituloTipoLivro(int tipo) {
+    // Code 18 is spelt as the books have always shown it.
+    static const char* titulos[] = {"Registro de Entradas",
+                                    "Registro de Saídas",
+                                    "Registro de Serviços Prestados",
+                                    "Registro de Produção e Estoque",
+                                    "Apuração do IPI",
+                                    "Apuração do ICMS",
+                                    "Resumo de Cupons Fiscais",
+                                    "Registro do ICMS Simplificado da EPP - RS",
+                                    "Registro Serviços Simplificado",
+                                    "Registro Entradas e Saídas",
+                                    "Livro Inventário",
+                                    "Razão",
+                                    "Diário",
+                                    "Apuração do Lalur",
+                                    "Razão Duplicatas a Receber",
+                                    "Razão Duplicatas a Pagar",
+                                    "Registro Duplicatas a Receber",
+                                    "Registro Duplictas a Pagar",
+                                    "Lalur IRPJ",
+                                    "Lalur CSLL",
+                                    "Registro de Serviços ISS Florianopolis",
+                                    "Registro de Serviços Tomados"};
+    return tipo >= 1 && tipo <= 22 ? titulos[tipo - 1] : "";
+}
+
 namespace {
 std::unique_ptr<TnClientDataSet> Consulta(const std::string& sql, const rtl::TVariantArray& v) {
     return std::unique_ptr<TnClientDataSet>(Nutildb::ExecutarSQL(sql, v));
@@ -130,11 +157,12 @@ void TnDMControleLivro::PegarLivroFolha(int& livro, int& folha, rtl::TDateTime d
         auto anterior = FUltimaData.find(k);
         bool mesNovo = QuebrarNoMesListado && anterior != FUltimaData.end() && rtl::MonthOf(anterior->second) != rtl::MonthOf(data) &&
                        std::find(meses.begin(), meses.end(), rtl::MonthOf(data)) != meses.end();
-        if (folha > LimiteFolhaLivro || mesNovo) {
+        if (folha > LimiteFolhaLivro || mesNovo || FNovoLivro) {
             ++livro;
             folha = 1;
         }
     }
+    FNovoLivro = false;
     FUltimaData[k] = data;
     auto& faixas = FNumerado[k];
     auto it = faixas.find(data);

@@ -40,6 +40,8 @@ public:
     // sheet after the last recorded one; later calls the next sheet, the
     // next book past the limit or at a listed month.
     void PegarLivroFolha(int& livro, int& folha, rtl::TDateTime data);
+    // The next page opens a new book (a book closed before its sheet limit).
+    void NovoLivro() { FNovoLivro = true; }
     // Records the books and sheets numbered since the module was made.
     void InserirPeriodoBanco(bool termos);
 
@@ -62,6 +64,7 @@ private:
     int FEmpresa = 0, FEstab = 0, FTipoLivro = 0, FAnexo = 0;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
     bool FControleLido = false;
+    bool FNovoLivro = false;
     bool FExiste = false;
     bool FTodasPaginas = true;
     bool FFrenteVerso = false;
@@ -74,3 +77,6 @@ private:
 
 // A new book-control module, owned by the caller.
 TnDMControleLivro* CriarControleLivro();
+
+// The title of a book type (1 to 22); other codes have none.
+std::string TituloTipoLivro(int tipo);

@@ -4,6 +4,7 @@
 #include "Nutildb.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
+#include "TnDMControleLivro.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -142,31 +143,7 @@ void TfrBookPeriodControl::LimparParametros() {
         GetParams()->SetValues(n, "");
 }
 
-std::string TfrBookPeriodControl::DescricaoTipoLivro(int tipo) {
-    static const char* titulos[] = {"Registro de Entradas",
-                                    "Registro de Saídas",
-                                    "Registro de Serviços Prestados",
-                                    "Registro de Produção e Estoque",
-                                    "Apuração do IPI",
-                                    "Apuração do ICMS",
-                                    "Resumo de Cupons Fiscais",
-                                    "Registro do ICMS Simplificado da EPP - RS",
-                                    "Registro Serviços Simplificado",
-                                    "Registro Entradas e Saídas",
-                                    "Livro Inventário",
-                                    "Razão",
-                                    "Diário",
-                                    "Apuração do Lalur",
-                                    "Razão Duplicatas a Receber",
-                                    "Razão Duplicatas a Pagar",
-                                    "Registro Duplicatas a Receber",
-                                    "Registro Duplictas a Pagar",
-                                    "Lalur IRPJ",
-                                    "Lalur CSLL",
-                                    "Registro de Serviços ISS Florianopolis",
-                                    "Registro de Serviços Tomados"};
-    return tipo >= 1 && tipo <= 22 ? titulos[tipo - 1] : "";
-}
+std::string TfrBookPeriodControl::DescricaoTipoLivro(int tipo) { return TituloTipoLivro(tipo); }
 
 void TfrBookPeriodControl::DoAfterSection(TObject*, int Section) {
     if (Section == 1 && FQuebra) ImprimirCabecalhoTipoLivro();

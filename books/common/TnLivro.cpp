@@ -1,0 +1,368 @@
+#include "TnLivro.h"
+
+#include <algorithm>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Ndialogs.h"
+#include "Nutil.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "Vexfuncoes_u.h"
+
+using namespace rtl;
+
+TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) {
+    Rep()->BeforeReport = TNotifyEvent(this, &TnLivro::DoBeforeReport);
+}
+
+TnLivro::~TnLivro() {
+    TnrwReport* rep = Rep();
+    if (rep->BeforeReport.Data() == this) rep->BeforeReport = nullptr;
+    if (rep->LayoutSetup.Data() == this) rep->LayoutSetup = nullptr;
+    if (rep->AfterPage.Data() == this) rep->AfterPage = nullptr;
+    if (rep->BeforeSection.Data() == this) rep->BeforeSection = nullptr;
+    if (rep->AfterSection.Data() == this) rep->AfterSection = nullptr;
+}
+
+void TnLivro::DoBeforeReport(TObject*) {
+    Rep()->LabelByName(FPerfil.EtiquetaDuasPassagens)->SetCaption(RepParam("pImprimirTermos") == "1" ? "@PageCount" : "");
+}
+
+// ---- the run ----
+
+bool TnLivro::LerParametrosEConfirmar() {
+    FDataInicial = StrToDateDef(RepParam("pDataInicial"), 0);
+    FDataFinal = StrToDateDef(RepParam("pDataFinal"), 0);
+    FModeloImpressao = StrToIntDef(RepParam("ReportFor"), 0);
+    FImprimirTermos = RepParam("pImprimirTermos") == "1";
+    FAtualizarControleLivro = RepParam("pAtualizarControleLivro") == "1";
+    FSegundaPassagem = cdsConfigLivro != nullptr;
+    if (FSegundaPassagem) return true;
+
+    auto validar = [&] {
+        if (!FPerfil.MensagemDataInicialInvalida.empty() && FDataInicial == 0)
+            throw Exception(FPerfil.MensagemDataInicialInvalida);
+        if (!FPerfil.MensagemDataFinalInvalida.empty() && FDataFinal == 0)
+            throw Exception(FPerfil.MensagemDataFinalInvalida);
+        if (!FPerfil.MensagemOrdemDatas.empty() && FDataInicial > FDataFinal) throw Exception(FPerfil.MensagemOrdemDatas);
+        ValidarParametros();
+    };
+    if (FPerfil.ValidarAntesDeConfirmar) validar();
+    if (FAtualizarControleLivro && (FPerfil.ConfirmarNaNuvem || !Nutil::EhCloud())) {
+        if (Ndialogs::nMessageDlg(FPerfil.TextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
+            Rep()->MsgConfigurar({"Mensagem"});
+            Rep()->MsgMensagem(0, FPerfil.TextoCancelamento);
+            return false;
+        }
+    }
+    if (!FPerfil.ValidarAntesDeConfirmar) validar();
+    return true;
+}
+
+std::string TnLivro::NomeTermo() const {
+    bool grafico = FModeloImpressao == 1;
+    if (EhPaisagem()) {
+        const std::string& n = grafico ? FPerfil.TermoGraficoPaisagem : FPerfil.TermoTextoPaisagem;
+        if (!n.empty()) return n;
+    }
+    return grafico ? FPerfil.TermoGrafico : FPerfil.TermoTexto;
+}
+
+void TnLivro::ImprimirInterno() {
+    TnClientDataSet* estab = CdsEstab();
+    if (estab->IsEmpty() || FCancelado) return;
+    if (!LerParametrosEConfirmar()) {
+        // A refusal holds for the whole run, second pass included.
+        FCancelado = true;
+        return;
+    }
+    if (IsDrawNormal()) Rep()->MsgConfigurar({"Mensagem"});
+
+    FTermo = false;
+    TnrwReport* rep = Rep();
+    rep->AfterPage = TNotifyEvent(this, &TnLivro::DoAfterPage);
+    rep->BeforeSection = TSectionEvent(this, &TnLivro::DoBeforeSection);
+    rep->AfterSection = TSectionEvent(this, &TnLivro::DoAfterSection);
+    bool completa = false;
+    struct TFim {
+        TnLivro* self;
+        bool& completa;
+        ~TFim() { self->FimDaPassada(completa); }
+    } fim{this, completa};
+
+    FDMControleLivro.reset(CriarControleLivro());
+    // The base closes books at months itself and tells the module.
+    FDMControleLivro->QuebrarNoMesListado = false;
+    if (!FSegundaPassagem) {
+        FDMRepAE.reset();
+        if (FImprimirTermos) {
+            CriarConfigLivro();
+            try {
+                FDMRepAE.reset(Nutilform::CriarDMNovoComo<TnDMReport>(NomeTermo()));
+            } catch (const Exception& e) {
+                Ndialogs::nShowMessage(e.Message());
+                FDMRepAE.reset();
+            }
+        }
+    }
+
+    // The term range, from the establishment the cursor stands on.
+    FPeriodoTermoIni = std::max(FDataInicial, InicioAtividade());
+    FPeriodoTermoFim = FimAtividade() == 0 ? FDataFinal : std::min(FDataFinal, FimAtividade());
+
+    for (estab->First(); !estab->Eof(); estab->Next()) ImprimirEstabelecimento();
+
+    if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem))
+        FDMControleLivro->InserirPeriodoBanco(FImprimirTermos);
+    completa = true;
+}
+
+void TnLivro::ImprimirEstabelecimento() {
+    TnClientDataSet* estab = CdsEstab();
+    const int empresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
+    const int codigo = estab->FieldByName("CODIGOESTAB")->AsInteger();
+    FDMControleLivro->SetCodigoEmpresa(empresa);
+    FDMControleLivro->SetCodigoEstab(codigo);
+    FDMControleLivro->SetDataInicial(FDataInicial);
+    FDMControleLivro->SetDataFinal(FDataFinal);
+    FDMControleLivro->SetTipoLivro(FPerfil.TipoLivro);
+    FLivAtual = 0;
+    FTotPagina = 0;
+    FEncerrado = false;
+    AntesEstabelecimento();
+    FPeriodos = Periodos();
+    for (FIndicePeriodo = 0; FIndicePeriodo < FPeriodos.size();) {
+        TnPeriodoLivro p = LimitarPeriodo(FPeriodos[FIndicePeriodo]);
+        FPeriodoInicial = p.Inicial;
+        FPeriodoFinal = p.Final;
+        if (FLivAtual == 0) ImprimirTermo(1, 0, 0);
+        ImprimirPeriodo();
+        ++FIndicePeriodo;
+        ImprimirEspacoReservado();
+        if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+    }
+    VerifNumeracaoLivro();
+    DepoisEstabelecimento();
+}
+
+void TnLivro::FimDaPassada(bool) {
+    FDMControleLivro.reset();
+    // What lives across the passes goes after the last one.
+    if (IsDrawNormal()) {
+        FDMRepAE.reset();
+        cdsConfigLivro.reset();
+        LiberarModulos();
+    }
+    TnrwReport* rep = Rep();
+    if (rep->AfterPage.Data() == this) rep->AfterPage = nullptr;
+    if (rep->BeforeSection.Data() == this) rep->BeforeSection = nullptr;
+    if (rep->AfterSection.Data() == this) rep->AfterSection = nullptr;
+}
+
+// ---- activity and periods ----
+
+TDateTime TnLivro::InicioAtividade() const {
+    TField* f = CdsEstab()->FindField("DataInicioAtiv");
+    return f && !f->IsNull() ? f->AsDateTime() : 0;
+}
+
+TDateTime TnLivro::FimAtividade() const {
+    TField* f = CdsEstab()->FindField("DataEncerAtiv");
+    return f && !f->IsNull() ? f->AsDateTime() : 0;
+}
+
+TnPeriodoLivro TnLivro::LimitarPeriodo(const TnPeriodoLivro& p) const {
+    TnPeriodoLivro out = p;
+    if (InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
+    if (FimAtividade() != 0) out.Final = std::min(out.Final, FimAtividade());
+    return out;
+}
+
+// ---- terms ----
+
+void TnLivro::CriarConfigLivro() {
+    if (cdsConfigLivro) return;
+    cdsConfigLivro = std::make_unique<TnClientDataSet>();
+    cdsConfigLivro->SetName("cdsConfigLivro");
+    cdsConfigLivro->FieldDefs().Add("CodigoEmpresa", TFieldType::ftInteger);
+    cdsConfigLivro->FieldDefs().Add("CodigoEstab", TFieldType::ftInteger);
+    cdsConfigLivro->FieldDefs().Add("DataPeriodo", TFieldType::ftDate);
+    cdsConfigLivro->FieldDefs().Add("NumLivro", TFieldType::ftInteger);
+    cdsConfigLivro->FieldDefs().Add("QtdeFolhas", TFieldType::ftInteger);
+    cdsConfigLivro->CreateDataSet();
+    cdsConfigLivro->SetLogChanges(false);
+    cdsConfigLivro->SetIndexFieldNames("CodigoEmpresa;CodigoEstab;DataPeriodo;NumLivro");
+}
+
+void TnLivro::ImprimirTermo(int termo, int livro, int folhas) {
+    if (!FImprimirTermos || !FDMRepAE || FImpressaoReservado) return;
+    FTermo = true;
+    struct TFim {
+        bool& termo;
+        ~TFim() { termo = false; }
+    } fim{FTermo};
+    if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+    TnClientDataSet* estab = CdsEstab();
+    const int empresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
+    const int codigo = estab->FieldByName("CODIGOESTAB")->AsInteger();
+    if (termo == 1 && FSegundaPassagem) {
+        // The count of the book this term opens; a row of another
+        // establishment (or none) is no count at all.
+        livro = 0;
+        folhas = 0;
+        cdsConfigLivro->FindNearest({empresa, codigo, Variant::FromDate(FPeriodoFinal), FLivAtual + 1});
+        if (!cdsConfigLivro->IsEmpty() && !cdsConfigLivro->Eof() &&
+            cdsConfigLivro->FieldByName("CodigoEmpresa")->AsInteger() == empresa &&
+            cdsConfigLivro->FieldByName("CodigoEstab")->AsInteger() == codigo) {
+            livro = cdsConfigLivro->FieldByName("NumLivro")->AsInteger();
+            folhas = cdsConfigLivro->FieldByName("QtdeFolhas")->AsInteger();
+        }
+    }
+    if (termo == 2 && !FSegundaPassagem && cdsConfigLivro)
+        cdsConfigLivro->AppendRecord({empresa, codigo, Variant::FromDate(FPeriodoFinal), livro, folhas});
+    ConfigurarTermo(termo, livro, folhas);
+    RepInterno(FDMRepAE.get());
+    if (termo == 2) FTotPagina = 0;
+}
+
+void TnLivro::ConfigurarTermo(int termo, int livro, int folhas) {
+    TnpqPowerParam* p = FDMRepAE->GetParams();
+    TnClientDataSet* estab = CdsEstab();
+    p->SetValues("pTermo", IntToStr(termo));
+    p->SetValues("pTipoLivro", IntToStr(FPerfil.TipoLivro));
+    p->SetValues("pNumeroLivro", IntToStr(livro));
+    p->SetValues("pNumeroFolha", IntToStr(folhas));
+    p->SetValues("pDataInicial", DateToStr(FPeriodoTermoIni));
+    p->SetValues("pDataFinal", DateToStr(FPeriodoTermoFim));
+    p->SetValues("pAssinCont", RepParam("pAssinCont"));
+    if (FPerfil.EnviarCodigoCont) p->SetValues("pCodigoCont", RepParam("pCodigoCont"));
+    p->SetValues("pAssinSocio", RepParam("pAssinSocio"));
+    p->SetValues("pCodigoEmpresa", estab->FieldByName("CODIGOEMPRESA")->AsString());
+    p->SetValues("pCodigoEstab", estab->FieldByName("CODIGOESTAB")->AsString());
+    if (FPerfil.EnviarDataEncExercSocial) p->SetValues("pDataEncExercSocial", RepParam("pDataEncExercSocial"));
+}
+
+// ---- special pages ----
+
+void TnLivro::ImprimirEspacoReservado() {
+    FQuebrarLivro = FPerfil.QuebraMes != TnQuebraMes::Nenhuma && ExisteOutroLivro();
+    if (FPerfil.EspacoReservado && !FQuebrarLivro && FDMControleLivro->GetFrenteVerso() && FTotPagina % 2 == 1) {
+        FImpressaoReservado = true;
+        struct TFim {
+            bool& r;
+            ~TFim() { r = false; }
+        } fim{FImpressaoReservado};
+        if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+        ImprimirPeriodoSemMovimentacao(true);
+    }
+    if (!FImprimirTermos) FTotPagina = 0;
+}
+
+bool TnLivro::ExisteOutroLivro() {
+    if (PeriodosEsgotados()) return false;
+    const TDateTime proximo = LimitarPeriodo(FPeriodos[FIndicePeriodo]).Final;
+    bool candidato = false;
+    switch (FPerfil.QuebraMes) {
+        case TnQuebraMes::Nenhuma: return false;
+        case TnQuebraMes::FimDeMes: candidato = proximo != FPeriodoFinal && DateOf(proximo) == LastDayOfMonth(proximo); break;
+        case TnQuebraMes::MesDiferente: candidato = MonthOf(proximo) != MonthOf(FPeriodoFinal); break;
+        case TnQuebraMes::FimDoMesFinal: candidato = proximo != FPeriodoFinal && DateOf(proximo) == LastDayOfMonth(FDataFinal); break;
+        case TnQuebraMes::Diferente: candidato = proximo != FPeriodoFinal; break;
+    }
+    if (!candidato) return false;
+    TnClientDataSet* estab = CdsEstab();
+    Variant meses = nDMSQLDataSet->PegarValorCampo(
+        "CONTROLELIVRO", "INCLIVROMES",
+        Nutil::ValorParaSQL(estab->FieldByName("CODIGOEMPRESA"), "=", true) + " and " +
+            Nutil::ValorParaSQL(estab->FieldByName("CODIGOESTAB"), "=", true) + " and TIPOLIVRO = " +
+            Nutil::ValorParaSQL(Variant(FPerfil.TipoLivro)));
+    if (meses.IsNull()) return false;
+    return Pos(";" + IntToStr(MonthOf(proximo)) + ";", ";" + StringReplace(meses.AsString(), " ", "") + ";") > 0;
+}
+
+void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
+    const TnDiagonal& d = FPerfil.Diagonal;
+    const bool paisagem = Rep()->Orientation() == 1;
+    const int linhas = paisagem ? d.LinhasPaisagem : d.Linhas;
+    const int passo = paisagem ? d.PassoPaisagem : d.Passo;
+    const std::string& var = FPerfil.VariavelTexto;
+    TnpqLabel* etiqueta = Rep()->LabelByName(FPerfil.EtiquetaTexto);
+    RepParam(var, "");
+    for (int i = 1; i <= linhas; ++i) {
+        RepParam(var, std::string(static_cast<std::size_t>(passo * i), ' ') + "**");
+        RepPrintSection(FPerfil.BandaTexto);
+    }
+    etiqueta->Alignment = 2;
+    if (branco) {
+        etiqueta->Font.Bold = true;
+        etiqueta->Font.Size = 12;
+    }
+    const std::string legenda = branco ? FPerfil.LegendaEmBranco : FPerfil.LegendaSemMovimento;
+    RepParam(var, legenda);
+    const int L = Length(legenda);
+    RepPrintSection(FPerfil.BandaTexto);
+    etiqueta->Alignment = 0;
+    etiqueta->Font.Bold = false;
+    etiqueta->Font.Size = 8;
+    const int depois = paisagem ? d.LinhasPaisagem : d.LinhasDepois;
+    for (int i = 1; i <= depois; ++i) {
+        RepParam(var, std::string(static_cast<std::size_t>(passo * (i + L + d.Deslocamento)), ' ') + "**");
+        if (Rep()->DelphiCanPrintSection(FPerfil.BandaTexto)) RepPrintSection(FPerfil.BandaTexto);
+    }
+    RepParam(var, "");
+    if (FModeloImpressao == 1 && Rep()->DelphiCanPrintSection(FPerfil.BandaTesteFim)) RepPrintSection(FPerfil.BandaFechamento);
+}
+
+void TnLivro::VerifNumeracaoLivro() {
+    if (!FPerfil.AvisarSemNumeracao || FDMControleLivro->GetExisteNumeracaoLivro() || !IsDrawNormal()) return;
+    const std::string empresa = Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true);
+    Rep()->MsgMensagem(1, empresa + " : Não foi encontrada a implantação da numeração das páginas para este livro.");
+    if (FAtualizarControleLivro)
+        Rep()->MsgMensagem(1, empresa + " : Adicionada implantação da numeração das páginas para este livro (valores padrão).");
+}
+
+// ---- page events ----
+
+void TnLivro::DoBeforeSection(TObject*, int Section) {
+    if (Section != TnrwReport::PageHeaderBand) return;
+    const bool escrever = !FPerfil.NumerosSoDesenhando || IsDrawNormal();
+    if (!FDMControleLivro->GetImpressaoTodasPaginas() && FTotPagina % 2 == 1) {
+        // A back page carries no number and takes no sheet.
+        if (escrever) {
+            RepParam("pNumFolha", "");
+            RepParam("pNumLivro", "");
+        }
+    } else {
+        FDMControleLivro->PegarLivroFolha(FLivAtual, FFolhaAtual, FPeriodoFinal);
+        Rep()->SetPageNo(FFolhaAtual);
+        if (escrever) {
+            RepParam("pNumLivro", "Livro: " + FormatFloat("0000", FLivAtual));
+            RepParam("pNumFolha", FDMControleLivro->DescrFolhaLivro + ": " + FormatFloat("0000", FFolhaAtual));
+        }
+    }
+    ++FTotPagina;
+    if (FPerfil.ValorCabecalho144 && FModeloImpressao == 2) Rep()->PageHeaderValue = 144;
+}
+
+void TnLivro::DoAfterSection(TObject*, int Section) {
+    if (Section == TnrwReport::PageHeaderBand && !FTermo) ImprimirCabecalhoColunas();
+}
+
+void TnLivro::DoAfterPage(TObject*) {
+    if (!FImprimirTermos || FTermo) return;
+    if (PeriodosEsgotados()) {
+        if (!FEncerrado) {
+            FEncerrado = true;
+            ImprimirTermo(2, FLivAtual, FFolhaAtual + 1);
+        }
+    } else if (FFolhaAtual == FDMControleLivro->LimiteFolhaLivro ||
+               (FQuebrarLivro && FPerfil.QuebraMesEncerraLivro)) {
+        const bool mes = FFolhaAtual != FDMControleLivro->LimiteFolhaLivro;
+        ImprimirTermo(2, FLivAtual, FFolhaAtual + 1);
+        ImprimirTermo(1, 0, 0);
+        if (mes) FDMControleLivro->NovoLivro();
+        FQuebrarLivro = false;
+    }
+    if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+}

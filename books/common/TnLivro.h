@@ -1,0 +1,177 @@
+#pragma once
+// The report side of the book-numbering and terms protocol, shared by the
+// statutory books: book and sheet numbers on every page from the book
+// control, opening and closing terms printed by the terms module, the count
+// of each book's sheets in a first pass and the opening terms with those
+// counts in the second, the blank back page, the page without movement and
+// the write-back of the printed books and sheets.
+//
+// A book derives from TnLivro, fills its profile (TnPerfilLivro) in its
+// constructor, gives its periods and prints each period's content; the rest
+// is done here.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TnClientDataSet.h"
+#include "TnDMControleLivro.h"
+#include "TnDMPowerParam.h"
+#include "TnrwBaseDll.h"
+
+// How a book decides that a month listed in the book control starts a new
+// book, tested when the list of periods has moved to the next period.
+enum class TnQuebraMes {
+    Nenhuma,        // the book never breaks at months
+    FimDeMes,       // the next period ends on another day, the last of its month
+    MesDiferente,   // the next period ends in another month
+    FimDoMesFinal,  // the next period ends on another day, the last day of the month of the run's end
+    Diferente,      // the next period ends on another day
+};
+
+// The diagonal of asterisks of the blank back page and of the page without
+// movement: R rows before the caption, step S, offset K, M rows after (and the
+// rows before in landscape).
+struct TnDiagonal {
+    int Linhas = 24;
+    int Passo = 3;
+    int Deslocamento = 15;
+    int LinhasDepois = 24;
+    int LinhasPaisagem = 15;
+    int PassoPaisagem = 4;
+};
+
+struct TnPerfilLivro {
+    int TipoLivro = 0;
+    // The terms modules by print model and orientation (landscape names
+    // empty: the portrait ones).
+    std::string TermoTexto = "rpOpeningClosingTerms";
+    std::string TermoGrafico = "rpOpeningClosingTermsGrafico";
+    std::string TermoTextoPaisagem;
+    std::string TermoGraficoPaisagem;
+    std::string EtiquetaDuasPassagens = "etiDuasPassagens";
+
+    // Confirmation of the write-back.
+    bool ConfirmarNaNuvem = false;  // asked in the cloud mode too
+    std::string TextoConfirmacao = "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?";
+    std::string TextoCancelamento = "A impressão foi cancelada pelo usuário.";
+    // Date checks: the messages (empty: no such check), and whether they come
+    // before the confirmation.
+    bool ValidarAntesDeConfirmar = false;
+    std::string MensagemDataInicialInvalida;
+    std::string MensagemDataFinalInvalida;
+    std::string MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
+
+    TnQuebraMes QuebraMes = TnQuebraMes::Nenhuma;
+    // A month break also closes the book with its terms (the IPI book tests
+    // the month only to leave the blank back page out).
+    bool QuebraMesEncerraLivro = true;
+
+    // Terms parameters beyond the common ones.
+    bool EnviarDataEncExercSocial = true;
+    bool EnviarCodigoCont = true;
+
+    // Page header: the numbers written only in the drawn pass; 144 in the
+    // page-header value for print model 2.
+    bool NumerosSoDesenhando = false;
+    bool ValorCabecalho144 = true;
+
+    // The blank back page and the page without movement.
+    bool EspacoReservado = true;
+    int BandaTexto = 12;
+    int BandaFechamento = 15;    // printed in the graphic model when BandaTesteFim fits
+    int BandaTesteFim = 17;
+    std::string EtiquetaTexto = "etiTexto";
+    std::string VariavelTexto = "pTexto";
+    std::string LegendaEmBranco = "            E M     B R A N C O            ";
+    std::string LegendaSemMovimento = "P E R Í O D O    S E M    M O V I M E N T O";
+    TnDiagonal Diagonal;
+
+    // The warning of the book without numbering set up.
+    bool AvisarSemNumeracao = true;
+};
+
+struct TnPeriodoLivro {
+    rtl::TDateTime Inicial = 0;
+    rtl::TDateTime Final = 0;
+};
+
+class TnLivro : public TnrwBaseDll {
+public:
+    explicit TnLivro(TnrwReport* _ARep);
+    ~TnLivro() override;
+
+    void ImprimirInterno() override;
+
+    void DoBeforeReport(rtl::TObject* Sender);
+    void DoBeforeSection(rtl::TObject* Sender, int Section);
+    void DoAfterSection(rtl::TObject* Sender, int Section);
+    void DoAfterPage(rtl::TObject* Sender);
+
+protected:
+    // ---- what each book gives ----
+    // The periods of the current establishment, in order.
+    virtual std::vector<TnPeriodoLivro> Periodos() = 0;
+    // Prints the content of the current period (FPeriodoInicial..FPeriodoFinal).
+    virtual void ImprimirPeriodo() = 0;
+    // The column header printed under the page header (by FTipoCabecalho).
+    virtual void ImprimirCabecalhoColunas() {}
+    // Around an establishment's periods.
+    virtual void AntesEstabelecimento() {}
+    virtual void DepoisEstabelecimento() {}
+    // The book's own checks of the parameters, after the dates (raise to stop).
+    virtual void ValidarParametros() {}
+    // The book prints landscape (the terms then come from the landscape modules).
+    virtual bool EhPaisagem() const { return false; }
+    // The modules the book keeps for both passes, freed after the last.
+    virtual void LiberarModulos() {}
+
+    // ---- the protocol's steps, for the books that need them ----
+    void CriarConfigLivro();
+    void ImprimirTermo(int termo, int livro, int folhas);
+    void ConfigurarTermo(int termo, int livro, int folhas);
+    void ImprimirEspacoReservado();
+    bool ExisteOutroLivro();
+    void ImprimirPeriodoSemMovimentacao(bool branco);
+    void VerifNumeracaoLivro();
+    // The period bounded by the activity of the establishment; an empty
+    // activity date leaves that side open.
+    virtual TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const;
+
+    TnPerfilLivro FPerfil;
+
+    std::unique_ptr<TnDMControleLivro> FDMControleLivro;
+    std::unique_ptr<TnDMReport> FDMRepAE;
+    std::unique_ptr<TnClientDataSet> cdsConfigLivro;
+    bool FImprimirTermos = false;
+    bool FAtualizarControleLivro = false;
+    bool FSegundaPassagem = false;
+    bool FTermo = false;
+    bool FImpressaoReservado = false;
+    bool FQuebrarLivro = false;
+    bool FCancelado = false;  // the write-back was refused: the run prints nothing
+    int FLivAtual = 0;
+    int FFolhaAtual = 0;
+    int FTotPagina = 0;
+    int FTipoCabecalho = 0;
+    int FModeloImpressao = 0;
+    rtl::TDateTime FDataInicial = 0;
+    rtl::TDateTime FDataFinal = 0;
+    rtl::TDateTime FPeriodoInicial = 0;
+    rtl::TDateTime FPeriodoFinal = 0;
+    rtl::TDateTime FPeriodoTermoIni = 0;
+    rtl::TDateTime FPeriodoTermoFim = 0;
+    std::vector<TnPeriodoLivro> FPeriodos;
+    std::size_t FIndicePeriodo = 0;  // the period list's position
+    bool FEncerrado = false;        // the establishment's book got its closing term
+
+    // The activity dates of the current establishment (0: unbounded).
+    rtl::TDateTime InicioAtividade() const;
+    rtl::TDateTime FimAtividade() const;
+    bool PeriodosEsgotados() const { return FIndicePeriodo >= FPeriodos.size(); }
+
+private:
+    bool LerParametrosEConfirmar();
+    void ImprimirEstabelecimento();
+    void FimDaPassada(bool completa);
+    std::string NomeTermo() const;
+};

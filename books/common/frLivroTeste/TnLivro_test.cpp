@@ -1,0 +1,184 @@
+// The book-numbering and terms protocol, on a small book whose pages hold
+// ten lines; each month prints as many lines as pLinhas says.
+#include <gtest/gtest.h>
+
+#include "NrwTestHost.h"
+#include "Nutildb.h"
+
+using nrwteste::THostTeste;
+
+namespace {
+
+class Livro : public ::testing::Test {
+protected:
+    THostTeste host{"frLivroTeste"};
+    void SetUp() override {
+        auto& b = host.Banco();
+        b.Empresa(1, "Empresa Um");
+        b.Estab(1, 1, "Matriz");
+        b.Sql("INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, DESCRFOLHALIVRO, LIMITEFOLHALIVRO) VALUES (1, 'FOLHAS', '3')");
+    }
+    void Controle(const std::string& meses = "", int frenteVerso = 0, int todas = 1) {
+        host.Banco().Sql(
+            "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, "
+            "FRENTEVERSO, TIPOIMPNUMERACAO) VALUES (1, 1, 1, 1, 1, :m, :f, :t)",
+            {meses.empty() ? rtl::Variant() : rtl::Variant(meses), frenteVerso, todas});
+    }
+    nrwteste::TResultado Rodar(const std::string& linhas, const std::string& fim, bool termos,
+                               std::vector<std::pair<std::string, std::string>> extra = {}) {
+        std::vector<std::pair<std::string, std::string>> p = {
+            {"pDataInicial", "01/01/2025"}, {"pDataFinal", fim}, {"pLinhas", linhas},
+            {"pImprimirTermos", termos ? "1" : "0"}};
+        p.insert(p.end(), extra.begin(), extra.end());
+        return host.Executar(p);
+    }
+    // The pages of a pass: "A1/4" an opening term of book 1 with 4 sheets,
+    // "E1/4" a closing one, "1/2" book 1 sheet 2, "-" a page without number.
+    static std::vector<std::string> Paginas(const nrwteste::TResultado& r, int passada = 0) {
+        std::vector<std::string> out;
+        for (const auto& i : r.Trace().Itens) {
+            if (passada ? i.passada != passada : i.passada != r.Trace().UltimaPassada()) continue;
+            if (i.tipo == TnrwTraceItem::Tipo::Modulo)
+                out.push_back((i.Var("pTermo") == "1" ? "A" : "E") + i.Var("pNumeroLivro") + "/" + i.Var("pNumeroFolha"));
+            if (i.tipo == TnrwTraceItem::Tipo::Banda && i.banda == 1 && i.texto.empty()) {
+                std::string l = i.Texto("etiNumLivro"), f = i.Texto("etiNumFolha");
+                out.push_back(l.empty() ? "-" : std::to_string(std::stoi(l.substr(7))) + "/" + std::to_string(std::stoi(f.substr(7))));
+            }
+        }
+        return out;
+    }
+    int Registrados() {
+        std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL("select count(*) N from CONTROLELIVROPERIODO", {}, true,
+                                                                 true, -1, "", &host.Banco().Conexao()));
+        return ds->FieldByName("N")->AsInteger();
+    }
+};
+
+}  // namespace
+
+TEST_F(Livro, WithoutTermsOnePassAndNumbersOnEveryPage) {
+    Controle();
+    auto r = Rodar("12;3", "28/02/2025", false);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(r.Trace().UltimaPassada(), 1);
+    EXPECT_EQ(Paginas(r), (std::vector<std::string>{"1/1", "1/2", "1/3"}));
+    EXPECT_EQ(r.Bandas()[0]->Texto("etiNumFolha"), "Folha: 0001");
+    EXPECT_EQ(r.Rep().LabelByName("etiDuasPassagens")->Caption(), "");
+}
+
+TEST_F(Livro, SheetLimitClosesTheBookAndSecondPassOpensWithTheCounts) {
+    Controle();
+    auto r = Rodar("25;12", "28/02/2025", true);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    ASSERT_EQ(r.Trace().UltimaPassada(), 2);
+    // First pass: opening terms without counts; each closing term records the
+    // last sheet + 1.
+    EXPECT_EQ(Paginas(r, 1), (std::vector<std::string>{"A0/0", "1/1", "1/2", "1/3", "E1/4", "A0/0", "2/1", "2/2", "E2/3"}));
+    EXPECT_EQ(Paginas(r, 2), (std::vector<std::string>{"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/3", "2/1", "2/2", "E2/3"}));
+    EXPECT_EQ(r.Trace().Paginas(1), r.Trace().Paginas(2));
+}
+
+TEST_F(Livro, WriteBackOnceAfterThePassThatPrintedAndAskedOnce) {
+    host.Respostas = {0};  // "Sim"
+    auto r = Rodar("3;3", "28/02/2025", true, {{"pAtualizarControleLivro", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(r.Perguntas(), (std::vector<std::string>{
+                                 "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?"}));
+    EXPECT_EQ(Registrados(), 2);  // one row a period, written once
+    // Numbering not set up: the warnings, and the default set-up added.
+    ASSERT_EQ(r.Mensagens().size(), 2u);
+    EXPECT_EQ(r.Mensagens()[0].Texto,
+              "Empresa 0001 - Empresa Um, estabelecimento 0001 - Matriz : Não foi encontrada a implantação da numeração "
+              "das páginas para este livro.");
+    EXPECT_NE(r.Mensagens()[1].Texto.find("Adicionada implantação"), std::string::npos);
+    // The next print continues the numbering.
+    host.Respostas = {0};
+    auto s = Rodar("3", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
+    EXPECT_EQ(Paginas(s), (std::vector<std::string>{"1/3"}));
+    EXPECT_TRUE(s.Mensagens().empty());
+}
+
+TEST_F(Livro, RefusedOrFailedRunWritesNothing) {
+    host.Respostas = {1};  // "Não"
+    auto r = Rodar("3;3", "28/02/2025", true, {{"pAtualizarControleLivro", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_TRUE(r.Bandas().empty());
+    EXPECT_EQ(r.Perguntas().size(), 1u);  // not asked again in the second pass
+    ASSERT_EQ(r.Mensagens().size(), 1u);
+    EXPECT_EQ(r.Mensagens()[0].Texto, "A impressão foi cancelada pelo usuário.");
+    EXPECT_EQ(r.Mensagens()[0].Tipo, 0);
+    EXPECT_EQ(Registrados(), 0);
+
+    host.Respostas = {0};
+    auto f = Rodar("3;-1", "28/02/2025", false, {{"pAtualizarControleLivro", "1"}});
+    EXPECT_TRUE(f.Falhou());
+    EXPECT_EQ(f.Erro(), "Falha na impressão do período 28/02/2025");
+    EXPECT_EQ(Registrados(), 0);
+    EXPECT_EQ(f.Rep().AfterPage.Data(), nullptr);  // the events are unhooked after a failure too
+
+    host.Cloud = true;  // no one is asked in the cloud
+    auto c = Rodar("3", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
+    EXPECT_TRUE(c.Perguntas().empty());
+    EXPECT_EQ(Registrados(), 1);
+}
+
+TEST_F(Livro, DatesInTheWrongOrderStopTheRun) {
+    auto r = Rodar("3", "01/12/2024", false);
+    EXPECT_TRUE(r.Falhou());
+    EXPECT_EQ(r.Erro(), "A data inicial deve ser menor que a data final!");
+}
+
+TEST_F(Livro, ListedMonthsStartANewBook) {
+    Controle("1;7");
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '50'");
+    struct Caso {
+        const char* quebra;  // the book's month test
+        std::vector<std::string> paginas;
+    };
+    const std::vector<std::string> semQuebra = {"A1/8", "1/1", "1/2", "1/3", "1/4", "1/5", "1/6", "1/7", "E1/8"};
+    const std::vector<std::string> comQuebra = {"A1/7", "1/1", "1/2", "1/3", "1/4", "1/5", "1/6", "E1/7", "A2/2", "2/1", "E2/2"};
+    const Caso casos[] = {{"0", semQuebra}, {"1", comQuebra}, {"2", comQuebra}, {"4", comQuebra}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.quebra);
+        auto r = Rodar("1;1;1;1;1;1;1", "31/07/2025", true, {{"pQuebraMes", c.quebra}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Paginas(r), c.paginas);
+    }
+    // A period that ends mid-month is not a month's end.
+    auto meio = Rodar("1;1;1;1;1;1;1", "15/07/2025", true, {{"pQuebraMes", "1"}});
+    EXPECT_EQ(Paginas(meio), semQuebra);
+}
+
+TEST_F(Livro, FrontAndBackAndFrontsOnly) {
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '50'");
+    Controle("", 1, 1);
+    // January ends on a front page: its back stays blank.
+    auto r = Rodar("1;12", "28/02/2025", false);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Paginas(r), (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4"}));
+    std::string legenda;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 12 && b->Texto("etiTexto").find("B R A N C O") != std::string::npos) legenda = b->Texto("etiTexto");
+    EXPECT_EQ(legenda, "            E M     B R A N C O            ");
+    EXPECT_EQ(r.Bandas()[4]->pagina, 2);  // on the second page
+    // An even page count needs no blank page.
+    auto par = Rodar("12", "31/01/2025", false);
+    EXPECT_EQ(Paginas(par), (std::vector<std::string>{"1/1", "1/2"}));
+
+    host.Banco().Sql("UPDATE CONTROLELIVRO SET FRENTEVERSO = 0, TIPOIMPNUMERACAO = 0");
+    auto frentes = Rodar("25;12", "28/02/2025", false);
+    EXPECT_EQ(Paginas(frentes), (std::vector<std::string>{"1/1", "-", "1/2", "1/3", "-"}));
+}
+
+TEST_F(Livro, PeriodWithoutMovement) {
+    auto r = Rodar("0", "31/01/2025", false);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> textos;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 12) textos.push_back(b->Texto("etiTexto"));
+    ASSERT_EQ(textos.size(), 49u);
+    EXPECT_EQ(textos[0], "   **");
+    EXPECT_EQ(textos[24], "P E R Í O D O    S E M    M O V I M E N T O");
+    EXPECT_EQ(textos[25], std::string(3 * (1 + 43 + 15), ' ') + "**");
+    EXPECT_EQ(r.Rep().LabelByName("etiTexto")->Alignment, 0);  // restored
+}

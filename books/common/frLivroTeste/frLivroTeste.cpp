@@ -1,0 +1,48 @@
+// A small book on the shared protocol, for its tests: monthly periods, each
+// with as many lines as pLinhas gives it (";" list, one count a month).
+#include <memory>
+
+#include "Nutil.h"
+#include "Exception.h"
+#include "SysUtils.h"
+#include "TnLivro.h"
+#include "Vexfuncoes_u.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+class TfrLivroTeste : public TnLivro {
+public:
+    explicit TfrLivroTeste(TnrwReport* rep) : TnLivro(rep) {
+        FPerfil.TipoLivro = 1;
+        FPerfil.BandaTexto = 12;
+        FPerfil.BandaFechamento = 15;
+        FPerfil.BandaTesteFim = 17;
+    }
+    std::string Versao() override { return "[versao: 1.0.0.0]"; }
+
+protected:
+    std::vector<TnPeriodoLivro> Periodos() override {
+        FPerfil.QuebraMes = static_cast<TnQuebraMes>(StrToIntDef(RepParam("pQuebraMes"), 0));
+        std::unique_ptr<TnClientDataSet> ds(Vexfuncoes_u::GerarDataPeriodo(FDataInicial, FDataFinal, 3));
+        std::vector<TnPeriodoLivro> out;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            out.push_back({ds->FieldByName("DataInicial")->AsDateTime(), ds->FieldByName("DataFinal")->AsDateTime()});
+        return out;
+    }
+    void ImprimirPeriodo() override {
+        auto contagens = Nutil::StrToStrArray(RepParam("pLinhas"), ";");
+        int n = FIndicePeriodo < contagens.size() ? StrToIntDef(contagens[FIndicePeriodo], 0) : 1;
+        if (n < 0) throw Exception("Falha na impressão do período " + DateToStr(FPeriodoFinal));
+        if (n == 0) {
+            ImprimirPeriodoSemMovimentacao(false);
+            return;
+        }
+        for (int i = 1; i <= n; ++i) {
+            RepParam("pLinha", DateToStr(FPeriodoFinal) + " linha " + IntToStr(i));
+            RepPrintSection(8);
+        }
+    }
+};
+
+NRW_REGISTRAR_CLASSE(TfrLivroTeste)
