@@ -1,9 +1,9 @@
-# make demo: installs, builds, creates the demo database and prints a demo book to a PDF.
+# make demo: installs, builds, creates the demo database and prints the IPI book of 2025 to a PDF.
 # make test: installs, builds with the sanitizers and runs every test through CTest.
 BUILD     ?= build
 TESTBUILD ?= build-test
 JOBS      ?= $(shell nproc 2>/dev/null || echo 4)
-DEMO_PDF  ?= $(BUILD)/demo/contracapa.pdf
+DEMO_PDF  ?= $(BUILD)/demo/apuracao-ipi.pdf
 
 .PHONY: all deps build demo test clean
 
@@ -19,9 +19,8 @@ build: deps
 demo: build
 	mkdir -p $(BUILD)/demo
 	$(BUILD)/bin/nrwhost demo-db $(BUILD)/demo/demo.db
-	$(BUILD)/bin/nrwhost run frBookBackCover --db $(BUILD)/demo/demo.db --empresa 1 \
-	  -p "pTituloLivro=Registro de Entradas" -p pNumero=1 \
-	  -p pDataInicial=01/01/2026 -p pDataFinal=31/12/2026 -p pGeraInfExercicio=1 \
+	$(BUILD)/bin/nrwhost run frIpiLedger --db $(BUILD)/demo/demo.db --empresa 1 --estab 1 \
+	  -p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 -p ReportFor=1 -p pImprimirTermos=1 \
 	  -o $(DEMO_PDF)
 
 test: deps

@@ -79,6 +79,7 @@ void TnLivro::ImprimirInterno() {
     }
     if (IsDrawNormal()) Rep()->MsgConfigurar({"Mensagem"});
 
+    InicioPassada();
     FTermo = false;
     TnrwReport* rep = Rep();
     rep->AfterPage = TNotifyEvent(this, &TnLivro::DoAfterPage);
@@ -111,7 +112,12 @@ void TnLivro::ImprimirInterno() {
     FPeriodoTermoIni = std::max(FDataInicial, InicioAtividade());
     FPeriodoTermoFim = FimAtividade() == 0 ? FDataFinal : std::min(FDataFinal, FimAtividade());
 
-    for (estab->First(); !estab->Eof(); estab->Next()) ImprimirEstabelecimento();
+    const int total = estab->RecordCount();
+    int k = 0;
+    for (estab->First(); !estab->Eof(); estab->Next()) {
+        ImprimirEstabelecimento();
+        if (FPerfil.Progresso) Rep()->CSLShowProgress(++k, total);
+    }
 
     if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem))
         FDMControleLivro->InserirPeriodoBanco(FImprimirTermos);
@@ -142,8 +148,8 @@ void TnLivro::ImprimirEstabelecimento() {
         ImprimirEspacoReservado();
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     }
-    VerifNumeracaoLivro();
     DepoisEstabelecimento();
+    VerifNumeracaoLivro();
 }
 
 void TnLivro::FimDaPassada(bool) {

@@ -88,6 +88,8 @@ struct TnPerfilLivro {
 
     // The warning of the book without numbering set up.
     bool AvisarSemNumeracao = true;
+    // Progress once an establishment.
+    bool Progresso = true;
 };
 
 struct TnPeriodoLivro {
@@ -124,6 +126,8 @@ protected:
     virtual bool EhPaisagem() const { return false; }
     // The modules the book keeps for both passes, freed after the last.
     virtual void LiberarModulos() {}
+    // At the start of each pass, once the dates are checked.
+    virtual void InicioPassada() {}
 
     // ---- the protocol's steps, for the books that need them ----
     void CriarConfigLivro();
@@ -131,7 +135,7 @@ protected:
     void ConfigurarTermo(int termo, int livro, int folhas);
     void ImprimirEspacoReservado();
     bool ExisteOutroLivro();
-    void ImprimirPeriodoSemMovimentacao(bool branco);
+    virtual void ImprimirPeriodoSemMovimentacao(bool branco);
     void VerifNumeracaoLivro();
     // The period bounded by the activity of the establishment; an empty
     // activity date leaves that side open.

@@ -59,7 +59,13 @@ std::string Texto(const TnrwDocumento& doc) {
                 if (it.alinhamento == 1) c0 += largura - len;
                 else if (it.alinhamento == 2) c0 += (largura - len) / 2;
                 int r = static_cast<int>(std::lround(it.y / kLinha)) + static_cast<int>(k);
-                for (int i = 0; i < len; ++i) put(r, c0 + i, s[static_cast<std::size_t>(i)]);
+                // A label prints inside its width, as on paper.
+                const int inicio = static_cast<int>(std::lround(it.x / kColuna));
+                for (int i = 0; i < len; ++i) {
+                    const int c = c0 + i;
+                    if (it.w > 0 && (c < inicio || c >= inicio + largura)) continue;
+                    put(r, c, s[static_cast<std::size_t>(i)]);
+                }
                 if (r >= 0 && r < rows && len > 0) linhaComTexto[static_cast<std::size_t>(r)] = true;
             }
         }
@@ -133,6 +139,11 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
                 cairo_font_extents_t fe;
                 cairo_font_extents(cr, &fe);
                 auto linhas = Linhas(it.texto);
+                cairo_save(cr);
+                if (it.w > 0) {  // a label prints inside its width
+                    cairo_rectangle(cr, it.x, it.y - fe.height, it.w, fe.height * (static_cast<double>(linhas.size()) + 2));
+                    cairo_clip(cr);
+                }
                 for (std::size_t i = 0; i < linhas.size(); ++i) {
                     cairo_text_extents_t te;
                     cairo_text_extents(cr, linhas[i].c_str(), &te);
@@ -149,6 +160,7 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
                         cairo_stroke(cr);
                     }
                 }
+                cairo_restore(cr);
             } else {
                 cairo_set_line_width(cr, std::max(0.5, it.espessura));
                 if (it.tipo == TnrwItem::Tipo::Linha) {

@@ -228,6 +228,16 @@ TEST(TnrwRender, TextAndPdfShowWhatWasPrinted) {
     EXPECT_NE(txt.find("Açúcar refinado"), std::string::npos);
     EXPECT_NE(txt.find("---"), std::string::npos);
 
+    // A label prints inside its width (300 units: 43 columns).
+    TnrwReport longo(Definicao());
+    longo.Executar([&] {
+        longo.GetParams()->SetValues("pValor", std::string(40, 'a') + "bbbbbbbbbb");
+        longo.RepPrintSection(8);
+    });
+    const std::string t = TnrwRender::Texto(longo.Documento());
+    EXPECT_NE(t.find(std::string(40, 'a') + "bbb\n"), std::string::npos);
+    EXPECT_EQ(t.find("bbbb"), std::string::npos);
+
     auto pdf = std::filesystem::temp_directory_path() / "nrw-render-test.pdf";
     TnrwRender::Pdf(rep.Documento(), pdf.string());
     std::ifstream in(pdf, std::ios::binary);

@@ -1,1 +1,622 @@
-// placeholder
+// Stand-in of the host's fiscal-postings provider: the entry and exit
+// documents of a company's establishments in a range of posting dates, one
+// row per document, CFOP, tax type and rate, with the CFOPs, operation
+// codes and states they name and, on request, their PIS/COFINS lines and
+// their totals per day by state and by CFOP. It lists and adds up what the
+// posting tables hold; the host's tax arithmetic stays outside.
+//
+// Parameters (all text; switches read "1" as on): pEntrada, pSaida,
+// pEntradaRet, pSaidaRet (origins "A", "B", "C", "D"); pListarICMS,
+// pListarIPI, pListarSubTribut, pListarISS (tax rows 1, 10, 13, 2);
+// pListarCompl (complement rows, tax type 12); pListarPISCOFINS,
+// pTotalEstado, pTotalCFOP (the other tables); pListarDadosPessoa (person
+// columns); pCodigoEmpresa; pCodigoEstab (a code, a list or an interval;
+// empty or 0: all); pDataInicial, pDataFinal (dd/mm/yyyy or ISO);
+// pCDSituacaoIgnorar (document situations left out). pDetalharIPI,
+// pAgruparCF and pGerarChave change nothing here: the detail of the IPI and
+// the merge of coupons are the reports' own steps, and cdsSeq is always
+// given. Output: pResultTemIPI, "1" when the postings of the origins asked
+// have IPI rows.
+//
+// ValorContabilCFOP is the row's own accounting value; ValorContabil is the
+// document's value for the row's CFOP and tax type (its rows of every rate
+// together), which the registers print once per document and CFOP.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutilform.h"
+#include "Nutilinclusao.h"
+#include "SysUtils.h"
+#include "TnDMPowerParam.h"
+#include "nDMConexao.h"
+
+using rtl::Variant;
+
+namespace {
+
+const char* const kClasse = "TnFisDPListarLctoFisFisco";
+
+struct TCampo {
+    const char* Nome;
+    TFieldType Tipo;
+    int Tamanho;
+};
+
+// The documents table, in the order the reports' record classes bind it.
+enum Col {
+    cSEQ, cOrigem, cCodigoEstab, cCodigoPessoa, cSiglaEstado, cCodigoMunic, cDataLctoFis, cDataEmissao, cNumeroNF,
+    cNumeroNFFinal, cEspecieNF, cSerieNF, cSubSerieNF, cCodigoCFOP, cValorContabil, cValorContabilCFOP, cBaseImposto,
+    cAliqImposto, cValorImposto, cIsentasImposto, cOutrasImposto, cTipoImposto, cComplHist, cContribuinte,
+    cContaCtbLivro, cChaveLcto, cCancelada, cEmitenteNF, cCDModelo, cCodigoOperacaoFis, cNomePessoa, cTipoInscr,
+    cInscrFederal, cInscrEstad, cSiglaEstadoPessoa, cCodigoMunicPessoa, cVALOREXVALORADICIONAL, cColunas
+};
+
+const std::vector<TCampo> kDocumentos = {
+    {"SEQ", TFieldType::ftInteger, 0},          {"Origem", TFieldType::ftString, 1},
+    {"CodigoEstab", TFieldType::ftInteger, 0},  {"CodigoPessoa", TFieldType::ftInteger, 0},
+    {"SiglaEstado", TFieldType::ftString, 2},   {"CodigoMunic", TFieldType::ftString, 10},
+    {"DataLctoFis", TFieldType::ftDate, 0},     {"DataEmissao", TFieldType::ftDate, 0},
+    {"NumeroNF", TFieldType::ftInteger, 0},     {"NumeroNFFinal", TFieldType::ftInteger, 0},
+    {"EspecieNF", TFieldType::ftString, 20},    {"SerieNF", TFieldType::ftString, 4},
+    {"SubSerieNF", TFieldType::ftString, 20},   {"CodigoCFOP", TFieldType::ftInteger, 0},
+    {"ValorContabil", TFieldType::ftFloat, 0},  {"ValorContabilCFOP", TFieldType::ftFloat, 0},
+    {"BaseImposto", TFieldType::ftFloat, 0},    {"AliqImposto", TFieldType::ftFloat, 0},
+    {"ValorImposto", TFieldType::ftFloat, 0},   {"IsentasImposto", TFieldType::ftFloat, 0},
+    {"OutrasImposto", TFieldType::ftFloat, 0},  {"TipoImposto", TFieldType::ftInteger, 0},
+    {"ComplHist", TFieldType::ftString, 0},     {"Contribuinte", TFieldType::ftInteger, 0},
+    {"ContaCtbLivro", TFieldType::ftString, 20}, {"ChaveLcto", TFieldType::ftLargeint, 0},
+    {"Cancelada", TFieldType::ftInteger, 0},    {"EmitenteNF", TFieldType::ftString, 1},
+    {"CDModelo", TFieldType::ftString, 4},      {"CodigoOperacaoFis", TFieldType::ftInteger, 0},
+    {"NomePessoa", TFieldType::ftString, 100},  {"TipoInscr", TFieldType::ftString, 2},
+    {"InscrFederal", TFieldType::ftString, 20}, {"InscrEstad", TFieldType::ftString, 20},
+    {"SiglaEstadoPessoa", TFieldType::ftString, 2}, {"CodigoMunicPessoa", TFieldType::ftString, 10},
+    {"VALOREXVALORADICIONAL", TFieldType::ftFloat, 0},
+};
+
+const std::vector<TCampo> kSeq = {{"SEQ", TFieldType::ftInteger, 0},
+                                  {"Origem", TFieldType::ftString, 1},
+                                  {"CodigoEstab", TFieldType::ftInteger, 0},
+                                  {"ChaveLctoFis", TFieldType::ftLargeint, 0}};
+
+const std::vector<TCampo> kCFOP = {{"CodigoEstab", TFieldType::ftInteger, 0},
+                                   {"CodigoCFOP", TFieldType::ftInteger, 0},
+                                   {"DescrCFOP", TFieldType::ftString, 200},
+                                   {"ContaCtbLivro", TFieldType::ftString, 20},
+                                   {"ApuraIPI", TFieldType::ftInteger, 0}};
+
+const std::vector<TCampo> kOperacaoFis = {{"CodigoOperacaoFis", TFieldType::ftInteger, 0},
+                                          {"CodigoGruOperacaoFis", TFieldType::ftInteger, 0},
+                                          {"DescrOperacaoFis", TFieldType::ftString, 200}};
+
+const std::vector<TCampo> kEstado = {{"SiglaEstado", TFieldType::ftString, 2}, {"NomeEstado", TFieldType::ftString, 40}};
+
+const std::vector<TCampo> kPISCOFINS = {
+    {"Origem", TFieldType::ftString, 1},          {"CodigoEstab", TFieldType::ftInteger, 0},
+    {"ChaveLcto", TFieldType::ftLargeint, 0},     {"Seq", TFieldType::ftInteger, 0},
+    {"CodigoPessoa", TFieldType::ftInteger, 0},   {"SiglaEstado", TFieldType::ftString, 2},
+    {"CodigoMunic", TFieldType::ftString, 10},    {"DataLctoFis", TFieldType::ftDate, 0},
+    {"DataEmissao", TFieldType::ftDate, 0},       {"NumeroNF", TFieldType::ftInteger, 0},
+    {"EspecieNF", TFieldType::ftString, 20},      {"SerieNF", TFieldType::ftString, 4},
+    {"SubSerieNF", TFieldType::ftString, 20},     {"CodigoCFOP", TFieldType::ftInteger, 0},
+    {"CodigoProduto", TFieldType::ftInteger, 0},  {"ValorContabil", TFieldType::ftFloat, 0},
+    {"BaseCalculoPISCOFINS", TFieldType::ftFloat, 0}, {"CDSituaTributPIS", TFieldType::ftInteger, 0},
+    {"CDSituaTributCOFINS", TFieldType::ftInteger, 0}, {"AliqPIS", TFieldType::ftFloat, 0},
+    {"ValorPIS", TFieldType::ftFloat, 0},         {"AliqCOFINS", TFieldType::ftFloat, 0},
+    {"ValorCOFINS", TFieldType::ftFloat, 0},      {"TipoImposto", TFieldType::ftInteger, 0},
+    {"ComplHist", TFieldType::ftString, 0},       {"ContaCtbLivro", TFieldType::ftString, 20},
+    {"NomePessoa", TFieldType::ftString, 100},    {"TipoInscr", TFieldType::ftString, 2},
+    {"InscrFederal", TFieldType::ftString, 20},   {"InscrEstad", TFieldType::ftString, 20},
+    {"SiglaEstadoPessoa", TFieldType::ftString, 2}, {"CodigoMunicPessoa", TFieldType::ftString, 10},
+};
+
+const std::vector<TCampo> kTotalEstado = {
+    {"DataLctoFis", TFieldType::ftDate, 0},    {"CodigoEstab", TFieldType::ftInteger, 0},
+    {"Origem", TFieldType::ftString, 1},       {"Contribuinte", TFieldType::ftInteger, 0},
+    {"SiglaEstado", TFieldType::ftString, 2},  {"TipoImposto", TFieldType::ftInteger, 0},
+    {"ValorContabil", TFieldType::ftFloat, 0}, {"BaseImposto", TFieldType::ftFloat, 0},
+    {"ValorImposto", TFieldType::ftFloat, 0},  {"IsentasImposto", TFieldType::ftFloat, 0},
+    {"OutrasImposto", TFieldType::ftFloat, 0}, {"ExVlrAdicional", TFieldType::ftFloat, 0},
+};
+
+// The CFOP as text: the reports group its rows by the first four
+// characters, which only the text order keeps together (5102, 5102001, 5103).
+const std::vector<TCampo> kTotalCFOP = {
+    {"DataLctoFis", TFieldType::ftDate, 0},    {"CodigoEstab", TFieldType::ftInteger, 0},
+    {"Origem", TFieldType::ftString, 1},       {"CodigoCFOP", TFieldType::ftString, 10},
+    {"TipoImposto", TFieldType::ftInteger, 0}, {"ValorContabil", TFieldType::ftFloat, 0},
+    {"BaseImposto", TFieldType::ftFloat, 0},   {"ValorImposto", TFieldType::ftFloat, 0},
+    {"IsentasImposto", TFieldType::ftFloat, 0}, {"OutrasImposto", TFieldType::ftFloat, 0},
+    {"VlrExAdicional", TFieldType::ftFloat, 0}, {"ContaCtbLivro", TFieldType::ftString, 20},
+};
+
+struct TTabela {
+    const char* Componente;
+    const std::vector<TCampo>* Campos;
+};
+
+const TTabela kTabelas[] = {
+    {"nClientDataSet", &kDocumentos}, {"cdsSeq", &kSeq},         {"cdsCFOP", &kCFOP},
+    {"cdsOperacaoFis", &kOperacaoFis}, {"cdsEstado", &kEstado},   {"cdsPISCOFINS", &kPISCOFINS},
+    {"cdsTotalEstado", &kTotalEstado}, {"cdsTotalCFOP", &kTotalCFOP},
+};
+
+const char* const kParametros[] = {
+    "pEntrada", "pSaida", "pEntradaRet", "pSaidaRet", "pListarICMS", "pListarIPI", "pListarSubTribut", "pListarISS",
+    "pListarCompl", "pListarPISCOFINS", "pTotalEstado", "pTotalCFOP", "pListarDadosPessoa", "pDetalharIPI",
+    "pAgruparCF", "pGerarChave", "pCDSituacaoIgnorar", "pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal",
+    "pResultTemIPI",
+};
+
+using TLinha = std::vector<Variant>;
+
+// Orders rows by the given columns.
+struct TMenor {
+    std::vector<int> Colunas;
+    bool operator()(const TLinha& a, const TLinha& b) const {
+        for (int c : Colunas) {
+            int r = Variant::Compare(a[c], b[c]);
+            if (r) return r < 0;
+        }
+        return false;
+    }
+};
+
+struct TChaveMenor {
+    bool operator()(const TLinha& a, const TLinha& b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](const Variant& x, const Variant& y) { return Variant::Compare(x, y) < 0; });
+    }
+};
+
+// The WHERE clause of a query and its values, in the order of its markers.
+class TCondicao {
+public:
+    void Adicionar(const std::string& sql, const rtl::TVariantArray& valores = {}) {
+        FSql += (FSql.empty() ? " where " : " and ") + sql;
+        FValores.insert(FValores.end(), valores.begin(), valores.end());
+    }
+    // column in the list's items; an empty list restricts nothing.
+    void Lista(const std::string& coluna, const std::vector<Nutilinclusao::TIntervalo>& lista, bool fora = false) {
+        if (lista.empty()) return;
+        std::string cond;
+        for (const auto& i : lista) {
+            std::string a = ":q" + std::to_string(FMarcas++), b = ":q" + std::to_string(FMarcas++);
+            cond += (cond.empty() ? "" : " or ") + coluna + " between " + a + " and " + b;
+            FValores.push_back(static_cast<long long>(i.Inicio));
+            FValores.push_back(static_cast<long long>(i.Fim));
+        }
+        FSql += (FSql.empty() ? " where " : " and ") +
+                (fora ? "(" + coluna + " is null or not (" + cond + "))" : "(" + cond + ")");
+    }
+    const std::string& Sql() const { return FSql; }
+    const rtl::TVariantArray& Valores() const { return FValores; }
+
+private:
+    std::string FSql;
+    rtl::TVariantArray FValores;
+    int FMarcas = 0;
+};
+
+rtl::TDateTime LerData(const std::string& texto, const char* parametro) {
+    rtl::TDateTime d;
+    std::string t = rtl::Trim(texto);
+    if (!t.empty() && (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d))) return rtl::DateOf(d);
+    throw rtl::Exception(std::string(kClasse) + ": " + parametro + " inválido: '" + texto + "'");
+}
+
+// Runs a query on the host's connection into a table owned by the caller.
+std::unique_ptr<TnClientDataSet> Consultar(const std::string& sql, const rtl::TVariantArray& valores) {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ConexaoPadrao().Consultar(sql, valores, *ds);
+    return ds;
+}
+
+// The rows of a query result as rows of a table of the given columns,
+// matched by name; columns the result lacks stay Null.
+std::vector<TLinha> Linhas(TnClientDataSet& ds, const std::vector<TCampo>& campos) {
+    std::vector<int> origem;
+    for (const auto& c : campos) {
+        TField* f = ds.FindField(c.Nome);
+        origem.push_back(f ? f->Index() : -1);
+    }
+    std::vector<TLinha> out;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        TLinha l(campos.size());
+        for (std::size_t i = 0; i < campos.size(); ++i)
+            if (origem[i] >= 0) l[i] = ds.Fields(origem[i])->Value();
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+}  // namespace
+
+class TnFisDPListarLctoFisFisco : public TnDMPowerParam {
+public:
+    explicit TnFisDPListarLctoFisFisco(rtl::TComponent* owner) : TnDMPowerParam(owner) {
+        for (const char* p : kParametros) FParams.Param(p);
+        for (const auto& t : kTabelas) Preencher(t, {});
+    }
+
+    void Preparar() override {
+        for (const auto& t : kTabelas) Preencher(t, {});
+        FParams.SetValues("pResultTemIPI", "");
+    }
+
+    void Executar() override {
+        LerParametros();
+        std::vector<TLinha> docs;
+        FTemIPI = false;
+        for (char origem : {'A', 'B'}) {
+            if (!(origem == 'A' ? FEntrada : FSaida)) continue;
+            if (!FImpostos.empty()) Acrescentar(docs, LinhasImposto(origem));
+            if (FListarCompl) Acrescentar(docs, LinhasComplemento(origem));
+            FTemIPI = FTemIPI || TemIPI(origem);
+        }
+        if (FListarISS && FEntradaRet) Acrescentar(docs, LinhasRetidasEntrada());
+        if (FListarISS && FSaidaRet) Acrescentar(docs, LinhasRetidasSaida());
+
+        CarregarCFOP();
+        // A document's rows together, its tax rows before its complements.
+        std::stable_sort(docs.begin(), docs.end(),
+                         TMenor{{cOrigem, cCodigoEstab, cDataLctoFis, cChaveLcto, cSEQ, cCodigoCFOP, cTipoImposto,
+                                 cAliqImposto, cCodigoOperacaoFis}});
+        CompletarDocumentos(docs);
+
+        std::vector<TLinha> seq;
+        for (const auto& d : docs) seq.push_back({d[cSEQ], d[cOrigem], d[cCodigoEstab], d[cChaveLcto]});
+        Preencher(kTabelas[0], docs);
+        Preencher(kTabelas[1], seq);
+        Preencher(kTabelas[2], TabelaCFOP(docs));
+        Preencher(kTabelas[3], TabelaOperacoes(docs));
+        Preencher(kTabelas[4], TabelaEstados(docs));
+        Preencher(kTabelas[5], FListarPISCOFINS ? TabelaPISCOFINS() : std::vector<TLinha>{});
+        Preencher(kTabelas[6], FTotalEstado ? Totais(docs, false) : std::vector<TLinha>{});
+        Preencher(kTabelas[7], FTotalCFOP ? Totais(docs, true) : std::vector<TLinha>{});
+        FParams.SetValues("pResultTemIPI", FTemIPI ? "1" : "0");
+    }
+
+private:
+    bool FEntrada = false, FSaida = false, FEntradaRet = false, FSaidaRet = false;
+    bool FListarCompl = false, FListarISS = false, FListarPISCOFINS = false, FTotalEstado = false, FTotalCFOP = false;
+    bool FDadosPessoa = false, FTemIPI = false;
+    std::vector<int> FImpostos;
+    long long FEmpresa = 0;
+    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
+    std::vector<Nutilinclusao::TIntervalo> FEstabs, FSituacoes;
+    // The CFOP register of the establishments: description, account, IPI flag.
+    std::map<std::pair<long long, long long>, TLinha> FCFOP;
+
+    bool Opcao(const char* nome) const {
+        std::string t = rtl::Trim(FParams.GetValues(nome));
+        std::int64_t n;
+        if (rtl::TryStrToInt64(t, n)) return n != 0;
+        return rtl::SameText(t, "true");
+    }
+
+    void LerParametros() {
+        FEntrada = Opcao("pEntrada");
+        FSaida = Opcao("pSaida");
+        FEntradaRet = Opcao("pEntradaRet");
+        FSaidaRet = Opcao("pSaidaRet");
+        FListarCompl = Opcao("pListarCompl");
+        FListarISS = Opcao("pListarISS");
+        FListarPISCOFINS = Opcao("pListarPISCOFINS");
+        FTotalEstado = Opcao("pTotalEstado");
+        FTotalCFOP = Opcao("pTotalCFOP");
+        FDadosPessoa = Opcao("pListarDadosPessoa");
+        FImpostos.clear();
+        if (Opcao("pListarICMS")) FImpostos.push_back(1);
+        if (FListarISS) FImpostos.push_back(2);
+        if (Opcao("pListarIPI")) FImpostos.push_back(10);
+        if (Opcao("pListarSubTribut")) FImpostos.push_back(13);
+        std::string empresa = rtl::Trim(FParams.GetValues("pCodigoEmpresa"));
+        std::int64_t e;
+        if (!rtl::TryStrToInt64(empresa, e))
+            throw rtl::Exception(std::string(kClasse) + ": pCodigoEmpresa inválido: '" + empresa + "'");
+        FEmpresa = e;
+        FEstabs = Nutilinclusao::LerLista(FParams.GetValues("pCodigoEstab"));
+        FSituacoes = Nutilinclusao::LerLista(FParams.GetValues("pCDSituacaoIgnorar"));
+        FDataInicial = LerData(FParams.GetValues("pDataInicial"), "pDataInicial");
+        FDataFinal = LerData(FParams.GetValues("pDataFinal"), "pDataFinal");
+    }
+
+    // Company, establishments and dates of a posting table (alias a); the
+    // situations left out are the header's (alias s, when there is one).
+    TCondicao Condicao(const std::string& a, const char* s = nullptr) const {
+        TCondicao c;
+        c.Adicionar(a + ".CODIGOEMPRESA = :pCodigoEmpresa and " + a +
+                        ".DATALCTOFIS between :pDataInicial and :pDataFinal",
+                    {static_cast<long long>(FEmpresa), Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)});
+        c.Lista(a + ".CODIGOESTAB", FEstabs);
+        if (s) c.Lista(std::string(s) + ".CDSITUACAO", FSituacoes, true);
+        return c;
+    }
+
+    std::string ListaImpostos() const {
+        std::string s;
+        for (int t : FImpostos) s += (s.empty() ? "" : ", ") + std::to_string(t);
+        return s;
+    }
+
+    // The document's columns: key, establishment and date from the posting
+    // table x (every posting table carries them), the rest from the header L.
+    static std::string CabecalhoDocumento(char origem, const std::string& es, const std::string& x) {
+        return std::string("select '") + origem + "' as Origem, " + x + ".CODIGOESTAB as CodigoEstab, " + x +
+               ".CHAVELCTOFIS" + es + " as ChaveLcto, L.CODIGOPESSOA as CodigoPessoa, L.SIGLAESTADOORIGEM as SiglaEstado, "
+               "L.CODIGOMUNICORIGEM as CodigoMunic, " + x + ".DATALCTOFIS as DataLctoFis, L.DATAEMISSAO as DataEmissao, "
+               "L.NUMERONF as NumeroNF, coalesce(L.NUMERONFFINAL, L.NUMERONF) as NumeroNFFinal, L.ESPECIENF as EspecieNF, "
+               "L.SERIENF as SerieNF, L.SUBSERIENF as SubSerieNF, L.CDMODELO as CDModelo, L.CANCELADA as Cancelada, "
+               "L.EMITENTENF as EmitenteNF, L.CONTRIBUINTE as Contribuinte, L.COMPLHIST as ComplHist, ";
+    }
+
+    // The header L of the posting table x.
+    static std::string JuntarCabecalho(const std::string& es, const std::string& x) {
+        return " left join LCTOFIS" + es + " L on L.CODIGOEMPRESA = " + x + ".CODIGOEMPRESA and L.CHAVELCTOFIS" + es +
+               " = " + x + ".CHAVELCTOFIS" + es;
+    }
+
+    static std::string DadosPessoa() {
+        return "P.NOMEPESSOA as NomePessoa, P.TIPOINSCR as TipoInscr, P.INSCRFEDERAL as InscrFederal, "
+               "P.INSCRESTAD as InscrEstad, P.SIGLAESTADO as SiglaEstadoPessoa, P.CODIGOMUNIC as CodigoMunicPessoa ";
+    }
+
+    static std::string Es(char origem) { return origem == 'A' ? "ENT" : "SAI"; }
+
+    static std::vector<TLinha> Documentos(const std::string& sql, const TCondicao& c) {
+        auto ds = Consultar(sql + c.Sql(), c.Valores());
+        return Linhas(*ds, kDocumentos);
+    }
+
+    static void Acrescentar(std::vector<TLinha>& destino, std::vector<TLinha> linhas) {
+        for (auto& l : linhas) destino.push_back(std::move(l));
+    }
+
+    // Rows of the posting table of CFOPs. SEQ holds the kind of row (0 tax
+    // row, 1 complement) until the rows are numbered.
+    std::vector<TLinha> LinhasImposto(char origem) {
+        const std::string es = Es(origem);
+        TCondicao c = Condicao("C", "L");
+        c.Adicionar("C.TIPOIMPOSTO in (" + ListaImpostos() + ")");
+        return Documentos(CabecalhoDocumento(origem, es, "C") +
+                            "0 as SEQ, C.CODIGOCFOP as CodigoCFOP, C.TIPOIMPOSTO as TipoImposto, C.ALIQIMPOSTO as AliqImposto, "
+                            "C.VALORCONTABILIMPOSTO as ValorContabilCFOP, C.BASECALCULOIMPOSTO as BaseImposto, "
+                            "C.VALORIMPOSTO as ValorImposto, C.ISENTASIMPOSTO as IsentasImposto, "
+                            "C.OUTRASIMPOSTO as OutrasImposto, C.VALOREXVALORADICIONAL as VALOREXVALORADICIONAL, "
+                            "C.CODIGOOPERACAOFIS as CodigoOperacaoFis, " +
+                            DadosPessoa() + "from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") +
+                            " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                        c);
+    }
+
+    // Complements: their base, rate and value under their operation code.
+    std::vector<TLinha> LinhasComplemento(char origem) {
+        const std::string es = Es(origem);
+        return Documentos(CabecalhoDocumento(origem, es, "K") +
+                            "1 as SEQ, K.CODIGOCFOP as CodigoCFOP, 12 as TipoImposto, K.ALIQCOMPL as AliqImposto, "
+                            "0 as ValorContabilCFOP, K.BASECALCULOCOMPL as BaseImposto, K.VALORCOMPL as ValorImposto, "
+                            "0 as IsentasImposto, 0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, "
+                            "K.CODIGOOPERACAOFIS as CodigoOperacaoFis, " +
+                            DadosPessoa() + "from LCTOFIS" + es + "COMPL K" + JuntarCabecalho(es, "K") +
+                            " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                        Condicao("K", "L"));
+    }
+
+    // Entries with ISS withheld (origin "C"): one row per document.
+    std::vector<TLinha> LinhasRetidasEntrada() {
+        TCondicao c = Condicao("R");
+        c.Adicionar("(R.BASECALCULOISSQN <> 0 or R.ALIQISSQN <> 0 or R.VALORISSQN <> 0)");
+        return Documentos(
+            "select 'C' as Origem, R.CODIGOESTAB as CodigoEstab, R.CHAVELCTOFISENTRETIDO as ChaveLcto, "
+            "R.CODIGOPESSOA as CodigoPessoa, P.SIGLAESTADO as SiglaEstado, P.CODIGOMUNIC as CodigoMunic, "
+            "R.DATALCTOFIS as DataLctoFis, R.DATAEMISSAO as DataEmissao, R.NUMERONF as NumeroNF, "
+            "R.NUMERONF as NumeroNFFinal, R.ESPECIENF as EspecieNF, R.SERIENF as SerieNF, R.SERIENF as SubSerieNF, "
+            "0 as Cancelada, 'T' as EmitenteNF, R.COMPLHIST as ComplHist, 0 as SEQ, R.CODIGOCFOP as CodigoCFOP, "
+            "2 as TipoImposto, R.ALIQISSQN as AliqImposto, R.VALORCONTABIL as ValorContabilCFOP, "
+            "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
+            "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
+                DadosPessoa() + "from LCTOFISENTRETIDO R left join PESSOA P on P.CODIGOPESSOA = R.CODIGOPESSOA",
+            c);
+    }
+
+    // Exits whose ISS the taker withheld (origin "D"), under the exit's
+    // smallest CFOP.
+    std::vector<TLinha> LinhasRetidasSaida() {
+        TCondicao c = Condicao("R", "L");
+        c.Adicionar("(R.BASECALCULOISSQN <> 0 or R.ALIQISSQN <> 0 or R.VALORISSQN <> 0)");
+        return Documentos(CabecalhoDocumento('D', "SAI", "R") +
+                            "0 as SEQ, (select min(C.CODIGOCFOP) from LCTOFISSAICFOP C where C.CODIGOEMPRESA = "
+                            "R.CODIGOEMPRESA and C.CHAVELCTOFISSAI = R.CHAVELCTOFISSAI) as CodigoCFOP, 2 as TipoImposto, "
+                            "R.ALIQISSQN as AliqImposto, L.VALORCONTABIL as ValorContabilCFOP, "
+                            "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
+                            "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
+                            DadosPessoa() +
+                            "from LCTOFISSAIRETIDO R" + JuntarCabecalho("SAI", "R") +
+                            " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                        c);
+    }
+
+    bool TemIPI(char origem) const {
+        const std::string es = Es(origem);
+        TCondicao c = Condicao("C", "L");
+        c.Adicionar("C.TIPOIMPOSTO = 10");
+        auto ds = Consultar("select count(*) as N from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") + c.Sql(),
+                            c.Valores());
+        return ds->FieldByName("N")->AsInteger() > 0;
+    }
+
+    void CarregarCFOP() {
+        TCondicao c;
+        c.Adicionar("CODIGOEMPRESA = :pCodigoEmpresa", {static_cast<long long>(FEmpresa)});
+        c.Lista("CODIGOESTAB", FEstabs);
+        auto ds = Consultar("select CODIGOESTAB as CodigoEstab, CODIGOCFOP as CodigoCFOP, DESCRCFOP as DescrCFOP, "
+                            "CONTACTBLIVRO as ContaCtbLivro, APURAIPI as ApuraIPI from CFOP" +
+                                c.Sql(),
+                            c.Valores());
+        FCFOP.clear();
+        for (auto& l : Linhas(*ds, kCFOP)) FCFOP[{l[0].AsInteger(), l[1].AsInteger()}] = l;
+    }
+
+    // Numbers the rows, gives each its document's accounting value for the
+    // CFOP and tax type, its account, and clears the person data unless
+    // asked for.
+    void CompletarDocumentos(std::vector<TLinha>& docs) const {
+        std::map<TLinha, double, TChaveMenor> contabil;
+        for (const auto& d : docs)
+            if (d[cSEQ].AsInteger() == 0)
+                contabil[{d[cOrigem], d[cChaveLcto], d[cCodigoCFOP], d[cTipoImposto]}] += d[cValorContabilCFOP].AsFloat();
+        int n = 0;
+        for (auto& d : docs) {
+            const bool complemento = d[cSEQ].AsInteger() == 1;
+            d[cValorContabil] =
+                complemento ? Variant(0.0)
+                            : Variant(rtl::RoundTo(contabil[{d[cOrigem], d[cChaveLcto], d[cCodigoCFOP], d[cTipoImposto]}], 2));
+            d[cSEQ] = ++n;
+            auto f = FCFOP.find({d[cCodigoEstab].AsInteger(), d[cCodigoCFOP].AsInteger()});
+            if (f != FCFOP.end()) d[cContaCtbLivro] = f->second[3];
+            if (!FDadosPessoa)
+                for (int col : {cNomePessoa, cTipoInscr, cInscrFederal, cInscrEstad, cSiglaEstadoPessoa, cCodigoMunicPessoa})
+                    d[col] = Variant();
+        }
+    }
+
+    std::vector<TLinha> TabelaCFOP(const std::vector<TLinha>& docs) const {
+        std::set<std::pair<long long, long long>> usados;
+        for (const auto& d : docs)
+            if (!d[cCodigoCFOP].IsNull()) usados.insert({d[cCodigoEstab].AsInteger(), d[cCodigoCFOP].AsInteger()});
+        std::vector<TLinha> out;
+        for (const auto& [chave, linha] : FCFOP)
+            if (usados.count(chave)) out.push_back(linha);
+        return out;
+    }
+
+    std::vector<TLinha> TabelaOperacoes(const std::vector<TLinha>& docs) const {
+        std::set<long long> usadas;
+        for (const auto& d : docs)
+            if (!d[cCodigoOperacaoFis].IsNull()) usadas.insert(d[cCodigoOperacaoFis].AsInteger());
+        std::vector<TLinha> out;
+        if (usadas.empty()) return out;
+        auto ds = Consultar("select CODIGOOPERACAOFIS as CodigoOperacaoFis, CODIGOGRUOPERACAOFIS as CodigoGruOperacaoFis, "
+                            "DESCROPERACAOFIS as DescrOperacaoFis from OPERACAOFIS order by CODIGOOPERACAOFIS",
+                            {});
+        for (auto& l : Linhas(*ds, kOperacaoFis))
+            if (usadas.count(l[0].AsInteger())) out.push_back(l);
+        return out;
+    }
+
+    std::vector<TLinha> TabelaEstados(const std::vector<TLinha>& docs) const {
+        std::set<std::string> usados;
+        for (const auto& d : docs)
+            for (int col : {cSiglaEstado, cSiglaEstadoPessoa})
+                if (!d[col].IsNull()) usados.insert(rtl::UpperCase(rtl::Trim(d[col].AsString())));
+        std::vector<TLinha> out;
+        if (usados.empty()) return out;
+        auto ds = Consultar("select SIGLAESTADO as SiglaEstado, NOMEESTADO as NomeEstado from ESTADO order by SIGLAESTADO", {});
+        for (auto& l : Linhas(*ds, kEstado))
+            if (usados.count(rtl::UpperCase(rtl::Trim(l[0].AsString())))) out.push_back(l);
+        return out;
+    }
+
+    std::vector<TLinha> TabelaPISCOFINS() const {
+        std::vector<TLinha> out;
+        for (char origem : {'A', 'B'}) {
+            if (!(origem == 'A' ? FEntrada : FSaida)) continue;
+            const std::string es = Es(origem);
+            TCondicao c = Condicao("L", "L");
+            auto ds = Consultar(
+                std::string("select '") + origem + "' as Origem, L.CODIGOESTAB as CodigoEstab, L.CHAVELCTOFIS" + es +
+                    " as ChaveLcto, Q.SEQ as Seq, L.CODIGOPESSOA as CodigoPessoa, L.SIGLAESTADOORIGEM as SiglaEstado, "
+                    "L.CODIGOMUNICORIGEM as CodigoMunic, L.DATALCTOFIS as DataLctoFis, L.DATAEMISSAO as DataEmissao, "
+                    "L.NUMERONF as NumeroNF, L.ESPECIENF as EspecieNF, L.SERIENF as SerieNF, L.SUBSERIENF as SubSerieNF, "
+                    "Q.CODIGOCFOP as CodigoCFOP, Q.CODIGOPRODUTO as CodigoProduto, LP.VALORTOTAL as ValorContabil, "
+                    "Q.BASECALCULOPISCOFINS as BaseCalculoPISCOFINS, Q.CDSITUATRIBUTPIS as CDSituaTributPIS, "
+                    "Q.CDSITUATRIBUTCOFINS as CDSituaTributCOFINS, Q.ALIQPIS as AliqPIS, Q.VALORPIS as ValorPIS, "
+                    "Q.ALIQCOFINS as AliqCOFINS, Q.VALORCOFINS as ValorCOFINS, L.COMPLHIST as ComplHist, " +
+                    DadosPessoa() + "from LCTOFIS" + es + "PISCOFINS Q join LCTOFIS" + es +
+                    " L on L.CODIGOEMPRESA = Q.CODIGOEMPRESA and L.CHAVELCTOFIS" + es + " = Q.CHAVELCTOFIS" + es +
+                    " left join LCTOFIS" + es + "PRODUTO LP on LP.CODIGOEMPRESA = Q.CODIGOEMPRESA and LP.CHAVELCTOFIS" +
+                    es + " = Q.CHAVELCTOFIS" + es + " and LP.SEQ = Q.SEQ left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA" +
+                    c.Sql() + " order by L.CODIGOESTAB, L.DATALCTOFIS, L.CHAVELCTOFIS" + es + ", Q.SEQ",
+                c.Valores());
+            for (auto& l : Linhas(*ds, kPISCOFINS)) {
+                auto f = FCFOP.find({l[1].AsInteger(), l[13].AsInteger()});
+                if (f != FCFOP.end()) l[25] = f->second[3];
+                if (!FDadosPessoa)
+                    for (std::size_t i = 26; i < l.size(); ++i) l[i] = Variant();
+                out.push_back(std::move(l));
+            }
+        }
+        return out;
+    }
+
+    // Totals per day of the tax rows (complements and withheld documents
+    // aside): by origin, contributor kind, state and tax type, or by origin,
+    // CFOP and tax type.
+    std::vector<TLinha> Totais(const std::vector<TLinha>& docs, bool porCFOP) const {
+        std::map<TLinha, std::array<double, 6>, TChaveMenor> somas;
+        std::map<TLinha, Variant, TChaveMenor> contas;
+        for (const auto& d : docs) {
+            const std::string origem = d[cOrigem].AsString();
+            if ((origem != "A" && origem != "B") || d[cTipoImposto].AsInteger() == 12) continue;
+            TLinha chave = porCFOP ? TLinha{d[cOrigem], d[cDataLctoFis], d[cCodigoEstab], d[cCodigoCFOP].AsString(),
+                                            d[cTipoImposto]}
+                                   : TLinha{d[cOrigem], d[cDataLctoFis], d[cCodigoEstab], d[cSiglaEstado],
+                                            d[cContribuinte], d[cTipoImposto]};
+            auto& s = somas[chave];
+            const int cols[] = {cValorContabilCFOP, cBaseImposto, cValorImposto, cIsentasImposto, cOutrasImposto,
+                                cVALOREXVALORADICIONAL};
+            for (int i = 0; i < 6; ++i) s[i] += d[cols[i]].AsFloat();
+            contas[chave] = d[cContaCtbLivro];
+        }
+        std::vector<TLinha> out;
+        for (const auto& [k, s] : somas) {
+            TLinha valores;
+            for (double v : s) valores.push_back(rtl::RoundTo(v, 2));
+            if (porCFOP)
+                out.push_back({k[1], k[2], k[0], k[3], k[4], valores[0], valores[1], valores[2], valores[3], valores[4],
+                               valores[5], contas[k]});
+            else
+                out.push_back({k[1], k[2], k[0], k[4], k[3], k[5], valores[0], valores[1], valores[2], valores[3],
+                               valores[4], valores[5]});
+        }
+        return out;
+    }
+
+    // The component of that name; a new one when a report freed it.
+    TnClientDataSet* Tabela(const TTabela& t) {
+        auto* ds = dynamic_cast<TnClientDataSet*>(TComponent::FindComponent(t.Componente));
+        if (!ds) {
+            ds = new TnClientDataSet(this);
+            ds->SetName(t.Componente);
+        }
+        return ds;
+    }
+
+    // Fresh rows in the declared structure, with no filter, range or index
+    // left from the reports; the field objects stay when the structure does.
+    void Preencher(const TTabela& t, std::vector<TLinha> linhas) {
+        TnClientDataSet* ds = Tabela(t);
+        std::vector<TFieldDef> defs;
+        for (const auto& c : *t.Campos) defs.push_back({c.Nome, c.Tipo, c.Tamanho});
+        if (ds->Active()) {
+            ds->Cancel();
+            ds->CancelRange();
+            ds->SetFiltered(false);
+            ds->SetFilter("");
+            ds->SetIndexFieldNames("");
+        }
+        ds->Carregar(defs, {});
+        for (auto& l : linhas)
+            for (std::size_t i = 0; i < l.size() && i < defs.size(); ++i) l[i] = ds->Fields(static_cast<int>(i))->Coerce(l[i]);
+        ds->Carregar(defs, std::move(linhas));
+    }
+};
+
+NRW_REGISTRAR_MODULO(TnFisDPListarLctoFisFisco)

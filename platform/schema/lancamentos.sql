@@ -35,7 +35,7 @@ CREATE TABLE CFOP (
   DESCRCFOP        VARCHAR(200) NOT NULL,
   CONTACTBLIVRO    VARCHAR(20),                -- account shown in the books; '0' or empty: none
   APURAICMS        SMALLINT     DEFAULT 1,
-  APURAIPI         SMALLINT     DEFAULT 0,     -- 1: the CFOP takes part in the IPI assessment
+  APURAIPI         SMALLINT     DEFAULT 0,     -- 1: the CFOP counts in the IPI assessment
   APURAISSQNRET    SMALLINT     DEFAULT 0,     -- 1: withheld ISS is assessed
   FINALIDADE       SMALLINT     DEFAULT 0,
   DETALHARDMED     SMALLINT     DEFAULT 0,
@@ -85,7 +85,7 @@ CREATE TABLE LCTOFISENT (
   CDMODELO         VARCHAR(4),                 -- document model: '55', '01', '2D' (coupon) ...
   CDSITUACAO       SMALLINT     DEFAULT 0,     -- 0 regular, 2 cancelled, 3, 4, 5 ...
   CANCELADA        SMALLINT     DEFAULT 0,     -- 1: cancelled
-  EMITENTENF       CHAR(1),                    -- 'T' issued by the counterpart, 'P' own issue
+  EMITENTENF       CHAR(1),                    -- 'T' issued by the counterpart, 'P' issued by the establishment
   CONTRIBUINTE     SMALLINT     DEFAULT 1,     -- 1: the counterpart is an ICMS contributor
   SIGLAESTADOORIGEM CHAR(2),                   -- state of the operation's counterpart
   CODIGOMUNICORIGEM INTEGER,
@@ -118,7 +118,7 @@ CREATE TABLE LCTOFISENTCFOP (
 );
 CREATE INDEX IX_LCTOFISENTCFOP_DATA ON LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, DATALCTOFIS);
 
--- Not-credited parts of an entry's tax rows.
+-- Not-credited amounts of an entry's tax rows.
 CREATE TABLE LCTOFISENTCFOPDET (
   CODIGOEMPRESA    INTEGER      NOT NULL,
   CODIGOESTAB      INTEGER      NOT NULL,

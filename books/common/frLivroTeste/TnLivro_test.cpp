@@ -32,20 +32,8 @@ protected:
         p.insert(p.end(), extra.begin(), extra.end());
         return host.Executar(p);
     }
-    // The pages of a pass: "A1/4" an opening term of book 1 with 4 sheets,
-    // "E1/4" a closing one, "1/2" book 1 sheet 2, "-" a page without number.
     static std::vector<std::string> Paginas(const nrwteste::TResultado& r, int passada = 0) {
-        std::vector<std::string> out;
-        for (const auto& i : r.Trace().Itens) {
-            if (passada ? i.passada != passada : i.passada != r.Trace().UltimaPassada()) continue;
-            if (i.tipo == TnrwTraceItem::Tipo::Modulo)
-                out.push_back((i.Var("pTermo") == "1" ? "A" : "E") + i.Var("pNumeroLivro") + "/" + i.Var("pNumeroFolha"));
-            if (i.tipo == TnrwTraceItem::Tipo::Banda && i.banda == 1 && i.texto.empty()) {
-                std::string l = i.Texto("etiNumLivro"), f = i.Texto("etiNumFolha");
-                out.push_back(l.empty() ? "-" : std::to_string(std::stoi(l.substr(7))) + "/" + std::to_string(std::stoi(f.substr(7))));
-            }
-        }
-        return out;
+        return r.PaginasDoLivro(passada);
     }
     int Registrados() {
         std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL("select count(*) N from CONTROLELIVROPERIODO", {}, true,

@@ -52,7 +52,12 @@ void TnFisDPListarMovimentoIPIProduto::ExecutarLivroIPI() {
         FCdsMovimentoIPI->CreateDataSet();
         FCdsMovimentoIPI->SetIndexFieldNames("ORIGEM;CODIGOCFOP");
     } else {
+        // The caller may have re-indexed or filtered the last run's tables.
+        FCdsCFOP->SetFiltered(false);
+        FCdsCFOP->SetIndexFieldNames("CODIGOESTAB;CODIGOCFOP");
         FCdsCFOP->EmptyDataSet();
+        FCdsMovimentoIPI->SetFiltered(false);
+        FCdsMovimentoIPI->SetIndexFieldNames("ORIGEM;CODIGOCFOP");
         FCdsMovimentoIPI->EmptyDataSet();
     }
     auto metade = [](const char* origem, const char* cfop, const char* produto, const char* chave) {
@@ -116,6 +121,8 @@ void TnFisDPListarMovimentoIPIProduto::ExecutarRegistro() {
         FCdsMovimentoIPI->CreateDataSet();
         FCdsMovimentoIPI->SetIndexFieldNames(std::string(chave) + ";CODIGOCFOP" + (FQuebrarPorAliquota ? ";ALIQIMPOSTO" : ""));
     } else {
+        FCdsMovimentoIPI->SetFiltered(false);
+        FCdsMovimentoIPI->SetIndexFieldNames(std::string(chave) + ";CODIGOCFOP" + (FQuebrarPorAliquota ? ";ALIQIMPOSTO" : ""));
         FCdsMovimentoIPI->EmptyDataSet();
     }
     const std::string cfopTab = FEhSaida ? "LCTOFISSAICFOP" : "LCTOFISENTCFOP";

@@ -23,16 +23,10 @@ protected:
             "(1, 4, 'Outro', 'Outro', 9, '999')");
     }
     nrwteste::TResultado Rodar(std::vector<std::pair<std::string, std::string>> extra, const std::string& estab = "1") {
-        std::vector<std::pair<std::string, std::string>> p = {
-            {"pTituloLivro", "Registro de inventário"}, {"pNumero", "7"},
-            {"pDataInicial", "01/07/2019"}, {"pDataFinal", "30/06/2020"}};
-        for (auto& e : extra) {
-            bool trocou = false;
-            for (auto& q : p)
-                if (q.first == e.first) q.second = e.second, trocou = true;
-            if (!trocou) p.push_back(e);
-        }
-        return host.Executar(p, "1", estab);
+        return host.Executar(nrwteste::Mesclar({{"pTituloLivro", "Registro de inventário"}, {"pNumero", "7"},
+                                                {"pDataInicial", "01/07/2019"}, {"pDataFinal", "30/06/2020"}},
+                                               extra),
+                             "1", estab);
     }
 };
 
