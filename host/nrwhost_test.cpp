@@ -109,7 +109,7 @@ TEST(nrwhost, ListsTheRecordedBookPeriodsAndRefusesAHostileList) {
     auto ok = Rodar(base);
     ASSERT_EQ(ok.codigo, 0) << ok.texto;
     std::string t = Ler(txt);
-    for (const char* s : {"CONTROLE DE PERÍODOS DOS LIVROS", "Registro de Entradas", "Registro de Saídas", "Apuração do IPI",
+    for (const char* s : {"CONTROLE DE PERÍODOS DOS LIVROS", "Registro de Entradas", "Registro de Saídas",
                           "31/12/2025 Anexo I", "Maria Contadora"})
         EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
     fs::remove(txt);

@@ -120,7 +120,7 @@ void TnLivro::ImprimirInterno() {
     }
 
     if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem))
-        FDMControleLivro->InserirPeriodoBanco(FImprimirTermos);
+        FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
     completa = true;
 }
 

@@ -100,11 +100,12 @@ void Livros(TnConexaoSQLite& c) {
         "TIPOIMPNUMERACAO) VALUES (1, 1, 1, 1, 1, NULL, 0, 1), (1, 1, 2, 1, 1, NULL, 0, 1), (1, 1, 5, 1, 1, NULL, 0, 1),"
         " (1, 2, 1, 1, 1, '1;7', 1, 1), (1, 2, 2, 1, 1, NULL, 0, 1);");
     // Monthly entries and exits books of 2025 for the two first
-    // establishments, numbered on from sheet to sheet; the IPI book of SP.
+    // establishments, numbered on from sheet to sheet. The IPI book of SP is
+    // set up but not yet printed: the demo prints it from its first sheet.
     struct Livro {
         int estab, tipo, folhasPorMes;
     };
-    const Livro livros[] = {{1, 1, 12}, {1, 2, 9}, {1, 5, 2}, {2, 1, 7}, {2, 2, 5}};
+    const Livro livros[] = {{1, 1, 12}, {1, 2, 9}, {2, 1, 7}, {2, 2, 5}};
     for (const auto& l : livros) {
         int livro = 1, folha = 1;
         for (int mes = 1; mes <= 12; ++mes) {

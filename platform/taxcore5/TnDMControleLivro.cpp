@@ -174,8 +174,13 @@ void TnDMControleLivro::PegarLivroFolha(int& livro, int& folha, rtl::TDateTime d
     }
 }
 
-void TnDMControleLivro::InserirPeriodoBanco(bool) {
+void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
     if (FNumerado.empty()) return;
+    // The closing term takes the sheet after the last page: the next print
+    // starts after it, never on the term's sheet again.
+    if (termos)
+        for (auto& [k, faixas] : FNumerado)
+            if (!faixas.empty()) ++faixas.rbegin()->second.folhaFim;
     TnConexao& c = ConexaoPadrao();
     const bool propria = !c.InTransaction();
     if (propria) c.StartTransaction();

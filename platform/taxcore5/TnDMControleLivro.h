@@ -42,7 +42,8 @@ public:
     void PegarLivroFolha(int& livro, int& folha, rtl::TDateTime data);
     // The next page opens a new book (a book closed before its sheet limit).
     void NovoLivro() { FNovoLivro = true; }
-    // Records the books and sheets numbered since the module was made.
+    // Records the books and sheets numbered since the module was made; with
+    // terms printed, each book's last range ends on its closing term's sheet.
     void InserirPeriodoBanco(bool termos);
 
     // Sheets per book and the sheet caption ("Folha"), read directly.

@@ -79,10 +79,15 @@ TEST_F(Livro, WriteBackOnceAfterThePassThatPrintedAndAskedOnce) {
               "Empresa 0001 - Empresa Um, estabelecimento 0001 - Matriz : Não foi encontrada a implantação da numeração "
               "das páginas para este livro.");
     EXPECT_NE(r.Mensagens()[1].Texto.find("Adicionada implantação"), std::string::npos);
-    // The next print continues the numbering.
+    // The next print continues the numbering after the closing term's sheet
+    // (E1/3, the last of the book: the next book); without terms it goes on
+    // from its own last page.
     host.Respostas = {0};
     auto s = Rodar("3", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
-    EXPECT_EQ(Paginas(s), (std::vector<std::string>{"1/3"}));
+    EXPECT_EQ(Paginas(s), (std::vector<std::string>{"2/1"}));
+    host.Respostas = {0};
+    auto t = Rodar("3", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
+    EXPECT_EQ(Paginas(t), (std::vector<std::string>{"2/2"}));
     EXPECT_TRUE(s.Mensagens().empty());
 }
 

@@ -51,9 +51,8 @@ TfrIpiLedger::TfrIpiLedger(TnrwReport* _ARep) : TnLivro(_ARep) {
 }
 
 TfrIpiLedger::~TfrIpiLedger() {
+    // The IPI settings are shared by every report of the run: not ours to free.
     Liberar();
-    // The host makes the IPI settings again for whoever asks next.
-    delete Nutilipi_u::ControleIPI();
 }
 
 std::string TfrIpiLedger::Versao() { return "[versao: 1.1.31.0]"; }

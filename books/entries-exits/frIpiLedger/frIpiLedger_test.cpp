@@ -250,5 +250,6 @@ TEST_F(LivroIPI, SheetLimitInsideTheSecondPeriodStartsTheNextBook) {
     for (ds->First(); !ds->Eof(); ds->Next())
         faixas.push_back(ds->FieldByName("NUMLIVROINICIAL")->AsString() + "/" + ds->FieldByName("NUMPAGINAINICIAL")->AsString() +
                          "-" + ds->FieldByName("NUMLIVROFINAL")->AsString() + "/" + ds->FieldByName("NUMPAGINAFINAL")->AsString());
-    EXPECT_EQ(faixas, (std::vector<std::string>{"3/1-3/3", "3/4-4/2"}));
+    // The last range ends on the closing term's sheet.
+    EXPECT_EQ(faixas, (std::vector<std::string>{"3/1-3/3", "3/4-4/3"}));
 }
