@@ -32,9 +32,6 @@ protected:
         p.insert(p.end(), extra.begin(), extra.end());
         return host.Executar(p);
     }
-    static std::vector<std::string> Paginas(const nrwteste::TResultado& r, int passada = 0) {
-        return r.PaginasDoLivro(passada);
-    }
     int Registrados() {
         std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL("select count(*) N from CONTROLELIVROPERIODO", {}, true,
                                                                  true, -1, "", &host.Banco().Conexao()));
@@ -49,7 +46,7 @@ TEST_F(Livro, WithoutTermsOnePassAndNumbersOnEveryPage) {
     auto r = Rodar("12;3", "28/02/2025", false);
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(r.Trace().UltimaPassada(), 1);
-    EXPECT_EQ(Paginas(r), (std::vector<std::string>{"1/1", "1/2", "1/3"}));
+    EXPECT_EQ(r.PaginasDoLivro(), (std::vector<std::string>{"1/1", "1/2", "1/3"}));
     EXPECT_EQ(r.Bandas()[0]->Texto("etiNumFolha"), "Folha: 0001");
     EXPECT_EQ(r.Rep().LabelByName("etiDuasPassagens")->Caption(), "");
 }
@@ -61,8 +58,8 @@ TEST_F(Livro, SheetLimitClosesTheBookAndSecondPassOpensWithTheCounts) {
     ASSERT_EQ(r.Trace().UltimaPassada(), 2);
     // First pass: opening terms without counts; each closing term records the
     // last sheet + 1.
-    EXPECT_EQ(Paginas(r, 1), (std::vector<std::string>{"A0/0", "1/1", "1/2", "1/3", "E1/4", "A0/0", "2/1", "2/2", "E2/3"}));
-    EXPECT_EQ(Paginas(r, 2), (std::vector<std::string>{"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/3", "2/1", "2/2", "E2/3"}));
+    EXPECT_EQ(r.PaginasDoLivro(1), (std::vector<std::string>{"A0/0", "1/1", "1/2", "1/3", "E1/4", "A0/0", "2/1", "2/2", "E2/3"}));
+    EXPECT_EQ(r.PaginasDoLivro(2), (std::vector<std::string>{"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/3", "2/1", "2/2", "E2/3"}));
     EXPECT_EQ(r.Trace().Paginas(1), r.Trace().Paginas(2));
 }
 
@@ -84,10 +81,10 @@ TEST_F(Livro, WriteBackOnceAfterThePassThatPrintedAndAskedOnce) {
     // from its own last page.
     host.Respostas = {0};
     auto s = Rodar("3", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
-    EXPECT_EQ(Paginas(s), (std::vector<std::string>{"2/1"}));
+    EXPECT_EQ(s.PaginasDoLivro(), (std::vector<std::string>{"2/1"}));
     host.Respostas = {0};
     auto t = Rodar("3", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
-    EXPECT_EQ(Paginas(t), (std::vector<std::string>{"2/2"}));
+    EXPECT_EQ(t.PaginasDoLivro(), (std::vector<std::string>{"2/2"}));
     EXPECT_TRUE(s.Mensagens().empty());
 }
 
@@ -135,11 +132,11 @@ TEST_F(Livro, ListedMonthsStartANewBook) {
         SCOPED_TRACE(c.quebra);
         auto r = Rodar("1;1;1;1;1;1;1", "31/07/2025", true, {{"pQuebraMes", c.quebra}});
         ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_EQ(Paginas(r), c.paginas);
+        EXPECT_EQ(r.PaginasDoLivro(), c.paginas);
     }
     // A period that ends mid-month is not a month's end.
     auto meio = Rodar("1;1;1;1;1;1;1", "15/07/2025", true, {{"pQuebraMes", "1"}});
-    EXPECT_EQ(Paginas(meio), semQuebra);
+    EXPECT_EQ(meio.PaginasDoLivro(), semQuebra);
 }
 
 TEST_F(Livro, FrontAndBackAndFrontsOnly) {
@@ -148,7 +145,7 @@ TEST_F(Livro, FrontAndBackAndFrontsOnly) {
     // January ends on a front page: its back stays blank.
     auto r = Rodar("1;12", "28/02/2025", false);
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Paginas(r), (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4"}));
+    EXPECT_EQ(r.PaginasDoLivro(), (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4"}));
     std::string legenda;
     for (const auto* b : r.Bandas())
         if (b->banda == 12 && b->Texto("etiTexto").find("B R A N C O") != std::string::npos) legenda = b->Texto("etiTexto");
@@ -156,11 +153,11 @@ TEST_F(Livro, FrontAndBackAndFrontsOnly) {
     EXPECT_EQ(r.Bandas()[4]->pagina, 2);  // on the second page
     // An even page count needs no blank page.
     auto par = Rodar("12", "31/01/2025", false);
-    EXPECT_EQ(Paginas(par), (std::vector<std::string>{"1/1", "1/2"}));
+    EXPECT_EQ(par.PaginasDoLivro(), (std::vector<std::string>{"1/1", "1/2"}));
 
     host.Banco().Sql("UPDATE CONTROLELIVRO SET FRENTEVERSO = 0, TIPOIMPNUMERACAO = 0");
     auto frentes = Rodar("25;12", "28/02/2025", false);
-    EXPECT_EQ(Paginas(frentes), (std::vector<std::string>{"1/1", "-", "1/2", "1/3", "-"}));
+    EXPECT_EQ(frentes.PaginasDoLivro(), (std::vector<std::string>{"1/1", "-", "1/2", "1/3", "-"}));
 }
 
 TEST_F(Livro, PeriodWithoutMovement) {

@@ -191,12 +191,18 @@ void TfrIpiLedger::LimparParametros() {
         RepParam(n, "");
 }
 
-void TfrIpiLedger::ImprimirBanda(const std::string& cfop, const std::string& descricao, const TRecTotal& t) {
+// Before a movement line: in the graphic model a page that has no room left
+// for band 18 gets its closing line and ends.
+void TfrIpiLedger::ValidarBanda() {
     if (FModeloImpressao == 1 && !Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(18)) {
         RepParam("pTexto", "");
         RepPrintSection(11);
         Rep()->SetCSLIsPageEnd(true);
     }
+}
+
+void TfrIpiLedger::ImprimirBanda(const std::string& cfop, const std::string& descricao, const TRecTotal& t) {
+    ValidarBanda();
     RepParam("pCodigoCFOP", cfop);
     RepParam("pDescrCFOP", descricao);
     const char* nomes[] = {"pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras"};
@@ -255,11 +261,7 @@ void TfrIpiLedger::ListarMovimento(const std::string& origem) {
                 ImprimirBanda("***", rotulo, *g);
             }
             LimparParametros();
-            if (FModeloImpressao == 1 && !Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(18)) {
-                RepParam("pTexto", "");
-                RepPrintSection(11);
-                Rep()->SetCSLIsPageEnd(true);
-            }
+            ValidarBanda();
             RepPrintSection(10);
         }
     }
@@ -312,15 +314,13 @@ void TfrIpiLedger::ListarResumo() {
         ++contador;
     }
     t->SetIndexFieldNames("ORDEM");
-    // CalcularTotaisApuracao: the debit and credit sums.
+    // CalcularTotaisApuracao: the debit and credit sums, each complete by the
+    // time the walk reaches its total's row.
     double debitos = 0, creditos = 0;
     for (t->First(); !t->Eof(); t->Next()) {
         const int ordem = t->FieldByName("ORDEM")->AsInteger();
         if (ordem < 5) debitos += t->FieldByName("VALORTOTAL")->AsFloat();
         if (ordem >= 6 && ordem <= 15) creditos += t->FieldByName("VALORTOTAL")->AsFloat();
-    }
-    for (t->First(); !t->Eof(); t->Next()) {
-        const int ordem = t->FieldByName("ORDEM")->AsInteger();
         if (ordem == 5 || ordem == 16) {
             t->Edit();
             t->FieldByName("VALORTOTAL")->SetAsFloat(ordem == 5 ? debitos : creditos);

@@ -35,6 +35,7 @@ private:
     void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim);
     bool VerificarDetalhamentoIPI();
     void ListarMovimento(const std::string& origem);
+    void ValidarBanda();
     void ImprimirBanda(const std::string& cfop, const std::string& descricao, const TRecTotal& t);
     void LimparParametros();
     void ListarResumo();
