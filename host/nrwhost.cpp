@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "PluginLoader.h"
 #include "Schema.h"
 #include "SysUtils.h"
+#include "TnrwArquivoSaida.h"
 #include "TnrwBaseDll.h"
 #include "nDMConexao.h"
 
@@ -22,6 +25,7 @@
 #define isatty _isatty
 #define fileno _fileno
 #else
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -36,29 +40,95 @@ std::string PastaPadrao(const char* argv0) {
     return (exe.parent_path().parent_path() / "plugins").string();
 }
 
-// Writes through a file beside the target, renamed once complete, so that a
-// failed run leaves no half-written output.
-void GravarSaida(const std::string& arquivo, const TnrwReport& rep) {
+// The temporary output while it is written, for the signal handler; empty
+// when there is none.
+char g_parcial[4096] = "";
+
+void AoSinal(int sinal) {
+    // Only what is safe in a handler: drop the partial file, then die of the
+    // signal as before.
+    if (g_parcial[0]) std::remove(g_parcial);
+    std::signal(sinal, SIG_DFL);
+    std::raise(sinal);
+}
+
+// Keeps SIGINT and SIGTERM waiting while the numbering is committed and the
+// output takes its name, so that the two happen together.
+class TSemSinais {
+public:
+#if defined(_WIN32)
+    TSemSinais() {}
+#else
+    TSemSinais() {
+        sigset_t s;
+        sigemptyset(&s);
+        sigaddset(&s, SIGINT);
+        sigaddset(&s, SIGTERM);
+        sigprocmask(SIG_BLOCK, &s, &FAnterior);
+    }
+    ~TSemSinais() { sigprocmask(SIG_SETMASK, &FAnterior, nullptr); }
+
+private:
+    sigset_t FAnterior;
+#endif
+};
+
+std::string Falhou(const std::string& arquivo, const std::error_code& ec) {
+    return "Não foi possível gravar o relatório em '" + arquivo + "': " + MotivoErroArquivo(ec.value());
+}
+
+// The output's folder must exist and the output must not be a folder; said
+// before the print, not after it.
+void ConferirSaida(const std::string& arquivo) {
+    fs::path destino(arquivo);
+    std::error_code ec;
+    fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    if (!fs::is_directory(pasta, ec))
+        throw rtl::Exception(Falhou(arquivo, std::make_error_code(fs::exists(pasta, ec) ? std::errc::not_a_directory
+                                                                                        : std::errc::no_such_file_or_directory)));
+    if (fs::is_directory(destino, ec)) throw rtl::Exception(Falhou(arquivo, std::make_error_code(std::errc::is_a_directory)));
+}
+
+// Writes the whole output beside the target, then confirms what the run
+// wrote to the database, then gives the output its name: the book's
+// numbering is never recorded without its complete output, and a failed or
+// interrupted run leaves no half-written file.
+void GravarSaida(const std::string& arquivo, const TnrwReport& rep, const std::function<void()>& confirmar) {
+    ConferirSaida(arquivo);
     fs::path destino(arquivo);
     fs::path temp = destino;
     temp += ".parcial";
     std::string ext = rtl::LowerCase(destino.extension().string());
+    const std::string nomeTemp = temp.string();
+    if (nomeTemp.size() < sizeof g_parcial) std::memcpy(g_parcial, nomeTemp.c_str(), nomeTemp.size() + 1);
+    struct TLimpa {
+        ~TLimpa() { g_parcial[0] = 0; }
+    } limpa;
     try {
         if (ext == ".pdf") {
-            TnrwRender::Pdf(rep.Documento(), temp.string());
+            TnrwRender::Pdf(rep.Documento(), nomeTemp);
         } else {
-            std::ofstream out(temp, std::ios::binary);
-            if (!out) throw rtl::Exception("Não foi possível gravar '" + arquivo + "'");
-            out << (ext == ".json" ? rep.Trace().ToJson() + "\n" : TnrwRender::Texto(rep.Documento()));
-            out.close();
-            if (!out) throw rtl::Exception("Não foi possível gravar '" + arquivo + "'");
+            TnrwArquivoSaida out(nomeTemp);
+            out.Escrever(ext == ".json" ? rep.Trace().ToJson() + "\n" : TnrwRender::Texto(rep.Documento()));
+            out.Fechar();
         }
-        fs::rename(temp, destino);
     } catch (...) {
         std::error_code ec;
         fs::remove(temp, ec);
         throw;
     }
+    TSemSinais semSinais;
+    try {
+        confirmar();
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        throw;
+    }
+    std::error_code ec;
+    fs::rename(temp, destino, ec);
+    if (ec)
+        throw rtl::Exception(Falhou(arquivo, ec) + ". O relatório completo ficou em '" + nomeTemp + "'.");
 }
 
 int Listar(const std::string& pasta) {
@@ -141,16 +211,21 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
         if (ext != ".pdf" && ext != ".txt" && ext != ".json")
             throw rtl::Exception("Saída '" + saida + "': use um arquivo .pdf, .txt ou .json");
     }
+    if (!saida.empty()) ConferirSaida(saida);
     TnrwPlugin plugin(pasta, nome);
     auto conexao = std::make_unique<TnConexaoSQLite>(banco);
     TnConexao& c = *conexao;
+    // What the report writes stays pending until its output is delivered.
+    c.ReterCommit(true);
     auto dm = std::make_unique<TnDMConexao>(std::move(conexao));
     nDMConexao = dm.get();
+    struct TSemConexao {
+        ~TSemConexao() { nDMConexao = nullptr; }
+    } semConexao;
     Barra barra;
     opcoes.OnProgress = [&barra](int a, int t) { return barra(a, t); };
     TnrwExecucao r = ExecutarRelatorio(plugin, c, opcoes);
     barra.Fim();
-    nDMConexao = nullptr;
     for (const auto& a : r.Avisos) std::cout << a << "\n";
     if (!r.Rep->Mensagens().empty()) {
         std::cout << "Mensagens:\n";
@@ -158,13 +233,21 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
             std::cout << "  [" << (m.Tipo == 1 ? "aviso" : "informação") << "] " << m.Texto << "\n";
     }
     if (r.Falhou) {
+        c.Rollback();
         std::cerr << r.Erro << "\n";
         return 1;
     }
-    if (!saida.empty()) {
-        GravarSaida(saida, *r.Rep);
-        std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " ("
-                  << r.Rep->Documento().paginas.size() << " página(s))\n";
+    try {
+        if (saida.empty()) {
+            c.ConfirmarPendente();
+        } else {
+            GravarSaida(saida, *r.Rep, [&c] { c.ConfirmarPendente(); });
+            std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " ("
+                      << r.Rep->Documento().paginas.size() << " página(s))\n";
+        }
+    } catch (...) {
+        c.Rollback();
+        throw;
     }
     return 0;
 }
@@ -200,6 +283,8 @@ int main(int argc, char** argv) {
     demo->add_option("file", arquivoDemo, "arquivo do banco")->required();
 
     CLI11_PARSE(app, argc, argv);
+    std::signal(SIGINT, AoSinal);
+    std::signal(SIGTERM, AoSinal);
     try {
         if (*list) return Listar(pasta);
         if (*demo) {

@@ -356,7 +356,9 @@ void TnLivro::DoAfterSection(TObject*, int Section) {
 }
 
 void TnLivro::DoAfterPage(TObject*) {
-    if (!FImprimirTermos || FTermo) return;
+    // The front page before a blank back page: the closing term, or the next
+    // book, comes after the back page, on a sheet of its own.
+    if (!FImprimirTermos || FTermo || FImpressaoReservado) return;
     if (PeriodosEsgotados()) {
         if (!FEncerrado) {
             FEncerrado = true;

@@ -1,10 +1,17 @@
 #include "NrwTestHost.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "Schema.h"
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -14,13 +21,36 @@ std::string PastaPlugins() { return NRW_PLUGIN_DIR; }
 std::string PastaBinarios() { return NRW_BIN_DIR; }
 
 namespace {
-std::string ArquivoTemporario() {
+std::string ArquivoTemporario(const char* ext = ".db") {
     static std::atomic<int> n{0};
     static const unsigned semente = std::random_device{}();
-    auto nome = "nrwteste-" + std::to_string(semente) + "-" + std::to_string(n++) + ".db";
+    auto nome = "nrwteste-" + std::to_string(semente) + "-" + std::to_string(n++) + ext;
     return (fs::temp_directory_path() / nome).string();
 }
 }  // namespace
+
+std::string LerArquivo(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TSaidaHost RodarHost(const std::string& args) {
+    const std::string log = ArquivoTemporario(".log");
+    const std::string cmd = "\"" + PastaBinarios() + "/nrwhost\" " + args + " > \"" + log + "\" 2>&1 < /dev/null";
+    const int rc = std::system(cmd.c_str());
+    TSaidaHost out;
+    out.texto = LerArquivo(log);
+    std::error_code ec;
+    fs::remove(log, ec);
+#if defined(_WIN32)
+    out.codigo = rc;
+#else
+    out.codigo = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+#endif
+    return out;
+}
 
 TBancoTeste::TBancoTeste() : FArquivo(ArquivoTemporario()) {
     std::error_code ec;
@@ -101,10 +131,11 @@ public:
     void Consultar(const std::string& sql, const rtl::TVariantArray& v, TnClientDataSet& d) override { FC.Consultar(sql, v, d); }
     int Executar(const std::string& sql, const rtl::TVariantArray& v) override { return FC.Executar(sql, v); }
     int PegarTipoCon() const override { return FC.PegarTipoCon(); }
-    void StartTransaction() override { FC.StartTransaction(); }
-    void Commit() override { FC.Commit(); }
-    void Rollback() override { FC.Rollback(); }
-    bool InTransaction() const override { return FC.InTransaction(); }
+
+protected:
+    void IniciarTransacao() override { FC.StartTransaction(); }
+    void ConfirmarTransacao() override { FC.Commit(); }
+    void DesfazerTransacao() override { FC.Rollback(); }
 
 private:
     TnConexao& FC;

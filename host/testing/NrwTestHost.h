@@ -88,4 +88,14 @@ private:
 std::string PastaPlugins();
 std::string PastaBinarios();
 
+// A run of the built nrwhost with the arguments (quoted as for a shell):
+// its exit code (-1 when it did not exit) and what it printed on both outputs.
+struct TSaidaHost {
+    int codigo = -1;
+    std::string texto;
+};
+TSaidaHost RodarHost(const std::string& args);
+// A file's contents ("" when missing).
+std::string LerArquivo(const std::string& arquivo);
+
 }  // namespace nrwteste

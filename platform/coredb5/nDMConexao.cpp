@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "DateUtils.h"
 #include "Exception.h"
@@ -58,8 +59,38 @@ std::string Inicio(const std::string& sql) {
     return rtl::Trim(out);
 }
 
+// The library's reason in Portuguese, with its own words after it.
+std::string Motivo(int rc, const std::string& original) {
+    auto depois = [&](const char* prefixo) -> std::string {
+        return original.rfind(prefixo, 0) == 0 ? original.substr(std::strlen(prefixo)) : std::string();
+    };
+    std::string pt;
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: pt = "o banco de dados está em uso por outro processo; tente novamente em instantes"; break;
+        case SQLITE_READONLY: pt = "o banco de dados só pode ser lido (arquivo ou pasta sem permissão de gravação)"; break;
+        case SQLITE_FULL: pt = "o disco está cheio"; break;
+        case SQLITE_IOERR: pt = "erro de leitura ou gravação no disco"; break;
+        case SQLITE_CORRUPT: pt = "o banco de dados está danificado"; break;
+        case SQLITE_NOTADB: pt = "o arquivo não é um banco de dados"; break;
+        case SQLITE_CANTOPEN: pt = "o arquivo do banco de dados não pôde ser aberto"; break;
+        case SQLITE_PERM:
+        case SQLITE_AUTH: pt = "acesso negado ao banco de dados"; break;
+        case SQLITE_CONSTRAINT: pt = "o registro viola uma restrição do banco de dados"; break;
+        case SQLITE_NOMEM: pt = "memória insuficiente"; break;
+        default:
+            if (auto t = depois("no such table: "); !t.empty()) pt = "a tabela " + t + " não existe no banco de dados";
+            else if (auto c = depois("no such column: "); !c.empty()) pt = "a coluna " + c + " não existe";
+            else if (original.find("syntax error") != std::string::npos) pt = "erro de sintaxe no comando SQL";
+            else pt = "erro do banco de dados";
+    }
+    return pt + " (" + original + ")";
+}
+
+std::string Motivo(sqlite3* db) { return Motivo(sqlite3_extended_errcode(db), sqlite3_errmsg(db)); }
+
 [[noreturn]] void Falha(sqlite3* db, const std::string& sql) {
-    throw rtl::Exception("Erro ao executar \"" + Inicio(sql) + "...\": " + sqlite3_errmsg(db));
+    throw rtl::Exception("Erro ao executar \"" + Inicio(sql) + "...\": " + Motivo(db));
 }
 
 TFieldType TipoDeclarado(const char* decl) {
@@ -174,12 +205,13 @@ TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArqu
     int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(arquivo.c_str(), &FDb, flags, nullptr);
     if (rc != SQLITE_OK) {
-        std::string motivo = FDb ? sqlite3_errmsg(FDb) : sqlite3_errstr(rc);
+        std::string motivo = FDb ? Motivo(FDb) : Motivo(rc, sqlite3_errstr(rc));
         sqlite3_close(FDb);
         FDb = nullptr;
         throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + motivo);
     }
     sqlite3_extended_result_codes(FDb, 1);
+    sqlite3_busy_timeout(FDb, FEspera);
     // UPPER and LOWER of the server raise and lower accented letters too.
     sqlite3_create_function_v2(FDb, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &Maiusculas, nullptr,
                                nullptr, nullptr);
@@ -189,7 +221,7 @@ TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArqu
     char* err = nullptr;
     if (sqlite3_exec(FDb, "PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, &err) !=
         SQLITE_OK) {
-        std::string motivo = err ? err : sqlite3_errmsg(FDb);
+        std::string motivo = Motivo(sqlite3_extended_errcode(FDb), err ? err : sqlite3_errmsg(FDb));
         sqlite3_free(err);
         sqlite3_close(FDb);
         FDb = nullptr;
@@ -198,7 +230,7 @@ TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArqu
 }
 
 TnConexaoSQLite::~TnConexaoSQLite() {
-    if (FTransacao) sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (InTransaction()) sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(FDb);
 }
 
@@ -315,26 +347,58 @@ int TnConexaoSQLite::Executar(const std::string& sql, const rtl::TVariantArray& 
 void TnConexaoSQLite::ExecutarScript(const std::string& sql) {
     char* err = nullptr;
     if (sqlite3_exec(FDb, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : sqlite3_errmsg(FDb);
+        std::string msg = Motivo(sqlite3_extended_errcode(FDb), err ? err : sqlite3_errmsg(FDb));
         sqlite3_free(err);
         throw rtl::Exception("Erro ao executar o script SQL: " + msg);
     }
 }
 
-void TnConexaoSQLite::StartTransaction() {
-    if (FTransacao) return;
+void TnConexaoSQLite::DefinirEspera(int milissegundos) {
+    FEspera = milissegundos;
+    sqlite3_busy_timeout(FDb, FEspera);
+}
+
+// The write lock is taken at the start, so that what a transaction reads
+// before it writes is what it writes against.
+void TnConexaoSQLite::IniciarTransacao() {
     if (sqlite3_exec(FDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Falha(FDb, "BEGIN");
+}
+
+void TnConexaoSQLite::ConfirmarTransacao() {
+    if (sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Falha(FDb, "COMMIT");
+}
+
+void TnConexaoSQLite::DesfazerTransacao() { sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr); }
+
+// ---- transactions of any connection ----
+
+void TnConexao::StartTransaction() {
+    if (FTransacao) return;
+    IniciarTransacao();
     FTransacao = true;
 }
 
-void TnConexaoSQLite::Commit() {
+void TnConexao::Commit() {
     if (!FTransacao) return;
-    if (sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Falha(FDb, "COMMIT");
+    if (FReter) {
+        FPendente = true;
+        return;
+    }
+    ConfirmarTransacao();
     FTransacao = false;
 }
 
-void TnConexaoSQLite::Rollback() {
-    if (!FTransacao) return;
-    sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
+void TnConexao::ConfirmarPendente() {
+    if (!FPendente) return;
+    // A failed commit leaves the transaction to the caller's Rollback.
+    ConfirmarTransacao();
+    FPendente = false;
     FTransacao = false;
+}
+
+void TnConexao::Rollback() {
+    FPendente = false;
+    if (!FTransacao) return;
+    FTransacao = false;
+    DesfazerTransacao();
 }

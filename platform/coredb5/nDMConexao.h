@@ -22,10 +22,29 @@ public:
     // Runs a statement that changes data; returns the rows changed.
     virtual int Executar(const std::string& sql, const rtl::TVariantArray& valores) = 0;
     virtual int PegarTipoCon() const = 0;
-    virtual void StartTransaction() = 0;
-    virtual void Commit() = 0;
-    virtual void Rollback() = 0;
-    virtual bool InTransaction() const = 0;
+
+    // One transaction at a time: a start inside one joins it.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return FTransacao; }
+
+    // The host holds the commit of what a run writes until the run's output
+    // is delivered: Commit then leaves the transaction open and pending, and
+    // the host ends it with ConfirmarPendente (output complete) or Rollback.
+    void ReterCommit(bool reter) { FReter = reter; }
+    bool CommitPendente() const { return FPendente; }
+    void ConfirmarPendente();
+
+protected:
+    virtual void IniciarTransacao() = 0;
+    virtual void ConfirmarTransacao() = 0;
+    virtual void DesfazerTransacao() = 0;
+
+private:
+    bool FTransacao = false;
+    bool FReter = false;
+    bool FPendente = false;
 };
 
 class TnConexaoSQLite : public TnConexao {
@@ -38,18 +57,23 @@ public:
     void Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) override;
     int Executar(const std::string& sql, const rtl::TVariantArray& valores) override;
     int PegarTipoCon() const override { return TIPOCON_SQLITE; }
-    void StartTransaction() override;
-    void Commit() override;
-    void Rollback() override;
-    bool InTransaction() const override { return FTransacao; }
     // Runs a script of statements without markers (schema, fixtures).
     void ExecutarScript(const std::string& sql);
     const std::string& Arquivo() const { return FArquivo; }
+    // How long a statement waits for another process's lock before it fails
+    // with "O banco de dados está em uso".
+    void DefinirEspera(int milissegundos);
+    static constexpr int EsperaPadrao = 30000;
+
+protected:
+    void IniciarTransacao() override;
+    void ConfirmarTransacao() override;
+    void DesfazerTransacao() override;
 
 private:
     sqlite3* FDb = nullptr;
     std::string FArquivo;
-    bool FTransacao = false;
+    int FEspera = EsperaPadrao;
 };
 
 // Data module of the host's connection: holds the default connection, which

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Exception.h"
 #include "Nutildb.h"
@@ -120,4 +121,37 @@ TEST(TnConexaoSQLite, OpeningFailuresAreClear) {
         EXPECT_EQ(e.Message().rfind("Não foi possível abrir o banco de dados '/nao/existe/banco.db': ", 0), 0u)
             << e.Message();
     }
+}
+
+// The library's reasons come in Portuguese, its own words after them.
+TEST_F(ConexaoTeste, FailuresSayInPortugueseWhatWentWrong) {
+    auto mensagem = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const rtl::Exception& e) {
+            return e.Message();
+        }
+        return std::string();
+    };
+    TnClientDataSet ds;
+    EXPECT_EQ(mensagem([&] { c->Consultar("select * from ESTAB", {}, ds); }),
+              "Erro ao executar \"select * from ESTAB...\": a tabela ESTAB não existe no banco de dados (no such table: ESTAB)");
+    EXPECT_EQ(mensagem([&] { c->Consultar("select NADA from T", {}, ds); }),
+              "Erro ao executar \"select NADA from T...\": a coluna NADA não existe (no such column: NADA)");
+    c->ExecutarScript("PRAGMA query_only = 1;");
+    EXPECT_EQ(mensagem([&] { c->Executar("delete from T", {}); }),
+              "Erro ao executar \"delete from T...\": o banco de dados só pode ser lido (arquivo ou pasta sem permissão de "
+              "gravação) (attempt to write a readonly database)");
+    c->ExecutarScript("PRAGMA query_only = 0;");
+    // Another connection holds the write lock: the wait ends in a clear word.
+    TnConexaoSQLite outra(arquivo);
+    outra.StartTransaction();
+    c->DefinirEspera(50);
+    EXPECT_EQ(mensagem([&] { c->StartTransaction(); }),
+              "Erro ao executar \"BEGIN...\": o banco de dados está em uso por outro processo; tente novamente em "
+              "instantes (database is locked)");
+    EXPECT_FALSE(c->InTransaction());
+    outra.Rollback();
+    EXPECT_NO_THROW(c->StartTransaction());
+    c->Rollback();
 }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "Exception.h"
+#include "TnrwArquivoSaida.h"
 #include "TnrwDocumento.h"
 #include "Utf8.h"
 
@@ -115,7 +117,25 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
     const double k = 72.0 / kUnidadesPorPolegada;  // layout units to points
     double w0 = doc.paginas.empty() ? 8.27 * 72 : doc.paginas[0].largura * k;
     double h0 = doc.paginas.empty() ? 11.69 * 72 : doc.paginas[0].altura * k;
-    cairo_surface_t* surface = cairo_pdf_surface_create(arquivo.c_str(), w0, h0);
+    // cairo's own file stream hides failed writes: every write goes through
+    // a checked file, and its first failure is the one reported.
+    TnrwArquivoSaida saida(arquivo);
+    struct TEscrita {
+        TnrwArquivoSaida& saida;
+        std::exception_ptr erro;
+    } escrita{saida, nullptr};
+    auto escrever = [](void* fecho, const unsigned char* dados, unsigned int n) -> cairo_status_t {
+        auto* e = static_cast<TEscrita*>(fecho);
+        if (e->erro) return CAIRO_STATUS_WRITE_ERROR;
+        try {
+            e->saida.Escrever(dados, n);
+            return CAIRO_STATUS_SUCCESS;
+        } catch (...) {
+            e->erro = std::current_exception();
+            return CAIRO_STATUS_WRITE_ERROR;
+        }
+    };
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(escrever, &escrita, w0, h0);
     cairo_t* cr = cairo_create(surface);
     auto falha = [&](const char* onde) {
         std::string msg = std::string("Erro ao gerar o PDF (") + onde + "): " +
@@ -180,8 +200,10 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
     cairo_surface_finish(surface);
     cairo_status_t st = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
+    if (escrita.erro) std::rethrow_exception(escrita.erro);
     if (st != CAIRO_STATUS_SUCCESS)
         throw rtl::Exception(std::string("Erro ao gerar o PDF: ") + cairo_status_to_string(st));
+    saida.Fechar();
 }
 
 }  // namespace TnrwRender

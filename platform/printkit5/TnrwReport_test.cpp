@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "Exception.h"
+#include "TnrwArquivoSaida.h"
 
 using rtl::TObject;
 
@@ -246,6 +248,32 @@ TEST(TnrwRender, TextAndPdfShowWhatWasPrinted) {
     EXPECT_EQ(head, "%PDF-");
     in.close();
     std::filesystem::remove(pdf);
+}
+
+// A full disk or a missing folder is a failure, never a file reported saved.
+TEST(TnrwRender, OutputFailuresAreReported) {
+    TnrwReport rep(Definicao());
+    rep.Executar([&] {
+        for (int i = 0; i < 200; ++i) rep.RepPrintSection(8);
+    });
+    auto mensagem = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const rtl::Exception& e) {
+            return e.Message();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(mensagem([&] { TnrwRender::Pdf(rep.Documento(), "/dev/full"); }),
+              "Não foi possível gravar '/dev/full': o disco está cheio (No space left on device)");
+    EXPECT_EQ(mensagem([&] {
+                  TnrwArquivoSaida f("/dev/full");
+                  f.Escrever(TnrwRender::Texto(rep.Documento()));
+                  f.Fechar();
+              }),
+              "Não foi possível gravar '/dev/full': o disco está cheio (No space left on device)");
+    EXPECT_EQ(mensagem([&] { TnrwRender::Pdf(rep.Documento(), "/nrw-pasta-que-nao-existe/x.pdf"); }),
+              "Não foi possível gravar '/nrw-pasta-que-nao-existe/x.pdf': a pasta não existe (No such file or directory)");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "DateUtils.h"
 #include "Exception.h"
@@ -52,7 +53,31 @@ std::string Legenda(const std::string& texto) {
     while (!out.empty() && (out.back() == 's' || out.back() == 'S')) out.pop_back();
     return out;
 }
+// Book and sheet numbers beyond this are a damaged set-up, not a book.
+constexpr int kMaiorNumero = 999999;
 }  // namespace
+
+std::string TnDMControleLivro::Identificacao(const TChave& k) {
+    const auto& [empresa, estab, tipo, anexo] = k;
+    std::string titulo = TituloTipoLivro(tipo);
+    return "livro " + (titulo.empty() ? "tipo " + std::to_string(tipo) : "\"" + titulo + "\"") + (anexo ? " (anexo)" : "") +
+           " (empresa " + std::to_string(empresa) + ", estabelecimento " + std::to_string(estab) + ")";
+}
+
+int TnDMControleLivro::Numero(TField* campo, const char* tabela, int padrao, int minimo) const {
+    const bool daEmpresa = std::string(tabela) == "CFGEMPRESAORN";
+    if (campo->IsNull() || rtl::Trim(campo->AsString()).empty()) return padrao;
+    long long v = 0;
+    const std::string t = rtl::Trim(campo->AsString());
+    bool ok = !t.empty() && (t[0] == '-' || (t[0] >= '0' && t[0] <= '9'));
+    for (std::size_t i = 1; ok && i < t.size(); ++i) ok = t[i] >= '0' && t[i] <= '9';
+    if (ok && t.size() <= 12) v = std::stoll(t);
+    if (!ok || t.size() > 12 || v < minimo || v > kMaiorNumero)
+        throw rtl::Exception("Controle de livros " + (daEmpresa ? "da empresa " + std::to_string(FEmpresa) : "do " + Identificacao(Chave())) + ": o valor " + rtl::Copy(t, 1, 20) + " de " +
+                             tabela + "." + campo->FieldName() + " é inválido (use de " + std::to_string(minimo) +
+                             " a " + std::to_string(kMaiorNumero) + "). Corrija o controle de livros.");
+    return v < 1 ? padrao : static_cast<int>(v);
+}
 
 TnDMControleLivro::TnDMControleLivro(rtl::TComponent* owner) : TComponent(owner) {}
 
@@ -83,8 +108,8 @@ void TnDMControleLivro::LerConfiguracao() {
     DescrFolhaLivro = "Folha";
     if (cfg->IsEmpty()) return;
     if (!cfg->FieldByName("DESCRFOLHALIVRO")->IsNull()) DescrFolhaLivro = Legenda(cfg->FieldByName("DESCRFOLHALIVRO")->AsString());
-    int limite = rtl::StrToIntDef(rtl::Trim(cfg->FieldByName("LIMITEFOLHALIVRO")->AsString()), 0);
-    if (limite > 0) LimiteFolhaLivro = limite;
+    // Empty or 0: the default limit.
+    LimiteFolhaLivro = Numero(cfg->FieldByName("LIMITEFOLHALIVRO"), "CFGEMPRESAORN", 500, 0);
 }
 
 bool TnDMControleLivro::LerControle() {
@@ -100,8 +125,8 @@ bool TnDMControleLivro::LerControle() {
     FLivroInicial = FFolhaInicial = 1;
     FMeses.clear();
     if (FExiste) {
-        FLivroInicial = std::max(1, c->FieldByName("NUMLIVRO")->IsNull() ? 1 : c->FieldByName("NUMLIVRO")->AsInteger());
-        FFolhaInicial = std::max(1, c->FieldByName("NUMPAGINA")->IsNull() ? 1 : c->FieldByName("NUMPAGINA")->AsInteger());
+        FLivroInicial = Numero(c->FieldByName("NUMLIVRO"), "CONTROLELIVRO", 1, 0);
+        FFolhaInicial = Numero(c->FieldByName("NUMPAGINA"), "CONTROLELIVRO", 1, 0);
         FMeses = c->FieldByName("INCLIVROMES")->AsString();
         FFrenteVerso = c->FieldByName("FRENTEVERSO")->AsInteger() == 1;
         FTodasPaginas = c->FieldByName("TIPOIMPNUMERACAO")->IsNull() || c->FieldByName("TIPOIMPNUMERACAO")->AsInteger() != 0;
@@ -131,21 +156,31 @@ std::vector<int> TnDMControleLivro::MesesNovoLivro() {
     return out;
 }
 
+std::optional<std::pair<int, int>> TnDMControleLivro::UltimaFolhaGravada(const TChave& k) const {
+    const auto& [empresa, estab, tipo, anexo] = k;
+    auto ultimo = Consulta(
+        "select NUMLIVROFINAL, NUMPAGINAFINAL from CONTROLELIVROPERIODO where CODIGOEMPRESA = :e and CODIGOESTAB = :s "
+        "and TIPOLIVRO = :t and coalesce(ANEXO, 0) = :a order by NUMLIVROFINAL desc, NUMPAGINAFINAL desc",
+        {empresa, estab, tipo, anexo});
+    if (ultimo->IsEmpty()) return std::nullopt;
+    return std::make_pair(Numero(ultimo->FieldByName("NUMLIVROFINAL"), "CONTROLELIVROPERIODO", 1, 1),
+                          Numero(ultimo->FieldByName("NUMPAGINAFINAL"), "CONTROLELIVROPERIODO", 0, 0));
+}
+
 void TnDMControleLivro::PegarLivroFolha(int& livro, int& folha, rtl::TDateTime data) {
     LerControle();
     const TChave k = Chave();
     if (livro <= 0) {
-        // The sheet after the last one recorded, or the set-up's first.
-        auto ultimo = Consulta(
-            "select NUMLIVROFINAL, NUMPAGINAFINAL from CONTROLELIVROPERIODO where CODIGOEMPRESA = :e and CODIGOESTAB = :s "
-            "and TIPOLIVRO = :t and coalesce(ANEXO, 0) = :a order by NUMLIVROFINAL desc, NUMPAGINAFINAL desc",
-            {FEmpresa, FEstab, FTipoLivro, FAnexo});
-        if (ultimo->IsEmpty()) {
+        // The sheet after the last one recorded, or the set-up's first. What
+        // was read is checked again when the numbering is recorded.
+        auto ultimo = UltimaFolhaGravada(k);
+        FLido.emplace(k, ultimo);
+        if (!ultimo) {
             livro = FLivroInicial;
             folha = FFolhaInicial;
         } else {
-            livro = ultimo->FieldByName("NUMLIVROFINAL")->AsInteger();
-            folha = ultimo->FieldByName("NUMPAGINAFINAL")->AsInteger() + 1;
+            livro = ultimo->first;
+            folha = ultimo->second + 1;
             if (folha > LimiteFolhaLivro) {
                 ++livro;
                 folha = 1;
@@ -185,6 +220,15 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
     const bool propria = !c.InTransaction();
     if (propria) c.StartTransaction();
     try {
+        // Under the write lock: another print of the same book that recorded
+        // its sheets since this one read them makes this numbering void.
+        for (const auto& [k, faixas] : FNumerado) {
+            auto lido = FLido.find(k);
+            if (lido != FLido.end() && UltimaFolhaGravada(k) != lido->second)
+                throw rtl::Exception("Outra impressão gravou a numeração do " + Identificacao(k) +
+                                     " enquanto este era impresso. A numeração desta impressão não foi gravada; "
+                                     "imprima o livro novamente.");
+        }
         const rtl::Variant agora = rtl::Variant::FromDate(rtl::Now());
         for (const auto& [k, faixas] : FNumerado) {
             const auto& [empresa, estab, tipo, anexo] = k;
@@ -208,4 +252,5 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
         throw;
     }
     FNumerado.clear();
+    FLido.clear();
 }

@@ -7,12 +7,15 @@
 // new one. InserirPeriodoBanco records what this module numbered, one row a
 // period, in one transaction; nothing is written otherwise.
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "TObject.h"
 #include "Types.h"
+
+class TField;
 
 class TnDMControleLivro : public rtl::TComponent {
 public:
@@ -44,6 +47,8 @@ public:
     void NovoLivro() { FNovoLivro = true; }
     // Records the books and sheets numbered since the module was made; with
     // terms printed, each book's last range ends on its closing term's sheet.
+    // Raises, writing nothing, when another print recorded sheets of one of
+    // these books after this module read where its numbering continues.
     void InserirPeriodoBanco(bool termos);
 
     // Sheets per book and the sheet caption ("Folha"), read directly.
@@ -60,6 +65,13 @@ private:
     using TChave = std::tuple<int, int, int, int>;  // company, establishment, book type, annex
     void LerConfiguracao();
     bool LerControle();
+    // The last recorded book and sheet of the current key; none before the
+    // first print.
+    std::optional<std::pair<int, int>> UltimaFolhaGravada(const TChave& k) const;
+    // A number of the set-up or of a recorded range: empty or below 1 the
+    // default, out of range an error naming the book.
+    int Numero(TField* campo, const char* tabela, int padrao, int minimo) const;
+    static std::string Identificacao(const TChave& k);
     TChave Chave() const { return {FEmpresa, FEstab, FTipoLivro, FAnexo}; }
 
     int FEmpresa = 0, FEstab = 0, FTipoLivro = 0, FAnexo = 0;
@@ -72,6 +84,8 @@ private:
     int FLivroInicial = 1, FFolhaInicial = 1;
     std::string FMeses;
     std::map<TChave, rtl::TDateTime> FUltimaData;
+    // Where the numbering of each key continued from, as read.
+    std::map<TChave, std::optional<std::pair<int, int>>> FLido;
     // What was numbered: by key, then by period end.
     std::map<TChave, std::map<rtl::TDateTime, TFaixa>> FNumerado;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "DateUtils.h"
 #include "Exception.h"
@@ -108,4 +111,171 @@ TEST_F(ControleLivro, AFailedWriteLeavesNothing) {
     EXPECT_THROW(m->InserirPeriodoBanco(false), rtl::Exception);
     EXPECT_EQ(Linhas("CONTROLELIVROPERIODO"), 0);
     EXPECT_EQ(Linhas("CONTROLELIVRO"), 0);
+}
+
+namespace {
+// Another process's connection to the same database, made the default while
+// a step of that process runs.
+class OutraConexao {
+public:
+    explicit OutraConexao(const std::string& arquivo)
+        : FDm(std::make_unique<TnConexaoSQLite>(arquivo)), FConexao(static_cast<TnConexaoSQLite&>(FDm.Conexao())) {}
+    TnConexaoSQLite& Conexao() { return FConexao; }
+    template <class F>
+    void Rodar(F passo) {
+        TnDMConexao* anterior = nDMConexao;
+        nDMConexao = &FDm;
+        try {
+            passo();
+        } catch (...) {
+            nDMConexao = anterior;
+            throw;
+        }
+        nDMConexao = anterior;
+    }
+
+private:
+    TnDMConexao FDm;
+    TnConexaoSQLite& FConexao;
+};
+
+std::string Mensagem(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rtl::Exception& e) {
+        return e.Message();
+    }
+    return "";
+}
+}  // namespace
+
+// Two prints of one book at once, interleaved by hand: both read the same
+// next sheet; the one that records second must fail and record nothing.
+TEST_F(ControleLivro, TwoPrintsOfOneBookNeverRecordTheSameSheets) {
+    OutraConexao outra(banco.Arquivo());
+    auto a = Modulo(1, 5);
+    int la = 0, fa = 0;
+    EXPECT_EQ(Paginas(*a, la, fa, EncodeDate(2025, 1, 31), 2), (std::vector<std::string>{"1/1", "1/2"}));
+    outra.Rodar([&] {
+        auto b = Modulo(1, 5);
+        auto c = Modulo(1, 6);  // another book of the same establishment
+        int lb = 0, fb = 0, lc = 0, fc = 0;
+        EXPECT_EQ(Paginas(*b, lb, fb, EncodeDate(2025, 1, 31), 2), (std::vector<std::string>{"1/1", "1/2"}));
+        Paginas(*c, lc, fc, EncodeDate(2025, 1, 31), 1);
+        b->InserirPeriodoBanco(false);
+        c->InserirPeriodoBanco(false);
+    });
+    EXPECT_EQ(Mensagem([&] { a->InserirPeriodoBanco(false); }),
+              "Outra impressão gravou a numeração do livro \"Apuração do IPI\" (empresa 1, estabelecimento 1) enquanto "
+              "este era impresso. A numeração desta impressão não foi gravada; imprima o livro novamente.");
+    EXPECT_FALSE(banco.Conexao().InTransaction());
+    EXPECT_EQ(Linhas("CONTROLELIVROPERIODO"), 2);  // the other print's two books only
+    // A print that starts now continues after the recorded sheets.
+    auto d = Modulo(1, 5);
+    la = fa = 0;
+    EXPECT_EQ(Paginas(*d, la, fa, EncodeDate(2025, 2, 28), 1), (std::vector<std::string>{"1/3"}));
+    d->InserirPeriodoBanco(false);
+    EXPECT_EQ(Linhas("CONTROLELIVROPERIODO"), 3);
+}
+
+TEST_F(ControleLivro, OddNumbersInTheBookControlAreRefused) {
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* valor;  // quoted in the message
+    };
+    const Caso casos[] = {
+        {"negative sheet limit", "UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '-5'", "-5 de CFGEMPRESAORN.LIMITEFOLHALIVRO"},
+        {"sheet limit not a number", "UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = 'abc'", "abc de CFGEMPRESAORN.LIMITEFOLHALIVRO"},
+        {"negative first sheet",
+         "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA) VALUES (1, 1, 5, 1, -3)",
+         "-3 de CONTROLELIVRO.NUMPAGINA"},
+        {"negative first book",
+         "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA) VALUES (1, 1, 5, -1, 1)",
+         "-1 de CONTROLELIVRO.NUMLIVRO"},
+        {"recorded sheet at the integer's end",
+         "INSERT INTO CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, NUMLIVROINICIAL, "
+         "NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL) VALUES (1, 1, 5, '2024-12-31', 1, 1, 1, 2147483647)",
+         "2147483647 de CONTROLELIVROPERIODO.NUMPAGINAFINAL"},
+        {"recorded negative book",
+         "INSERT INTO CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, NUMLIVROINICIAL, "
+         "NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL) VALUES (1, 1, 5, '2024-12-31', 1, 1, -2, 7)",
+         "-2 de CONTROLELIVROPERIODO.NUMLIVROFINAL"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        banco.Conexao().ExecutarScript("DELETE FROM CONTROLELIVRO; DELETE FROM CONTROLELIVROPERIODO; "
+                                       "UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '3';");
+        banco.Conexao().ExecutarScript(c.sql);
+        const std::string msg = Mensagem([&] {
+            auto m = Modulo(1, 5);
+            int livro = 0, folha = 0;
+            Paginas(*m, livro, folha, EncodeDate(2025, 1, 31), 1);
+        });
+        const std::string onde = std::string(c.valor).find("CFGEMPRESAORN") != std::string::npos
+                                     ? "da empresa 1"
+                                     : "do livro \"Apuração do IPI\" (empresa 1, estabelecimento 1)";
+        EXPECT_EQ(msg, "Controle de livros " + onde + ": o valor " +
+                           c.valor + " é inválido (use de " + (std::string(c.valor).find("NUMLIVROFINAL") != std::string::npos ? "1" : "0") +
+                           " a 999999). Corrija o controle de livros.");
+        EXPECT_EQ(Linhas("CONTROLELIVROPERIODO"), std::string(c.sql).find("CONTROLELIVROPERIODO") != std::string::npos ? 1 : 0);
+    }
+    // The largest sheet still numbers on, into the next book.
+    banco.Conexao().ExecutarScript(
+        "DELETE FROM CONTROLELIVROPERIODO; UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '999999';"
+        "INSERT INTO CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, NUMLIVROINICIAL, "
+        "NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL) VALUES (1, 1, 5, '2024-12-31', 1, 1, 4, 999999)");
+    auto m = Modulo(1, 5);
+    int livro = 0, folha = 0;
+    EXPECT_EQ(Paginas(*m, livro, folha, EncodeDate(2025, 1, 31), 1), (std::vector<std::string>{"5/1"}));
+}
+
+// The host holds the commit until the output is delivered; a reader that
+// keeps the database makes the commit wait, then fail in Portuguese.
+TEST_F(ControleLivro, HeldCommitAndABusyDatabase) {
+    OutraConexao outra(banco.Arquivo());
+    auto contar = [&] {
+        TnClientDataSet ds;
+        outra.Conexao().Consultar("select count(*) N from CONTROLELIVROPERIODO", {}, ds);
+        return ds.FieldByName("N")->AsInteger();
+    };
+    auto numerar = [&] {
+        auto m = Modulo(1, 5);
+        int livro = 0, folha = 0;
+        Paginas(*m, livro, folha, EncodeDate(2025, 1, 31), 1);
+        m->InserirPeriodoBanco(false);
+    };
+    TnConexaoSQLite& c = banco.Conexao();
+    c.ReterCommit(true);
+    numerar();
+    EXPECT_TRUE(c.CommitPendente());
+    EXPECT_EQ(contar(), 0);  // nobody sees it before the output is there
+    c.Rollback();
+    EXPECT_EQ(contar(), 0);
+    numerar();
+    c.ConfirmarPendente();
+    EXPECT_FALSE(c.InTransaction());
+    EXPECT_EQ(contar(), 1);
+
+    // A reader holds a transaction: the commit waits for it, then gives up.
+    c.DefinirEspera(100);
+    outra.Conexao().ExecutarScript("BEGIN; SELECT count(*) FROM CONTROLELIVROPERIODO;");
+    numerar();
+    const std::string msg = Mensagem([&] { c.ConfirmarPendente(); });
+    EXPECT_NE(msg.find("o banco de dados está em uso por outro processo"), std::string::npos) << msg;
+    c.Rollback();
+    outra.Conexao().ExecutarScript("COMMIT;");
+    EXPECT_EQ(contar(), 1);
+    // A reader that ends while the commit waits lets it through.
+    c.DefinirEspera(20000);
+    numerar();
+    outra.Conexao().ExecutarScript("BEGIN; SELECT count(*) FROM CONTROLELIVROPERIODO;");
+    std::thread leitor([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        outra.Conexao().ExecutarScript("COMMIT;");
+    });
+    EXPECT_NO_THROW(c.ConfirmarPendente());
+    leitor.join();
+    c.ReterCommit(false);
+    EXPECT_EQ(contar(), 2);
 }

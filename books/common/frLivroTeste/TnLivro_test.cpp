@@ -2,6 +2,8 @@
 // ten lines; each month prints as many lines as pLinhas says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NrwTestHost.h"
 #include "Nutildb.h"
 
@@ -171,4 +173,41 @@ TEST_F(Livro, PeriodWithoutMovement) {
     EXPECT_EQ(textos[24], "P E R Í O D O    S E M    M O V I M E N T O");
     EXPECT_EQ(textos[25], std::string(3 * (1 + 43 + 15), ' ') + "**");
     EXPECT_EQ(r.Rep().LabelByName("etiTexto")->Alignment, 0);  // restored
+}
+
+// A book that ends on a front page gets its blank back page and then its
+// closing term, on the next sheet; the count and the write-back include it.
+TEST_F(Livro, FrontAndBackBookEndingOnAFrontPageStillCloses) {
+    struct Caso {
+        const char* nome;
+        int todas;        // every page numbered
+        const char* limite;
+        const char* linhas;
+        std::vector<std::string> paginas;
+        const char* proxima;  // where the next print starts
+    };
+    const Caso casos[] = {
+        {"every page numbered", 1, "50", "1", {"A1/3", "1/1", "1/2", "E1/3"}, "1/4"},
+        {"fronts only", 0, "50", "1", {"A1/2", "1/1", "-", "E1/2"}, "1/3"},
+        {"sheet limit on a front page", 0, "1", "1;1", {"A1/2", "1/1", "-", "E1/2", "A2/2", "2/1", "-", "E2/2"}, "3/1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql("DELETE FROM CONTROLELIVRO; DELETE FROM CONTROLELIVROPERIODO");
+        host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = :l", {c.limite});
+        Controle("", 1, c.todas);
+        host.Respostas = {0};
+        const std::string fim = std::string(c.linhas) == "1" ? "31/01/2025" : "28/02/2025";
+        auto r = Rodar(c.linhas, fim, true, {{"pAtualizarControleLivro", "1"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(r.PaginasDoLivro(), c.paginas);
+        EXPECT_EQ(r.PaginasDoLivro(1).size(), c.paginas.size());
+        // The blank back page comes before the closing term.
+        std::vector<int> bandas = r.NumerosDasBandas();
+        EXPECT_NE(std::find(bandas.begin(), bandas.end(), 12), bandas.end());
+        host.Respostas = {0};
+        auto s = Rodar("1", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
+        ASSERT_FALSE(s.PaginasDoLivro().empty());
+        EXPECT_EQ(s.PaginasDoLivro()[0], c.proxima);
+    }
 }

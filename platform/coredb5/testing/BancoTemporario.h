@@ -30,6 +30,7 @@ public:
         std::filesystem::remove(FArquivo);
     }
     TnConexaoSQLite& Conexao() { return *FConexao; }
+    const std::string& Arquivo() const { return FArquivo; }
 
 private:
     std::string FArquivo;
