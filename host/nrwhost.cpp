@@ -74,7 +74,7 @@ private:
 };
 
 std::string Falhou(const std::string& arquivo, const std::error_code& ec) {
-    return "Não foi possível gravar o relatório em '" + arquivo + "': " + MotivoErroArquivo(ec.value());
+    return "Não foi possível gravar o relatório em '" + arquivo + "': " + rtl::MotivoErroArquivo(ec.value());
 }
 
 // The output's folder must exist and the output must not be a folder; said

@@ -4,32 +4,13 @@
 #include <cstring>
 
 #include "Exception.h"
+#include "SysUtils.h"
 
 #if defined(_WIN32)
 #include <io.h>
 #else
 #include <unistd.h>
 #endif
-
-std::string MotivoErroArquivo(int erro) {
-    std::string pt;
-    switch (erro) {
-        case ENOSPC: pt = "o disco está cheio"; break;
-#ifdef EDQUOT
-        case EDQUOT: pt = "a cota de disco acabou"; break;
-#endif
-        case ENOENT: pt = "a pasta não existe"; break;
-        case EACCES:
-        case EPERM: pt = "sem permissão de gravação"; break;
-        case EROFS: pt = "o disco só pode ser lido"; break;
-        case EISDIR: pt = "o destino é uma pasta"; break;
-        case ENOTDIR: pt = "parte do caminho não é uma pasta"; break;
-        case ENAMETOOLONG: pt = "o nome do arquivo é longo demais"; break;
-        case EIO: pt = "erro de gravação no disco"; break;
-        default: pt = "erro do sistema"; break;
-    }
-    return pt + " (" + std::strerror(erro) + ")";
-}
 
 TnrwArquivoSaida::TnrwArquivoSaida(const std::string& arquivo) : FNome(arquivo) {
     FArquivo = std::fopen(arquivo.c_str(), "wb");
@@ -41,7 +22,7 @@ TnrwArquivoSaida::~TnrwArquivoSaida() {
 }
 
 void TnrwArquivoSaida::Falhar(int erro) {
-    throw rtl::Exception("Não foi possível gravar '" + FNome + "': " + MotivoErroArquivo(erro ? erro : EIO));
+    throw rtl::Exception("Não foi possível gravar '" + FNome + "': " + rtl::MotivoErroArquivo(erro ? erro : EIO));
 }
 
 void TnrwArquivoSaida::Escrever(const void* dados, std::size_t tamanho) {

@@ -25,7 +25,3 @@ private:
     std::FILE* FArquivo = nullptr;
     std::string FNome;
 };
-
-// The reason of a failed file operation (an errno value), in Portuguese with
-// the system's own words after it.
-std::string MotivoErroArquivo(int erro);

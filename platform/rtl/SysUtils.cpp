@@ -1,8 +1,10 @@
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -672,4 +674,24 @@ std::string SoDigitos(const std::string& s) {
         if (c >= '0' && c <= '9') out += c;
     return out;
 }
+std::string MotivoErroArquivo(int erro) {
+    std::string pt;
+    switch (erro) {
+        case ENOSPC: pt = "o disco está cheio"; break;
+#ifdef EDQUOT
+        case EDQUOT: pt = "a cota de disco acabou"; break;
+#endif
+        case ENOENT: pt = "a pasta não existe"; break;
+        case EACCES:
+        case EPERM: pt = "sem permissão de gravação"; break;
+        case EROFS: pt = "o disco só pode ser lido"; break;
+        case EISDIR: pt = "o destino é uma pasta"; break;
+        case ENOTDIR: pt = "parte do caminho não é uma pasta"; break;
+        case ENAMETOOLONG: pt = "o nome do arquivo é longo demais"; break;
+        case EIO: pt = "erro de gravação no disco"; break;
+        default: pt = "erro do sistema"; break;
+    }
+    return pt + " (" + std::strerror(erro) + ")";
+}
+
 }  // namespace rtl

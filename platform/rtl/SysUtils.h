@@ -84,4 +84,9 @@ std::int64_t Trunc(double v);
 // ---- Booleans ----
 std::string BoolToStr(bool v, bool useBoolStrs = false);  // "-1"/"0" or "True"/"False"
 
+// ---- System errors ----
+// The reason of a failed file operation (an errno value), in Portuguese with
+// the system's own words after it.
+std::string MotivoErroArquivo(int erro);
+
 }  // namespace rtl

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Exception.h"
+#include "SysUtils.h"
 #include "nDMConexao.h"
 #include "SchemaSql.h"
 
@@ -41,7 +42,7 @@ void CriarBancoDemo(const std::string& arquivo) {
     fs::rename(temp, destino, ec);
     if (ec) {
         fs::remove(temp, ec);
-        throw rtl::Exception("Não foi possível gravar o banco de demonstração em '" + arquivo + "': " + ec.message());
+        throw rtl::Exception("Não foi possível gravar o banco de demonstração em '" + arquivo + "': " + rtl::MotivoErroArquivo(ec.value()));
     }
 }
 
