@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Exception.h"
+#include "Nutil.h"
 #include "SysUtils.h"
 
 #if defined(_WIN32)
@@ -56,7 +57,8 @@ TnrwPlugin::TnrwPlugin(const std::string& pasta, const std::string& nome) : FNom
     fs::path lib = fs::path(pasta) / (nome + Extensao());
     fs::path def = fs::path(pasta) / (nome + ".report.json");
     FArquivo = lib.string();
-    if (!fs::exists(lib)) throw rtl::Exception("Relatório '" + nome + "' não encontrado em " + pasta);
+    if (!fs::exists(lib))
+        throw rtl::Exception("Relatório " + Nutil::CitarValor(nome) + " não encontrado em " + pasta);
     FDef = TnrwDefinicao::Carregar(def.string());
     if (!rtl::SameText(FDef.Report, nome))
         throw rtl::Exception("Definição de relatório inválida (" + def.string() + "): report: '" + FDef.Report +

@@ -11,6 +11,7 @@
 
 #include "Exception.h"
 #include "HostRun.h"
+#include "Nutil.h"
 #include "PluginLoader.h"
 #include "Schema.h"
 #include "SysUtils.h"
@@ -133,7 +134,7 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     for (const auto& p : params) {
         auto eq = p.find('=');
         if (eq == std::string::npos || eq == 0)
-            throw rtl::Exception("Parâmetro mal formado: '" + p + "'. Use -p NOME=VALOR.");
+            throw rtl::Exception("Parâmetro mal formado: " + Nutil::CitarValor(p) + ". Use -p NOME=VALOR.");
         opcoes.Params.emplace_back(p.substr(0, eq), p.substr(eq + 1));
     }
     if (!saida.empty()) {
