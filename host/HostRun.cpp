@@ -127,22 +127,17 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
         }
     } restaura;
 
-    const TnrwBaseDllClass* classe = plugin.ClassDll();
     try {
-        // The parameter form works on an instance of its own, as the host's does.
-        std::unique_ptr<TnrwBaseDll> form;
-        if (classe) {
-            form.reset(classe->Create(&rep));
-            form->DepoisConfigurar(nullptr);
-            for (const auto& [nome, valor] : o.Params) {
-                TnpqParamItem* item = params->Param(nome);
-                form->DoParamEnter(nullptr, item);
-                item->SetValue(valor);
-                form->DoParamChange(nullptr, item);
-                form->DoParamExit(nullptr, item);
-            }
-        } else {
-            for (const auto& [nome, valor] : o.Params) params->SetValues(nome, valor);
+        // The parameter form works on an instance of its own, as the host's
+        // does. The loader has made sure there is a class.
+        std::unique_ptr<TnrwBaseDll> form(plugin.ClassDll()->Create(&rep));
+        form->DepoisConfigurar(nullptr);
+        for (const auto& [nome, valor] : o.Params) {
+            TnpqParamItem* item = params->Param(nome);
+            form->DoParamEnter(nullptr, item);
+            item->SetValue(valor);
+            form->DoParamChange(nullptr, item);
+            form->DoParamExit(nullptr, item);
         }
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
         rep.SetCursor(r.Cursor.get());

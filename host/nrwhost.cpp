@@ -68,22 +68,22 @@ int Listar(const std::string& pasta) {
         std::cerr << "Nenhum relatório encontrado em " << pasta << "\n";
         return 1;
     }
+    // A plug-in that cannot be used gets its line with the fault, and the
+    // listing goes on; the exit code then tells that one failed.
+    int codigo = 0;
     for (const auto& nome : nomes) {
         try {
             TnrwPlugin p(pasta, nome);
-            std::string classe = p.ClassDll() ? p.ClassDll()->ClassName() : "?";
-            std::string versao;
-            if (p.ClassDll()) {
-                TnrwReport rep(p.Definicao());
-                std::unique_ptr<TnrwBaseDll> inst(p.ClassDll()->Create(&rep));
-                versao = inst->Versao();
-            }
-            std::cout << nome << "\t" << classe << "\t" << versao << "\t" << p.Definicao().Title << "\n";
+            TnrwReport rep(p.Definicao());
+            std::unique_ptr<TnrwBaseDll> inst(p.ClassDll()->Create(&rep));
+            std::cout << nome << "\t" << p.ClassDll()->ClassName() << "\t" << inst->Versao() << "\t"
+                      << p.Definicao().Title << "\n";
         } catch (const std::exception& e) {
             std::cout << nome << "\t(erro: " << e.what() << ")\n";
+            codigo = 1;
         }
     }
-    return 0;
+    return codigo;
 }
 
 struct Barra {

@@ -244,3 +244,58 @@ TEST(nrwhost, LongValuesAreQuotedCut) {
     }
     fs::remove_all(dir);
 }
+
+// Plug-ins that cannot be used: a damaged file, a class that was never
+// registered, a start-up that fails. Each is named with its fault, the host
+// survives them, and the listing goes on with the others.
+TEST(nrwhost, DamagedPluginsAreNamedAndTheListGoesOn) {
+    fs::path dir = PastaComDemo("nrwhost-danificados");
+    const std::string db = (dir / "demo.db").string();
+    const fs::path origem = fs::path(NRW_PLUGIN_DIR) / "frBookBackCover.so";
+    fs::copy_file(origem, dir / "frBookBackCover.so");
+    fs::copy_file(fs::path(NRW_PLUGIN_DIR) / "frBookBackCover.report.json", dir / "frBookBackCover.report.json");
+    const std::string so = Ler(origem);
+    ASSERT_GT(so.size(), 20u * 1024);
+    const std::pair<const char*, std::size_t> cortes[] = {
+        {"frCortado20k", 20 * 1024}, {"frSemFim", so.size() - 64}, {"frCurto", 40}};
+    for (const auto& [nome, tamanho] : cortes) {
+        std::ofstream(dir / (std::string(nome) + ".so"), std::ios::binary) << so.substr(0, tamanho);
+        std::ofstream(dir / (std::string(nome) + ".report.json")) << R"({"report": ")" << nome << R"(", "bands": []})";
+    }
+    for (const char* nome : {"frTesteSemClasse", "frTesteRegistroFalha", "frTesteCargaFalha"})
+        for (const char* ext : {".so", ".report.json"})
+            fs::copy_file(fs::path(NRW_TEST_PLUGIN_DIR) / (std::string(nome) + ext), dir / (std::string(nome) + ext));
+
+    const std::string danificado = "' está danificado ou incompleto: ";
+    struct Caso {
+        std::string nome, mensagem;
+    };
+    const Caso casos[] = {
+        {"frCortado20k", (dir / "frCortado20k.so").string() + danificado + "o segmento"},
+        {"frSemFim", (dir / "frSemFim.so").string() + danificado + "a tabela de seções"},
+        {"frCurto", (dir / "frCurto.so").string() + danificado + "o cabeçalho"},
+        {"frTesteSemClasse", "O relatório 'frTesteSemClasse' não tem classe de relatório: FClassDll está nil."},
+        {"frTesteRegistroFalha",
+         "O relatório 'frTesteRegistroFalha' não tem classe de relatório: FClassDll está nil. A inicialização da classe "
+         "TfrTesteRegistroFalha falhou: a tabela de configuração não existe"},
+        {"frTesteCargaFalha",
+         "O relatório 'frTesteCargaFalha' falhou ao ser carregado: a inicialização da biblioteca lançou a exceção: a "
+         "tabela de alíquotas não existe"},
+    };
+    const std::string plugins = "--plugins \"" + dir.string() + "\" ";
+    auto lista = Rodar(plugins + "list");
+    EXPECT_NE(lista.codigo, 0);
+    EXPECT_NE(lista.texto.find("frBookBackCover\tTfrBookBackCover\t[versao: 1.0.0.0]\tContracapa de livro\n"),
+              std::string::npos)
+        << lista.texto;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_NE(lista.texto.find(c.nome + "\t(erro: "), std::string::npos) << lista.texto;
+        EXPECT_NE(lista.texto.find(c.mensagem), std::string::npos) << lista.texto;
+        auto s = Rodar(plugins + "run " + c.nome + " --db \"" + db + "\" --empresa 1 -o \"" + (dir / "x.txt").string() + "\"");
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.texto.find(c.mensagem), std::string::npos) << s.texto;
+        EXPECT_FALSE(fs::exists(dir / "x.txt"));
+    }
+    fs::remove_all(dir);
+}
