@@ -43,16 +43,21 @@ function(nrw_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
-# nrw_report_plugin(NAME SOURCES... [LINK libs...])
+# nrw_report_plugin(NAME SOURCES... [LINK libs...] [DIR folder])
 # A report plug-in: one shared library named after it, with its report
 # definition (NAME.report.json, beside the sources) copied next to it. Only the
-# two exports are visible.
+# two exports are visible. DIR puts it elsewhere than the plug-in folder (the
+# host's test fixtures).
 function(nrw_report_plugin name)
-  cmake_parse_arguments(A "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "SOURCES;LINK" ${ARGN})
+  if(NOT A_DIR)
+    set(A_DIR ${NRW_PLUGIN_DIR})
+    set_property(GLOBAL APPEND PROPERTY NRW_PLUGINS ${name})
+  endif()
   add_library(${name} MODULE ${A_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${NRW_PLUGIN_DIR}
+    LIBRARY_OUTPUT_DIRECTORY ${A_DIR}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     BUILD_RPATH "$ORIGIN/../lib")
@@ -63,11 +68,10 @@ function(nrw_report_plugin name)
   endif()
   # The definition follows its source whenever it changes, not only when the
   # library relinks.
-  set(out ${NRW_PLUGIN_DIR}/${name}.report.json)
+  set(out ${A_DIR}/${name}.report.json)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${def} ${out}
     DEPENDS ${def} VERBATIM)
   add_custom_target(${name}_definicao DEPENDS ${out})
   add_dependencies(${name} ${name}_definicao)
-  set_property(GLOBAL APPEND PROPERTY NRW_PLUGINS ${name})
 endfunction()

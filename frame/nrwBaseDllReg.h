@@ -15,6 +15,11 @@
 namespace nrwBaseDllReg {
 // The plug-in's report class; nullptr until the start-up block runs.
 extern const TnrwBaseDllClass* FClassDll;
+// The start-up block's registration: FClassDll takes the class reference that
+// fabrica makes. Should that raise, FClassDll stays nil and the failure's
+// message is kept for Imprimir to tell, and the library still loads: an
+// exception out of a library's start-up would end the host.
+bool Registrar(const char* classe, const TnrwBaseDllClass* (*fabrica)()) noexcept;
 }  // namespace nrwBaseDllReg
 
 extern "C" {
@@ -27,8 +32,10 @@ NRW_EXPORT void Imprimir(std::int32_t handle);
 
 // The library's start-up block: one line in each plug-in stores its report
 // class in FClassDll.
-#define NRW_REGISTRAR_CLASSE(T)                                                   \
-    namespace {                                                                   \
-    const TnrwBaseDllClassOf<T> nrwClasse_##T(#T);                                \
-    const bool nrwRegistro_##T = (nrwBaseDllReg::FClassDll = &nrwClasse_##T, true); \
+#define NRW_REGISTRAR_CLASSE(T)                                                               \
+    namespace {                                                                               \
+    const bool nrwRegistro_##T = nrwBaseDllReg::Registrar(#T, []() -> const TnrwBaseDllClass* { \
+        static const TnrwBaseDllClassOf<T> classe(#T);                                        \
+        return &classe;                                                                       \
+    });                                                                                       \
     }

@@ -1,5 +1,6 @@
 #include "HostRun.h"
 
+#include "DateUtils.h"
 #include "Exception.h"
 #include "Ndialogs.h"
 #include "Nutil.h"
@@ -29,9 +30,46 @@ std::unique_ptr<TnClientDataSet> CursorEstab(TnConexao& conexao, const TnrwOpcoe
             ds->Delete();
         }
     }
+    if (o.ExigirEstabelecimento && ds->IsEmpty())
+        throw rtl::Exception("Nenhum estabelecimento encontrado para empresa " + Nutil::CitarValor(o.Empresa) +
+                             (rtl::Trim(o.Estab).empty() ? "" : " e estabelecimento " + Nutil::CitarValor(o.Estab)) +
+                             ".");
     ds->SetName("cdsEstab");
     ds->First();
     return ds;
+}
+
+// A value given for a parameter of the form, against the kind its definition
+// declares, with the run-time's own conversions: the reports read it with
+// them. Integers take only a sign and decimal digits; flags are "0" or "1",
+// the values the reports compare with. Text takes anything.
+void ConferirValor(const TnpqParamItem& p, const std::string& valor) {
+    auto recusa = [&](const std::string& motivo) {
+        throw rtl::Exception("Parâmetro " + p.Name() + ": " + Nutil::CitarValor(valor) + " " + motivo);
+    };
+    switch (p.Kind()) {
+        case TnpqTipoParam::Data: {
+            rtl::TDateTime d;
+            if (!rtl::TryStrToDate(valor, d)) recusa("não é uma data válida (dd/mm/aaaa).");
+            break;
+        }
+        case TnpqTipoParam::Inteiro: {
+            const std::size_t sinal = !valor.empty() && (valor[0] == '+' || valor[0] == '-') ? 1 : 0;
+            int v;
+            if (!rtl::IsDigitsOnly(valor.substr(sinal)) || !rtl::TryStrToInt(valor, v))
+                recusa("não é um número inteiro válido.");
+            break;
+        }
+        case TnpqTipoParam::Numero: {
+            double v;
+            if (!rtl::TryStrToFloat(valor, v)) recusa("não é um número válido.");
+            break;
+        }
+        case TnpqTipoParam::Booleano:
+            if (valor != "0" && valor != "1") recusa("não é 0 (não) nem 1 (sim).");
+            break;
+        case TnpqTipoParam::Texto: break;
+    }
 }
 
 // The listing's main cursor: its markers take the parameters of the same name.
@@ -62,10 +100,16 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     if (rtl::Trim(o.Empresa).empty() || o.Empresa == "0") throw rtl::Exception("Informe a empresa.");
     params->SetValues("pCodigoEmpresa", o.Empresa);
     params->SetValues("pCodigoEstab", o.Estab);
-    for (const auto& [nome, valor] : o.Params)
-        if (!params->FindParam(nome) || !params->FindParam(nome)->Declared())
+    for (const auto& [nome, valor] : o.Params) {
+        const TnpqParamItem* p = params->FindParam(nome);
+        if (!p || !p->Declared()) {
             if (!rtl::SameText(nome, "pCodigoEmpresa") && !rtl::SameText(nome, "pCodigoEstab"))
-                throw rtl::Exception("O relatório " + plugin.Nome() + " não tem o parâmetro '" + nome + "'");
+                throw rtl::Exception("O relatório " + plugin.Nome() + " não tem o parâmetro " +
+                                     Nutil::CitarValor(nome));
+        } else if (o.ConferirParametros) {
+            ConferirValor(*p, valor);
+        }
+    }
 
     Providers::Carregar();
     // The host's dialogs and settings, for this run only.
@@ -83,22 +127,17 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
         }
     } restaura;
 
-    const TnrwBaseDllClass* classe = plugin.ClassDll();
     try {
-        // The parameter form works on an instance of its own, as the host's does.
-        std::unique_ptr<TnrwBaseDll> form;
-        if (classe) {
-            form.reset(classe->Create(&rep));
-            form->DepoisConfigurar(nullptr);
-            for (const auto& [nome, valor] : o.Params) {
-                TnpqParamItem* item = params->Param(nome);
-                form->DoParamEnter(nullptr, item);
-                item->SetValue(valor);
-                form->DoParamChange(nullptr, item);
-                form->DoParamExit(nullptr, item);
-            }
-        } else {
-            for (const auto& [nome, valor] : o.Params) params->SetValues(nome, valor);
+        // The parameter form works on an instance of its own, as the host's
+        // does. The loader has made sure there is a class.
+        std::unique_ptr<TnrwBaseDll> form(plugin.ClassDll()->Create(&rep));
+        form->DepoisConfigurar(nullptr);
+        for (const auto& [nome, valor] : o.Params) {
+            TnpqParamItem* item = params->Param(nome);
+            form->DoParamEnter(nullptr, item);
+            item->SetValue(valor);
+            form->DoParamChange(nullptr, item);
+            form->DoParamExit(nullptr, item);
         }
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
         rep.SetCursor(r.Cursor.get());

@@ -27,6 +27,14 @@ struct TnrwOpcoesExecucao {
     // Called with the report object before the print (settings of the host's
     // writer, such as SuppressPageEnd).
     std::function<void(TnrwReport&)> Preparar;
+    // As the host's parameter form: a value given for a date, integer, number
+    // or flag parameter that is not of its kind is refused before the report
+    // runs. The test host turns it off to reach the reports' own conversions.
+    bool ConferirParametros = true;
+    // Company and establishment lists that select no establishment are
+    // refused (the report would print nothing). Only where the host builds
+    // the establishments cursor; the test host turns it off.
+    bool ExigirEstabelecimento = true;
 };
 
 struct TnrwExecucao {
@@ -40,6 +48,6 @@ struct TnrwExecucao {
 };
 
 // Runs the plug-in on the connection. Failures of the report are caught and
-// returned; failures before the report runs (an unknown parameter, a bad
-// establishment list) raise.
+// returned; failures before the report runs (an unknown parameter, a value
+// not of its kind) raise.
 TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, const TnrwOpcoesExecucao& opcoes);

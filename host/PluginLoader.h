@@ -11,7 +11,9 @@
 class TnrwPlugin {
 public:
     // Raises a clear message when the library, an export or the definition is
-    // missing or invalid.
+    // missing or invalid, when the file is damaged or cut short, when the
+    // library's start-up fails (tried first in a child process on POSIX), and
+    // when it has no report class.
     TnrwPlugin(const std::string& pasta, const std::string& nome);
     ~TnrwPlugin();
     TnrwPlugin(const TnrwPlugin&) = delete;

@@ -13,6 +13,7 @@
 
 #include "Exception.h"
 #include "HostRun.h"
+#include "Nutil.h"
 #include "PluginLoader.h"
 #include "Schema.h"
 #include "SysUtils.h"
@@ -137,22 +138,22 @@ int Listar(const std::string& pasta) {
         std::cerr << "Nenhum relatório encontrado em " << pasta << "\n";
         return 1;
     }
+    // A plug-in that cannot be used gets its line with the fault, and the
+    // listing goes on; the exit code then tells that one failed.
+    int codigo = 0;
     for (const auto& nome : nomes) {
         try {
             TnrwPlugin p(pasta, nome);
-            std::string classe = p.ClassDll() ? p.ClassDll()->ClassName() : "?";
-            std::string versao;
-            if (p.ClassDll()) {
-                TnrwReport rep(p.Definicao());
-                std::unique_ptr<TnrwBaseDll> inst(p.ClassDll()->Create(&rep));
-                versao = inst->Versao();
-            }
-            std::cout << nome << "\t" << classe << "\t" << versao << "\t" << p.Definicao().Title << "\n";
+            TnrwReport rep(p.Definicao());
+            std::unique_ptr<TnrwBaseDll> inst(p.ClassDll()->Create(&rep));
+            std::cout << nome << "\t" << p.ClassDll()->ClassName() << "\t" << inst->Versao() << "\t"
+                      << p.Definicao().Title << "\n";
         } catch (const std::exception& e) {
             std::cout << nome << "\t(erro: " << e.what() << ")\n";
+            codigo = 1;
         }
     }
-    return 0;
+    return codigo;
 }
 
 struct Barra {
@@ -203,13 +204,13 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     for (const auto& p : params) {
         auto eq = p.find('=');
         if (eq == std::string::npos || eq == 0)
-            throw rtl::Exception("Parâmetro mal formado: '" + p + "'. Use -p NOME=VALOR.");
+            throw rtl::Exception("Parâmetro mal formado: " + Nutil::CitarValor(p) + ". Use -p NOME=VALOR.");
         opcoes.Params.emplace_back(p.substr(0, eq), p.substr(eq + 1));
     }
     if (!saida.empty()) {
         std::string ext = rtl::LowerCase(fs::path(saida).extension().string());
         if (ext != ".pdf" && ext != ".txt" && ext != ".json")
-            throw rtl::Exception("Saída '" + saida + "': use um arquivo .pdf, .txt ou .json");
+            throw rtl::Exception("Saída " + Nutil::CitarValor(saida) + ": use um arquivo .pdf, .txt ou .json");
     }
     if (!saida.empty()) ConferirSaida(saida);
     TnrwPlugin plugin(pasta, nome);

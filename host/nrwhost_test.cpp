@@ -34,10 +34,19 @@ Saida Rodar(const std::string& args) {
 }
 
 std::string Ler(const fs::path& p) {
-    std::ifstream in(p);
+    std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// A fresh folder under the temporary one, with the demo database in it.
+fs::path PastaComDemo(const std::string& nome) {
+    fs::path dir = fs::temp_directory_path() / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EXPECT_EQ(Rodar("demo-db \"" + (dir / "demo.db").string() + "\"").codigo, 0);
+    return dir;
 }
 }  // namespace
 
@@ -131,5 +140,162 @@ TEST(nrwhost, InvalidDefinitionIsNamed) {
     auto s = Rodar("--plugins \"" + dir.string() + "\" run frBookBackCover --db \"" + db + "\" --empresa 1");
     EXPECT_NE(s.codigo, 0);
     EXPECT_NE(s.texto.find("frBookBackCover.report.json): bands[0]: falta 'height'"), std::string::npos) << s.texto;
+    fs::remove_all(dir);
+}
+
+TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
+    fs::path dir = PastaComDemo("nrwhost-tipos");
+    const std::string db = (dir / "demo.db").string();
+    struct Caso {
+        std::string plugin, nome, valor;
+        std::string mensagem;  // empty: the value is of its kind and passes
+    };
+    const std::string data = "não é uma data válida (dd/mm/aaaa).";
+    const std::string inteiro = "não é um número inteiro válido.";
+    const Caso casos[] = {
+        {"frBookBackCover", "pDataInicial", "32/01/2025", "Parâmetro pDataInicial: '32/01/2025' " + data},
+        {"frBookBackCover", "pDataInicial", "29/02/2025", "Parâmetro pDataInicial: '29/02/2025' " + data},
+        {"frBookBackCover", "pdatafinal", "2025-01-01", "Parâmetro pDataFinal: '2025-01-01' " + data},
+        {"frBookBackCover", "pDataInicial", "abc", "Parâmetro pDataInicial: 'abc' " + data},
+        {"frBookBackCover", "pDataInicial", "", "Parâmetro pDataInicial: '' " + data},
+        {"frBookBackCover", "pGeraInfExercicio", "sim", "Parâmetro pGeraInfExercicio: 'sim' não é 0 (não) nem 1 (sim)."},
+        {"frBookBackCover", "pGeraInfExercicio", "2", "Parâmetro pGeraInfExercicio: '2' não é 0 (não) nem 1 (sim)."},
+        {"frBookBackCover", "pGeraInfExercicio", "1", ""},
+        {"frOpeningClosingTerms", "pNumeroLivro", "abc", "Parâmetro pNumeroLivro: 'abc' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "1.5", "Parâmetro pNumeroLivro: '1.5' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "0x10", "Parâmetro pNumeroLivro: '0x10' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", " 5", "Parâmetro pNumeroLivro: ' 5' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "2147483648", "Parâmetro pNumeroLivro: '2147483648' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "", "Parâmetro pNumeroLivro: '' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "2147483647", ""},
+        {"frOpeningClosingTerms", "pNumeroLivro", "+7", ""},
+        {"frOpeningClosingTerms", "pAssinSocio", "-2147483648", ""},
+        {"frOpeningClosingTerms", "pCodigoCont", "abc", ""},
+        {"frOpeningClosingTerms", "pDataEncExercSocial", "1/2/25", ""},
+        {"frMerchantBooksRequest", "pValorAutenticação", "12,5x", "Parâmetro pValorAutenticação: '12,5x' não é um número válido."},
+        {"frMerchantBooksRequest", "pValorAutenticação", "12,50", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.plugin + " " + c.nome + "=" + c.valor);
+        fs::path txt = dir / "saida.txt";
+        auto s = Rodar("run " + c.plugin + " --db \"" + db + "\" --empresa 1 --estab 1 -p \"" + c.nome + "=" + c.valor +
+                       "\" -o \"" + txt.string() + "\"");
+        if (c.mensagem.empty()) {
+            EXPECT_EQ(s.texto.find("Parâmetro "), std::string::npos) << s.texto;
+        } else {
+            EXPECT_NE(s.codigo, 0);
+            EXPECT_NE(s.texto.find(c.mensagem), std::string::npos) << s.texto;
+            EXPECT_FALSE(fs::exists(txt));
+        }
+        fs::remove(txt);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(nrwhost, ListsThatSelectNoEstablishmentAreRefused) {
+    fs::path dir = PastaComDemo("nrwhost-sem-estab");
+    const std::string db = (dir / "demo.db").string();
+    fs::path txt = dir / "saida.txt";
+    struct Caso {
+        std::string listas, mensagem;
+    };
+    const Caso casos[] = {
+        {"--empresa 9", "Nenhum estabelecimento encontrado para empresa '9'."},
+        {"--empresa 1 --estab 99", "Nenhum estabelecimento encontrado para empresa '1' e estabelecimento '99'."},
+        {"--empresa \"7..9\" --estab \"1;2\"", "Nenhum estabelecimento encontrado para empresa '7..9' e estabelecimento '1;2'."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.listas);
+        auto s = Rodar("run frBookBackCover --db \"" + db + "\" " + c.listas +
+                       " -p pDataInicial=01/01/2026 -p pDataFinal=31/12/2026 -o \"" + txt.string() + "\"");
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.texto.find(c.mensagem), std::string::npos) << s.texto;
+        EXPECT_FALSE(fs::exists(txt));
+    }
+    fs::remove_all(dir);
+}
+
+TEST(nrwhost, LongValuesAreQuotedCut) {
+    fs::path dir = PastaComDemo("nrwhost-longos");
+    const std::string db = (dir / "demo.db").string();
+    const std::string longo = "1;2;" + std::string(300, 'x');
+    const std::string cortado = "'" + longo.substr(0, 60) + "…'";
+    const std::string base = "run frBookPeriodControl --db \"" + db + "\" --empresa 1 ";
+    const std::string datas = " -p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025";
+    struct Caso {
+        std::string args, mensagem;
+    };
+    const Caso casos[] = {
+        {base + "-p \"pDataInicial=" + longo + "\"", "Parâmetro pDataInicial: " + cortado + " não é uma data válida"},
+        {base + "-p \"" + longo + "\"", "Parâmetro mal formado: " + cortado + ". Use -p NOME=VALOR."},
+        {base + "-p \"" + longo + "=1\"", "não tem o parâmetro " + cortado},
+        {base + "--estab \"" + longo + "\"" + datas, "Lista de códigos inválida: " + cortado + ". Informe"},
+        {base + "-p \"pTipoControleLivro=" + longo + "\"" + datas, "Lista de códigos inválida: " + cortado + ". Informe"},
+        {"run frBookBackCover --db \"" + db + "\" --empresa \"" + longo + "\"", "Lista de códigos inválida: " + cortado},
+        {"run \"" + std::string(100, 'r') + "\" --db \"" + db + "\" --empresa 1",
+         "Relatório '" + std::string(60, 'r') + "…' não encontrado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        auto s = Rodar(c.args);
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.texto.find(c.mensagem), std::string::npos) << s.texto;
+        EXPECT_EQ(s.texto.find(std::string(61, 'x')), std::string::npos) << s.texto;
+    }
+    fs::remove_all(dir);
+}
+
+// Plug-ins that cannot be used: a damaged file, a class that was never
+// registered, a start-up that fails. Each is named with its fault, the host
+// survives them, and the listing goes on with the others.
+TEST(nrwhost, DamagedPluginsAreNamedAndTheListGoesOn) {
+    fs::path dir = PastaComDemo("nrwhost-danificados");
+    const std::string db = (dir / "demo.db").string();
+    const fs::path origem = fs::path(NRW_PLUGIN_DIR) / "frBookBackCover.so";
+    fs::copy_file(origem, dir / "frBookBackCover.so");
+    fs::copy_file(fs::path(NRW_PLUGIN_DIR) / "frBookBackCover.report.json", dir / "frBookBackCover.report.json");
+    const std::string so = Ler(origem);
+    ASSERT_GT(so.size(), 20u * 1024);
+    const std::pair<const char*, std::size_t> cortes[] = {
+        {"frCortado20k", 20 * 1024}, {"frSemFim", so.size() - 64}, {"frCurto", 40}};
+    for (const auto& [nome, tamanho] : cortes) {
+        std::ofstream(dir / (std::string(nome) + ".so"), std::ios::binary) << so.substr(0, tamanho);
+        std::ofstream(dir / (std::string(nome) + ".report.json")) << R"({"report": ")" << nome << R"(", "bands": []})";
+    }
+    for (const char* nome : {"frTesteSemClasse", "frTesteRegistroFalha", "frTesteCargaFalha"})
+        for (const char* ext : {".so", ".report.json"})
+            fs::copy_file(fs::path(NRW_TEST_PLUGIN_DIR) / (std::string(nome) + ext), dir / (std::string(nome) + ext));
+
+    const std::string danificado = "' está danificado ou incompleto: ";
+    struct Caso {
+        std::string nome, mensagem;
+    };
+    const Caso casos[] = {
+        {"frCortado20k", (dir / "frCortado20k.so").string() + danificado + "o segmento"},
+        {"frSemFim", (dir / "frSemFim.so").string() + danificado + "a tabela de seções"},
+        {"frCurto", (dir / "frCurto.so").string() + danificado + "o cabeçalho"},
+        {"frTesteSemClasse", "O relatório 'frTesteSemClasse' não tem classe de relatório: FClassDll está nil."},
+        {"frTesteRegistroFalha",
+         "O relatório 'frTesteRegistroFalha' não tem classe de relatório: FClassDll está nil. A inicialização da classe "
+         "TfrTesteRegistroFalha falhou: a tabela de configuração não existe"},
+        {"frTesteCargaFalha",
+         "O relatório 'frTesteCargaFalha' falhou ao ser carregado: a inicialização da biblioteca lançou a exceção: a "
+         "tabela de alíquotas não existe"},
+    };
+    const std::string plugins = "--plugins \"" + dir.string() + "\" ";
+    auto lista = Rodar(plugins + "list");
+    EXPECT_NE(lista.codigo, 0);
+    EXPECT_NE(lista.texto.find("frBookBackCover\tTfrBookBackCover\t[versao: 1.0.0.0]\tContracapa de livro\n"),
+              std::string::npos)
+        << lista.texto;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_NE(lista.texto.find(c.nome + "\t(erro: "), std::string::npos) << lista.texto;
+        EXPECT_NE(lista.texto.find(c.mensagem), std::string::npos) << lista.texto;
+        auto s = Rodar(plugins + "run " + c.nome + " --db \"" + db + "\" --empresa 1 -o \"" + (dir / "x.txt").string() + "\"");
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.texto.find(c.mensagem), std::string::npos) << s.texto;
+        EXPECT_FALSE(fs::exists(dir / "x.txt"));
+    }
     fs::remove_all(dir);
 }

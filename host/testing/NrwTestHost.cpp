@@ -153,6 +153,10 @@ TResultado THostTeste::Executar(const std::vector<std::pair<std::string, std::st
     o.Strict = true;
     o.Cloud = Cloud;
     o.Preparar = Preparar;
+    // The report tests reach the reports' own conversions and their run on an
+    // empty cursor; the host's refusals are tested through nrwhost.
+    o.ConferirParametros = false;
+    o.ExigirEstabelecimento = false;
     std::size_t proxima = 0;
     o.Responder = [this, &proxima](const std::string&, const std::vector<std::string>&) {
         return proxima < Respostas.size() ? Respostas[proxima++] : -1;

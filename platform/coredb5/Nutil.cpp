@@ -125,6 +125,11 @@ std::string PreencherEsquerda(const std::string& s, int largura, char preenchime
     return falta > 0 ? std::string(static_cast<std::size_t>(falta), preenchimento) + s : s;
 }
 
+std::string CitarValor(const std::string& texto, int maximo) {
+    if (rtl::Length(texto) <= maximo) return "'" + texto + "'";
+    return "'" + rtl::Copy(texto, 1, maximo) + "…'";
+}
+
 rtl::TnStringArray StrToStrArray(const std::string& s, const std::string& separador) {
     rtl::TnStringArray out;
     if (s.empty()) return out;

@@ -33,6 +33,10 @@ std::string LimparStrToInteger(const std::string& s, const std::string& def = "0
 std::string PreencherEsquerda(const std::string& s, int largura, char preenchimento = '0');
 // The text split at each separator (which may be several characters long).
 rtl::TnStringArray StrToStrArray(const std::string& s, const std::string& separador);
+// A value a user gave, in quotes for a message: 'texto', or its first maximo
+// characters and "…" when longer, so that a message never echoes a pasted
+// page of text.
+std::string CitarValor(const std::string& texto, int maximo = 60);
 
 // True when the host runs in its cloud mode (the host's setting).
 bool EhCloud();

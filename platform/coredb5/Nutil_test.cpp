@@ -60,6 +60,10 @@ TEST(Nutil, SmallHelpers) {
     EXPECT_EQ(Nutil::LimparStrToInteger("abc", "0"), "0");
     EXPECT_EQ(Nutil::PreencherEsquerda("7", 3, '0'), "007");
     EXPECT_EQ(Nutil::PreencherEsquerda("1234", 3, '0'), "1234");
+    EXPECT_EQ(Nutil::CitarValor(""), "''");
+    EXPECT_EQ(Nutil::CitarValor(std::string(60, 'a')), "'" + std::string(60, 'a') + "'");
+    EXPECT_EQ(Nutil::CitarValor(std::string(61, 'a')), "'" + std::string(60, 'a') + "…'");
+    EXPECT_EQ(Nutil::CitarValor("ação ou não", 4), "'ação…'");  // characters, not bytes
     EXPECT_EQ(Nutil::StrToStrArray("a/-#%*&-/b/-#%*&-/", "/-#%*&-/"), (rtl::TnStringArray{"a", "b", ""}));
     EXPECT_EQ(Nutil::StrToStrArray("1;2", ";"), (rtl::TnStringArray{"1", "2"}));
     EXPECT_FALSE(Nutil::EhCloud());

@@ -1,6 +1,7 @@
 #include "Nutilinclusao.h"
 
 #include "Exception.h"
+#include "Nutil.h"
 #include "SysUtils.h"
 
 #include <cctype>
@@ -9,8 +10,8 @@ namespace Nutilinclusao {
 
 namespace {
 [[noreturn]] void Invalida(const std::string& texto) {
-    throw rtl::Exception("Lista de códigos inválida: '" + texto +
-                         "'. Informe códigos numéricos separados por ';' ou intervalos como 1..5.");
+    throw rtl::Exception("Lista de códigos inválida: " + Nutil::CitarValor(texto) +
+                         ". Informe códigos numéricos separados por ';' ou intervalos como 1..5.");
 }
 
 std::int64_t Numero(const std::string& item, const std::string& texto) {
