@@ -2,43 +2,18 @@
 // failures a user meets.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "NrwTestHost.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-struct Saida {
-    int codigo;
-    std::string texto;  // stdout and stderr
-};
-
-Saida Rodar(const std::string& args) {
-    static int n = 0;
-    fs::path log = fs::temp_directory_path() /
-                   (std::string("nrwhost-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                    std::to_string(n++) + ".log");
-    std::string cmd = std::string("\"") + NRW_BIN_DIR + "/nrwhost\" " + args + " > \"" + log.string() + "\" 2>&1";
-    int rc = std::system(cmd.c_str());
-    std::ifstream in(log);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    fs::remove(log);
-#if defined(_WIN32)
-    return {rc, ss.str()};
-#else
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ss.str()};
-#endif
-}
-
-std::string Ler(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using Saida = nrwteste::TSaidaHost;
+Saida Rodar(const std::string& args) { return nrwteste::RodarHost(args); }
+std::string Ler(const fs::path& p) { return nrwteste::LerArquivo(p.string()); }
 
 // A fresh folder under the temporary one, with the demo database in it.
 fs::path PastaComDemo(const std::string& nome) {
