@@ -8,6 +8,7 @@
 #include "LowMem.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
+#include "Utf8.h"
 
 void* TnrwReport::operator new(std::size_t size) { return rtl::LowMem::Allocate(size); }
 void TnrwReport::operator delete(void* p, std::size_t size) noexcept { rtl::LowMem::Release(p, size); }
@@ -412,38 +413,51 @@ int TnrwReport::CaracteresPorLinha(const TnpqLabel& label) {
 
 void TnrwReport::WrapText(rtl::TStringList* lines, const TnpqLabel* label, bool quebrarPalavras, bool aparar) const {
     if (!lines || !label) return;
-    const int cap = CaracteresPorLinha(*label);
+    const std::size_t cap = static_cast<std::size_t>(CaracteresPorLinha(*label));
     rtl::TStringList entrada;
     entrada.SetText(lines->Text());
     std::vector<std::string> out;
     for (const auto& linha0 : entrada.Items()) {
         std::string linha = aparar ? rtl::Trim(linha0) : linha0;
-        if (rtl::Length(linha) <= cap) {
+        if (static_cast<std::size_t>(rtl::Length(linha)) <= cap) {
             out.push_back(linha);
             continue;
         }
+        // Each word is measured once and the line's length is kept as it
+        // grows, so a long text costs its length, not its length squared.
         std::string atual;
+        std::size_t atualChars = 0;
         std::size_t i = 0;
         while (i <= linha.size()) {
             std::size_t fim = linha.find(' ', i);
             std::string palavra = linha.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
             i = fim == std::string::npos ? linha.size() + 1 : fim + 1;
             if (palavra.empty() && aparar) continue;
+            std::vector<std::size_t> pos = rtl::utf8::Offsets(palavra);
+            std::size_t chars = pos.size() - 1;
             // A word longer than a line is cut where the line ends.
-            while (quebrarPalavras && rtl::Length(palavra) > cap) {
+            if (quebrarPalavras && chars > cap) {
                 if (!atual.empty()) {
-                    out.push_back(atual);
+                    out.push_back(std::move(atual));
                     atual.clear();
+                    atualChars = 0;
                 }
-                out.push_back(rtl::Copy(palavra, 1, cap));
-                palavra = rtl::Copy(palavra, cap + 1, rtl::Length(palavra));
+                std::size_t k = 0;
+                for (; chars - k > cap; k += cap) out.push_back(palavra.substr(pos[k], pos[k + cap] - pos[k]));
+                palavra.erase(0, pos[k]);
+                chars -= k;
             }
-            std::string junto = atual.empty() ? palavra : atual + " " + palavra;
-            if (rtl::Length(junto) <= cap || atual.empty()) {
-                atual = junto;
+            if (atual.empty()) {
+                atual = std::move(palavra);
+                atualChars = chars;
+            } else if (atualChars + 1 + chars <= cap) {
+                atual += ' ';
+                atual += palavra;
+                atualChars += 1 + chars;
             } else {
-                out.push_back(atual);
-                atual = palavra;
+                out.push_back(std::move(atual));
+                atual = std::move(palavra);
+                atualChars = chars;
             }
         }
         if (!atual.empty() || out.empty()) out.push_back(aparar ? rtl::Trim(atual) : atual);

@@ -313,6 +313,26 @@ TEST(TnrwReport, WrapTextCountsCharactersOfTheLabelsFont) {
     }
 }
 
+TEST(TnrwReport, WrapTextCutsAVeryLongWordInOneWalk) {
+    // 200 000 characters without a space, then a short word: cut every 8
+    // characters, never inside a character. Measuring the rest of the word
+    // again at each cut would take minutes here.
+    std::string palavra;
+    for (int i = 0; i < 50000; ++i) palavra += "ação";
+    TnrwReport rep(DefinicaoTexto());
+    rtl::TStringList l;
+    l.Add(palavra + "xyz fim");
+    rep.WrapText(&l, rep.LabelByName("etiTexto"), true, true);
+    ASSERT_EQ(l.Count(), 25001);
+    std::string junto;
+    for (int i = 0; i < 25000; ++i) {
+        ASSERT_EQ(l[i], "açãoação") << "linha " << i;
+        junto += l[i];
+    }
+    EXPECT_EQ(junto, palavra);
+    EXPECT_EQ(l[25000], "xyz fim");
+}
+
 TEST(TnrwReport, LayoutObjectsKeepWhatTheReportSetsAndAreListedByBand) {
     TnrwReport rep(DefinicaoTexto());
     TnpqLabel* l = rep.LabelByName("ETITEXTO");

@@ -412,8 +412,10 @@ void TfrIpiLedger::ImprimirOutrasOperacoes(const std::vector<int>& codigos) {
             const double valor = c->FieldByName("VALOROUTRAOPERACAOFIS")->AsFloat();
             RepParam("pValor", FormatFloat("##,###,##0.00", valor));
             RepPrintSection(14);
-            if (FTemCreditos) FCredito = true;
-            if (FTemDebitos) FDebito = true;
+            // A complement line counts for its half as much as the half's
+            // own lines: the half then prints its total.
+            if (FTemCreditos || FTemCreditosCompl) FCredito = true;
+            if (FTemDebitos || FTemDebitosCompl) FDebito = true;
             FTotal += valor;
             FTemCreditos = false;
             FTemDebitos = false;

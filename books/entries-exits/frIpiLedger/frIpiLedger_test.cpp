@@ -201,6 +201,64 @@ TEST_F(LivroIPI, AssessmentOtherOperationsAndObservations) {
                                         "14:20/03/2025 - 0003 - Outros créditos=7,50", "14:Total=7,50"}));
 }
 
+TEST_F(LivroIPI, EachHalfOfTheOtherOperationsTotalsTheLinesItPrinted) {
+    // February alone, its other operations given by each case.
+    host.Banco().Sql("DELETE FROM OUTRAOPERACAOFIS; DELETE FROM LCTOFISSAICOMPL; DELETE FROM CONTROLELIVROOBS");
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, double>> operacoes;  // code, value
+        std::vector<std::string> esperado;              // from the caption on; "15" a closing line
+    };
+    const Caso casos[] = {
+        {"credit complements only",
+         {{8202, 2}, {8219, 3}},
+         {"13:O B S E R V A Ç Õ E S", "14:20/02/2025 - 0001 - Crédito presumido=2,00",
+          "14:20/02/2025 - 0002 - Outros créditos compl.=3,00", "14:Total=5,00", "15"}},
+        {"debit complements only",
+         {{8302, 1.25}},
+         {"13:O B S E R V A Ç Õ E S", "14:20/02/2025 - 0001 - Débito de ressarcimento=1,25", "14:Total=1,25", "15",
+          "15"}},
+        {"debits and credit complements",
+         {{421, 10}, {8202, 2}},
+         {"13:O B S E R V A Ç Õ E S", "12:IPI - Outros débitos", "15", "14:20/02/2025 - 0001 - Outros débitos=10,00",
+          "14:Total=10,00", "15", "14:20/02/2025 - 0002 - Crédito presumido=2,00", "14:Total=2,00", "15"}},
+        {"both halves with their complements",
+         {{421, 10}, {8302, 1}, {425, 7.5}, {8202, 2}},
+         {"13:O B S E R V A Ç Õ E S", "12:IPI - Outros débitos", "15", "14:20/02/2025 - 0001 - Outros débitos=10,00",
+          "14:20/02/2025 - 0002 - Débito de ressarcimento=1,00", "14:Total=11,00", "15", "12:IPI - Outros créditos",
+          "15", "14:20/02/2025 - 0003 - Outros créditos=7,50", "14:20/02/2025 - 0004 - Crédito presumido=2,00",
+          "14:Total=9,50", "15"}},
+        // A half without lines has no total of nothing.
+        {"debits only",
+         {{421, 10}},
+         {"13:O B S E R V A Ç Õ E S", "12:IPI - Outros débitos", "15", "14:20/02/2025 - 0001 - Outros débitos=10,00",
+          "14:Total=10,00", "15", "15"}},
+        {"neither half", {}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql("DELETE FROM OUTRAOPERACAOFIS");
+        int seq = 0;
+        for (const auto& [codigo, valor] : c.operacoes)
+            host.Banco().Sql("INSERT INTO OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+                             "VALOROUTRAOPERACAOFIS) VALUES (1, 1, :c, '2025-02-20', :s, :v)",
+                             {codigo, ++seq, valor});
+        auto r = Rodar({{"pDataFinal", "28/02/2025"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> obs;
+        bool depois = false;
+        for (const auto* b : r.Bandas()) {
+            depois = depois || (b->banda == 13 && b->Var("pTipoResumo") == "O B S E R V A Ç Õ E S");
+            if (!depois) continue;
+            if (b->banda == 13) obs.push_back("13:" + b->Var("pTipoResumo"));
+            if (b->banda == 14) obs.push_back("14:" + b->Var("pTexto") + "=" + b->Var("pValor"));
+            if (b->banda == 12 && !b->Var("pTexto").empty()) obs.push_back("12:" + b->Var("pTexto"));
+            if (b->banda == 15) obs.push_back("15");
+        }
+        EXPECT_EQ(obs, c.esperado);
+    }
+}
+
 TEST_F(LivroIPI, EstablishmentWithoutAssessmentOnlyWarns) {
     host.Banco().Sql("DELETE FROM PERIODOAPURADOFIS");
     auto r = Rodar();
