@@ -100,7 +100,7 @@ void TnLivro::ImprimirInterno() {
         if (FImprimirTermos) {
             CriarConfigLivro();
             try {
-                FDMRepAE.reset(Nutilform::CriarDMNovoComo<TnDMReport>(NomeTermo()));
+                FDMRepAE = Nutilform::CriarDMNovoComo<TnDMReport>(NomeTermo());
             } catch (const Exception& e) {
                 Ndialogs::nShowMessage(e.Message());
                 FDMRepAE.reset();

@@ -2,6 +2,7 @@
 // The module factory: host modules (providers, report modules) by registered
 // class name, case ignored.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,10 @@ rtl::TComponent* CriarDM(const std::string& className, rtl::TComponent* owner, c
 // Frees a module for good (nullptr allowed).
 void DestruirDMDefinitivo(rtl::TComponent* module);
 
-// CriarDMNovo cast to the module's kind; a module of another kind raises.
+// CriarDMNovo cast to the module's kind, owned by the caller's handle; a
+// module of another kind raises.
 template <class T>
-T* CriarDMNovoComo(const std::string& className, rtl::TComponent* owner = nullptr);
+std::unique_ptr<T> CriarDMNovoComo(const std::string& className);
 
 }  // namespace Nutilform
 
@@ -42,10 +44,11 @@ T* CriarDMNovoComo(const std::string& className, rtl::TComponent* owner = nullpt
 #include "Exception.h"
 
 template <class T>
-T* Nutilform::CriarDMNovoComo(const std::string& className, rtl::TComponent* owner) {
-    rtl::TComponent* c = CriarDMNovo(className, owner);
-    if (auto* t = dynamic_cast<T*>(c)) return t;
-    std::string outra = c->ClassName();
-    delete c;
-    throw rtl::Exception("O módulo '" + className + "' (" + outra + ") não é do tipo esperado");
+std::unique_ptr<T> Nutilform::CriarDMNovoComo(const std::string& className) {
+    std::unique_ptr<rtl::TComponent> c(CriarDMNovo(className, nullptr));
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+        c.release();
+        return std::unique_ptr<T>(t);
+    }
+    throw rtl::Exception("O módulo '" + className + "' (" + c->ClassName() + ") não é do tipo esperado");
 }

@@ -169,8 +169,7 @@ rtl::TVariantArray TnDMSQLDataSet::PegarValoresCampos(const std::string& tabelas
                                                       const std::string& condicao) {
     std::string sql = "select " + colunas + " from " + tabelas;
     if (!rtl::Trim(condicao).empty()) sql += " where " + condicao;
-    TnClientDataSet* ds = Nutildb::ExecutarSQL(sql, {});
-    std::unique_ptr<TnClientDataSet> dono(ds);
+    TnClientDataSetPtr ds = Nutildb::ExecutarSQL(sql, {});
     rtl::TVariantArray out(static_cast<std::size_t>(ds->FieldCount()));
     if (!ds->IsEmpty()) {
         ds->First();

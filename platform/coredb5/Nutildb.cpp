@@ -7,16 +7,16 @@
 
 namespace Nutildb {
 
-TnClientDataSet* ExecutarSQL(const std::string& sql, const rtl::TVariantArray& values, bool, bool, int,
-                             const std::string&, TnConexao* conexao, bool) {
+TnClientDataSetPtr ExecutarSQL(const std::string& sql, const rtl::TVariantArray& values, bool, bool, int,
+                               const std::string&, TnConexao* conexao, bool) {
     TnConexao& c = conexao ? *conexao : ConexaoPadrao();
     auto ds = std::make_unique<TnClientDataSet>();
     c.Consultar(sql, values, *ds);
-    return ds.release();
+    return ds;
 }
 
-TnClientDataSetMem* ExecutarSQLMem(const std::string& sql, const rtl::TVariantArray& values, bool b1, bool b2,
-                                   int count, const std::string& s, TnConexao* conexao, bool b3) {
+TnClientDataSetPtr ExecutarSQLMem(const std::string& sql, const rtl::TVariantArray& values, bool b1, bool b2,
+                                  int count, const std::string& s, TnConexao* conexao, bool b3) {
     return ExecutarSQL(sql, values, b1, b2, count, s, conexao, b3);
 }
 
@@ -28,7 +28,7 @@ void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool) {
     c.Consultar(sql, values, *ds);
 }
 
-void DestruirSQL(TnClientDataSet*& ds) { rtl::FreeAndNil(ds); }
+void DestruirSQL(TnClientDataSetPtr& ds) { ds.reset(); }
 
 void RefreshSQLMem(TnClientDataSetMem* ds, const rtl::TVariantArray& values, bool b) { RefreshSQL(ds, values, b); }
 
@@ -41,7 +41,7 @@ TnClientDataSetMem* CDSM(rtl::TComponent* c) { return CDS(c); }
 bool EhCDS(rtl::TComponent* c) { return dynamic_cast<TnClientDataSet*>(c) != nullptr; }
 bool EhCDSM(rtl::TComponent* c) { return EhCDS(c); }
 
-TnClientDataSet* CloneCDS(TnClientDataSet* ds, bool compartilhar) {
+TnClientDataSetPtr CloneCDS(TnClientDataSet* ds, bool compartilhar) {
     auto out = std::make_unique<TnClientDataSet>();
     if (compartilhar) {
         out->ClonarCursor(*ds);
@@ -50,7 +50,7 @@ TnClientDataSet* CloneCDS(TnClientDataSet* ds, bool compartilhar) {
         if (!ds->IndexFieldNames().empty()) out->SetIndexFieldNames(ds->IndexFieldNames());
     }
     out->SetName(ds->Name());
-    return out.release();
+    return out;
 }
 
 void CopyDataCDS(TnClientDataSet* src, TnClientDataSet* dst) { dst->CopiarDe(*src); }

@@ -13,16 +13,20 @@ namespace Nutildb {
 // Runs a SELECT on the connection (the default one when nullptr). values: one
 // per distinct marker, in order of first appearance. The flags and the count
 // are the host's fetch options; they change nothing the caller reads.
-TnClientDataSet* ExecutarSQL(const std::string& sql, const rtl::TVariantArray& values = {}, bool b1 = true,
-                             bool b2 = true, int count = -1, const std::string& s = "", TnConexao* conexao = nullptr,
-                             bool b3 = true);
-TnClientDataSetMem* ExecutarSQLMem(const std::string& sql, const rtl::TVariantArray& values = {}, bool b1 = true,
-                                   bool b2 = true, int count = -1, const std::string& s = "",
-                                   TnConexao* conexao = nullptr, bool b3 = true);
+// The dataset belongs to the caller, as its handle says.
+TnClientDataSetPtr ExecutarSQL(const std::string& sql, const rtl::TVariantArray& values = {}, bool b1 = true,
+                               bool b2 = true, int count = -1, const std::string& s = "", TnConexao* conexao = nullptr,
+                               bool b3 = true);
+TnClientDataSetPtr ExecutarSQLMem(const std::string& sql, const rtl::TVariantArray& values = {}, bool b1 = true,
+                                  bool b2 = true, int count = -1, const std::string& s = "",
+                                  TnConexao* conexao = nullptr, bool b3 = true);
 // Re-runs the dataset's statement with new values into the same object.
 void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool b = true);
+inline void RefreshSQL(const TnClientDataSetPtr& ds, const rtl::TVariantArray& values, bool b = true) {
+    RefreshSQL(ds.get(), values, b);
+}
 // Frees the dataset and clears the reference (nullptr allowed).
-void DestruirSQL(TnClientDataSet*& ds);
+void DestruirSQL(TnClientDataSetPtr& ds);
 void RefreshSQLMem(TnClientDataSetMem* ds, const rtl::TVariantArray& values, bool b = true);
 // A component as a client dataset (or memory table); anything else raises.
 TnClientDataSet* CDS(rtl::TComponent* c);
@@ -31,7 +35,7 @@ bool EhCDS(rtl::TComponent* c);
 bool EhCDSM(rtl::TComponent* c);
 // A copy of the table owned by the caller: with compartilhar, a second
 // cursor over the same rows; otherwise its own rows. The index comes along.
-TnClientDataSet* CloneCDS(TnClientDataSet* ds, bool compartilhar = false);
+TnClientDataSetPtr CloneCDS(TnClientDataSet* ds, bool compartilhar = false);
 // The rows of src into dst, which takes src's structure.
 void CopyDataCDS(TnClientDataSet* src, TnClientDataSet* dst);
 // Runs a statement that changes data; returns the rows changed.

@@ -356,6 +356,8 @@ private:
 };
 
 using TnClientDataSetMem = TnClientDataSet;
+// A dataset owned by whoever holds it: what ExecutarSQL and CloneCDS return.
+using TnClientDataSetPtr = std::unique_ptr<TnClientDataSet>;
 
 // Binds record objects to the columns of the same names.
 class TnFieldMapper {

@@ -30,10 +30,10 @@ TnDMConexao::~TnDMConexao() {
 }
 TnConexao& TnDMConexao::Conexao() const { return *FConexao; }
 
-TnClientDataSet* TnDMConexao::ExecuteQuery(const std::string& sql) {
+TnClientDataSetPtr TnDMConexao::ExecuteQuery(const std::string& sql) {
     auto ds = std::make_unique<TnClientDataSet>();
     FConexao->Consultar(sql, {}, *ds);
-    return ds.release();
+    return ds;
 }
 
 namespace {

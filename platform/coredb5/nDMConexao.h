@@ -94,7 +94,7 @@ public:
     bool InTransaction() const { return FConexao->InTransaction(); }
     int PegarTipoCon() const { return FConexao->PegarTipoCon(); }
     // A SELECT into a dataset owned by the caller.
-    TnClientDataSet* ExecuteQuery(const std::string& sql);
+    TnClientDataSetPtr ExecuteQuery(const std::string& sql);
 
 private:
     std::unique_ptr<TnConexao> FConexao;

@@ -100,10 +100,10 @@ TEST_F(ConexaoTeste, FailuresNameTheStatement) {
 TEST_F(ConexaoTeste, RefreshKeepsFieldObjects) {
     TnDMConexao dm(std::move(c));
     nDMConexao = &dm;
-    TnClientDataSet* ds = Nutildb::ExecutarSQL("select ID, NOME from T where ID >= :id order by ID", {1});
+    TnClientDataSetPtr ds = Nutildb::ExecutarSQL("select ID, NOME from T where ID >= :id order by ID", {1});
     TField* nome = ds->FieldByName("NOME");
     EXPECT_EQ(ds->RecordCount(), 2);
-    Nutildb::RefreshSQL(ds, {2});
+    Nutildb::RefreshSQL(ds.get(), {2});
     EXPECT_EQ(ds->RecordCount(), 1);
     EXPECT_EQ(nome->AsString(), "d'ois");
     Nutildb::DestruirSQL(ds);

@@ -5,7 +5,24 @@
 
 TnrwBaseDll::TnrwBaseDll(TnrwReport* _ARep) : FRep(_ARep) {}
 
-TnrwBaseDll::~TnrwBaseDll() { delete FCursorVazio; }
+TnrwBaseDll::~TnrwBaseDll() {
+    Desligar(FRep->BeforeReport);
+    Desligar(FRep->AfterPage);
+    Desligar(FRep->LayoutSetup);
+    Desligar(FRep->BeforeSection);
+    Desligar(FRep->AfterSection);
+}
+
+bool TnrwBaseDll::PercorrerEstabelecimentos(const std::function<void()>& passo) {
+    TnClientDataSet* estab = CdsEstab();
+    const int total = estab->RecordCount();
+    int k = 0;
+    for (estab->First(); !estab->Eof(); estab->Next()) {
+        passo();
+        if (FRep->CSLShowProgress(++k, total)) return false;
+    }
+    return true;
+}
 
 std::string TnrwBaseDll::Versao() { return "[versao: 1.0.0.0]"; }
 rtl::TIntegerDynArray TnrwBaseDll::CriarListaSectionsParaZebrar() { return {}; }
@@ -25,10 +42,10 @@ TnClientDataSet* TnrwBaseDll::CdsEstab() const {
     if (TnClientDataSet* c = FRep->Cursor()) return c;
     auto* self = const_cast<TnrwBaseDll*>(this);
     if (!self->FCursorVazio) {
-        self->FCursorVazio = new TnClientDataSet();
+        self->FCursorVazio = std::make_unique<TnClientDataSet>();
         self->FCursorVazio->CreateDataSet();
     }
-    return self->FCursorVazio;
+    return self->FCursorVazio.get();
 }
 
 std::string TnrwBaseDll::RepParam(const std::string& name) const { return FRep->GetParams()->GetValues(name); }

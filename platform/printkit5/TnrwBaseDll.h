@@ -9,6 +9,8 @@
 // ImprimirInterno, DoParamChange, DoParamEnter, DoParamExit,
 // DoZebradoBeforeSection, DepoisConfigurar, AntesConfigurar.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "TObject.h"
@@ -21,6 +23,8 @@ class TnClientDataSet;
 class TnrwBaseDll : public rtl::TObject {
 public:
     explicit TnrwBaseDll(TnrwReport* _ARep);
+    // Takes off the report object every event that points at this instance:
+    // a report never leaves a handler of a freed instance behind.
     ~TnrwBaseDll() override;
 
     virtual std::string Versao();
@@ -54,9 +58,48 @@ public:
     void RepEndOfPage(bool v) { FRep->RepEndOfPage(v); }
     bool IsDrawNormal() const { return FRep->IsDrawNormal(); }
 
+    // Walks the establishments cursor from its first row, calling passo on
+    // each and showing progress after it; false when the writer asked the run
+    // to stop.
+    bool PercorrerEstabelecimentos(const std::function<void()>& passo);
+
+protected:
+    // Hooks a writer event to a handler of this instance; it comes off when
+    // the instance goes.
+    template <class Ev, class C, class... A>
+    void Ligar(Ev& evento, void (C::*handler)(A...)) {
+        evento = Ev(static_cast<C*>(this), handler);
+    }
+    // The same for as long as the returned handle lives (a pass, a block).
+    template <class Ev, class C, class... A>
+    [[nodiscard]] auto LigarNoEscopo(Ev& evento, void (C::*handler)(A...)) {
+        Ligar(evento, handler);
+        return TLigacao<Ev>(evento, this);
+    }
+    template <class Ev>
+    void Desligar(Ev& evento) {
+        if (evento.Data() == this) evento = nullptr;
+    }
+
+    template <class Ev>
+    class TLigacao {
+    public:
+        TLigacao(Ev& evento, const void* dono) : FEvento(&evento), FDono(dono) {}
+        TLigacao(TLigacao&& o) noexcept : FEvento(o.FEvento), FDono(o.FDono) { o.FEvento = nullptr; }
+        TLigacao(const TLigacao&) = delete;
+        TLigacao& operator=(const TLigacao&) = delete;
+        ~TLigacao() {
+            if (FEvento && FEvento->Data() == FDono) *FEvento = nullptr;
+        }
+
+    private:
+        Ev* FEvento;
+        const void* FDono;
+    };
+
 private:
     TnrwReport* FRep;
-    TnClientDataSet* FCursorVazio = nullptr;  // stands in when the host gave none
+    std::unique_ptr<TnClientDataSet> FCursorVazio;  // stands in when the host gave none
 };
 
 // Class reference of a report class: its name and its virtual constructor.

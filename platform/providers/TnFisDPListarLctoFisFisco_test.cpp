@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         Schema::CriarTabelas(banco.Conexao());
         banco.Conexao().ExecutarScript(kFixture);
-        dp.reset(Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco"));
+        dp = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
     }
 
     // Runs for January 2025 of company 1 with the options given.
@@ -161,7 +161,7 @@ TEST_F(ListarLctoFisFisco, ListsTheRowsOfTheOriginsTaxesAndEstablishmentsAsked) 
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        dp.reset(Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco"));
+        dp = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
         Rodar(c.params);
         EXPECT_EQ(Linhas(), c.linhas);
         EXPECT_EQ(dp->Params()->GetValues("pResultTemIPI"), c.temIPI);

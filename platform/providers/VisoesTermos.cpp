@@ -65,14 +65,14 @@ std::string DadosTermo(const std::vector<std::string>& a) {
                          rtl::TryStrToInt(rtl::Trim(Argumento(a, 1)), estab);
     std::unique_ptr<TnClientDataSet> ds;
     if (codigos)
-        ds.reset(Nutildb::ExecutarSQL(
+        ds = Nutildb::ExecutarSQL(
             "select E.NOMEEMPRESA, F.ENDERECOESTAB, F.NUMENDERESTAB, F.BAIRROESTAB, F.TIPOREGIST, F.NUMEROREGIST, "
             "F.DATAREGIST, M.NOMEMUNIC, F.TIPOINSCR, F.INSCRFEDERAL, F.INSCRESTAD, F.SIGLAESTADO "
             "from EMPRESA E "
             "left join ESTAB F on F.CODIGOEMPRESA = E.CODIGOEMPRESA and F.CODIGOESTAB = :estab "
             "left join MUNICIPIO M on M.SIGLAESTADO = F.SIGLAESTADO and M.CODIGOMUNIC = F.CODIGOMUNIC "
             "where E.CODIGOEMPRESA = :empresa",
-            {estab, empresa}));
+            {estab, empresa});
     const bool achou = ds && !ds->IsEmpty();
     auto campo = [&](const char* nome) { return achou ? ds->FieldByName(nome)->AsString() : std::string(); };
     auto inteiro = [&](const char* nome) { return achou ? ds->FieldByName(nome)->AsInteger() : 0; };

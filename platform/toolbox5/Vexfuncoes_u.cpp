@@ -110,7 +110,7 @@ std::string CriarTextoItemEstab(TnClientDataSet* ds, bool) {
     return CodigoNome(ds->FindField("CODIGOESTAB"), NomeEstab(ds));
 }
 
-TnClientDataSet* GerarDataPeriodo(TDateTime ini, TDateTime fim, int tipo) {
+TnClientDataSetPtr GerarDataPeriodo(TDateTime ini, TDateTime fim, int tipo) {
     auto ds = std::make_unique<TnClientDataSet>();
     ds->SetName("cdsDataPeriodo");
     ds->FieldDefs().Add("Seq", TFieldType::ftSmallint);
@@ -128,7 +128,7 @@ TnClientDataSet* GerarDataPeriodo(TDateTime ini, TDateTime fim, int tipo) {
         }
     }
     ds->First();
-    return ds.release();
+    return ds;
 }
 
 bool ValidarDataPeriodo(TDateTime ini, TDateTime fim, int tipo) {

@@ -59,7 +59,7 @@ std::string CriarTextoItemEstab(TnClientDataSet* ds, bool comCodigo);
 // DataFinal: one row per sub-period of the kind (TnTipoPeriodo) from ini to
 // fim, the first and last clipped to the range. Times of day are ignored.
 // No dates or ini > fim: an empty table.
-TnClientDataSet* GerarDataPeriodo(rtl::TDateTime ini, rtl::TDateTime fim, int tipo);
+TnClientDataSetPtr GerarDataPeriodo(rtl::TDateTime ini, rtl::TDateTime fim, int tipo);
 // Both dates given, ini <= fim and, for kinds 1 to 7, ini the first day of
 // its sub-period and fim the last day of its own.
 bool ValidarDataPeriodo(rtl::TDateTime ini, rtl::TDateTime fim, int tipo);

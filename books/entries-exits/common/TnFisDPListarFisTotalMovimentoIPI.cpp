@@ -6,10 +6,7 @@
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 
-TnFisDPListarFisTotalMovimentoIPI::~TnFisDPListarFisTotalMovimentoIPI() {
-    Nutilform::DestruirDMDefinitivo(FDMFisco);
-    FDMFisco = nullptr;
-}
+TnFisDPListarFisTotalMovimentoIPI::~TnFisDPListarFisTotalMovimentoIPI() = default;
 
 void TnFisDPListarFisTotalMovimentoIPI::ConfigurarDMFisco() {
     if (!FDMFisco) FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");

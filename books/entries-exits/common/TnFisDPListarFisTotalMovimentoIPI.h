@@ -1,12 +1,13 @@
 #pragma once
 // IPI movement per CFOP from the host's fiscal-postings provider.
+#include <memory>
 #include <string>
 
 #include "TObject.h"
 #include "TnClientDataSet.h"
 #include "Types.h"
 
-class TnDMPowerParam;
+#include "TnDMPowerParam.h"
 
 class TnFisDPListarFisTotalMovimentoIPI : public rtl::TObject {
 public:
@@ -25,5 +26,5 @@ public:
 
 private:
     void ConfigurarDMFisco();
-    TnDMPowerParam* FDMFisco = nullptr;
+    std::unique_ptr<TnDMPowerParam> FDMFisco;
 };

@@ -1,5 +1,6 @@
 #include "TnFisDPListarMovimentoIPIProduto.h"
 
+#include "AoSair.h"
 #include "Exception.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -18,17 +19,10 @@ const char* kSomas =
 
 }  // namespace
 
-TnFisDPListarMovimentoIPIProduto::~TnFisDPListarMovimentoIPIProduto() {
-    Nutildb::DestruirSQL(curDados);
-    delete FCdsCFOP;
-    delete FCdsMovimentoIPI;
-}
+TnFisDPListarMovimentoIPIProduto::~TnFisDPListarMovimentoIPIProduto() = default;
 
 void TnFisDPListarMovimentoIPIProduto::Executar() {
-    struct TFim {
-        TnClientDataSet*& cur;
-        ~TFim() { Nutildb::DestruirSQL(cur); }
-    } fim{curDados};
+    auto fim = rtl::AoSair([this] { Nutildb::DestruirSQL(curDados); });
     if (FEhLivroIPI)
         ExecutarLivroIPI();
     else
@@ -37,13 +31,13 @@ void TnFisDPListarMovimentoIPIProduto::Executar() {
 
 void TnFisDPListarMovimentoIPIProduto::ExecutarLivroIPI() {
     if (!FCdsCFOP) {
-        FCdsCFOP = new TnClientDataSetMem();
+        FCdsCFOP = std::make_unique<TnClientDataSetMem>();
         FCdsCFOP->FieldDefs().Add("CODIGOESTAB", TFieldType::ftInteger);
         FCdsCFOP->FieldDefs().Add("CODIGOCFOP", TFieldType::ftFloat);
         FCdsCFOP->FieldDefs().Add("DESCRCFOP", TFieldType::ftString, 50);
         FCdsCFOP->CreateDataSet();
         FCdsCFOP->SetIndexFieldNames("CODIGOESTAB;CODIGOCFOP");
-        FCdsMovimentoIPI = new TnClientDataSetMem();
+        FCdsMovimentoIPI = std::make_unique<TnClientDataSetMem>();
         FCdsMovimentoIPI->FieldDefs().Add("ORIGEM", TFieldType::ftString, 1);
         for (const char* f : {"CODIGOESTAB", "TIPOIMPOSTO", "CODIGOCFOP"})
             FCdsMovimentoIPI->FieldDefs().Add(f, TFieldType::ftInteger);
@@ -76,7 +70,7 @@ void TnFisDPListarMovimentoIPIProduto::ExecutarLivroIPI() {
                       metade("B", "LCTOFISSAICFOP", "LCTOFISSAIPRODUTO", "CHAVELCTOFISSAI");
     curDados = Nutildb::ExecutarSQLMem(sql, {FCodigoEmpresa, FCodigoEstab, rtl::Variant::FromDate(FDataInicial),
                                              rtl::Variant::FromDate(FDataFinal)});
-    TnClientDataSet* d = curDados;
+    TnClientDataSet* d = curDados.get();
     for (d->First(); !d->Eof(); d->Next()) {
         const int cfop = Cfop4(d->FieldByName("CODIGOCFOP"));
         const double acrescimos = V(d, "VALORSUBTRIBUT") + V(d, "VALORDESPESA") + V(d, "VLRFRETE") + V(d, "VLRSEGURO") -
@@ -110,7 +104,7 @@ void TnFisDPListarMovimentoIPIProduto::ExecutarRegistro() {
     const char* chave = FEhSaida ? "CHAVELCTOFISSAI" : "CHAVELCTOFISENT";
     const bool comAliquota = FEhSaida || FQuebrarPorAliquota;  // exits always group by rate
     if (!FCdsMovimentoIPI) {
-        FCdsMovimentoIPI = new TnClientDataSetMem();
+        FCdsMovimentoIPI = std::make_unique<TnClientDataSetMem>();
         FCdsMovimentoIPI->FieldDefs().Add("ORIGEM", TFieldType::ftString, 1);
         for (const char* f : {"CODIGOESTAB", chave, "TIPOIMPOSTO", "APURAIPI", "CODIGOCFOP"})
             FCdsMovimentoIPI->FieldDefs().Add(f, TFieldType::ftInteger);
@@ -139,7 +133,7 @@ void TnFisDPListarMovimentoIPIProduto::ExecutarRegistro() {
         aliq + " C.APURAIPI";
     curDados = Nutildb::ExecutarSQLMem(sql, {FCodigoEmpresa, FCodigoEstab, rtl::Variant::FromDate(FDataInicial),
                                              rtl::Variant::FromDate(FDataFinal)});
-    TnClientDataSet* d = curDados;
+    TnClientDataSet* d = curDados.get();
     for (d->First(); !d->Eof(); d->Next()) {
         FCdsMovimentoIPI->Append();
         auto set = [&](const char* campo, const rtl::Variant& v) { FCdsMovimentoIPI->FieldByName(campo)->SetValue(v); };

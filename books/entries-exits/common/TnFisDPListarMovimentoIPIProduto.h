@@ -22,11 +22,11 @@ public:
     bool FEhSaida = false;
     // Made on the first run, emptied on the next ones; owned here. The
     // register variant makes no CFOP list.
-    TnClientDataSetMem* FCdsCFOP = nullptr;
-    TnClientDataSetMem* FCdsMovimentoIPI = nullptr;
+    TnClientDataSetPtr FCdsCFOP;
+    TnClientDataSetPtr FCdsMovimentoIPI;
 
 private:
     void ExecutarLivroIPI();
     void ExecutarRegistro();
-    TnClientDataSet* curDados = nullptr;
+    TnClientDataSetPtr curDados;
 };

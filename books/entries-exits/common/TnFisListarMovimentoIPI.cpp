@@ -35,6 +35,6 @@ void TnFisListarMovimentoIPI::GerarMovimentoProdutos() {
     p.FEhLivroIPI = FEhLivroIPI;
     p.FEhSaida = FEhSaida;
     p.Executar();
-    FCdsCFOP = p.FCdsCFOP;
-    FCdsMovimentoIPI = p.FCdsMovimentoIPI;
+    FCdsCFOP = p.FCdsCFOP.get();
+    FCdsMovimentoIPI = p.FCdsMovimentoIPI.get();
 }

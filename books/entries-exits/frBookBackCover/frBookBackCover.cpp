@@ -28,11 +28,8 @@ std::string LinhaInscricao(int tipoInscr, const std::string& inscr) {
 }
 }  // namespace
 
-void TfrBookBackCover::ImprimirInterno() {
-    TnClientDataSet* estab = CdsEstab();
-    if (estab->IsEmpty()) return;
+void TfrBookBackCover::Iniciar() {
     TnpqPowerParam* params = GetParams();
-
     // Only a to z are raised in the title; the names raise accented letters too.
     params->SetValues("pTituloLivro", UpperCase(params->GetValues("pTituloLivro")));
     params->SetValues("pNumeroLivro", "Nº " + params->GetValues("pNumero"));
@@ -46,17 +43,15 @@ void TfrBookBackCover::ImprimirInterno() {
     params->SetValues("pExercicio", params->GetValues("pGeraInfExercicio") == "1"
                                         ? "EXERCÍCIO " + dataInicial + " a " + dataFinal
                                         : std::string());
+}
 
-    const int total = estab->RecordCount();
-    int k = 0;
-    for (estab->First(); !estab->Eof(); estab->Next()) {
-        ++k;
-        params->SetValues("pNomeEstab", AnsiUpperCase(estab->FieldByName("NomeEstabCompleto")->AsString()));
-        // An unknown kind shows no registration rather than the previous one.
-        params->SetValues("pInscrFederal", LinhaInscricao(estab->FieldByName("TipoInscr")->AsInteger(),
-                                                          estab->FieldByName("InscrFederal")->AsString()));
-        RepPrintSection(8);
-        RepPrintSection(9);
-        Rep()->CSLShowProgress(k, total);
-    }
+void TfrBookBackCover::ImprimirEstabelecimento() {
+    TnClientDataSet* estab = CdsEstab();
+    TnpqPowerParam* params = GetParams();
+    params->SetValues("pNomeEstab", AnsiUpperCase(estab->FieldByName("NomeEstabCompleto")->AsString()));
+    // An unknown kind shows no registration rather than the previous one.
+    params->SetValues("pInscrFederal", LinhaInscricao(estab->FieldByName("TipoInscr")->AsInteger(),
+                                                      estab->FieldByName("InscrFederal")->AsString()));
+    RepPrintSection(8);
+    RepPrintSection(9);
 }

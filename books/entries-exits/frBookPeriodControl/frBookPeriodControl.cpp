@@ -23,42 +23,24 @@ std::vector<TnMapa::TCampo> TMapControle::Campos() {
             {"NOMEUSUARIO", &NOMEUSUARIO}};
 }
 
-TfrBookPeriodControl::~TfrBookPeriodControl() { Liberar(); }
-
 std::string TfrBookPeriodControl::Versao() { return "[versao: 1.0.0.0]"; }
 
 void TfrBookPeriodControl::DoParamChange(TObject*, TnpqParamItem*) {}
 void TfrBookPeriodControl::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TfrBookPeriodControl::DoParamExit(TObject*, TnpqParamItem*) {}
 
-// Releases the periods and takes the handler off the report object.
-void TfrBookPeriodControl::Liberar() {
-    Nutildb::DestruirSQL(cdsDados);
-    if (Rep()->AfterSection.Data() == this) Rep()->AfterSection = nullptr;
-}
-
-void TfrBookPeriodControl::ImprimirInterno() {
-    TnClientDataSet* estab = CdsEstab();
-    if (estab->IsEmpty()) return;
+void TfrBookPeriodControl::Iniciar() {
     FOldCodigoEmpesa = 0;
     FOldCodigoEstab = 0;
-    Rep()->AfterSection = TSectionEvent(this, &TfrBookPeriodControl::DoAfterSection);
-    struct TLimpeza {
-        TfrBookPeriodControl* self;
-        ~TLimpeza() { self->Liberar(); }
-    } limpeza{this};
-
+    Ligar(Rep()->AfterSection, &TfrBookPeriodControl::DoAfterSection);
     LerParametros();
-    const int total = estab->RecordCount();
-    int k = 0;
-    for (estab->First(); !estab->Eof(); estab->Next()) {
-        ++k;
-        FCodigoEmpesa = afld_CodigoEmpresa->AsInteger();
-        FCodigoEstab = afld_CodigoEstab->AsInteger();
-        AbrirPeriodos();
-        ImprimirPeriodos();
-        Rep()->CSLShowProgress(k, total);
-    }
+}
+
+void TfrBookPeriodControl::ImprimirEstabelecimento() {
+    FCodigoEmpesa = afld_CodigoEmpresa->AsInteger();
+    FCodigoEstab = afld_CodigoEstab->AsInteger();
+    AbrirPeriodos();
+    ImprimirPeriodos();
 }
 
 void TfrBookPeriodControl::LerParametros() {

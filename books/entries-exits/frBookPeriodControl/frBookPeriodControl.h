@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TnClientDataSet.h"
-#include "TnrwBaseDll.h"
+#include "TnrwListagem.h"
 
 // A row of the recorded periods.
 class TMapControle : public TnMapa {
@@ -21,16 +21,18 @@ public:
     std::vector<TCampo> Campos() override;
 };
 
-class TfrBookPeriodControl : public TnrwBaseDll {
+class TfrBookPeriodControl : public TnrwListagem {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
-    ~TfrBookPeriodControl() override;
+    using TnrwListagem::TnrwListagem;
     std::string Versao() override;
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoAfterSection(rtl::TObject* Sender, int Section);
+
+protected:
+    void Iniciar() override;
+    void ImprimirEstabelecimento() override;
 
 private:
     void LerParametros();
@@ -42,7 +44,6 @@ private:
     void ImprimirCabecalhoTipoLivro();
     void LimparParametros();
     static std::string DescricaoTipoLivro(int tipo);
-    void Liberar();
 
     int FCodigoEmpesa = 0;
     int FOldCodigoEmpesa = 0;
@@ -55,5 +56,5 @@ private:
     rtl::TDateTime FDataFinal = 0;
     TField* afld_CodigoEmpresa = nullptr;
     TField* afld_CodigoEstab = nullptr;
-    TnClientDataSet* cdsDados = nullptr;
+    TnClientDataSetPtr cdsDados;
 };

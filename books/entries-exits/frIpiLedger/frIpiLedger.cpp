@@ -77,7 +77,7 @@ void TfrIpiLedger::InicioPassada() {
     FImpressaoReservado = false;
     FTipoCabecalho = 1;
     if (!FSegundaPassagem) {
-        FDMObs.reset(Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs"));
+        FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
         FDMObs->Params()->Param("pTipoLivro")->SetValue("5");
         if (FModeloImpressao == 1) {
             FStrObs = std::make_unique<TStringList>();
@@ -297,7 +297,7 @@ void TfrIpiLedger::ImprimirTituloResumo(const std::string& titulo, bool primeira
 void TfrIpiLedger::ListarResumo() {
     FTipoCabecalho = 0;
     CriarCurTotalIPI();
-    TnClientDataSet* t = curTotalIPI;
+    TnClientDataSet* t = curTotalIPI.get();
     // OrdenarTotalIPI: the totals take their place among the lines.
     int contador = 0;
     for (t->First(); !t->Eof(); t->Next()) {
@@ -377,7 +377,7 @@ void TfrIpiLedger::CriarCurObsEstIPI(int codigo) {
 void TfrIpiLedger::ImprimirOutrasOperacoes(const std::vector<int>& codigos) {
     for (int codigo : codigos) {
         CriarCurObsEstIPI(codigo);
-        TnClientDataSet* c = curObsEstIPI;
+        TnClientDataSet* c = curObsEstIPI.get();
         if (c->IsEmpty()) continue;
         if (!FImprimiuEstorno) {
             RepParam("pTipoResumo", "O B S E R V A Ç Õ E S");

@@ -50,11 +50,11 @@ private:
     std::unique_ptr<TnDMPowerParam> FDMObs;
     std::unique_ptr<rtl::TStringList> FStrObs;
     TnpqLabel* FEtqObs = nullptr;
-    TnClientDataSet* cdsPeriodo = nullptr;
+    TnClientDataSetPtr cdsPeriodo;
     TnClientDataSetMem* cdsDetalhe = nullptr;  // the movement units'
     TnClientDataSetMem* cdsCFOP = nullptr;
-    TnClientDataSet* curTotalIPI = nullptr;
-    TnClientDataSet* curObsEstIPI = nullptr;
+    TnClientDataSetPtr curTotalIPI;
+    TnClientDataSetPtr curObsEstIPI;
     std::string FSqlObsEstIPI;
     int FCodigoEmpresa = 0;
     int FCodigoEstab = 0;

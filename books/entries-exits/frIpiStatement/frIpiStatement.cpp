@@ -1,5 +1,6 @@
 #include "frIpiStatement.h"
 
+#include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nrwutilapp.h"
@@ -11,8 +12,6 @@
 using namespace rtl;
 
 NRW_REGISTRAR_CLASSE(TfrIpiStatement)
-
-TfrIpiStatement::~TfrIpiStatement() { Liberar(); }
 
 std::string TfrIpiStatement::Versao() { return "[versao: 1.1.6.0]"; }
 
@@ -26,7 +25,7 @@ void TfrIpiStatement::Liberar() {
     FDM.reset();
     FPeriodos.clear();
     FCabecalho.reset();
-    if (Rep()->AfterSection.Data() == this) Rep()->AfterSection = nullptr;
+    Desligar(Rep()->AfterSection);
 }
 
 namespace {
@@ -54,13 +53,10 @@ void TfrIpiStatement::ImprimirInterno() {
 
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, individual, false, true, TVariantArray{}, -1,
                                                         -1, -1, "", "", false);
-    Rep()->AfterSection = TSectionEvent(this, &TfrIpiStatement::DoAfterSection);
-    struct TLimpeza {
-        TfrIpiStatement* self;
-        ~TLimpeza() { self->Liberar(); }
-    } limpeza{this};
+    Ligar(Rep()->AfterSection, &TfrIpiStatement::DoAfterSection);
+    auto fim = AoSair([this] { Liberar(); });
 
-    FDM.reset(Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarIPI"));
+    FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarIPI");
     FDM->Params()->Param("pCompetenciaIni")->SetValue(DateToStr(FDataInicial));
     FDM->Params()->Param("pCompetenciaFim")->SetValue(DateToStr(FDataFinal));
     FDM->Params()->Param("pDetalhar")->SetValue(detalhar ? "1" : "0");

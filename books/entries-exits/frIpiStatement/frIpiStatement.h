@@ -14,7 +14,6 @@
 class TfrIpiStatement : public TnrwBaseDll {
 public:
     using TnrwBaseDll::TnrwBaseDll;
-    ~TfrIpiStatement() override;
     std::string Versao() override;
     void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
@@ -42,7 +41,7 @@ private:
     bool FTemPeriodoAp = false;
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;
-    TnClientDataSet* cdsPeriodoApurado = nullptr;
+    TnClientDataSetPtr cdsPeriodoApurado;
     std::vector<TPeriodo> FPeriodos;
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDM;

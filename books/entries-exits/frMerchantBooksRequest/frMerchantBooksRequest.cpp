@@ -96,8 +96,8 @@ private:
     TDateTime FDataReq = 0;
     int FLinhasLista = 15;
     double FLimite = 500;
-    TnClientDataSet* FPeriodos = nullptr;
-    TnClientDataSet* FContador = nullptr;
+    TnClientDataSetPtr FPeriodos;
+    TnClientDataSetPtr FContador;
     std::unique_ptr<TStringList> FLinhas;
     TnpqLabel* FEtqTexto = nullptr;
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "TnClientDataSet.h"
 #include "TnControleAssinaturas.h"
 #include "TnrwBaseDll.h"
 #include "Types.h"
@@ -49,7 +50,7 @@ private:
     void Liberar();
 
     bool FModoGrafico = false;
-    TnClientDataSet* curEmpresas = nullptr;
+    TnClientDataSetPtr curEmpresas;
     std::string FDescPaginas;
     std::string FCodigoCont;
     bool FImpSocio = false;
