@@ -90,6 +90,34 @@ std::unique_ptr<TnClientDataSet> CursorPrincipal(TnConexao& conexao, const TnrwR
 
 }  // namespace
 
+void ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& params, const TnrwValores& valores,
+                        bool conferirTipos) {
+    for (const auto& [nome, valor] : valores) {
+        const TnpqParamItem* p = params.FindParam(nome);
+        if (!p || !p->Declared()) {
+            if (!rtl::SameText(nome, "pCodigoEmpresa") && !rtl::SameText(nome, "pCodigoEstab"))
+                throw rtl::Exception("O relatório " + plugin.Nome() + " não tem o parâmetro " +
+                                     Nutil::CitarValor(nome));
+        } else if (conferirTipos) {
+            ConferirValor(*p, valor);
+        }
+    }
+}
+
+void PreencherFormulario(const TnrwPlugin& plugin, TnrwReport& rep, const TnrwValores& valores) {
+    // The parameter form works on an instance of its own, as the host's
+    // does. The loader has made sure there is a class.
+    std::unique_ptr<TnrwBaseDll> form(plugin.ClassDll()->Create(&rep));
+    form->DepoisConfigurar(nullptr);
+    for (const auto& [nome, valor] : valores) {
+        TnpqParamItem* item = rep.GetParams()->Param(nome);
+        form->DoParamEnter(nullptr, item);
+        item->SetValue(valor);
+        form->DoParamChange(nullptr, item);
+        form->DoParamExit(nullptr, item);
+    }
+}
+
 TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, const TnrwOpcoesExecucao& o) {
     TnrwExecucao r;
     r.Rep = std::make_unique<TnrwReport>(plugin.Definicao());
@@ -100,16 +128,7 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     if (rtl::Trim(o.Empresa).empty() || o.Empresa == "0") throw rtl::Exception("Informe a empresa.");
     params->SetValues("pCodigoEmpresa", o.Empresa);
     params->SetValues("pCodigoEstab", o.Estab);
-    for (const auto& [nome, valor] : o.Params) {
-        const TnpqParamItem* p = params->FindParam(nome);
-        if (!p || !p->Declared()) {
-            if (!rtl::SameText(nome, "pCodigoEmpresa") && !rtl::SameText(nome, "pCodigoEstab"))
-                throw rtl::Exception("O relatório " + plugin.Nome() + " não tem o parâmetro " +
-                                     Nutil::CitarValor(nome));
-        } else if (o.ConferirParametros) {
-            ConferirValor(*p, valor);
-        }
-    }
+    ConferirParametros(plugin, *params, o.Params, o.ConferirParametros);
 
     Providers::Carregar();
     // The host's dialogs and settings, for this run only.
@@ -128,17 +147,7 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     } restaura;
 
     try {
-        // The parameter form works on an instance of its own, as the host's
-        // does. The loader has made sure there is a class.
-        std::unique_ptr<TnrwBaseDll> form(plugin.ClassDll()->Create(&rep));
-        form->DepoisConfigurar(nullptr);
-        for (const auto& [nome, valor] : o.Params) {
-            TnpqParamItem* item = params->Param(nome);
-            form->DoParamEnter(nullptr, item);
-            item->SetValue(valor);
-            form->DoParamChange(nullptr, item);
-            form->DoParamExit(nullptr, item);
-        }
+        PreencherFormulario(plugin, rep, o.Params);
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
         rep.SetCursor(r.Cursor.get());
         if (o.Preparar) o.Preparar(rep);

@@ -14,10 +14,13 @@
 
 class TnConexao;
 
+// Values for the parameters of the form, in the order given.
+using TnrwValores = std::vector<std::pair<std::string, std::string>>;
+
 struct TnrwOpcoesExecucao {
     std::string Empresa = "1";  // list-or-interval text of companies
     std::string Estab;          // list-or-interval text; empty: every establishment of the companies
-    std::vector<std::pair<std::string, std::string>> Params;  // in the order given
+    TnrwValores Params;
     bool Strict = false;
     std::function<bool(int, int)> OnProgress;
     // Answers the report's questions: the index of the button chosen, or -1
@@ -46,6 +49,20 @@ struct TnrwExecucao {
     std::vector<std::string> Perguntas;           // questions the report asked
     std::vector<std::string> Avisos;              // message boxes it showed
 };
+
+// The values against the parameters the definition declares, before any is
+// written: a name it does not declare raises (pCodigoEmpresa and
+// pCodigoEstab are the host's own), and so does, with conferirTipos, a value
+// not of its parameter's kind.
+void ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& params, const TnrwValores& valores,
+                        bool conferirTipos);
+
+// The host's parameter form on the report object: a form instance of the
+// report class, DepoisConfigurar, then each value in turn entered, written
+// and left through the report's parameter events (DoParamEnter, the value,
+// DoParamChange, DoParamExit). The instance is freed before it returns; the
+// events' exceptions pass on.
+void PreencherFormulario(const TnrwPlugin& plugin, TnrwReport& rep, const TnrwValores& valores);
 
 // Runs the plug-in on the connection. Failures of the report are caught and
 // returned; failures before the report runs (an unknown parameter, a value

@@ -13,6 +13,7 @@
 
 #include "Exception.h"
 #include "HostRun.h"
+#include "Ndialogs.h"
 #include "Nutil.h"
 #include "PluginLoader.h"
 #include "Schema.h"
@@ -199,14 +200,21 @@ int Responder(const std::string& texto, const std::vector<std::string>& botoes, 
     }
 }
 
-int Rodar(const std::string& pasta, const std::string& nome, const std::string& banco, TnrwOpcoesExecucao opcoes,
-          const std::vector<std::string>& params, const std::string& saida) {
+// The -p NAME=VALUE arguments, in the order given.
+TnrwValores LerValores(const std::vector<std::string>& params) {
+    TnrwValores valores;
     for (const auto& p : params) {
         auto eq = p.find('=');
         if (eq == std::string::npos || eq == 0)
             throw rtl::Exception("Parâmetro mal formado: " + Nutil::CitarValor(p) + ". Use -p NOME=VALOR.");
-        opcoes.Params.emplace_back(p.substr(0, eq), p.substr(eq + 1));
+        valores.emplace_back(p.substr(0, eq), p.substr(eq + 1));
     }
+    return valores;
+}
+
+int Rodar(const std::string& pasta, const std::string& nome, const std::string& banco, TnrwOpcoesExecucao opcoes,
+          const std::vector<std::string>& params, const std::string& saida) {
+    opcoes.Params = LerValores(params);
     if (!saida.empty()) {
         std::string ext = rtl::LowerCase(fs::path(saida).extension().string());
         if (ext != ".pdf" && ext != ".txt" && ext != ".json")
@@ -253,6 +261,62 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     return 0;
 }
 
+// The report's parameter form as text: the parameters as the definition
+// declares them, in its order, and what the form holds once the values are
+// entered through the report's events as run enters them. A line whose
+// value or state differs from the definition's default is marked.
+int MostrarParametros(const std::string& pasta, const std::string& nome, const std::vector<std::string>& params) {
+    TnrwValores valores = LerValores(params);
+    TnrwPlugin plugin(pasta, nome);
+    const auto& defs = plugin.Definicao().Params;
+    if (defs.empty()) {
+        std::cout << "O relatório " << plugin.Nome() << " não declara parâmetros.\n";
+        return 0;
+    }
+    auto rep = std::make_unique<TnrwReport>(plugin.Definicao());
+    ConferirParametros(plugin, *rep->GetParams(), valores, true);
+    // The form's questions and messages, while it is open.
+    Ndialogs::DefinirServico(
+        [](const std::string& texto, const std::vector<std::string>& botoes) {
+            return Responder(texto, botoes, false, false);
+        },
+        [](const std::string& texto) { std::cout << texto << "\n"; });
+    struct TRestaura {
+        ~TRestaura() { Ndialogs::LimparServico(); }
+    } restaura;
+    PreencherFormulario(plugin, *rep, valores);
+
+    std::vector<std::vector<std::string>> linhas{{"Parâmetro", "Legenda", "Tipo", "Padrão", "Valor"}};
+    std::vector<bool> marcadas{false};
+    for (const auto& d : defs) {
+        const TnpqParamItem* p = rep->GetParams()->FindParam(d.Name);
+        std::string estado = !p->Enabled() && p->Required() ? "desabilitado, obrigatório"
+                             : !p->Enabled()                ? "desabilitado"
+                             : p->Required()                ? "obrigatório"
+                                                            : "";
+        std::string valor = p->GetValue();
+        if (!estado.empty()) valor += (valor.empty() ? "(" : " (") + estado + ")";
+        linhas.push_back({d.Name, d.Caption, d.Kind, d.Default, valor});
+        marcadas.push_back(p->GetValue() != d.Default || !estado.empty());
+    }
+    std::vector<int> largura(linhas[0].size(), 0);
+    for (const auto& l : linhas)
+        for (std::size_t c = 0; c < l.size(); ++c) largura[c] = std::max(largura[c], rtl::Length(l[c]));
+    bool algumaMarcada = false;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        std::string texto = marcadas[i] ? "* " : "  ";
+        for (std::size_t c = 0; c < linhas[i].size(); ++c) {
+            texto += linhas[i][c];
+            if (c + 1 < linhas[i].size()) texto += std::string(largura[c] - rtl::Length(linhas[i][c]) + 2, ' ');
+        }
+        texto.erase(texto.find_last_not_of(' ') + 1);
+        std::cout << texto << "\n";
+        algumaMarcada = algumaMarcada || marcadas[i];
+    }
+    if (algumaMarcada) std::cout << "\n* valor ou estado diferente do padrão da definição\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -279,6 +343,10 @@ int main(int argc, char** argv) {
     run->add_flag("--no", nao, "responde Não às perguntas do relatório")->excludes(fsim);
     run->add_flag("--cloud", opcoes.Cloud, "executa como na nuvem (sem confirmações)");
 
+    auto* form = app.add_subcommand("params", "mostra os parâmetros de um relatório e o que o formulário faz com eles");
+    form->add_option("plugin", nome, "nome do relatório")->required();
+    form->add_option("-p,--param", params, "parâmetro NOME=VALOR, dado ao formulário como em run")->take_all();
+
     auto* demo = app.add_subcommand("demo-db", "cria o banco de demonstração");
     std::string arquivoDemo;
     demo->add_option("file", arquivoDemo, "arquivo do banco")->required();
@@ -288,6 +356,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, AoSinal);
     try {
         if (*list) return Listar(pasta);
+        if (*form) return MostrarParametros(pasta, nome, params);
         if (*demo) {
             Schema::CriarBancoDemo(arquivoDemo);
             std::cout << "Banco de demonstração criado em " << fs::absolute(arquivoDemo).string() << "\n";

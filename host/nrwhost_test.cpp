@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include "NrwTestHost.h"
 
@@ -23,7 +25,151 @@ fs::path PastaComDemo(const std::string& nome) {
     EXPECT_EQ(Rodar("demo-db \"" + (dir / "demo.db").string() + "\"").codigo, 0);
     return dir;
 }
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> Caracteres(const std::string& s) {
+    std::vector<std::string> r;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) == 0x80 && !r.empty()) r.back() += static_cast<char>(c);
+        else r.emplace_back(1, static_cast<char>(c));
+    }
+    return r;
+}
+
+// A line of the parameter form as `params` prints it: the cells under each
+// heading (columns counted in characters) and whether it is marked.
+struct TLinhaForm {
+    bool marcada = false;
+    std::map<std::string, std::string> celula;
+};
+
+std::vector<TLinhaForm> LerFormulario(const std::string& texto) {
+    std::istringstream in(texto);
+    std::string linha;
+    std::vector<std::pair<std::string, std::size_t>> colunas;  // heading, first character
+    std::vector<TLinhaForm> r;
+    while (std::getline(in, linha)) {
+        auto cs = Caracteres(linha);
+        if (colunas.empty()) {
+            for (const char* t : {"Parâmetro", "Legenda", "Tipo", "Padrão", "Valor"}) {
+                auto pos = linha.find(t);
+                if (pos == std::string::npos) break;
+                colunas.emplace_back(t, Caracteres(linha.substr(0, pos)).size());
+            }
+            if (colunas.size() < 5) colunas.clear();
+            continue;
+        }
+        if (linha.empty()) break;
+        TLinhaForm l;
+        l.marcada = linha[0] == '*';
+        for (std::size_t c = 0; c < colunas.size(); ++c) {
+            std::size_t fim = c + 1 < colunas.size() ? colunas[c + 1].second : cs.size();
+            std::string cel;
+            for (std::size_t i = colunas[c].second; i < fim && i < cs.size(); ++i) cel += cs[i];
+            l.celula[colunas[c].first] = cel.substr(0, cel.find_last_not_of(' ') + 1);
+        }
+        r.push_back(l);
+    }
+    return r;
+}
 }  // namespace
+
+TEST(nrwhost, ParamsListsTheDefinitionsFormAndTheValuesGiven) {
+    struct Linha {
+        const char *nome, *legenda, *tipo, *padrao;
+    };
+    const Linha esperadas[] = {
+        {"pDataInicial", "Data inicial", "date", ""},
+        {"pDataFinal", "Data final", "date", ""},
+        {"ReportFor", "Modelo (0 texto, 1 gráfico)", "integer", "1"},
+        {"pImprimirTermos", "Imprimir os termos", "boolean", "1"},
+        {"pAtualizarControleLivro", "Atualizar o controle dos livros", "boolean", "0"},
+        {"pDetalharIPI", "Detalhar o IPI", "text", "0"},
+        {"pAssinCont", "Assinatura do contador", "integer", "0"},
+        {"pCodigoCont", "Contador", "text", ""},
+        {"pAssinSocio", "Assinatura do sócio", "integer", "0"},
+        {"pDataEncExercSocial", "Encerramento do exercício social", "text", ""},
+    };
+    // The values given; one equal to its default leaves its line unmarked.
+    const std::map<std::string, std::string> dados = {
+        {"pDataInicial", "01/01/2026"}, {"ReportFor", "0"}, {"pImprimirTermos", "1"}};
+    for (bool comValores : {false, true}) {
+        SCOPED_TRACE(comValores ? "com valores" : "sem valores");
+        std::string args = "params frIpiLedger";
+        if (comValores)
+            for (const auto& [n, v] : dados) args += " -p " + n + "=" + v;
+        auto s = Rodar(args);
+        ASSERT_EQ(s.codigo, 0) << s.texto;
+        auto linhas = LerFormulario(s.texto);
+        ASSERT_EQ(linhas.size(), std::size(esperadas)) << s.texto;
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            const auto& e = esperadas[i];
+            auto& c = linhas[i].celula;
+            SCOPED_TRACE(e.nome);
+            EXPECT_EQ(c["Parâmetro"], e.nome);
+            EXPECT_EQ(c["Legenda"], e.legenda);
+            EXPECT_EQ(c["Tipo"], e.tipo);
+            EXPECT_EQ(c["Padrão"], e.padrao);
+            auto dado = comValores ? dados.find(e.nome) : dados.end();
+            EXPECT_EQ(c["Valor"], dado != dados.end() ? dado->second : e.padrao);
+            EXPECT_EQ(linhas[i].marcada, dado != dados.end() && dado->second != e.padrao);
+        }
+        EXPECT_EQ(s.texto.find("* valor ou estado diferente") != std::string::npos, comValores) << s.texto;
+    }
+
+    struct Caso {
+        std::string args, mensagem;
+    };
+    const Caso falhas[] = {
+        {"params frNaoExiste", "Relatório 'frNaoExiste' não encontrado"},
+        {"params frIpiLedger -p pNada=1", "O relatório frIpiLedger não tem o parâmetro 'pNada'"},
+        {"params frIpiLedger -p pDataFinal=31/02/2026",
+         "Parâmetro pDataFinal: '31/02/2026' não é uma data válida (dd/mm/aaaa)."},
+        {"params frIpiLedger -p ReportFor=x", "Parâmetro ReportFor: 'x' não é um número inteiro válido."},
+        {"params frIpiLedger -p pImprimirTermos=sim", "Parâmetro pImprimirTermos: 'sim' não é 0 (não) nem 1 (sim)."},
+        {"params frIpiLedger -p semIgual", "Parâmetro mal formado: 'semIgual'"},
+    };
+    for (const auto& f : falhas) {
+        SCOPED_TRACE(f.args);
+        auto s = Rodar(f.args);
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.texto.find(f.mensagem), std::string::npos) << s.texto;
+        EXPECT_EQ(s.texto.find("Parâmetro  "), std::string::npos) << s.texto;
+    }
+}
+
+// The form's events on a plug-in that works on its form: opening it makes
+// the initial date required, a date entered fills the final one, not
+// printing the terms disables the book number; pEventos shows the order in
+// which the events were fired.
+TEST(nrwhost, ParamsShowsWhatTheFormsEventsChanged) {
+    const std::string base = "--plugins \"" NRW_TEST_PLUGIN_DIR "\" params frTesteFormulario";
+    auto s = Rodar(base + " -p pImprimirTermos=0 -p pdatainicial=15/03/2026");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    EXPECT_EQ(s.texto,
+              "  Parâmetro        Legenda                Tipo     Padrão  Valor\n"
+              "* pDataInicial     Data inicial           date             15/03/2026 (obrigatório)\n"
+              "* pDataFinal       Data final             date             31/03/2026\n"
+              "* pImprimirTermos  Imprimir os termos     boolean  1       0\n"
+              "* pNumeroLivro     Número do livro        integer  1       1 (desabilitado)\n"
+              "* pEventos         Eventos do formulário  text             abrir, entrar pImprimirTermos=1, "
+              "mudar pImprimirTermos=0, sair pImprimirTermos, entrar pDataInicial=, mudar pDataInicial=15/03/2026, "
+              "sair pDataInicial\n"
+              "\n"
+              "* valor ou estado diferente do padrão da definição\n");
+
+    // Without values the form still opens: only what opening it did shows.
+    auto aberto = Rodar(base);
+    ASSERT_EQ(aberto.codigo, 0) << aberto.texto;
+    auto linhas = LerFormulario(aberto.texto);
+    ASSERT_EQ(linhas.size(), 5u) << aberto.texto;
+    const std::pair<const char*, bool> valores[] = {
+        {"(obrigatório)", true}, {"", false}, {"1", false}, {"1", false}, {"abrir", true}};
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        SCOPED_TRACE(linhas[i].celula["Parâmetro"]);
+        EXPECT_EQ(linhas[i].celula["Valor"], valores[i].first);
+        EXPECT_EQ(linhas[i].marcada, valores[i].second);
+    }
+}
 
 TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
     fs::path dir = fs::temp_directory_path() / "nrwhost-e2e";
