@@ -1,6 +1,7 @@
 #include "HostRun.h"
 
 #include "DateUtils.h"
+#include "AoSair.h"
 #include "Exception.h"
 #include "Ndialogs.h"
 #include "Nutil.h"
@@ -139,12 +140,10 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
         },
         [&r](const std::string& texto) { r.Avisos.push_back(texto); });
     Nutil::DefinirCloud(o.Cloud);
-    struct TRestaura {
-        ~TRestaura() {
-            Ndialogs::LimparServico();
-            Nutil::DefinirCloud(false);
-        }
-    } restaura;
+    auto restaura = rtl::AoSair([] {
+        Ndialogs::LimparServico();
+        Nutil::DefinirCloud(false);
+    });
 
     try {
         PreencherFormulario(plugin, rep, o.Params);

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "AoSair.h"
 #include "Exception.h"
 #include "HostRun.h"
 #include "Ndialogs.h"
@@ -103,9 +104,7 @@ void GravarSaida(const std::string& arquivo, const TnrwReport& rep, const std::f
     std::string ext = rtl::LowerCase(destino.extension().string());
     const std::string nomeTemp = temp.string();
     if (nomeTemp.size() < sizeof g_parcial) std::memcpy(g_parcial, nomeTemp.c_str(), nomeTemp.size() + 1);
-    struct TLimpa {
-        ~TLimpa() { g_parcial[0] = 0; }
-    } limpa;
+    auto limpa = rtl::AoSair([] { g_parcial[0] = 0; });
     try {
         if (ext == ".pdf") {
             TnrwRender::Pdf(rep.Documento(), nomeTemp);
@@ -228,9 +227,7 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     c.ReterCommit(true);
     auto dm = std::make_unique<TnDMConexao>(std::move(conexao));
     nDMConexao = dm.get();
-    struct TSemConexao {
-        ~TSemConexao() { nDMConexao = nullptr; }
-    } semConexao;
+    auto semConexao = rtl::AoSair([] { nDMConexao = nullptr; });
     Barra barra;
     opcoes.OnProgress = [&barra](int a, int t) { return barra(a, t); };
     TnrwExecucao r = ExecutarRelatorio(plugin, c, opcoes);
@@ -281,9 +278,7 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
             return Responder(texto, botoes, false, false);
         },
         [](const std::string& texto) { std::cout << texto << "\n"; });
-    struct TRestaura {
-        ~TRestaura() { Ndialogs::LimparServico(); }
-    } restaura;
+    auto restaura = rtl::AoSair([] { Ndialogs::LimparServico(); });
     PreencherFormulario(plugin, *rep, valores);
 
     std::vector<std::vector<std::string>> linhas{{"Parâmetro", "Legenda", "Tipo", "Padrão", "Valor"}};

@@ -64,15 +64,11 @@ const char* const kSqlContador =
     "where CFG.CODIGOEMPRESA = :pCodigoEmpresa and CFG.CODIGOESTAB = :pCodigoEstab ";
 
 // One run: the parameters, the two queries re-run per establishment and the
-// texts of the establishment being printed. Frees what it made when it goes,
-// also when the run fails.
+// texts of the establishment being printed; what it made goes with it, also
+// when the run fails.
 class TPedido {
 public:
     explicit TPedido(TfrMerchantBooksRequest& rel) : FRel(rel) {}
-    ~TPedido() {
-        Nutildb::DestruirSQL(FPeriodos);
-        Nutildb::DestruirSQL(FContador);
-    }
     TPedido(const TPedido&) = delete;
     TPedido& operator=(const TPedido&) = delete;
 

@@ -1,5 +1,6 @@
 #include "frOpeningClosingTerms.h"
 
+#include "AoSair.h"
 #include "DateUtils.h"
 #include "Nutil.h"
 #include "Nutildb.h"
@@ -47,8 +48,6 @@ std::string Elemento(const TnStringArray& dados, std::size_t i) {
 
 }  // namespace
 
-TfrOpeningClosingTerms::~TfrOpeningClosingTerms() { Liberar(); }
-
 std::string TfrOpeningClosingTerms::Versao() { return "[versao: 1.1.23.0]"; }
 
 void TfrOpeningClosingTerms::Liberar() {
@@ -92,10 +91,7 @@ std::string TfrOpeningClosingTerms::FormatarDescrFolha(const std::string& texto)
 }
 
 void TfrOpeningClosingTerms::ImprimirInterno() {
-    struct TLimpeza {
-        TfrOpeningClosingTerms* self;
-        ~TLimpeza() { self->Liberar(); }
-    } limpeza{this};
+    auto fim = AoSair([this] { Liberar(); });
     TnpqPowerParam* p = GetParams();
 
     RepParam("pAtivMuncipal", "");

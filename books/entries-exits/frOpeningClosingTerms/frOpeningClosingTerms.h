@@ -16,7 +16,6 @@ class TnClientDataSet;
 class TfrOpeningClosingTerms : public TnrwBaseDll {
 public:
     using TnrwBaseDll::TnrwBaseDll;
-    ~TfrOpeningClosingTerms() override;
     std::string Versao() override;
     void ImprimirInterno() override;
 
