@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Ndialogs.h"
@@ -12,18 +13,9 @@
 
 using namespace rtl;
 
-TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) {
-    Rep()->BeforeReport = TNotifyEvent(this, &TnLivro::DoBeforeReport);
-}
+TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) { Ligar(Rep()->BeforeReport, &TnLivro::DoBeforeReport); }
 
-TnLivro::~TnLivro() {
-    TnrwReport* rep = Rep();
-    if (rep->BeforeReport.Data() == this) rep->BeforeReport = nullptr;
-    if (rep->LayoutSetup.Data() == this) rep->LayoutSetup = nullptr;
-    if (rep->AfterPage.Data() == this) rep->AfterPage = nullptr;
-    if (rep->BeforeSection.Data() == this) rep->BeforeSection = nullptr;
-    if (rep->AfterSection.Data() == this) rep->AfterSection = nullptr;
-}
+TnLivro::~TnLivro() = default;
 
 void TnLivro::DoBeforeReport(TObject*) {
     Rep()->LabelByName(FPerfil.EtiquetaDuasPassagens)->SetCaption(RepParam("pImprimirTermos") == "1" ? "@PageCount" : "");
@@ -79,18 +71,15 @@ void TnLivro::ImprimirInterno() {
     }
     if (IsDrawNormal()) Rep()->MsgConfigurar({"Mensagem"});
 
+    FImpressaoReservado = false;
     InicioPassada();
     FTermo = false;
     TnrwReport* rep = Rep();
-    rep->AfterPage = TNotifyEvent(this, &TnLivro::DoAfterPage);
-    rep->BeforeSection = TSectionEvent(this, &TnLivro::DoBeforeSection);
-    rep->AfterSection = TSectionEvent(this, &TnLivro::DoAfterSection);
-    bool completa = false;
-    struct TFim {
-        TnLivro* self;
-        bool& completa;
-        ~TFim() { self->FimDaPassada(completa); }
-    } fim{this, completa};
+    // The pass's events come off after its end, also when it fails.
+    auto aposPagina = LigarNoEscopo(rep->AfterPage, &TnLivro::DoAfterPage);
+    auto antesSecao = LigarNoEscopo(rep->BeforeSection, &TnLivro::DoBeforeSection);
+    auto aposSecao = LigarNoEscopo(rep->AfterSection, &TnLivro::DoAfterSection);
+    auto fim = AoSair([this] { FimDaPassada(); });
 
     FDMControleLivro.reset(CriarControleLivro());
     // The base closes books at months itself and tells the module.
@@ -112,16 +101,14 @@ void TnLivro::ImprimirInterno() {
     FPeriodoTermoIni = std::max(FDataInicial, InicioAtividade());
     FPeriodoTermoFim = FimAtividade() == 0 ? FDataFinal : std::min(FDataFinal, FimAtividade());
 
-    const int total = estab->RecordCount();
-    int k = 0;
-    for (estab->First(); !estab->Eof(); estab->Next()) {
-        ImprimirEstabelecimento();
-        if (FPerfil.Progresso) Rep()->CSLShowProgress(++k, total);
+    if (FPerfil.Progresso) {
+        PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
+    } else {
+        for (estab->First(); !estab->Eof(); estab->Next()) ImprimirEstabelecimento();
     }
 
     if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem))
         FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
-    completa = true;
 }
 
 void TnLivro::ImprimirEstabelecimento() {
@@ -152,7 +139,7 @@ void TnLivro::ImprimirEstabelecimento() {
     VerifNumeracaoLivro();
 }
 
-void TnLivro::FimDaPassada(bool) {
+void TnLivro::FimDaPassada() {
     FDMControleLivro.reset();
     // What lives across the passes goes after the last one.
     if (IsDrawNormal()) {
@@ -160,10 +147,6 @@ void TnLivro::FimDaPassada(bool) {
         cdsConfigLivro.reset();
         LiberarModulos();
     }
-    TnrwReport* rep = Rep();
-    if (rep->AfterPage.Data() == this) rep->AfterPage = nullptr;
-    if (rep->BeforeSection.Data() == this) rep->BeforeSection = nullptr;
-    if (rep->AfterSection.Data() == this) rep->AfterSection = nullptr;
 }
 
 // ---- activity and periods ----
@@ -180,7 +163,7 @@ TDateTime TnLivro::FimAtividade() const {
 
 TnPeriodoLivro TnLivro::LimitarPeriodo(const TnPeriodoLivro& p) const {
     TnPeriodoLivro out = p;
-    if (InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
+    if (FIndicePeriodo == 0 && InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
     if (FimAtividade() != 0) out.Final = std::min(out.Final, FimAtividade());
     return out;
 }
@@ -203,11 +186,7 @@ void TnLivro::CriarConfigLivro() {
 
 void TnLivro::ImprimirTermo(int termo, int livro, int folhas) {
     if (!FImprimirTermos || !FDMRepAE || FImpressaoReservado) return;
-    FTermo = true;
-    struct TFim {
-        bool& termo;
-        ~TFim() { termo = false; }
-    } fim{FTermo};
+    TSinalizador termoEmCurso(FTermo);
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     TnClientDataSet* estab = CdsEstab();
     const int empresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
@@ -252,31 +231,30 @@ void TnLivro::ConfigurarTermo(int termo, int livro, int folhas) {
 // ---- special pages ----
 
 void TnLivro::ImprimirEspacoReservado() {
-    FQuebrarLivro = FPerfil.QuebraMes != TnQuebraMes::Nenhuma && ExisteOutroLivro();
-    if (FPerfil.EspacoReservado && !FQuebrarLivro && FDMControleLivro->GetFrenteVerso() && FTotPagina % 2 == 1) {
-        FImpressaoReservado = true;
-        struct TFim {
-            bool& r;
-            ~TFim() { r = false; }
-        } fim{FImpressaoReservado};
+    FQuebrarLivro = ExisteOutroLivro();
+    if (UsaEspacoReservado() && !FQuebrarLivro && FDMControleLivro->GetFrenteVerso() && FTotPagina % 2 == 1) {
+        TSinalizador reservado(FImpressaoReservado);
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
         ImprimirPeriodoSemMovimentacao(true);
     }
     if (!FImprimirTermos) FTotPagina = 0;
 }
 
+bool TnLivro::CandidatoPorRegra(TnQuebraMes regra, TDateTime proximo) const {
+    switch (regra) {
+        case TnQuebraMes::Nenhuma: return false;
+        case TnQuebraMes::FimDeMes: return proximo != FPeriodoFinal && DateOf(proximo) == LastDayOfMonth(proximo);
+        case TnQuebraMes::MesDiferente: return MonthOf(proximo) != MonthOf(FPeriodoFinal);
+        case TnQuebraMes::FimDoMesFinal: return proximo != FPeriodoFinal && DateOf(proximo) == LastDayOfMonth(FDataFinal);
+        case TnQuebraMes::Diferente: return proximo != FPeriodoFinal;
+    }
+    return false;
+}
+
 bool TnLivro::ExisteOutroLivro() {
     if (PeriodosEsgotados()) return false;
     const TDateTime proximo = LimitarPeriodo(FPeriodos[FIndicePeriodo]).Final;
-    bool candidato = false;
-    switch (FPerfil.QuebraMes) {
-        case TnQuebraMes::Nenhuma: return false;
-        case TnQuebraMes::FimDeMes: candidato = proximo != FPeriodoFinal && DateOf(proximo) == LastDayOfMonth(proximo); break;
-        case TnQuebraMes::MesDiferente: candidato = MonthOf(proximo) != MonthOf(FPeriodoFinal); break;
-        case TnQuebraMes::FimDoMesFinal: candidato = proximo != FPeriodoFinal && DateOf(proximo) == LastDayOfMonth(FDataFinal); break;
-        case TnQuebraMes::Diferente: candidato = proximo != FPeriodoFinal; break;
-    }
-    if (!candidato) return false;
+    if (!CandidatoQuebraMes(proximo)) return false;
     TnClientDataSet* estab = CdsEstab();
     Variant meses = nDMSQLDataSet->PegarValorCampo(
         "CONTROLELIVRO", "INCLIVROMES",
@@ -332,23 +310,21 @@ void TnLivro::VerifNumeracaoLivro() {
 
 void TnLivro::DoBeforeSection(TObject*, int Section) {
     if (Section != TnrwReport::PageHeaderBand) return;
-    const bool escrever = !FPerfil.NumerosSoDesenhando || IsDrawNormal();
     if (!FDMControleLivro->GetImpressaoTodasPaginas() && FTotPagina % 2 == 1) {
         // A back page carries no number and takes no sheet.
-        if (escrever) {
-            RepParam("pNumFolha", "");
-            RepParam("pNumLivro", "");
-        }
+        EscreverNumeracao(false, 0, 0);
     } else {
         FDMControleLivro->PegarLivroFolha(FLivAtual, FFolhaAtual, FPeriodoFinal);
         Rep()->SetPageNo(FFolhaAtual);
-        if (escrever) {
-            RepParam("pNumLivro", "Livro: " + FormatFloat("0000", FLivAtual));
-            RepParam("pNumFolha", FDMControleLivro->DescrFolhaLivro + ": " + FormatFloat("0000", FFolhaAtual));
-        }
+        EscreverNumeracao(true, FLivAtual, FFolhaAtual);
     }
     ++FTotPagina;
     if (FPerfil.ValorCabecalho144 && FModeloImpressao == 2) Rep()->PageHeaderValue = 144;
+}
+
+void TnLivro::EscreverNumeracao(bool numerada, int livro, int folha) {
+    RepParam("pNumLivro", numerada ? "Livro: " + FormatFloat("0000", livro) : "");
+    RepParam("pNumFolha", numerada ? FDMControleLivro->DescrFolhaLivro + ": " + FormatFloat("0000", folha) : "");
 }
 
 void TnLivro::DoAfterSection(TObject*, int Section) {
@@ -365,7 +341,7 @@ void TnLivro::DoAfterPage(TObject*) {
             ImprimirTermo(2, FLivAtual, FFolhaAtual + 1);
         }
     } else if (FFolhaAtual == FDMControleLivro->LimiteFolhaLivro ||
-               (FQuebrarLivro && FPerfil.QuebraMesEncerraLivro)) {
+               (FQuebrarLivro && QuebraMesEncerraLivro())) {
         const bool mes = FFolhaAtual != FDMControleLivro->LimiteFolhaLivro;
         ImprimirTermo(2, FLivAtual, FFolhaAtual + 1);
         ImprimirTermo(1, 0, 0);

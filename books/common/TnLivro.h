@@ -18,8 +18,8 @@
 #include "TnDMPowerParam.h"
 #include "TnrwBaseDll.h"
 
-// How a book decides that a month listed in the book control starts a new
-// book, tested when the list of periods has moved to the next period.
+// The rules by which the period that follows is a candidate for the month
+// break (INCLIVROMES then decides), for the books' month-break hook.
 enum class TnQuebraMes {
     Nenhuma,        // the book never breaks at months
     FimDeMes,       // the next period ends on another day, the last of its month
@@ -61,22 +61,14 @@ struct TnPerfilLivro {
     std::string MensagemDataFinalInvalida;
     std::string MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
 
-    TnQuebraMes QuebraMes = TnQuebraMes::Nenhuma;
-    // A month break also closes the book with its terms (the IPI book tests
-    // the month only to leave the blank back page out).
-    bool QuebraMesEncerraLivro = true;
-
     // Terms parameters beyond the common ones.
     bool EnviarDataEncExercSocial = true;
     bool EnviarCodigoCont = true;
 
-    // Page header: the numbers written only in the drawn pass; 144 in the
-    // page-header value for print model 2.
-    bool NumerosSoDesenhando = false;
+    // 144 in the page-header value for print model 2.
     bool ValorCabecalho144 = true;
 
     // The blank back page and the page without movement.
-    bool EspacoReservado = true;
     int BandaTexto = 12;
     int BandaFechamento = 15;    // printed in the graphic model when BandaTesteFim fits
     int BandaTesteFim = 17;
@@ -113,9 +105,9 @@ protected:
     // ---- what each book gives ----
     // The periods of the current establishment, in order.
     virtual std::vector<TnPeriodoLivro> Periodos() = 0;
-    // Prints the content of the current period (FPeriodoInicial..FPeriodoFinal).
+    // Prints the content of the current period (PeriodoInicial..PeriodoFinal).
     virtual void ImprimirPeriodo() = 0;
-    // The column header printed under the page header (by FTipoCabecalho).
+    // The column header printed under the page header.
     virtual void ImprimirCabecalhoColunas() {}
     // Around an establishment's periods.
     virtual void AntesEstabelecimento() {}
@@ -129,19 +121,62 @@ protected:
     // At the start of each pass, once the dates are checked.
     virtual void InicioPassada() {}
 
-    // ---- the protocol's steps, for the books that need them ----
-    void CriarConfigLivro();
-    void ImprimirTermo(int termo, int livro, int folhas);
-    void ConfigurarTermo(int termo, int livro, int folhas);
-    void ImprimirEspacoReservado();
-    bool ExisteOutroLivro();
+    // ---- the variations of the protocol ----
+    // Month break: whether the period that follows, ending on proximoFinal,
+    // may start a new book (INCLIVROMES decides then). None by default.
+    virtual bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const { return false; }
+    // A month break closes the book with its terms; false: the month only
+    // keeps the blank back page out.
+    virtual bool QuebraMesEncerraLivro() const { return true; }
+    // A period that ends on a front page gets the blank back page.
+    virtual bool UsaEspacoReservado() const { return true; }
+    // The book and sheet numbers of the page header; numerada false: a back
+    // page, which carries none.
+    virtual void EscreverNumeracao(bool numerada, int livro, int folha);
+    // The terms module of the run (by print model and orientation).
+    virtual std::string NomeTermo() const;
+    // The terms module's parameters.
+    virtual void ConfigurarTermo(int termo, int livro, int folhas);
+    // The page without movement, and the blank back page (branco).
     virtual void ImprimirPeriodoSemMovimentacao(bool branco);
-    void VerifNumeracaoLivro();
-    // The period bounded by the activity of the establishment; an empty
+    // The warnings of a book without numbering set up.
+    virtual void VerifNumeracaoLivro();
+    // The period bounded by the activity of the establishment: the first
+    // period starts no earlier than it, every period ends no later; an empty
     // activity date leaves that side open.
     virtual TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const;
 
+    // The candidate test of a month-break rule, for CandidatoQuebraMes.
+    bool CandidatoPorRegra(TnQuebraMes regra, rtl::TDateTime proximoFinal) const;
+
+    // ---- what the books read ----
+    rtl::TDateTime DataInicial() const { return FDataInicial; }
+    rtl::TDateTime DataFinal() const { return FDataFinal; }
+    // The current period, bounded by the activity, and as the list gives it.
+    rtl::TDateTime PeriodoInicial() const { return FPeriodoInicial; }
+    rtl::TDateTime PeriodoFinal() const { return FPeriodoFinal; }
+    const TnPeriodoLivro& PeriodoDaLista() const { return FPeriodos.at(FIndicePeriodo); }
+    std::size_t IndicePeriodo() const { return FIndicePeriodo; }
+    bool TemPeriodos() const { return !FPeriodos.empty(); }
+    bool PeriodosEsgotados() const { return FIndicePeriodo >= FPeriodos.size(); }
+    int ModeloImpressao() const { return FModeloImpressao; }
+    bool SegundaPassagem() const { return FSegundaPassagem; }
+    bool ImprimeTermos() const { return FImprimirTermos; }
+    bool AtualizaControleLivro() const { return FAtualizarControleLivro; }
+    // The activity dates of the current establishment (0: unbounded).
+    rtl::TDateTime InicioAtividade() const;
+    rtl::TDateTime FimAtividade() const;
+
     TnPerfilLivro FPerfil;
+
+private:
+    bool LerParametrosEConfirmar();
+    void ImprimirEstabelecimento();
+    void FimDaPassada();
+    void CriarConfigLivro();
+    void ImprimirTermo(int termo, int livro, int folhas);
+    void ImprimirEspacoReservado();
+    bool ExisteOutroLivro();
 
     std::unique_ptr<TnDMControleLivro> FDMControleLivro;
     std::unique_ptr<TnDMReport> FDMRepAE;
@@ -153,10 +188,10 @@ protected:
     bool FImpressaoReservado = false;
     bool FQuebrarLivro = false;
     bool FCancelado = false;  // the write-back was refused: the run prints nothing
+    bool FEncerrado = false;  // the establishment's book got its closing term
     int FLivAtual = 0;
     int FFolhaAtual = 0;
     int FTotPagina = 0;
-    int FTipoCabecalho = 0;
     int FModeloImpressao = 0;
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;
@@ -166,16 +201,4 @@ protected:
     rtl::TDateTime FPeriodoTermoFim = 0;
     std::vector<TnPeriodoLivro> FPeriodos;
     std::size_t FIndicePeriodo = 0;  // the period list's position
-    bool FEncerrado = false;        // the establishment's book got its closing term
-
-    // The activity dates of the current establishment (0: unbounded).
-    rtl::TDateTime InicioAtividade() const;
-    rtl::TDateTime FimAtividade() const;
-    bool PeriodosEsgotados() const { return FIndicePeriodo >= FPeriodos.size(); }
-
-private:
-    bool LerParametrosEConfirmar();
-    void ImprimirEstabelecimento();
-    void FimDaPassada(bool completa);
-    std::string NomeTermo() const;
 };

@@ -22,9 +22,12 @@ public:
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
+    // The month-break rule comes from pQuebraMes.
+    bool CandidatoQuebraMes(TDateTime proximoFinal) const override {
+        return CandidatoPorRegra(static_cast<TnQuebraMes>(StrToIntDef(RepParam("pQuebraMes"), 0)), proximoFinal);
+    }
     std::vector<TnPeriodoLivro> Periodos() override {
-        FPerfil.QuebraMes = static_cast<TnQuebraMes>(StrToIntDef(RepParam("pQuebraMes"), 0));
-        std::unique_ptr<TnClientDataSet> ds(Vexfuncoes_u::GerarDataPeriodo(FDataInicial, FDataFinal, 3));
+        TnClientDataSetPtr ds = Vexfuncoes_u::GerarDataPeriodo(DataInicial(), DataFinal(), 3);
         std::vector<TnPeriodoLivro> out;
         for (ds->First(); !ds->Eof(); ds->Next())
             out.push_back({ds->FieldByName("DataInicial")->AsDateTime(), ds->FieldByName("DataFinal")->AsDateTime()});
@@ -32,14 +35,14 @@ protected:
     }
     void ImprimirPeriodo() override {
         auto contagens = Nutil::StrToStrArray(RepParam("pLinhas"), ";");
-        int n = FIndicePeriodo < contagens.size() ? StrToIntDef(contagens[FIndicePeriodo], 0) : 1;
-        if (n < 0) throw Exception("Falha na impressão do período " + DateToStr(FPeriodoFinal));
+        int n = IndicePeriodo() < contagens.size() ? StrToIntDef(contagens[IndicePeriodo()], 0) : 1;
+        if (n < 0) throw Exception("Falha na impressão do período " + DateToStr(PeriodoFinal()));
         if (n == 0) {
             ImprimirPeriodoSemMovimentacao(false);
             return;
         }
         for (int i = 1; i <= n; ++i) {
-            RepParam("pLinha", DateToStr(FPeriodoFinal) + " linha " + IntToStr(i));
+            RepParam("pLinha", DateToStr(PeriodoFinal()) + " linha " + IntToStr(i));
             RepPrintSection(8);
         }
     }

@@ -42,8 +42,6 @@ std::string RetirarSinais(const std::string& texto) {
 
 TfrIpiLedger::TfrIpiLedger(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TipoLivro = 5;
-    FPerfil.QuebraMes = TnQuebraMes::FimDeMes;
-    FPerfil.QuebraMesEncerraLivro = false;
     FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
     FPerfil.BandaTexto = 12;
     FPerfil.BandaFechamento = 15;
@@ -74,12 +72,11 @@ void TfrIpiLedger::LiberarModulos() { Liberar(); }
 void TfrIpiLedger::InicioPassada() {
     FQuebra = true;
     FSeq = 1;
-    FImpressaoReservado = false;
     FTipoCabecalho = 1;
-    if (!FSegundaPassagem) {
+    if (!SegundaPassagem()) {
         FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
         FDMObs->Params()->Param("pTipoLivro")->SetValue("5");
-        if (FModeloImpressao == 1) {
+        if (ModeloImpressao() == 1) {
             FStrObs = std::make_unique<TStringList>();
             FEtqObs = Rep()->LabelByName("etiTexto");
         }
@@ -101,8 +98,8 @@ void TfrIpiLedger::AntesEstabelecimento() {
 }
 
 std::vector<TnPeriodoLivro> TfrIpiLedger::Periodos() {
-    const TVariantArray valores = {FCodigoEmpresa, FCodigoEstab, 10, Variant::FromDate(FDataInicial),
-                                   Variant::FromDate(FDataFinal)};
+    const TVariantArray valores = {FCodigoEmpresa, FCodigoEstab, 10, Variant::FromDate(DataInicial()),
+                                   Variant::FromDate(DataFinal())};
     if (!cdsPeriodo) {
         cdsPeriodo = Nutildb::ExecutarSQL(
             "select DATAINICIAL, DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :CodigoEmpresa and "
@@ -117,7 +114,7 @@ std::vector<TnPeriodoLivro> TfrIpiLedger::Periodos() {
         out.push_back({cdsPeriodo->FieldByName("DATAINICIAL")->AsDateTime(), cdsPeriodo->FieldByName("DATAFINAL")->AsDateTime()});
 
     if (out.empty()) {
-        AvisoPeriodoNaoApurado(FDataInicial, FDataFinal);
+        AvisoPeriodoNaoApurado(DataInicial(), DataFinal());
         return out;
     }
     TnClientDataSet* estab = CdsEstab();
@@ -128,21 +125,17 @@ std::vector<TnPeriodoLivro> TfrIpiLedger::Periodos() {
                                                                    FCodigoEmpresa, true));
     p->SetValues("pInscrEstad",
                  "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(estab->FieldByName("InscrEstad")->AsString()));
-    if (out.front().Inicial > FDataInicial) AvisoPeriodoNaoApurado(FDataInicial, IncDay(out.front().Inicial, -1));
+    if (out.front().Inicial > DataInicial()) AvisoPeriodoNaoApurado(DataInicial(), IncDay(out.front().Inicial, -1));
     return out;
 }
 
 void TfrIpiLedger::DepoisEstabelecimento() {
-    if (!FPeriodos.empty() && DateOf(FPeriodoFinal) < DateOf(FDataFinal)) AvisoPeriodoNaoApurado(IncDay(FPeriodoFinal, 1), FDataFinal);
+    if (TemPeriodos() && DateOf(PeriodoFinal()) < DateOf(DataFinal())) AvisoPeriodoNaoApurado(IncDay(PeriodoFinal(), 1), DataFinal());
 }
 
-TnPeriodoLivro TfrIpiLedger::LimitarPeriodo(const TnPeriodoLivro& p) const {
-    // Only the first period starts no earlier than the activity; every one
-    // ends no later than it (an empty date bounds nothing).
-    TnPeriodoLivro out = p;
-    if (FIndicePeriodo == 0 && InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
-    if (FimAtividade() != 0) out.Final = std::min(out.Final, FimAtividade());
-    return out;
+// A month's end only keeps the blank back page out: the book goes on.
+bool TfrIpiLedger::CandidatoQuebraMes(TDateTime proximoFinal) const {
+    return CandidatoPorRegra(TnQuebraMes::FimDeMes, proximoFinal);
 }
 
 void TfrIpiLedger::AvisoPeriodoNaoApurado(TDateTime inicio, TDateTime fim) {
@@ -156,17 +149,17 @@ bool TfrIpiLedger::VerificarDetalhamentoIPI() {
     TnUtilIPI* ipi = Nutilipi_u::ControleIPI();
     ipi->SetCodigoEmpresa(FCodigoEmpresa);
     ipi->SetCodigoEstab(FCodigoEstab);
-    ipi->SetDataInicial(FPeriodoInicial);
+    ipi->SetDataInicial(PeriodoInicial());
     return ipi->GetTipoApuracao() == 1;
 }
 
 void TfrIpiLedger::ImprimirPeriodo() {
-    FPeriodoApurado = FPeriodos[FIndicePeriodo];
-    GetParams()->SetValues("pDataPeriodoIni", DateToStr(FPeriodoInicial));
-    GetParams()->SetValues("pDataPeriodoFim", DateToStr(FPeriodoFinal));
+    FPeriodoApurado = PeriodoDaLista();
+    GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
+    GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
     FGerarMovimentoIPI->FIPIDetalhamento = VerificarDetalhamentoIPI();
-    FGerarMovimentoIPI->FDataInicial = FPeriodoInicial;
-    FGerarMovimentoIPI->FDataFinal = FPeriodoFinal;
+    FGerarMovimentoIPI->FDataInicial = PeriodoInicial();
+    FGerarMovimentoIPI->FDataFinal = PeriodoFinal();
     FGerarMovimentoIPI->Executar();
     cdsDetalhe = FGerarMovimentoIPI->FCdsMovimentoIPI;
     cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOCFOP");
@@ -194,7 +187,7 @@ void TfrIpiLedger::LimparParametros() {
 // Before a movement line: in the graphic model a page that has no room left
 // for band 18 gets its closing line and ends.
 void TfrIpiLedger::ValidarBanda() {
-    if (FModeloImpressao == 1 && !Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(18)) {
+    if (ModeloImpressao() == 1 && !Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(18)) {
         RepParam("pTexto", "");
         RepPrintSection(11);
         Rep()->SetCSLIsPageEnd(true);
@@ -266,7 +259,7 @@ void TfrIpiLedger::ListarMovimento(const std::string& origem) {
         }
     }
     if (ValidarTotal(geral)) ImprimirBanda("***", "Total Geral", geral);
-    if (FModeloImpressao == 1 && !Rep()->SuppressPageEnd) {
+    if (ModeloImpressao() == 1 && !Rep()->SuppressPageEnd) {
         RepParam("pTexto", "");  // band 11 is only the closing line here
         RepPrintSection(11);
     }
@@ -383,7 +376,7 @@ void TfrIpiLedger::ImprimirOutrasOperacoes(const std::vector<int>& codigos) {
             RepParam("pTipoResumo", "O B S E R V A Ç Õ E S");
             RepPrintSection(13);
             FImprimiuEstorno = true;
-        } else if (FModeloImpressao == 2) {
+        } else if (ModeloImpressao() == 2) {
             RepParam("pTexto", "");
             RepPrintSection(12);
         }
@@ -394,7 +387,7 @@ void TfrIpiLedger::ImprimirOutrasOperacoes(const std::vector<int>& codigos) {
             RepParam("pTexto", "IPI - " + c->FieldByName("DESCROPERACAOFIS")->AsString());
             RepPrintSection(12);
             etiqueta->Alignment = 0;
-            if (FModeloImpressao == 1) RepPrintSection(15);
+            if (ModeloImpressao() == 1) RepPrintSection(15);
         }
         for (; !c->Eof(); c->Next()) {
             std::string t = c->FieldByName("OBSERVOUTRAOPERACAOFIS")->AsString();
@@ -427,14 +420,14 @@ void TfrIpiLedger::ImprimirOutrasOperacoes(const std::vector<int>& codigos) {
         RepParam("pTexto", "Total");
         RepParam("pValor", FormatFloat("##,###,##0.00", FTotal));
         if (!Rep()->DelphiCanPrintSection(20)) {
-            if (FModeloImpressao == 1) RepPrintSection(15);
+            if (ModeloImpressao() == 1) RepPrintSection(15);
             Rep()->SetCSLIsPageEnd(true);
             RepPrintSection(14);
-            if (FModeloImpressao == 1) RepPrintSection(15);
+            if (ModeloImpressao() == 1) RepPrintSection(15);
             FQuebra = false;
         } else {
             RepPrintSection(14);
-            if (FModeloImpressao == 1 && !FCredito) RepPrintSection(15);
+            if (ModeloImpressao() == 1 && !FCredito) RepPrintSection(15);
         }
     }
     FTemCreditos = FTemDebitos = FTemCreditosCompl = FTemDebitosCompl = false;
@@ -445,7 +438,7 @@ void TfrIpiLedger::ImprimirObservacao() {
     FTemCreditos = FTemDebitos = FTemCreditosCompl = FTemDebitosCompl = false;
     FCredito = FDebito = FImprimiuEstorno = false;
     FTipoCabecalho = 2;
-    if (FModeloImpressao == 1) {
+    if (ModeloImpressao() == 1) {
         Rep()->LabelByName("etiTexto")->Alignment = 0;
         Rep()->ShapeByName("etiLinhaVerticalResumo")->Visible = false;
     }
@@ -471,12 +464,12 @@ void TfrIpiLedger::ImprimirObservacao() {
         if (!FImprimiuEstorno) {
             RepParam("pTipoResumo", "O B S E R V A Ç Õ E S");
             RepPrintSection(13);
-        } else if (FModeloImpressao == 2) {
+        } else if (ModeloImpressao() == 2) {
             RepPrintSection(15);
         }
         for (cdsObs->First(); !cdsObs->Eof(); cdsObs->Next()) {
             const std::string texto = cdsObs->FieldByName("Texto")->AsString();
-            if (FModeloImpressao == 1) {
+            if (ModeloImpressao() == 1) {
                 FStrObs->SetText(texto);
                 Rep()->WrapText(FStrObs.get(), FEtqObs, true, true);
                 for (int i = 0; i < FStrObs->Count(); ++i) {
@@ -497,7 +490,7 @@ void TfrIpiLedger::ImprimirObservacao() {
             }
         }
     }
-    if (FModeloImpressao == 1) {
+    if (ModeloImpressao() == 1) {
         if (FImprimiuEstorno || !cdsObs->IsEmpty()) RepPrintSection(15);
         Rep()->ShapeByName("etiLinhaVerticalResumo")->Visible = true;
     }
@@ -505,5 +498,5 @@ void TfrIpiLedger::ImprimirObservacao() {
 
 void TfrIpiLedger::ImprimirCabecalhoColunas() {
     if (FTipoCabecalho == 1) RepPrintSection(9);
-    else if (FTipoCabecalho == 2 && FModeloImpressao == 1) RepPrintSection(19);
+    else if (FTipoCabecalho == 2 && ModeloImpressao() == 1) RepPrintSection(19);
 }

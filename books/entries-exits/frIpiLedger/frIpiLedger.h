@@ -28,7 +28,8 @@ protected:
     void DepoisEstabelecimento() override;
     void InicioPassada() override;
     void LiberarModulos() override;
-    TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const override;
+    bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
+    bool QuebraMesEncerraLivro() const override { return false; }
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
 
 private:
@@ -56,6 +57,8 @@ private:
     TnClientDataSetPtr curTotalIPI;
     TnClientDataSetPtr curObsEstIPI;
     std::string FSqlObsEstIPI;
+    // The column heading printed under every page header.
+    int FTipoCabecalho = 0;
     int FCodigoEmpresa = 0;
     int FCodigoEstab = 0;
     double FTotal = 0;
