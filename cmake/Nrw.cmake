@@ -73,5 +73,18 @@ function(nrw_report_plugin name)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${def} ${out}
     DEPENDS ${def} VERBATIM)
   add_custom_target(${name}_definicao DEPENDS ${out})
-  add_dependencies(${name} ${name}_definicao)
+  add_dependencies(${name} ${name}_definicao nrw_fragmentos)
+endfunction()
+
+# nrw_definition_fragment(NAME)
+# A fragment that report definitions include ("include": ["NAME"]):
+# NAME.fragment.json, beside the sources, copied beside the plug-ins.
+function(nrw_definition_fragment name)
+  set(src ${CMAKE_CURRENT_SOURCE_DIR}/${name}.fragment.json)
+  set(out ${NRW_PLUGIN_DIR}/${name}.fragment.json)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
+    DEPENDS ${src} VERBATIM)
+  add_custom_target(${name}_fragmento DEPENDS ${out})
+  add_dependencies(nrw_fragmentos ${name}_fragmento)
 endfunction()

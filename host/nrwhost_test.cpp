@@ -83,10 +83,10 @@ TEST(nrwhost, ParamsListsTheDefinitionsFormAndTheValuesGiven) {
         {"ReportFor", "Modelo (0 texto, 1 gráfico)", "integer", "1"},
         {"pImprimirTermos", "Imprimir os termos", "boolean", "1"},
         {"pAtualizarControleLivro", "Atualizar o controle dos livros", "boolean", "0"},
-        {"pDetalharIPI", "Detalhar o IPI", "text", "0"},
         {"pAssinCont", "Assinatura do contador", "integer", "0"},
         {"pCodigoCont", "Contador", "text", ""},
         {"pAssinSocio", "Assinatura do sócio", "integer", "0"},
+        {"pDetalharIPI", "Detalhar o IPI", "text", "0"},
         {"pDataEncExercSocial", "Encerramento do exercício social", "text", ""},
     };
     // The values given; one equal to its default leaves its line unmarked.

@@ -21,6 +21,18 @@ void TnLivro::DoBeforeReport(TObject*) {
     Rep()->LabelByName(FPerfil.EtiquetaDuasPassagens)->SetCaption(RepParam("pImprimirTermos") == "1" ? "@PageCount" : "");
 }
 
+TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
+    TnrwNomesUsados n;
+    n.Parametros = {"pDataInicial", "pDataFinal", "ReportFor", "pImprimirTermos", "pAtualizarControleLivro",
+                    "pAssinCont", "pAssinSocio"};
+    if (FPerfil.EnviarCodigoCont) n.Parametros.push_back("pCodigoCont");
+    if (FPerfil.EnviarDataEncExercSocial) n.Parametros.push_back("pDataEncExercSocial");
+    n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto, FPerfil.BandaFechamento, FPerfil.BandaTesteFim};
+    n.Objetos = {FPerfil.EtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
+    n.Variaveis = {"pNumLivro", "pNumFolha", FPerfil.VariavelTexto};
+    return n;
+}
+
 // ---- the run ----
 
 bool TnLivro::LerParametrosEConfirmar() {

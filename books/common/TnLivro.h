@@ -101,6 +101,8 @@ public:
     void DoAfterSection(rtl::TObject* Sender, int Section);
     void DoAfterPage(rtl::TObject* Sender);
 
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
 protected:
     // ---- what each book gives ----
     // The periods of the current establishment, in order.

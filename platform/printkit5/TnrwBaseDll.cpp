@@ -37,6 +37,7 @@ void TnrwBaseDll::DoParamExit(rtl::TObject*, TnpqParamItem*) {}
 void TnrwBaseDll::DoZebradoBeforeSection(rtl::TObject*, int) {}
 void TnrwBaseDll::DepoisConfigurar(rtl::TWinControl*) {}
 void TnrwBaseDll::AntesConfigurar(rtl::TWinControl*) {}
+TnrwNomesUsados TnrwBaseDll::NomesDaDefinicao() const { return {}; }
 
 TnClientDataSet* TnrwBaseDll::CdsEstab() const {
     if (TnClientDataSet* c = FRep->Cursor()) return c;

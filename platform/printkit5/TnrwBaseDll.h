@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TObject.h"
 #include "TnpqPowerParam.h"
@@ -19,6 +20,15 @@
 #include "Types.h"
 
 class TnClientDataSet;
+
+// The names of the report definition that a report class prints through by
+// construction (those of its base's protocol), for checking definitions.
+struct TnrwNomesUsados {
+    std::vector<std::string> Parametros;
+    std::vector<int> Bandas;
+    std::vector<std::string> Objetos;
+    std::vector<std::string> Variaveis;  // shown by some object of the definition
+};
 
 class TnrwBaseDll : public rtl::TObject {
 public:
@@ -38,6 +48,8 @@ public:
     virtual void DoZebradoBeforeSection(rtl::TObject* Sender, int Section);
     virtual void DepoisConfigurar(rtl::TWinControl* _AParent);
     virtual void AntesConfigurar(rtl::TWinControl* _AParent);
+    // After the host's slots: the names the class needs its definition to hold.
+    virtual TnrwNomesUsados NomesDaDefinicao() const;
 
     // The report object this instance prints into (the host's).
     TnrwReport* Rep() const { return FRep; }

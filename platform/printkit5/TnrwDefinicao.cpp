@@ -1,5 +1,6 @@
 #include "TnrwDefinicao.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -102,6 +103,86 @@ struct Leitor {
     }
 };
 
+// A fragment's name: letters, digits, "-" and "_" only, so that an include
+// never reaches outside the definitions' folder.
+bool NomeDeFragmentoValido(const std::string& nome) {
+    if (nome.empty() || nome.size() > 64) return false;
+    for (char c : nome)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
+std::string Maiusculas(const json& v) { return v.is_string() ? rtl::AnsiUpperCase(v.get<std::string>()) : std::string(); }
+
+// Puts the fragments a definition includes into it: their parameters first,
+// in their order, each completed or changed by the definition's entry of the
+// same name, then the definition's others; their bands' objects join the
+// definition's band of that number, or come as bands of their own.
+void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
+    if (!j.contains("include")) return;
+    const json& inc = j.at("include");
+    if (!inc.is_array()) l.Falha("include", "deveria ser uma lista de nomes de fragmentos");
+    json params = json::array();
+    json bandas = json::array();
+    const std::filesystem::path pasta = std::filesystem::path(arquivo).parent_path();
+    for (std::size_t i = 0; i < inc.size(); ++i) {
+        const std::string onde = "include[" + std::to_string(i) + "]";
+        if (!inc[i].is_string() || !NomeDeFragmentoValido(inc[i].get<std::string>()))
+            l.Falha(onde, "nome de fragmento inválido (use letras, algarismos, - e _)");
+        const std::string nome = (pasta / (inc[i].get<std::string>() + ".fragment.json")).string();
+        std::ifstream in(nome, std::ios::binary);
+        if (!in) l.Falha(onde, "fragmento não encontrado: " + nome);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        Leitor lf{nome};
+        json f;
+        try {
+            f = json::parse(ss.str());
+        } catch (const json::parse_error& e) {
+            lf.Falha("", std::string("JSON mal formado: ") + e.what());
+        }
+        lf.Chaves(f, "", {"fragment", "params", "bands"});
+        if (f.contains("params")) {
+            if (!f.at("params").is_array()) lf.Falha("params", "deveria ser uma lista");
+            for (const auto& p : f.at("params")) params.push_back(p);
+        }
+        if (f.contains("bands")) {
+            if (!f.at("bands").is_array()) lf.Falha("bands", "deveria ser uma lista");
+            for (const auto& b : f.at("bands")) bandas.push_back(b);
+        }
+    }
+    if (j.contains("params") && j.at("params").is_array()) {
+        for (const auto& p : j.at("params")) {
+            bool achou = false;
+            for (auto& q : params)
+                if (q.is_object() && p.is_object() && p.contains("name") && q.contains("name") &&
+                    Maiusculas(q.at("name")) == Maiusculas(p.at("name"))) {
+                    for (auto it = p.begin(); it != p.end(); ++it) q[it.key()] = it.value();
+                    achou = true;
+                }
+            if (!achou) params.push_back(p);
+        }
+    }
+    if (!params.empty()) j["params"] = params;
+    if (!j.contains("bands")) j["bands"] = json::array();
+    json& proprias = j["bands"];
+    for (const auto& b : bandas) {
+        bool juntou = false;
+        if (proprias.is_array() && b.is_object() && b.contains("number"))
+            for (auto& d : proprias)
+                if (d.is_object() && d.contains("number") && d.at("number") == b.at("number")) {
+                    if (b.contains("objects")) {
+                        if (!d.contains("objects")) d["objects"] = json::array();
+                        for (const auto& o : b.at("objects")) d["objects"].push_back(o);
+                    }
+                    juntou = true;
+                }
+        if (!juntou && proprias.is_array()) proprias.push_back(b);
+    }
+    j.erase("include");
+}
+
 }  // namespace
 
 TnrwDefinicao TnrwDefinicao::Carregar(const std::string& arquivo) {
@@ -120,7 +201,8 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
     } catch (const json::parse_error& e) {
         l.Falha("", std::string("JSON mal formado: ") + e.what());
     }
-    l.Chaves(j, "", {"report", "title", "page", "params", "sql", "bands"});
+    l.Chaves(j, "", {"report", "title", "page", "include", "params", "sql", "bands"});
+    IncluirFragmentos(j, l, arquivo);
     TnrwDefinicao d;
     d.Arquivo = arquivo;
     d.Report = l.Texto(j, "report", "", true);

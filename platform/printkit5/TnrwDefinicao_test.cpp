@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "Exception.h"
 
 namespace {
@@ -83,4 +87,59 @@ TEST(TnrwDefinicao, MissingFileIsNamed) {
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(e.Message(), "Definição de relatório não encontrada: /nao/existe.report.json");
     }
+}
+
+// A definition includes fragments from its own folder: their parameters
+// first, completed by the definition's entries of the same name, and their
+// objects in the definition's band of that number.
+TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
+    const auto pasta = std::filesystem::temp_directory_path() / ("nrw-fragmentos-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta / "base.fragment.json") << R"({"fragment": "base",
+      "params": [{"name": "pDataInicial", "caption": "Data inicial", "kind": "date"},
+                 {"name": "ReportFor", "kind": "integer", "default": "0"}],
+      "bands": [{"number": 1, "objects": [{"type": "label", "name": "etiDuasPassagens", "left": 0, "top": 0, "width": 40}]},
+                {"number": 12, "height": 3, "objects": [{"type": "label", "name": "etiTexto", "left": 0, "top": 0, "width": 99, "variable": "pTexto"}]}]})";
+    const std::string arquivo = (pasta / "frX.report.json").string();
+    TnrwDefinicao d = TnrwDefinicao::Ler(R"({"report": "frX", "include": ["base"],
+      "params": [{"name": "pModelo"}, {"name": "reportfor", "default": "1"}],
+      "bands": [{"number": 1, "height": 40, "objects": [{"type": "label", "name": "etiNumFolha", "left": 0, "top": 0, "width": 99, "variable": "pNumFolha"}]}]})",
+                                         arquivo);
+    ASSERT_EQ(d.Params.size(), 3u);
+    EXPECT_EQ(d.Params[0].Name, "pDataInicial");
+    EXPECT_EQ(d.Params[1].Kind, "integer");
+    EXPECT_EQ(d.Params[1].Default, "1");
+    EXPECT_EQ(d.Params[2].Name, "pModelo");
+    ASSERT_NE(d.Banda(1), nullptr);
+    EXPECT_EQ(d.Banda(1)->Height, 40);
+    ASSERT_EQ(d.Banda(1)->Objects.size(), 2u);
+    EXPECT_EQ(d.Banda(1)->Objects[1].Name, "etiDuasPassagens");
+    ASSERT_NE(d.Banda(12), nullptr);
+
+    struct Caso {
+        const char* include;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {R"(["../base"])", "include[0]: nome de fragmento inválido (use letras, algarismos, - e _)"},
+        {R"(["outro"])", "include[0]: fragmento não encontrado: "},
+        {R"("base")", "include: deveria ser uma lista de nomes de fragmentos"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.include);
+        std::string msg;
+        try {
+            TnrwDefinicao::Ler(std::string(R"({"report": "frX", "include": )") + c.include +
+                                   R"(, "bands": [{"number": 1, "height": 4}]})",
+                               arquivo);
+        } catch (const rtl::Exception& e) {
+            msg = e.Message();
+        }
+        EXPECT_NE(msg.find(c.mensagem), std::string::npos) << msg;
+    }
+    // An object the definition repeats from its fragment is named.
+    EXPECT_NE(Erro(std::string(R"({"report": "frX", "include": ["base"], "bands": [{"number": 12, "height": 3, "objects": [)"
+                               R"({"type": "label", "name": "etiTexto", "left": 0, "top": 0, "width": 9}]}]})")),
+              "");
+    std::filesystem::remove_all(pasta);
 }
