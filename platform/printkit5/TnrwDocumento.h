@@ -9,7 +9,9 @@
 struct TnrwItem {
     enum class Tipo { Texto, Linha, Retangulo } tipo = Tipo::Texto;
     double x = 0, y = 0, w = 0, h = 0;  // a line runs from (x, y) to (x + w, y + h)
-    std::string texto;                  // lines separated by "\r\n" or "\n"
+    std::string texto;  // as it prints on paper: fitted to the width in its font, lines separated by "\n"
+    std::string valor;  // as the report gave it; the text form fits it again to its grid
+    bool memo = false;  // wrapped to the width, not only cut
     int alinhamento = 0;
     TnrwFonte fonte;
     double espessura = 1;

@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "TnrwArquivoSaida.h"
 #include "TnrwDocumento.h"
+#include "TnrwMetrica.h"
 #include "Utf8.h"
 
 namespace {
@@ -50,24 +51,24 @@ std::string Texto(const TnrwDocumento& doc) {
         // Texts first; lines only where they cross no text, since a row of
         // the grid is taller than a thin band.
         std::vector<bool> linhaComTexto(static_cast<std::size_t>(rows), false);
+        // A text prints inside its width, as on paper and by the same rule,
+        // in columns of the grid.
+        const TnrwMedida colunas = TnrwMedida::EmColunas(1);
         for (const auto& it : pg.itens) {
             if (it.tipo != TnrwItem::Tipo::Texto) continue;
-            auto linhas = Linhas(it.texto);
+            const int inicio = static_cast<int>(std::lround(it.x / kColuna));
+            const int largura = static_cast<int>(std::lround(it.w / kColuna));
+            const std::string& valor = it.valor.empty() ? it.texto : it.valor;
+            const std::string texto = it.w > 0 ? colunas.Ajustar(valor, largura, it.memo) : valor;
+            auto linhas = Linhas(texto);
             for (std::size_t k = 0; k < linhas.size(); ++k) {
                 std::u32string s = rtl::utf8::Decode(linhas[k]);
-                int c0 = static_cast<int>(std::lround(it.x / kColuna));
-                int largura = static_cast<int>(std::lround(it.w / kColuna));
+                int c0 = inicio;
                 int len = static_cast<int>(s.size());
                 if (it.alinhamento == 1) c0 += largura - len;
                 else if (it.alinhamento == 2) c0 += (largura - len) / 2;
                 int r = static_cast<int>(std::lround(it.y / kLinha)) + static_cast<int>(k);
-                // A label prints inside its width, as on paper.
-                const int inicio = static_cast<int>(std::lround(it.x / kColuna));
-                for (int i = 0; i < len; ++i) {
-                    const int c = c0 + i;
-                    if (it.w > 0 && (c < inicio || c >= inicio + largura)) continue;
-                    put(r, c, s[static_cast<std::size_t>(i)]);
-                }
+                for (int i = 0; i < len; ++i) put(r, c0 + i, s[static_cast<std::size_t>(i)]);
                 if (r >= 0 && r < rows && len > 0) linhaComTexto[static_cast<std::size_t>(r)] = true;
             }
         }
@@ -152,30 +153,32 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         for (const auto& it : pg.itens) {
             if (it.tipo == TnrwItem::Tipo::Texto) {
-                cairo_select_font_face(cr, "DejaVu Sans", it.fonte.Italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                       it.fonte.Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-                double size = it.fonte.Size / k;  // points to layout units
-                cairo_set_font_size(cr, size);
+                // Placed with the writer's widths; the text already fits its
+                // label, and the clip, a little wider than the label, only
+                // keeps a glyph's overhang from reaching the next one.
+                TnrwMetrica::SelecionarFonte(cr, it.fonte);
+                const TnrwMedida medida = TnrwMedida::DaFonte(it.fonte);
                 cairo_font_extents_t fe;
                 cairo_font_extents(cr, &fe);
                 auto linhas = Linhas(it.texto);
                 cairo_save(cr);
-                if (it.w > 0) {  // a label prints inside its width
-                    cairo_rectangle(cr, it.x, it.y - fe.height, it.w, fe.height * (static_cast<double>(linhas.size()) + 2));
+                if (it.w > 0) {
+                    const double folga = fe.height / 4;
+                    cairo_rectangle(cr, it.x - folga, it.y - fe.height, it.w + 2 * folga,
+                                    fe.height * (static_cast<double>(linhas.size()) + 2));
                     cairo_clip(cr);
                 }
                 for (std::size_t i = 0; i < linhas.size(); ++i) {
-                    cairo_text_extents_t te;
-                    cairo_text_extents(cr, linhas[i].c_str(), &te);
+                    const double avanco = medida.Largura(linhas[i]);
                     double x = it.x;
-                    if (it.alinhamento == 1) x = it.x + it.w - te.x_advance;
-                    else if (it.alinhamento == 2) x = it.x + (it.w - te.x_advance) / 2;
+                    if (it.alinhamento == 1) x = it.x + it.w - avanco;
+                    else if (it.alinhamento == 2) x = it.x + (it.w - avanco) / 2;
                     double y = it.y + fe.ascent + static_cast<double>(i) * fe.height;
                     cairo_move_to(cr, x, y);
                     cairo_show_text(cr, linhas[i].c_str());
                     if (it.fonte.Underline) {
                         cairo_move_to(cr, x, y + 1.5);
-                        cairo_line_to(cr, x + te.x_advance, y + 1.5);
+                        cairo_line_to(cr, x + avanco, y + 1.5);
                         cairo_set_line_width(cr, 0.8);
                         cairo_stroke(cr);
                     }

@@ -8,7 +8,7 @@
 #include "LowMem.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
-#include "Utf8.h"
+#include "TnrwMetrica.h"
 
 void* TnrwReport::operator new(std::size_t size) { return rtl::LowMem::Allocate(size); }
 void TnrwReport::operator delete(void* p, std::size_t size) noexcept { rtl::LowMem::Release(p, size); }
@@ -288,21 +288,19 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
             if (!l->Visible) continue;
             it.textos.emplace_back(l->Name(), texto);
             if (pagina && !texto.empty()) {
-                // A memo's text runs in lines as wide as the memo.
-                if (l->Tipo() == TnrwTipoObjeto::Memo) {
-                    rtl::TStringList linhas;
-                    linhas.SetText(texto);
-                    WrapText(&linhas, l, true, false);
-                    texto.clear();
-                    for (int i = 0; i < linhas.Count(); ++i) texto += (i ? "\n" : "") + linhas[i];
-                }
+                // The text prints inside the label: a memo's text runs in
+                // lines as wide as the memo, and a line that does not fit is
+                // cut at a character.
+                const bool memo = l->Tipo() == TnrwTipoObjeto::Memo;
                 TnrwItem d;
                 d.tipo = TnrwItem::Tipo::Texto;
                 d.x = x0 + l->Left;
                 d.y = y0 + l->Top;
                 d.w = l->Width;
                 d.h = l->Height;
-                d.texto = texto;
+                d.texto = l->Width > 0 ? TnrwMedida::DaFonte(l->Font).Ajustar(texto, l->Width, memo) : texto;
+                d.valor = texto;
+                d.memo = memo;
                 d.alinhamento = l->Alignment;
                 d.fonte = l->Font;
                 pagina->itens.push_back(std::move(d));
@@ -404,66 +402,14 @@ void TnrwReport::ImprimirModulo(TnrwReportModule& modulo, const std::string& nom
 
 // ---- text wrapping ----
 
-int TnrwReport::CaracteresPorLinha(const TnpqLabel& label) {
-    // The average character of a font is about 0.6 of its size; points to
-    // layout units are 96/72.
-    double largura = label.Font.Size * 0.6 * kUnidadesPorPolegada / 72.0;
-    return std::max(1, static_cast<int>(label.Width / largura));
-}
-
 void TnrwReport::WrapText(rtl::TStringList* lines, const TnpqLabel* label, bool quebrarPalavras, bool aparar) const {
     if (!lines || !label) return;
-    const std::size_t cap = static_cast<std::size_t>(CaracteresPorLinha(*label));
+    const TnrwMedida medida = TnrwMedida::DaFonte(label->Font);
     rtl::TStringList entrada;
     entrada.SetText(lines->Text());
-    std::vector<std::string> out;
-    for (const auto& linha0 : entrada.Items()) {
-        std::string linha = aparar ? rtl::Trim(linha0) : linha0;
-        if (static_cast<std::size_t>(rtl::Length(linha)) <= cap) {
-            out.push_back(linha);
-            continue;
-        }
-        // Each word is measured once and the line's length is kept as it
-        // grows, so a long text costs its length, not its length squared.
-        std::string atual;
-        std::size_t atualChars = 0;
-        std::size_t i = 0;
-        while (i <= linha.size()) {
-            std::size_t fim = linha.find(' ', i);
-            std::string palavra = linha.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
-            i = fim == std::string::npos ? linha.size() + 1 : fim + 1;
-            if (palavra.empty() && aparar) continue;
-            std::vector<std::size_t> pos = rtl::utf8::Offsets(palavra);
-            std::size_t chars = pos.size() - 1;
-            // A word longer than a line is cut where the line ends.
-            if (quebrarPalavras && chars > cap) {
-                if (!atual.empty()) {
-                    out.push_back(std::move(atual));
-                    atual.clear();
-                    atualChars = 0;
-                }
-                std::size_t k = 0;
-                for (; chars - k > cap; k += cap) out.push_back(palavra.substr(pos[k], pos[k + cap] - pos[k]));
-                palavra.erase(0, pos[k]);
-                chars -= k;
-            }
-            if (atual.empty()) {
-                atual = std::move(palavra);
-                atualChars = chars;
-            } else if (atualChars + 1 + chars <= cap) {
-                atual += ' ';
-                atual += palavra;
-                atualChars += 1 + chars;
-            } else {
-                out.push_back(std::move(atual));
-                atual = std::move(palavra);
-                atualChars = chars;
-            }
-        }
-        if (!atual.empty() || out.empty()) out.push_back(aparar ? rtl::Trim(atual) : atual);
-    }
     lines->Clear();
-    for (const auto& l : out) lines->Add(l);
+    for (const auto& linha : entrada.Items())
+        for (auto& l : medida.Quebrar(linha, label->Width, quebrarPalavras, aparar)) lines->Add(l);
 }
 
 void TnrwReport::SetDelphiObjCaption(const std::string& name, const std::string& caption) {

@@ -125,13 +125,10 @@ public:
 
     // ---- layout objects ----
     // Re-wraps the lines in place to the label's width: each line is split at
-    // its line breaks, then words go on a line while it holds no more
-    // characters than the label has room for (its width over the average
-    // character width of its font); a word longer than a line is cut.
+    // its line breaks, then words go on a line while it fits, measured in the
+    // label's font (TnrwMetrica); a word wider than a line is cut.
     // quebrarPalavras lets long words be cut; aparar trims each line.
     void WrapText(rtl::TStringList* lines, const TnpqLabel* label, bool quebrarPalavras = true, bool aparar = true) const;
-    // Characters a line of the label holds.
-    static int CaracteresPorLinha(const TnpqLabel& label);
     void SetDelphiObjCaption(const std::string& name, const std::string& caption);
     int GetObjectCount() const { return static_cast<int>(FObjetos.size()); }
     TnpqObjeto* GetObjects(int i) const;

@@ -8,6 +8,7 @@
 
 #include "Exception.h"
 #include "TnrwArquivoSaida.h"
+#include "TnrwMetrica.h"
 
 using rtl::TObject;
 
@@ -286,10 +287,9 @@ TnrwDefinicao DefinicaoTexto() {
 }
 }  // namespace
 
-TEST(TnrwReport, WrapTextCountsCharactersOfTheLabelsFont) {
-    TnrwReport rep(DefinicaoTexto());
-    EXPECT_EQ(TnrwReport::CaracteresPorLinha(*rep.LabelByName("etiTexto")), 8);   // 10 pt: 8 units a character
-    EXPECT_EQ(TnrwReport::CaracteresPorLinha(*rep.LabelByName("etiLargo")), 37);  // 8 pt
+TEST(TnrwReport, WrapTextMeasuresTheLabelsFont) {
+    // etiTexto: 64 units in 10 pt. Narrow letters go more to a line than
+    // wide ones.
     struct Caso {
         const char* texto;
         std::vector<std::string> linhas;
@@ -297,25 +297,30 @@ TEST(TnrwReport, WrapTextCountsCharactersOfTheLabelsFont) {
     const Caso casos[] = {
         {"curto", {"curto"}},
         {"operação de saída", {"operação", "de saída"}},
-        {"ÁÉÍÓÚÇÃÕ açúcar", {"ÁÉÍÓÚÇÃÕ", "açúcar"}},
+        {"ÁÉÍÓÚÇÃÕ açúcar", {"ÁÉÍÓÚÇÃ", "Õ açúcar"}},
         {"abcdefghijklmnop", {"abcdefgh", "ijklmnop"}},
-        {"um\r\ndois três quatro", {"um", "dois", "três", "quatro"}},
+        {"iiiiiiiiiiiiiiii", {"iiiiiiiiiiiiiiii"}},
+        {"WWWWWW", {"WWWW", "WW"}},
+        {"um\r\ndois três quatro", {"um", "dois três", "quatro"}},
         {"  espaços   demais  ", {"espaços", "demais"}},
         {"", {""}},
     };
+    TnrwReport rep(DefinicaoTexto());
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         rtl::TStringList l;
         l.SetText(c.texto);
         if (std::string(c.texto).empty()) l.Add("");
-        rep.WrapText(&l, rep.LabelByName("etiTexto"), true, true);
+        const TnpqLabel* etiqueta = rep.LabelByName("etiTexto");
+        rep.WrapText(&l, etiqueta, true, true);
         EXPECT_EQ(l.Items(), c.linhas);
+        for (int i = 0; i < l.Count(); ++i) EXPECT_LE(TnrwMetrica::Largura(l[i], etiqueta->Font), etiqueta->Width);
     }
 }
 
 TEST(TnrwReport, WrapTextCutsAVeryLongWordInOneWalk) {
-    // 200 000 characters without a space, then a short word: cut every 8
-    // characters, never inside a character. Measuring the rest of the word
+    // 200 000 characters without a space, then a short word: cut where the
+    // line is full (8 characters of these), never inside a character. Measuring the rest of the word
     // again at each cut would take minutes here.
     std::string palavra;
     for (int i = 0; i < 50000; ++i) palavra += "ação";
@@ -373,6 +378,6 @@ TEST(TnrwReport, MemoTextRunsInLinesAsWideAsTheMemo) {
     rep.GetParams()->SetValues("pTexto", "operação de saída tributada");
     rep.Executar([&] { rep.RepPrintSection(8); });
     ASSERT_EQ(rep.Documento().paginas.at(0).itens.size(), 1u);
-    EXPECT_EQ(rep.Documento().paginas[0].itens[0].texto, "operação\nde saída\ntributad\na");
+    EXPECT_EQ(rep.Documento().paginas[0].itens[0].texto, "operação\nde saída\ntributada");
     EXPECT_EQ(rep.Trace().Bandas()[0]->Texto("Memo"), "operação de saída tributada");  // the trace keeps the text whole
 }

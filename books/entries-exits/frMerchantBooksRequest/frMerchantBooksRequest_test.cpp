@@ -4,6 +4,7 @@
 
 #include "NrwTestHost.h"
 #include "SysUtils.h"
+#include "TnrwMetrica.h"
 #include "TnrwReport.h"
 #include "Xextval.h"
 
@@ -275,7 +276,7 @@ TEST_F(MerchantBooksRequest, ModelTwoInOneBandModelOneWrapped) {
         // The head shows only the state; the texts come in lines of the
         // label's width, the request's before the list, the fee's after it.
         auto bandas = r.NumerosDasBandas();
-        const int cap = TnrwReport::CaracteresPorLinha(*r.Rep().LabelByName("EtqTexto"));
+        const TnpqLabel* etiqueta = r.Rep().LabelByName("EtqTexto");
         auto cabeca = DaBanda(r, 8);
         ASSERT_EQ(cabeca.size(), 1u);
         EXPECT_EQ(cabeca[0]->Texto("MemoTexto"), "");
@@ -285,7 +286,7 @@ TEST_F(MerchantBooksRequest, ModelTwoInOneBandModelOneWrapped) {
         for (const auto* b : r.Bandas()) {
             if (b->banda == 9) depoisDaLista = true;
             if (b->banda != 13) continue;
-            EXPECT_LE(static_cast<int>(rtl::Length(b->Texto("EtqTexto"))), cap);
+            EXPECT_LE(TnrwMetrica::Largura(b->Texto("EtqTexto"), etiqueta->Font), etiqueta->Width);
             (depoisDaLista ? rodape : pedido).push_back(b->Texto("EtqTexto"));
         }
         EXPECT_GT(pedido.size(), 2u);

@@ -8,7 +8,6 @@
 #include "Nutilipi_u.h"
 #include "Nrwutilapp.h"
 #include "SysUtils.h"
-#include "TStringList.h"
 #include "TnClientDataSet.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
@@ -209,10 +208,8 @@ void TfrOpeningClosingTerms::ConfigurarModelo() {
 void TfrOpeningClosingTerms::ImprimirAbertura() {
     TnpqPowerParam* p = GetParams();
     const std::string dataInicial = p->GetValues("pDataInicial");
-    p->SetValues("pTextoTermo",
-                 AjustarTextoTermo(PegarTextoTermo(IntToStr(FCodigoEmpresa), Trim(dataInicial),
-                                                   Trim(p->GetValues("pDataFinal")), Trim(p->GetValues("pNumeroLivro")),
-                                                   Trim(p->GetValues("pNumeroFolha")), "1")));
+    p->SetValues("pTextoTermo", PegarTextoTermo(IntToStr(FCodigoEmpresa), Trim(dataInicial), Trim(p->GetValues("pDataFinal")),
+                                                Trim(p->GetValues("pNumeroLivro")), Trim(p->GetValues("pNumeroFolha")), "1"));
     ConfigurarCabecalhoTermo(true, 1, true, true);
     FDadosTermo = Nutil::StrToStrArray(PegarDadosTermo(dataInicial, IntToStr(FCodigoEmpresa), IntToStr(FCodigoEstab)),
                                        kSeparador);
@@ -228,10 +225,8 @@ void TfrOpeningClosingTerms::ImprimirAbertura() {
 void TfrOpeningClosingTerms::ImprimirEncerramento() {
     TnpqPowerParam* p = GetParams();
     const std::string dataFinal = p->GetValues("pDataFinal");
-    p->SetValues("pTextoTermo",
-                 AjustarTextoTermo(PegarTextoTermo(IntToStr(FCodigoEmpresa), Trim(p->GetValues("pDataInicial")),
-                                                   Trim(dataFinal), Trim(p->GetValues("pNumeroLivro")),
-                                                   Trim(p->GetValues("pNumeroFolha")), "2")));
+    p->SetValues("pTextoTermo", PegarTextoTermo(IntToStr(FCodigoEmpresa), Trim(p->GetValues("pDataInicial")), Trim(dataFinal),
+                                                Trim(p->GetValues("pNumeroLivro")), Trim(p->GetValues("pNumeroFolha")), "2"));
     ConfigurarCabecalhoTermo(false, 0, true, true);
     FDadosTermo =
         Nutil::StrToStrArray(PegarDadosTermo(dataFinal, IntToStr(FCodigoEmpresa), IntToStr(FCodigoEstab)), kSeparador);
@@ -306,22 +301,6 @@ std::string TfrOpeningClosingTerms::PegarDadosTermo(const std::string& data, con
     return visoes->ExecutarVisao(visoes->PegarIndiceVisao(kVisaoDados), nullptr, {empresa, estab, data, encerramento});
 }
 
-// The host's labels cut their text at their width and its justification
-// breaks the term into lines; this writer does neither, so the report fits
-// the texts to their labels itself.
-std::string TfrOpeningClosingTerms::AjustarTextoTermo(const std::string& texto) {
-    TStringList linhas;
-    linhas.Add(texto);
-    Rep()->WrapText(&linhas, Rep()->LabelByName("EtiTextoTermo"), true, true);
-    std::string out;
-    for (int i = 0; i < linhas.Count(); ++i) out += (i ? "\r\n" : "") + linhas[i];
-    return out;
-}
-
-std::string TfrOpeningClosingTerms::AjustarLegenda(const std::string& texto) {
-    return Copy(texto, 1, TnrwReport::CaracteresPorLinha(*Rep()->LabelByName("EtiLegenda")));
-}
-
 void TfrOpeningClosingTerms::ImprimirCorpoTermo(const std::string& dataTermo, bool abertura) {
     TnpqPowerParam* p = GetParams();
     RepPrintSection(kBandaCabecalhoTermo);
@@ -337,7 +316,7 @@ void TfrOpeningClosingTerms::ImprimirCorpoTermo(const std::string& dataTermo, bo
                 legenda = "Registrado na " + item;
             else if (item == "Cartório")
                 legenda = "Registrado no " + item;
-            p->SetValues("pLegenda", AjustarLegenda(legenda + PegarPontilhado()));
+            p->SetValues("pLegenda", legenda + PegarPontilhado());
         } else {
             p->SetValues("pTexto", item);
             RepPrintSection(kBandaDado);
@@ -347,17 +326,9 @@ void TfrOpeningClosingTerms::ImprimirCorpoTermo(const std::string& dataTermo, bo
         // No data: an empty date line rather than the last value printed.
         p->SetValues("pTexto", "");
     } else {
-        // Place (state), date; a place or state the data lacks is left out
-        // rather than printed as "()".
-        const std::string data = FormatDateTime(" d \"de\" mmmm \"de\" yyyy", StrToDate(Trim(dataTermo)));
-        const std::string local = Elemento(FDadosTermo, 8);
-        const std::string uf = Elemento(FDadosTermo, 14);
-        if (!local.empty() && !uf.empty())
-            p->SetValues("pTexto", local + " (" + uf + "), " + data);
-        else if (!local.empty() || !uf.empty())
-            p->SetValues("pTexto", local + uf + ", " + data);
-        else
-            p->SetValues("pTexto", Trim(data));
+        // Place (state), date.
+        p->SetValues("pTexto", Elemento(FDadosTermo, 8) + " (" + Elemento(FDadosTermo, 14) + "), " +
+                                   FormatDateTime(" d \"de\" mmmm \"de\" yyyy", StrToDate(Trim(dataTermo))));
     }
     RepPrintSection(kBandaLocalData);
     if (FImpSocio || FImpContador) ImprimirAssinaturasEmpresa();

@@ -44,8 +44,6 @@ private:
     void ImprimirVersoAbertura();
     void ImprimirPeriodoSemMovimentacao();
     void CompletarPagina();
-    std::string AjustarTextoTermo(const std::string& texto);
-    std::string AjustarLegenda(const std::string& texto);
     void Liberar();
 
     bool FModoGrafico = false;

@@ -3,6 +3,8 @@
 #include "NrwTestHost.h"
 #include "Nutil.h"
 #include "SysUtils.h"
+#include "TStringList.h"
+#include "TnrwMetrica.h"
 
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
@@ -77,7 +79,14 @@ protected:
         return out;
     }
 
-    static std::string SemQuebras(std::string s) { return rtl::StringReplace(s, "\r\n", " "); }
+    // What the page shows of a value the report gave: its first text item.
+    static const TnrwItem* Impresso(const TResultado& r, const std::string& valor) {
+        for (const auto& pg : r.Rep().Documento().paginas)
+            for (const auto& it : pg.itens)
+                if (it.tipo == TnrwItem::Tipo::Texto && it.valor == valor) return &it;
+        ADD_FAILURE() << "nada impresso com o valor '" << valor << "'";
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -172,16 +181,24 @@ TEST_F(OpeningClosingTerms, BookLineTakesTheCompanysPageCaption) {
     auto r = Rodar({{"pNumeroLivro", "3"}, {"pNumeroFolha", "150"}}, "1", "1");
     const auto termos = DaBanda(r, 8);
     ASSERT_EQ(termos.size(), 2u);
-    EXPECT_EQ(SemQuebras(termos[0]->Texto("EtiTextoTermo")),
-              "Contém este livro 150 folhas numeradas tipograficamente do nº 0001 ao nº 0150, que servirá para o "
-              "lançamento das operações próprias do estabelecimento do contribuinte abaixo identificado, no período "
-              "de 01/01/2026 a 31/12/2026.");
-    EXPECT_EQ(SemQuebras(termos[1]->Texto("EtiTextoTermo")),
+    // The term text as the view gives it; the writer breaks it into lines
+    // that fit the memo.
+    const std::string abertura =
+        "Contém este livro 150 folhas numeradas tipograficamente do nº 0001 ao nº 0150, que servirá para o "
+        "lançamento das operações próprias do estabelecimento do contribuinte abaixo identificado, no período "
+        "de 01/01/2026 a 31/12/2026.";
+    EXPECT_EQ(termos[0]->Texto("EtiTextoTermo"), abertura);
+    EXPECT_EQ(termos[1]->Texto("EtiTextoTermo"),
               "Contém este livro 150 folhas numeradas tipograficamente do nº 0001 ao nº 0150, e serviu para o "
               "lançamento das operações próprias do estabelecimento do contribuinte abaixo identificado, no período "
               "de 01/01/2026 a 31/12/2026.");
-    // Broken into lines that fit the memo.
-    EXPECT_NE(termos[0]->Texto("EtiTextoTermo").find("\r\n"), std::string::npos);
+    const TnrwItem* memo = Impresso(r, abertura);
+    ASSERT_NE(memo, nullptr);
+    rtl::TStringList linhas;
+    linhas.SetText(memo->texto);
+    EXPECT_GT(linhas.Count(), 1);
+    for (const auto& l : linhas.Items()) EXPECT_LE(TnrwMetrica::Largura(l, memo->fonte), memo->w) << l;
+    EXPECT_EQ(rtl::StringReplace(memo->texto, "\n", " "), abertura);
 }
 
 TEST_F(OpeningClosingTerms, CaptionFollowsTheCompanyOfEachRow) {
@@ -211,10 +228,20 @@ TEST_F(OpeningClosingTerms, TermDataLinesAndDate) {
                                                "Estado|SP"};
     EXPECT_EQ(Linhas(r, 1), abertura);
     EXPECT_EQ(Linhas(r, 2), std::vector<std::string>(abertura.begin(), abertura.end() - 1));
-    // The leader fills the label.
+    // The legend with its leader, a blank and ". " 101 times; the page
+    // shows what fits the label, cut at a character.
+    std::string pontilhado = " ";
+    for (int i = 0; i < 101; ++i) pontilhado += ". ";
+    ASSERT_EQ(rtl::Length(pontilhado), 203);
     const std::string legenda = DaBanda(r, 9)[0]->Texto("EtiLegenda");
-    EXPECT_EQ(legenda.rfind("Nome empresarial . . . . ", 0), 0u);
-    EXPECT_EQ(rtl::Length(legenda), TnrwReport::CaracteresPorLinha(*r.Rep().LabelByName("EtiLegenda")));
+    EXPECT_EQ(legenda, "Nome empresarial" + pontilhado);
+    const TnrwItem* impressa = Impresso(r, legenda);
+    ASSERT_NE(impressa, nullptr);
+    EXPECT_EQ(legenda.rfind(impressa->texto, 0), 0u);
+    EXPECT_LT(impressa->texto.size(), legenda.size());
+    EXPECT_LE(TnrwMetrica::Largura(impressa->texto, impressa->fonte), impressa->w);
+    // The next character (of the leader, one byte) would not fit.
+    EXPECT_GT(TnrwMetrica::Largura(legenda.substr(0, impressa->texto.size() + 1), impressa->fonte), impressa->w);
 
     // The activity began after the start of the period: the opening term is
     // dated with it; the closing term always with the end.
@@ -291,7 +318,7 @@ TEST_F(OpeningClosingTerms, CompanyWithoutEstablishmentsStillGetsItsTerms) {
     EXPECT_EQ(Linhas(r, 1), (std::vector<std::string>{"Nome empresarial|Empresa Dois", "Endereço|",
                                                       "Registrado na Junta Comercial|", "Município|", "CNPJ|",
                                                       "Inscrição Estadual|", "Estado|"}));
-    EXPECT_EQ(DaBanda(r, 10)[0]->Texto("EtiLocalData"), "1 de janeiro de 2026");
+    EXPECT_EQ(DaBanda(r, 10)[0]->Texto("EtiLocalData"), " (),  1 de janeiro de 2026");
     EXPECT_EQ(Cabecalho(r, 2)->Texto("EtiCabecalho"), "Empresa Dois");
     // An establishment list leaves such a company out.
     auto filtrado = Rodar({}, "2", "1");
