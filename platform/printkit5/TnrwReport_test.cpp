@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <memory>
 
 #include "Exception.h"
 #include "TnrwArquivoSaida.h"
+#include "TnrwBaseDll.h"
 #include "TnrwMetrica.h"
 
 using rtl::TObject;
@@ -380,4 +382,48 @@ TEST(TnrwReport, MemoTextRunsInLinesAsWideAsTheMemo) {
     ASSERT_EQ(rep.Documento().paginas.at(0).itens.size(), 1u);
     EXPECT_EQ(rep.Documento().paginas[0].itens[0].texto, "operação\nde saída\ntributada");
     EXPECT_EQ(rep.Trace().Bandas()[0]->Texto("Memo"), "operação de saída tributada");  // the trace keeps the text whole
+}
+
+namespace {
+// A report instance that hooks events the two ways the reports do.
+class TRelatorioEventos : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+    void DoAfterPage(TObject*) { ++paginas; }
+    void DoAfterSection(TObject*, int) { ++secoes; }
+    void LigarTudo() {
+        Ligar(Rep()->AfterPage, &TRelatorioEventos::DoAfterPage);
+        Ligar(Rep()->AfterSection, &TRelatorioEventos::DoAfterSection);
+    }
+    void NoEscopo(const std::function<void()>& corpo) {
+        auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TRelatorioEventos::DoAfterSection);
+        corpo();
+    }
+    int paginas = 0, secoes = 0;
+};
+}  // namespace
+
+// A freed instance leaves no handler behind, and never takes off another
+// instance's (the host's parameter form has one of its own).
+TEST(TnrwBaseDll, EventsComeOffWithTheirInstance) {
+    TnrwReport rep(Definicao());
+    auto formulario = std::make_unique<TRelatorioEventos>(&rep);
+    auto impressao = std::make_unique<TRelatorioEventos>(&rep);
+    formulario->LigarTudo();
+    impressao->LigarTudo();
+    formulario.reset();
+    EXPECT_EQ(rep.AfterPage.Data(), impressao.get());
+    rep.Executar([&] { rep.RepPrintSection(8); });
+    EXPECT_GT(impressao->secoes, 0);
+    impressao.reset();
+    EXPECT_EQ(rep.AfterPage.Data(), nullptr);
+    EXPECT_EQ(rep.AfterSection.Data(), nullptr);
+
+    TRelatorioEventos bloco(&rep);
+    EXPECT_THROW(bloco.NoEscopo([&] {
+        EXPECT_EQ(rep.AfterSection.Data(), &bloco);
+        throw rtl::Exception("falha no bloco");
+    }),
+                 rtl::Exception);
+    EXPECT_EQ(rep.AfterSection.Data(), nullptr);  // off also when the block fails
 }
