@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Exception.h"
+#include "testing/CaminhoTemporario.h"
 #include <filesystem>
 
 using rtl::Variant;
@@ -319,7 +320,7 @@ TEST(TnClientDataSet, MasterDetailShowsTheMastersRowsAndKeysNewOnes) {
 TEST(TnClientDataSet, SavedTablesLoadBackAndCopiesAreIndependent) {
     auto ds = Lancamentos();
     ds->FieldByName("Nome")->SetDisplayLabel("Nome da pessoa");
-    auto arquivo = std::filesystem::temp_directory_path() / "nrw-cds-test.json";
+    const std::filesystem::path arquivo = nrwteste::CaminhoTemporario("cds.json");
     ds->SaveToFile(arquivo.string());
     TnClientDataSet lido;
     lido.LoadFromFile(arquivo.string());

@@ -8,6 +8,7 @@
 
 #include "Exception.h"
 #include "TnrwArquivoSaida.h"
+#include "testing/CaminhoTemporario.h"
 
 using rtl::TObject;
 
@@ -240,7 +241,7 @@ TEST(TnrwRender, TextAndPdfShowWhatWasPrinted) {
     EXPECT_NE(t.find(std::string(40, 'a') + "bbb\n"), std::string::npos);
     EXPECT_EQ(t.find("bbbb"), std::string::npos);
 
-    auto pdf = std::filesystem::temp_directory_path() / "nrw-render-test.pdf";
+    const std::filesystem::path pdf = nrwteste::CaminhoTemporario("render.pdf");
     TnrwRender::Pdf(rep.Documento(), pdf.string());
     std::ifstream in(pdf, std::ios::binary);
     std::string head(5, '\0');
