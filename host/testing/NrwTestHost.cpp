@@ -48,23 +48,6 @@ std::vector<int> TResultado::NumerosDasBandas() const {
     return out;
 }
 
-std::vector<std::string> TResultado::PaginasDoLivro(int passada) const {
-    if (passada == 0) passada = Trace().UltimaPassada();
-    std::vector<std::string> out;
-    for (const auto& i : Trace().Itens) {
-        if (i.passada != passada) continue;
-        if (i.tipo == TnrwTraceItem::Tipo::Modulo)
-            out.push_back((i.Var("pTermo") == "1" ? "A" : "E") + i.Var("pNumeroLivro") + "/" + i.Var("pNumeroFolha"));
-        if (i.tipo == TnrwTraceItem::Tipo::Banda && i.banda == 1 && i.texto.empty()) {
-            // "Livro: 0001", "Folha: 0002"
-            const std::string l = i.Texto("etiNumLivro"), f = i.Texto("etiNumFolha");
-            auto numero = [](const std::string& t) { return std::to_string(std::stoi(t.substr(t.find(':') + 1))); };
-            out.push_back(l.empty() ? "-" : numero(l) + "/" + numero(f));
-        }
-    }
-    return out;
-}
-
 TParams Mesclar(TParams base, const TParams& extra) {
     for (const auto& e : extra) {
         bool trocou = false;

@@ -31,10 +31,6 @@ struct TResultado {
     // Bands printed in the last pass, in order.
     std::vector<const TnrwTraceItem*> Bandas() const { return Trace().Bandas(); }
     std::vector<int> NumerosDasBandas() const;
-    // The pages of a book in a pass (0: the last): "A1/4" an opening term of
-    // book 1 with 4 sheets, "E1/4" a closing one, "1/2" book 1 sheet 2 from
-    // the page header's etiNumLivro and etiNumFolha, "-" a page without number.
-    std::vector<std::string> PaginasDoLivro(int passada = 0) const;
 };
 
 class THostTeste {
