@@ -149,7 +149,9 @@ TEST(TnClientDataSet, FindKeyAndFindNearest) {
         SCOPED_TRACE(c.chave.size());
         ds->First();
         EXPECT_EQ(ds->FindKey(c.chave), c.achou);
-        if (c.achou) EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), c.cfop);
+        if (c.achou) {
+            EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), c.cfop);
+        }
     }
     ds->FindNearest({1, 2000});
     EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 5405);

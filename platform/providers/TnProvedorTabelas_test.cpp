@@ -18,8 +18,9 @@ const TnDeclaracaoProvedor kTeste{
     {{"cdsDados", "DP_TESTE_DADOS",
       {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger}, {"DATA", TFieldType::ftDate},
        {"VALOR", TFieldType::ftFloat}},
-      "CODIGOESTAB, DATA"},
-     {"cdsTotais", "DP_TESTE_TOTAIS", {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"TOTAL", TFieldType::ftFloat}}, ""}}};
+      "CODIGOESTAB, DATA",
+      {}},
+     {"cdsTotais", "DP_TESTE_TOTAIS", {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"TOTAL", TFieldType::ftFloat}}, "", {}}}};
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kTeste)
