@@ -43,13 +43,14 @@ function(nrw_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
-# nrw_report_plugin(NAME SOURCES... [LINK libs...] [DIR folder])
+# nrw_report_plugin(NAME SOURCES... [LINK libs...] [TEST_LINK libs...] [DIR folder])
 # A report plug-in: one shared library named after it, with its report
 # definition (NAME.report.json, beside the sources) copied next to it. Only the
 # two exports are visible. DIR puts it elsewhere than the plug-in folder (the
-# host's test fixtures).
+# host's test fixtures). Its test, NAME_test.cpp beside it when there is one,
+# runs the built plug-in through the test host (and TEST_LINK).
 function(nrw_report_plugin name)
-  cmake_parse_arguments(A "" "DIR" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "SOURCES;LINK;TEST_LINK" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${NRW_PLUGIN_DIR})
     set_property(GLOBAL APPEND PROPERTY NRW_PLUGINS ${name})
@@ -74,6 +75,14 @@ function(nrw_report_plugin name)
     DEPENDS ${def} VERBATIM)
   add_custom_target(${name}_definicao DEPENDS ${out})
   add_dependencies(${name} ${name}_definicao nrw_fragmentos)
+
+  if(NRW_TESTS)
+    # Looked for at every build, so that a test added later is built.
+    file(GLOB teste CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}_test.cpp)
+    if(teste)
+      nrw_test(${name}_test SOURCES ${teste} LINK nrwtesthost ${A_TEST_LINK} DEPENDS ${name})
+    endif()
+  endif()
 endfunction()
 
 # nrw_definition_fragment(NAME)

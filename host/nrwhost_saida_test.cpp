@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "testing/CaminhoTemporario.h"
 #include "nDMConexao.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace fs = std::filesystem;
 using nrwteste::RodarHost;
@@ -27,7 +29,7 @@ protected:
     static inline std::string db;
 
     static void SetUpTestSuite() {
-        dir = fs::temp_directory_path() / ("nrwhost-saida-" + std::to_string(getpid()));
+        dir = nrwteste::CaminhoTemporario("nrwhost-saida");
         fs::remove_all(dir);
         fs::create_directories(dir);
         db = (dir / "demo.db").string();

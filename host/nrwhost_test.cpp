@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,7 @@ std::string Ler(const fs::path& p) { return nrwteste::LerArquivo(p.string()); }
 
 // A fresh folder under the temporary one, with the demo database in it.
 fs::path PastaComDemo(const std::string& nome) {
-    fs::path dir = fs::temp_directory_path() / nome;
+    fs::path dir = nrwteste::CaminhoTemporario(nome);
     fs::remove_all(dir);
     fs::create_directories(dir);
     EXPECT_EQ(Rodar("demo-db \"" + (dir / "demo.db").string() + "\"").codigo, 0);
@@ -172,7 +173,7 @@ TEST(nrwhost, ParamsShowsWhatTheFormsEventsChanged) {
 }
 
 TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
-    fs::path dir = fs::temp_directory_path() / "nrwhost-e2e";
+    fs::path dir = nrwteste::CaminhoTemporario("nrwhost-e2e");
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string db = (dir / "demo.db").string();
@@ -228,7 +229,7 @@ TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
 }
 
 TEST(nrwhost, ListsTheRecordedBookPeriodsAndRefusesAHostileList) {
-    fs::path dir = fs::temp_directory_path() / "nrwhost-periodos";
+    fs::path dir = nrwteste::CaminhoTemporario("nrwhost-periodos");
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string db = (dir / "demo.db").string();
@@ -251,7 +252,7 @@ TEST(nrwhost, ListsTheRecordedBookPeriodsAndRefusesAHostileList) {
 }
 
 TEST(nrwhost, InvalidDefinitionIsNamed) {
-    fs::path dir = fs::temp_directory_path() / "nrwhost-def";
+    fs::path dir = nrwteste::CaminhoTemporario("nrwhost-def");
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(fs::path(NRW_PLUGIN_DIR) / "frBookBackCover.so", dir / "frBookBackCover.so");

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make pkg-config libsqlite3-dev libcairo2-dev fonts-dejavu-core poppler-utils
-          nlohmann-json3-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev)
+          nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,12 @@
 #include "NrwTestHost.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "Schema.h"
+#include "testing/CaminhoTemporario.h"
 
 #if !defined(_WIN32)
 #include <sys/wait.h>
@@ -20,15 +19,6 @@ namespace nrwteste {
 std::string PastaPlugins() { return NRW_PLUGIN_DIR; }
 std::string PastaBinarios() { return NRW_BIN_DIR; }
 
-namespace {
-std::string ArquivoTemporario(const char* ext = ".db") {
-    static std::atomic<int> n{0};
-    static const unsigned semente = std::random_device{}();
-    auto nome = "nrwteste-" + std::to_string(semente) + "-" + std::to_string(n++) + ext;
-    return (fs::temp_directory_path() / nome).string();
-}
-}  // namespace
-
 std::string LerArquivo(const std::string& arquivo) {
     std::ifstream in(arquivo, std::ios::binary);
     std::stringstream ss;
@@ -37,7 +27,7 @@ std::string LerArquivo(const std::string& arquivo) {
 }
 
 TSaidaHost RodarHost(const std::string& args) {
-    const std::string log = ArquivoTemporario(".log");
+    const std::string log = CaminhoTemporario("nrwhost.log");
     const std::string cmd = "\"" + PastaBinarios() + "/nrwhost\" " + args + " > \"" + log + "\" 2>&1 < /dev/null";
     const int rc = std::system(cmd.c_str());
     TSaidaHost out;
@@ -52,56 +42,9 @@ TSaidaHost RodarHost(const std::string& args) {
     return out;
 }
 
-TBancoTeste::TBancoTeste() : FArquivo(ArquivoTemporario()) {
-    std::error_code ec;
-    fs::remove(FArquivo, ec);
-    FConexao = std::make_unique<TnConexaoSQLite>(FArquivo, true);
-    Schema::CriarTabelas(*FConexao);
-    FConexao->ExecutarScript(
-        "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES "
-        "('SP', 'São Paulo', 35), ('RS', 'Rio Grande do Sul', 43), ('SC', 'Santa Catarina', 42);");
-}
-
-TBancoTeste::~TBancoTeste() {
-    FConexao.reset();
-    std::error_code ec;
-    fs::remove(FArquivo, ec);
-}
-
-void TBancoTeste::Sql(const std::string& script) { FConexao->ExecutarScript(script); }
-void TBancoTeste::Sql(const std::string& sql, const rtl::TVariantArray& valores) { FConexao->Executar(sql, valores); }
-
-void TBancoTeste::Empresa(int codigo, const std::string& nome) {
-    Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (:c, :n)", {codigo, nome});
-}
-
-void TBancoTeste::Estab(int empresa, int codigo, const std::string& nome, const std::string& uf, int tipoInscr,
-                        const std::string& inscrFederal) {
-    Sql("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO) "
-        "VALUES (:e, :c, :n, :t, :i, :uf)",
-        {empresa, codigo, nome, tipoInscr, inscrFederal, uf});
-}
-
 std::vector<int> TResultado::NumerosDasBandas() const {
     std::vector<int> out;
     for (const auto* b : Bandas()) out.push_back(b->banda);
-    return out;
-}
-
-std::vector<std::string> TResultado::PaginasDoLivro(int passada) const {
-    if (passada == 0) passada = Trace().UltimaPassada();
-    std::vector<std::string> out;
-    for (const auto& i : Trace().Itens) {
-        if (i.passada != passada) continue;
-        if (i.tipo == TnrwTraceItem::Tipo::Modulo)
-            out.push_back((i.Var("pTermo") == "1" ? "A" : "E") + i.Var("pNumeroLivro") + "/" + i.Var("pNumeroFolha"));
-        if (i.tipo == TnrwTraceItem::Tipo::Banda && i.banda == 1 && i.texto.empty()) {
-            // "Livro: 0001", "Folha: 0002"
-            const std::string l = i.Texto("etiNumLivro"), f = i.Texto("etiNumFolha");
-            auto numero = [](const std::string& t) { return std::to_string(std::stoi(t.substr(t.find(':') + 1))); };
-            out.push_back(l.empty() ? "-" : numero(l) + "/" + numero(f));
-        }
-    }
     return out;
 }
 
@@ -115,37 +58,21 @@ TParams Mesclar(TParams base, const TParams& extra) {
     return base;
 }
 
-THostTeste::THostTeste(const std::string& plugin)
-    : FPlugin(std::make_unique<TnrwPlugin>(PastaPlugins(), plugin)) {}
-
-THostTeste::~THostTeste() {
-    if (nDMConexao == FDm.get()) nDMConexao = nullptr;
-}
-
 namespace {
-// The default connection module over the fixture's connection, which it
-// does not own.
-class TConexaoEmprestada : public TnConexao {
-public:
-    explicit TConexaoEmprestada(TnConexao& c) : FC(c) {}
-    void Consultar(const std::string& sql, const rtl::TVariantArray& v, TnClientDataSet& d) override { FC.Consultar(sql, v, d); }
-    int Executar(const std::string& sql, const rtl::TVariantArray& v) override { return FC.Executar(sql, v); }
-    int PegarTipoCon() const override { return FC.PegarTipoCon(); }
-
-protected:
-    void IniciarTransacao() override { FC.StartTransaction(); }
-    void ConfirmarTransacao() override { FC.Commit(); }
-    void DesfazerTransacao() override { FC.Rollback(); }
-
-private:
-    TnConexao& FC;
-};
+// The host tables and the states the fixtures' establishments are in.
+std::string ScriptDoHost() {
+    return Schema::Ddl() +
+           "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES "
+           "('SP', 'São Paulo', 35), ('RS', 'Rio Grande do Sul', 43), ('SC', 'Santa Catarina', 42);";
+}
 }  // namespace
+
+THostTeste::THostTeste(const std::string& plugin)
+    : FBanco(ScriptDoHost()), FPlugin(std::make_unique<TnrwPlugin>(PastaPlugins(), plugin)) {}
 
 TResultado THostTeste::Executar(const std::vector<std::pair<std::string, std::string>>& params,
                                 const std::string& empresa, const std::string& estab) {
-    if (!FDm) FDm = std::make_unique<TnDMConexao>(std::make_unique<TConexaoEmprestada>(FBanco.Conexao()));
-    nDMConexao = FDm.get();
+    nDMConexao = &FBanco.Modulo();
     TnrwOpcoesExecucao o;
     o.Empresa = empresa;
     o.Estab = estab;

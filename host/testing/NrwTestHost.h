@@ -10,32 +10,9 @@
 #include "HostRun.h"
 #include "PluginLoader.h"
 #include "nDMConexao.h"
+#include "testing/BancoTemporario.h"
 
 namespace nrwteste {
-
-// A database with the host tables, in a temporary file removed at the end.
-class TBancoTeste {
-public:
-    TBancoTeste();
-    ~TBancoTeste();
-    TBancoTeste(const TBancoTeste&) = delete;
-    TBancoTeste& operator=(const TBancoTeste&) = delete;
-
-    TnConexaoSQLite& Conexao() { return *FConexao; }
-    const std::string& Arquivo() const { return FArquivo; }
-    // Runs statements (several, separated by ";") without markers.
-    void Sql(const std::string& script);
-    // One statement with marker values.
-    void Sql(const std::string& sql, const rtl::TVariantArray& valores);
-    // A company and its establishments, the minimum a run needs.
-    void Empresa(int codigo, const std::string& nome);
-    void Estab(int empresa, int codigo, const std::string& nome, const std::string& uf = "SP", int tipoInscr = 2,
-               const std::string& inscrFederal = "12.345.678/0001-90");
-
-private:
-    std::string FArquivo;
-    std::unique_ptr<TnConexaoSQLite> FConexao;
-};
 
 using TParams = std::vector<std::pair<std::string, std::string>>;
 // The base parameters with those of extra put in place or added.
@@ -54,19 +31,16 @@ struct TResultado {
     // Bands printed in the last pass, in order.
     std::vector<const TnrwTraceItem*> Bandas() const { return Trace().Bandas(); }
     std::vector<int> NumerosDasBandas() const;
-    // The pages of a book in a pass (0: the last): "A1/4" an opening term of
-    // book 1 with 4 sheets, "E1/4" a closing one, "1/2" book 1 sheet 2 from
-    // the page header's etiNumLivro and etiNumFolha, "-" a page without number.
-    std::vector<std::string> PaginasDoLivro(int passada = 0) const;
 };
 
 class THostTeste {
 public:
     // Loads NAME from the build's plug-in folder.
     explicit THostTeste(const std::string& plugin);
-    ~THostTeste();
 
-    TBancoTeste& Banco() { return FBanco; }
+    // The fixture database: the host tables and the states; the default
+    // connection of the runs.
+    TBancoTemporario& Banco() { return FBanco; }
     // Answers to the report's questions, in order (an index of the buttons);
     // once they run out, no one answers.
     std::vector<int> Respostas;
@@ -79,9 +53,8 @@ public:
     std::function<void(TnrwReport&)> Preparar;
 
 private:
-    TBancoTeste FBanco;
+    TBancoTemporario FBanco;
     std::unique_ptr<TnrwPlugin> FPlugin;
-    std::unique_ptr<TnDMConexao> FDm;
 };
 
 // Folder of the built plug-ins and of the built host.

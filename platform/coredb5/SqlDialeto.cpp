@@ -49,12 +49,6 @@ std::vector<Pedaco> Cortar(const std::string& sql) {
     return out;
 }
 
-std::string Juntar(const std::vector<Pedaco>& ps) {
-    std::string out;
-    for (const auto& p : ps) out += p.texto;
-    return out;
-}
-
 // Quoted texts replaced by placeholders, so that the rewriting sees code only:
 // the text's number between two DEL characters (which no statement holds and
 // Trim leaves alone).

@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "nDMConexao.h"
+#include "testing/CaminhoTemporario.h"
 
 class Dialeto : public ::testing::Test {
 protected:
-    std::string arquivo = (std::filesystem::temp_directory_path() /
-                           (std::string("nrw-dialeto-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db")).string();
+    std::string arquivo = nrwteste::CaminhoTemporario("dialeto.db");
     std::unique_ptr<TnConexaoSQLite> c;
     void SetUp() override {
         std::filesystem::remove(arquivo);

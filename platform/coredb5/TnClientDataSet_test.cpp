@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Exception.h"
+#include "testing/CaminhoTemporario.h"
 #include <filesystem>
 
 using rtl::Variant;
@@ -148,7 +149,9 @@ TEST(TnClientDataSet, FindKeyAndFindNearest) {
         SCOPED_TRACE(c.chave.size());
         ds->First();
         EXPECT_EQ(ds->FindKey(c.chave), c.achou);
-        if (c.achou) EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), c.cfop);
+        if (c.achou) {
+            EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), c.cfop);
+        }
     }
     ds->FindNearest({1, 2000});
     EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 5405);
@@ -319,7 +322,7 @@ TEST(TnClientDataSet, MasterDetailShowsTheMastersRowsAndKeysNewOnes) {
 TEST(TnClientDataSet, SavedTablesLoadBackAndCopiesAreIndependent) {
     auto ds = Lancamentos();
     ds->FieldByName("Nome")->SetDisplayLabel("Nome da pessoa");
-    auto arquivo = std::filesystem::temp_directory_path() / "nrw-cds-test.json";
+    const std::filesystem::path arquivo = nrwteste::CaminhoTemporario("cds.json");
     ds->SaveToFile(arquivo.string());
     TnClientDataSet lido;
     lido.LoadFromFile(arquivo.string());

@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "Nutildb.h"
 #include "SqlMarcadores.h"
+#include "testing/CaminhoTemporario.h"
 
 using rtl::Variant;
 
@@ -35,8 +36,7 @@ TEST(SqlMarcadores, OnePerDistinctNameInOrderOfFirstAppearance) {
 
 class ConexaoTeste : public ::testing::Test {
 protected:
-    std::string arquivo = (std::filesystem::temp_directory_path() /
-                           (std::string("nrw-conexao-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db")).string();
+    std::string arquivo = nrwteste::CaminhoTemporario("conexao.db");
     std::unique_ptr<TnConexaoSQLite> c;
     void SetUp() override {
         std::filesystem::remove(arquivo);

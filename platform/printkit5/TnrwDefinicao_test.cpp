@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "Exception.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace {
 std::string Erro(const std::string& json) {
@@ -93,7 +93,7 @@ TEST(TnrwDefinicao, MissingFileIsNamed) {
 // first, completed by the definition's entries of the same name, and their
 // objects in the definition's band of that number.
 TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
-    const auto pasta = std::filesystem::temp_directory_path() / ("nrw-fragmentos-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path pasta = nrwteste::CaminhoTemporario("fragmentos");
     std::filesystem::create_directories(pasta);
     std::ofstream(pasta / "base.fragment.json") << R"({"fragment": "base",
       "params": [{"name": "pDataInicial", "caption": "Data inicial", "kind": "date"},

@@ -11,6 +11,7 @@
 #include "TnrwArquivoSaida.h"
 #include "TnrwBaseDll.h"
 #include "TnrwMetrica.h"
+#include "testing/CaminhoTemporario.h"
 
 using rtl::TObject;
 
@@ -243,7 +244,7 @@ TEST(TnrwRender, TextAndPdfShowWhatWasPrinted) {
     EXPECT_NE(t.find(std::string(40, 'a') + "bbb\n"), std::string::npos);
     EXPECT_EQ(t.find("bbbb"), std::string::npos);
 
-    auto pdf = std::filesystem::temp_directory_path() / "nrw-render-test.pdf";
+    const std::filesystem::path pdf = nrwteste::CaminhoTemporario("render.pdf");
     TnrwRender::Pdf(rep.Documento(), pdf.string());
     std::ifstream in(pdf, std::ios::binary);
     std::string head(5, '\0');

@@ -14,6 +14,7 @@
 #include "nDMConexao.h"
 #include "TnDMPowerParam.h"
 #include "testing/BancoTemporario.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace {
 
@@ -76,12 +77,10 @@ INSERT INTO LCTOFISSAIRETIDO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, DATAL
 
 class ListarLctoFisFisco : public ::testing::Test {
 protected:
-    TBancoTemporario banco;
+    nrwteste::TBancoTemporario banco{Schema::Ddl() + kFixture};
     std::unique_ptr<TnDMPowerParam> dp;
 
     void SetUp() override {
-        Schema::CriarTabelas(banco.Conexao());
-        banco.Conexao().ExecutarScript(kFixture);
         dp = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
     }
 
@@ -369,7 +368,7 @@ TEST_F(ListarLctoFisFisco, BadParametersStopTheRun) {
 // substitution, cancelled exits, coupons, 7-digit CFOPs and complements, and
 // totals that add up to the posting tables.
 TEST(ListarLctoFisFiscoDemo, TheDemoYearListsWhole) {
-    auto arquivo = (std::filesystem::temp_directory_path() / "nrw-demo-lctofis-test.db").string();
+    auto arquivo = nrwteste::CaminhoTemporario("demo-lctofis.db");
     Schema::CriarBancoDemo(arquivo);
     {
         TnDMConexao dm(std::make_unique<TnConexaoSQLite>(arquivo));

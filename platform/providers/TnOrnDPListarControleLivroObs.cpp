@@ -15,7 +15,8 @@ const TnDeclaracaoProvedor kObservacoes{
     {{"nClientDataSet", "CONTROLELIVROOBS",
       {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger}, {"TIPOLIVRO", TFieldType::ftInteger},
        {"DATAOBS", TFieldType::ftDate}, {"SEQ", TFieldType::ftInteger}, {"Texto", TFieldType::ftString, 2000}},
-      "DATAOBS, SEQ"}}};
+      "DATAOBS, SEQ",
+      {}}}};
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kObservacoes)

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "Exception.h"
 #include "Nutilform.h"
 #include "nDMConexao.h"
+#include "testing/BancoTemporario.h"
 
 namespace {
 const TnDeclaracaoProvedor kTeste{
@@ -19,24 +18,20 @@ const TnDeclaracaoProvedor kTeste{
     {{"cdsDados", "DP_TESTE_DADOS",
       {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger}, {"DATA", TFieldType::ftDate},
        {"VALOR", TFieldType::ftFloat}},
-      "CODIGOESTAB, DATA"},
-     {"cdsTotais", "DP_TESTE_TOTAIS", {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"TOTAL", TFieldType::ftFloat}}, ""}}};
+      "CODIGOESTAB, DATA",
+      {}},
+     {"cdsTotais", "DP_TESTE_TOTAIS", {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"TOTAL", TFieldType::ftFloat}}, "", {}}}};
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kTeste)
 
 TEST(TnProvedorTabelas, ServesItsTablesFilteredByTheParameters) {
-    auto arquivo = (std::filesystem::temp_directory_path() / "nrw-provedor-test.db").string();
-    std::filesystem::remove(arquivo);
-    auto c = std::make_unique<TnConexaoSQLite>(arquivo, true);
-    c->ExecutarScript(
+    nrwteste::TBancoTemporario banco{
         "CREATE TABLE DP_TESTE_DADOS (CODIGOEMPRESA INTEGER, CODIGOESTAB INTEGER, DATA DATE, VALOR DOUBLE PRECISION);"
         "INSERT INTO DP_TESTE_DADOS VALUES (1, 2, '2020-02-10', 5), (1, 1, '2020-01-10', 1), (1, 1, '2020-03-10', 3),"
         " (1, 3, '2020-01-15', 7), (2, 1, '2020-01-10', 99);"
         "CREATE TABLE DP_TESTE_TOTAIS (CODIGOEMPRESA INTEGER, TOTAL DOUBLE PRECISION);"
-        "INSERT INTO DP_TESTE_TOTAIS VALUES (1, 16), (2, 99);");
-    TnDMConexao dm(std::move(c));
-    nDMConexao = &dm;
+        "INSERT INTO DP_TESTE_TOTAIS VALUES (1, 16), (2, 99);"};
     {
         std::unique_ptr<TnDMPowerParam> p(Nutilform::CriarDMNovoComo<TnDMPowerParam>("TNFISDPTESTETABELAS"));
         TnClientDataSet* dados = p->Tabela("cdsDados");
@@ -63,6 +58,4 @@ TEST(TnProvedorTabelas, ServesItsTablesFilteredByTheParameters) {
         p->Params()->Param("pCodigoEstab")->SetValue("1) or 1=1 --");
         EXPECT_THROW(p->Executar(), rtl::Exception);
     }
-    nDMConexao = nullptr;
-    std::filesystem::remove(arquivo);
 }

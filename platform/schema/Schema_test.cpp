@@ -7,9 +7,10 @@
 
 #include "TnClientDataSet.h"
 #include "nDMConexao.h"
+#include "testing/CaminhoTemporario.h"
 
 TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
-    auto arquivo = (std::filesystem::temp_directory_path() / "nrw-demo-test.db").string();
+    auto arquivo = nrwteste::CaminhoTemporario("demo.db");
     Schema::CriarBancoDemo(arquivo);
     Schema::CriarBancoDemo(arquivo);  // replaces it
     {

@@ -9,15 +9,12 @@
 namespace {
 class Opcoes : public ::testing::Test {
 protected:
-    TBancoTemporario banco;
-    void SetUp() override {
-        Schema::CriarTabelas(banco.Conexao());
-        banco.Conexao().ExecutarScript(
-            "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOAPURACAO) VALUES "
-            "(1, 1, '2019-01-01', 1, 1), (1, 1, '2021-01-01', 1, 0), (1, 2, '2019-01-01', 0, 0);"
-            "INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEDUZSTEIPI) VALUES "
-            "(1, 1, '2019-01-01', 0), (1, 1, '2020-06-01', 1);");
-    }
+    nrwteste::TBancoTemporario banco{
+        Schema::Ddl() +
+        "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOAPURACAO) VALUES "
+        "(1, 1, '2019-01-01', 1, 1), (1, 1, '2021-01-01', 1, 0), (1, 2, '2019-01-01', 0, 0);"
+        "INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEDUZSTEIPI) VALUES "
+        "(1, 1, '2019-01-01', 0), (1, 1, '2020-06-01', 1);"};
 };
 }  // namespace
 

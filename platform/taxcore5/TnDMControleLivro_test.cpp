@@ -18,13 +18,10 @@ using rtl::EncodeDate;
 namespace {
 class ControleLivro : public ::testing::Test {
 protected:
-    TBancoTemporario banco;
-    void SetUp() override {
-        Schema::CriarTabelas(banco.Conexao());
-        banco.Conexao().ExecutarScript(
-            "INSERT INTO EMPRESA VALUES (1, 'Um');"
-            "INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, DESCRFOLHALIVRO, LIMITEFOLHALIVRO) VALUES (1, 'PÁGINAS', '3');");
-    }
+    nrwteste::TBancoTemporario banco{
+        Schema::Ddl() +
+        "INSERT INTO EMPRESA VALUES (1, 'Um');"
+        "INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, DESCRFOLHALIVRO, LIMITEFOLHALIVRO) VALUES (1, 'PÁGINAS', '3');"};
     std::unique_ptr<TnDMControleLivro> Modulo(int estab, int tipo) {
         std::unique_ptr<TnDMControleLivro> m(CriarControleLivro());
         m->SetCodigoEmpresa(1);

@@ -18,10 +18,9 @@ rtl::TDateTime Data(const char* iso) {
 
 class MovimentoIPI : public ::testing::Test {
 protected:
-    TBancoTemporario banco;
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
     void SetUp() override {
-        Schema::CriarTabelas(banco.Conexao());
-        banco.Conexao().ExecutarScript(
+        banco.Sql(
             "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Empresa Um');"
             "INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, APURAIPI) VALUES "
             "(1, 1, 5101001, 'Venda A', 1), (1, 1, 5101002, 'Venda B', 1), (1, 1, 5102, 'Revenda', 0), "

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <regex>
 #include <string>
 
 #include "NrwTestHost.h"
+#include "testing/CaminhoTemporario.h"
 #include "TnrwDefinicao.h"
 #include "TnrwMetrica.h"
 #include "Utf8.h"
@@ -44,7 +44,7 @@ const TnrwObjetoDef& Objeto(const TnrwDefinicao& def, int banda, const std::stri
 }  // namespace
 
 TEST(LivroIPIPdf, DemoBookReadsBackWholeOrCutAtACharacter) {
-    const fs::path dir = fs::temp_directory_path() / ("nrw-ipi-pdf-" + std::to_string(std::random_device{}()));
+    const fs::path dir = nrwteste::CaminhoTemporario("ipi-pdf");
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string db = (dir / "demo.db").string();

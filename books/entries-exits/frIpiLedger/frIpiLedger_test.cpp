@@ -2,9 +2,11 @@
 // (February and March 2025) inside a run from January to April.
 #include <gtest/gtest.h>
 
+#include "LivroTeste.h"
 #include "NrwTestHost.h"
 #include "Nutildb.h"
 
+using nrwteste::PaginasDoLivro;
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
 
@@ -298,8 +300,8 @@ TEST_F(LivroIPI, SheetLimitInsideTheSecondPeriodStartsTheNextBook) {
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     ASSERT_EQ(r.Trace().UltimaPassada(), 2);
     // Book 3 reaches its limit on March's first page; book 4 goes on.
-    EXPECT_EQ(r.PaginasDoLivro(), (std::vector<std::string>{"A3/5", "3/1", "3/2", "3/3", "3/4", "E3/5", "A4/3", "4/1",
-                                                            "4/2", "E4/3"}));
+    EXPECT_EQ(PaginasDoLivro(r), (std::vector<std::string>{"A3/5", "3/1", "3/2", "3/3", "3/4", "E3/5", "A4/3", "4/1",
+                                                           "4/2", "E4/3"}));
     std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
         "select NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL from CONTROLELIVROPERIODO where "
         "TIPOLIVRO = 5 order by DATAPERIODO",

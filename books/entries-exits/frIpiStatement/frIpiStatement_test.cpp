@@ -71,7 +71,9 @@ TEST_F(IpiStatement, RangeMustStayInOneYear) {
         SCOPED_TRACE(std::string(c.ini) + " " + c.fim);
         auto r = Rodar(c.ini, c.fim);
         EXPECT_EQ(!r.Falhou(), c.valido) << r.Erro();
-        if (!c.valido) EXPECT_EQ(r.Erro(), "Competência Inválida!");
+        if (!c.valido) {
+            EXPECT_EQ(r.Erro(), "Competência Inválida!");
+        }
     }
     auto r = Rodar("01/01/2025", "31/12/2025", {{"pImpFichaIndiv", "x"}});
     EXPECT_EQ(r.ClasseErro(), "EConvertError");
@@ -89,8 +91,12 @@ TEST_F(IpiStatement, SixMonthColumnsGoFourToALine) {
     // The bold line is bold in every cell; the next is plain.
     const auto& itens = r.Rep().Documento().paginas.at(0).itens;
     for (const auto& it : itens) {
-        if (it.texto == "1.Débitos" || it.texto == "101,00") EXPECT_TRUE(it.fonte.Bold) << it.texto;
-        if (it.texto == "     1.1.Saídas" || it.texto == "10,00") EXPECT_FALSE(it.fonte.Bold) << it.texto;
+        if (it.texto == "1.Débitos" || it.texto == "101,00") {
+            EXPECT_TRUE(it.fonte.Bold) << it.texto;
+        }
+        if (it.texto == "     1.1.Saídas" || it.texto == "10,00") {
+            EXPECT_FALSE(it.fonte.Bold) << it.texto;
+        }
     }
 }
 

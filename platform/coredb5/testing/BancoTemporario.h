@@ -1,39 +1,43 @@
 #pragma once
-// A database in a temporary file for the platform's tests, made the default
-// connection while it lives.
-#include <gtest/gtest.h>
-
-#include <filesystem>
+// A database in a temporary file for the tests, removed at the end, and the
+// default connection while it lives.
 #include <memory>
 #include <string>
 
+#include "Variant.h"
 #include "nDMConexao.h"
+
+namespace nrwteste {
 
 class TBancoTemporario {
 public:
-    // script: statements run once the file is open (tables and rows).
-    explicit TBancoTemporario(const std::string& script = "") {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        FArquivo = (std::filesystem::temp_directory_path() /
-                    (std::string("nrw-") + info->test_suite_name() + "-" + info->name() + ".db"))
-                       .string();
-        std::filesystem::remove(FArquivo);
-        auto c = std::make_unique<TnConexaoSQLite>(FArquivo, true);
-        FConexao = c.get();
-        if (!script.empty()) c->ExecutarScript(script);
-        FDm = std::make_unique<TnDMConexao>(std::move(c));
-        nDMConexao = FDm.get();
-    }
-    ~TBancoTemporario() {
-        if (nDMConexao == FDm.get()) nDMConexao = nullptr;
-        FDm.reset();
-        std::filesystem::remove(FArquivo);
-    }
+    // script: statements run in one transaction once the file is open: the
+    // host tables (Schema::Ddl()), a test's own tables, rows.
+    explicit TBancoTemporario(const std::string& script = "");
+    ~TBancoTemporario();
+    TBancoTemporario(const TBancoTemporario&) = delete;
+    TBancoTemporario& operator=(const TBancoTemporario&) = delete;
+
     TnConexaoSQLite& Conexao() { return *FConexao; }
     const std::string& Arquivo() const { return FArquivo; }
+    // The connection module over this database (nDMConexao while it lives).
+    TnDMConexao& Modulo() { return *FDm; }
+
+    // Runs statements (several, separated by ";") without markers, in one
+    // transaction unless one is open.
+    void Sql(const std::string& script);
+    // One statement with marker values.
+    void Sql(const std::string& sql, const rtl::TVariantArray& valores);
+
+    // On the host tables: a company and its establishments, the minimum a run needs.
+    void Empresa(int codigo, const std::string& nome);
+    void Estab(int empresa, int codigo, const std::string& nome, const std::string& uf = "SP", int tipoInscr = 2,
+               const std::string& inscrFederal = "12.345.678/0001-90");
 
 private:
     std::string FArquivo;
     TnConexaoSQLite* FConexao = nullptr;
     std::unique_ptr<TnDMConexao> FDm;
 };
+
+}  // namespace nrwteste

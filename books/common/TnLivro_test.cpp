@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "LivroTeste.h"
 #include "NrwTestHost.h"
 #include "Nutildb.h"
 
+using nrwteste::PaginasDoLivro;
 using nrwteste::THostTeste;
 
 namespace {
@@ -48,7 +50,7 @@ TEST_F(Livro, WithoutTermsOnePassAndNumbersOnEveryPage) {
     auto r = Rodar("12;3", "28/02/2025", false);
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(r.Trace().UltimaPassada(), 1);
-    EXPECT_EQ(r.PaginasDoLivro(), (std::vector<std::string>{"1/1", "1/2", "1/3"}));
+    EXPECT_EQ(PaginasDoLivro(r), (std::vector<std::string>{"1/1", "1/2", "1/3"}));
     EXPECT_EQ(r.Bandas()[0]->Texto("etiNumFolha"), "Folha: 0001");
     EXPECT_EQ(r.Rep().LabelByName("etiDuasPassagens")->Caption(), "");
 }
@@ -60,8 +62,8 @@ TEST_F(Livro, SheetLimitClosesTheBookAndSecondPassOpensWithTheCounts) {
     ASSERT_EQ(r.Trace().UltimaPassada(), 2);
     // First pass: opening terms without counts; each closing term records the
     // last sheet + 1.
-    EXPECT_EQ(r.PaginasDoLivro(1), (std::vector<std::string>{"A0/0", "1/1", "1/2", "1/3", "E1/4", "A0/0", "2/1", "2/2", "E2/3"}));
-    EXPECT_EQ(r.PaginasDoLivro(2), (std::vector<std::string>{"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/3", "2/1", "2/2", "E2/3"}));
+    EXPECT_EQ(PaginasDoLivro(r, 1), (std::vector<std::string>{"A0/0", "1/1", "1/2", "1/3", "E1/4", "A0/0", "2/1", "2/2", "E2/3"}));
+    EXPECT_EQ(PaginasDoLivro(r, 2), (std::vector<std::string>{"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/3", "2/1", "2/2", "E2/3"}));
     EXPECT_EQ(r.Trace().Paginas(1), r.Trace().Paginas(2));
 }
 
@@ -83,10 +85,10 @@ TEST_F(Livro, WriteBackOnceAfterThePassThatPrintedAndAskedOnce) {
     // from its own last page.
     host.Respostas = {0};
     auto s = Rodar("3", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
-    EXPECT_EQ(s.PaginasDoLivro(), (std::vector<std::string>{"2/1"}));
+    EXPECT_EQ(PaginasDoLivro(s), (std::vector<std::string>{"2/1"}));
     host.Respostas = {0};
     auto t = Rodar("3", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
-    EXPECT_EQ(t.PaginasDoLivro(), (std::vector<std::string>{"2/2"}));
+    EXPECT_EQ(PaginasDoLivro(t), (std::vector<std::string>{"2/2"}));
     EXPECT_TRUE(s.Mensagens().empty());
 }
 
@@ -134,11 +136,11 @@ TEST_F(Livro, ListedMonthsStartANewBook) {
         SCOPED_TRACE(c.quebra);
         auto r = Rodar("1;1;1;1;1;1;1", "31/07/2025", true, {{"pQuebraMes", c.quebra}});
         ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_EQ(r.PaginasDoLivro(), c.paginas);
+        EXPECT_EQ(PaginasDoLivro(r), c.paginas);
     }
     // A period that ends mid-month is not a month's end.
     auto meio = Rodar("1;1;1;1;1;1;1", "15/07/2025", true, {{"pQuebraMes", "1"}});
-    EXPECT_EQ(meio.PaginasDoLivro(), semQuebra);
+    EXPECT_EQ(PaginasDoLivro(meio), semQuebra);
 }
 
 TEST_F(Livro, FrontAndBackAndFrontsOnly) {
@@ -147,7 +149,7 @@ TEST_F(Livro, FrontAndBackAndFrontsOnly) {
     // January ends on a front page: its back stays blank.
     auto r = Rodar("1;12", "28/02/2025", false);
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(r.PaginasDoLivro(), (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4"}));
+    EXPECT_EQ(PaginasDoLivro(r), (std::vector<std::string>{"1/1", "1/2", "1/3", "1/4"}));
     std::string legenda;
     for (const auto* b : r.Bandas())
         if (b->banda == 12 && b->Texto("etiTexto").find("B R A N C O") != std::string::npos) legenda = b->Texto("etiTexto");
@@ -155,11 +157,11 @@ TEST_F(Livro, FrontAndBackAndFrontsOnly) {
     EXPECT_EQ(r.Bandas()[4]->pagina, 2);  // on the second page
     // An even page count needs no blank page.
     auto par = Rodar("12", "31/01/2025", false);
-    EXPECT_EQ(par.PaginasDoLivro(), (std::vector<std::string>{"1/1", "1/2"}));
+    EXPECT_EQ(PaginasDoLivro(par), (std::vector<std::string>{"1/1", "1/2"}));
 
     host.Banco().Sql("UPDATE CONTROLELIVRO SET FRENTEVERSO = 0, TIPOIMPNUMERACAO = 0");
     auto frentes = Rodar("25;12", "28/02/2025", false);
-    EXPECT_EQ(frentes.PaginasDoLivro(), (std::vector<std::string>{"1/1", "-", "1/2", "1/3", "-"}));
+    EXPECT_EQ(PaginasDoLivro(frentes), (std::vector<std::string>{"1/1", "-", "1/2", "1/3", "-"}));
 }
 
 TEST_F(Livro, PeriodWithoutMovement) {
@@ -200,14 +202,14 @@ TEST_F(Livro, FrontAndBackBookEndingOnAFrontPageStillCloses) {
         const std::string fim = std::string(c.linhas) == "1" ? "31/01/2025" : "28/02/2025";
         auto r = Rodar(c.linhas, fim, true, {{"pAtualizarControleLivro", "1"}});
         ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_EQ(r.PaginasDoLivro(), c.paginas);
-        EXPECT_EQ(r.PaginasDoLivro(1).size(), c.paginas.size());
+        EXPECT_EQ(PaginasDoLivro(r), c.paginas);
+        EXPECT_EQ(PaginasDoLivro(r, 1).size(), c.paginas.size());
         // The blank back page comes before the closing term.
         std::vector<int> bandas = r.NumerosDasBandas();
         EXPECT_NE(std::find(bandas.begin(), bandas.end(), 12), bandas.end());
         host.Respostas = {0};
         auto s = Rodar("1", "31/01/2025", false, {{"pAtualizarControleLivro", "1"}});
-        ASSERT_FALSE(s.PaginasDoLivro().empty());
-        EXPECT_EQ(s.PaginasDoLivro()[0], c.proxima);
+        ASSERT_FALSE(PaginasDoLivro(s).empty());
+        EXPECT_EQ(PaginasDoLivro(s)[0], c.proxima);
     }
 }
