@@ -42,7 +42,8 @@ bool TnLivro::LerParametrosEConfirmar() {
     FImprimirTermos = RepParam("pImprimirTermos") == "1";
     FAtualizarControleLivro = RepParam("pAtualizarControleLivro") == "1";
     FSegundaPassagem = cdsConfigLivro != nullptr;
-    if (FSegundaPassagem) return true;
+    LerParametros();
+    if (FSegundaPassagem || !ValidaEConfirma()) return true;
 
     auto validar = [&] {
         if (!FPerfil.MensagemDataInicialInvalida.empty() && FDataInicial == 0)
@@ -63,6 +64,8 @@ bool TnLivro::LerParametrosEConfirmar() {
     if (!FPerfil.ValidarAntesDeConfirmar) validar();
     return true;
 }
+
+std::string TnLivro::TextoTipoLivro() const { return IntToStr(TipoLivro()); }
 
 std::string TnLivro::NomeTermo() const {
     bool grafico = FModeloImpressao == 1;
@@ -109,6 +112,8 @@ void TnLivro::ImprimirInterno() {
         }
     }
 
+    PrepararPassada();
+
     // The term range, from the establishment the cursor stands on.
     FPeriodoTermoIni = std::max(FDataInicial, InicioAtividade());
     FPeriodoTermoFim = FimAtividade() == 0 ? FDataFinal : std::min(FDataFinal, FimAtividade());
@@ -119,7 +124,7 @@ void TnLivro::ImprimirInterno() {
         for (estab->First(); !estab->Eof(); estab->Next()) ImprimirEstabelecimento();
     }
 
-    if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem))
+    if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro())
         FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
 }
 
@@ -131,7 +136,7 @@ void TnLivro::ImprimirEstabelecimento() {
     FDMControleLivro->SetCodigoEstab(codigo);
     FDMControleLivro->SetDataInicial(FDataInicial);
     FDMControleLivro->SetDataFinal(FDataFinal);
-    FDMControleLivro->SetTipoLivro(FPerfil.TipoLivro);
+    FDMControleLivro->SetTipoLivro(TipoLivro());
     FLivAtual = 0;
     FTotPagina = 0;
     FEncerrado = false;
@@ -141,10 +146,16 @@ void TnLivro::ImprimirEstabelecimento() {
         TnPeriodoLivro p = LimitarPeriodo(FPeriodos[FIndicePeriodo]);
         FPeriodoInicial = p.Inicial;
         FPeriodoFinal = p.Final;
+        if (FPerfil.LimparQuebraNoPeriodo) FQuebrarLivro = false;
+        PrepararPeriodo();
         if (FLivAtual == 0) ImprimirTermo(1, 0, 0);
         ImprimirPeriodo();
         ++FIndicePeriodo;
         ImprimirEspacoReservado();
+        if (PeriodosEsgotados()) {
+            TSinalizador semQuebra(FTermo);
+            DepoisUltimoPeriodo();
+        }
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     }
     DepoisEstabelecimento();
@@ -152,9 +163,11 @@ void TnLivro::ImprimirEstabelecimento() {
 }
 
 void TnLivro::FimDaPassada() {
-    FDMControleLivro.reset();
+    FimPassada();
+    // A container that records the numbering keeps its module until then.
+    if (GravaControleLivro()) FDMControleLivro.reset();
     // What lives across the passes goes after the last one.
-    if (IsDrawNormal()) {
+    if (LiberarNoFimDaPassada()) {
         FDMRepAE.reset();
         cdsConfigLivro.reset();
         LiberarModulos();
@@ -227,7 +240,7 @@ void TnLivro::ConfigurarTermo(int termo, int livro, int folhas) {
     TnpqPowerParam* p = FDMRepAE->GetParams();
     TnClientDataSet* estab = CdsEstab();
     p->SetValues("pTermo", IntToStr(termo));
-    p->SetValues("pTipoLivro", IntToStr(FPerfil.TipoLivro));
+    p->SetValues("pTipoLivro", TextoTipoLivro());
     p->SetValues("pNumeroLivro", IntToStr(livro));
     p->SetValues("pNumeroFolha", IntToStr(folhas));
     p->SetValues("pDataInicial", DateToStr(FPeriodoTermoIni));
@@ -272,16 +285,23 @@ bool TnLivro::ExisteOutroLivro() {
         "CONTROLELIVRO", "INCLIVROMES",
         Nutil::ValorParaSQL(estab->FieldByName("CODIGOEMPRESA"), "=", true) + " and " +
             Nutil::ValorParaSQL(estab->FieldByName("CODIGOESTAB"), "=", true) + " and TIPOLIVRO = " +
-            Nutil::ValorParaSQL(Variant(FPerfil.TipoLivro)));
+            Nutil::ValorParaSQL(Variant(StrToInt(TextoTipoLivro()))));
     if (meses.IsNull()) return false;
     return Pos(";" + IntToStr(MonthOf(proximo)) + ";", ";" + StringReplace(meses.AsString(), " ", "") + ";") > 0;
 }
 
 void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
     const TnDiagonal& d = FPerfil.Diagonal;
-    const bool paisagem = Rep()->Orientation() == 1;
+    const bool paisagem = EhPaisagem();
     const int linhas = paisagem ? d.LinhasPaisagem : d.Linhas;
     const int passo = paisagem ? d.PassoPaisagem : d.Passo;
+    const int passoDepois = d.PassoDepois > 0 && !paisagem ? d.PassoDepois : passo;
+    const bool grafico = FModeloImpressao == 1;
+    auto formas = [&](bool visivel) {
+        if (grafico)
+            for (const auto& nome : FPerfil.FormasRetrato) Rep()->ShapeByName(nome)->Visible = visivel;
+    };
+    formas(!paisagem);
     const std::string& var = FPerfil.VariavelTexto;
     TnpqLabel* etiqueta = Rep()->LabelByName(FPerfil.EtiquetaTexto);
     RepParam(var, "");
@@ -303,11 +323,12 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
     etiqueta->Font.Size = 8;
     const int depois = paisagem ? d.LinhasPaisagem : d.LinhasDepois;
     for (int i = 1; i <= depois; ++i) {
-        RepParam(var, std::string(static_cast<std::size_t>(passo * (i + L + d.Deslocamento)), ' ') + "**");
+        RepParam(var, std::string(static_cast<std::size_t>(passoDepois * (i + L + d.Deslocamento)), ' ') + "**");
         if (Rep()->DelphiCanPrintSection(FPerfil.BandaTexto)) RepPrintSection(FPerfil.BandaTexto);
     }
     RepParam(var, "");
-    if (FModeloImpressao == 1 && Rep()->DelphiCanPrintSection(FPerfil.BandaTesteFim)) RepPrintSection(FPerfil.BandaFechamento);
+    if (grafico && Rep()->DelphiCanPrintSection(FPerfil.BandaTesteFim)) RepPrintSection(FPerfil.BandaFechamento);
+    formas(true);
 }
 
 void TnLivro::VerifNumeracaoLivro() {

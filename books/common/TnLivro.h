@@ -38,6 +38,7 @@ struct TnDiagonal {
     int LinhasDepois = 24;
     int LinhasPaisagem = 15;
     int PassoPaisagem = 4;
+    int PassoDepois = 0;  // the step of the rows after the caption; 0: the same as before it
 };
 
 struct TnPerfilLivro {
@@ -77,6 +78,11 @@ struct TnPerfilLivro {
     std::string LegendaEmBranco = "            E M     B R A N C O            ";
     std::string LegendaSemMovimento = "P E R Í O D O    S E M    M O V I M E N T O";
     TnDiagonal Diagonal;
+    // Shapes shown in portrait and hidden in landscape around the diagonal in
+    // the graphic model, shown again after it.
+    std::vector<std::string> FormasRetrato;
+    // A month break found for a period is forgotten when the next starts.
+    bool LimparQuebraNoPeriodo = false;
 
     // The warning of the book without numbering set up.
     bool AvisarSemNumeracao = true;
@@ -122,6 +128,27 @@ protected:
     virtual void LiberarModulos() {}
     // At the start of each pass, once the dates are checked.
     virtual void InicioPassada() {}
+    // The book's own parameters, in every pass, after the protocol's.
+    virtual void LerParametros() {}
+    // false: the run asks no confirmation and checks no date (a book printed
+    // inside another one).
+    virtual bool ValidaEConfirma() const { return true; }
+    // Once the pass's events, book control and terms module are in place.
+    virtual void PrepararPassada() {}
+    // Each period, once bounded, before its opening term.
+    virtual void PrepararPeriodo() {}
+    // After the establishment's last period, before its page ends; no book
+    // closes while it prints.
+    virtual void DepoisUltimoPeriodo() {}
+    // At the end of every pass, also when it fails.
+    virtual void FimPassada() {}
+    // The long-lived modules go at the end of this pass.
+    virtual bool LiberarNoFimDaPassada() const { return IsDrawNormal(); }
+    // The numbering is the book's to record (false: a container records it).
+    virtual bool GravaControleLivro() const { return true; }
+    // The book type of the run, and as text for the terms and the month break.
+    virtual int TipoLivro() const { return FPerfil.TipoLivro; }
+    virtual std::string TextoTipoLivro() const;
 
     // ---- the variations of the protocol ----
     // Month break: whether the period that follows, ending on proximoFinal,

@@ -213,3 +213,28 @@ TEST_F(Livro, FrontAndBackBookEndingOnAFrontPageStillCloses) {
         EXPECT_EQ(PaginasDoLivro(s)[0], c.proxima);
     }
 }
+
+// A book printed inside another asks nothing, checks no date and records
+// nothing; a list after the last period prints before the closing term,
+// which then counts its pages.
+TEST_F(Livro, InsideAnotherBookAndAListAfterTheLastPeriod) {
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '50'");
+    host.Respostas = {0};
+    auto composto = Rodar("3", "01/12/2024", false, {{"pAtualizarControleLivro", "1"}, {"pComposto", "1"}});
+    ASSERT_FALSE(composto.Falhou()) << composto.Erro();
+    EXPECT_TRUE(composto.Perguntas().empty());
+    EXPECT_EQ(Registrados(), 0);
+
+    auto r = Rodar("3", "31/01/2025", true, {{"pEmitentes", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    // 3 lines, then the 12 of the list: two pages, the closing term on the third sheet.
+    EXPECT_EQ(PaginasDoLivro(r), (std::vector<std::string>{"A1/3", "1/1", "1/2", "E1/3"}));
+    std::vector<std::string> ordem;
+    for (const auto& i : r.Trace().Itens) {
+        if (i.passada != r.Trace().UltimaPassada()) continue;
+        if (i.tipo == TnrwTraceItem::Tipo::Modulo) ordem.push_back(i.Var("pTermo") == "1" ? "abertura" : "encerramento");
+        if (i.tipo == TnrwTraceItem::Tipo::Banda && i.banda == 8 && i.Texto("etiLinha").rfind("emitente", 0) == 0)
+            if (ordem.empty() || ordem.back() != "lista") ordem.push_back("lista");
+    }
+    EXPECT_EQ(ordem, (std::vector<std::string>{"abertura", "lista", "encerramento"}));
+}

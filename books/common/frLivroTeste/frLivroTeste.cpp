@@ -22,6 +22,17 @@ public:
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
+    // pComposto: printed inside another book, which checks and records.
+    bool ValidaEConfirma() const override { return RepParam("pComposto") != "1"; }
+    bool GravaControleLivro() const override { return RepParam("pComposto") != "1"; }
+    // pEmitentes: a list after the last period, on the book's last pages.
+    void DepoisUltimoPeriodo() override {
+        if (RepParam("pEmitentes") != "1") return;
+        for (int i = 1; i <= 12; ++i) {
+            RepParam("pLinha", "emitente " + IntToStr(i));
+            RepPrintSection(8);
+        }
+    }
     // The month-break rule comes from pQuebraMes.
     bool CandidatoQuebraMes(TDateTime proximoFinal) const override {
         return CandidatoPorRegra(static_cast<TnQuebraMes>(StrToIntDef(RepParam("pQuebraMes"), 0)), proximoFinal);
