@@ -1,5 +1,7 @@
 // The demo database: one company with establishments in three states, and
 // what every finished report needs to print something real.
+#include <iterator>
+
 #include "DateUtils.h"
 #include "SysUtils.h"
 #include "Schema.h"
@@ -126,6 +128,28 @@ void Livros(TnConexaoSQLite& c) {
         "nº 0012/2025.'),"
         "(1, 1, 1, '2025-06-30', 1, 'Notas fiscais de entrada 1.250 a 1.254 escrituradas com atraso, recebidas em 02/07/2025.'),"
         "(1, 2, 2, '2025-12-31', 1, 'Inventário de encerramento levantado em 31/12/2025.');");
+    // Observations of the entries books: one a month for SP (the 30th of
+    // June has a second), and for RS at the quarters that carry annexes of
+    // both kinds.
+    static const char* const obsEntradas[] = {
+        "Entradas conferidas com os arquivos das notas fiscais eletrônicas recebidas no período.",
+        "Mercadorias sujeitas à substituição tributária escrituradas sem crédito do imposto; o ressarcimento das "
+        "saídas para outros estados consta nos lançamentos com o código 11404.",
+        "Devoluções de vendas escrituradas com crédito do imposto destacado na nota fiscal de origem.",
+        "Conforme comunicado da Secretaria da Fazenda, as notas fiscais de entrada do período foram confrontadas com "
+        "a escrituração fiscal digital; as divergências de valores de frete foram corrigidas por carta de correção "
+        "eletrônica antes do encerramento do mês e não alteram os valores do imposto.",
+    };
+    for (int mes = 1; mes <= 12; ++mes) {
+        const Variant dia = Variant::FromDate(rtl::LastDayOfMonth(rtl::EncodeDate(2025, mes, 1)));
+        c.Executar("INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) "
+                   "VALUES (1, 1, 1, :d, :s, :t)",
+                   {dia, mes == 6 ? 2 : 1, obsEntradas[(mes - 1) % std::size(obsEntradas)]});
+        if (mes % 3 == 0)
+            c.Executar("INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) "
+                       "VALUES (1, 2, 1, :d, 1, :t)",
+                       {dia, "Outros créditos e outros débitos do período lançados nos anexos XIV e XV."});
+    }
     // The list of issuers, an annex of the entries book of SP.
     c.Executar("INSERT INTO CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, ANEXO, "
                "NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL, DATAHORAIMPRESSAO, CODIGOUSUARIO) "

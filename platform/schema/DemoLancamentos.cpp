@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,10 +83,13 @@ struct Cfop {
 
 const Cfop kCfops[] = {
     {1102, "Compra para comercialização", "1150", true},
+    {1202, "Devolução de venda de mercadoria adquirida ou recebida de terceiros", "3190", true},
     {1403, "Compra para comercialização em operação com mercadoria sujeita ao regime de substituição tributária",
      "1150", false},
     {1556, "Compra de material para uso ou consumo", "4120", false},
     {2102, "Compra para comercialização", "1150", true},
+    {2403, "Compra para comercialização em operação com mercadoria sujeita ao regime de substituição tributária",
+     "1150", false},
     {3102, "Compra para comercialização", "1160", true},
     {5102, "Venda de mercadoria adquirida ou recebida de terceiros", "3110", true},
     {5405, "Venda de mercadoria adquirida ou recebida de terceiros em operação com mercadoria sujeita ao regime de "
@@ -121,10 +125,15 @@ const Operacao kOperacoes[] = {
     {11401, "Substituição tributária retida nas entradas", 11},
     {11402, "Substituição tributária por antecipação", 11},
     {11404, "Ressarcimento de substituição tributária", 11},
+    {11413, "Substituição tributária sobre entradas de outra unidade da federação", 11},
+    {11414, "Substituição tributária recolhida pelo destinatário", 11},
     {11407, "Diferencial de alíquota da substituição tributária", 11},
     {11499, "Controle interno da substituição tributária", 24},
     {17105, "Complemento de ICMS", 17},
 };
+
+// Operation codes of the SP establishment's tax substitution on entries.
+const int kOperacoesST[] = {11401, 11402, 11413, 11414, 11404};
 
 bool SulSudeste(const std::string& uf) {
     return uf == "SP" || uf == "RJ" || uf == "MG" || uf == "PR" || uf == "SC" || uf == "RS";
@@ -211,6 +220,7 @@ struct Grupo {
     Ipi ipi = Ipi::Nenhum;
     bool st = false;
     std::vector<Linha> linhas;
+    int operacao = 0;  // of the tax-substitution row; 0: the usual one
 };
 
 struct Doc {
@@ -253,6 +263,7 @@ public:
 private:
     TnConexaoSQLite& FC;
     long long FChaveEnt = 0, FChaveSai = 0;
+    int FSeqST = 0;
     std::map<int, int> FNumeroPessoa;  // entries: each supplier numbers its own documents
     std::map<int, int> FNumeroNF, FNumeroCupom;
     std::map<int, TotaisIPI> FIPI;  // by month
@@ -318,11 +329,16 @@ private:
     void Entradas(int estab, int mes) {
         const std::vector<int> mesmoEstado = estab == 1 ? std::vector<int>{1, 2} : std::vector<int>{3, 4};
         const std::vector<int> outroEstado = estab == 1 ? std::vector<int>{3, 5, 7, 8} : std::vector<int>{1, 2, 5, 6, 7};
-        const int n = 6 + (mes * 5 + estab) % 5;
+        // The SP establishment's register of entries runs to several pages a
+        // month, with two kinds more: purchases from other states under tax
+        // substitution and returns of sales.
+        const int n = estab == 1 ? 40 + (mes * 7) % 19 : 6 + (mes * 5 + estab) % 5;
         for (int i = 0; i < n; ++i) {
-            const int tipo = (i + mes) % 8;
+            const int tipo = (i + mes) % (estab == 1 ? 10 : 8);
             const int p = 1 + (i * 3 + mes) % 5;
-            const int qtd = 6 + (i * 7 + mes * 3 + p * 5) % 30;
+            // SP buys often and little at a time, so its IPI credits stay
+            // below its debits in most months.
+            const int qtd = estab == 1 ? 1 + (i * 7 + mes * 3 + p * 5) % 7 : 6 + (i * 7 + mes * 3 + p * 5) % 30;
             Doc d = NovoDoc(true, estab, mes, 1 + (i * 28) / n);
             d.emissao = rtl::IncDay(d.data, -(i % 3));
             Grupo g;
@@ -335,26 +351,42 @@ private:
             } else if (tipo == 5) {
                 d.pessoa = mesmoEstado[0];
                 g = {1403, Icms::SemCredito, Ipi::SemCredito, true};
-            } else {
+            } else if (tipo == 6) {
                 d.pessoa = mesmoEstado[1];
                 g = {1556, Icms::SemCredito, Ipi::SemCredito};
+            } else if (tipo == 8) {
+                d.pessoa = outroEstado[(i / 10 + mes) % outroEstado.size()];
+                g = {2403, Icms::SemCredito, Ipi::SemCredito, true};
+            } else {
+                d.pessoa = mesmoEstado[(i / 10) % mesmoEstado.size()];
+                g = {1202, Icms::Credito, Ipi::Tributado};
+                d.hist = "Devolução de mercadoria vendida";
             }
-            if (tipo == 5) {
+            // The SP establishment's tax substitution comes under several
+            // operation codes, in turn.
+            if (g.st && estab == 1) g.operacao = kOperacoesST[FSeqST++ % std::size(kOperacoesST)];
+            if (tipo == 5 || tipo == 8) {
                 g.linhas.push_back(NovaLinha(7, qtd * 4, false));
+                if (tipo == 8 && i % 20 < 10) g.linhas.push_back(NovaLinha(4, 2 + qtd % 6, false));
+            } else if (tipo == 9) {
+                g.linhas.push_back(NovaLinha(p, 1 + qtd % 4, true));
             } else if (tipo == 6) {
                 g.linhas.push_back(NovaLinha(6, 2 + qtd % 5, false));
             } else {
                 g.linhas.push_back(NovaLinha(p, qtd, false));
-                if (i % 3 == 0) g.linhas.push_back(NovaLinha(1 + p % 5, 4 + qtd % 9, false));
+                if (i % 3 == 0) g.linhas.push_back(NovaLinha(1 + p % 5, estab == 1 ? 1 + qtd % 3 : 4 + qtd % 9, false));
             }
             d.grupos.push_back(g);
             // A purchase that also brings office supplies: a second CFOP.
             if (tipo == 7) d.grupos.push_back({1556, Icms::SemCredito, Ipi::SemCredito, false, {NovaLinha(6, 3, false)}});
-            if (i % 4 == 1) d.hist = "Pedido de compra nº " + std::to_string(4000 + mes * 10 + i);
+            if (i % 4 == 1 && tipo != 9) d.hist = "Pedido de compra nº " + std::to_string(40000 + mes * 100 + i);
             if (i == 0) d.hist = "Mercadoria recebida conforme pedido " + std::to_string(3000 + mes) +
                                  "\r\nTransportadora: Rápido Sul Transportes Ltda";
             Numerar(d);
-            Gravar(d);
+            const double valor = Gravar(d);
+            if (estab == 1 && tipo == 5 && i > 0 && (i / 10) % 2 == 0) RessarcimentoST(d);
+            if (estab == 2) AnexosRS(d, i, valor);
+            if (estab == 2 && tipo == 6 && mes % 2 == 1) OutrasPorConta(d);
         }
         // Imports of the SP establishment, one a quarter.
         if (estab == 1 && mes % 3 == 0) {
@@ -467,6 +499,47 @@ private:
             }
     }
 
+    // A reimbursement of tax substitution claimed on a purchase (a complement
+    // under 11404): the share of the goods sent on to other states. The
+    // first document of a month is left to the IPI complements.
+    void RessarcimentoST(const Doc& d) {
+        const Grupo& g = d.grupos.front();
+        double stBase = 0;
+        for (const auto& l : g.linhas) stBase += l.stBase;
+        const double base = R2(stBase * 0.2), aliq = AliqInterna(UfEstab(d.estab));
+        Lote("LCTOFISENTCOMPL", "CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, DATALCTOFIS, CODIGOOPERACAOFIS, "
+                                "CODIGOCFOP, ALIQIMPOSTO, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL")
+            .Linha({kEmpresa, d.estab, d.chave, 1, Variant::FromDate(d.data), 11404, g.cfop, aliq, base, aliq,
+                    R2(base * aliq / 100)});
+    }
+
+    // Other credits (annex XIV) and other debits (annex XV) of the RS
+    // establishment's entries, taken a few days after the posting.
+    void AnexosRS(const Doc& d, int i, double valor) {
+        const int anexo = i == 1 || (i == 4 && d.mes % 2 == 0) ? 14 : i == 2 && d.mes % 3 == 0 ? 15 : 0;
+        if (!anexo) return;
+        const rtl::TDateTime data = std::min(rtl::IncDay(d.data, 4), rtl::LastDayOfMonth(d.data));
+        Lote("LCTOFISENTANEXORS", "CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, TIPOANEXO, DATALCTOCREDDEB, "
+                                  "DATALCTOFIS, VALORDEBITOCREDITO")
+            .Linha({kEmpresa, d.estab, d.chave, 1, anexo, Variant::FromDate(data), Variant::FromDate(d.data),
+                    R2(valor * (anexo == 14 ? 0.03 : 0.02))});
+    }
+
+    // The other values of an RS purchase for use or consumption, detailed in
+    // two parts.
+    void OutrasPorConta(const Doc& d) {
+        const Grupo& g = d.grupos.front();
+        double total = 0;
+        for (const auto& l : g.linhas) total += l.total;
+        const double parte = R2(total * 0.6);
+        const double aliq = AliqICMS(PessoaDe(d.pessoa).uf, UfEstab(d.estab));
+        int seq = 0;
+        for (double outras : {parte, R2(R2(total) - parte)})
+            Lote("LCTOFISENTCFOPDET", "CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, TIPOIMPOSTO, CODIGOCFOP, "
+                                      "ALIQIMPOSTO, SEQ, DATALCTOFIS, OUTRAS")
+                .Linha({kEmpresa, d.estab, d.chave, 1, g.cfop, aliq, ++seq, Variant::FromDate(d.data), outras});
+    }
+
     Doc NovoDoc(bool entrada, int estab, int mes, int dia) {
         Doc d;
         d.entrada = entrada;
@@ -500,7 +573,8 @@ private:
             }
     }
 
-    void Gravar(Doc& d) {
+    // Writes the document; gives its accounting value.
+    double Gravar(Doc& d) {
         const Pessoa& pes = PessoaDe(d.pessoa);
         const std::string ufEstab = UfEstab(d.estab);
         const std::string origem = d.entrada ? pes.uf : ufEstab, destino = d.entrada ? ufEstab : pes.uf;
@@ -557,7 +631,7 @@ private:
             // supplier on entries.
             if (g.st && !d.cancelada && st > 0)
                 LinhaImposto(d, es, g.cfop, 13, AliqInterna(destino), contabil, R2(stBase), R2(st), 0, 0,
-                             d.entrada ? 11401 : 11400);
+                             g.operacao ? g.operacao : d.entrada ? 11401 : 11400);
             for (const auto& l : g.linhas) Produto(d, es, ++seq, g, l, aliq);
         }
 
@@ -571,6 +645,7 @@ private:
                     Variant::FromDate(d.emissao), d.numero, d.numero, d.especie, d.serie, "", d.modelo,
                     d.cancelada ? 2 : 0, d.cancelada ? 1 : 0, d.emitente, d.contribuinte, pes.uf,
                     pes.munic ? Variant(pes.munic) : Variant(), R2(valorDoc), d.hist.empty() ? Variant() : Variant(d.hist)});
+        return R2(valorDoc);
     }
 
     void LinhaImposto(const Doc& d, const std::string& es, int cfop, int tipo, double aliq, double contabil, double base,
