@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "TnClientDataSet.h"
@@ -27,6 +28,67 @@ TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
             EXPECT_TRUE(ds.FieldByName("DATAENCERATIV")->IsNull());
         }
         EXPECT_GE(ufs.size(), 2u);
+    }
+    std::filesystem::remove(arquivo);
+}
+
+// What the registers of entries print from the demo year: the SP
+// establishment's entries fill several pages every month and each closing
+// block of a month has rows to show.
+TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-entradas.db");
+    Schema::CriarBancoDemo(arquivo);
+    {
+        TnConexaoSQLite c(arquivo);
+        auto porMes = [&](const std::string& sql) {
+            TnClientDataSet ds;
+            c.Consultar("select cast(strftime('%m', D) as integer) M, count(*) N from (" + sql + ") group by 1", {}, ds);
+            std::map<int, int> n;
+            for (ds.First(); !ds.Eof(); ds.Next()) n[ds.FieldByName("M")->AsInteger()] = ds.FieldByName("N")->AsInteger();
+            return n;
+        };
+        struct Caso {
+            const char* bloco;
+            std::string sql;
+            int minimo, maximo;
+        };
+        const Caso casos[] = {
+            {"documentos SP", "select DATALCTOFIS D from LCTOFISENT where CODIGOESTAB = 1", 40, 60},
+            {"ICMS SP", "select DATALCTOFIS D from LCTOFISENTCFOP where CODIGOESTAB = 1 and TIPOIMPOSTO = 1", 40, 1000},
+            {"IPI SP", "select DATALCTOFIS D from LCTOFISENTCFOP where CODIGOESTAB = 1 and TIPOIMPOSTO = 10", 40, 1000},
+            {"ST SP", "select DATALCTOFIS D from LCTOFISENTCFOP where CODIGOESTAB = 1 and TIPOIMPOSTO = 13 and "
+                      "CODIGOOPERACAOFIS in (11401, 11402, 11404, 11413, 11414) and VALORIMPOSTO <> 0", 5, 1000},
+            {"ressarcimento SP", "select DATALCTOFIS D from LCTOFISENTCOMPL where CODIGOESTAB = 1 and "
+                                 "CODIGOOPERACAOFIS = 11404", 1, 1000},
+            {"observações SP", "select DATAOBS D from CONTROLELIVROOBS where CODIGOESTAB = 1 and TIPOLIVRO = 1", 1, 2},
+            {"anexo XIV RS", "select DATALCTOCREDDEB D from LCTOFISENTANEXORS A join LCTOFISENT L on L.CODIGOEMPRESA = "
+                             "A.CODIGOEMPRESA and L.CHAVELCTOFISENT = A.CHAVELCTOFISENT where A.CODIGOESTAB = 2 and "
+                             "A.TIPOANEXO = 14", 1, 2},
+        };
+        for (const auto& k : casos) {
+            SCOPED_TRACE(k.bloco);
+            const auto n = porMes(k.sql);
+            for (int mes = 1; mes <= 12; ++mes) {
+                EXPECT_GE(n.count(mes) ? n.at(mes) : 0, k.minimo) << mes;
+                EXPECT_LE(n.count(mes) ? n.at(mes) : 0, k.maximo) << mes;
+            }
+        }
+        // Every operation code the rows name is registered, and the year
+        // holds annex XV, the other-value details of RS and each of the
+        // five substitution codes.
+        TnClientDataSet ds;
+        c.Consultar("select (select count(*) from (select CODIGOOPERACAOFIS from LCTOFISENTCFOP union select "
+                    "CODIGOOPERACAOFIS from LCTOFISENTCOMPL) U where CODIGOOPERACAOFIS is not null and "
+                    "CODIGOOPERACAOFIS not in (select CODIGOOPERACAOFIS from OPERACAOFIS)) SEMCADASTRO, "
+                    "(select count(*) from LCTOFISENTANEXORS where CODIGOESTAB = 2 and TIPOANEXO = 15) ANEXO15, "
+                    "(select count(*) from LCTOFISENTCFOPDET where CODIGOESTAB = 2) DETALHES, "
+                    "(select count(distinct CODIGOOPERACAOFIS) from LCTOFISENTCFOP where CODIGOESTAB = 1 and "
+                    "TIPOIMPOSTO = 13) CODIGOS",
+                    {}, ds);
+        EXPECT_EQ(ds.FieldByName("SEMCADASTRO")->AsInteger(), 0);
+        EXPECT_GT(ds.FieldByName("ANEXO15")->AsInteger(), 0);
+        EXPECT_GT(ds.FieldByName("DETALHES")->AsInteger(), 0);
+        EXPECT_EQ(ds.FieldByName("CODIGOS")->AsInteger(), 5);
     }
     std::filesystem::remove(arquivo);
 }
