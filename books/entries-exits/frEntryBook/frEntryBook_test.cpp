@@ -136,3 +136,30 @@ TEST_F(LivroEntradas, DateChecksAndConfirmation) {
     auto r = Rodar({{"pDataInicial", "10/01/2025"}, {"pDataFinal", "10/01/2025"}});
     EXPECT_FALSE(r.Falhou()) << r.Erro();
 }
+
+TEST_F(LivroEntradas, TermsInTwoPassesAndTheWriteBackGoesOnInTheNextRun) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, FRENTEVERSO, "
+          "TIPOIMPNUMERACAO) VALUES (1, 1, 1, 2, 1, 0, 1)");
+    host.Respostas = {0};
+    auto r = Rodar({{"pImprimirTermos", "1"}, {"pAtualizarControleLivro", "1"}, {"pDataFinal", "28/02/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    ASSERT_EQ(r.Trace().UltimaPassada(), 2);
+    EXPECT_EQ(nrwteste::PaginasDoLivro(r), (std::vector<std::string>{"A2/3", "2/1", "2/2", "E2/3"}));
+    host.Respostas = {0};
+    auto r2 = Rodar({{"pImprimirTermos", "0"}, {"pAtualizarControleLivro", "1"}, {"pDataInicial", "01/03/2025"}});
+    ASSERT_FALSE(r2.Falhou()) << r2.Erro();
+    EXPECT_EQ(nrwteste::PaginasDoLivro(r2), (std::vector<std::string>{"2/4"}));
+}
+
+TEST_F(LivroEntradas, TheIssuersListFollowsTheLastPeriod) {
+    auto r = Rodar({{"pListarEmitentes", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> l;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 26) l.push_back(b->Var("pCodigo") + "|" + b->Var("pEmitente") + "|" + b->Var("pUF"));
+    EXPECT_EQ(l, (std::vector<std::string>{"7|Fornecedor Paulista Ltda|SP"}));
+    const auto bandas = r.NumerosDasBandas();
+    ASSERT_GE(bandas.size(), 1u);
+    EXPECT_EQ(bandas.back(), 27);  // the closing band
+}
