@@ -1,0 +1,150 @@
+#pragma once
+// The registers of entries (book type 1): the run shared by their models on
+// the book protocol. Per establishment the postings provider lists the
+// documents of the whole range; each sub-period filters them, prints the
+// model's document lines and totals, or the page without movement; an
+// issuers list may follow the last sub-period. A model gives its lines, its
+// totals and the data of its differences (TnPerfilEntradas).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TStringList.h"
+#include "TnLivro.h"
+
+// The bands of the issuers list: before the page end of a page break, after
+// it, and the heading, line and closing bands.
+struct TnBandasEmitentes {
+    std::vector<int> Cabecalho;
+    int Linha = 0;
+    std::vector<int> QuebraAntes;
+    std::vector<int> QuebraDepois;
+    int Fechamento = 0;
+};
+
+// A column header kind: its band in the graphic model and in the others (0:
+// none) and the shapes shown while it prints in the graphic model.
+struct TnCabecalhoColunas {
+    int BandaGrafico = 0;
+    int BandaOutros = 0;
+    std::vector<std::string> Formas;
+};
+
+struct TnPerfilEntradas {
+    // The documents listed, before the period's dates.
+    std::string FiltroDocumentos;
+    // The provider's person-data parameter goes before pDetalharIPI.
+    bool DadosPessoaAntesDeIPI = true;
+    // Line variables cleared after the common ones.
+    std::vector<std::string> VariaveisLinha;
+    std::map<int, TnCabecalhoColunas> CabecalhosColunas;
+    int CodigoEmitentes = 4;
+    int CodigoOutrasOperacoes = 3;
+    std::string TituloEmitentes;  // empty: not written
+    TnBandasEmitentes BandasEmitentesGrafico;
+    TnBandasEmitentes BandasEmitentesOutros;
+};
+
+class TnRegistroEntradas : public TnLivro {
+public:
+    explicit TnRegistroEntradas(TnrwReport* _ARep);
+    ~TnRegistroEntradas() override;
+
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    // ---- what a model gives ----
+    virtual void LerParametrosProprios() {}
+    virtual void TomarEtiquetas() {}
+    virtual void CriarListas() {}
+    virtual void InicioEstabelecimento() {}
+    virtual void DadosDoEstabelecimento() {}
+    virtual void AtribuirCamposProprios() {}
+    // The sub-period's flags, totals and header, before its opening term.
+    virtual void IniciarPeriodo() = 0;
+    virtual void ImprimirLancamentos() = 0;
+    virtual void ImprimirTotalPeriodo() = 0;
+    virtual void LiberarProprios() {}
+    virtual void FimPassadaPropria() {}
+
+    // ---- the run on the book protocol ----
+    void LerParametros() override;
+    bool ValidaEConfirma() const override { return !FRelatorioComposto; }
+    void PrepararPassada() override;
+    std::vector<TnPeriodoLivro> Periodos() override;
+    void AntesEstabelecimento() override;
+    void PrepararPeriodo() override;
+    void ImprimirPeriodo() override;
+    void DepoisUltimoPeriodo() override;
+    void FimPassada() override;
+    void LiberarModulos() override;
+    void ImprimirCabecalhoColunas() override;
+    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
+    int TipoLivro() const override;
+    std::string TextoTipoLivro() const override;
+
+    // ---- shared operations ----
+    static std::string FormatarValor(double valor, bool zeroComoTexto);
+    void LimparLinha();
+    // The person's registration line of a document (empty: none).
+    std::string LinhaInscricao(int tipo, const std::string& federal, const std::string& estadual,
+                               const std::string& uf) const;
+    void PreencherCabecalhoComum();
+    void ImprimirListaEmitentes();
+    // Strict lookups of the layout: a name the definition lacks ends the run
+    // naming it, in every mode.
+    TnpqLabel* Rotulo(const std::string& nome) const;
+    TnpqShape* Forma(const std::string& nome) const;
+    // A field of a provider table, named in the failure.
+    static TField* Campo(TnClientDataSet* ds, const std::string& nome);
+
+    void DefinirCabecalho(int tipo) { FTipoCabecalho = tipo; }
+    int TipoCabecalho() const { return FTipoCabecalho; }
+
+    bool RelatorioComposto() const { return FRelatorioComposto; }
+    bool ListarEmitente() const { return FListarEmitente; }
+    bool ListarEmitentes() const { return FListarEmitentes; }
+    bool EmitirLinhaHorizontal() const { return FEmitirLinhaHorizontal; }
+    bool TotalEstado() const { return FTotalEstado; }
+    bool TotalCFOP() const { return FTotalCFOP; }
+    bool ImprimirComplementar() const { return FImprimirComplementar; }
+    int Ordem() const { return FOrdem; }
+    bool TemIPI() const { return FTemIPI; }
+    bool Grafico() const { return ModeloImpressao() == 1; }
+    int CodigoEmpresa() const;
+    int CodigoEstab() const;
+    std::string SiglaEstadoFilial() const;
+
+    TnDMPowerParam* DMFisco() const { return FDMFisco.get(); }
+    TnDMPowerParam* DMObs() const { return FDMObs.get(); }
+    TnClientDataSet* cdsEntrada = nullptr;  // the provider's tables
+    TnClientDataSet* cdsCFOP = nullptr;
+    TnClientDataSet* cdsOperacaoFis = nullptr;
+    TnClientDataSet* cdsPISCOFINS = nullptr;
+    rtl::TStringList* StrTemp() const { return FStrTemp.get(); }
+    TnpqLabel* EtqTemp() const { return FEtqTemp; }
+    TnpqLabel* EtqObs() const { return FEtqObs; }
+
+    TnPerfilEntradas FPerfilEntradas;
+
+private:
+    bool FRelatorioComposto = false;
+    bool FListarEmitente = false;
+    bool FListarEmitentes = false;
+    bool FEmitirLinhaHorizontal = false;
+    bool FTotalEstado = false;
+    bool FTotalCFOP = false;
+    bool FImprimirComplementar = false;
+    bool FTemIPI = false;
+    int FTotalizacao = 3;
+    int FOrdem = 1;
+    int FTipoCabecalho = 1;
+    std::unique_ptr<TnDMPowerParam> FDMFisco;
+    std::unique_ptr<TnDMPowerParam> FDMObs;
+    TnClientDataSetPtr cdsPeriodo;
+    std::unique_ptr<rtl::TStringList> FStrTemp;
+    TnpqLabel* FEtqTemp = nullptr;
+    TnpqLabel* FEtqObs = nullptr;
+};

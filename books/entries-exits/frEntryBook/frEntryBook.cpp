@@ -1,0 +1,615 @@
+#include "frEntryBook.h"
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "Nutilicmssp.h"
+#include "SysUtils.h"
+#include "nDMConexao.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrEntryBook)
+
+TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
+    FPerfil.LegendaEmBranco = "            E M     B R A N C O            ";
+    FPerfil.Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
+    FPerfil.FormasRetrato = {"LinhaVerticalSemMovimento", "LinhaVertical76"};
+    FPerfilEntradas.FiltroDocumentos = " ((CodigoOperacaoFis =  " + Nutil::ValorParaFiltro(Variant(11404.0), TFieldType::ftFloat) +
+                                       ") or (CodigoOperacaoFis is null)) ";
+    FPerfilEntradas.DadosPessoaAntesDeIPI = true;
+    FPerfilEntradas.VariaveisLinha = {"pCodImp", "pComplHist"};
+    FPerfilEntradas.CabecalhosColunas = {{1, {8, 8, {}}},
+                                         {2, {11, 11, {"LinhaVTotal1", "LinhaVTotal2"}}},
+                                         {0, {15, 0, {}}},
+                                         {3, {31, 25, {}}}};
+    FPerfilEntradas.CodigoEmitentes = 4;
+    FPerfilEntradas.CodigoOutrasOperacoes = 3;
+    FPerfilEntradas.TituloEmitentes = "LISTA DE CÓDIGOS DE EMITENTES - LCE";
+    FPerfilEntradas.BandasEmitentesGrafico = {{14, 24, 25}, 26, {27}, {27, 25, 27}, 27};
+    FPerfilEntradas.BandasEmitentesOutros = {{16, 15, 17, 15}, 18, {15}, {17, 15}, 15};
+    // The host's form instance, which DepoisConfigurar hooks, goes before the
+    // print instance runs: this one lays its own layout out.
+    Ligar(Rep()->LayoutSetup, &TfrEntryBook::DoAjustarLayout);
+}
+
+TfrEntryBook::~TfrEntryBook() = default;
+
+std::string TfrEntryBook::Versao() { return "[versao: 1.1.101.0]"; }
+
+void TfrEntryBook::DepoisConfigurar(TWinControl* _AParent) {
+    TnRegistroEntradas::DepoisConfigurar(_AParent);
+    Ligar(Rep()->LayoutSetup, &TfrEntryBook::DoAjustarLayout);
+}
+
+TnrwNomesUsados TfrEntryBook::NomesDaDefinicao() const {
+    TnrwNomesUsados n = TnRegistroEntradas::NomesDaDefinicao();
+    n.Parametros.push_back("pOrientacao");
+    for (int b : {9, 10, 17, 18, 19, 20, 22, 28}) n.Bandas.push_back(b);
+    for (const char* o : {"etiImposto", "etiIPI", "EtiTituloTotal", "EtiTituloTotal2", "EtqComplHist", "EtqComplHist2",
+                          "EtqTituloComplHist", "EtqLivroFolha", "EtqPeriodo", "EtqCodigoValoresFiscais",
+                          "EtqOperacoesComCreditoImposto", "EtqOperacoesSemCreditoImpostoIsentas",
+                          "EtqOperacoesSemCreditoImpostoOutras", "EtqTitulo", "ComplHistLinhaHor1", "ComplHistLinhaHor2",
+                          "LinhaHorizontalValoresFiscais", "LinhaVertical1", "Retangulo1", "Retangulo2", "LinhaHTotal"})
+        n.Objetos.push_back(o);
+    for (int i = 1; i <= 21; ++i) {
+        n.Objetos.push_back("LinhaHorizontal" + IntToStr(i));
+        n.Objetos.push_back("ComplHistLinhaVer" + IntToStr(i));
+    }
+    for (const char* v : {"pModelo", "pCodImp", "pComplHist", "pValorSemImposto", "pTotalTituloICMS",
+                          "pTotalVlrContabilICMS", "pTotalBsICMS", "pTotalVlrICMS", "pTotalIseICMS", "pTotalOutICMS",
+                          "pTotalVlrExc", "pTotalTituloIPI", "pTotalVlrContabilIPI", "pTotalBsIPI", "pTotalVlrIPI",
+                          "pTotalIseIPI", "pTotalOutIPI", "pTotalVlrExcIPI", "pTotalTituloSubs", "pTotalBsSubs",
+                          "pTotalVlrSubs"})
+        n.Variaveis.push_back(v);
+    return n;
+}
+
+bool TfrEntryBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
+
+// The numbers are taken in every pass but written in the drawn one only.
+void TfrEntryBook::EscreverNumeracao(bool numerada, int livro, int folha) {
+    if (IsDrawNormal()) TnRegistroEntradas::EscreverNumeracao(numerada, livro, folha);
+}
+
+void TfrEntryBook::LerParametrosProprios() {
+    nDMConexao->CommitRO(1);
+    FImpNul = false;
+}
+
+void TfrEntryBook::TomarEtiquetas() { FEtqComplHist = Rotulo("EtqComplHist"); }
+
+void TfrEntryBook::CriarListas() {
+    FListaDetalhe = std::make_unique<TStringList>();
+    FListaComplHist = std::make_unique<TStringList>();
+}
+
+void TfrEntryBook::InicioEstabelecimento() {
+    FTemSubs = false;
+    FDetalhe = SiglaEstadoFilial() == "RS" ? 28 : 20;
+}
+
+void TfrEntryBook::DadosDoEstabelecimento() {
+    cdsEntrada->SetIndexFieldNames("TIPOIMPOSTO");
+    cdsEntrada->SetRange({13}, {13});
+    FTemSubs = !cdsEntrada->IsEmpty();
+    cdsEntrada->CancelRange();
+}
+
+void TfrEntryBook::LiberarProprios() {
+    cdsMovimentoIPI = nullptr;
+    FGerarMovimentoIPI.reset();
+    Nutildb::DestruirSQL(cdsCFOPICMSSP);
+    FListaDetalhe.reset();
+    FListaComplHist.reset();
+}
+
+void TfrEntryBook::FimPassadaPropria() { FLstTotalEstadoCFOP.reset(); }
+
+// ---- the sub-period ----
+
+bool TfrEntryBook::ValidarTotal(const TRecTotal& t) {
+    return Nutil::RoundValor(t.ValorContabil + t.BaseCalculo + t.ValorImposto + t.Isentas + t.Outras + t.ValorExcAdic, 2) != 0;
+}
+
+bool TfrEntryBook::VerificarDetalheProduto() {
+    TnUtilICMSSP* sp = Nutilicmssp::ControleICMSSP();
+    sp->SetCodigoEmpresa(CodigoEmpresa());
+    sp->SetCodigoEstab(CodigoEstab());
+    sp->SetDataOpcao(PeriodoFinal());
+    return sp->DeduzSTeIPI;
+}
+
+void TfrEntryBook::IniciarPeriodo() {
+    FPodeEmitirLinhaH = false;
+    FDetalheProdIPI = VerificarDetalheProduto();
+    CarregarOutrasCFOPDet();
+    CarregarMovimentoIPI();
+    for (TRecTotal* t : {&FTotalPagICMS, &FTotalPagIPI, &FTotalPagSubs, &FTotalPeriodoICMS, &FTotalPeriodoIPI,
+                         &FTotalPeriodoSubs, &FRecDetalhaIPI})
+        *t = TRecTotal{};
+    PreencherCabecalho();
+}
+
+void TfrEntryBook::CarregarOutrasCFOPDet() {
+    const TVariantArray valores = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
+                                   Variant::FromDate(PeriodoFinal())};
+    if (!cdsCFOPICMSSP) {
+        cdsCFOPICMSSP = Nutildb::ExecutarSQL(
+            "select L.CHAVELCTOFISENT, L.TIPOIMPOSTO, L.CODIGOCFOP, L.ALIQIMPOSTO, L.OUTRAS from LCTOFISENTCFOPDET L "
+            "where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between "
+            ":pDataIni and :pDataFim order by L.CHAVELCTOFISENT, L.TIPOIMPOSTO, L.CODIGOCFOP, L.ALIQIMPOSTO",
+            valores, true, true, -1, "", nullptr, true);
+    } else {
+        Nutildb::RefreshSQL(cdsCFOPICMSSP, valores, true);
+    }
+    cdsCFOPICMSSP->SetIndexFieldNames("CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO");
+}
+
+void TfrEntryBook::CarregarMovimentoIPI() {
+    if (!FDetalheProdIPI) return;
+    cdsMovimentoIPI = nullptr;
+    auto m = std::make_unique<TnFisListarMovimentoIPI>();
+    m->FCodigoEmpresa = CodigoEmpresa();
+    m->FCodigoEstab = CodigoEstab();
+    m->FDataInicial = PeriodoInicial();
+    m->FDataFinal = PeriodoFinal();
+    m->FEhLivroIPI = false;
+    m->FQuebrarPorAliquota = FQuebrarPorAliquotaCfop;
+    m->Executar();
+    FGerarMovimentoIPI = std::move(m);
+    cdsMovimentoIPI = FGerarMovimentoIPI->FCdsMovimentoIPI;
+}
+
+void TfrEntryBook::PreencherCabecalho() {
+    PreencherCabecalhoComum();
+    GetParams()->SetValues("pModelo", "Modelo P1-A");
+    if (Grafico()) {
+        Rotulo("etiImposto")->SetCaption(TemIPI() && FTemSubs ? "ICMS\r\nIPI\r\nST"
+                                         : TemIPI()           ? "ICMS\r\nIPI"
+                                                              : "ICMS\r\nST");
+    } else {
+        Rotulo("etiIPI")->SetCaption(TemIPI() || FTemSubs ? "IPI" : "");
+    }
+}
+
+// ---- the document lines ----
+
+std::string TfrEntryBook::GerarChaveDocumento() const {
+    std::string k;
+    for (const char* c : {"CodigoPessoa", "NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"})
+        k += (k.empty() ? "" : ";") + cdsEntrada->FieldByName(c)->AsString();
+    return k;
+}
+
+// Each posting's ST rows become its last one, carrying their sums.
+void TfrEntryBook::AgruparSubstituicao() {
+    TnClientDataSet* d = cdsEntrada;
+    const std::string indice = d->IndexFieldNames();
+    d->SetIndexFieldNames("TIPOIMPOSTO;CHAVELCTO");
+    TField* tipo = d->FieldByName("TipoImposto");
+    TField* chave = d->FieldByName("CHAVELCTO");
+    TField* campos[] = {d->FieldByName("BaseImposto"), d->FieldByName("ValorImposto"), d->FieldByName("IsentasImposto"),
+                        d->FieldByName("OutrasImposto")};
+    double soma[4] = {0, 0, 0, 0};
+    d->First();
+    while (!d->Eof()) {
+        if (tipo->AsInteger() != 13) {
+            d->Next();
+            continue;
+        }
+        const std::string k = chave->AsString();
+        for (int i = 0; i < 4; ++i) soma[i] += campos[i]->AsFloat();
+        d->Next();
+        const bool mesma = !d->Eof() && tipo->AsInteger() == 13 && chave->AsString() == k;
+        if (d->Eof()) d->Last(); else d->Prior();
+        if (mesma) {
+            d->Delete();
+            continue;
+        }
+        d->Edit();
+        for (int i = 0; i < 4; ++i) campos[i]->SetAsCurrency(soma[i]);
+        d->Post();
+        for (double& s : soma) s = 0;
+        d->Next();
+    }
+    d->SetIndexFieldNames(indice);
+}
+
+void TfrEntryBook::PreencherLinhaDocumento() {
+    TnClientDataSet* d = cdsEntrada;
+    const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
+    Linha("pAno", IntToStr(YearOf(data)));
+    Linha("pDataEntrada", FormatDateTime("dd/mm", data));
+    Linha("pNumeroNF", d->FieldByName("NumeroNF")->AsString());
+    Linha("pEspecieNF", d->FieldByName("EspecieNF")->AsString());
+    const std::string serie = d->FieldByName("SerieNF")->AsString(), sub = d->FieldByName("SubSerieNF")->AsString();
+    Linha("pSerieNF", !serie.empty() && !sub.empty() ? serie + "/" + sub : serie + sub);
+    Linha("pDataEmissao", d->FieldByName("DataEmissao")->AsString());
+    Linha("pCodigoPessoa", d->FieldByName("CodigoPessoa")->AsString());
+    Linha("pSiglaEstado", d->FieldByName("SiglaEstado")->AsString());
+    Linha("pBaseCalculo", FormatarValor(d->FieldByName("BaseImposto")->AsFloat(), true));
+    Linha("pValorImposto", FormatarValor(d->FieldByName("ValorImposto")->AsFloat(), !FImpNul));
+    if (!FNovoDocumento) {
+        Linha("pValorContabil", "");
+        Linha("pContaCtbLivro", "");
+        return;
+    }
+    if (FoldCodigoCFOP != FCodigoCFOP) {
+        Linha("pValorContabil", FormatarValor(d->FieldByName("ValorContabil")->AsFloat(), true));
+        Linha("pCodigoCFOP", FormatFloat("#,###", d->FieldByName("CodigoCFOP")->AsInteger()));
+        Linha("pContaCtbLivro", d->FieldByName("ContaCtbLivro")->AsString());
+    }
+    FListaDetalhe->Clear();
+    if (ListarEmitente()) {
+        FListaDetalhe->Add(d->FieldByName("NomePessoa")->AsString());
+        const std::string l = LinhaInscricao(d->FieldByName("TipoInscr")->AsInteger(), d->FieldByName("InscrFederal")->AsString(),
+                                             d->FieldByName("InscrEstad")->AsString(),
+                                             d->FieldByName("SiglaEstadoPessoa")->AsString());
+        if (Grafico() ? !l.empty() : true) FListaDetalhe->Add(l);
+    }
+    FListaComplHist->Clear();
+    const std::string compl_ = d->FieldByName("ComplHist")->AsString();
+    if (!Trim(compl_).empty()) {
+        TStringList partes;
+        partes.SetText(compl_);
+        const bool paisagem = EhPaisagem();
+        Rep()->WrapText(&partes, paisagem ? FEtqComplHist : EtqTemp(), true, true);
+        (paisagem ? FListaComplHist : FListaDetalhe)->AddStrings(partes);
+    }
+}
+
+namespace {
+std::string Tirar(TStringList* l) {
+    if (l->Count() == 0) return "";
+    std::string s = l->Strings(0);
+    l->Delete(0);
+    return s;
+}
+}  // namespace
+
+void TfrEntryBook::ImprimirLinhaDocumento() {
+    Linha("pComplHist", Tirar(FListaComplHist.get()));
+    if (!FNovoDocumento) {
+        Linha("pDetalhe", Tirar(FListaDetalhe.get()));
+        RepPrintSection(10);
+    } else {
+        if (Grafico() && EmitirLinhaHorizontal() && FPodeEmitirLinhaH) RepPrintSection(17);
+        RepPrintSection(9);
+        FNovoDocumento = false;
+    }
+    if (Grafico() && EmitirLinhaHorizontal()) FPodeEmitirLinhaH = true;
+}
+
+bool TfrEntryBook::ExisteDetalhePendente() const {
+    if (FListaDetalhe->Count() == 0 && FListaComplHist->Count() == 0) return false;
+    return cdsEntrada->Eof() || GerarChaveDocumento() != FOldChave;
+}
+
+void TfrEntryBook::ImprimirDetalhesPendentes() {
+    while (FListaDetalhe->Count() > 0 || FListaComplHist->Count() > 0) {
+        LimparLinha();
+        Linha("pDetalhe", Tirar(FListaDetalhe.get()));
+        Linha("pComplHist", Tirar(FListaComplHist.get()));
+        RepPrintSection(10);
+    }
+}
+
+double TfrEntryBook::SomarIPIMovimento(double chave, int cfop, double aliquota) {
+    if (!cdsMovimentoIPI) return 0;
+    if (aliquota == -1)
+        cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
+    else
+        cdsMovimentoIPI->SetRange({chave, cfop, aliquota}, {chave, cfop, aliquota});
+    double s = 0;
+    for (cdsMovimentoIPI->First(); !cdsMovimentoIPI->Eof(); cdsMovimentoIPI->Next())
+        s += cdsMovimentoIPI->FieldByName("VALORIMPOSTO")->AsFloat() + cdsMovimentoIPI->FieldByName("VALORSUBTRIBUT")->AsFloat();
+    cdsMovimentoIPI->CancelRange();
+    return s;
+}
+
+void TfrEntryBook::GerarDetalheIPI(double chave, int cfop) {
+    if (!cdsMovimentoIPI) return;
+    cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
+    double ipi = 0, bcst = 0, st = 0;
+    for (cdsMovimentoIPI->First(); !cdsMovimentoIPI->Eof(); cdsMovimentoIPI->Next()) {
+        const double v = cdsMovimentoIPI->FieldByName("VALORIMPOSTO")->AsFloat();
+        if (v > 0) ipi += v;
+        bcst += cdsMovimentoIPI->FieldByName("BASECALCULOSUBTRIBUT")->AsFloat();
+        st += cdsMovimentoIPI->FieldByName("VALORSUBTRIBUT")->AsFloat();
+    }
+    cdsMovimentoIPI->CancelRange();
+    std::string t;
+    if (ipi != 0) t += " IPI: " + FormatFloat("########0.00", ipi) + " ";
+    if (bcst != 0) t += "BC. ST. Ret: " + FormatFloat("########0.00", bcst) + " ";
+    if (st != 0) t += "ICMS ST.Ret: " + FormatFloat("########0.00", st) + " ";
+    if (!t.empty()) FListaDetalhe->Add(t);
+}
+
+void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
+    outras = 0;
+    isentas = 0;
+    TnClientDataSet* d = cdsEntrada;
+    const double chave = d->FieldByName("CHAVELCTO")->AsFloat();
+    const int cfop = d->FieldByName("CodigoCFOP")->AsInteger();
+    const std::string k1 = d->FieldByName("CHAVELCTO")->AsString() + d->FieldByName("CodigoCFOP")->AsString();
+    const std::string k2 = k1 + "_" + d->FieldByName("ALIQIMPOSTO")->AsString();
+    if (k1 != FOldChaveDetalheIPITotalizacao) {
+        GerarDetalheIPI(chave, cfop);
+        FOldChaveDetalheIPITotalizacao = k1;
+    }
+    if (k2 != FOldChaveDetalheIPI) {
+        const double v = SomarIPIMovimento(chave, cfop, d->FieldByName("ALIQIMPOSTO")->AsFloat());
+        const double o = d->FieldByName("OutrasImposto")->AsFloat();
+        if (o != 0) outras = o < v ? o : v;
+        if (v - outras != 0 && d->FieldByName("IsentasImposto")->AsFloat() != 0) isentas = v - outras;
+        FOldChaveDetalheIPI = k2;
+    }
+}
+
+void TfrEntryBook::AcumularIPINaoCreditado(const std::string& chave, const TRecTotal& rec) {
+    auto it = FLstTotalEstadoCFOP->find(chave);
+    if (it == FLstTotalEstadoCFOP->end()) {
+        FLstTotalEstadoCFOP->emplace(chave, rec);
+    } else {
+        it->second.Isentas += rec.Isentas;
+        it->second.Outras += rec.Outras;
+    }
+}
+
+void TfrEntryBook::ImprimirIPINaoCreditado() {
+    LimparLinha();
+    for (cdsCFOPICMSSP->First(); !cdsCFOPICMSSP->Eof(); cdsCFOPICMSSP->Next()) {
+        Linha("pDetalhe", "IPI não Creditado: " + FormatarValor(cdsCFOPICMSSP->FieldByName("OUTRAS")->AsFloat(), false));
+        RepPrintSection(10);
+    }
+    LimparLinha();
+}
+
+int TfrEntryBook::ContarLinhasDocumento() {
+    TnClientDataSet* d = cdsEntrada;
+    const TBookmark marca = d->GetBookmark();
+    const std::string numero = d->FieldByName("NumeroNF")->AsString();
+    int n = 0;
+    while (!d->Eof() && d->FieldByName("NumeroNF")->AsString() == numero) {
+        if (n > 0) ++n;
+        ++n;
+        if (d->FieldByName("BaseImposto")->AsFloat() != 0 && d->FieldByName("IsentasImposto")->AsFloat() != 0) ++n;
+        if (!d->FieldByName("ComplHist")->AsString().empty()) ++n;
+        // The estimate counts the person lines under the issuers-list option, as kept.
+        if (ListarEmitentes()) n += 2;
+        d->Next();
+    }
+    d->GotoBookmark(marca);
+    return n + (ModeloImpressao() == 2 ? 2 : 4);
+}
+
+bool TfrEntryBook::QuebrarPaginaDocumento(double numero) {
+    TnClientDataSet* d = cdsEntrada;
+    if (d->Eof()) return false;
+    if (Rep()->DelphiCanPrintSection(std::vector<int>{FDetalhe, 1, 10, 9})) return false;
+    if (d->FieldByName("NumeroNF")->AsFloat() == numero) return false;
+    return !Rep()->DelphiCanPrintSection(std::vector<int>{FDetalhe, 1, 10, ContarLinhasDocumento()});
+}
+
+void TfrEntryBook::TituloTotal(const std::string& titulo) {
+    Rotulo("EtiTituloTotal")->SetCaption(titulo);
+    Rotulo("EtiTituloTotal2")->SetCaption(titulo);
+}
+
+void TfrEntryBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, const TRecTotal& st) {
+    const bool temICMS = ValidarTotal(icms), temIPI = ValidarTotal(ipi), temST = ValidarTotal(st);
+    auto v = [&](bool tem, double valor, bool zero) { return tem ? FormatarValor(valor, zero) : std::string(); };
+    Linha("pTotalTituloICMS", temICMS ? " - ICMS" : "");
+    Linha("pTotalVlrContabilICMS", v(temICMS, icms.ValorContabil, false));
+    Linha("pTotalBsICMS", v(temICMS, icms.BaseCalculo, true));
+    Linha("pTotalVlrICMS", v(temICMS, icms.ValorImposto, true));
+    Linha("pTotalIseICMS", v(temICMS, icms.Isentas, true));
+    Linha("pTotalOutICMS", v(temICMS, icms.Outras, true));
+    Linha("pTotalVlrExc", v(temICMS, icms.ValorExcAdic, true));
+    Linha("pTotalTituloIPI", temIPI ? " - IPI" : "");
+    Linha("pTotalVlrContabilIPI", v(temIPI, ipi.ValorContabil, false));
+    Linha("pTotalBsIPI", v(temIPI, ipi.BaseCalculo, true));
+    Linha("pTotalVlrIPI", v(temIPI, ipi.ValorImposto, true));
+    Linha("pTotalIseIPI", v(temIPI, ipi.Isentas, true));
+    Linha("pTotalOutIPI", v(temIPI, ipi.Outras, true));
+    Linha("pTotalVlrExcIPI", v(temIPI, ipi.ValorExcAdic, true));
+    Linha("pTotalTituloSubs", temST ? " - ST" : "");
+    Linha("pTotalBsSubs", v(temST, st.BaseCalculo, false));
+    Linha("pTotalVlrSubs", v(temST, st.ValorImposto, false));
+}
+
+void TfrEntryBook::ImprimirLancamentos() {
+    TnClientDataSet* d = cdsEntrada;
+    if (d->IsEmpty()) return;
+    if (FDetalheProdIPI && !FLstTotalEstadoCFOP) FLstTotalEstadoCFOP = std::make_unique<std::map<std::string, TRecTotal>>();
+    if (FLstTotalEstadoCFOP) FLstTotalEstadoCFOP->clear();
+    FOldChave.clear();
+    FoldCodigoCFOP.clear();
+    FOldChaveDetalheIPI.clear();
+    FOldChaveDetalheIPITotalizacao.clear();
+    AgruparSubstituicao();
+    d->First();
+    while (!d->Eof()) {
+        const std::string chave = GerarChaveDocumento();
+        FNovoDocumento = chave != FOldChave;
+        FCodigoCFOP = d->FieldByName("NumeroNF")->AsString();
+        PreencherLinhaDocumento();
+        double outras = 0, isentas = 0;
+        if (FDetalheProdIPI) {
+            CalcularIPINaoCreditado(outras, isentas);
+            FRecDetalhaIPI.Isentas = isentas;
+            FRecDetalhaIPI.Outras = outras;
+            AcumularIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), FRecDetalhaIPI);
+            AcumularIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), FRecDetalhaIPI);
+        }
+        const int tipo = d->FieldByName("TipoImposto")->AsInteger();
+        if (!TemIPI() && !FTemSubs)
+            Linha("pImposto", "ICMS");
+        else if (tipo == 1)
+            Linha("pImposto", "ICMS");
+        else if (tipo == 10)
+            Linha("pImposto", "IPI");
+        else if (tipo == 13)
+            Linha("pImposto", "ST");
+        const double aliq = d->FieldByName("AliqImposto")->AsFloat();
+        if (tipo == 1) Linha("pAliquota", FormatarValor(aliq, false));
+        if (tipo == 10) Linha("pAliquota", " ");
+        if (tipo == 13) Linha("pAliquota", "");
+
+        const double B = d->FieldByName("BaseImposto")->AsFloat(), V = d->FieldByName("ValorImposto")->AsFloat();
+        const double I = d->FieldByName("IsentasImposto")->AsFloat(), O = d->FieldByName("OutrasImposto")->AsFloat();
+        auto somar = [&](TRecTotal& t, bool contabil) {
+            if (contabil && FNovoDocumento) t.ValorContabil += d->FieldByName("ValorContabil")->AsFloat();
+            t.BaseCalculo += B;
+            t.ValorImposto += V;
+            t.Isentas += I - isentas;
+            t.Outras += O - outras;
+            t.ValorExcAdic += d->FieldByName("VALOREXVALORADICIONAL")->AsFloat();
+        };
+        if (tipo == 1) {
+            somar(FTotalPagICMS, true);
+            somar(FTotalPeriodoICMS, true);
+        } else if (tipo == 10) {
+            somar(FTotalPagIPI, false);
+            somar(FTotalPeriodoIPI, false);
+        } else if (tipo == 13) {
+            for (TRecTotal* t : {&FTotalPagSubs, &FTotalPeriodoSubs}) {
+                t->BaseCalculo += B;
+                t->ValorImposto += V;
+            }
+        }
+
+        auto apagarPrimeira = [&] {
+            Linha("pValorContabil", " ");
+            Linha("pContaCtbLivro", " ");
+            Linha("pCodigoCFOP", " ");
+        };
+        bool credito = false;
+        auto linhaCredito = [&] {
+            Linha("pCodImp", "1");
+            Linha("pAliquota", FormatarValor(aliq, false));
+            Linha("pBaseCalculo", FormatarValor(B, false));
+            Linha("pValorImposto", FormatarValor(V, true));
+            ImprimirLinhaDocumento();
+            Linha("pValorImposto", "");
+            apagarPrimeira();
+            credito = true;
+        };
+        auto linhaIsentas = [&] {
+            Linha("pBaseCalculo", FormatarValor(I - isentas, false));
+            Linha("pCodImp", "2");
+            Linha("pAliquota", "");
+            Linha("pValorImposto", "");
+            FImpNul = true;
+            ImprimirLinhaDocumento();
+        };
+        auto linhaOutras = [&] {
+            Linha("pBaseCalculo", FormatarValor(O - outras, false));
+            Linha("pCodImp", "3");
+            Linha("pAliquota", "");
+            Linha("pValorImposto", "");
+            FImpNul = true;
+            ImprimirLinhaDocumento();
+        };
+        if (V != 0 && B != 0) linhaCredito();
+        if (I == 0 && O == 0) {
+            if (!credito) {
+                Linha("pValorSemImposto", "");
+                Linha("pCodImp", tipo == 10 && V == 0 ? "3" : "1");
+                ImprimirLinhaDocumento();
+                Linha("pCodigoCFOP", " ");
+            }
+        } else if (I != 0 && O == 0) {
+            if (B != 0 && !credito) linhaCredito();
+            linhaIsentas();
+            Linha("pCodigoCFOP", " ");
+        } else if (I == 0) {
+            linhaOutras();
+            Linha("pCodigoCFOP", " ");
+        } else {
+            linhaIsentas();
+            apagarPrimeira();
+            linhaOutras();
+        }
+
+        cdsCFOPICMSSP->SetRange({d->FieldByName("ChaveLcto")->AsFloat(), tipo, d->FieldByName("CodigoCFOP")->AsInteger()},
+                                {d->FieldByName("ChaveLcto")->AsFloat(), tipo, d->FieldByName("CodigoCFOP")->AsInteger()});
+        FOldChave = chave;
+        const double numero = d->FieldByName("NumeroNF")->AsFloat();
+        d->Next();
+        if (ExisteDetalhePendente()) ImprimirDetalhesPendentes();
+        if (d->Eof() || GerarChaveDocumento() != FOldChave) ImprimirIPINaoCreditado();
+        if (QuebrarPaginaDocumento(numero)) {
+            if (Grafico()) RepPrintSection(18);
+            TituloTotal("Total da Página");
+            PreencherTotais(FTotalPagICMS, FTotalPagIPI, FTotalPagSubs);
+            RepPrintSection(FDetalhe);
+            FTotalPagICMS = FTotalPagIPI = FTotalPagSubs = TRecTotal{};
+            if (!Rep()->DelphiCanPrintSection(19)) Rep()->SetCSLIsPageEnd(true);
+            if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+            FPodeEmitirLinhaH = false;
+        }
+    }
+    if (Grafico()) RepPrintSection(18);
+}
+
+void TfrEntryBook::ImprimirTotalPeriodo() {
+    TituloTotal("Total da Página");
+    PreencherTotais(FTotalPagICMS, FTotalPagIPI, FTotalPagSubs);
+    RepPrintSection(FDetalhe);
+    TituloTotal("Total do Período");
+    PreencherTotais(FTotalPeriodoICMS, FTotalPeriodoIPI, FTotalPeriodoSubs);
+    RepPrintSection(FDetalhe);
+}
+
+// ---- layout for the orientation ----
+
+void TfrEntryBook::DoAjustarLayout(TObject*) {
+    const bool paisagem = EhPaisagem();
+    TnrwReport* r = Rep();
+    r->SetOrientation(paisagem ? 1 : 0);
+    if (paisagem) {
+        r->SetPaperWidth(11);
+        r->SetPaperHeight(8.5);
+    } else if (r->PaperWidth() == 11 && r->PaperHeight() == 8.5) {
+        r->SetPaperWidth(8.5);
+        r->SetPaperHeight(11);
+    }
+    auto objeto = [&](const std::string& nome) {
+        TnpqObjeto* o = r->ObjectByName(nome);
+        if (!o) throw Exception(r->Definicao().Report + ": objeto '" + nome + "' não existe na definição do relatório");
+        return o;
+    };
+    auto esquerda = [&](const std::string& nome, double p, double q) { objeto(nome)->Left = paisagem ? p : q; };
+    auto largura = [&](const std::string& nome, double p, double q) { objeto(nome)->Width = paisagem ? p : q; };
+    auto mostrar = [&](const std::string& nome) { objeto(nome)->Visible = paisagem; };
+    const char* valores[] = {"EtqCodigoValoresFiscais", "EtqOperacoesComCreditoImposto",
+                             "EtqOperacoesSemCreditoImpostoIsentas", "EtqOperacoesSemCreditoImpostoOutras"};
+    if (StrToIntDef(RepParam("ReportFor"), 0) == 2) {
+        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) esquerda(n, 780, 540);
+        for (const char* n : valores) esquerda(n, 660, 420);
+        largura("EtqTitulo", 630, 390);
+        largura("EtiSemMovimento", 996, 756);
+        for (int i = 1; i <= 7; ++i) largura("LinhaHorizontal" + IntToStr(i), 996, 756);
+        for (const char* n : {"ComplHistLinhaHor1", "ComplHistLinhaHor2", "EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"})
+            mostrar(n);
+    } else {
+        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) esquerda(n, 786, 546);
+        for (const char* n : valores) esquerda(n, 712, 472);
+        esquerda("LinhaHorizontalValoresFiscais", 711, 471);
+        esquerda("LinhaVertical1", 1026, 786);
+        esquerda("Retangulo1", 709, 469);
+        largura("Retangulo2", 998, 758);
+        largura("EtqTitulo", 669, 429);
+        largura("LinhaHTotal", 997, 757);
+        largura("EtiSemMovimento", 987, 747);
+        for (const char* n : {"EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"}) mostrar(n);
+        for (int i = 1; i <= 21; ++i) {
+            largura("LinhaHorizontal" + IntToStr(i), 997, 757);
+            mostrar("ComplHistLinhaVer" + IntToStr(i));
+        }
+    }
+}

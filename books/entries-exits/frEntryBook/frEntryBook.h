@@ -1,0 +1,80 @@
+#pragma once
+// The register of entries, model P1-A: per document its ICMS, IPI and ST
+// lines with the fiscal-values codes, page and period totals, on the
+// registers' shared run.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "TnFisListarMovimentoIPI.h"
+#include "TnRegistroEntradas.h"
+
+class TfrEntryBook : public TnRegistroEntradas {
+public:
+    // Valor contábil, base, imposto, isentas, outras and the value-added exclusion.
+    struct TRecTotal {
+        double ValorContabil = 0, BaseCalculo = 0, ValorImposto = 0, Isentas = 0, Outras = 0, ValorExcAdic = 0;
+    };
+
+    explicit TfrEntryBook(TnrwReport* _ARep);
+    ~TfrEntryBook() override;
+    std::string Versao() override;
+    void DepoisConfigurar(rtl::TWinControl* _AParent) override;
+    void DoAjustarLayout(rtl::TObject* Sender);
+
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    bool EhPaisagem() const override;
+    void EscreverNumeracao(bool numerada, int livro, int folha) override;
+    void LerParametrosProprios() override;
+    void TomarEtiquetas() override;
+    void CriarListas() override;
+    void InicioEstabelecimento() override;
+    void DadosDoEstabelecimento() override;
+    void IniciarPeriodo() override;
+    void ImprimirLancamentos() override;
+    void ImprimirTotalPeriodo() override;
+    void LiberarProprios() override;
+    void FimPassadaPropria() override;
+
+private:
+    static bool ValidarTotal(const TRecTotal& t);
+    bool VerificarDetalheProduto();
+    void CarregarOutrasCFOPDet();
+    void CarregarMovimentoIPI();
+    void PreencherCabecalho();
+    std::string GerarChaveDocumento() const;
+    void AgruparSubstituicao();
+    void PreencherLinhaDocumento();
+    void ImprimirLinhaDocumento();
+    bool ExisteDetalhePendente() const;
+    void ImprimirDetalhesPendentes();
+    void CalcularIPINaoCreditado(double& outras, double& isentas);
+    double SomarIPIMovimento(double chave, int cfop, double aliquota);
+    void GerarDetalheIPI(double chave, int cfop);
+    void AcumularIPINaoCreditado(const std::string& chave, const TRecTotal& rec);
+    void ImprimirIPINaoCreditado();
+    bool QuebrarPaginaDocumento(double numero);
+    int ContarLinhasDocumento();
+    void PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, const TRecTotal& st);
+    void TituloTotal(const std::string& titulo);
+    void Linha(const char* nome, const std::string& valor) { GetParams()->SetValues(nome, valor); }
+
+    int FDetalhe = 20;
+    const bool FQuebrarPorAliquotaCfop = true;
+    bool FTemSubs = false;
+    bool FDetalheProdIPI = false;
+    bool FImpNul = false;
+    bool FPodeEmitirLinhaH = false;
+    bool FNovoDocumento = false;
+    std::string FOldChave, FCodigoCFOP, FoldCodigoCFOP, FOldChaveDetalheIPI, FOldChaveDetalheIPITotalizacao;
+    std::unique_ptr<rtl::TStringList> FListaDetalhe, FListaComplHist;
+    TnpqLabel* FEtqComplHist = nullptr;
+    std::unique_ptr<std::map<std::string, TRecTotal>> FLstTotalEstadoCFOP;
+    TnClientDataSetPtr cdsCFOPICMSSP;
+    std::unique_ptr<TnFisListarMovimentoIPI> FGerarMovimentoIPI;
+    TnClientDataSetMem* cdsMovimentoIPI = nullptr;
+    TRecTotal FTotalPagICMS, FTotalPagIPI, FTotalPagSubs, FTotalPeriodoICMS, FTotalPeriodoIPI, FTotalPeriodoSubs,
+        FRecDetalhaIPI;
+};
