@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "Nutil.h"
 #include "Nutildb.h"
+#include "Nfissfuncoes_u.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "Vexfuncoes_u.h"
@@ -60,6 +61,16 @@ TnrwNomesUsados TnRegistroEntradas::NomesDaDefinicao() const {
         n.Bandas.push_back(b->Linha);
         n.Bandas.push_back(b->Fechamento);
     }
+    // The closing blocks.
+    const TnPerfilEntradas& e = FPerfilEntradas;
+    for (int x : {9, 10, 13, 14, 22, 23, 24, e.BandaQuebraSubstituicao, e.FechamentoSubstituicao.Grafico,
+                  e.FechamentoSubstituicao.Outros, e.BandaQuebraAnexo, e.FechamentoAnexos, e.FechamentoResumos.Grafico,
+                  e.FechamentoResumos.Outros, e.CabecalhoOutrasOperacoes.Grafico, e.CabecalhoOutrasOperacoes.Outros,
+                  e.LinhaOutrasOperacoes.Grafico, e.LinhaOutrasOperacoes.Outros})
+        if (x) n.Bandas.push_back(x);
+    n.Objetos.push_back("LinhaHTotal");
+    for (const char* v : {"pDescricao", "pData", "pNumeroCheque", "pValor"}) n.Variaveis.push_back(v);
+    if (e.DescreveResumos) n.Variaveis.push_back("pDescrDados");
     for (const auto& f : FPerfil.FormasRetrato) n.Objetos.push_back(f);
     for (const char* o : {"etiDetalheCurto", "etiObservacao"}) n.Objetos.push_back(o);
     for (const char* v : {"pAno", "pTitulo", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni",
@@ -197,9 +208,15 @@ void TnRegistroEntradas::ImprimirPeriodo() {
     if (!cdsEntrada->IsEmpty()) {
         ImprimirLancamentos();
         ImprimirTotalPeriodo();
+        ImprimirOperacoesSubstituicao();
+        ImprimirAnexos();
+        ImprimirResumoEstado();
+        ImprimirResumoCFOP();
     } else {
         ImprimirPeriodoSemMovimentacao(false);
     }
+    ImprimirObservacao();
+    if (SiglaEstadoFilial() == "GO") ImprimirOutrasOperacoes();
 }
 
 void TnRegistroEntradas::DepoisUltimoPeriodo() {
@@ -321,4 +338,423 @@ void TnRegistroEntradas::ImprimirListaEmitentes() {
         }
     }
     RepPrintSection(b.Fechamento);
+}
+
+void TnRegistroEntradas::ImprimirLinhaSeparadora() {
+    if (!Grafico() || !Rep()->DelphiCanPrintSection(22)) return;
+    TnpqShape* linha = Forma("LinhaHTotal");
+    linha->Visible = false;
+    RepPrintSection(13);
+    linha->Visible = true;
+}
+
+// ---- the closing blocks of a period ----
+
+void TnRegistroEntradas::FimDePagina() {
+    if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+}
+
+// The period's own dates, as the period table lists them.
+std::string TnRegistroEntradas::FiltroPeriodo() const {
+    const TnPeriodoLivro& linha = PeriodoDaLista();
+    return "DataLctoFis >= " + Nutil::ValorParaFiltro(Variant::FromDate(linha.Inicial), TFieldType::ftDate) +
+           " and DataLctoFis <= " + Nutil::ValorParaFiltro(Variant::FromDate(linha.Final), TFieldType::ftDate);
+}
+
+std::string TnRegistroEntradas::MontarListaOperacoes(const std::vector<double>& codigos) {
+    std::string s;
+    for (double c : codigos) s += (s.empty() ? "" : ", ") + FloatToStr(c);
+    return s;
+}
+
+namespace {
+std::vector<double> CodigosSubstituicao(const std::string& uf) {
+    if (uf == "SC") return {11400, 11401, 11404, 11410, 11411, 11412, 11420, 11414, 11422};
+    if (uf == "RS") return {11400, 11401, 11404, 11413};
+    if (uf == "PA") return {11400, 11401, 11404, 11415, 11416, 11417, 11418, 11419};
+    if (uf == "AP") return {11400, 11401, 11404, 11421};
+    return {11400, 11401, 11404, 11402};
+}
+}  // namespace
+
+void TnRegistroEntradas::ImprimirOperacoesSubstituicao() {
+    if (!FImprimirComplementar) return;
+    TnClientDataSet* d = cdsEntrada;
+    const std::string lista = MontarListaOperacoes(CodigosSubstituicao(SiglaEstadoFilial()));
+    // The second alternative takes in every operation code outside 402..413,
+    // whatever its tax type: kept as the book has always listed it.
+    d->SetFilter("((CodigoOperacaoFis is not null) and (CodigoOperacaoFis in (" + lista + ") and " +
+                 " TipoImposto = 13) or ((CodigoOperacaoFis is not null) and (CodigoOperacaoFis < 402 or "
+                 "CodigoOperacaoFis > 413)))" +
+                 " and " + FiltroPeriodo() + " and (BaseImposto <> 0 or ValorImposto <> 0)");
+    d->SetFiltered(true);
+    if (d->IsEmpty()) return;
+    FimDePagina();
+    FTipoCabecalho = 1;
+    const std::string indice = d->IndexFieldNames();
+    d->SetIndexFieldNames("TipoImposto;CodigoOperacaoFis;SiglaEstado");
+    TField* fTipo = Campo(d, "TipoImposto");
+    TField* fOperacao = Campo(d, "CodigoOperacaoFis");
+    TField* fEstado = Campo(d, "SiglaEstado");
+    TField* fBase = Campo(d, "BaseImposto");
+    TField* fImposto = Campo(d, "ValorImposto");
+    TField* fAliquota = Campo(d, "AliqImposto");
+    TField* fGrupo = Campo(cdsOperacaoFis, "CodigoGruOperacaoFis");
+    TField* fDescricao = Campo(cdsOperacaoFis, "DescrOperacaoFis");
+    TnpqPowerParam* p = GetParams();
+    const bool zeroEmBranco = ImpostoZeroEmBrancoST();
+    std::string operacao, estado;
+    double baseOperacao = 0, impostoOperacao = 0, baseEstado = 0, impostoEstado = 0;
+    auto totalEstado = [&] {
+        LimparLinha();
+        p->SetValues("pDetalhe", "*** Total Estado " + estado);
+        p->SetValues("pBaseCalculo", FormatarValor(baseEstado, true));
+        p->SetValues("pValorImposto", FormatarValor(impostoEstado, !zeroEmBranco));
+        RepPrintSection(10);
+        LimparLinha();
+        RepPrintSection(10);
+        baseEstado = impostoEstado = 0;
+    };
+    d->First();
+    while (!d->Eof()) {
+        FTipoImposto = fTipo->AsInteger();
+        const double base = fBase->AsFloat(), imposto = fImposto->AsFloat();
+        if (base + imposto == 0) {
+            d->Next();
+            continue;
+        }
+        const std::string codigo = fOperacao->AsString();
+        if (codigo != operacao) {
+            LimparLinha();
+            baseOperacao = impostoOperacao = baseEstado = impostoEstado = 0;
+            std::string descricao;
+            if (cdsOperacaoFis->FindKey({fOperacao->AsInteger()})) {
+                if (fGrupo->AsInteger() == 24) {
+                    d->Next();
+                    continue;
+                }
+                descricao = fDescricao->AsString();
+            }
+            p->SetValues("pDetalhe", " ");
+            if (ModeloImpressao() == 2 && Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+            p->SetValues("pDetalhe", codigo + " " + descricao);
+            RepPrintSection(10);
+            p->SetValues("pDetalhe", " ");
+            if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+            operacao = codigo;
+        }
+        PreencherLinhaSubstituicao();
+        p->SetValues("pAliquota", FormatarValor(fAliquota->AsFloat(), false));
+        if (FPerfilEntradas.BandaQuebraSubstituicao && !Rep()->DelphiCanPrintSection(22)) {
+            RepPrintSection(FPerfilEntradas.BandaQuebraSubstituicao);
+            Rep()->SetCSLIsPageEnd(true);
+        }
+        RepPrintSection(9);
+        baseOperacao += base;
+        impostoOperacao += imposto;
+        const bool st = FTipoImposto == 13;
+        if (st) {
+            baseEstado += base;
+            impostoEstado += imposto;
+            estado = fEstado->AsString();
+        }
+        DepoisLinhaSubstituicao();
+        d->Next();
+        if (!d->Eof() && fOperacao->AsString() == operacao) {
+            if (st && fEstado->AsString() != estado) totalEstado();
+            continue;
+        }
+        if (st) totalEstado();
+        LimparLinha();
+        p->SetValues("pDetalhe", "*** Total Operação " + operacao);
+        p->SetValues("pBaseCalculo", FormatarValor(baseOperacao, true));
+        p->SetValues("pValorImposto", FormatarValor(impostoOperacao, !zeroEmBranco));
+        RepPrintSection(10);
+        if (FPerfilEntradas.BrancoAposTotalOperacao) {
+            // A blank line: the total's amounts go too, not only its caption.
+            LimparLinha();
+            RepPrintSection(10);
+        }
+    }
+    d->SetIndexFieldNames(indice);
+    const int fechamento = Grafico() ? FPerfilEntradas.FechamentoSubstituicao.Grafico : FPerfilEntradas.FechamentoSubstituicao.Outros;
+    if (fechamento) Rep()->RepPrintSection(fechamento);
+}
+
+void TnRegistroEntradas::ImprimirAnexos() {
+    if (!FImprimirComplementar) return;
+    TnClientDataSetPtr anexos =
+        Nutildb::ExecutarSQL(FPerfilEntradas.SqlAnexos, {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
+                                                         Variant::FromDate(PeriodoFinal())});
+    TField* fTipo = Campo(anexos.get(), "TIPOANEXO");
+    TField* fEstado = Campo(anexos.get(), "SIGLAESTADO");
+    TField* fContabil = Campo(anexos.get(), "VALORCONTABIL");
+    TField* fValor = Campo(anexos.get(), "VALORDEBITOCREDITO");
+    TnpqPowerParam* p = GetParams();
+    double contabilAnexo = 0, valorAnexo = 0, contabilEstado = 0, valorEstado = 0;
+    int anexo = 0;
+    std::string estado;
+    auto fecharEstado = [&] {
+        p->SetValues("pDetalhe", "***Total Estado " + estado);
+        p->SetValues("pBaseCalculo", FormatarValor(contabilEstado, false));
+        p->SetValues("pValorImposto", FormatarValor(valorEstado, false));
+        RepPrintSection(10);
+        p->SetValues("pDetalhe", "");
+        LimparLinha();
+        RepPrintSection(10);
+        contabilEstado = valorEstado = 0;
+    };
+    // Returns whether a total was printed.
+    auto fecharAnexo = [&] {
+        if (contabilAnexo == 0 && valorAnexo == 0) return false;
+        p->SetValues("pDetalhe", anexo == 14 ? "***Total Anexo XIV" : anexo == 15 ? "***Total Anexo XV" : "");
+        p->SetValues("pBaseCalculo", FormatarValor(contabilAnexo, false));
+        p->SetValues("pValorImposto", FormatarValor(valorAnexo, false));
+        RepPrintSection(10);
+        p->SetValues("pDetalhe", "");
+        LimparLinha();
+        contabilAnexo = valorAnexo = 0;
+        return true;
+    };
+    bool primeiro = true;
+    for (anexos->First(); !anexos->Eof(); anexos->Next()) {
+        if (FPerfilEntradas.BandaQuebraAnexo && Grafico() && !Rep()->DelphiCanPrintSection(22) && !Rep()->SuppressPageEnd) {
+            Rep()->RepPrintSection(FPerfilEntradas.BandaQuebraAnexo);
+            Rep()->SetCSLIsPageEnd(true);
+        }
+        const int tipo = fTipo->AsInteger();
+        const std::string uf = fEstado->AsString();
+        if (!primeiro && (uf != estado || tipo != anexo)) fecharEstado();
+        LimparLinha();
+        if (primeiro || tipo != anexo) {
+            const bool total = fecharAnexo();
+            const int brancos = total && anexo == 14 ? FPerfilEntradas.BrancosAposTotalAnexo : 1;
+            for (int i = 0; i < brancos; ++i) RepPrintSection(10);
+            p->SetValues("pDetalhe", tipo == 14 ? " Anexo XIV - Outros Créditos"
+                                     : tipo == 15 ? FPerfilEntradas.LegendaAnexoXV
+                                                  : "");
+            RepPrintSection(10);
+            p->SetValues("pDetalhe", "");
+            RepPrintSection(10);
+        }
+        LimparLinha();
+        const double contabil = fContabil->AsFloat(), valor = fValor->AsFloat();
+        contabilAnexo += contabil;
+        valorAnexo += valor;
+        contabilEstado += contabil;
+        valorEstado += valor;
+        p->SetValues("pBaseCalculo", FormatarValor(contabil, false));
+        p->SetValues("pEspecieNF", Campo(anexos.get(), "ESPECIENF")->AsString());
+        p->SetValues("pSerieNF", Campo(anexos.get(), "SERIENF")->AsString());
+        p->SetValues("pDataEmissao", Campo(anexos.get(), "DATALCTOFIS")->AsString());
+        p->SetValues("pValorImposto", FormatarValor(valor, false));
+        p->SetValues("pNumeroNF", Vexfuncoes_u::FmtNumero(Campo(anexos.get(), "NUMERONF")->AsString(), 9));
+        p->SetValues("pSiglaEstado", uf);
+        p->SetValues("pCodigoPessoa", Campo(anexos.get(), "CODIGOPESSOA")->AsString());
+        p->SetValues("pDataEntrada", FormatDateTime("dd / mm", Campo(anexos.get(), "DATALCTOCREDDEB")->AsDateTime()));
+        Rep()->RepPrintSection(9);
+        anexo = tipo;
+        estado = uf;
+        primeiro = false;
+    }
+    // Without entries there is no state group to close.
+    if (!primeiro) fecharEstado();
+    fecharAnexo();
+    if (Grafico() && FPerfilEntradas.FechamentoAnexos) Rep()->RepPrintSection(FPerfilEntradas.FechamentoAnexos);
+}
+
+namespace {
+// The amounts of a provider's totals table; the value-added exclusion is
+// named differently in each table.
+struct TCamposResumo {
+    TField *Contabil, *Base, *Imposto, *Isentas, *Outras, *ExcAdic;
+    TCamposResumo(TnClientDataSet* ds, const char* excAdic)
+        : Contabil(ds->FieldByName("ValorContabil")), Base(ds->FieldByName("BaseImposto")),
+          Imposto(ds->FieldByName("ValorImposto")), Isentas(ds->FieldByName("IsentasImposto")),
+          Outras(ds->FieldByName("OutrasImposto")), ExcAdic(ds->FieldByName(excAdic)) {}
+    TnSomaResumo Ler() const {
+        return {Contabil->AsFloat(), Base->AsFloat(), Imposto->AsFloat(), Isentas->AsFloat(), Outras->AsFloat(),
+                ExcAdic->AsFloat()};
+    }
+};
+}  // namespace
+
+void TnRegistroEntradas::ImprimirResumoEstado() {
+    if (!FTotalEstado) return;
+    cdsTotal = Nutildb::CDSM(FDMFisco->FindComponent("cdsTotalEstado"));
+    cdsEstado = Nutildb::CDSM(FDMFisco->FindComponent("cdsEstado"));
+    cdsEstado->SetIndexFieldNames("SiglaEstado");
+    cdsTotal->SetFilter(FiltroPeriodo());
+    cdsTotal->SetFiltered(true);
+    if (cdsTotal->IsEmpty()) return;
+    FimDePagina();
+    FTipoCabecalho = 2;
+    TnSomaResumo grupo, icms, ipi, st;
+    if (FPerfilEntradas.DescreveResumos)
+        GetParams()->SetValues("pDescrDados", "RESUMO MENSAL DE OPERAÇÕES E PRESTAÇÕES POR ESTADO");
+    InicioResumoEstado();
+    cdsTotal->SetIndexFieldNames("SiglaEstado;TipoImposto");
+    TField* fEstado = Campo(cdsTotal, "SiglaEstado");
+    TField* fTipo = Campo(cdsTotal, "TipoImposto");
+    const TCamposResumo valores(cdsTotal, "ExVlrAdicional");
+    TField* fNome = Campo(cdsEstado, "NomeEstado");
+    cdsTotal->First();
+    while (!cdsTotal->Eof()) {
+        const std::string uf = fEstado->AsString();
+        const int tipo = fTipo->AsInteger();
+        const std::string chave = uf + "-" + IntToStr(tipo);
+        FTipoImposto = tipo;
+        grupo.Somar(valores.Ler());
+        cdsTotal->Next();
+        if (!cdsTotal->Eof() && fEstado->AsString() + "-" + IntToStr(fTipo->AsInteger()) == chave) continue;
+        const std::string nome = cdsEstado->FindKey({uf}) ? fNome->AsString() : " ";
+        if (tipo == 1) {
+            AjustarGrupoICMS(grupo, uf);
+            ImprimirLinhaSeparadora();
+            ImprimirLinhaTotal(uf, nome, "ICMS", grupo, uf);
+            icms.Somar(grupo);
+        } else if (tipo == 10) {
+            if (ImprimeIPINoResumo()) {
+                ImprimirLinhaTotal(" ", " ", "IPI", grupo, uf);
+                ipi.Somar(grupo);
+            }
+        } else if (tipo == 13) {
+            ImprimirLinhaTotal(" ", " ", FPerfilEntradas.LegendaSTResumo, grupo, uf);
+            st.Somar(grupo);
+        }
+        grupo = TnSomaResumo{};
+    }
+    if (FPerfilEntradas.TotalNoResumoEstado) ImprimirTotaisImpostos(icms, ipi, st, "Total do Período", false);
+    const int fechamento = Grafico() ? FPerfilEntradas.FechamentoResumos.Grafico : FPerfilEntradas.FechamentoResumos.Outros;
+    if (fechamento) Rep()->RepPrintSection(fechamento);
+}
+
+void TnRegistroEntradas::ImprimirResumoCFOP() {
+    if (!FTotalCFOP) return;
+    InicioResumoCFOP();
+    cdsTotal = Nutildb::CDSM(FDMFisco->FindComponent("cdsTotalCFOP"));
+    cdsTotal->SetFilter(FiltroPeriodo());
+    cdsTotal->SetFiltered(true);
+    if (cdsTotal->IsEmpty()) return;
+    FTipoCabecalho = 2;
+    FimDePagina();
+    // Subtotals by the CFOP's first digit 1, 2 and 3: ICMS, IPI, ST.
+    TnSomaResumo grupo, subtotal[3][3], icms, ipi, st;
+    if (FPerfilEntradas.DescreveResumos)
+        GetParams()->SetValues("pDescrDados", "RESUMO MENSAL DE OPERAÇÕES E PRESTAÇÕES POR CFOP");
+    cdsTotal->SetIndexFieldNames("CodigoCFOP;TipoImposto");
+    TField* fCFOP = Campo(cdsTotal, "CodigoCFOP");
+    TField* fTipo = Campo(cdsTotal, "TipoImposto");
+    const TCamposResumo valores(cdsTotal, "VlrExAdicional");
+    TField* fDescricao = Campo(cdsCFOP, "DescrCFOP");
+    static const char* const kSubtotais[3] = {"*** Subtotal no Estado", "*** Subtotal nos Outros Estados",
+                                              "*** Subtotal Exterior"};
+    cdsTotal->First();
+    while (!cdsTotal->Eof()) {
+        const std::string cfop = fCFOP->AsString();
+        const int tipo = fTipo->AsInteger();
+        const std::string chave = cfop + "-" + IntToStr(tipo);
+        FTipoImposto = tipo;
+        grupo.Somar(valores.Ler());
+        cdsTotal->Next();
+        if (!cdsTotal->Eof() && fCFOP->AsString() + "-" + IntToStr(fTipo->AsInteger()) == chave) continue;
+        std::string descricao = " ";
+        // A CFOP that does not begin with a digit ends the run with the conversion error.
+        const int digito = StrToInt(cfop.substr(0, 1));
+        TnSomaResumo* sub = digito >= 1 && digito <= 3 ? subtotal[digito - 1] : nullptr;
+        const std::string codigo = Nfissfuncoes_u::FormatarCFOP(cfop);
+        if (tipo == 1) {
+            if (cdsCFOP->FindKey({StrToIntDef(cfop, 0)})) descricao = fDescricao->AsString();
+            AjustarGrupoICMS(grupo, cfop);
+            ImprimirLinhaTotal(codigo, descricao, "ICMS", grupo, cfop);
+            if (sub) sub[0].Somar(grupo);
+            icms.Somar(grupo);
+            ColherIPIDetalhe(sub ? &sub[1] : nullptr, ipi);
+        } else if (tipo == 13) {
+            ImprimirLinhaTotal(codigo, " ", FPerfilEntradas.LegendaSTResumo, grupo, cfop);
+            if (sub) sub[2].Somar(grupo);
+            st.Somar(grupo);
+        } else if (tipo == 10 && ImprimeIPINoResumo()) {
+            ImprimirLinhaTotal(codigo, " ", "IPI", grupo, cfop);
+            if (sub) sub[1].Somar(grupo);
+            ipi.Somar(grupo);
+        }
+        if (sub && (cdsTotal->Eof() || fCFOP->AsString().substr(0, 1) != cfop.substr(0, 1)))
+            ImprimirTotaisImpostos(sub[0], sub[1], sub[2], kSubtotais[digito - 1], true);
+        grupo = TnSomaResumo{};
+    }
+    ImprimirTotaisImpostos(icms, ipi, st, "Total do Período", false);
+    const int fechamento = Grafico() ? FPerfilEntradas.FechamentoResumos.Grafico : FPerfilEntradas.FechamentoResumos.Outros;
+    if (fechamento) Rep()->RepPrintSection(fechamento);
+    FimResumoCFOP();
+}
+
+void TnRegistroEntradas::ImprimirObservacao() {
+    const TnPeriodoLivro& linha = PeriodoDaLista();
+    TnpqPowerParam* p = FDMObs->Params();
+    p->SetValues("pCodigoEmpresa", IntToStr(CodigoEmpresa()));
+    p->SetValues("pCodigoEstab", IntToStr(CodigoEstab()));
+    p->SetValues("pDataInicial", DateToStr(linha.Inicial));
+    p->SetValues("pDataFinal", DateToStr(linha.Final));
+    FDMObs->Executar();
+    cdsObs = Nutildb::CDSM(FDMObs->FindComponent("nClientDataSet"));
+    if (cdsObs->IsEmpty()) return;
+    ixOBS_Texto = Campo(cdsObs, "Texto")->Index();
+    FTipoCabecalho = 0;
+    RepPrintSection(Grafico() ? 23 : 13);
+    for (cdsObs->First(); !cdsObs->Eof(); cdsObs->Next()) {
+        const std::string texto = cdsObs->Fields(ixOBS_Texto)->AsString();
+        if (!Grafico()) {
+            RepParam("pDescricao", texto);
+            RepPrintSection(14);
+            continue;
+        }
+        FStrTemp->Clear();
+        FStrTemp->SetText(texto);
+        Rep()->WrapText(FStrTemp.get(), FEtqObs, true, true);
+        for (int i = 0; i < FStrTemp->Count(); ++i) {
+            if (!Rep()->DelphiCanPrintSection(22)) {
+                RepPrintSection(14);
+                RepEndOfPage(true);
+            }
+            RepParam("pDescricao", FStrTemp->Strings(i));
+            RepPrintSection(24);
+        }
+        RepParam("pDescricao", "");
+        if (Rep()->DelphiCanPrintSection(24)) RepPrintSection(24);
+    }
+    if (Grafico()) RepPrintSection(14);
+}
+
+void TnRegistroEntradas::ImprimirOutrasOperacoes() {
+    const TnPeriodoLivro& linha = PeriodoDaLista();
+    TnClientDataSetPtr operacoes = Nutildb::ExecutarSQL(
+        "select OBSERVOUTRAOPERACAOFIS, VALOROUTRAOPERACAOFIS, DATALCTOFIS from OUTRAOPERACAOICMSGO where CODIGOEMPRESA "
+        "= :pCodigoEmpresa and CODIGOESTAB   = :pCodigoEstab and DATALCTOFIS between :pDataInicial and :pDataFinal and "
+        "CODIGOOPERACAOFIS = :pCodigoOperacao",
+        {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(linha.Inicial), Variant::FromDate(linha.Final), 39801});
+    TnpqPowerParam* p = GetParams();
+    for (const char* v : {"pData", "pNumeroCheque", "pValor"}) p->SetValues(v, "");
+    if (operacoes->IsEmpty()) return;
+    const TnBandaModelo& cab = FPerfilEntradas.CabecalhoOutrasOperacoes;
+    const TnBandaModelo& lin = FPerfilEntradas.LinhaOutrasOperacoes;
+    FTipoCabecalho = FPerfilEntradas.CodigoOutrasOperacoes;
+    FimDePagina();
+    RepPrintSection(Grafico() ? cab.Grafico : cab.Outros);
+    const int banda = Grafico() ? lin.Grafico : lin.Outros;
+    TField* fData = Campo(operacoes.get(), "DATALCTOFIS");
+    TField* fObs = Campo(operacoes.get(), "OBSERVOUTRAOPERACAOFIS");
+    TField* fValor = Campo(operacoes.get(), "VALOROUTRAOPERACAOFIS");
+    double soma = 0;
+    for (operacoes->First(); !operacoes->Eof(); operacoes->Next()) {
+        p->SetValues("pData", fData->AsString());
+        p->SetValues("pNumeroCheque", fObs->AsString());
+        p->SetValues("pValor", FormatarValor(fValor->AsFloat(), true));
+        soma += fValor->AsFloat();
+        RepPrintSection(banda);
+    }
+    p->SetValues("pData", "Total ");
+    p->SetValues("pNumeroCheque", "");
+    p->SetValues("pValor", FormatarValor(soma, true));
+    RepPrintSection(banda);
 }

@@ -31,6 +31,26 @@ struct TnCabecalhoColunas {
     std::vector<std::string> Formas;
 };
 
+// The sums of a group of the summaries: the provider's five values and the
+// value-added exclusion.
+struct TnSomaResumo {
+    double ValorContabil = 0, BaseCalculo = 0, ValorImposto = 0, Isentas = 0, Outras = 0, ValorExcAdic = 0;
+    void Somar(const TnSomaResumo& o) {
+        ValorContabil += o.ValorContabil;
+        BaseCalculo += o.BaseCalculo;
+        ValorImposto += o.ValorImposto;
+        Isentas += o.Isentas;
+        Outras += o.Outras;
+        ValorExcAdic += o.ValorExcAdic;
+    }
+};
+
+// A band in the graphic model and in the others (0: none).
+struct TnBandaModelo {
+    int Grafico = 0;
+    int Outros = 0;
+};
+
 struct TnPerfilEntradas {
     // The documents listed, before the period's dates.
     std::string FiltroDocumentos;
@@ -44,6 +64,29 @@ struct TnPerfilEntradas {
     std::string TituloEmitentes;  // empty: not written
     TnBandasEmitentes BandasEmitentesGrafico;
     TnBandasEmitentes BandasEmitentesOutros;
+
+    // Tax-substitution list: the band before a page break inside the list
+    // (0: no fit test), a blank line after each operation total, the closing.
+    int BandaQuebraSubstituicao = 0;
+    bool BrancoAposTotalOperacao = false;
+    TnBandaModelo FechamentoSubstituicao;
+    // Annexes XIV and XV: the statement, the heading of annex XV, the band
+    // before a page break ahead of an entry (graphic; 0: no fit test), blank
+    // lines after the total of annex XIV, the closing band (graphic).
+    std::string SqlAnexos;
+    std::string LegendaAnexoXV;
+    int BandaQuebraAnexo = 0;
+    int BrancosAposTotalAnexo = 1;
+    int FechamentoAnexos = 0;
+    // Summaries: their title written, the caption of the ST rows, the period
+    // total of the summary by state, the closing band.
+    bool DescreveResumos = false;
+    std::string LegendaSTResumo = "ST";
+    bool TotalNoResumoEstado = false;
+    TnBandaModelo FechamentoResumos;
+    // Other operations of GO: heading and line bands.
+    TnBandaModelo CabecalhoOutrasOperacoes;
+    TnBandaModelo LinhaOutrasOperacoes;
 };
 
 class TnRegistroEntradas : public TnLivro {
@@ -67,6 +110,26 @@ protected:
     virtual void ImprimirTotalPeriodo() = 0;
     virtual void LiberarProprios() {}
     virtual void FimPassadaPropria() {}
+    // The document line of the tax-substitution list, from cdsEntrada's row.
+    virtual void PreencherLinhaSubstituicao() = 0;
+    virtual void DepoisLinhaSubstituicao() {}
+    // The ST list's totals print a zero tax as empty.
+    virtual bool ImpostoZeroEmBrancoST() const { return false; }
+    // One row of a summary; chave is its state or CFOP.
+    virtual void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
+                                    const TnSomaResumo& rec, const std::string& chave) = 0;
+    // A total of the three taxes under a caption; false when nothing printed.
+    virtual bool ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
+                                        const std::string& legenda, bool fechar) = 0;
+    // The ICMS group of a state or CFOP before it prints.
+    virtual void AjustarGrupoICMS(TnSomaResumo&, const std::string& /*chave*/) {}
+    virtual bool ImprimeIPINoResumo() const { return true; }
+    // After a CFOP's ICMS row: IPI the row collected into its subtotal (null
+    // for a CFOP outside the three subtotals) and into the period total.
+    virtual void ColherIPIDetalhe(TnSomaResumo* /*subtotal*/, TnSomaResumo& /*total*/) {}
+    virtual void InicioResumoEstado() {}
+    virtual void InicioResumoCFOP() {}
+    virtual void FimResumoCFOP() {}
 
     // ---- the run on the book protocol ----
     void LerParametros() override;
@@ -93,6 +156,15 @@ protected:
                                const std::string& uf) const;
     void PreencherCabecalhoComum();
     void ImprimirListaEmitentes();
+    void ImprimirLinhaSeparadora();
+    // The closing blocks of a period.
+    void ImprimirOperacoesSubstituicao();
+    void ImprimirAnexos();
+    void ImprimirResumoEstado();
+    void ImprimirResumoCFOP();
+    void ImprimirObservacao();
+    void ImprimirOutrasOperacoes();
+    static std::string MontarListaOperacoes(const std::vector<double>& codigos);
     // Strict lookups of the layout: a name the definition lacks ends the run
     // naming it, in every mode.
     TnpqLabel* Rotulo(const std::string& nome) const;
@@ -102,6 +174,7 @@ protected:
 
     void DefinirCabecalho(int tipo) { FTipoCabecalho = tipo; }
     int TipoCabecalho() const { return FTipoCabecalho; }
+    int TipoImposto() const { return FTipoImposto; }
 
     bool RelatorioComposto() const { return FRelatorioComposto; }
     bool ListarEmitente() const { return FListarEmitente; }
@@ -130,6 +203,9 @@ protected:
     TnPerfilEntradas FPerfilEntradas;
 
 private:
+    // A page end after the current band, unless the host suppresses it.
+    void FimDePagina();
+    std::string FiltroPeriodo() const;
     bool FRelatorioComposto = false;
     bool FListarEmitente = false;
     bool FListarEmitentes = false;
@@ -141,6 +217,12 @@ private:
     int FTotalizacao = 3;
     int FOrdem = 1;
     int FTipoCabecalho = 1;
+    int FTipoImposto = 0;
+    // Provider tables of the summaries and the observations (never freed here).
+    TnClientDataSet* cdsTotal = nullptr;
+    TnClientDataSet* cdsEstado = nullptr;
+    TnClientDataSet* cdsObs = nullptr;
+    int ixOBS_Texto = -1;
     std::unique_ptr<TnDMPowerParam> FDMFisco;
     std::unique_ptr<TnDMPowerParam> FDMObs;
     TnClientDataSetPtr cdsPeriodo;

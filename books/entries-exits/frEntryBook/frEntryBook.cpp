@@ -30,6 +30,26 @@ TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     FPerfilEntradas.TituloEmitentes = "LISTA DE CÓDIGOS DE EMITENTES - LCE";
     FPerfilEntradas.BandasEmitentesGrafico = {{14, 24, 25}, 26, {27}, {27, 25, 27}, 27};
     FPerfilEntradas.BandasEmitentesOutros = {{16, 15, 17, 15}, 18, {15}, {17, 15}, 15};
+    FPerfilEntradas.BandaQuebraSubstituicao = 27;
+    FPerfilEntradas.BrancoAposTotalOperacao = true;
+    FPerfilEntradas.FechamentoSubstituicao = {27, 0};
+    FPerfilEntradas.SqlAnexos =
+        "select LA.DATALCTOCREDDEB, LA.DATALCTOFIS, LA.VALORDEBITOCREDITO, LA.TIPOANEXO, LE.VALORCONTABIL, LE.NUMERONF, "
+        "LE.SERIENF, LE.CODIGOPESSOA, LE.ESPECIENF , P.SIGLAESTADO from LCTOFISENTANEXORS LA join LCTOFISENT LE on "
+        "LA.CODIGOEMPRESA = LE.CODIGOEMPRESA and LA.CHAVELCTOFISENT = LE.CHAVELCTOFISENT join PESSOA P on "
+        "P.CODIGOPESSOA = LE.CODIGOPESSOA where LA.CODIGOEMPRESA = :pCodigoEmpresa and LA.CODIGOESTAB = :pCodigoEstab "
+        "and LA.DATALCTOCREDDEB between :pDataInicial and :pDataFinal order by LA.TIPOANEXO,  P.SIGLAESTADO, "
+        "LA.DATALCTOCREDDEB, LE.DATALCTOFIS ";
+    FPerfilEntradas.LegendaAnexoXV = " Anexo XV - Outros Débitos";
+    FPerfilEntradas.BandaQuebraAnexo = 0;
+    FPerfilEntradas.BrancosAposTotalAnexo = 1;
+    FPerfilEntradas.FechamentoAnexos = 27;
+    FPerfilEntradas.DescreveResumos = true;
+    FPerfilEntradas.LegendaSTResumo = "ST";
+    FPerfilEntradas.TotalNoResumoEstado = true;
+    FPerfilEntradas.FechamentoResumos = {13, 0};
+    FPerfilEntradas.CabecalhoOutrasOperacoes = {29, 23};
+    FPerfilEntradas.LinhaOutrasOperacoes = {30, 24};
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrEntryBook::DoAjustarLayout);
@@ -47,7 +67,7 @@ void TfrEntryBook::DepoisConfigurar(TWinControl* _AParent) {
 TnrwNomesUsados TfrEntryBook::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnRegistroEntradas::NomesDaDefinicao();
     n.Parametros.push_back("pOrientacao");
-    for (int b : {9, 10, 17, 18, 19, 20, 22, 28}) n.Bandas.push_back(b);
+    for (int b : {9, 10, 12, 17, 18, 19, 20, 22, 28}) n.Bandas.push_back(b);
     for (const char* o : {"etiImposto", "etiIPI", "EtiTituloTotal", "EtiTituloTotal2", "EtqComplHist", "EtqComplHist2",
                           "EtqTituloComplHist", "EtqLivroFolha", "EtqPeriodo", "EtqCodigoValoresFiscais",
                           "EtqOperacoesComCreditoImposto", "EtqOperacoesSemCreditoImpostoIsentas",
@@ -62,7 +82,8 @@ TnrwNomesUsados TfrEntryBook::NomesDaDefinicao() const {
                           "pTotalVlrContabilICMS", "pTotalBsICMS", "pTotalVlrICMS", "pTotalIseICMS", "pTotalOutICMS",
                           "pTotalVlrExc", "pTotalTituloIPI", "pTotalVlrContabilIPI", "pTotalBsIPI", "pTotalVlrIPI",
                           "pTotalIseIPI", "pTotalOutIPI", "pTotalVlrExcIPI", "pTotalTituloSubs", "pTotalBsSubs",
-                          "pTotalVlrSubs"})
+                          "pTotalVlrSubs", "pCod", "pTotalVlrContabil", "pTotalBsCalculo", "pTotalVlrImposto",
+                          "pTotalIsentas", "pTotalOutras"})
         n.Variaveis.push_back(v);
     return n;
 }
@@ -359,6 +380,15 @@ void TfrEntryBook::AcumularIPINaoCreditado(const std::string& chave, const TRecT
     }
 }
 
+void TfrEntryBook::PegarIPINaoCreditado(const std::string& chave, double& outras, double& isentas) const {
+    outras = isentas = 0;
+    if (!FLstTotalEstadoCFOP) return;
+    auto it = FLstTotalEstadoCFOP->find(chave);
+    if (it == FLstTotalEstadoCFOP->end()) return;
+    outras = it->second.Outras;
+    isentas = it->second.Isentas;
+}
+
 void TfrEntryBook::ImprimirIPINaoCreditado() {
     LimparLinha();
     for (cdsCFOPICMSSP->First(); !cdsCFOPICMSSP->Eof(); cdsCFOPICMSSP->Next()) {
@@ -563,6 +593,54 @@ void TfrEntryBook::ImprimirTotalPeriodo() {
     TituloTotal("Total do Período");
     PreencherTotais(FTotalPeriodoICMS, FTotalPeriodoIPI, FTotalPeriodoSubs);
     RepPrintSection(FDetalhe);
+}
+
+// ---- the closing blocks' rows ----
+
+// The supplementary list's lines carry no accounting value, CFOP or account.
+void TfrEntryBook::PreencherLinhaSubstituicao() {
+    FoldCodigoCFOP = FCodigoCFOP;
+    PreencherLinhaDocumento();
+}
+
+void TfrEntryBook::DepoisLinhaSubstituicao() {
+    if (FListaDetalhe->Count() > 0) ImprimirDetalhesPendentes();
+}
+
+void TfrEntryBook::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
+    if (!FDetalheProdIPI) return;
+    double outras = 0, isentas = 0;
+    PegarIPINaoCreditado(chave, outras, isentas);
+    grupo.Outras -= outras;
+    grupo.Isentas -= isentas;
+}
+
+void TfrEntryBook::ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
+                                      const TnSomaResumo& rec, const std::string&) {
+    if (TemIPI() || FTemSubs) Linha("pImposto", imposto);
+    const bool ipi = imposto == "IPI", st = imposto == "ST";
+    Linha("pCod", ipi || st ? " " : codigo);
+    Linha("pTotalVlrContabil", ipi || st ? " " : FormatarValor(rec.ValorContabil, true));
+    Linha("pDescricao", descricao);
+    Linha("pTotalBsCalculo", FormatarValor(rec.BaseCalculo, true));
+    Linha("pTotalVlrImposto", FormatarValor(rec.ValorImposto, true));
+    Linha("pTotalIsentas", st ? "" : FormatarValor(rec.Isentas, true));
+    Linha("pTotalOutras", st ? "" : FormatarValor(rec.Outras, true));
+    Linha("pTotalVlrExc", st ? "" : FormatarValor(rec.ValorExcAdic, true));
+    // The box closes at the page foot before the row goes on the next page.
+    if (Grafico() && !Rep()->DelphiCanPrintSection(22) && !Rep()->SuppressPageEnd) RepPrintSection(13);
+    RepPrintSection(12);
+}
+
+bool TfrEntryBook::ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
+                                          const std::string& legenda, bool fechar) {
+    if (!ValidarTotal(icms)) return false;
+    ImprimirLinhaSeparadora();
+    ImprimirLinhaTotal(" ", legenda, "ICMS", icms, "");
+    if (ValidarTotal(ipi)) ImprimirLinhaTotal(" ", " ", "IPI", ipi, "");
+    if (ValidarTotal(st)) ImprimirLinhaTotal(" ", " ", "ST", st, "");
+    if (fechar) ImprimirLinhaSeparadora();
+    return true;
 }
 
 // ---- layout for the orientation ----

@@ -11,10 +11,9 @@
 
 class TfrEntryBook : public TnRegistroEntradas {
 public:
-    // Valor contábil, base, imposto, isentas, outras and the value-added exclusion.
-    struct TRecTotal {
-        double ValorContabil = 0, BaseCalculo = 0, ValorImposto = 0, Isentas = 0, Outras = 0, ValorExcAdic = 0;
-    };
+    // Valor contábil, base, imposto, isentas, outras and the value-added
+    // exclusion: the summaries' own record.
+    using TRecTotal = TnSomaResumo;
 
     explicit TfrEntryBook(TnrwReport* _ARep);
     ~TfrEntryBook() override;
@@ -37,6 +36,14 @@ protected:
     void ImprimirTotalPeriodo() override;
     void LiberarProprios() override;
     void FimPassadaPropria() override;
+    void PreencherLinhaSubstituicao() override;
+    void DepoisLinhaSubstituicao() override;
+    bool ImpostoZeroEmBrancoST() const override { return FImpNul; }
+    void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
+                            const TnSomaResumo& rec, const std::string& chave) override;
+    bool ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
+                                const std::string& legenda, bool fechar) override;
+    void AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) override;
 
 private:
     static bool ValidarTotal(const TRecTotal& t);
@@ -54,6 +61,7 @@ private:
     double SomarIPIMovimento(double chave, int cfop, double aliquota);
     void GerarDetalheIPI(double chave, int cfop);
     void AcumularIPINaoCreditado(const std::string& chave, const TRecTotal& rec);
+    void PegarIPINaoCreditado(const std::string& chave, double& outras, double& isentas) const;
     void ImprimirIPINaoCreditado();
     bool QuebrarPaginaDocumento(double numero);
     int ContarLinhasDocumento();

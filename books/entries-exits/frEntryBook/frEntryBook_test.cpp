@@ -163,3 +163,182 @@ TEST_F(LivroEntradas, TheIssuersListFollowsTheLastPeriod) {
     ASSERT_GE(bandas.size(), 1u);
     EXPECT_EQ(bandas.back(), 27);  // the closing band
 }
+
+// ---- the closing blocks of a period ----
+
+namespace {
+
+// "band:pDetalhe|pBaseCalculo|pValorImposto" (band 9 with pNumeroNF first) of
+// the lines printed after the last period total.
+std::vector<std::string> LinhasAposTotal(const TResultado& r) {
+    const auto bandas = r.Bandas();
+    std::size_t i = bandas.size();
+    while (i > 0 && bandas[i - 1]->banda != 20 && bandas[i - 1]->banda != 28) --i;
+    std::vector<std::string> out;
+    for (; i < bandas.size(); ++i) {
+        const auto* b = bandas[i];
+        if (b->banda == 9)
+            out.push_back("9:" + b->Var("pNumeroNF") + "|" + b->Var("pBaseCalculo") + "|" + b->Var("pValorImposto"));
+        else if (b->banda == 10)
+            out.push_back("10:" + b->Var("pDetalhe") + "|" + b->Var("pBaseCalculo") + "|" + b->Var("pValorImposto"));
+        else if (b->banda == 27)
+            out.push_back("27");
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LivroEntradas, StateAndCfopSummariesAddUpToThePeriodsLines) {
+    // A January document from RJ, a state the states table lacks.
+    Documento(13, "2025-01-25", 503, "1", "", 2102, 400, 400, 48, 0, 0);
+    host.Banco().Sql("UPDATE LCTOFISENT SET SIGLAESTADOORIGEM = 'RJ' WHERE CHAVELCTOFISENT = 13");
+    auto r = Rodar({{"pDataFinal", "31/01/2025"}, {"pTotaisEstado", "1"}, {"pTotaisNatureza", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 12)
+            linhas.push_back(b->Var("pCod") + "|" + b->Var("pDescricao") + "|" + b->Var("pTotalVlrContabil") + "|" +
+                             b->Var("pTotalBsCalculo") + "|" + b->Var("pTotalVlrImposto") + "|" + b->Var("pTotalIsentas") +
+                             "|" + b->Var("pTotalOutras"));
+    const std::string periodo = "1.800,00|1.400,00|228,00|200,00|100,00";
+    ASSERT_EQ(Totais(r, 20).back(), "Total do Período:" + periodo);
+    EXPECT_EQ(linhas, (std::vector<std::string>{
+                          // by state
+                          "RJ| |400,00|400,00|48,00|0,00|0,00",
+                          "SP|São Paulo|1.400,00|1.000,00|180,00|200,00|100,00",
+                          " |Total do Período|" + periodo,
+                          // by CFOP
+                          "1.102|Compra para comercialização|1.400,00|1.000,00|180,00|200,00|100,00",
+                          " |*** Subtotal no Estado|1.400,00|1.000,00|180,00|200,00|100,00",
+                          "2.102|Compra de outro estado|400,00|400,00|48,00|0,00|0,00",
+                          " |*** Subtotal nos Outros Estados|400,00|400,00|48,00|0,00|0,00",
+                          " |Total do Período|" + periodo,
+                      }));
+    std::vector<std::string> titulos;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 11) titulos.push_back(b->Var("pDescrDados"));
+    EXPECT_EQ(titulos, (std::vector<std::string>{"RESUMO MENSAL DE OPERAÇÕES E PRESTAÇÕES POR ESTADO",
+                                                 "RESUMO MENSAL DE OPERAÇÕES E PRESTAÇÕES POR CFOP"}));
+}
+
+TEST_F(LivroEntradas, TaxSubstitutionOperationsOfAnSpEstablishment) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS, CODIGOGRUOPERACAOFIS) VALUES "
+          "(11401, 'ST nas entradas', 1), (11402, 'ST outras', 1), (11410, 'Fora da lista', 24)");
+    struct Linha {
+        int chave, tipo, operacao;
+        double aliquota, base, imposto;
+    };
+    const Linha linhas[] = {
+        {12, 13, 11401, 0, 500, 90},
+        {12, 13, 11402, 1, 0, 0},    // neither base nor tax: not listed
+        {12, 1, 11402, 12, 100, 18}, // not ST, yet the filter lists it
+        {12, 13, 11410, 2, 70, 7},   // an operation of group 24
+    };
+    for (const auto& l : linhas)
+        b.Sql("INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+              "ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
+              "OUTRASIMPOSTO, CODIGOOPERACAOFIS) VALUES (1, 1, :c, 2102, :t, :a, '2025-02-05', 0, :b, :v, 0, 0, :o)",
+              {l.chave, l.tipo, l.aliquota, l.base, l.imposto, l.operacao});
+    Documento(14, "2025-02-06", 504, "1", "", 2102, 300, 0, 0, 0, 0);
+    b.Sql("INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, "
+          "ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
+          "OUTRASIMPOSTO, CODIGOOPERACAOFIS) VALUES (1, 1, 14, 2102, 13, 0, '2025-02-06', 0, 300, 54, 0, 0, 11402)");
+    struct Caso {
+        const char* complementar;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"0", {}},
+        {"1",
+         {"10:11402 ST outras||", "10: ||", "9:502|100,00|18,00", "10:*** Total Operação 11402|100,00|18,00", "10:||",
+          "10:11401 ST nas entradas||", "10: ||", "9:502|500,00|90,00", "10:*** Total Estado SP|500,00|90,00", "10:||",
+          "10:*** Total Operação 11401|500,00|90,00", "10:||",
+          "10:11402 ST outras||", "10: ||", "9:504|300,00|54,00", "10:*** Total Estado SP|300,00|54,00", "10:||",
+          "10:*** Total Operação 11402|300,00|54,00", "10:||", "27",
+          // the annexes, without entries: their closing band only
+          "27"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.complementar);
+        auto r = Rodar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}, {"pImprimirComplementar", c.complementar}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(LinhasAposTotal(r), c.esperado);
+    }
+}
+
+TEST_F(LivroEntradas, AnnexesOfAnRsEstablishment) {
+    auto& b = host.Banco();
+    b.Sql("UPDATE ESTAB SET SIGLAESTADO = 'RS'");
+    b.Sql("INSERT INTO LCTOFISENTANEXORS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, TIPOANEXO, DATALCTOCREDDEB, "
+          "DATALCTOFIS, VALORDEBITOCREDITO) VALUES (1, 1, 10, 1, 14, '2025-01-15', '2025-01-10', 25.5), "
+          "(1, 1, 11, 1, 15, '2025-01-22', '2025-01-20', 12)");
+    auto r = Rodar({{"pDataFinal", "31/01/2025"}, {"pImprimirComplementar", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(LinhasAposTotal(r), (std::vector<std::string>{
+                                      "10:||", "10: Anexo XIV - Outros Créditos||", "10:||",
+                                      "9:000000500|1.100,00|25,50",
+                                      "10:***Total Estado SP|1.100,00|25,50", "10:||",
+                                      "10:***Total Anexo XIV|1.100,00|25,50",
+                                      "10:||", "10: Anexo XV - Outros Débitos||", "10:||",
+                                      "9:000000501|300,00|12,00",
+                                      "10:***Total Estado SP|300,00|12,00", "10:||",
+                                      "10:***Total Anexo XV|300,00|12,00",
+                                      "27",
+                                  }));
+    std::vector<std::string> datas;
+    for (const auto* x : r.Bandas())
+        if (x->banda == 9 && x->Var("pNumeroNF").size() == 9) datas.push_back(x->Var("pDataEntrada"));
+    EXPECT_EQ(datas, (std::vector<std::string>{"15 / 01", "22 / 01"}));
+}
+
+TEST_F(LivroEntradas, ObservationsOfTheBookPrintAlsoWithoutMovement) {
+    host.Banco().Sql("INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) VALUES "
+                     "(1, 1, 1, '2025-03-10', 1, 'Livro escriturado por processamento de dados'), "
+                     "(1, 1, 2, '2025-03-10', 1, 'De outro livro')");
+    struct Caso {
+        const char* modelo;
+        int cabecalho;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"1", 23, {"24:Livro escriturado por processamento de dados", "24:", "14:"}},
+        {"0", 13, {"14:Livro escriturado por processamento de dados"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        auto r = Rodar({{"ReportFor", c.modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> l;
+        bool depois = false;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == c.cabecalho) depois = true;
+            else if (depois && (b->banda == 24 || b->banda == 14))
+                l.push_back(std::to_string(b->banda) + ":" + b->Var("pDescricao"));
+        }
+        EXPECT_EQ(l, c.esperado);
+    }
+}
+
+TEST_F(LivroEntradas, OtherOperationsOfAGoEstablishment) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES ('GO', 'Goiás', 52)");
+    b.Sql("UPDATE ESTAB SET SIGLAESTADO = 'GO'");
+    b.Sql("INSERT INTO OUTRAOPERACAOICMSGO (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+          "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 1, 39801, '2025-01-12', 1, 150, 'Estorno de crédito'), "
+          "(1, 1, 39801, '2025-03-20', 1, 50, 'Sem movimento no mês'), (1, 1, 39802, '2025-01-13', 1, 9, 'Outro código')");
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> l;
+    int cabecalhos = 0, colunas = 0;
+    for (const auto* x : r.Bandas()) {
+        if (x->banda == 29) ++cabecalhos;
+        if (x->banda == 31) ++colunas;
+        if (x->banda == 30) l.push_back(x->Var("pData") + "|" + x->Var("pNumeroCheque") + "|" + x->Var("pValor"));
+    }
+    EXPECT_EQ(l, (std::vector<std::string>{"12/01/2025|Estorno de crédito|150,00", "Total ||150,00",
+                                           "20/03/2025|Sem movimento no mês|50,00", "Total ||50,00"}));
+    EXPECT_EQ(cabecalhos, 2);  // January and March; February has none
+    EXPECT_EQ(colunas, 2);     // the column header on each of their pages
+}
