@@ -204,3 +204,24 @@ TEST_F(LivroEntradasP1, TheDiagonalOfThePageWithoutMovement) {
     EXPECT_EQ(l[16], std::string((1 + 43 + 10) * 4, ' ') + "**");
     EXPECT_EQ(l[33], std::string((18 + 43 + 10) * 4, ' ') + "**");
 }
+
+// The texts of a CFOP group that ends on the document's first lines print
+// once, after its value lines and the person lines.
+TEST_F(LivroEntradasP1, IpiNotCreditedOfAGroupEndedOnTheFirstLines) {
+    NotaComIPI();
+    host.Banco().Sql(
+        "INSERT INTO LCTOFISENTCFOPDET (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, TIPOIMPOSTO, CODIGOCFOP, "
+        "ALIQIMPOSTO, SEQ, DATALCTOFIS, OUTRAS) VALUES (1, 1, 10, 1, 1102, 18, 1, '2025-01-10', 20)");
+    struct Caso {
+        const char* pessoa;
+        std::size_t linha;  // of the text, counting from 0
+    };
+    for (const Caso& c : {Caso{"0", 2}, Caso{"1", 3}}) {
+        SCOPED_TRACE(c.pessoa);
+        auto r = Rodar({{"pImprimirDadosPessoa", c.pessoa}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const auto l = Linhas(r);
+        ASSERT_EQ(l.size(), c.linha + 1);
+        EXPECT_EQ(l[c.linha], "10:|||||||||IPI não Creditado: 20,00");
+    }
+}
