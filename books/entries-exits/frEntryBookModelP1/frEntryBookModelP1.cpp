@@ -15,6 +15,11 @@ NRW_REGISTRAR_CLASSE(TfrEntryBookModelP1)
 
 namespace {
 const char* const kChaveNota = "codigopessoa;numeronf;especienf;serienf";
+
+// The printed series: "1/2" with a sub-series, else the series alone.
+std::string SerieImpressa(const std::string& serie, const std::string& sub) {
+    return !serie.empty() && !sub.empty() ? serie + "/" + sub : serie + sub;
+}
 }
 
 TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
@@ -36,6 +41,27 @@ TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas
     FPerfilEntradas.TituloEmitentes.clear();
     FPerfilEntradas.BandasEmitentesGrafico = {{26, 17, 26}, 18, {26}, {26, 17, 26}, 26};
     FPerfilEntradas.BandasEmitentesOutros = {{18, 17}, 21, {17}, {18, 17}, 17};
+    FPerfilEntradas.BandaQuebraSubstituicao = 0;
+    FPerfilEntradas.BrancoAposTotalOperacao = false;
+    FPerfilEntradas.FechamentoSubstituicao = {25, 17};
+    FPerfilEntradas.SqlAnexos =
+        "select LA.DATALCTOFIS, LA.DATALCTOCREDDEB, LA.VALORDEBITOCREDITO, LA.TIPOANEXO, LE.VALORCONTABIL, LE.NUMERONF, "
+        "LE.SERIENF, LE.CODIGOPESSOA, LE.ESPECIENF , P.SIGLAESTADO from LCTOFISENTANEXORS LA join LCTOFISENT LE on "
+        "LA.CODIGOEMPRESA = LE.CODIGOEMPRESA and LA.CHAVELCTOFISENT = LE.CHAVELCTOFISENT join PESSOA P on "
+        "P.CODIGOPESSOA = LE.CODIGOPESSOA where LA.CODIGOEMPRESA = :pCodigoEmpresa and LA.CODIGOESTAB = :pCodigoEstab "
+        "and LA.DATALCTOCREDDEB between :pDataInicial and :pDataFinal order by LA.TIPOANEXO, P.SIGLAESTADO, "
+        "LA.DATALCTOCREDDEB, LE.DATALCTOFIS";
+    // The heading of annex XV as this model has always printed it.
+    FPerfilEntradas.LegendaAnexoXV = " Anexo XV - Outros Déditos";
+    FPerfilEntradas.BandaQuebraAnexo = 25;
+    FPerfilEntradas.BrancosAposTotalAnexo = 2;
+    FPerfilEntradas.FechamentoAnexos = 25;
+    FPerfilEntradas.DescreveResumos = false;
+    FPerfilEntradas.LegendaSTResumo = "ICMS/ST";
+    FPerfilEntradas.TotalNoResumoEstado = false;
+    FPerfilEntradas.FechamentoResumos = {25, 17};
+    FPerfilEntradas.CabecalhoOutrasOperacoes = {27, 23};
+    FPerfilEntradas.LinhaOutrasOperacoes = {28, 24};
 }
 
 TfrEntryBookModelP1::~TfrEntryBookModelP1() = default;
@@ -431,7 +457,7 @@ void TfrEntryBookModelP1::PreencherDocumento() {
     Var("pNumeroNF", Vexfuncoes_u::FmtNumero(n->FieldByName("numeronf")->AsString(), 9));
     Var("pEspecieNF", n->FieldByName("especienf")->AsString());
     const std::string serie = n->FieldByName("serienf")->AsString(), sub = n->FieldByName("subserienf")->AsString();
-    Var("pSerieNF", !serie.empty() && !sub.empty() ? serie + "/" + sub : serie + sub);
+    Var("pSerieNF", SerieImpressa(serie, sub));
     Var("pDataEmissao", n->FieldByName("dataemissao")->AsString());
     Var("pCodigoPessoa", n->FieldByName("codigopessoa")->AsString());
     Var("pSiglaEstado", n->FieldByName("siglaestado")->AsString());
@@ -753,4 +779,178 @@ void TfrEntryBookModelP1::LimparTotais() {
                           "pTotalVlrIPI", "pSemImpostoIPI", "pSemImposto", "pBaseCalculo", "pValorImposto",
                           "pBaseCalculoIPI", "pValorImpostoIPI"})
         Var(v, "");
+}
+
+// ---- the closing blocks' rows ----
+
+// The document line of the tax-substitution list: IPI rows in the IPI
+// columns, the others in the ICMS ones.
+void TfrEntryBookModelP1::PreencherLinhaNota() {
+    TnClientDataSet* d = cdsEntrada;
+    const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
+    Var("pAno", IntToStr(YearOf(data)));
+    Var("pDataEntrada", FormatDateTime("dd/mm", data));
+    Var("pNumeroNF", Vexfuncoes_u::FmtNumero(d->FieldByName("NumeroNF")->AsString(), 9));
+    Var("pEspecieNF", d->FieldByName("EspecieNF")->AsString());
+    const std::string serie = d->FieldByName("SerieNF")->AsString(), sub = d->FieldByName("SubSerieNF")->AsString();
+    Var("pSerieNF", SerieImpressa(serie, sub));
+    Var("pDataEmissao", d->FieldByName("DataEmissao")->AsString());
+    Var("pCodigoPessoa", d->FieldByName("CodigoPessoa")->AsString());
+    Var("pSiglaEstado", d->FieldByName("SiglaEstado")->AsString());
+    const std::string base = FormatarValor(d->FieldByName("BaseImposto")->AsFloat(), true);
+    const std::string valor = FormatarValor(d->FieldByName("ValorImposto")->AsFloat(), true);
+    const bool ipi = d->FieldByName("TipoImposto")->AsInteger() == 10;
+    Var("pBaseCalculoIPI", ipi ? base : "");
+    Var("pValorImpostoIPI", ipi ? valor : "");
+    Var("pBaseCalculo", ipi ? "" : base);
+    Var("pValorImposto", ipi ? "" : valor);
+}
+
+bool TfrEntryBookModelP1::ValidarTotal(const TnSomaResumo& t) {
+    return Nutil::RoundValor(t.BaseCalculo + t.ValorImposto, 2) != 0;
+}
+
+namespace {
+// The fiscal-values code of a summary row, from its own amounts.
+std::string CodigoResumo(const TnSomaResumo& rec) {
+    const bool isentas = rec.Isentas != 0, outras = rec.Outras != 0;
+    if (isentas && outras) return "";
+    return isentas ? "2" : outras ? "3" : "1";
+}
+}  // namespace
+
+void TfrEntryBookModelP1::PreencherLinhaResumoICMS(const std::string& codigo, const TnSomaResumo& rec) {
+    Var("pCod", codigo);
+    Var("pCodigo", CodigoResumo(rec));
+    Var("pCodigoIPI", "");
+    Var("pTotalVlrContabil", FormatarValor(rec.ValorContabil, true));
+    Var("pTotalBsCalculo", FormatarValor(rec.BaseCalculo, true));
+    Var("pTotalVlrImposto", FormatarValor(rec.ValorImposto, true));
+    Var("pIsentasICMS", FormatarValor(rec.Isentas, true));
+    Var("pOutrasICMS", FormatarValor(rec.Outras, true));
+}
+
+// The IPI record of the product detail keeps the IPI value in ValorContabil.
+void TfrEntryBookModelP1::PreencherColunasIPIDetalhe(const TRecTotal& ipi) {
+    Var("pTotalBsCalculoIPI", FormatarValor(ipi.BaseCalculo, true));
+    Var("pTotalVlrImpostoIPI", FormatarValor(ipi.ValorContabil, true));
+    Var("pIsentasIPI", FormatarValor(ipi.Isentas, true));
+    Var("pOutrasIPI", FormatarValor(ipi.Outras, true));
+}
+
+void TfrEntryBookModelP1::FecharLinhaResumo(const std::string& descricao) {
+    RepParam("pDescricao", descricao);
+    RepPrintSection(12);
+    // The box closes at the page foot before the next row goes on the next page.
+    if (Grafico() && !Rep()->DelphiCanPrintSection(22) && !Rep()->SuppressPageEnd) RepPrintSection(25);
+    Var("pCodigo", "");
+    for (const char* v : {"pTotalBsCalculo", "pTotalVlrContabil", "pTotalVlrImposto", "pTotalBsCalculoIPI",
+                          "pTotalVlrImpostoIPI", "pIsentasIPI", "pOutrasIPI"})
+        Var(v, " ");
+}
+
+void TfrEntryBookModelP1::ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao,
+                                             const std::string& imposto, const TnSomaResumo& rec,
+                                             const std::string& chave) {
+    FRecTotalIPI = TRecTotal{};
+    if (TemIPI()) Var("pImposto", imposto);
+    if (imposto == "ICMS") {
+        PreencherLinhaResumoICMS(codigo, rec);
+        if (FApurarDetalheProd && (FEhTotalCFOP || FEhTotalEstado)) {
+            SomarIPIDetalhe(FRecTotalIPI, chave);
+            PreencherColunasIPIDetalhe(FRecTotalIPI);
+            if (SiglaEstadoFilial() != "SP") Var("pOutrasICMS", FormatarValor(FRecTotalIPI.Outras, true));
+        }
+        FecharLinhaResumo(descricao);
+    } else if (imposto == "IPI") {
+        if (FApurarDetalheProd) return;
+        Var("pCodigoIPI", CodigoResumo(rec));
+        Var("pCodigo", "");
+        for (const char* v : {"pTotalBsCalculo", "pTotalVlrContabil", "pTotalVlrImposto", "pCod"}) Var(v, " ");
+        Var("pIsentasIPI", FormatarValor(rec.Isentas, true));
+        Var("pOutrasIPI", FormatarValor(rec.Outras, true));
+        Var("pTotalBsCalculoIPI", FormatarValor(rec.BaseCalculo, true));
+        Var("pTotalVlrImpostoIPI", FormatarValor(rec.ValorImposto, true));
+        Var("pIsentasICMS", "");
+        Var("pOutrasICMS", "");
+        FecharLinhaResumo(descricao);
+    } else if (imposto == "ICMS/ST") {
+        Var("pCod", "");
+        Var("pCodigo", CodigoResumo(rec));
+        Var("pCodigoIPI", "");
+        Var("pTotalVlrContabil", "");
+        Var("pTotalBsCalculo", FormatarValor(rec.BaseCalculo, true));
+        Var("pTotalVlrImposto", FormatarValor(rec.ValorImposto, true));
+        Var("pTotalBsCalculoIPI", "");
+        Var("pTotalVlrImpostoIPI", "");
+        // Not the exempt and other amounts of the ICMS row above it.
+        Var("pIsentasICMS", "");
+        Var("pOutrasICMS", "");
+        FecharLinhaResumo("Valores da ST");
+    }
+}
+
+// A total row whose IPI columns come from the IPI the rows collected.
+void TfrEntryBookModelP1::ImprimirLinhaTotalIPIDetalhe(const std::string& codigo, const std::string& descricao,
+                                                       const std::string& imposto, const TnSomaResumo& icms,
+                                                       const TnSomaResumo& ipi) {
+    if (imposto != "ICMS") return;
+    FRecTotalIPI = TRecTotal{};
+    if (TemIPI()) Var("pImposto", imposto);
+    PreencherLinhaResumoICMS(codigo, icms);
+    if (FEhTotalCFOP || FEhTotalEstado)
+        PreencherColunasIPIDetalhe(TRecTotal{ipi.Isentas, ipi.Outras, ipi.ValorContabil, ipi.BaseCalculo, 0});
+    FecharLinhaResumo(descricao);
+}
+
+bool TfrEntryBookModelP1::ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi,
+                                                 const TnSomaResumo& st, const std::string& legenda, bool fechar) {
+    if (!ValidarTotal(icms)) return false;
+    ImprimirLinhaSeparadora();
+    if (FApurarDetalheProd) {
+        ImprimirLinhaTotalIPIDetalhe(" ", legenda, "ICMS", icms, ipi);
+    } else {
+        ImprimirLinhaTotal(" ", legenda, "ICMS", icms, "");
+        if (ValidarTotal(ipi)) ImprimirLinhaTotal(" ", " ", "IPI", ipi, "");
+    }
+    if (fechar) ImprimirLinhaSeparadora();
+    if (ValidarTotal(st)) ImprimirLinhaTotal(" ", " ", "ICMS/ST", st, "");
+    return true;
+}
+
+// The IPI of the product detail of a CFOP or state, as the document lines
+// gathered it.
+void TfrEntryBookModelP1::SomarIPIDetalhe(TRecTotal& rec, const std::string& chave) {
+    rec = TRecTotal{};
+    TnClientDataSet* t = FEhTotalCFOP ? cdsTotalCFOPIPI.get() : FEhTotalEstado ? cdsTotalEstadoIPI.get() : nullptr;
+    if (!t) return;
+    TField* fChave = t->Fields(0);
+    TField* fBase = t->FieldByName("BASECALCULO");
+    TField* fValor = t->FieldByName("VALORIPI");
+    TField* fOutras = t->FieldByName("OUTRAS");
+    TField* fIsentas = t->FieldByName("ISENTASNTRIB");
+    for (t->First(); !t->Eof(); t->Next()) {
+        if (fChave->AsString() != chave) continue;
+        rec.BaseCalculo += fBase->AsFloat();
+        rec.ValorContabil += fValor->AsFloat();
+        rec.Outras += fOutras->AsFloat();
+        rec.Isentas += fIsentas->AsFloat();
+    }
+}
+
+void TfrEntryBookModelP1::ColherIPIDetalhe(TnSomaResumo* subtotal, TnSomaResumo& total) {
+    if (!FApurarDetalheProd) return;
+    TnSomaResumo r;
+    r.ValorContabil = FRecTotalIPI.ValorContabil;
+    r.BaseCalculo = FRecTotalIPI.BaseCalculo;
+    r.Isentas = FRecTotalIPI.Isentas;
+    r.Outras = FRecTotalIPI.Outras;
+    if (subtotal) subtotal->Somar(r);
+    total.Somar(r);
+    FRecTotalIPI = TRecTotal{};
+}
+
+void TfrEntryBookModelP1::InicioResumoCFOP() {
+    if (FApurarDetalheProd && cdsMovimentoIPI) cdsMovimentoIPI->SetIndexFieldNames("CODIGOCFOP");
+    FEhTotalCFOP = true;
 }

@@ -32,9 +32,28 @@ protected:
     void ImprimirTotalPeriodo() override;
     void LiberarProprios() override;
     bool LiberarNoFimDaPassada() const override { return SegundaPassagem() || !ImprimeTermos(); }
+    void PreencherLinhaSubstituicao() override { PreencherLinhaNota(); }
+    void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
+                            const TnSomaResumo& rec, const std::string& chave) override;
+    bool ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
+                                const std::string& legenda, bool fechar) override;
+    // With the IPI detail the ICMS rows carry the IPI columns: no IPI rows.
+    bool ImprimeIPINoResumo() const override { return !FApurarDetalheProd; }
+    void ColherIPIDetalhe(TnSomaResumo* subtotal, TnSomaResumo& total) override;
+    void InicioResumoEstado() override { FEhTotalEstado = true; }
+    void InicioResumoCFOP() override;
+    void FimResumoCFOP() override { FEhTotalCFOP = false; }
 
 private:
     static bool ValidarTotal(const TRecTotal& t);
+    static bool ValidarTotal(const TnSomaResumo& t);
+    void PreencherLinhaNota();
+    void PreencherLinhaResumoICMS(const std::string& codigo, const TnSomaResumo& rec);
+    void PreencherColunasIPIDetalhe(const TRecTotal& ipi);
+    void FecharLinhaResumo(const std::string& descricao);
+    void ImprimirLinhaTotalIPIDetalhe(const std::string& codigo, const std::string& descricao,
+                                      const std::string& imposto, const TnSomaResumo& icms, const TnSomaResumo& ipi);
+    void SomarIPIDetalhe(TRecTotal& rec, const std::string& chave);
     static std::string FormatarValorPositivo(double v);
     bool VerificarDetalheProduto();
     void CarregarOutrasCFOPDet();

@@ -225,3 +225,53 @@ TEST_F(LivroEntradasP1, IpiNotCreditedOfAGroupEndedOnTheFirstLines) {
         EXPECT_EQ(l[c.linha], "10:|||||||||IPI não Creditado: 20,00");
     }
 }
+
+// The closing blocks of a period of an SP establishment: the summaries by
+// state and by CFOP add up the document lines, and the ST list prints the
+// ST row of its operation in the ICMS columns.
+TEST_F(LivroEntradasP1, SummariesAddUpTheLinesAndTheStList) {
+    NotaComIPI();
+    NotaSemIPI();
+    host.Banco().Sql(
+        "INSERT INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS, CODIGOGRUOPERACAOFIS) VALUES "
+        "(11402, 'Substituição tributária', 1)");
+    Imposto(11, "2025-01-20", 2102, 13, 0, 300, 0, 30, 0, 0, 11402);
+    auto r = Rodar({{"pTotaisEstado", "1"}, {"pTotaisNatureza", "1"}, {"pImprimirComplementar", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> st, resumo;
+    for (const auto* b : r.Bandas()) {
+        if ((b->banda == 9 || b->banda == 10) && b->Var("pDetalhe") != "" && b->Var("pDetalhe") != " ") {
+            st.push_back(std::to_string(b->banda) + ":" + b->Var("pDetalhe") + "|" + b->Var("pBaseCalculo") + "|" +
+                         b->Var("pValorImposto"));
+        } else if (b->banda == 9 && b->Var("pSemImposto").empty() && b->Var("pSiglaEstado") != "") {
+            st.push_back("9:" + b->Var("pNumeroNF") + "|" + b->Var("pSiglaEstado") + "|" + b->Var("pBaseCalculo") +
+                         "|" + b->Var("pValorImposto") + "|" + b->Var("pBaseCalculoIPI") + "|" +
+                         b->Var("pValorImpostoIPI"));
+        }
+        if (b->banda == 12)
+            resumo.push_back(b->Var("pCod") + "|" + b->Var("pDescricao") + "|" + b->Var("pImposto") + "|" +
+                             b->Var("pCodigo") + "|" + b->Var("pTotalVlrContabil") + "|" + b->Var("pTotalBsCalculo") +
+                             "|" + b->Var("pTotalVlrImposto") + "|" + b->Var("pIsentasICMS") + "|" +
+                             b->Var("pOutrasICMS") + "|" + b->Var("pCodigoIPI") + "|" + b->Var("pTotalBsCalculoIPI") +
+                             "|" + b->Var("pTotalVlrImpostoIPI"));
+    }
+    EXPECT_EQ(st, (std::vector<std::string>{
+                      "10:11402 Substituição tributária||",
+                      "9:000000501|SP|300,00|30,00||",
+                      "10:*** Total Estado SP|300,00|30,00",
+                      "10:*** Total Operação 11402|300,00|30,00",
+                  }));
+    // code|description|tax|code|accounting|base|tax|exempt|other|IPI code|IPI base|IPI tax
+    const std::string ipi = " | |IPI|| | | |||1|1.000,00|100,00";
+    const std::string subst = "|Valores da ST|ICMS/ST|1||300,00|30,00|||||";
+    EXPECT_EQ(resumo, (std::vector<std::string>{
+                          // by state: the two documents' lines
+                          "SP|São Paulo|ICMS|3|1.700,00|1.400,00|228,00|0,00|200,00|||", ipi, subst,
+                          // by CFOP
+                          "1.102|Compra para comercialização|ICMS|3|1.300,00|1.000,00|180,00|0,00|200,00|| | ", ipi,
+                          " |*** Subtotal no Estado|ICMS|3|1.300,00|1.000,00|180,00|0,00|200,00|| | ", ipi,
+                          "2.102|Compra de outro estado|ICMS|1|400,00|400,00|48,00|0,00|0,00|| | ", subst,
+                          " |*** Subtotal nos Outros Estados|ICMS|1|400,00|400,00|48,00|0,00|0,00|| | ", subst,
+                          " |Total do Período|ICMS|3|1.700,00|1.400,00|228,00|0,00|200,00|| | ", ipi, subst,
+                      }));
+}
