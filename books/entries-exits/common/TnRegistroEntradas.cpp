@@ -238,7 +238,68 @@ void TnRegistroEntradas::LiberarModulos() {
     FDMObs.reset();
     Nutildb::DestruirSQL(cdsPeriodo);
     FStrTemp.reset();
+    cdsMovimentoIPI = nullptr;
+    FGerarMovimentoIPI.reset();
+    Nutildb::DestruirSQL(cdsCFOPICMSSP);
     LiberarProprios();
+}
+
+void TnRegistroEntradas::CarregarOutrasCFOPDet(const std::string& sql, const std::string& indice) {
+    const TVariantArray valores = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
+                                   Variant::FromDate(PeriodoFinal())};
+    if (!cdsCFOPICMSSP)
+        cdsCFOPICMSSP = Nutildb::ExecutarSQL(sql, valores, true, true, -1, "", nullptr, true);
+    else
+        Nutildb::RefreshSQL(cdsCFOPICMSSP, valores, true);
+    cdsCFOPICMSSP->SetIndexFieldNames(indice);
+}
+
+void TnRegistroEntradas::CarregarMovimentoIPI(bool porAliquota) {
+    cdsMovimentoIPI = nullptr;
+    auto m = std::make_unique<TnFisListarMovimentoIPI>();
+    m->FCodigoEmpresa = CodigoEmpresa();
+    m->FCodigoEstab = CodigoEstab();
+    m->FDataInicial = PeriodoInicial();
+    m->FDataFinal = PeriodoFinal();
+    m->FEhLivroIPI = false;
+    m->FQuebrarPorAliquota = porAliquota;
+    m->Executar();
+    FGerarMovimentoIPI = std::move(m);
+    cdsMovimentoIPI = FGerarMovimentoIPI->FCdsMovimentoIPI;
+}
+
+void TnRegistroEntradas::AgruparSubstituicao(const std::string& indiceDepois) {
+    TnClientDataSet* d = cdsEntrada;
+    const std::string anterior = d->IndexFieldNames();
+    d->SetIndexFieldNames("TIPOIMPOSTO;CHAVELCTO");
+    TField* chave = d->FieldByName("CHAVELCTO");
+    TField* campos[] = {d->FieldByName("BaseImposto"), d->FieldByName("ValorImposto"), d->FieldByName("IsentasImposto"),
+                        d->FieldByName("OutrasImposto")};
+    d->SetRange({13}, {13});
+    d->First();
+    while (!d->Eof()) {
+        const std::string k = chave->AsString();
+        double soma[4] = {0, 0, 0, 0};
+        std::vector<TBookmark> linhas;
+        for (; !d->Eof() && chave->AsString() == k; d->Next()) {
+            for (int i = 0; i < 4; ++i) soma[i] += campos[i]->AsFloat();
+            linhas.push_back(d->GetBookmark());
+        }
+        const bool fim = d->Eof();
+        const TBookmark seguinte = fim ? TBookmark{} : d->GetBookmark();
+        d->GotoBookmark(linhas.back());
+        d->Edit();
+        for (int i = 0; i < 4; ++i) campos[i]->SetAsCurrency(soma[i]);
+        d->Post();
+        for (std::size_t i = 0; i + 1 < linhas.size(); ++i) {
+            d->GotoBookmark(linhas[i]);
+            d->Delete();
+        }
+        if (fim) break;
+        d->GotoBookmark(seguinte);
+    }
+    d->CancelRange();
+    d->SetIndexFieldNames(indiceDepois.empty() ? anterior : indiceDepois);
 }
 
 // ---- page events and special pages ----

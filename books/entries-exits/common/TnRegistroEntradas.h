@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TStringList.h"
+#include "TnFisListarMovimentoIPI.h"
 #include "TnLivro.h"
 
 // The bands of the issuers list: before the page end of a page break, after
@@ -157,6 +158,14 @@ protected:
     void PreencherCabecalhoComum();
     void ImprimirListaEmitentes();
     void ImprimirLinhaSeparadora();
+    // The period's other-value details of the postings (cdsCFOPICMSSP), by the
+    // model's statement and index.
+    void CarregarOutrasCFOPDet(const std::string& sql, const std::string& indice);
+    // The period's IPI movement by product (cdsMovimentoIPI), split by rate or not.
+    void CarregarMovimentoIPI(bool porAliquota);
+    // Each posting's tax-substitution rows of cdsEntrada become its last row,
+    // carrying their sums; then the index given (empty: the one before).
+    void AgruparSubstituicao(const std::string& indiceDepois);
     // The closing blocks of a period.
     void ImprimirOperacoesSubstituicao();
     void ImprimirAnexos();
@@ -196,6 +205,8 @@ protected:
     TnClientDataSet* cdsCFOP = nullptr;
     TnClientDataSet* cdsOperacaoFis = nullptr;
     TnClientDataSet* cdsPISCOFINS = nullptr;
+    TnClientDataSetPtr cdsCFOPICMSSP;
+    TnClientDataSetMem* cdsMovimentoIPI = nullptr;  // the lister's
     rtl::TStringList* StrTemp() const { return FStrTemp.get(); }
     TnpqLabel* EtqTemp() const { return FEtqTemp; }
     TnpqLabel* EtqObs() const { return FEtqObs; }
@@ -226,6 +237,7 @@ private:
     std::unique_ptr<TnDMPowerParam> FDMFisco;
     std::unique_ptr<TnDMPowerParam> FDMObs;
     TnClientDataSetPtr cdsPeriodo;
+    std::unique_ptr<TnFisListarMovimentoIPI> FGerarMovimentoIPI;
     std::unique_ptr<rtl::TStringList> FStrTemp;
     TnpqLabel* FEtqTemp = nullptr;
     TnpqLabel* FEtqObs = nullptr;

@@ -120,9 +120,6 @@ void TfrEntryBook::DadosDoEstabelecimento() {
 }
 
 void TfrEntryBook::LiberarProprios() {
-    cdsMovimentoIPI = nullptr;
-    FGerarMovimentoIPI.reset();
-    Nutildb::DestruirSQL(cdsCFOPICMSSP);
     FListaDetalhe.reset();
     FListaComplHist.reset();
 }
@@ -146,42 +143,16 @@ bool TfrEntryBook::VerificarDetalheProduto() {
 void TfrEntryBook::IniciarPeriodo() {
     FPodeEmitirLinhaH = false;
     FDetalheProdIPI = VerificarDetalheProduto();
-    CarregarOutrasCFOPDet();
-    CarregarMovimentoIPI();
+    CarregarOutrasCFOPDet(
+        "select L.CHAVELCTOFISENT, L.TIPOIMPOSTO, L.CODIGOCFOP, L.ALIQIMPOSTO, L.OUTRAS from LCTOFISENTCFOPDET L "
+        "where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between "
+        ":pDataIni and :pDataFim order by L.CHAVELCTOFISENT, L.TIPOIMPOSTO, L.CODIGOCFOP, L.ALIQIMPOSTO",
+        "CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO");
+    if (FDetalheProdIPI) CarregarMovimentoIPI(FQuebrarPorAliquotaCfop);
     for (TRecTotal* t : {&FTotalPagICMS, &FTotalPagIPI, &FTotalPagSubs, &FTotalPeriodoICMS, &FTotalPeriodoIPI,
                          &FTotalPeriodoSubs, &FRecDetalhaIPI})
         *t = TRecTotal{};
     PreencherCabecalho();
-}
-
-void TfrEntryBook::CarregarOutrasCFOPDet() {
-    const TVariantArray valores = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                                   Variant::FromDate(PeriodoFinal())};
-    if (!cdsCFOPICMSSP) {
-        cdsCFOPICMSSP = Nutildb::ExecutarSQL(
-            "select L.CHAVELCTOFISENT, L.TIPOIMPOSTO, L.CODIGOCFOP, L.ALIQIMPOSTO, L.OUTRAS from LCTOFISENTCFOPDET L "
-            "where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between "
-            ":pDataIni and :pDataFim order by L.CHAVELCTOFISENT, L.TIPOIMPOSTO, L.CODIGOCFOP, L.ALIQIMPOSTO",
-            valores, true, true, -1, "", nullptr, true);
-    } else {
-        Nutildb::RefreshSQL(cdsCFOPICMSSP, valores, true);
-    }
-    cdsCFOPICMSSP->SetIndexFieldNames("CHAVELCTOFISENT;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO");
-}
-
-void TfrEntryBook::CarregarMovimentoIPI() {
-    if (!FDetalheProdIPI) return;
-    cdsMovimentoIPI = nullptr;
-    auto m = std::make_unique<TnFisListarMovimentoIPI>();
-    m->FCodigoEmpresa = CodigoEmpresa();
-    m->FCodigoEstab = CodigoEstab();
-    m->FDataInicial = PeriodoInicial();
-    m->FDataFinal = PeriodoFinal();
-    m->FEhLivroIPI = false;
-    m->FQuebrarPorAliquota = FQuebrarPorAliquotaCfop;
-    m->Executar();
-    FGerarMovimentoIPI = std::move(m);
-    cdsMovimentoIPI = FGerarMovimentoIPI->FCdsMovimentoIPI;
 }
 
 void TfrEntryBook::PreencherCabecalho() {
@@ -203,40 +174,6 @@ std::string TfrEntryBook::GerarChaveDocumento() const {
     for (const char* c : {"CodigoPessoa", "NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"})
         k += (k.empty() ? "" : ";") + cdsEntrada->FieldByName(c)->AsString();
     return k;
-}
-
-// Each posting's ST rows become its last one, carrying their sums.
-void TfrEntryBook::AgruparSubstituicao() {
-    TnClientDataSet* d = cdsEntrada;
-    const std::string indice = d->IndexFieldNames();
-    d->SetIndexFieldNames("TIPOIMPOSTO;CHAVELCTO");
-    TField* tipo = d->FieldByName("TipoImposto");
-    TField* chave = d->FieldByName("CHAVELCTO");
-    TField* campos[] = {d->FieldByName("BaseImposto"), d->FieldByName("ValorImposto"), d->FieldByName("IsentasImposto"),
-                        d->FieldByName("OutrasImposto")};
-    double soma[4] = {0, 0, 0, 0};
-    d->First();
-    while (!d->Eof()) {
-        if (tipo->AsInteger() != 13) {
-            d->Next();
-            continue;
-        }
-        const std::string k = chave->AsString();
-        for (int i = 0; i < 4; ++i) soma[i] += campos[i]->AsFloat();
-        d->Next();
-        const bool mesma = !d->Eof() && tipo->AsInteger() == 13 && chave->AsString() == k;
-        if (d->Eof()) d->Last(); else d->Prior();
-        if (mesma) {
-            d->Delete();
-            continue;
-        }
-        d->Edit();
-        for (int i = 0; i < 4; ++i) campos[i]->SetAsCurrency(soma[i]);
-        d->Post();
-        for (double& s : soma) s = 0;
-        d->Next();
-    }
-    d->SetIndexFieldNames(indice);
 }
 
 void TfrEntryBook::PreencherLinhaDocumento() {
@@ -460,7 +397,7 @@ void TfrEntryBook::ImprimirLancamentos() {
     FoldCodigoCFOP.clear();
     FOldChaveDetalheIPI.clear();
     FOldChaveDetalheIPITotalizacao.clear();
-    AgruparSubstituicao();
+    AgruparSubstituicao("");
     d->First();
     while (!d->Eof()) {
         const std::string chave = GerarChaveDocumento();

@@ -48,11 +48,8 @@ protected:
 private:
     static bool ValidarTotal(const TRecTotal& t);
     bool VerificarDetalheProduto();
-    void CarregarOutrasCFOPDet();
-    void CarregarMovimentoIPI();
     void PreencherCabecalho();
     std::string GerarChaveDocumento() const;
-    void AgruparSubstituicao();
     void PreencherLinhaDocumento();
     void ImprimirLinhaDocumento();
     bool ExisteDetalhePendente() const;
@@ -80,9 +77,6 @@ private:
     std::unique_ptr<rtl::TStringList> FListaDetalhe, FListaComplHist;
     TnpqLabel* FEtqComplHist = nullptr;
     std::unique_ptr<std::map<std::string, TRecTotal>> FLstTotalEstadoCFOP;
-    TnClientDataSetPtr cdsCFOPICMSSP;
-    std::unique_ptr<TnFisListarMovimentoIPI> FGerarMovimentoIPI;
-    TnClientDataSetMem* cdsMovimentoIPI = nullptr;
     TRecTotal FTotalPagICMS, FTotalPagIPI, FTotalPagSubs, FTotalPeriodoICMS, FTotalPeriodoIPI, FTotalPeriodoSubs,
         FRecDetalhaIPI;
 };

@@ -93,14 +93,11 @@ void TfrEntryBookModelP1::DadosDoEstabelecimento() { cloneCdsEntrada = cdsEntrad
 
 void TfrEntryBookModelP1::LiberarProprios() {
     cloneCdsEntrada = nullptr;
-    cdsMovimentoIPI = nullptr;
-    FGerarMovimentoIPI.reset();
     cdsLctosIPI.reset();
     cdsLctosICMS.reset();
     cdsNotas.reset();
     cdsTotalEstadoIPI.reset();
     cdsTotalCFOPIPI.reset();
-    Nutildb::DestruirSQL(cdsCFOPICMSSP);
     FLista.reset();
 }
 
@@ -124,7 +121,11 @@ void TfrEntryBookModelP1::IniciarPeriodo() {
     FEhTotalCFOP = false;
     FEhTotalEstado = false;
     FApurarDetalheProd = VerificarDetalheProduto();
-    CarregarOutrasCFOPDet();
+    CarregarOutrasCFOPDet(
+        "select L.CHAVELCTOFISENT, L.CODIGOCFOP, L.ALIQIMPOSTO, L.OUTRAS from LCTOFISENTCFOPDET L where "
+        "L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataIni "
+        "and :pDataFim and L.TIPOIMPOSTO = 1 order by L.CHAVELCTOFISENT, L.CODIGOCFOP, L.ALIQIMPOSTO",
+        "CHAVELCTOFISENT;CODIGOCFOP;ALIQIMPOSTO");
     for (TRecTotal* t : {&FTotalPagICMSOp1, &FTotalPagICMSOp2, &FTotalPagICMSOp3, &FTotalPagIPIOp1, &FTotalPagIPIOp2,
                          &FTotalPagIPIOp3, &FTotalPagSubs, &FTotalPeriodoSubs, &FTotalPeriodoIPIOp1,
                          &FTotalPeriodoIPIOp2, &FTotalPeriodoIPIOp3, &FTotalPeriodoICMSOp1, &FTotalPeriodoICMSOp2,
@@ -133,38 +134,10 @@ void TfrEntryBookModelP1::IniciarPeriodo() {
     PreencherCabecalhoComum();
 }
 
-void TfrEntryBookModelP1::CarregarOutrasCFOPDet() {
-    const TVariantArray valores = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                                   Variant::FromDate(PeriodoFinal())};
-    if (!cdsCFOPICMSSP) {
-        cdsCFOPICMSSP = Nutildb::ExecutarSQL(
-            "select L.CHAVELCTOFISENT, L.CODIGOCFOP, L.ALIQIMPOSTO, L.OUTRAS from LCTOFISENTCFOPDET L where "
-            "L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataIni "
-            "and :pDataFim and L.TIPOIMPOSTO = 1 order by L.CHAVELCTOFISENT, L.CODIGOCFOP, L.ALIQIMPOSTO",
-            valores, true, true, -1, "", nullptr, true);
-    } else {
-        Nutildb::RefreshSQL(cdsCFOPICMSSP, valores, true);
-    }
-    cdsCFOPICMSSP->SetIndexFieldNames("CHAVELCTOFISENT;CODIGOCFOP;ALIQIMPOSTO");
-}
-
-// Not split by rate: the movement is keyed by posting and CFOP.
-void TfrEntryBookModelP1::CarregarMovimentoIPI() {
-    cdsMovimentoIPI = nullptr;
-    auto m = std::make_unique<TnFisListarMovimentoIPI>();
-    m->FCodigoEmpresa = CodigoEmpresa();
-    m->FCodigoEstab = CodigoEstab();
-    m->FDataInicial = PeriodoInicial();
-    m->FDataFinal = PeriodoFinal();
-    m->FEhLivroIPI = false;
-    m->Executar();
-    FGerarMovimentoIPI = std::move(m);
-    cdsMovimentoIPI = FGerarMovimentoIPI->FCdsMovimentoIPI;
-}
-
 void TfrEntryBookModelP1::ImprimirLancamentos() {
     if (cdsEntrada->IsEmpty()) return;
-    if (FApurarDetalheProd) CarregarMovimentoIPI();
+    // Not split by rate: the movement is keyed by posting and CFOP.
+    if (FApurarDetalheProd) CarregarMovimentoIPI(false);
     CriarTabelasNotas();
     MontarNotas();
     ImprimirNotas();
@@ -244,43 +217,9 @@ void TfrEntryBookModelP1::CriarTabelasNotas() {
     }
 }
 
-// Each posting's ST rows become one row carrying their sums; then the rows
-// of a document are read by CFOP, tax type and rate.
-void TfrEntryBookModelP1::AgruparSubstituicao() {
-    TnClientDataSet* d = cdsEntrada;
-    d->SetIndexFieldNames("TIPOIMPOSTO;CHAVELCTO");
-    TField* chave = d->FieldByName("CHAVELCTO");
-    TField* campos[] = {d->FieldByName("BaseImposto"), d->FieldByName("ValorImposto"), d->FieldByName("IsentasImposto"),
-                        d->FieldByName("OutrasImposto")};
-    d->SetRange({13}, {13});
-    d->First();
-    while (!d->Eof()) {
-        const std::string k = chave->AsString();
-        double soma[4] = {0, 0, 0, 0};
-        std::vector<TBookmark> linhas;
-        for (; !d->Eof() && chave->AsString() == k; d->Next()) {
-            for (int i = 0; i < 4; ++i) soma[i] += campos[i]->AsFloat();
-            linhas.push_back(d->GetBookmark());
-        }
-        const bool fim = d->Eof();
-        const TBookmark seguinte = fim ? TBookmark{} : d->GetBookmark();
-        d->GotoBookmark(linhas.back());
-        d->Edit();
-        for (int i = 0; i < 4; ++i) campos[i]->SetAsCurrency(soma[i]);
-        d->Post();
-        for (std::size_t i = 0; i + 1 < linhas.size(); ++i) {
-            d->GotoBookmark(linhas[i]);
-            d->Delete();
-        }
-        if (fim) break;
-        d->GotoBookmark(seguinte);
-    }
-    d->CancelRange();
-    d->SetIndexFieldNames("DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF;CODIGOCFOP;TIPOIMPOSTO;ALIQIMPOSTO;");
-}
-
 void TfrEntryBookModelP1::MontarNotas() {
-    AgruparSubstituicao();
+    // The rows of a document are then read by CFOP, tax type and rate.
+    AgruparSubstituicao("DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF;CODIGOCFOP;TIPOIMPOSTO;ALIQIMPOSTO;");
     FOldCfop.clear();
     FOldChaveLcto.clear();
     FOldCodigoTrib = 0;

@@ -56,10 +56,7 @@ private:
     void SomarIPIDetalhe(TRecTotal& rec, const std::string& chave);
     static std::string FormatarValorPositivo(double v);
     bool VerificarDetalheProduto();
-    void CarregarOutrasCFOPDet();
-    void CarregarMovimentoIPI();
     void CriarTabelasNotas();
-    void AgruparSubstituicao();
     void MontarNotas();
     double SomarIPIMovimento(double chave, int cfop, double aliquota);
     void IncluirNota();
@@ -96,9 +93,6 @@ private:
     // links to the documents.
     TnClientDataSetPtr cdsNotas, cdsLctosICMS, cdsLctosIPI;
     TnClientDataSetPtr cdsTotalEstadoIPI, cdsTotalCFOPIPI;
-    TnClientDataSetPtr cdsCFOPICMSSP;
-    std::unique_ptr<TnFisListarMovimentoIPI> FGerarMovimentoIPI;
-    TnClientDataSetMem* cdsMovimentoIPI = nullptr;
     int FID = 1;
     std::string FOldCfop;
     int FOldCodigoTrib = 0;
