@@ -148,6 +148,9 @@ protected:
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
     int TipoLivro() const override;
     std::string TextoTipoLivro() const override;
+    // Only the register's own book type is recorded; a container printing it
+    // under another type keeps the numbering to itself.
+    bool GravaControleLivro() const override { return TipoLivro() == 1; }
 
     // ---- shared operations ----
     static std::string FormatarValor(double valor, bool zeroComoTexto);
