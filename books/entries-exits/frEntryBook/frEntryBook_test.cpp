@@ -342,3 +342,46 @@ TEST_F(LivroEntradas, OtherOperationsOfAGoEstablishment) {
     EXPECT_EQ(cabecalhos, 2);  // January and March; February has none
     EXPECT_EQ(colunas, 2);     // the column header on each of their pages
 }
+
+// The page and the placing of the layout for the orientation, by model.
+TEST_F(LivroEntradas, LandscapeTurnsThePageAndPlacesTheLayout) {
+    struct Caso {
+        const char* orientacao;
+        const char* modelo;
+        bool papelDeitado;  // the paper set to 11 x 8.5 before the print
+        int orientation;
+        double largura, altura;
+        double livroFolha, valores, titulo, semMovimento;
+        bool complemento;
+    };
+    const Caso casos[] = {
+        {"1", "1", false, 1, 11, 8.5, 786, 712, 669, 987, true},
+        {"0", "1", true, 0, 8.5, 11, 546, 472, 429, 747, false},
+        {"1", "2", false, 1, 11, 8.5, 780, 660, 630, 996, true},
+        {"0", "2", false, 0, 0, 0, 540, 420, 390, 756, false},  // another paper stays
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.orientacao) + "/" + c.modelo);
+        double larguraAntes = 0, alturaAntes = 0;
+        host.Preparar = [&](TnrwReport& rep) {
+            if (c.papelDeitado) {
+                rep.SetPaperWidth(11);
+                rep.SetPaperHeight(8.5);
+            }
+            larguraAntes = rep.PaperWidth();
+            alturaAntes = rep.PaperHeight();
+        };
+        auto r = Rodar({{"pOrientacao", c.orientacao}, {"ReportFor", c.modelo}, {"pDataFinal", "31/01/2025"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        TnrwReport& rep = r.Rep();
+        EXPECT_EQ(rep.Orientation(), c.orientation);
+        EXPECT_EQ(rep.PaperWidth(), c.largura ? c.largura : larguraAntes);
+        EXPECT_EQ(rep.PaperHeight(), c.altura ? c.altura : alturaAntes);
+        EXPECT_EQ(rep.ObjectByName("EtqLivroFolha")->Left, c.livroFolha);
+        EXPECT_EQ(rep.ObjectByName("EtqPeriodo")->Left, c.livroFolha);
+        EXPECT_EQ(rep.ObjectByName("EtqOperacoesSemCreditoImpostoOutras")->Left, c.valores);
+        EXPECT_EQ(rep.ObjectByName("EtqTitulo")->Width, c.titulo);
+        EXPECT_EQ(rep.ObjectByName("EtiSemMovimento")->Width, c.semMovimento);
+        EXPECT_EQ(rep.ObjectByName("EtqComplHist")->Visible, c.complemento);
+    }
+}
