@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "LivroTeste.h"
+#include "LancamentosEntrada.h"
 #include "NrwTestHost.h"
 #include "Nutildb.h"
 
@@ -33,16 +34,8 @@ protected:
             "(1, 1, 1102, 'Compra para comercialização', '1150', 1);");
     }
     void Nota(int chave, int pessoa, const std::string& data, int numero) {
-        host.Banco().Sql(
-            "INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, DATAEMISSAO, "
-            "NUMERONF, ESPECIENF, SERIENF, SUBSERIENF, CDMODELO, EMITENTENF, CONTRIBUINTE, SIGLAESTADOORIGEM, VALORCONTABIL) "
-            "VALUES (1, 1, :c, :p, :d, :d, :n, 'NFE', '1', '', '55', 'T', 1, 'SP', 100)",
-            {chave, pessoa, data, numero});
-        host.Banco().Sql(
-            "INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-            "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) VALUES "
-            "(1, 1, :c, 1102, 1, 18, :d, 100, 100, 18, 0, 0)",
-            {chave, data});
+        nrwteste::LancarNotaEntrada(host.Banco(), {chave, data, numero, 100, pessoa});
+        nrwteste::LancarImpostoEntrada(host.Banco(), {chave, data, 1102, 1, 18, 100, 100, 18, 0, 0, {}});
     }
     void Controle(const rtl::Variant& meses, int frenteVerso) {
         host.Banco().Sql(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LivroTeste.h"
+#include "LancamentosEntrada.h"
 #include "NrwTestHost.h"
 
 using nrwteste::THostTeste;
@@ -34,16 +35,8 @@ protected:
 
     void Documento(int chave, const std::string& data, int numero, const std::string& serie, const std::string& sub,
                    int cfop, double contabil, double base, double imposto, double isentas, double outras) {
-        host.Banco().Sql(
-            "INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, DATAEMISSAO, "
-            "NUMERONF, ESPECIENF, SERIENF, SUBSERIENF, CDMODELO, EMITENTENF, CONTRIBUINTE, SIGLAESTADOORIGEM, VALORCONTABIL) "
-            "VALUES (1, 1, :c, 7, :d, :d, :n, 'NFE', :s, :u, '55', 'T', 1, 'SP', :v)",
-            {chave, data, numero, serie, sub, contabil});
-        host.Banco().Sql(
-            "INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-            "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) VALUES "
-            "(1, 1, :c, :f, 1, 18, :d, :v, :b, :i, :e, :o)",
-            {chave, cfop, data, contabil, base, imposto, isentas, outras});
+        nrwteste::LancarNotaEntrada(host.Banco(), {chave, data, numero, contabil, 7, serie, sub});
+        nrwteste::LancarImpostoEntrada(host.Banco(), {chave, data, cfop, 1, 18, contabil, base, imposto, isentas, outras, {}});
     }
 
     TResultado Rodar(Params extra = {}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LivroTeste.h"
+#include "LancamentosEntrada.h"
 #include "NrwTestHost.h"
 
 using nrwteste::THostTeste;
@@ -28,20 +29,13 @@ protected:
     }
 
     void Nota(int chave, const std::string& data, int numero, double contabil) {
-        host.Banco().Sql(
-            "INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, DATAEMISSAO, "
-            "NUMERONF, ESPECIENF, SERIENF, SUBSERIENF, CDMODELO, EMITENTENF, CONTRIBUINTE, SIGLAESTADOORIGEM, VALORCONTABIL) "
-            "VALUES (1, 1, :c, 7, :d, :d, :n, 'NFE', '1', '', '55', 'T', 1, 'SP', :v)",
-            {chave, data, numero, contabil});
+        nrwteste::LancarNotaEntrada(host.Banco(), {chave, data, numero, contabil});
     }
     // A tax row of the note: tipo 1 ICMS, 10 IPI, 13 ST (with its operation code).
     void Imposto(int chave, const std::string& data, int cfop, int tipo, double contabil, double base, double aliq,
                  double imposto, double isentas, double outras, const rtl::Variant& operacao = rtl::Variant()) {
-        host.Banco().Sql(
-            "INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-            "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, "
-            "CODIGOOPERACAOFIS) VALUES (1, 1, :c, :f, :t, :a, :d, :v, :b, :i, :e, :o, :op)",
-            {chave, cfop, tipo, aliq, data, contabil, base, imposto, isentas, outras, operacao});
+        nrwteste::LancarImpostoEntrada(host.Banco(),
+                                       {chave, data, cfop, tipo, aliq, contabil, base, imposto, isentas, outras, operacao});
     }
     // The note of the Part's example: ICMS 1000 at 18 % with 200 other, IPI 100 on 1000.
     void NotaComIPI() {
