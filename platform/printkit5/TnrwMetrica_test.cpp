@@ -130,14 +130,22 @@ TEST(TnrwReport, LabelThatDoesNotFitIsCutAtACharacter) {
     EXPECT_EQ(itens[4].texto, "operação\n" + MaiorInicio("de saída tributada", itens[4].fonte, 60));  // each line
     EXPECT_EQ(rep.Trace().Bandas().at(0)->Texto("etiDireita"), texto);
 
-    // 120 units are 17 columns: each label shows the first 17 characters.
+    // The text form shows of each label at least what the paper shows, cut
+    // by the same rule, and the right one ends at its right edge.
     std::string linha;
     std::istringstream txt(TnrwRender::Texto(rep.Documento()));
     while (std::getline(txt, linha) && linha.find("Compra") == std::string::npos) {
     }
-    std::size_t n = 0;
-    for (std::size_t p = linha.find("Compra para comer"); p != std::string::npos; p = linha.find("Compra para comer", p + 1)) ++n;
-    EXPECT_EQ(n, 3u) << linha;
-    EXPECT_EQ(linha.find("comerc"), std::string::npos) << linha;
-    EXPECT_EQ(linha.substr(linha.size() - 17), "Compra para comer");  // the right one ends at its right edge
+    std::vector<std::string> mostrados;
+    for (std::size_t p = linha.find("Compra"); p != std::string::npos; p = linha.find("Compra", p + 1)) {
+        const std::size_t fim = linha.find("  ", p);
+        mostrados.push_back(linha.substr(p, fim == std::string::npos ? std::string::npos : fim - p));
+    }
+    ASSERT_EQ(mostrados.size(), 3u) << linha;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(mostrados[i].rfind(itens[i].texto, 0), 0u) << mostrados[i];
+        EXPECT_EQ(texto.rfind(mostrados[i], 0), 0u) << mostrados[i];
+        EXPECT_LT(mostrados[i].size(), texto.size());
+    }
+    EXPECT_EQ(linha.substr(linha.size() - mostrados[2].size()), mostrados[2]);
 }

@@ -30,9 +30,73 @@ std::vector<std::string> Linhas(const std::string& texto) {
     return out;
 }
 
-// Character grid of the text form: one column is 7 layout units, one row 14.
+// Character grid of the text form. A column is at most 7 layout units and a
+// row at least 14; a page of small print gets narrower columns, so that every
+// text shows in the grid what it shows on paper, and rows are pushed apart so
+// that two lines of print never fall on one row.
 constexpr double kColuna = 7.0;
+constexpr double kColunaMinima = 3.0;
 constexpr double kLinha = 14.0;
+// Texts whose tops differ by less than this share a row.
+constexpr double kMesmaLinha = 4.0;
+
+// Height of a line of print, in layout units (the PDF's line spacing).
+double AlturaLinha(const TnrwFonte& f) { return f.Size * kUnidadesPorPolegada / 72.0 * 1.164; }
+
+double ColunaDaPagina(const TnrwPagina& pg) {
+    double col = kColuna;
+    for (const auto& it : pg.itens) {
+        if (it.tipo != TnrwItem::Tipo::Texto || it.w <= 0) continue;
+        for (const auto& l : Linhas(it.texto)) {
+            const std::size_t n = rtl::utf8::Decode(l).size();
+            if (n > 0) col = std::min(col, it.w / static_cast<double>(n));
+        }
+    }
+    return std::max(col, kColunaMinima);
+}
+
+// Rows of the page: each distinct top of a line of print gets its own row,
+// in order, as near as it can to its place at 14 units a row.
+class TLinhasDaPagina {
+public:
+    explicit TLinhasDaPagina(const TnrwPagina& pg) {
+        std::vector<double> ys;
+        for (const auto& it : pg.itens) {
+            if (it.tipo != TnrwItem::Tipo::Texto) continue;
+            const std::size_t n = Linhas(it.texto).size();
+            for (std::size_t k = 0; k < n; ++k) ys.push_back(it.y + static_cast<double>(k) * AlturaLinha(it.fonte));
+        }
+        std::sort(ys.begin(), ys.end());
+        for (double y : ys) {
+            if (!FTopos.empty() && y - FTopos.back() < kMesmaLinha) continue;
+            const int r = static_cast<int>(std::lround(y / kLinha));
+            FLinhas.push_back(FLinhas.empty() ? r : std::max(FLinhas.back() + 1, r));
+            FTopos.push_back(y);
+        }
+    }
+    // Row of a line of print (the k-th of a text at y).
+    int DoTexto(double y) const {
+        auto i = std::upper_bound(FTopos.begin(), FTopos.end(), y + kMesmaLinha / 2);
+        return i == FTopos.begin() ? static_cast<int>(std::lround(y / kLinha)) : FLinhas[static_cast<std::size_t>(i - FTopos.begin() - 1)];
+    }
+    // Row of a line or box edge: after the print above it, before the print below.
+    int DoTraco(double y) const {
+        auto i = std::upper_bound(FTopos.begin(), FTopos.end(), y);
+        const std::size_t g = static_cast<std::size_t>(i - FTopos.begin());
+        int r = g == 0 ? static_cast<int>(std::lround(y / kLinha))
+                       : FLinhas[g - 1] + static_cast<int>(std::lround((y - FTopos[g - 1]) / kLinha));
+        if (g < FTopos.size()) r = std::min(r, FLinhas[g]);
+        return r;
+    }
+    int Total(double altura) const {
+        const int r = static_cast<int>(std::ceil(altura / kLinha));
+        return FLinhas.empty() ? r : std::max(r, FLinhas.back() + 1 + static_cast<int>(std::ceil((altura - FTopos.back()) / kLinha)));
+    }
+
+private:
+    std::vector<double> FTopos;
+    std::vector<int> FLinhas;
+};
 
 }  // namespace
 
@@ -42,12 +106,15 @@ std::string Texto(const TnrwDocumento& doc) {
     std::string out;
     for (std::size_t p = 0; p < doc.paginas.size(); ++p) {
         const TnrwPagina& pg = doc.paginas[p];
-        const int cols = std::max(1, static_cast<int>(std::ceil(pg.largura / kColuna)));
-        const int rows = std::max(1, static_cast<int>(std::ceil(pg.altura / kLinha)));
+        const double coluna = ColunaDaPagina(pg);
+        const TLinhasDaPagina linhasDaPagina(pg);
+        const int cols = std::max(1, static_cast<int>(std::ceil(pg.largura / coluna)));
+        const int rows = std::max(1, linhasDaPagina.Total(pg.altura));
         std::vector<std::u32string> grade(static_cast<std::size_t>(rows), std::u32string(static_cast<std::size_t>(cols), U' '));
         auto put = [&](int r, int c, char32_t ch) {
             if (r >= 0 && r < rows && c >= 0 && c < cols) grade[r][c] = ch;
         };
+        auto colunaDe = [&](double x) { return static_cast<int>(std::lround(x / coluna)); };
         // Texts first; lines only where they cross no text, since a row of
         // the grid is taller than a thin band.
         std::vector<bool> linhaComTexto(static_cast<std::size_t>(rows), false);
@@ -56,8 +123,8 @@ std::string Texto(const TnrwDocumento& doc) {
         const TnrwMedida colunas = TnrwMedida::EmColunas(1);
         for (const auto& it : pg.itens) {
             if (it.tipo != TnrwItem::Tipo::Texto) continue;
-            const int inicio = static_cast<int>(std::lround(it.x / kColuna));
-            const int largura = static_cast<int>(std::lround(it.w / kColuna));
+            const int inicio = colunaDe(it.x);
+            const int largura = colunaDe(it.x + it.w) - inicio;
             const std::string& valor = it.valor.empty() ? it.texto : it.valor;
             const std::string texto = it.w > 0 ? colunas.Ajustar(valor, largura, it.memo) : valor;
             auto linhas = Linhas(texto);
@@ -67,7 +134,9 @@ std::string Texto(const TnrwDocumento& doc) {
                 int len = static_cast<int>(s.size());
                 if (it.alinhamento == 1) c0 += largura - len;
                 else if (it.alinhamento == 2) c0 += (largura - len) / 2;
-                int r = static_cast<int>(std::lround(it.y / kLinha)) + static_cast<int>(k);
+                const int r = k == 0 ? linhasDaPagina.DoTexto(it.y)
+                                     : std::max(linhasDaPagina.DoTexto(it.y) + static_cast<int>(k),
+                                                linhasDaPagina.DoTexto(it.y + static_cast<double>(k) * AlturaLinha(it.fonte)));
                 for (int i = 0; i < len; ++i) put(r, c0 + i, s[static_cast<std::size_t>(i)]);
                 if (r >= 0 && r < rows && len > 0) linhaComTexto[static_cast<std::size_t>(r)] = true;
             }
@@ -80,10 +149,10 @@ std::string Texto(const TnrwDocumento& doc) {
         };
         for (const auto& it : pg.itens) {
             if (it.tipo == TnrwItem::Tipo::Texto) continue;
-            int c0 = static_cast<int>(std::lround(it.x / kColuna));
-            int c1 = static_cast<int>(std::lround((it.x + it.w) / kColuna));
-            int r0 = static_cast<int>(std::lround(it.y / kLinha));
-            int r1 = static_cast<int>(std::lround((it.y + it.h) / kLinha));
+            int c0 = colunaDe(it.x);
+            int c1 = colunaDe(it.x + it.w);
+            int r0 = linhasDaPagina.DoTraco(it.y);
+            int r1 = linhasDaPagina.DoTraco(it.y + it.h);
             if (it.tipo == TnrwItem::Tipo::Linha) {
                 if (std::fabs(it.h) < 1) {
                     for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c) traco(r0, c, U'-');

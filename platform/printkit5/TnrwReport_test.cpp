@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "Exception.h"
 #include "TnrwArquivoSaida.h"
@@ -234,15 +236,18 @@ TEST(TnrwRender, TextAndPdfShowWhatWasPrinted) {
     EXPECT_NE(txt.find("Açúcar refinado"), std::string::npos);
     EXPECT_NE(txt.find("---"), std::string::npos);
 
-    // A label prints inside its width (300 units: 43 columns).
+    // A label prints inside its width, and the text form shows of it what
+    // the paper shows.
     TnrwReport longo(Definicao());
     longo.Executar([&] {
-        longo.GetParams()->SetValues("pValor", std::string(40, 'a') + "bbbbbbbbbb");
+        longo.GetParams()->SetValues("pValor", std::string(40, 'a') + std::string(20, 'b'));
         longo.RepPrintSection(8);
     });
+    const std::string noPapel = longo.Documento().paginas.at(0).itens.at(0).texto;
+    ASSERT_LT(noPapel.size(), 60u);
     const std::string t = TnrwRender::Texto(longo.Documento());
-    EXPECT_NE(t.find(std::string(40, 'a') + "bbb\n"), std::string::npos);
-    EXPECT_EQ(t.find("bbbb"), std::string::npos);
+    EXPECT_NE(t.find(noPapel + "\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find(noPapel + "b"), std::string::npos) << t;
 
     const std::filesystem::path pdf = nrwteste::CaminhoTemporario("render.pdf");
     TnrwRender::Pdf(rep.Documento(), pdf.string());
@@ -252,6 +257,39 @@ TEST(TnrwRender, TextAndPdfShowWhatWasPrinted) {
     EXPECT_EQ(head, "%PDF-");
     in.close();
     std::filesystem::remove(pdf);
+}
+
+// Small print in thin bands: the text form narrows its columns and keeps
+// every band on a row of its own, so codes and dates read whole.
+TEST(TnrwRender, SmallPrintInThinBandsReadsWhole) {
+    TnrwReport rep(TnrwDefinicao::Ler(R"({"report": "frMiudo", "bands": [{"number": 8, "height": 9, "objects": [
+        {"type": "label", "name": "etiData", "left": 0, "top": 0, "width": 46, "font": {"size": 5}, "variable": "pData"},
+        {"type": "label", "name": "etiCfop", "left": 48, "top": 0, "width": 20, "font": {"size": 5}, "variable": "pCfop"},
+        {"type": "label", "name": "etiValor", "left": 70, "top": 0, "width": 40, "alignment": 1, "font": {"size": 5},
+         "variable": "pValor"}]}]})",
+                                      "frMiudo.report.json"));
+    const std::vector<std::array<std::string, 3>> linhas = {
+        {"01/01/2025", "1102", "1.293,60"}, {"02/01/2025", "2102", "682,14"}, {"31/01/2025", "1556", "0,00"}};
+    rep.Executar([&] {
+        for (const auto& l : linhas) {
+            rep.GetParams()->SetValues("pData", l[0]);
+            rep.GetParams()->SetValues("pCfop", l[1]);
+            rep.GetParams()->SetValues("pValor", l[2]);
+            rep.RepPrintSection(8);
+        }
+    });
+    for (const auto& it : rep.Documento().paginas.at(0).itens) ASSERT_EQ(it.texto, it.valor) << "fits on paper";
+    std::istringstream txt(TnrwRender::Texto(rep.Documento()));
+    std::vector<std::string> lidas;
+    for (std::string l; std::getline(txt, l);)
+        if (!l.empty()) lidas.push_back(l);
+    ASSERT_EQ(lidas.size(), linhas.size()) << txt.str();
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        std::istringstream campos(lidas[i]);
+        std::string data, cfop, valor;
+        campos >> data >> cfop >> valor;
+        EXPECT_EQ((std::array<std::string, 3>{data, cfop, valor}), linhas[i]) << lidas[i];
+    }
 }
 
 // A full disk or a missing folder is a failure, never a file reported saved.
