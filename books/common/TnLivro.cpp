@@ -327,7 +327,8 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
         if (Rep()->DelphiCanPrintSection(FPerfil.BandaTexto)) RepPrintSection(FPerfil.BandaTexto);
     }
     RepParam(var, "");
-    if (grafico && Rep()->DelphiCanPrintSection(FPerfil.BandaTesteFim)) RepPrintSection(FPerfil.BandaFechamento);
+    if ((grafico || FPerfil.FechamentoEmTodosModelos) && Rep()->DelphiCanPrintSection(FPerfil.BandaTesteFim))
+        RepPrintSection(FPerfil.BandaFechamento);
     formas(true);
 }
 

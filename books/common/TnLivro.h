@@ -73,6 +73,7 @@ struct TnPerfilLivro {
     int BandaTexto = 12;
     int BandaFechamento = 15;    // printed in the graphic model when BandaTesteFim fits
     int BandaTesteFim = 17;
+    bool FechamentoEmTodosModelos = false;  // the closing band in every print model
     std::string EtiquetaTexto = "etiTexto";
     std::string VariavelTexto = "pTexto";
     std::string LegendaEmBranco = "            E M     B R A N C O            ";
