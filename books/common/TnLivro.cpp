@@ -6,6 +6,7 @@
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Ndialogs.h"
+#include "Nutildb.h"
 #include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
@@ -115,8 +116,7 @@ void TnLivro::ImprimirInterno() {
     PrepararPassada();
 
     // The term range, from the establishment the cursor stands on.
-    FPeriodoTermoIni = std::max(FDataInicial, InicioAtividade());
-    FPeriodoTermoFim = FimAtividade() == 0 ? FDataFinal : std::min(FDataFinal, FimAtividade());
+    LimitarTermo();
 
     if (FPerfil.Progresso) {
         PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
@@ -140,6 +140,7 @@ void TnLivro::ImprimirEstabelecimento() {
     FLivAtual = 0;
     FTotPagina = 0;
     FEncerrado = false;
+    if (FPerfil.TermoDoEstabelecimento) LimitarTermo();
     AntesEstabelecimento();
     FPeriodos = Periodos();
     for (FIndicePeriodo = 0; FIndicePeriodo < FPeriodos.size();) {
@@ -176,6 +177,11 @@ void TnLivro::FimDaPassada() {
 
 // ---- activity and periods ----
 
+void TnLivro::LimitarTermo() {
+    FPeriodoTermoIni = std::max(FDataInicial, InicioAtividade());
+    FPeriodoTermoFim = FimAtividade() == 0 ? FDataFinal : std::min(FDataFinal, FimAtividade());
+}
+
 TDateTime TnLivro::InicioAtividade() const {
     TField* f = CdsEstab()->FindField("DataInicioAtiv");
     return f && !f->IsNull() ? f->AsDateTime() : 0;
@@ -191,6 +197,50 @@ TnPeriodoLivro TnLivro::LimitarPeriodo(const TnPeriodoLivro& p) const {
     if (FIndicePeriodo == 0 && InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
     if (FimAtividade() != 0) out.Final = std::min(out.Final, FimAtividade());
     return out;
+}
+
+// ---- helpers of the assessment books ----
+
+void TnLivro::CursorPeriodosApurados(TnClientDataSetPtr& cds, int tipoImposto) const {
+    TnClientDataSet* estab = CdsEstab();
+    const TVariantArray valores = {estab->FieldByName("CodigoEmpresa")->AsInteger(),
+                                   estab->FieldByName("CodigoEstab")->AsInteger(), tipoImposto,
+                                   Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)};
+    if (!cds) {
+        cds = Nutildb::ExecutarSQL(
+            "select DATAINICIAL, DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :CodigoEmpresa and CODIGOESTAB = "
+            ":CodigoEstab and TIPOIMPOSTO = :Imposto and DATAINICIAL between :DataInicial and :DataFinal ",
+            valores);
+    } else {
+        Nutildb::RefreshSQL(cds, valores, true);
+    }
+    cds->SetIndexFieldNames("DATAINICIAL");
+}
+
+void TnLivro::FiltrarOrigem(TnClientDataSet* totais, const std::string& origem) {
+    totais->SetFilter("ORIGEM = " + Nutil::ValorParaFiltro(Variant(origem)));
+    totais->SetFiltered(true);
+    const bool entrada = origem == "A";
+    RepParam("pTipoMovimento", entrada ? "E N T R A D A S" : "S A Í D A S");
+    RepParam("pTipoOp", entrada ? "Crédito" : "Débito");
+    RepParam("pTipoImposto", entrada ? "Creditado" : "Debitado");
+}
+
+void TnLivro::EscreverDadosEstabelecimento(int tipoInscrFederal) {
+    TnClientDataSet* estab = CdsEstab();
+    TnpqPowerParam* p = GetParams();
+    p->SetValues("pNomeEstab", estab->FieldByName("NomeEstab")->AsString());
+    p->SetValues("pInscrFed", Vexfuncoes_u::FormatarInscrFederal(static_cast<TnTipoInscrFederal>(tipoInscrFederal),
+                                                                   estab->FieldByName("InscrFederal")->AsString(),
+                                                                   estab->FieldByName("CodigoEmpresa")->AsInteger(), true));
+    p->SetValues("pInscrEstad",
+                 "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(estab->FieldByName("InscrEstad")->AsString()));
+}
+
+void TnLivro::AvisoPeriodoNaoApurado(TDateTime inicio, TDateTime fim, const std::string& imposto) {
+    if (!IsDrawNormal()) return;
+    Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) + " : Não foi efetuada a apuração " +
+                              imposto + " no período (" + DateToStr(inicio) + " a " + DateToStr(fim) + ")");
 }
 
 // ---- terms ----

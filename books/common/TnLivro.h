@@ -84,6 +84,9 @@ struct TnPerfilLivro {
     std::vector<std::string> FormasRetrato;
     // A month break found for a period is forgotten when the next starts.
     bool LimparQuebraNoPeriodo = false;
+    // The terms of each establishment carry its own activity-bounded range
+    // (false: the range of the establishment the pass starts on).
+    bool TermoDoEstabelecimento = false;
 
     // The warning of the book without numbering set up.
     bool AvisarSemNumeracao = true;
@@ -179,6 +182,20 @@ protected:
     // The candidate test of a month-break rule, for CandidatoQuebraMes.
     bool CandidatoPorRegra(TnQuebraMes regra, rtl::TDateTime proximoFinal) const;
 
+    // ---- helpers of the assessment books ----
+    // The periods of the current establishment assessed for a tax whose
+    // start lies in the run's range (PERIODOAPURADOFIS), indexed by start:
+    // made on the first call, refreshed on the next.
+    void CursorPeriodosApurados(TnClientDataSetPtr& cds, int tipoImposto) const;
+    // The movement of one origin ("A" entries, "B" exits) of the totals by
+    // CFOP, and the heading of its list.
+    void FiltrarOrigem(TnClientDataSet* totais, const std::string& origem);
+    // The page header's establishment name and registrations.
+    void EscreverDadosEstabelecimento(int tipoInscrFederal);
+    // The warning of a stretch of the run without assessment, in the drawn
+    // pass ("do IPI", "dos impostos estaduais").
+    void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim, const std::string& imposto);
+
     // ---- what the books read ----
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
@@ -207,6 +224,8 @@ private:
     void ImprimirTermo(int termo, int livro, int folhas);
     void ImprimirEspacoReservado();
     bool ExisteOutroLivro();
+    // The term range of the current establishment's activity.
+    void LimitarTermo();
 
     std::unique_ptr<TnDMControleLivro> FDMControleLivro;
     std::unique_ptr<TnDMReport> FDMRepAE;

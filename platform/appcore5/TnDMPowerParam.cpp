@@ -6,6 +6,10 @@ rtl::Variant TnDMPowerParam::GetPropertyValue(const std::string& name) {
     throw rtl::Exception(ClassName() + ": propriedade '" + name + "' não existe");
 }
 
+rtl::TObject* TnDMPowerParam::GetPropertyObject(const std::string& name) {
+    throw rtl::Exception(ClassName() + ": propriedade '" + name + "' não existe");
+}
+
 rtl::TComponent* TnDMPowerParam::FindComponent(const std::string& name) const {
     rtl::TComponent* c = TComponent::FindComponent(name);
     if (!c) throw rtl::Exception(ClassName() + ": componente '" + name + "' não existe");

@@ -19,8 +19,11 @@ public:
     virtual void Preparar() {}
     // Runs it with the parameters as set; refills its tables.
     virtual void Executar() {}
-    // A property of the provider ("ListaUF"); unknown names raise.
+    // A property of the provider; unknown names raise.
     virtual rtl::Variant GetPropertyValue(const std::string& name);
+    // An object-valued property ("ListaUF"), owned by the provider; unknown
+    // names raise.
+    virtual rtl::TObject* GetPropertyObject(const std::string& name);
     // The result table of that name; a name the provider lacks raises,
     // naming both.
     rtl::TComponent* FindComponent(const std::string& name) const;

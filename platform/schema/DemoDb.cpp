@@ -225,6 +225,7 @@ void InserirDemo(TnConexaoSQLite& c) {
     Pessoas(c);
     Ipi(c);
     InserirDemoLancamentos(c);
+    InserirDemoIcms(c);
 }
 
 }  // namespace Schema

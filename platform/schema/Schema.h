@@ -20,5 +20,7 @@ void CriarBancoDemo(const std::string& arquivo);
 void InserirDemo(TnConexaoSQLite& conexao);
 // The fiscal postings of the demo (part of InserirDemo).
 void InserirDemoLancamentos(TnConexaoSQLite& conexao);
+// The ICMS assessment of the demo (after the postings it sums).
+void InserirDemoIcms(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

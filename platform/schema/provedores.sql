@@ -13,3 +13,46 @@ CREATE TABLE DP_FISDPGERARIPI (
   COMPETENCIA      DATE,                       -- month of the value; Null: a line without values
   VALOR            DOUBLE PRECISION
 );
+
+-- TnFisDPListarTotalICMSOutros and TnFisDPListarTotalICMS<UF>: the ICMS
+-- assessment summary of a period by operation code (CLASSIF 0 a main row,
+-- other values detail rows); the AL form names the person and note of a row.
+CREATE TABLE DP_FISDPLISTARTOTALICMS (
+  CLASSE           VARCHAR(40)  NOT NULL,      -- 'OUTROS' or the state
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,      -- start of the assessed period
+  CODIGOOPERACAOFIS INTEGER     NOT NULL,
+  DESCROPERACAOFIS VARCHAR(200),
+  VALORTOTAL       DOUBLE PRECISION,
+  CLASSIF          INTEGER      DEFAULT 0,
+  SEQUENCIA        INTEGER      DEFAULT 0,
+  CODIGOPESSOA     INTEGER,
+  DATALCTOFIS      DATE,
+  NUMERONF         VARCHAR(20)
+);
+
+-- TnFisDPGerarSubTribut: the tax-substitution quadro lines of a period by
+-- state, the value last.
+CREATE TABLE DP_FISDPGERARSUBTRIBUT (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  SIGLAESTADO      CHAR(2)      NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  DESCR            VARCHAR(200),
+  VALOR            DOUBLE PRECISION
+);
+
+-- TnFisDPGerarDIFALFCP: the DIFAL/FCP quadro lines of a period by state
+-- (TIPOREGISTRO 1: a row the books do not print), the value last.
+CREATE TABLE DP_FISDPGERARDIFALFCP (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  SIGLAESTADO      CHAR(2)      NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  TIPOREGISTRO     INTEGER      DEFAULT 0,
+  DESCR            VARCHAR(200),
+  VALOR            DOUBLE PRECISION
+);

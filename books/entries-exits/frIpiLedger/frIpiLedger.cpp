@@ -98,17 +98,7 @@ void TfrIpiLedger::AntesEstabelecimento() {
 }
 
 std::vector<TnPeriodoLivro> TfrIpiLedger::Periodos() {
-    const TVariantArray valores = {FCodigoEmpresa, FCodigoEstab, 10, Variant::FromDate(DataInicial()),
-                                   Variant::FromDate(DataFinal())};
-    if (!cdsPeriodo) {
-        cdsPeriodo = Nutildb::ExecutarSQL(
-            "select DATAINICIAL, DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :CodigoEmpresa and "
-            "CODIGOESTAB = :CodigoEstab and TIPOIMPOSTO = :IPI and DATAINICIAL between :DataInicial and :DataFinal",
-            valores);
-    } else {
-        Nutildb::RefreshSQL(cdsPeriodo, valores, true);
-    }
-    cdsPeriodo->SetIndexFieldNames("DATAINICIAL");
+    CursorPeriodosApurados(cdsPeriodo, 10);
     std::vector<TnPeriodoLivro> out;
     for (cdsPeriodo->First(); !cdsPeriodo->Eof(); cdsPeriodo->Next())
         out.push_back({cdsPeriodo->FieldByName("DATAINICIAL")->AsDateTime(), cdsPeriodo->FieldByName("DATAFINAL")->AsDateTime()});
@@ -117,14 +107,7 @@ std::vector<TnPeriodoLivro> TfrIpiLedger::Periodos() {
         AvisoPeriodoNaoApurado(DataInicial(), DataFinal());
         return out;
     }
-    TnClientDataSet* estab = CdsEstab();
-    TnTipoInscrFederal tipo = static_cast<TnTipoInscrFederal>(std::clamp(estab->FieldByName("TipoInscr")->AsInteger() - 1, 0, 2));
-    TnpqPowerParam* p = GetParams();
-    p->SetValues("pNomeEstab", estab->FieldByName("NomeEstab")->AsString());
-    p->SetValues("pInscrFed", Vexfuncoes_u::FormatarInscrFederal(tipo, estab->FieldByName("InscrFederal")->AsString(),
-                                                                   FCodigoEmpresa, true));
-    p->SetValues("pInscrEstad",
-                 "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(estab->FieldByName("InscrEstad")->AsString()));
+    EscreverDadosEstabelecimento(std::clamp(CdsEstab()->FieldByName("TipoInscr")->AsInteger() - 1, 0, 2));
     if (out.front().Inicial > DataInicial()) AvisoPeriodoNaoApurado(DataInicial(), IncDay(out.front().Inicial, -1));
     return out;
 }
@@ -139,10 +122,7 @@ bool TfrIpiLedger::CandidatoQuebraMes(TDateTime proximoFinal) const {
 }
 
 void TfrIpiLedger::AvisoPeriodoNaoApurado(TDateTime inicio, TDateTime fim) {
-    if (!IsDrawNormal()) return;
-    Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
-                              " : Não foi efetuada a apuração do IPI no período (" + DateToStr(inicio) + " a " +
-                              DateToStr(fim) + ")");
+    TnLivro::AvisoPeriodoNaoApurado(inicio, fim, "do IPI");
 }
 
 bool TfrIpiLedger::VerificarDetalhamentoIPI() {
@@ -204,13 +184,8 @@ void TfrIpiLedger::ImprimirBanda(const std::string& cfop, const std::string& des
 }
 
 void TfrIpiLedger::ListarMovimento(const std::string& origem) {
-    cdsDetalhe->SetFilter("ORIGEM = " + Nutil::ValorParaFiltro(Variant(origem)));
-    cdsDetalhe->SetFiltered(true);
     FTipoCabecalho = 1;
-    const bool entrada = origem == "A";
-    RepParam("pTipoMovimento", entrada ? "E N T R A D A S" : "S A Í D A S");
-    RepParam("pTipoOp", entrada ? "Crédito" : "Débito");
-    RepParam("pTipoImposto", entrada ? "Creditado" : "Debitado");
+    FiltrarOrigem(cdsDetalhe, origem);
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     if (cdsDetalhe->IsEmpty()) {
         ImprimirPeriodoSemMovimentacao(false);

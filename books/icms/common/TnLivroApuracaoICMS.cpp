@@ -1,0 +1,596 @@
+#include "TnLivroApuracaoICMS.h"
+
+#include <algorithm>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "Vexfuncoes_u.h"
+
+using namespace rtl;
+
+bool TRecTotalICMS::TemValor() const { return ValorContabil + BaseCalculo + ValorImposto + Isentas + Outras > 0; }
+
+namespace {
+
+std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
+
+// The group of a CFOP's first digit: 0 in the state, 1 other states, 2
+// abroad, -1 none. A CFOP that does not begin with a digit stops the run.
+int GrupoCFOP(const std::string& cfop) {
+    const char c = cfop.empty() ? ' ' : cfop[0];
+    if (c < '0' || c > '9')
+        throw Exception("O CFOP '" + cfop + "' não começa por um algarismo: não é possível agrupá-lo no livro de apuração do ICMS.");
+    switch (c) {
+        case '1':
+        case '5': return 0;
+        case '2':
+        case '6': return 1;
+        case '3':
+        case '7': return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+TnLivroApuracaoICMS::TnLivroApuracaoICMS(TnrwReport* _ARep) : TnLivro(_ARep) {
+    FPerfil.TipoLivro = 6;
+    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
+    FPerfil.EnviarDataEncExercSocial = false;
+    FPerfil.BandaTexto = 12;
+    FPerfil.BandaFechamento = 17;
+    FPerfil.BandaTesteFim = 17;
+    FPerfil.TermoDoEstabelecimento = true;
+    FPerfilICMS.EstadosRecusados = {"SC", "RS", "PR"};
+}
+
+TnLivroApuracaoICMS::~TnLivroApuracaoICMS() { Liberar(); }
+
+TnrwNomesUsados TnLivroApuracaoICMS::NomesDaDefinicao() const {
+    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+    n.Parametros.insert(n.Parametros.end(), {"pEstado", "pDetalhe"});
+    for (int b : {9, 10, 11, 13, 14, 15, 18, 19, 20, 21, 22}) n.Bandas.push_back(b);
+    n.Objetos.insert(n.Objetos.end(), {"etiDescrCFOP", "Linha1D11", "etiLinhaVerticalResumo"});
+    n.Variaveis.insert(n.Variaveis.end(),
+                       {"pTipoMovimento", "pTipoOp", "pTipoImposto", "pCodigoCFOP", "pDescrCFOP", "pValorContabil",
+                        "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValores",
+                        "pValor", "pAuxiliar", "pNumero", "pData", "pOrigem", "pNomeEstab", "pInscrFed", "pInscrEstad",
+                        "pDataPeriodoIni", "pDataPeriodoFim"});
+    return n;
+}
+
+void TnLivroApuracaoICMS::DoParamChange(TObject*, TnpqParamItem* Item) {
+    if (!Item) return;
+    TnpqPowerParam* p = GetParams();
+    const std::string nome = Item->Name();
+    if (SameText(nome, "pImprimirTermos")) {
+        const bool termos = p->GetValues("pImprimirTermos") == "1";
+        p->EdEnabledField("pAssinCont", termos);
+        p->EdEnabledField("pAssinSocio", termos);
+        p->EdEnabledField("pCodigoCont", termos && p->GetValues("pAssinCont") == "1");
+    }
+    if (SameText(nome, "pAssinCont")) p->EdEnabledField("pCodigoCont", p->GetValues("pAssinCont") == "1");
+}
+
+// ---- parameters and the pass ----
+
+void TnLivroApuracaoICMS::LerParametros() {
+    RepParam("pContaCtb", "");
+    FImpDetalhe = StrToIntDef(RepParam("pDetalhe"), 0) == 1;
+    FEstado = RepParam("pEstado");
+}
+
+// The state names a provider and a quadro title: only a state of the
+// register passes, as a code.
+void TnLivroApuracaoICMS::ValidarParametros() {
+    const std::string uf = FEstado;
+    for (const auto& recusado : FPerfilICMS.EstadosRecusados)
+        if (uf == recusado) throw Exception("Não é possível listar o estado " + uf + " neste livro de apuração do ICMS.");
+    if (Trim(uf).empty()) throw Exception("Informe o estado (pEstado) do livro de apuração do ICMS.");
+    bool existe = uf.size() == 2 && std::all_of(uf.begin(), uf.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (existe) {
+        auto ds = Nutildb::ExecutarSQL("select SIGLAESTADO from ESTADO where SIGLAESTADO = :uf and ESTADOBRASIL = '1'", {uf});
+        existe = !ds->IsEmpty();
+    }
+    if (!existe) throw Exception("O estado '" + uf + "' não é uma sigla do cadastro de estados: informe a sigla do estado do livro.");
+}
+
+void TnLivroApuracaoICMS::InicioPassada() {
+    FTipoCabecalho = 1;
+    // The cursors of a pass are made again in the next.
+    Nutildb::DestruirSQL(cdsPeriodo);
+    Nutildb::DestruirSQL(curEstado);
+    Nutildb::DestruirSQL(curInfoCompl);
+    cdsResumo = cdsDetalhe = cdsSubstTrib = cdsObs = cdsCFOP = nullptr;
+    FMapPeriodo = nullptr;
+    if (!SegundaPassagem()) CriarProvedores();
+    FEtqDescrCFOP = Rep()->LabelByName("etiDescrCFOP");
+    FEtqObs = ModeloImpressao() == 1 ? Rep()->LabelByName("etiTexto") : nullptr;
+    FTipoInscr = 0;
+}
+
+void TnLivroApuracaoICMS::CriarProvedores() {
+    FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
+    for (const auto& [n, v] : std::vector<std::pair<const char*, const char*>>{
+             {"pListarICMS", "1"}, {"pListarIPI", "0"}, {"pListarSubTribut", "0"}, {"pListarPISCOFINS", "0"},
+             {"pListarCompl", "0"}, {"pTotalEstado", "0"}, {"pTotalCFOP", "1"}, {"pListarDadosPessoa", "0"},
+             {"pEntrada", "1"}, {"pSaida", "1"}, {"pEntradaRet", "0"}, {"pSaidaRet", "0"}, {"pListarISS", "0"}})
+        FDMFisco->Params()->Param(n)->SetValue(v);
+    FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
+    FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
+    FDMSubstTrib = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarSubTribut");
+    FDMDifalFCP = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarDIFALFCP");
+    // The class of the state's summary comes from the validated state code.
+    FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(
+        FPerfilICMS.TotaisDoEstado ? FPerfilICMS.ClasseTotais + FEstado : FPerfilICMS.ClasseTotais);
+    FStrLista = std::make_unique<TStringList>();
+}
+
+void TnLivroApuracaoICMS::Liberar() {
+    Nutildb::DestruirSQL(cdsPeriodo);
+    Nutildb::DestruirSQL(curEstado);
+    Nutildb::DestruirSQL(curInfoCompl);
+    cdsResumo = cdsDetalhe = cdsSubstTrib = cdsObs = cdsCFOP = nullptr;
+    FMapPeriodo = nullptr;
+    FDMFisco.reset();
+    FDMObs.reset();
+    FDMSubstTrib.reset();
+    FDMDifalFCP.reset();
+    FDMTotalICMS.reset();
+    FStrLista.reset();
+}
+
+void TnLivroApuracaoICMS::LiberarModulos() { Liberar(); }
+
+void TnLivroApuracaoICMS::FimPassada() {
+    Nutildb::DestruirSQL(cdsPeriodo);
+    Nutildb::DestruirSQL(curInfoCompl);
+    Nutildb::DestruirSQL(curEstado);
+    FMapPeriodo = nullptr;
+}
+
+// ---- establishments and periods ----
+
+void TnLivroApuracaoICMS::AntesEstabelecimento() {
+    TnClientDataSet* estab = CdsEstab();
+    FCodigoEmpresa = estab->FieldByName("CodigoEmpresa")->AsInteger();
+    FCodigoEstab = estab->FieldByName("CodigoEstab")->AsInteger();
+    const std::string empresa = estab->FieldByName("CodigoEmpresa")->AsString();
+    const std::string codigo = estab->FieldByName("CodigoEstab")->AsString();
+    for (TnDMPowerParam* dm : {FDMFisco.get(), FDMTotalICMS.get(), FDMObs.get(), FDMSubstTrib.get(), FDMDifalFCP.get()}) {
+        dm->Params()->SetValues("pCodigoEmpresa", empresa);
+        dm->Params()->SetValues("pCodigoEstab", codigo);
+    }
+    DadosEstabelecimento();
+}
+
+void TnLivroApuracaoICMS::DadosEstabelecimento() {
+    // A kind the book does not know keeps the previous establishment's.
+    switch (CdsEstab()->FieldByName("TipoInscr")->AsInteger()) {
+        case 1: FTipoInscr = 0; break;
+        case 2: FTipoInscr = 1; break;
+        case 3: FTipoInscr = 2; break;
+        default: break;
+    }
+    EscreverDadosEstabelecimento(FTipoInscr);
+}
+
+std::vector<TnPeriodoLivro> TnLivroApuracaoICMS::Periodos() {
+    CursorPeriodosApurados(cdsPeriodo, 1);
+    FMapPeriodo = cdsPeriodo->PegarMapa<TMapPeriodo>();
+    std::vector<TnPeriodoLivro> out;
+    for (cdsPeriodo->First(); !cdsPeriodo->Eof(); cdsPeriodo->Next())
+        out.push_back({FMapPeriodo->DataInicial->AsDateTime(), FMapPeriodo->DataFinal->AsDateTime()});
+    cdsPeriodo->First();
+    if (out.empty())
+        AvisoPeriodoNaoApurado(DataInicial(), DataFinal());
+    else if (out.front().Inicial > DataInicial())
+        AvisoPeriodoNaoApurado(DataInicial(), IncDay(out.front().Inicial, -1));
+    return out;
+}
+
+void TnLivroApuracaoICMS::DepoisEstabelecimento() {
+    if (TemPeriodos() && DateOf(DataFinal()) > DateOf(PeriodoFinal())) AvisoPeriodoNaoApurado(IncDay(PeriodoFinal(), 1), DataFinal());
+}
+
+void TnLivroApuracaoICMS::AvisoPeriodoNaoApurado(TDateTime inicio, TDateTime fim) {
+    TnLivro::AvisoPeriodoNaoApurado(inicio, fim, "dos impostos estaduais");
+}
+
+bool TnLivroApuracaoICMS::CandidatoQuebraMes(TDateTime proximoFinal) const {
+    return CandidatoPorRegra(FPerfilICMS.QuebraMes, proximoFinal);
+}
+
+// The period's postings and summary, before its opening term.
+void TnLivroApuracaoICMS::PrepararPeriodo() {
+    cdsPeriodo->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
+    const std::string ini = FMapPeriodo->DataInicial->AsString();
+    const std::string fim = FMapPeriodo->DataFinal->AsString();
+    FDMFisco->Params()->SetValues("pDataInicial", ini);
+    FDMFisco->Params()->SetValues("pDataFinal", fim);
+    FDMFisco->Executar();
+    GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
+    GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
+    cdsDetalhe = Nutildb::CDSM(FDMFisco->FindComponent("cdsTotalCFOP"));
+    cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOCFOP");
+    cdsCFOP = Nutildb::CDSM(FDMFisco->FindComponent("cdsCFOP"));
+    cdsCFOP->SetIndexFieldNames("CODIGOCFOP");
+    Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
+    FDMTotalICMS->Params()->SetValues("pDataInicial", ini);
+    FDMTotalICMS->Params()->SetValues("pDataFinal", fim);
+    FDMTotalICMS->Executar();
+}
+
+void TnLivroApuracaoICMS::ImprimirPeriodo() {
+    ListarMovimento("A");
+    ListarMovimento("B");
+    ListarResumo();
+    CriarCurComplementares();
+    ImprimirObservacao();
+    ImprimirSubTributEDifalFCP();
+}
+
+void TnLivroApuracaoICMS::FimDePagina() {
+    if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+}
+
+void TnLivroApuracaoICMS::ImprimirCabecalhoColunas() {
+    if (FTipoCabecalho == 1) {
+        RepPrintSection(9);
+    } else if (FTipoCabecalho == 2 && ModeloImpressao() == 1) {
+        Rep()->ShapeByName("Linha1D11")->Visible = false;
+        RepPrintSection(19);
+    }
+}
+
+void TnLivroApuracaoICMS::ImprimirPeriodoSemMovimentacao(bool branco) {
+    RepParam(FPerfil.VariavelTexto, "");
+    FTipoCabecalho = 1;
+    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
+}
+
+// ---- entries and exits by CFOP ----
+
+void TnLivroApuracaoICMS::LimparParametros() {
+    for (const char* n : {"pContaCtb", "pCodigoCFOP", "pDescrCFOP", "pValorContabil", "pBaseCalculo", "pValorImposto",
+                          "pIsentas", "pOutras"})
+        RepParam(n, "");
+}
+
+void TnLivroApuracaoICMS::ListarMovimento(const std::string& origem) {
+    FTipoCabecalho = 1;
+    FiltrarOrigem(cdsDetalhe, origem);
+    FimDePagina();
+    if (cdsDetalhe->IsEmpty()) {
+        ImprimirPeriodoSemMovimentacao(false);
+        return;
+    }
+    TField* fCFOP = cdsDetalhe->FieldByName("CodigoCFOP");
+    TField* fValores[] = {cdsDetalhe->FieldByName("ValorContabil"), cdsDetalhe->FieldByName("BaseImposto"),
+                          cdsDetalhe->FieldByName("ValorImposto"), cdsDetalhe->FieldByName("IsentasImposto"),
+                          cdsDetalhe->FieldByName("OutrasImposto")};
+    TField* fConta = cdsDetalhe->FieldByName("ContaCtbLivro");
+    TField* fDescricao = cdsCFOP->FieldByName("DESCRCFOP");
+    TRecTotalICMS grupos[3], geral, linha;
+    static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
+    cdsDetalhe->First();
+    while (!cdsDetalhe->Eof()) {
+        const std::string cfop = fCFOP->AsString();
+        const TRecTotalICMS row{fValores[0]->AsFloat(), fValores[1]->AsFloat(), fValores[2]->AsFloat(),
+                                fValores[3]->AsFloat(), fValores[4]->AsFloat()};
+        const int grupo = GrupoCFOP(cfop);
+        if (grupo >= 0) grupos[grupo].Somar(row);
+        linha.Somar(row);
+        geral.Somar(row);
+        RepParam("pContaCtb", fConta->AsString());
+        const std::string chave = Copy(cfop, 1, 4);
+        cdsDetalhe->Next();
+        const bool fim = cdsDetalhe->Eof();
+        const std::string proximo = fim ? "" : fCFOP->AsString();
+        if (fim || Copy(proximo, 1, 4) != chave) {
+            const std::string descricao = cdsCFOP->FindKey({StrToIntDef(chave, 0)}) ? fDescricao->AsString() : "";
+            ValidarBanda(Nfissfuncoes_u::FormatarCFOP(chave), descricao, linha, 10);
+            LimparParametros();
+            linha = TRecTotalICMS{};
+        }
+        if (!fim && !proximo.empty() && proximo[0] == cfop[0]) continue;
+        if (grupo >= 0 && grupos[grupo].TemValor()) ValidarBanda("***", kTotais[grupo], grupos[grupo], 10);
+        LimparParametros();
+        RepPrintSection(10);
+    }
+    if (geral.TemValor()) ValidarBanda("***", "Total Geral", geral, 10);
+    if (!Rep()->SuppressPageEnd) {
+        if (ModeloImpressao() == 1) FecharLista();
+        else if (ModeloImpressao() == 2) RepPrintSection(15);
+    }
+}
+
+// Band 11 closes a list here; its text line, the observations' in the text
+// model, has nothing to show.
+void TnLivroApuracaoICMS::FecharLista() {
+    RepParam("pTexto", "");
+    RepPrintSection(11);
+}
+
+void TnLivroApuracaoICMS::ValidarBanda(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t,
+                                       int banda) {
+    if (!Rep()->SuppressPageEnd && ModeloImpressao() == 1 && !Rep()->DelphiCanPrintSection(18)) {
+        FecharLista();
+        Rep()->SetCSLIsPageEnd(true);
+    }
+    ImprimirBanda(codigo, descricao, t, banda);
+}
+
+void TnLivroApuracaoICMS::ImprimirBanda(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t,
+                                        int banda) {
+    FStrLista->Clear();
+    FStrLista->SetText(descricao.empty() ? " " : descricao);
+    // Counted with the line break, as the list holds it.
+    if (Length(FStrLista->Text()) > 38) Rep()->WrapText(FStrLista.get(), FEtqDescrCFOP, true, true);
+    const int n = FStrLista->Count();
+    for (int i = 0; i < n; ++i) {
+        if (!Rep()->DelphiCanPrintSection(18) && !Rep()->SuppressPageEnd) {
+            RepPrintSection(banda);
+            RepEndOfPage(true);
+        }
+        if (i == 0) RepParam("pCodigoCFOP", codigo);
+        RepParam("pDescrCFOP", FStrLista->Strings(i));
+        if (i == n - 1) {
+            RepParam("pValorContabil", Valor(t.ValorContabil));
+            RepParam("pBaseCalculo", Valor(t.BaseCalculo));
+            RepParam("pValorImposto", Valor(t.ValorImposto));
+            RepParam("pIsentas", Valor(t.Isentas));
+            RepParam("pOutras", Valor(t.Outras));
+        }
+        RepPrintSection(banda);
+        if (i == 0) LimparParametros();
+    }
+}
+
+// ---- the assessment summary ----
+
+std::string TnLivroApuracaoICMS::RetirarSinais(const std::string& texto) {
+    for (const char* sinal : {"(=)", "(-)", "(+)"})
+        if (texto.rfind(sinal, 0) == 0) return Trim(texto.substr(3));
+    return texto;
+}
+
+void TnLivroApuracaoICMS::AbrirBlocoResumo(const std::string& titulo, bool debito, bool primeira) {
+    if (!primeira) RepPrintSection(15);
+    RepParam("pTipoResumo", titulo);
+    RepParam("pValores", debito ? "VALORES" : "");
+    RepPrintSection(13);
+    if (debito) RepPrintSection(ModeloImpressao() == 1 ? 22 : 20);
+}
+
+void TnLivroApuracaoICMS::TestarQuebraResumo() {
+    if (Rep()->SuppressPageEnd || Rep()->DelphiCanPrintSection(14)) return;
+    RepPrintSection(15);
+    Rep()->SetCSLIsPageEnd(true);
+    if (ModeloImpressao() == 1) {
+        Rep()->ShapeByName("Linha1D11")->Visible = true;
+        RepPrintSection(19);
+    }
+}
+
+void TnLivroApuracaoICMS::ListarResumo() {
+    FTipoCabecalho = 0;
+    cdsResumo = Nutildb::CDS(FDMTotalICMS->FindComponent("cdsDados"));
+    cdsResumo->SetIndexFieldNames("CODIGOOPERACAOFIS;CLASSIF;SEQUENCIA");
+    if (cdsResumo->IsEmpty()) return;
+    TField* fCodigo = cdsResumo->FieldByName("CODIGOOPERACAOFIS");
+    TField* fDescricao = cdsResumo->FieldByName("DESCROPERACAOFIS");
+    TField* fValor = cdsResumo->FieldByName("VALORTOTAL");
+    TField* fClassif = cdsResumo->FieldByName("CLASSIF");
+    // Of the two balances only the one with a value stays, when one has.
+    const int saldoDevedor = FPerfilICMS.CodigosSaldos.at(0), saldoCredor = FPerfilICMS.CodigosSaldos.at(1);
+    {
+        TnClientDataSetPtr saldos = Nutildb::CloneCDS(cdsResumo, true);
+        saldos->SetIndexFieldNames("codigooperacaofis");
+        for (cdsResumo->First(); !cdsResumo->Eof(); cdsResumo->Next()) {
+            const int codigo = fCodigo->AsInteger();
+            if ((codigo != saldoDevedor && codigo != saldoCredor) || fValor->AsFloat() <= 0) continue;
+            if (saldos->FindKey({codigo == saldoDevedor ? saldoCredor : saldoDevedor})) saldos->Delete();
+        }
+    }
+    RepParam("pTipoMovimento", "");
+    FimDePagina();
+    bool primeira = true;
+    for (cdsResumo->First(); !cdsResumo->Eof(); cdsResumo->Next()) {
+        const int classif = fClassif->AsInteger();
+        const std::string descricao = RetirarSinais(fDescricao->AsString());
+        if (classif != 0 && classif != 1609) {
+            RepParam("pValor", "");
+            RepParam("pAuxiliar", FImpDetalhe ? Valor(fValor->AsFloat()) : "");
+            RepParam("pTexto", FImpDetalhe ? "- " + descricao : "");
+        } else {
+            const int codigo = fCodigo->AsInteger();
+            if (codigo == FPerfilICMS.CodigoDebito) AbrirBlocoResumo("D É B I T O   D O   I M P O S T O", true, primeira);
+            else if (codigo == FPerfilICMS.CodigoCredito) AbrirBlocoResumo("C R É D I T O   D O  I M P O S T O", false, primeira);
+            else if (codigo == saldoDevedor || codigo == saldoCredor)
+                AbrirBlocoResumo("A P U R A Ç Ã O   D O S   S A L D O S", false, primeira);
+            RepParam("pTexto", descricao);
+            RepParam("pValor", Valor(fValor->AsFloat()));
+            RepParam("pAuxiliar", "");
+        }
+        primeira = false;
+        TestarQuebraResumo();
+        if (!RepParam("pAuxiliar").empty() || !RepParam("pTexto").empty()) RepPrintSection(14);
+    }
+    RepPrintSection(15);
+}
+
+// ---- complementary information and observations ----
+
+void TnLivroApuracaoICMS::CriarCurComplementares() {
+    const TVariantArray valores = {FCodigoEmpresa, FCodigoEstab, Variant::FromDate(FMapPeriodo->DataInicial->AsDateTime()),
+                                   Variant::FromDate(FMapPeriodo->DataFinal->AsDateTime())};
+    if (!curInfoCompl) {
+        curInfoCompl = Nutildb::ExecutarSQL(
+            "select DATALCTOCTR, CODIGOIMPOSTO, ORIGEMDADO, VALORDEBITO, OBSERVDEBITO from DEBITOESTADUAL Where "
+            "CodigoEmpresa = :pCodigoEmpresa and CodigoEstab   = :pCodigoEstab and DATALCTOCTR between :pDataIni and "
+            ":pDataFim",
+            valores);
+    } else {
+        Nutildb::RefreshSQL(curInfoCompl, valores, true);
+    }
+    curInfoCompl->SetIndexFieldNames("DATALCTOCTR");
+    const bool grafico = ModeloImpressao() == 1;
+    auto limpar = [&] {
+        for (const char* n : {"pNumero", "pData", "pValor", "pOrigem"}) RepParam(n, "");
+    };
+    if (curInfoCompl->IsEmpty()) {
+        limpar();
+        if (grafico) {
+            RepPrintSection(20);
+            RepPrintSection(21);
+        } else {
+            RepPrintSection(21);
+            RepPrintSection(22);
+            RepPrintSection(15);
+        }
+        return;
+    }
+    for (curInfoCompl->First(); !curInfoCompl->Eof(); curInfoCompl->Next()) {
+        RepParam("pNumero", curInfoCompl->FieldByName("CODIGOIMPOSTO")->AsString());
+        RepParam("pData", curInfoCompl->FieldByName("DATALCTOCTR")->AsString());
+        RepParam("pValor", Valor(curInfoCompl->FieldByName("VALORDEBITO")->AsFloat()));
+        RepParam("pOrigem", "");
+        RepPrintSection(grafico ? 20 : 21);
+        RepPrintSection(grafico ? 21 : 22);
+        limpar();
+    }
+}
+
+void TnLivroApuracaoICMS::ImprimirObservacao() {
+    FTipoCabecalho = 2;
+    FDMObs->Params()->SetValues("pDataInicial", FMapPeriodo->DataInicial->AsString());
+    FDMObs->Params()->SetValues("pDataFinal", FMapPeriodo->DataFinal->AsString());
+    FDMObs->Executar();
+    cdsObs = Nutildb::CDS(FDMObs->FindComponent("nClientDataSet"));
+    if (cdsObs->IsEmpty()) return;
+    const bool grafico = ModeloImpressao() == 1;
+    if (grafico) {
+        FEtqObs->Alignment = 0;
+        Rep()->ShapeByName("etiLinhaVerticalResumo")->Visible = false;
+    }
+    RepParam("pTipoResumo", "O B S E R V A Ç Õ E S");
+    RepPrintSection(13);
+    TField* fTexto = cdsObs->FieldByName("Texto");
+    for (cdsObs->First(); !cdsObs->Eof(); cdsObs->Next()) {
+        if (!grafico) {
+            RepParam("pTexto", fTexto->AsString());
+            RepPrintSection(11);
+            continue;
+        }
+        FStrLista->Clear();
+        FStrLista->SetText(fTexto->AsString());
+        if (Length(FStrLista->Text()) > 115) Rep()->WrapText(FStrLista.get(), FEtqObs, true, true);
+        for (int i = 0; i < FStrLista->Count(); ++i) {
+            if (!Rep()->DelphiCanPrintSection(13)) {
+                RepPrintSection(17);
+                RepEndOfPage(true);
+            }
+            RepParam("pTexto", FStrLista->Strings(i));
+            RepPrintSection(12);
+        }
+        RepParam("pTexto", "");
+        if (Rep()->DelphiCanPrintSection(12)) RepPrintSection(12);
+    }
+    if (grafico) {
+        RepPrintSection(17);
+        Rep()->ShapeByName("etiLinhaVerticalResumo")->Visible = true;
+    }
+}
+
+// ---- tax substitution and DIFAL/FCP ----
+
+void TnLivroApuracaoICMS::ImprimirSubTributEDifalFCP() {
+    const std::string ini = FMapPeriodo->DataInicial->AsString();
+    const std::string fim = FMapPeriodo->DataFinal->AsString();
+    for (TnDMPowerParam* dm : {FDMSubstTrib.get(), FDMDifalFCP.get()}) {
+        dm->Params()->SetValues("pDataInicial", ini);
+        dm->Params()->SetValues("pDataFinal", fim);
+        dm->Executar();
+    }
+    auto lista = [](TnDMPowerParam* dm) { return dynamic_cast<TStringList*>(dm->GetPropertyObject("ListaUF")); };
+    std::unique_ptr<TStringList> ufs(Nfissfuncoes_u::AgruparListasString(
+        lista(FDMSubstTrib.get()), lista(FDMDifalFCP.get()),
+        FPerfilICMS.EstadoDosQuadros.empty() ? FEstado : FPerfilICMS.EstadoDosQuadros));
+    for (int i = 0; i < ufs->Count(); ++i) {
+        const std::string uf = ufs->Strings(i);
+        FTipoCabecalho = 0;
+        RepPrintSection(15);
+        FimDePagina();
+        ImprimirSubstituicaoTributaria(uf);
+        ImprimirApuracaoDIFALFCP(uf);
+    }
+}
+
+void TnLivroApuracaoICMS::ImprimirSubstituicaoTributaria(const std::string& uf) {
+    cdsSubstTrib = Nutildb::CDS(FDMSubstTrib->FindComponent("cdsDados"));
+    cdsSubstTrib->SetRange({uf}, {uf});
+    if (cdsSubstTrib->IsEmpty()) return;
+    ImprimirNomeQuadro(GetNomeQuadroSTOuDIFAL(uf, 13));
+    TField* fDescr = cdsSubstTrib->FieldByName("Descr");
+    TField* fValor = cdsSubstTrib->Fields(cdsSubstTrib->FieldCount() - 1);
+    int n = 0;
+    for (cdsSubstTrib->First(); !cdsSubstTrib->Eof(); cdsSubstTrib->Next())
+        ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat());
+    if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+}
+
+void TnLivroApuracaoICMS::ImprimirApuracaoDIFALFCP(const std::string& uf) {
+    if (!Nfissfuncoes_u::EhPeriodoNovaApuracaoDIFALFCP(FMapPeriodo->DataInicial->AsDateTime())) return;
+    TnClientDataSet* ds = Nutildb::CDS(FDMDifalFCP->FindComponent("cdsDados"));
+    ds->SetRange({uf}, {uf});
+    if (ds->IsEmpty()) return;
+    ImprimirNomeQuadro(GetNomeQuadroSTOuDIFAL(uf, 77));
+    TField* fTipo = ds->FieldByName("TIPOREGISTRO");
+    TField* fDescr = ds->FieldByName("DESCR");
+    TField* fValor = ds->Fields(ds->FieldCount() - 1);
+    int n = 0;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (fTipo->AsInteger() == 1) continue;
+        ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat());
+    }
+    if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+}
+
+void TnLivroApuracaoICMS::ImprimirLinhaQuadro(const std::string& texto, double valor) {
+    RepParam("pTexto", texto);
+    RepParam("pValor", Valor(valor));
+    if (Rep()->SuppressPageEnd || Rep()->DelphiCanPrintSection(std::vector<int>{14, 2, 15, 1})) {
+        RepPrintSection(14);
+        return;
+    }
+    RepPrintSection(14);
+    RepPrintSection(15);
+    Rep()->SetCSLIsPageEnd(true);
+    RepPrintSection(17);
+}
+
+std::string TnLivroApuracaoICMS::GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) {
+    const std::string quadro = tipo == 13 ? "S U B S T I T U I Ç Ã O   T R I B U T Á R I A" : "D I F A L / F C P";
+    if (uf == FEstado) return "I C M S  -  " + quadro + "   N O   E S T A D O";
+    CriarCurEstado();
+    std::string titulo = "I C M S  -   " + quadro + "   O U T R O S   E S T A D O S";
+    if (curEstado->FindKey({uf})) titulo += "  -  " + curEstado->FieldByName("NOMEESTADO")->AsString();
+    return titulo;
+}
+
+void TnLivroApuracaoICMS::ImprimirNomeQuadro(const std::string& titulo) {
+    RepParam("pTipoResumo", titulo);
+    RepPrintSection(13);
+}
+
+void TnLivroApuracaoICMS::CriarCurEstado() {
+    if (curEstado) return;
+    curEstado = Nutildb::ExecutarSQL("select SIGLAESTADO ,NOMEESTADO from ESTADO where ESTADOBRASIL = '1' order by SIGLAESTADO ");
+    curEstado->SetIndexFieldNames("SIGLAESTADO");
+}

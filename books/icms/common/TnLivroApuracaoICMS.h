@@ -1,0 +1,156 @@
+#pragma once
+// The ICMS assessment book of the first generation (book type 6): per
+// establishment and assessed ICMS period, the entries and the exits by CFOP
+// with their subtotals, the assessment summary from the state's totals
+// provider, the state debits, the observations and one page per state with
+// the tax-substitution and DIFAL/FCP quadros, on the shared book protocol.
+//
+// The book of the other states is this design with its own values
+// (TnPerfilICMS); a state's book changes the values and replaces the steps
+// its form prints differently.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TStringList.h"
+#include "TnClientDataSet.h"
+#include "TnLivro.h"
+
+// The assessed periods, read through their fields.
+class TMapPeriodo : public TnMapa {
+public:
+    TField* DataInicial = nullptr;
+    TField* DataFinal = nullptr;
+    std::vector<TCampo> Campos() override { return {{"DataInicial", &DataInicial}, {"DataFinal", &DataFinal}}; }
+};
+
+// Valor contábil, base, imposto, isentas and outras of a CFOP line or total.
+struct TRecTotalICMS {
+    double ValorContabil = 0, BaseCalculo = 0, ValorImposto = 0, Isentas = 0, Outras = 0;
+    void Somar(const TRecTotalICMS& o) {
+        ValorContabil += o.ValorContabil;
+        BaseCalculo += o.BaseCalculo;
+        ValorImposto += o.ValorImposto;
+        Isentas += o.Isentas;
+        Outras += o.Outras;
+    }
+    // A total prints when its five amounts sum above zero.
+    bool TemValor() const;
+};
+
+// What a state's book sets apart from the other states' book.
+struct TnPerfilICMS {
+    std::string Versao = "[versao: 1.1.31.0]";
+    // States the book refuses (exact codes), with the message's head.
+    std::vector<std::string> EstadosRecusados;
+    // The summary's provider: a fixed class, or the one of the book's state.
+    std::string ClasseTotais = "TnFisDPListarTotalICMSOutros";
+    bool TotaisDoEstado = false;
+    // The state ahead of the others in the quadros' pages (empty: the book's).
+    std::string EstadoDosQuadros;
+    // The operation codes that open the summary's blocks.
+    int CodigoDebito = 1598;
+    int CodigoCredito = 1604;
+    std::vector<int> CodigosSaldos = {1608, 1609};
+    // The month break: which next period may start a new book.
+    TnQuebraMes QuebraMes = TnQuebraMes::FimDoMesFinal;
+};
+
+class TnLivroApuracaoICMS : public TnLivro {
+public:
+    explicit TnLivroApuracaoICMS(TnrwReport* _ARep);
+    ~TnLivroApuracaoICMS() override;
+
+    std::string Versao() override { return FPerfilICMS.Versao; }
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    // ---- the book protocol ----
+    void LerParametros() override;
+    void ValidarParametros() override;
+    void InicioPassada() override;
+    void AntesEstabelecimento() override;
+    std::vector<TnPeriodoLivro> Periodos() override;
+    void DepoisEstabelecimento() override;
+    void PrepararPeriodo() override;
+    void ImprimirPeriodo() override;
+    void ImprimirCabecalhoColunas() override;
+    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
+    void LiberarModulos() override;
+    void FimPassada() override;
+
+    // ---- the steps ----
+    // The page-header values of the establishment.
+    void DadosEstabelecimento();
+    void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim);
+    virtual void ListarMovimento(const std::string& origem);
+    // A CFOP line or total: the closing band at a full page in the graphic
+    // model, then the line.
+    void ValidarBanda(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, int banda);
+    // One line, its description wrapped over as many bands as it needs.
+    void ImprimirBanda(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, int banda);
+    void LimparParametros();
+    void FecharLista();
+    virtual void ListarResumo();
+    // The summary's block of a main row's code (empty: none), and its title.
+    void AbrirBlocoResumo(const std::string& titulo, bool debito, bool primeira);
+    // A summary line: the closing band and a new page when it does not fit.
+    void TestarQuebraResumo();
+    static std::string RetirarSinais(const std::string& texto);
+    virtual void CriarCurComplementares();
+    virtual void ImprimirObservacao();
+    virtual void ImprimirSubTributEDifalFCP();
+    void ImprimirSubstituicaoTributaria(const std::string& uf);
+    void ImprimirApuracaoDIFALFCP(const std::string& uf);
+    // A quadro's line, and the page end when no further line fits with the
+    // closing band.
+    virtual void ImprimirLinhaQuadro(const std::string& texto, double valor);
+    std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo);
+    void ImprimirNomeQuadro(const std::string& titulo);
+    void CriarCurEstado();
+    void FimDePagina();
+
+    // The layout label the CFOP descriptions wrap to, and the observations'.
+    TnpqLabel* EtqDescrCFOP() const { return FEtqDescrCFOP; }
+    rtl::TStringList* StrLista() const { return FStrLista.get(); }
+    int CodigoEmpresa() const { return FCodigoEmpresa; }
+    int CodigoEstab() const { return FCodigoEstab; }
+    const std::string& Estado() const { return FEstado; }
+    TMapPeriodo* MapPeriodo() const { return FMapPeriodo; }
+    TnDMPowerParam* DMTotalICMS() const { return FDMTotalICMS.get(); }
+    TnClientDataSet* Detalhe() const { return cdsDetalhe; }
+    TnClientDataSet* CFOPs() const { return cdsCFOP; }
+    void DefinirCabecalho(int tipo) { FTipoCabecalho = tipo; }
+
+    TnPerfilICMS FPerfilICMS;
+
+private:
+    void CriarProvedores();
+    void Liberar();
+
+    std::unique_ptr<rtl::TStringList> FStrLista;
+    TnpqLabel* FEtqDescrCFOP = nullptr;
+    TnpqLabel* FEtqObs = nullptr;
+    bool FImpDetalhe = false;
+    std::string FEstado;
+    std::unique_ptr<TnDMPowerParam> FDMTotalICMS;
+    std::unique_ptr<TnDMPowerParam> FDMObs;
+    std::unique_ptr<TnDMPowerParam> FDMSubstTrib;
+    std::unique_ptr<TnDMPowerParam> FDMDifalFCP;
+    std::unique_ptr<TnDMPowerParam> FDMFisco;
+    int FTipoCabecalho = 1;
+    int FCodigoEmpresa = 0;
+    int FCodigoEstab = 0;
+    int FTipoInscr = 0;
+    TnClientDataSetPtr curEstado;
+    TnClientDataSetPtr cdsPeriodo;
+    TnClientDataSetPtr curInfoCompl;
+    TnClientDataSet* cdsResumo = nullptr;  // the providers' tables
+    TnClientDataSet* cdsObs = nullptr;
+    TnClientDataSet* cdsSubstTrib = nullptr;
+    TnClientDataSet* cdsDetalhe = nullptr;
+    TnClientDataSet* cdsCFOP = nullptr;
+    TMapPeriodo* FMapPeriodo = nullptr;  // cdsPeriodo's
+};

@@ -1,0 +1,5 @@
+#include "frIcmsLedgerOtherStates.h"
+
+#include "nrwBaseDllReg.h"
+
+NRW_REGISTRAR_CLASSE(TfrIcmsLedgerOtherStates)

@@ -1,0 +1,150 @@
+// Stand-ins of the host's providers of the ICMS books: the assessment summary
+// of a period (TnFisDPListarTotalICMSOutros, and TnFisDPListarTotalICMS
+// followed by the state for the states with their own summary), and the
+// tax-substitution and DIFAL/FCP quadros by state (TnFisDPGerarSubTribut,
+// TnFisDPGerarDIFALFCP, with the property "ListaUF"). Each serves the host's
+// result table of its figures for the company, establishment and period.
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "TStringList.h"
+#include "TnDMPowerParam.h"
+#include "nDMConexao.h"
+
+namespace {
+
+struct TnColuna {
+    const char* Nome;
+    TFieldType Tipo;
+    int Tamanho;
+};
+
+class TnProvedorICMS : public TnDMPowerParam {
+public:
+    TnProvedorICMS(rtl::TComponent* owner, std::string classe, std::string sql, std::vector<TnColuna> colunas,
+                   std::string indice, bool listaUF)
+        : TnDMPowerParam(owner), FClasse(std::move(classe)), FSql(std::move(sql)), FColunas(std::move(colunas)),
+          FIndice(std::move(indice)), FComListaUF(listaUF) {
+        for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal"}) FParams.Param(p);
+        FDados = new TnClientDataSet(this);
+        FDados->SetName("cdsDados");
+        Definir();
+    }
+
+    std::string ClassName() const override { return FClasse; }
+
+    void Executar() override {
+        const int empresa = Inteiro("pCodigoEmpresa");
+        const int estab = Inteiro("pCodigoEstab");
+        const rtl::TDateTime ini = Data("pDataInicial");
+        const rtl::TDateTime fim = Data("pDataFinal");
+        Definir();
+        ConexaoPadrao().Consultar(FSql, {empresa, estab, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)}, *FDados);
+        if (!FIndice.empty()) FDados->SetIndexFieldNames(FIndice);
+        FDados->First();
+        if (FComListaUF) {
+            // The states with figures, in the order of the rows.
+            FListaUF.Clear();
+            std::set<std::string> vistos;
+            TField* uf = FDados->FieldByName("SIGLAESTADO");
+            for (FDados->First(); !FDados->Eof(); FDados->Next())
+                if (vistos.insert(uf->AsString()).second) FListaUF.Add(uf->AsString());
+            FDados->First();
+        }
+    }
+
+    rtl::TObject* GetPropertyObject(const std::string& name) override {
+        if (FComListaUF && rtl::SameText(name, "ListaUF")) return &FListaUF;
+        return TnDMPowerParam::GetPropertyObject(name);
+    }
+
+private:
+    void Definir() {
+        // A new run reads all its rows: no range or filter of the last one holds.
+        if (FDados->Active()) {
+            FDados->CancelRange();
+            FDados->SetFiltered(false);
+        }
+        FDados->Close();
+        FDados->FieldDefs().Clear();
+        for (const auto& c : FColunas) FDados->FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
+        FDados->CreateDataSet();
+    }
+    int Inteiro(const char* nome) {
+        const std::string t = rtl::Trim(FParams.GetValues(nome));
+        int v = 0;
+        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
+        return v;
+    }
+    rtl::TDateTime Data(const char* nome) {
+        const std::string t = rtl::Trim(FParams.GetValues(nome));
+        rtl::TDateTime d;
+        if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
+        throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
+    }
+
+    std::string FClasse, FSql;
+    std::vector<TnColuna> FColunas;
+    std::string FIndice;
+    bool FComListaUF;
+    TnClientDataSet* FDados = nullptr;
+    rtl::TStringList FListaUF;
+};
+
+// The summary of the assessment, by the class that serves it.
+TnProvedorICMS* Totais(rtl::TComponent* o, const std::string& classe, const std::string& chave) {
+    return new TnProvedorICMS(
+        o, classe,
+        "select CODIGOOPERACAOFIS, DESCROPERACAOFIS, VALORTOTAL, CLASSIF, SEQUENCIA, CODIGOPESSOA, DATALCTOFIS, NUMERONF "
+        "from DP_FISDPLISTARTOTALICMS where CLASSE = '" + chave + "' and CODIGOEMPRESA = :e and CODIGOESTAB = :s "
+        "and DATAPERIODO between :i and :f order by CODIGOOPERACAOFIS, CLASSIF, SEQUENCIA",
+        {{"CODIGOOPERACAOFIS", TFieldType::ftInteger, 0},
+         {"DESCROPERACAOFIS", TFieldType::ftString, 200},
+         {"VALORTOTAL", TFieldType::ftFloat, 0},
+         {"CLASSIF", TFieldType::ftInteger, 0},
+         {"SEQUENCIA", TFieldType::ftInteger, 0},
+         {"CODIGOPESSOA", TFieldType::ftInteger, 0},
+         {"DATALCTOFIS", TFieldType::ftDate, 0},
+         {"NUMERONF", TFieldType::ftString, 20}},
+        "", false);
+}
+
+const bool kRegistrados = [] {
+    Nutilform::RegistrarClasse("TnFisDPListarTotalICMSOutros",
+                               [](rtl::TComponent* o) -> rtl::TComponent* { return Totais(o, "TnFisDPListarTotalICMSOutros", "OUTROS"); });
+    for (const char* uf : {"AL", "RS", "SC", "PR"}) {
+        const std::string classe = std::string("TnFisDPListarTotalICMS") + uf;
+        Nutilform::RegistrarClasse(classe, [classe, uf](rtl::TComponent* o) -> rtl::TComponent* { return Totais(o, classe, uf); });
+    }
+    Nutilform::RegistrarClasse("TnFisDPGerarSubTribut", [](rtl::TComponent* o) -> rtl::TComponent* {
+        return new TnProvedorICMS(o, "TnFisDPGerarSubTribut",
+                                  "select SIGLAESTADO, SEQ, DESCR as Descr, VALOR from DP_FISDPGERARSUBTRIBUT "
+                                  "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
+                                  "order by SIGLAESTADO, SEQ",
+                                  {{"SIGLAESTADO", TFieldType::ftString, 2},
+                                   {"SEQ", TFieldType::ftInteger, 0},
+                                   {"Descr", TFieldType::ftString, 200},
+                                   {"VALOR", TFieldType::ftFloat, 0}},
+                                  "SIGLAESTADO;SEQ", true);
+    });
+    Nutilform::RegistrarClasse("TnFisDPGerarDIFALFCP", [](rtl::TComponent* o) -> rtl::TComponent* {
+        return new TnProvedorICMS(o, "TnFisDPGerarDIFALFCP",
+                                  "select SIGLAESTADO, SEQ, TIPOREGISTRO, DESCR, VALOR from DP_FISDPGERARDIFALFCP "
+                                  "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
+                                  "order by SIGLAESTADO, SEQ",
+                                  {{"SIGLAESTADO", TFieldType::ftString, 2},
+                                   {"SEQ", TFieldType::ftInteger, 0},
+                                   {"TIPOREGISTRO", TFieldType::ftInteger, 0},
+                                   {"DESCR", TFieldType::ftString, 200},
+                                   {"VALOR", TFieldType::ftFloat, 0}},
+                                  "SIGLAESTADO;SEQ", true);
+    });
+    return true;
+}();
+
+}  // namespace
