@@ -17,11 +17,11 @@ TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     FPerfil.LegendaEmBranco = "            E M     B R A N C O            ";
     FPerfil.Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
     FPerfil.FormasRetrato = {"LinhaVerticalSemMovimento", "LinhaVertical76"};
-    FPerfilEntradas.FiltroDocumentos = " ((CodigoOperacaoFis =  " + Nutil::ValorParaFiltro(Variant(11404.0), TFieldType::ftFloat) +
+    FPerfilRegistro.FiltroDocumentos = " ((CodigoOperacaoFis =  " + Nutil::ValorParaFiltro(Variant(11404.0), TFieldType::ftFloat) +
                                        ") or (CodigoOperacaoFis is null)) ";
-    FPerfilEntradas.DadosPessoaAntesDeIPI = true;
-    FPerfilEntradas.VariaveisLinha = {"pCodImp", "pComplHist"};
-    FPerfilEntradas.CabecalhosColunas = {{1, {8, 8, {}}},
+    FPerfilRegistro.DadosPessoaAntesDeIPI = true;
+    FPerfilRegistro.VariaveisLinha = {"pCodImp", "pComplHist"};
+    FPerfilRegistro.CabecalhosColunas = {{1, {8, 8, {}}},
                                          {2, {11, 11, {"LinhaVTotal1", "LinhaVTotal2"}}},
                                          {0, {15, 0, {}}},
                                          {3, {31, 25, {}}}};
@@ -44,10 +44,10 @@ TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     FPerfilEntradas.BandaQuebraAnexo = 0;
     FPerfilEntradas.BrancosAposTotalAnexo = 1;
     FPerfilEntradas.FechamentoAnexos = 27;
-    FPerfilEntradas.DescreveResumos = true;
-    FPerfilEntradas.LegendaSTResumo = "ST";
-    FPerfilEntradas.TotalNoResumoEstado = true;
-    FPerfilEntradas.FechamentoResumos = {13, 0};
+    FPerfilRegistro.DescreveResumos = true;
+    FPerfilRegistro.LegendaSTResumo = "ST";
+    FPerfilRegistro.TotalNoResumoEstado = true;
+    FPerfilRegistro.FechamentoResumos = {13, 0};
     FPerfilEntradas.CabecalhoOutrasOperacoes = {29, 23};
     FPerfilEntradas.LinhaOutrasOperacoes = {30, 24};
     // The host's form instance, which DepoisConfigurar hooks, goes before the
@@ -565,7 +565,7 @@ void TfrEntryBook::ImprimirLinhaTotal(const std::string& codigo, const std::stri
     Linha("pTotalOutras", st ? "" : FormatarValor(rec.Outras, true));
     Linha("pTotalVlrExc", st ? "" : FormatarValor(rec.ValorExcAdic, true));
     // The box closes at the page foot before the row goes on the next page.
-    if (Grafico() && !Rep()->DelphiCanPrintSection(22) && !Rep()->SuppressPageEnd) RepPrintSection(13);
+    FecharPaginaCheia(13);
     RepPrintSection(12);
 }
 
