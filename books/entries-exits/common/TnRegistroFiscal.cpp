@@ -8,6 +8,7 @@
 #include "Nfissfuncoes_u.h"
 #include "Nutil.h"
 #include "Nutildb.h"
+#include "Nutilicmssp.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "Vexfuncoes_u.h"
@@ -218,6 +219,7 @@ void TnRegistroFiscal::ImprimirPeriodo() {
 
 void TnRegistroFiscal::FimPassada() {
     RepParam("pRelatorioComposto", "0");
+    FLstTotalEstadoCFOP.reset();
     FimPassadaPropria();
 }
 
@@ -369,6 +371,78 @@ std::string TnRegistroFiscal::FiltroPeriodo() const {
     const TnPeriodoLivro& linha = PeriodoDaLista();
     return "DataLctoFis >= " + Nutil::ValorParaFiltro(Variant::FromDate(linha.Inicial), TFieldType::ftDate) +
            " and DataLctoFis <= " + Nutil::ValorParaFiltro(Variant::FromDate(linha.Final), TFieldType::ftDate);
+}
+
+// ---- the IPI detailed by product ----
+
+bool TnRegistroFiscal::TemValor(const TnSomaResumo& t) {
+    return Nutil::RoundValor(t.ValorContabil + t.BaseCalculo + t.ValorImposto + t.Isentas + t.Outras + t.ValorExcAdic, 2) != 0;
+}
+
+bool TnRegistroFiscal::VerificarDetalheProduto() const {
+    TnUtilICMSSP* sp = Nutilicmssp::ControleICMSSP();
+    sp->SetCodigoEmpresa(CodigoEmpresa());
+    sp->SetCodigoEstab(CodigoEstab());
+    sp->SetDataOpcao(PeriodoFinal());
+    return sp->DeduzSTeIPI;
+}
+
+double TnRegistroFiscal::SomarIPIMovimento(double chave, int cfop, double aliquota) const {
+    if (!cdsMovimentoIPI) return 0;
+    if (aliquota == -1)
+        cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
+    else
+        cdsMovimentoIPI->SetRange({chave, cfop, aliquota}, {chave, cfop, aliquota});
+    auto semFaixa = AoSair([&] { cdsMovimentoIPI->CancelRange(); });
+    double s = 0;
+    for (cdsMovimentoIPI->First(); !cdsMovimentoIPI->Eof(); cdsMovimentoIPI->Next())
+        s += cdsMovimentoIPI->FieldByName("VALORIMPOSTO")->AsFloat() + cdsMovimentoIPI->FieldByName("VALORSUBTRIBUT")->AsFloat();
+    return s;
+}
+
+void TnRegistroFiscal::DividirIPINaoCreditado(double v, double outras, double isentas, double& o, double& i) {
+    o = 0;
+    i = 0;
+    if (outras != 0) o = outras < v ? outras : v;
+    if (v - o != 0 && isentas != 0) i = v - o;
+}
+
+void TnRegistroFiscal::IniciarIPINaoCreditado(bool detalhe) {
+    if (detalhe && !FLstTotalEstadoCFOP) FLstTotalEstadoCFOP = std::make_unique<std::map<std::string, TnSomaResumo>>();
+    if (FLstTotalEstadoCFOP) FLstTotalEstadoCFOP->clear();
+}
+
+void TnRegistroFiscal::SomarIPINaoCreditado(const std::string& chave, double outras, double isentas) {
+    TnSomaResumo& t = (*FLstTotalEstadoCFOP)[chave];
+    t.Isentas += isentas;
+    t.Outras += outras;
+}
+
+void TnRegistroFiscal::PegarIPINaoCreditado(const std::string& chave, double& outras, double& isentas) const {
+    outras = isentas = 0;
+    if (!FLstTotalEstadoCFOP) return;
+    auto it = FLstTotalEstadoCFOP->find(chave);
+    if (it == FLstTotalEstadoCFOP->end()) return;
+    outras = it->second.Outras;
+    isentas = it->second.Isentas;
+}
+
+void TnRegistroFiscal::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
+    double outras = 0, isentas = 0;
+    PegarIPINaoCreditado(chave, outras, isentas);
+    grupo.Outras -= outras;
+    grupo.Isentas -= isentas;
+}
+
+bool TnRegistroFiscal::ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
+                                              const std::string& legenda, bool fechar) {
+    if (!TemValor(icms)) return false;
+    ImprimirLinhaSeparadora();
+    ImprimirLinhaTotal(" ", legenda, "ICMS", icms, "");
+    if (TemValor(ipi)) ImprimirLinhaTotal(" ", " ", "IPI", ipi, "");
+    if (TemValor(st)) ImprimirLinhaTotal(" ", " ", "ST", st, "");
+    if (fechar) ImprimirLinhaSeparadora();
+    return true;
 }
 
 // ---- the summaries ----

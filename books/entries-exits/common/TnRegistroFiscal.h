@@ -131,11 +131,13 @@ protected:
     // One row of a summary; chave is its state or CFOP.
     virtual void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                                     const TnSomaResumo& rec, const std::string& chave) = 0;
-    // A total of the three taxes under a caption; false when nothing printed.
+    // A total of the three taxes under a caption, nothing without ICMS; false
+    // when nothing printed.
     virtual bool ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
-                                        const std::string& legenda, bool fechar) = 0;
-    // The ICMS and the IPI group of a state or CFOP before it prints.
-    virtual void AjustarGrupoICMS(TnSomaResumo&, const std::string& /*chave*/) {}
+                                        const std::string& legenda, bool fechar);
+    // The ICMS group of a state or CFOP before it prints: less the IPI not
+    // credited of its lines. The IPI group likewise.
+    virtual void AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave);
     virtual void AjustarGrupoIPI(TnSomaResumo&) {}
     virtual bool ImprimeIPINoResumo() const { return true; }
     // After a CFOP's ICMS row: IPI the row collected into its subtotal (null
@@ -165,6 +167,21 @@ protected:
     bool GravaControleLivro() const override;
 
     // ---- shared operations ----
+    // The five amounts and the exclusion, to two decimals, are not zero.
+    static bool TemValor(const TnSomaResumo& t);
+    // The SP option in force deducts ST and IPI (the IPI detailed by product).
+    bool VerificarDetalheProduto() const;
+    // The products' IPI and ST of a posting, CFOP and rate (rate -1: every
+    // rate) in the IPI movement.
+    double SomarIPIMovimento(double chave, int cfop, double aliquota) const;
+    // The products' IPI and ST v of a row: taken from its other amounts first
+    // (o), the rest from its exempt amounts (i) when it has any.
+    static void DividirIPINaoCreditado(double v, double outras, double isentas, double& o, double& i);
+    // The IPI not credited of the sub-period's lines by CFOP and by state:
+    // emptied at each sub-period (made when the IPI is detailed).
+    void IniciarIPINaoCreditado(bool detalhe);
+    void SomarIPINaoCreditado(const std::string& chave, double outras, double isentas);
+    void PegarIPINaoCreditado(const std::string& chave, double& outras, double& isentas) const;
     // Zero gives "0,00" or nothing; up to limite with thousands separators.
     static std::string FormatarValorAte(double valor, bool zeroComoTexto, double limite);
     void LimparLinha();
@@ -235,6 +252,7 @@ protected:
 
 private:
     void EscreverTitulo();
+    std::unique_ptr<std::map<std::string, TnSomaResumo>> FLstTotalEstadoCFOP;
     bool FRelatorioComposto = false;
     bool FDadosPessoa = false;
     bool FEmitirLinhaHorizontal = false;

@@ -4,7 +4,6 @@
 #include "Exception.h"
 #include "Nutil.h"
 #include "Nutildb.h"
-#include "Nutilicmssp.h"
 #include "SysUtils.h"
 #include "nDMConexao.h"
 #include "nrwBaseDllReg.h"
@@ -124,21 +123,9 @@ void TfrEntryBook::LiberarProprios() {
     FListaComplHist.reset();
 }
 
-void TfrEntryBook::FimPassadaPropria() { FLstTotalEstadoCFOP.reset(); }
-
 // ---- the sub-period ----
 
-bool TfrEntryBook::ValidarTotal(const TRecTotal& t) {
-    return Nutil::RoundValor(t.ValorContabil + t.BaseCalculo + t.ValorImposto + t.Isentas + t.Outras + t.ValorExcAdic, 2) != 0;
-}
-
-bool TfrEntryBook::VerificarDetalheProduto() {
-    TnUtilICMSSP* sp = Nutilicmssp::ControleICMSSP();
-    sp->SetCodigoEmpresa(CodigoEmpresa());
-    sp->SetCodigoEstab(CodigoEstab());
-    sp->SetDataOpcao(PeriodoFinal());
-    return sp->DeduzSTeIPI;
-}
+bool TfrEntryBook::ValidarTotal(const TRecTotal& t) { return TemValor(t); }
 
 void TfrEntryBook::IniciarPeriodo() {
     FPodeEmitirLinhaH = false;
@@ -255,19 +242,6 @@ void TfrEntryBook::ImprimirDetalhesPendentes() {
     }
 }
 
-double TfrEntryBook::SomarIPIMovimento(double chave, int cfop, double aliquota) {
-    if (!cdsMovimentoIPI) return 0;
-    if (aliquota == -1)
-        cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
-    else
-        cdsMovimentoIPI->SetRange({chave, cfop, aliquota}, {chave, cfop, aliquota});
-    double s = 0;
-    for (cdsMovimentoIPI->First(); !cdsMovimentoIPI->Eof(); cdsMovimentoIPI->Next())
-        s += cdsMovimentoIPI->FieldByName("VALORIMPOSTO")->AsFloat() + cdsMovimentoIPI->FieldByName("VALORSUBTRIBUT")->AsFloat();
-    cdsMovimentoIPI->CancelRange();
-    return s;
-}
-
 void TfrEntryBook::GerarDetalheIPI(double chave, int cfop) {
     if (!cdsMovimentoIPI) return;
     cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
@@ -300,30 +274,10 @@ void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
     }
     if (k2 != FOldChaveDetalheIPI) {
         const double v = SomarIPIMovimento(chave, cfop, d->FieldByName("ALIQIMPOSTO")->AsFloat());
-        const double o = d->FieldByName("OutrasImposto")->AsFloat();
-        if (o != 0) outras = o < v ? o : v;
-        if (v - outras != 0 && d->FieldByName("IsentasImposto")->AsFloat() != 0) isentas = v - outras;
+        DividirIPINaoCreditado(v, d->FieldByName("OutrasImposto")->AsFloat(), d->FieldByName("IsentasImposto")->AsFloat(),
+                               outras, isentas);
         FOldChaveDetalheIPI = k2;
     }
-}
-
-void TfrEntryBook::AcumularIPINaoCreditado(const std::string& chave, const TRecTotal& rec) {
-    auto it = FLstTotalEstadoCFOP->find(chave);
-    if (it == FLstTotalEstadoCFOP->end()) {
-        FLstTotalEstadoCFOP->emplace(chave, rec);
-    } else {
-        it->second.Isentas += rec.Isentas;
-        it->second.Outras += rec.Outras;
-    }
-}
-
-void TfrEntryBook::PegarIPINaoCreditado(const std::string& chave, double& outras, double& isentas) const {
-    outras = isentas = 0;
-    if (!FLstTotalEstadoCFOP) return;
-    auto it = FLstTotalEstadoCFOP->find(chave);
-    if (it == FLstTotalEstadoCFOP->end()) return;
-    outras = it->second.Outras;
-    isentas = it->second.Isentas;
 }
 
 void TfrEntryBook::ImprimirIPINaoCreditado() {
@@ -391,8 +345,7 @@ void TfrEntryBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, 
 void TfrEntryBook::ImprimirLancamentos() {
     TnClientDataSet* d = cdsEntrada;
     if (d->IsEmpty()) return;
-    if (FDetalheProdIPI && !FLstTotalEstadoCFOP) FLstTotalEstadoCFOP = std::make_unique<std::map<std::string, TRecTotal>>();
-    if (FLstTotalEstadoCFOP) FLstTotalEstadoCFOP->clear();
+    IniciarIPINaoCreditado(FDetalheProdIPI);
     FOldChave.clear();
     FoldCodigoCFOP.clear();
     FOldChaveDetalheIPI.clear();
@@ -409,8 +362,8 @@ void TfrEntryBook::ImprimirLancamentos() {
             CalcularIPINaoCreditado(outras, isentas);
             FRecDetalhaIPI.Isentas = isentas;
             FRecDetalhaIPI.Outras = outras;
-            AcumularIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), FRecDetalhaIPI);
-            AcumularIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), FRecDetalhaIPI);
+            SomarIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
+            SomarIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), outras, isentas);
         }
         const int tipo = d->FieldByName("TipoImposto")->AsInteger();
         if (!TemIPI() && !FTemSubs)
@@ -544,14 +497,6 @@ void TfrEntryBook::DepoisLinhaSubstituicao() {
     if (FListaDetalhe->Count() > 0) ImprimirDetalhesPendentes();
 }
 
-void TfrEntryBook::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
-    if (!FDetalheProdIPI) return;
-    double outras = 0, isentas = 0;
-    PegarIPINaoCreditado(chave, outras, isentas);
-    grupo.Outras -= outras;
-    grupo.Isentas -= isentas;
-}
-
 void TfrEntryBook::ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                                       const TnSomaResumo& rec, const std::string&) {
     if (TemIPI() || FTemSubs) Linha("pImposto", imposto);
@@ -567,17 +512,6 @@ void TfrEntryBook::ImprimirLinhaTotal(const std::string& codigo, const std::stri
     // The box closes at the page foot before the row goes on the next page.
     FecharPaginaCheia(13);
     RepPrintSection(12);
-}
-
-bool TfrEntryBook::ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
-                                          const std::string& legenda, bool fechar) {
-    if (!ValidarTotal(icms)) return false;
-    ImprimirLinhaSeparadora();
-    ImprimirLinhaTotal(" ", legenda, "ICMS", icms, "");
-    if (ValidarTotal(ipi)) ImprimirLinhaTotal(" ", " ", "IPI", ipi, "");
-    if (ValidarTotal(st)) ImprimirLinhaTotal(" ", " ", "ST", st, "");
-    if (fechar) ImprimirLinhaSeparadora();
-    return true;
 }
 
 // ---- layout for the orientation ----
