@@ -357,6 +357,38 @@ void TnRegistroFiscal::ImprimirLinhaSeparadora() {
     linha->Visible = true;
 }
 
+void TnRegistroFiscal::PreencherTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi,
+                                               const TnSomaResumo& st, bool comExclusao, bool zeroST) {
+    TnpqPowerParam* p = GetParams();
+    auto v = [&](bool tem, double valor, bool zero) { return tem ? FormatarValorAte(valor, zero, FPerfilRegistro.LimiteSeparadores) : std::string(); };
+    for (const auto& [rec, imp] : {std::pair<const TnSomaResumo*, std::string>{&icms, "ICMS"}, {&ipi, "IPI"}}) {
+        const bool tem = TemValor(*rec);
+        p->SetValues("pTotalTitulo" + imp, tem ? " - " + imp : "");
+        p->SetValues("pTotalVlrContabil" + imp, v(tem, rec->ValorContabil, false));
+        p->SetValues("pTotalBs" + imp, v(tem, rec->BaseCalculo, true));
+        p->SetValues("pTotalVlr" + imp, v(tem, rec->ValorImposto, true));
+        p->SetValues("pTotalIse" + imp, v(tem, rec->Isentas, true));
+        p->SetValues("pTotalOut" + imp, v(tem, rec->Outras, true));
+        if (comExclusao) p->SetValues(imp == "ICMS" ? "pTotalVlrExc" : "pTotalVlrExcIPI", v(tem, rec->ValorExcAdic, true));
+    }
+    const bool temST = TemValor(st);
+    p->SetValues("pTotalTituloSubs", temST ? " - ST" : "");
+    p->SetValues("pTotalBsSubs", v(temST, st.BaseCalculo, zeroST));
+    p->SetValues("pTotalVlrSubs", v(temST, st.ValorImposto, zeroST));
+}
+
+void TnRegistroFiscal::AjustarPapel(bool paisagem) {
+    TnrwReport* r = Rep();
+    r->SetOrientation(paisagem ? 1 : 0);
+    if (paisagem) {
+        r->SetPaperWidth(11);
+        r->SetPaperHeight(8.5);
+    } else if (r->PaperWidth() == 11 && r->PaperHeight() == 8.5) {
+        r->SetPaperWidth(8.5);
+        r->SetPaperHeight(11);
+    }
+}
+
 bool TnRegistroFiscal::FecharPaginaCheia(int banda) {
     if (!Grafico() || Rep()->DelphiCanPrintSection(22) || Rep()->SuppressPageEnd) return false;
     RepPrintSection(banda);

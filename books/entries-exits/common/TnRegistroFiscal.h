@@ -87,6 +87,8 @@ struct TnPerfilRegistro {
     // The first digit of the CFOPs of the subtotal in the state (the other
     // states and abroad follow it).
     int DigitoSubtotal = 1;
+    // Amounts up to this print with thousands separators.
+    double LimiteSeparadores = 99999999.0;
     // The summaries start on a new page even when the host suppresses page ends.
     bool FimDePaginaForcado = false;
 };
@@ -192,6 +194,14 @@ protected:
     // whether the provider's run has IPI.
     void PreencherCabecalhoComum();
     void ImprimirLinhaSeparadora();
+    // The total variables of the three taxes; a tax without value clears its
+    // own. comExclusao: with the value-added exclusion; zeroST: the ST
+    // amounts show zero as "0,00".
+    void PreencherTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
+                                 bool comExclusao, bool zeroST);
+    // The page turned for the orientation: landscape on 11 x 8.5 inches; a
+    // portrait run turns that paper back, other papers stay.
+    void AjustarPapel(bool paisagem);
     // Graphic model: the closing band of a full page, unless the host
     // suppresses page ends; whether it printed.
     bool FecharPaginaCheia(int banda);

@@ -321,25 +321,7 @@ void TfrEntryBook::TituloTotal(const std::string& titulo) {
 }
 
 void TfrEntryBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, const TRecTotal& st) {
-    const bool temICMS = ValidarTotal(icms), temIPI = ValidarTotal(ipi), temST = ValidarTotal(st);
-    auto v = [&](bool tem, double valor, bool zero) { return tem ? FormatarValor(valor, zero) : std::string(); };
-    Linha("pTotalTituloICMS", temICMS ? " - ICMS" : "");
-    Linha("pTotalVlrContabilICMS", v(temICMS, icms.ValorContabil, false));
-    Linha("pTotalBsICMS", v(temICMS, icms.BaseCalculo, true));
-    Linha("pTotalVlrICMS", v(temICMS, icms.ValorImposto, true));
-    Linha("pTotalIseICMS", v(temICMS, icms.Isentas, true));
-    Linha("pTotalOutICMS", v(temICMS, icms.Outras, true));
-    Linha("pTotalVlrExc", v(temICMS, icms.ValorExcAdic, true));
-    Linha("pTotalTituloIPI", temIPI ? " - IPI" : "");
-    Linha("pTotalVlrContabilIPI", v(temIPI, ipi.ValorContabil, false));
-    Linha("pTotalBsIPI", v(temIPI, ipi.BaseCalculo, true));
-    Linha("pTotalVlrIPI", v(temIPI, ipi.ValorImposto, true));
-    Linha("pTotalIseIPI", v(temIPI, ipi.Isentas, true));
-    Linha("pTotalOutIPI", v(temIPI, ipi.Outras, true));
-    Linha("pTotalVlrExcIPI", v(temIPI, ipi.ValorExcAdic, true));
-    Linha("pTotalTituloSubs", temST ? " - ST" : "");
-    Linha("pTotalBsSubs", v(temST, st.BaseCalculo, false));
-    Linha("pTotalVlrSubs", v(temST, st.ValorImposto, false));
+    PreencherTotaisImpostos(icms, ipi, st, true, false);
 }
 
 void TfrEntryBook::ImprimirLancamentos() {
@@ -518,15 +500,8 @@ void TfrEntryBook::ImprimirLinhaTotal(const std::string& codigo, const std::stri
 
 void TfrEntryBook::DoAjustarLayout(TObject*) {
     const bool paisagem = EhPaisagem();
+    AjustarPapel(paisagem);
     TnrwReport* r = Rep();
-    r->SetOrientation(paisagem ? 1 : 0);
-    if (paisagem) {
-        r->SetPaperWidth(11);
-        r->SetPaperHeight(8.5);
-    } else if (r->PaperWidth() == 11 && r->PaperHeight() == 8.5) {
-        r->SetPaperWidth(8.5);
-        r->SetPaperHeight(11);
-    }
     auto objeto = [&](const std::string& nome) {
         TnpqObjeto* o = r->ObjectByName(nome);
         if (!o) throw Exception(r->Definicao().Report + ": objeto '" + nome + "' não existe na definição do relatório");
