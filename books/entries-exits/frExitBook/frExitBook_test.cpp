@@ -7,6 +7,7 @@
 
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
+#include "Nutildb.h"
 #include "SysUtils.h"
 
 using nrwteste::THostTeste;
@@ -86,6 +87,16 @@ protected:
                 out.push_back(b->Texto("EtiTituloTotal") + ":" + b->Var("pTotalVlrContabil" + imp) + "|" +
                               b->Var("pTotalBs" + imp) + "|" + b->Var("pTotalVlr" + imp) + "|" + b->Var("pTotalIse" + imp) +
                               "|" + b->Var("pTotalOut" + imp));
+        return out;
+    }
+    // The rows of a query, fields joined by "|", rows ended by ";".
+    std::string Consultar(const std::string& sql) {
+        std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(sql, {}, true, true, -1, "", &host.Banco().Conexao()));
+        std::string out;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            for (int i = 0; i < ds->FieldCount(); ++i) out += (i ? "|" : "") + ds->Fields(i)->AsString();
+            out += ";";
+        }
         return out;
     }
     static double Valor(const std::string& t) {
@@ -193,4 +204,218 @@ TEST_F(LivroSaidas, CouponsOfADayMergeKeepingTheirTaxTypesApart) {
                              }));
     EXPECT_EQ(Totais(r, "ICMS").back(), "Total do Período:1.750,00|1.350,00|243,00|0,00|400,00");
     EXPECT_EQ(Totais(r, "IPI").back(), "Total do Período:|1.200,00|120,00|0,00|0,00");
+}
+
+TEST_F(LivroSaidas, TheSimplifiedFormIsBookType23Everywhere) {
+    auto& b = host.Banco();
+    // Type 23 has its own numbering, a month break in February and an
+    // observation; type 2's observation stays out.
+    b.Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, FRENTEVERSO, "
+          "TIPOIMPNUMERACAO) VALUES (1, 1, 23, 5, 1, '2', 0, 1), (1, 1, 2, 1, 1, NULL, 0, 1);"
+          "INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) VALUES "
+          "(1, 1, 23, '2025-01-20', 1, 'Forma simplificada'), (1, 1, 2, '2025-01-20', 1, 'Do livro comum');");
+    host.Respostas = {0};
+    auto r = Rodar({{"pSimplificado", "1"}, {"pImprimirTermos", "1"}, {"pAtualizarControleLivro", "1"},
+                    {"pDataFinal", "28/02/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(r.Rep().GetParams()->GetValues("pTipoLivro"), "23");
+    // A new book at February, the terms of type 23.
+    EXPECT_EQ(Paginas(r), (Linhas{"A5/2@23", "5/1", "E5/2@23", "A6/2@23", "6/1", "E6/2@23"}));
+    // Base, rate and tax move into the other amounts.
+    EXPECT_EQ(Documentos(r).front(), "9:500-500|ICMS|1.100,00|0,00|0,00|0,00|0,00|1.100,00");
+    Linhas obs;
+    for (const auto* x : r.Bandas())
+        if (x->banda == 25) obs.push_back(x->Var("pDescricao"));
+    EXPECT_EQ(obs, (Linhas{"Forma simplificada", ""}));
+    EXPECT_EQ(Consultar("select TIPOLIVRO, NUMLIVROINICIAL, NUMLIVROFINAL from CONTROLELIVROPERIODO order by DATAPERIODO"),
+              "23|5|5;23|6|6;");
+}
+
+TEST_F(LivroSaidas, IpiDetailByProductDeductsAndTotalsEqualTheLines) {
+    auto& b = host.Banco();
+    // A sale whose ICMS row has other 100 and exempt 50, and whose products
+    // carry IPI and ST of 130; its IPI row has exempt 80 above its other 30.
+    b.Sql("DELETE FROM LCTOFISSAICFOP; DELETE FROM LCTOFISSAI;");
+    Nota(40, "2025-01-10", 600, "SP");
+    Imposto(40, "2025-01-10", 5102, 1, 18, 1150, 1000, 180, 50, 100);
+    Imposto(40, "2025-01-10", 5102, 10, 10, 1150, 1000, 100, 80, 30);
+    b.Sql("INSERT INTO LCTOFISSAIPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, CODIGOPRODUTO, "
+          "CODIGOCFOP, VALORTOTAL, ALIQICMS, VALORIPI, VALORSUBTRIBUT) VALUES (1, 1, 40, 1, '2025-01-10', 1, 5102, 1000, "
+          "18, 100, 30)");
+    struct Caso {
+        const char* opcao;  // the SP option that deducts ST and IPI
+        Linhas linhas;
+        std::string icms, ipi;
+    };
+    const Caso casos[] = {
+        {"0",
+         {"9:600-600|ICMS|1.150,00|1.000,00|18,00|180,00|50,00|100,00", "10:600-600|IPI||1.000,00| |100,00|80,00|30,00"},
+         "Total do Período:1.150,00|1.000,00|180,00|50,00|100,00",
+         // the other amounts of the IPI total grow without the detail too
+         "Total do Período:|1.000,00|100,00|80,00|30,00"},
+        {"1",
+         // 130 comes off the ICMS other amounts (100) and then the exempt
+         // ones (30); the IPI row's exempt amount comes off its other amounts
+         // down to zero, never below
+         {"9:600-600|ICMS|1.150,00|1.000,00|18,00|180,00|20,00|0,00", "10:600-600|IPI||1.000,00| |100,00|80,00|0,00"},
+         "Total do Período:1.150,00|1.000,00|180,00|20,00|0,00",
+         "Total do Período:|1.000,00|100,00|80,00|0,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcao);
+        b.Sql("DELETE FROM OPCAOICMSSP");
+        b.Sql("INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEDUZSTEIPI) VALUES (1, 1, '2020-01-01', :o)",
+              {std::string(c.opcao) == "1" ? 1 : 0});
+        auto r = Rodar({{"pDataFinal", "31/01/2025"}, {"pTotaisNatureza", "1"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Documentos(r), c.linhas);
+        EXPECT_EQ(Totais(r, "ICMS").back(), c.icms);
+        EXPECT_EQ(Totais(r, "IPI").back(), c.ipi);
+        // The CFOP summary's ICMS row less the same parts.
+        std::string resumo;
+        for (const auto* x : r.Bandas())
+            if (x->banda == 12 && x->Var("pCod") == "5.102" && x->Var("pImposto") == "ICMS")
+                resumo = x->Var("pTotalIsentas") + "|" + x->Var("pTotalOutras");
+        EXPECT_EQ(resumo, std::string(c.opcao) == "1" ? "20,00|0,00" : "50,00|100,00");
+    }
+}
+
+TEST_F(LivroSaidas, NumberingWrittenBackAndContinuedByTheNextRun) {
+    host.Banco().Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, FRENTEVERSO, "
+                     "TIPOIMPNUMERACAO) VALUES (1, 1, 2, 3, 1, 0, 1)");
+    host.Respostas = {0};
+    auto r = Rodar({{"pImprimirTermos", "1"}, {"pAtualizarControleLivro", "1"}, {"pDataFinal", "28/02/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    ASSERT_EQ(r.Trace().UltimaPassada(), 2);
+    EXPECT_EQ(Paginas(r), (Linhas{"A3/3@2", "3/1", "3/2", "E3/3@2"}));
+    EXPECT_EQ(Consultar("select TIPOLIVRO, NUMPAGINAINICIAL, NUMPAGINAFINAL from CONTROLELIVROPERIODO order by DATAPERIODO"),
+              "2|1|1;2|2|3;");  // the closing term takes the last sheet
+    host.Respostas = {0};
+    auto r2 = Rodar({{"pAtualizarControleLivro", "1"}, {"pDataInicial", "01/03/2025"}});
+    ASSERT_FALSE(r2.Falhou()) << r2.Erro();
+    EXPECT_EQ(Paginas(r2), (Linhas{"3/4"}));
+}
+
+TEST_F(LivroSaidas, LandscapeTermsAndLayout) {
+    struct Caso {
+        const char* orientacao;
+        const char* modelo;
+        const char* termo;
+        double livroFolha, titulo;
+        bool complemento;
+    };
+    const Caso casos[] = {
+        {"1", "1", "rpOpeningClosingTermsGraficoPaisagem", 786, 990, true},
+        {"1", "0", "rpOpeningClosingTermsPaisagem", 786, 990, true},
+        {"0", "1", "rpOpeningClosingTermsGrafico", 546, 750, false},
+        {"0", "0", "rpOpeningClosingTerms", 546, 750, false},
+        {"1", "2", "rpOpeningClosingTermsPaisagem", 780, 996, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.orientacao) + "/" + c.modelo);
+        auto r = Rodar({{"pOrientacao", c.orientacao}, {"ReportFor", c.modelo}, {"pImprimirTermos", "1"},
+                        {"pDataFinal", "31/01/2025"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        Linhas termos;
+        for (const auto& i : r.Trace().Itens)
+            if (i.tipo == TnrwTraceItem::Tipo::Modulo && i.passada == r.Trace().UltimaPassada()) termos.push_back(i.texto);
+        EXPECT_EQ(termos, (Linhas{c.termo, c.termo}));
+        TnrwReport& rep = r.Rep();
+        EXPECT_EQ(rep.Orientation(), std::string(c.orientacao) == "1" ? 1 : 0);
+        EXPECT_EQ(rep.ObjectByName("EtqLivroFolha")->Left, c.livroFolha);
+        EXPECT_EQ(rep.ObjectByName("EtqTitulo")->Width, c.titulo);
+        EXPECT_EQ(rep.ObjectByName("EtqComplHist")->Visible, c.complemento);
+    }
+}
+
+TEST_F(LivroSaidas, TaxSubstitutionOperationsByStateAndContributor) {
+    // ST rows of 11400: SP contributor and non-contributor, then RJ; a row of
+    // group 24 and one without base or tax take no part.
+    int chave = 50;
+    struct St {
+        const char* uf;
+        int contribuinte;
+        double base, imposto;
+        int operacao;
+    };
+    for (const St& s : {St{"SP", 1, 100, 10, 11400}, St{"SP", 0, 200, 20, 11400}, St{"SP", 1, 50, 5, 11400},
+                        St{"RJ", 1, 300, 30, 11400}, St{"RJ", 1, 0, 0, 11400}, St{"SP", 1, 70, 7, 11499}}) {
+        Nota(chave, "2025-01-20", chave, s.uf, s.contribuinte);
+        Imposto(chave, "2025-01-20", 5405, 1, 18, s.base, 0, 0, 0, s.base);
+        Imposto(chave, "2025-01-20", 5405, 13, 18, s.base, s.base, s.imposto, 0, 0, s.operacao);
+        ++chave;
+    }
+    auto r = Rodar({{"pImprimirComplementar", "1"}, {"pDataFinal", "31/01/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    Linhas l;
+    bool lista = false;
+    for (const auto* x : r.Bandas()) {
+        if (x->banda == 23 && x->Var("pDetalhe").rfind("11400", 0) == 0) lista = true;
+        if (!lista) continue;
+        if (x->banda == 9) l.push_back("9:" + x->Var("pSiglaEstado") + "|" + x->Var("pBaseCalculo") + "|" + x->Var("pValorImposto"));
+        if (x->banda == 10 && !x->Var("pDetalhe").empty())
+            l.push_back(x->Var("pDetalhe") + "|" + x->Var("pBaseCalculo") + "|" + x->Var("pValorImposto"));
+    }
+    EXPECT_EQ(l, (Linhas{
+                     "9:RJ|300,00|30,00",
+                     "*** Total Contribuintes do Estado RJ|300,00|30,00",
+                     "*** Total do Estado RJ|300,00|30,00",
+                     "9:SP|100,00|10,00",
+                     "9:SP|50,00|5,00",
+                     "*** Total Contribuintes do Estado SP|150,00|15,00",
+                     "9:SP|200,00|20,00",
+                     "*** Total não Contribuintes do Estado SP|200,00|20,00",
+                     "*** Total do Estado SP|350,00|35,00",
+                     "*** Total da Operação 11400|650,00|65,00",
+                 }));
+    // Not in the simplified form.
+    auto s = Rodar({{"pImprimirComplementar", "1"}, {"pSimplificado", "1"}, {"pDataFinal", "31/01/2025"}});
+    ASSERT_FALSE(s.Falhou()) << s.Erro();
+    for (const auto* x : s.Bandas()) EXPECT_NE(x->banda, 23);
+}
+
+TEST_F(LivroSaidas, PageTotalsAddUpToThePeriodAndTheSummariesToTheLines) {
+    // Enough documents for several pages in January, to three states.
+    const char* ufs[] = {"SP", "RJ", "MG"};
+    for (int i = 0; i < 90; ++i) {
+        const int chave = 100 + i;
+        const std::string uf = ufs[i % 3];
+        const int cfop = uf == "SP" ? 5102 : 6102;
+        Nota(chave, "2025-01-" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(1 + i % 28), 1000 + i, uf, i % 4 ? 1 : 0);
+        Imposto(chave, "2025-01-02", cfop, 1, 18, 100 + i, 80 + i, 0.18 * (80 + i), 5, 15);
+        Imposto(chave, "2025-01-02", cfop, 10, 10, 100 + i, 80 + i, 8 + 0.1 * i, 0, 0);
+    }
+    host.Banco().Sql("UPDATE LCTOFISSAICFOP SET DATALCTOFIS = (SELECT DATALCTOFIS FROM LCTOFISSAI L WHERE "
+                     "L.CHAVELCTOFISSAI = LCTOFISSAICFOP.CHAVELCTOFISSAI)");
+    auto r = Rodar({{"pDataFinal", "31/01/2025"}, {"pTotaisEstado", "1"}, {"pTotaisNatureza", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    for (const char* imp : {"ICMS", "IPI"}) {
+        SCOPED_TRACE(imp);
+        const Linhas t = Totais(r, imp);
+        ASSERT_GE(t.size(), 3u);  // pages, then the period
+        double paginas[5] = {0, 0, 0, 0, 0}, periodo[5] = {0, 0, 0, 0, 0};
+        for (const auto& linha : t) {
+            const bool dePeriodo = linha.rfind("Total do Período", 0) == 0;
+            std::vector<std::string> campos(1);
+            for (char ch : linha.substr(linha.find(':') + 1)) {
+                if (ch == '|') campos.emplace_back();
+                else campos.back() += ch;
+            }
+            for (int k = 0; k < 5; ++k) (dePeriodo ? periodo : paginas)[k] += Valor(campos[static_cast<std::size_t>(k)]);
+        }
+        for (int k = 0; k < 5; ++k) EXPECT_NEAR(paginas[k], periodo[k], 0.005) << k;
+    }
+    // The CFOP summary's period total equals the lines' period total.
+    std::string total, linhas;
+    for (const auto* x : r.Bandas())
+        if (x->banda == 12 && x->Var("pDescricao") == "Total do Período")
+            total = x->Var("pTotalVlrContabil") + "|" + x->Var("pTotalBsCalculo") + "|" + x->Var("pTotalVlrImposto") + "|" +
+                    x->Var("pTotalIsentas") + "|" + x->Var("pTotalOutras");
+    const std::string periodoICMS = Totais(r, "ICMS").back();
+    EXPECT_EQ("Total do Período:" + total, periodoICMS);
+    // The state summary's ICMS rows add up to the same accounting value.
+    double estados = 0;
+    for (const auto* x : r.Bandas())
+        if (x->banda == 12 && x->Var("pImposto") == "ICMS" && x->Var("pCod").size() == 2) estados += Valor(x->Var("pTotalVlrContabil"));
+    EXPECT_NEAR(estados, Valor(total.substr(0, total.find('|'))), 0.005);
 }
