@@ -100,7 +100,8 @@ void Livros(TnConexaoSQLite& c) {
         "VALUES (1, 'FOLHAS', '500', 1, 1);"
         "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, FRENTEVERSO, "
         "TIPOIMPNUMERACAO) VALUES (1, 1, 1, 1, 1, NULL, 0, 1), (1, 1, 2, 1, 1, NULL, 0, 1), (1, 1, 5, 1, 1, NULL, 0, 1),"
-        " (1, 2, 1, 1, 1, '1;7', 1, 1), (1, 2, 2, 1, 1, NULL, 0, 1);");
+        " (1, 2, 1, 1, 1, '1;7', 1, 1), (1, 2, 2, 1, 1, NULL, 0, 1), (1, 1, 23, 1, 1, NULL, 0, 1),"
+        " (1, 2, 23, 1, 1, NULL, 0, 1);");
     // Monthly entries and exits books of 2025 for the two first
     // establishments, numbered on from sheet to sheet. The IPI book of SP is
     // set up but not yet printed: the demo prints it from its first sheet.
@@ -127,7 +128,12 @@ void Livros(TnConexaoSQLite& c) {
         "(1, 1, 5, '2025-03-31', 1, 'Saldo credor do período anterior transportado conforme pedido de ressarcimento "
         "nº 0012/2025.'),"
         "(1, 1, 1, '2025-06-30', 1, 'Notas fiscais de entrada 1.250 a 1.254 escrituradas com atraso, recebidas em 02/07/2025.'),"
-        "(1, 2, 2, '2025-12-31', 1, 'Inventário de encerramento levantado em 31/12/2025.');");
+        "(1, 2, 2, '2025-12-31', 1, 'Inventário de encerramento levantado em 31/12/2025.'),"
+        "(1, 1, 2, '2025-01-31', 1, 'Saídas conferidas com as notas fiscais eletrônicas autorizadas e com os cupons "
+        "fiscais emitidos pelo equipamento emissor da loja no período; a nota fiscal cancelada consta com valores "
+        "zerados e o cancelamento foi registrado no prazo.'),"
+        "(1, 1, 2, '2025-03-31', 1, 'Exportações do trimestre comprovadas pelos registros de exportação.'),"
+        "(1, 1, 23, '2025-02-28', 1, 'Livro escriturado na forma simplificada.');");
     // Observations of the entries books: one a month for SP (the 30th of
     // June has a second), and for RS at the quarters that carry annexes of
     // both kinds.

@@ -414,7 +414,8 @@ private:
     void Saidas(int estab, int mes) {
         const std::vector<int> mesmoEstado = estab == 1 ? std::vector<int>{1, 2} : std::vector<int>{3, 4};
         const std::vector<int> outroEstado = estab == 1 ? std::vector<int>{3, 5, 7, 8} : std::vector<int>{1, 5, 6, 7};
-        const int n = 8 + (mes * 3 + estab * 2) % 6;
+        // The SP establishment's register of exits runs to several pages a month.
+        const int n = estab == 1 ? 48 + (mes * 5) % 13 : 8 + (mes * 3 + estab * 2) % 6;
         for (int i = 0; i < n; ++i) {
             const int tipo = (i + 2 * mes) % 10;
             const int p = 1 + (i * 2 + mes) % 5;

@@ -4,7 +4,6 @@
 #include "Exception.h"
 #include "Nutil.h"
 #include "Nutildb.h"
-#include "Nutilicmssp.h"
 #include "SysUtils.h"
 #include "nDMConexao.h"
 #include "nrwBaseDllReg.h"
@@ -17,11 +16,11 @@ TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     FPerfil.LegendaEmBranco = "            E M     B R A N C O            ";
     FPerfil.Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
     FPerfil.FormasRetrato = {"LinhaVerticalSemMovimento", "LinhaVertical76"};
-    FPerfilEntradas.FiltroDocumentos = " ((CodigoOperacaoFis =  " + Nutil::ValorParaFiltro(Variant(11404.0), TFieldType::ftFloat) +
+    FPerfilRegistro.FiltroDocumentos = " ((CodigoOperacaoFis =  " + Nutil::ValorParaFiltro(Variant(11404.0), TFieldType::ftFloat) +
                                        ") or (CodigoOperacaoFis is null)) ";
-    FPerfilEntradas.DadosPessoaAntesDeIPI = true;
-    FPerfilEntradas.VariaveisLinha = {"pCodImp", "pComplHist"};
-    FPerfilEntradas.CabecalhosColunas = {{1, {8, 8, {}}},
+    FPerfilRegistro.DadosPessoaAntesDeIPI = true;
+    FPerfilRegistro.VariaveisLinha = {"pCodImp", "pComplHist"};
+    FPerfilRegistro.CabecalhosColunas = {{1, {8, 8, {}}},
                                          {2, {11, 11, {"LinhaVTotal1", "LinhaVTotal2"}}},
                                          {0, {15, 0, {}}},
                                          {3, {31, 25, {}}}};
@@ -44,10 +43,10 @@ TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     FPerfilEntradas.BandaQuebraAnexo = 0;
     FPerfilEntradas.BrancosAposTotalAnexo = 1;
     FPerfilEntradas.FechamentoAnexos = 27;
-    FPerfilEntradas.DescreveResumos = true;
-    FPerfilEntradas.LegendaSTResumo = "ST";
-    FPerfilEntradas.TotalNoResumoEstado = true;
-    FPerfilEntradas.FechamentoResumos = {13, 0};
+    FPerfilRegistro.DescreveResumos = true;
+    FPerfilRegistro.LegendaSTResumo = "ST";
+    FPerfilRegistro.TotalNoResumoEstado = true;
+    FPerfilRegistro.FechamentoResumos = {13, 0};
     FPerfilEntradas.CabecalhoOutrasOperacoes = {29, 23};
     FPerfilEntradas.LinhaOutrasOperacoes = {30, 24};
     // The host's form instance, which DepoisConfigurar hooks, goes before the
@@ -124,21 +123,9 @@ void TfrEntryBook::LiberarProprios() {
     FListaComplHist.reset();
 }
 
-void TfrEntryBook::FimPassadaPropria() { FLstTotalEstadoCFOP.reset(); }
-
 // ---- the sub-period ----
 
-bool TfrEntryBook::ValidarTotal(const TRecTotal& t) {
-    return Nutil::RoundValor(t.ValorContabil + t.BaseCalculo + t.ValorImposto + t.Isentas + t.Outras + t.ValorExcAdic, 2) != 0;
-}
-
-bool TfrEntryBook::VerificarDetalheProduto() {
-    TnUtilICMSSP* sp = Nutilicmssp::ControleICMSSP();
-    sp->SetCodigoEmpresa(CodigoEmpresa());
-    sp->SetCodigoEstab(CodigoEstab());
-    sp->SetDataOpcao(PeriodoFinal());
-    return sp->DeduzSTeIPI;
-}
+bool TfrEntryBook::ValidarTotal(const TRecTotal& t) { return TemValor(t); }
 
 void TfrEntryBook::IniciarPeriodo() {
     FPodeEmitirLinhaH = false;
@@ -255,19 +242,6 @@ void TfrEntryBook::ImprimirDetalhesPendentes() {
     }
 }
 
-double TfrEntryBook::SomarIPIMovimento(double chave, int cfop, double aliquota) {
-    if (!cdsMovimentoIPI) return 0;
-    if (aliquota == -1)
-        cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
-    else
-        cdsMovimentoIPI->SetRange({chave, cfop, aliquota}, {chave, cfop, aliquota});
-    double s = 0;
-    for (cdsMovimentoIPI->First(); !cdsMovimentoIPI->Eof(); cdsMovimentoIPI->Next())
-        s += cdsMovimentoIPI->FieldByName("VALORIMPOSTO")->AsFloat() + cdsMovimentoIPI->FieldByName("VALORSUBTRIBUT")->AsFloat();
-    cdsMovimentoIPI->CancelRange();
-    return s;
-}
-
 void TfrEntryBook::GerarDetalheIPI(double chave, int cfop) {
     if (!cdsMovimentoIPI) return;
     cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
@@ -300,30 +274,10 @@ void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
     }
     if (k2 != FOldChaveDetalheIPI) {
         const double v = SomarIPIMovimento(chave, cfop, d->FieldByName("ALIQIMPOSTO")->AsFloat());
-        const double o = d->FieldByName("OutrasImposto")->AsFloat();
-        if (o != 0) outras = o < v ? o : v;
-        if (v - outras != 0 && d->FieldByName("IsentasImposto")->AsFloat() != 0) isentas = v - outras;
+        DividirIPINaoCreditado(v, d->FieldByName("OutrasImposto")->AsFloat(), d->FieldByName("IsentasImposto")->AsFloat(),
+                               outras, isentas);
         FOldChaveDetalheIPI = k2;
     }
-}
-
-void TfrEntryBook::AcumularIPINaoCreditado(const std::string& chave, const TRecTotal& rec) {
-    auto it = FLstTotalEstadoCFOP->find(chave);
-    if (it == FLstTotalEstadoCFOP->end()) {
-        FLstTotalEstadoCFOP->emplace(chave, rec);
-    } else {
-        it->second.Isentas += rec.Isentas;
-        it->second.Outras += rec.Outras;
-    }
-}
-
-void TfrEntryBook::PegarIPINaoCreditado(const std::string& chave, double& outras, double& isentas) const {
-    outras = isentas = 0;
-    if (!FLstTotalEstadoCFOP) return;
-    auto it = FLstTotalEstadoCFOP->find(chave);
-    if (it == FLstTotalEstadoCFOP->end()) return;
-    outras = it->second.Outras;
-    isentas = it->second.Isentas;
 }
 
 void TfrEntryBook::ImprimirIPINaoCreditado() {
@@ -367,32 +321,13 @@ void TfrEntryBook::TituloTotal(const std::string& titulo) {
 }
 
 void TfrEntryBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, const TRecTotal& st) {
-    const bool temICMS = ValidarTotal(icms), temIPI = ValidarTotal(ipi), temST = ValidarTotal(st);
-    auto v = [&](bool tem, double valor, bool zero) { return tem ? FormatarValor(valor, zero) : std::string(); };
-    Linha("pTotalTituloICMS", temICMS ? " - ICMS" : "");
-    Linha("pTotalVlrContabilICMS", v(temICMS, icms.ValorContabil, false));
-    Linha("pTotalBsICMS", v(temICMS, icms.BaseCalculo, true));
-    Linha("pTotalVlrICMS", v(temICMS, icms.ValorImposto, true));
-    Linha("pTotalIseICMS", v(temICMS, icms.Isentas, true));
-    Linha("pTotalOutICMS", v(temICMS, icms.Outras, true));
-    Linha("pTotalVlrExc", v(temICMS, icms.ValorExcAdic, true));
-    Linha("pTotalTituloIPI", temIPI ? " - IPI" : "");
-    Linha("pTotalVlrContabilIPI", v(temIPI, ipi.ValorContabil, false));
-    Linha("pTotalBsIPI", v(temIPI, ipi.BaseCalculo, true));
-    Linha("pTotalVlrIPI", v(temIPI, ipi.ValorImposto, true));
-    Linha("pTotalIseIPI", v(temIPI, ipi.Isentas, true));
-    Linha("pTotalOutIPI", v(temIPI, ipi.Outras, true));
-    Linha("pTotalVlrExcIPI", v(temIPI, ipi.ValorExcAdic, true));
-    Linha("pTotalTituloSubs", temST ? " - ST" : "");
-    Linha("pTotalBsSubs", v(temST, st.BaseCalculo, false));
-    Linha("pTotalVlrSubs", v(temST, st.ValorImposto, false));
+    PreencherTotaisImpostos(icms, ipi, st, true, false);
 }
 
 void TfrEntryBook::ImprimirLancamentos() {
     TnClientDataSet* d = cdsEntrada;
     if (d->IsEmpty()) return;
-    if (FDetalheProdIPI && !FLstTotalEstadoCFOP) FLstTotalEstadoCFOP = std::make_unique<std::map<std::string, TRecTotal>>();
-    if (FLstTotalEstadoCFOP) FLstTotalEstadoCFOP->clear();
+    IniciarIPINaoCreditado(FDetalheProdIPI);
     FOldChave.clear();
     FoldCodigoCFOP.clear();
     FOldChaveDetalheIPI.clear();
@@ -409,8 +344,8 @@ void TfrEntryBook::ImprimirLancamentos() {
             CalcularIPINaoCreditado(outras, isentas);
             FRecDetalhaIPI.Isentas = isentas;
             FRecDetalhaIPI.Outras = outras;
-            AcumularIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), FRecDetalhaIPI);
-            AcumularIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), FRecDetalhaIPI);
+            SomarIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
+            SomarIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), outras, isentas);
         }
         const int tipo = d->FieldByName("TipoImposto")->AsInteger();
         if (!TemIPI() && !FTemSubs)
@@ -544,14 +479,6 @@ void TfrEntryBook::DepoisLinhaSubstituicao() {
     if (FListaDetalhe->Count() > 0) ImprimirDetalhesPendentes();
 }
 
-void TfrEntryBook::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
-    if (!FDetalheProdIPI) return;
-    double outras = 0, isentas = 0;
-    PegarIPINaoCreditado(chave, outras, isentas);
-    grupo.Outras -= outras;
-    grupo.Isentas -= isentas;
-}
-
 void TfrEntryBook::ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                                       const TnSomaResumo& rec, const std::string&) {
     if (TemIPI() || FTemSubs) Linha("pImposto", imposto);
@@ -565,34 +492,16 @@ void TfrEntryBook::ImprimirLinhaTotal(const std::string& codigo, const std::stri
     Linha("pTotalOutras", st ? "" : FormatarValor(rec.Outras, true));
     Linha("pTotalVlrExc", st ? "" : FormatarValor(rec.ValorExcAdic, true));
     // The box closes at the page foot before the row goes on the next page.
-    if (Grafico() && !Rep()->DelphiCanPrintSection(22) && !Rep()->SuppressPageEnd) RepPrintSection(13);
+    FecharPaginaCheia(13);
     RepPrintSection(12);
-}
-
-bool TfrEntryBook::ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
-                                          const std::string& legenda, bool fechar) {
-    if (!ValidarTotal(icms)) return false;
-    ImprimirLinhaSeparadora();
-    ImprimirLinhaTotal(" ", legenda, "ICMS", icms, "");
-    if (ValidarTotal(ipi)) ImprimirLinhaTotal(" ", " ", "IPI", ipi, "");
-    if (ValidarTotal(st)) ImprimirLinhaTotal(" ", " ", "ST", st, "");
-    if (fechar) ImprimirLinhaSeparadora();
-    return true;
 }
 
 // ---- layout for the orientation ----
 
 void TfrEntryBook::DoAjustarLayout(TObject*) {
     const bool paisagem = EhPaisagem();
+    AjustarPapel(paisagem);
     TnrwReport* r = Rep();
-    r->SetOrientation(paisagem ? 1 : 0);
-    if (paisagem) {
-        r->SetPaperWidth(11);
-        r->SetPaperHeight(8.5);
-    } else if (r->PaperWidth() == 11 && r->PaperHeight() == 8.5) {
-        r->SetPaperWidth(8.5);
-        r->SetPaperHeight(11);
-    }
     auto objeto = [&](const std::string& nome) {
         TnpqObjeto* o = r->ObjectByName(nome);
         if (!o) throw Exception(r->Definicao().Report + ": objeto '" + nome + "' não existe na definição do relatório");

@@ -35,19 +35,14 @@ protected:
     void ImprimirLancamentos() override;
     void ImprimirTotalPeriodo() override;
     void LiberarProprios() override;
-    void FimPassadaPropria() override;
     void PreencherLinhaSubstituicao() override;
     void DepoisLinhaSubstituicao() override;
     bool ImpostoZeroEmBrancoST() const override { return FImpNul; }
     void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                             const TnSomaResumo& rec, const std::string& chave) override;
-    bool ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
-                                const std::string& legenda, bool fechar) override;
-    void AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) override;
 
 private:
     static bool ValidarTotal(const TRecTotal& t);
-    bool VerificarDetalheProduto();
     void PreencherCabecalho();
     std::string GerarChaveDocumento() const;
     void PreencherLinhaDocumento();
@@ -55,10 +50,7 @@ private:
     bool ExisteDetalhePendente() const;
     void ImprimirDetalhesPendentes();
     void CalcularIPINaoCreditado(double& outras, double& isentas);
-    double SomarIPIMovimento(double chave, int cfop, double aliquota);
     void GerarDetalheIPI(double chave, int cfop);
-    void AcumularIPINaoCreditado(const std::string& chave, const TRecTotal& rec);
-    void PegarIPINaoCreditado(const std::string& chave, double& outras, double& isentas) const;
     void ImprimirIPINaoCreditado();
     bool QuebrarPaginaDocumento(double numero);
     int ContarLinhasDocumento();
@@ -76,7 +68,6 @@ private:
     std::string FOldChave, FCodigoCFOP, FoldCodigoCFOP, FOldChaveDetalheIPI, FOldChaveDetalheIPITotalizacao;
     std::unique_ptr<rtl::TStringList> FListaDetalhe, FListaComplHist;
     TnpqLabel* FEtqComplHist = nullptr;
-    std::unique_ptr<std::map<std::string, TRecTotal>> FLstTotalEstadoCFOP;
     TRecTotal FTotalPagICMS, FTotalPagIPI, FTotalPagSubs, FTotalPeriodoICMS, FTotalPeriodoIPI, FTotalPeriodoSubs,
         FRecDetalhaIPI;
 };

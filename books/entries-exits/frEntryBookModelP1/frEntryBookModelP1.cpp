@@ -31,10 +31,10 @@ TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas
     // 15 rows of step 6 before the caption, 18 of step 4 after it.
     FPerfil.Diagonal = TnDiagonal{15, 6, 10, 18, 15, 6, 4};
     FPerfil.FormasRetrato.clear();
-    FPerfilEntradas.FiltroDocumentos = " (CodigoOperacaoFis is null) ";
-    FPerfilEntradas.DadosPessoaAntesDeIPI = false;
-    FPerfilEntradas.VariaveisLinha = {"pSemImpostoIPI", "pBaseCalculoIPI", "pValorImpostoIPI"};
-    FPerfilEntradas.CabecalhosColunas = {
+    FPerfilRegistro.FiltroDocumentos = " (CodigoOperacaoFis is null) ";
+    FPerfilRegistro.DadosPessoaAntesDeIPI = false;
+    FPerfilRegistro.VariaveisLinha = {"pSemImpostoIPI", "pBaseCalculoIPI", "pValorImpostoIPI"};
+    FPerfilRegistro.CabecalhosColunas = {
         {1, {8, 8, {}}}, {2, {11, 11, {"LinhaVTotal1"}}}, {0, {15, 0, {}}}, {4, {29, 15, {}}}};
     FPerfilEntradas.CodigoEmitentes = 3;
     FPerfilEntradas.CodigoOutrasOperacoes = 4;
@@ -56,10 +56,10 @@ TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas
     FPerfilEntradas.BandaQuebraAnexo = 25;
     FPerfilEntradas.BrancosAposTotalAnexo = 2;
     FPerfilEntradas.FechamentoAnexos = 25;
-    FPerfilEntradas.DescreveResumos = false;
-    FPerfilEntradas.LegendaSTResumo = "ICMS/ST";
-    FPerfilEntradas.TotalNoResumoEstado = false;
-    FPerfilEntradas.FechamentoResumos = {25, 17};
+    FPerfilRegistro.DescreveResumos = false;
+    FPerfilRegistro.LegendaSTResumo = "ICMS/ST";
+    FPerfilRegistro.TotalNoResumoEstado = false;
+    FPerfilRegistro.FechamentoResumos = {25, 17};
     FPerfilEntradas.CabecalhoOutrasOperacoes = {27, 23};
     FPerfilEntradas.LinhaOutrasOperacoes = {28, 24};
 }
