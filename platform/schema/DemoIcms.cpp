@@ -9,7 +9,9 @@
 #include "TnClientDataSet.h"
 #include "nDMConexao.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 using rtl::Variant;
 
@@ -111,6 +113,95 @@ void Quadros(TnConexaoSQLite& c, rtl::TDateTime ini) {
                    {kEmpresa, kEstab, Variant::FromDate(rtl::EncodeDate(2025, 6, 18))});
 }
 
+// The AL branch: a few purchases and sales a month, and its summary in the
+// AL form, with a detail row naming its supplier.
+
+void FilialAL(TnConexaoSQLite& c) {
+    c.ExecutarScript(
+        "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC, CODIGOESTAD) VALUES "
+        "('AL', 2704302, 'Maceió', (SELECT CODIGOESTAD FROM ESTADO WHERE SIGLAESTADO = 'AL'));"
+        "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, NOMEESTABCOMPLETO, APELIDOESTAB, TIPOINSCR, "
+        "INSCRFEDERAL, INSCRESTAD, INSCRMUNIC, SIGLAESTADO, CODIGOMUNIC, CODIGOTIPOLOGRAD, ENDERECOESTAB, NUMENDERESTAB, "
+        "BAIRROESTAB, CEPESTAB, DDDFONE, NUMEROFONE, DATAINICIOATIV, DATAENCERATIV, TIPOREGIST, NUMEROREGIST, DATAREGIST) "
+        "VALUES (1, 4, 'Comercial Andorinha - Filial Maceió', 'Comercial Andorinha Ltda - Filial Maceió', 'FILIAL AL', 2, "
+        "'12.345.678/0004-32', '24.123.456-7', '1004', 'AL', 2704302, 'R', 'Avenida Fernandes Lima', '3400', 'Farol', "
+        "'57055-000', '82', '3333-4444', '2020-06-01', NULL, 1, '27.2.0011223-4', '2020-06-01');"
+        "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, FRENTEVERSO, "
+        "TIPOIMPNUMERACAO) VALUES (1, 4, 6, 1, 1, NULL, 0, 1);"
+        "INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, CONTACTBLIVRO, APURAICMS, APURAIPI, "
+        "FINALIDADE) SELECT CODIGOEMPRESA, 4, CODIGOCFOP, DESCRCFOP, CONTACTBLIVRO, APURAICMS, 0, FINALIDADE FROM CFOP "
+        "WHERE CODIGOESTAB = 1;");
+    struct Nota {
+        const char* tipo;
+        int dia, cfop;
+        double contabil;
+        double aliquota;
+    };
+    const Nota notas[] = {{"ENT", 3, 1102, 4200, 12}, {"ENT", 12, 2102, 2600, 7}, {"SAI", 8, 5102, 5100, 19},
+                          {"SAI", 19, 5102, 3300, 19}, {"SAI", 25, 6102, 1800, 12}};
+    int chave = 900000;
+    for (int mes = 1; mes <= 12; ++mes) {
+        for (const auto& n : notas) {
+            // Every third month the branch bought nothing from other states.
+            if (n.cfop == 2102 && mes % 3 == 0) continue;
+            ++chave;
+            const double valor = rtl::RoundTo(n.contabil * (1 + 0.02 * mes), 2);
+            const double imposto = rtl::RoundTo(valor * n.aliquota / 100, 2);
+            const Variant data = Variant::FromDate(rtl::EncodeDate(2025, mes, n.dia));
+            const std::string t = n.tipo;
+            c.Executar("INSERT INTO LCTOFIS" + t + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                           ", DATALCTOFIS, DATAEMISSAO, NUMERONF, ESPECIENF, SERIENF, CDMODELO, EMITENTENF, "
+                           "SIGLAESTADOORIGEM, VALORCONTABIL) VALUES (1, 4, :c, :d, :d, :n, 'NFE', '1', '55', :e, 'AL', :v)",
+                       {chave, data, chave - 900000, t == "ENT" ? "T" : "P", valor});
+            c.Executar("INSERT INTO LCTOFIS" + t + "CFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                           ", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                           "VALORIMPOSTO) VALUES (1, 4, :c, :f, 1, :a, :d, :v, :v, :i)",
+                       {chave, n.cfop, n.aliquota, data, valor, imposto});
+        }
+    }
+    for (int mes = 1; mes <= 12; ++mes) {
+        const rtl::TDateTime ini = rtl::EncodeDate(2025, mes, 1);
+        const rtl::TDateTime fim = rtl::LastDayOfMonth(ini);
+        const Variant i = Variant::FromDate(ini), f = Variant::FromDate(fim);
+        c.Executar("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL, "
+                   "CODIGOUSUARIO, DATAHORAUSUARIO, ATUALIZADO) VALUES (1, 4, 1, :i, :f, 2, :h, 1)",
+                   {i, f, Variant::FromDate(rtl::IncDay(fim, 4) + rtl::EncodeTime(11, 30, 0, 0))});
+        auto soma = [&](const char* tabela) {
+            auto ds = std::make_unique<TnClientDataSet>();
+            c.Consultar(std::string("select coalesce(round(sum(VALORIMPOSTO), 2), 0) as V from ") + tabela +
+                            " where CODIGOEMPRESA = 1 and CODIGOESTAB = 4 and TIPOIMPOSTO = 1 and DATALCTOFIS between :i and :f",
+                        {i, f}, *ds);
+            return ds->FieldByName("V")->AsFloat();
+        };
+        const double debito = soma("LCTOFISSAICFOP"), credito = soma("LCTOFISENTCFOP");
+        const double presumido = rtl::RoundTo(40.0 + 3 * mes, 2);
+        struct Linha {
+            int codigo;
+            const char* descricao;
+            double valor;
+            int classif, sequencia;
+            bool fornecedor;
+        };
+        const Linha linhas[] = {
+            {1750, "(=) Débito do imposto - saídas com débito do imposto", debito, 0, 0, false},
+            {1751, "Outros débitos - diferencial de alíquota de aquisições para uso e consumo do estabelecimento",
+             0, 1, 1, false},
+            {1754, "(+) Crédito do imposto - entradas com crédito do imposto", credito + presumido, 0, 0, false},
+            {1755, "Crédito presumido de aquisição de produtos da cesta básica de fornecedor do estado", presumido, 1, 1, true},
+            {1755, "Crédito presumido de frete", 0, 1, 2, false},
+            {1760, debito > credito + presumido ? "(=) Saldo devedor" : "(=) Saldo credor a transportar",
+             std::abs(debito - credito - presumido), 0, 0, false},
+        };
+        for (const auto& l : linhas)
+            c.Executar("INSERT INTO DP_FISDPLISTARTOTALICMS (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, "
+                       "CODIGOOPERACAOFIS, DESCROPERACAOFIS, VALORTOTAL, CLASSIF, SEQUENCIA, CODIGOPESSOA, DATALCTOFIS, "
+                       "NUMERONF) VALUES ('AL', 1, 4, :p, :c, :d, :v, :k, :s, :pes, :dl, :nf)",
+                       {i, l.codigo, l.descricao, rtl::RoundTo(l.valor, 2), l.classif, l.sequencia,
+                        l.fornecedor ? Variant(1) : Variant(), l.fornecedor ? Variant::FromDate(rtl::IncDay(ini, 2)) : Variant(),
+                        l.fornecedor ? Variant(std::to_string(1000 + mes)) : Variant()});
+    }
+}
+
 }  // namespace
 
 namespace Schema {
@@ -132,6 +223,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
         Resumo(c, ini, fim);
         Quadros(c, ini);
     }
+    FilialAL(c);
 }
 
 }  // namespace Schema

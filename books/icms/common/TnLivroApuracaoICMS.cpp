@@ -1,6 +1,7 @@
 #include "TnLivroApuracaoICMS.h"
 
 #include <algorithm>
+#include <map>
 
 #include "DateUtils.h"
 #include "Exception.h"
@@ -53,7 +54,8 @@ TnLivroApuracaoICMS::~TnLivroApuracaoICMS() { Liberar(); }
 
 TnrwNomesUsados TnLivroApuracaoICMS::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
-    n.Parametros.insert(n.Parametros.end(), {"pEstado", "pDetalhe"});
+    n.Parametros.push_back("pEstado");
+    if (FPerfilICMS.ComDetalhe) n.Parametros.push_back("pDetalhe");
     for (int b : {9, 10, 11, 13, 14, 15, 18, 19, 20, 21, 22}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"etiDescrCFOP", "Linha1D11", "etiLinhaVerticalResumo"});
     n.Variaveis.insert(n.Variaveis.end(),
@@ -80,8 +82,10 @@ void TnLivroApuracaoICMS::DoParamChange(TObject*, TnpqParamItem* Item) {
 // ---- parameters and the pass ----
 
 void TnLivroApuracaoICMS::LerParametros() {
-    RepParam("pContaCtb", "");
-    FImpDetalhe = StrToIntDef(RepParam("pDetalhe"), 0) == 1;
+    if (FPerfilICMS.ComDetalhe) {
+        RepParam("pContaCtb", "");
+        FImpDetalhe = StrToIntDef(RepParam("pDetalhe"), 0) == 1;
+    }
     FEstado = RepParam("pEstado");
 }
 
@@ -98,6 +102,21 @@ void TnLivroApuracaoICMS::ValidarParametros() {
         existe = !ds->IsEmpty();
     }
     if (!existe) throw Exception("O estado '" + uf + "' não é uma sigla do cadastro de estados: informe a sigla do estado do livro.");
+    ClasseDosTotais();
+}
+
+// The summary's provider: the fixed one, or the one of the book's state,
+// from the states that have their own.
+std::string TnLivroApuracaoICMS::ClasseDosTotais() const {
+    if (!FPerfilICMS.TotaisDoEstado) return FPerfilICMS.ClasseTotais;
+    static const std::map<std::string, std::string> kClasses = {{"AL", "TnFisDPListarTotalICMSAL"},
+                                                                {"RS", "TnFisDPListarTotalICMSRS"},
+                                                                {"SC", "TnFisDPListarTotalICMSSC"},
+                                                                {"PR", "TnFisDPListarTotalICMSPR"}};
+    auto it = kClasses.find(FEstado);
+    if (it == kClasses.end())
+        throw Exception("O estado " + FEstado + " não tem a apuração do ICMS deste livro: informe o estado do livro.");
+    return it->second;
 }
 
 void TnLivroApuracaoICMS::InicioPassada() {
@@ -125,9 +144,7 @@ void TnLivroApuracaoICMS::CriarProvedores() {
     FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
     FDMSubstTrib = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarSubTribut");
     FDMDifalFCP = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarDIFALFCP");
-    // The class of the state's summary comes from the validated state code.
-    FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(
-        FPerfilICMS.TotaisDoEstado ? FPerfilICMS.ClasseTotais + FEstado : FPerfilICMS.ClasseTotais);
+    FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseDosTotais());
     FStrLista = std::make_unique<TStringList>();
 }
 
@@ -160,16 +177,17 @@ void TnLivroApuracaoICMS::AntesEstabelecimento() {
     TnClientDataSet* estab = CdsEstab();
     FCodigoEmpresa = estab->FieldByName("CodigoEmpresa")->AsInteger();
     FCodigoEstab = estab->FieldByName("CodigoEstab")->AsInteger();
+    if (!FPerfilICMS.EstabelecimentoSoComPeriodos) ConfigurarEstabelecimento();
+}
+
+void TnLivroApuracaoICMS::ConfigurarEstabelecimento() {
+    TnClientDataSet* estab = CdsEstab();
     const std::string empresa = estab->FieldByName("CodigoEmpresa")->AsString();
     const std::string codigo = estab->FieldByName("CodigoEstab")->AsString();
     for (TnDMPowerParam* dm : {FDMFisco.get(), FDMTotalICMS.get(), FDMObs.get(), FDMSubstTrib.get(), FDMDifalFCP.get()}) {
         dm->Params()->SetValues("pCodigoEmpresa", empresa);
         dm->Params()->SetValues("pCodigoEstab", codigo);
     }
-    DadosEstabelecimento();
-}
-
-void TnLivroApuracaoICMS::DadosEstabelecimento() {
     // A kind the book does not know keeps the previous establishment's.
     switch (CdsEstab()->FieldByName("TipoInscr")->AsInteger()) {
         case 1: FTipoInscr = 0; break;
@@ -187,10 +205,18 @@ std::vector<TnPeriodoLivro> TnLivroApuracaoICMS::Periodos() {
     for (cdsPeriodo->First(); !cdsPeriodo->Eof(); cdsPeriodo->Next())
         out.push_back({FMapPeriodo->DataInicial->AsDateTime(), FMapPeriodo->DataFinal->AsDateTime()});
     cdsPeriodo->First();
-    if (out.empty())
+    if (out.empty()) {
         AvisoPeriodoNaoApurado(DataInicial(), DataFinal());
-    else if (out.front().Inicial > DataInicial())
-        AvisoPeriodoNaoApurado(DataInicial(), IncDay(out.front().Inicial, -1));
+        return out;
+    }
+    if (FPerfilICMS.EstabelecimentoSoComPeriodos) ConfigurarEstabelecimento();
+    if (out.front().Inicial > DataInicial()) AvisoPeriodoNaoApurado(DataInicial(), IncDay(out.front().Inicial, -1));
+    return out;
+}
+
+TnPeriodoLivro TnLivroApuracaoICMS::LimitarPeriodo(const TnPeriodoLivro& p) const {
+    TnPeriodoLivro out = TnLivro::LimitarPeriodo(p);
+    if (!FPerfilICMS.FimAtividadeLimitaPeriodo) out.Final = p.Final;
     return out;
 }
 
@@ -230,7 +256,7 @@ void TnLivroApuracaoICMS::ImprimirPeriodo() {
     ListarMovimento("A");
     ListarMovimento("B");
     ListarResumo();
-    CriarCurComplementares();
+    if (FPerfilICMS.ComComplementares) CriarCurComplementares();
     ImprimirObservacao();
     ImprimirSubTributEDifalFCP();
 }
@@ -270,6 +296,11 @@ void TnLivroApuracaoICMS::ListarMovimento(const std::string& origem) {
         ImprimirPeriodoSemMovimentacao(false);
         return;
     }
+    ListarCFOPs("Total Geral");
+    FecharMovimento();
+}
+
+void TnLivroApuracaoICMS::ListarCFOPs(const std::string& totalGeral, const std::function<void()>& antesDaLinha) {
     TField* fCFOP = cdsDetalhe->FieldByName("CodigoCFOP");
     TField* fValores[] = {cdsDetalhe->FieldByName("ValorContabil"), cdsDetalhe->FieldByName("BaseImposto"),
                           cdsDetalhe->FieldByName("ValorImposto"), cdsDetalhe->FieldByName("IsentasImposto"),
@@ -280,6 +311,7 @@ void TnLivroApuracaoICMS::ListarMovimento(const std::string& origem) {
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
     cdsDetalhe->First();
     while (!cdsDetalhe->Eof()) {
+        if (antesDaLinha) antesDaLinha();
         const std::string cfop = fCFOP->AsString();
         const TRecTotalICMS row{fValores[0]->AsFloat(), fValores[1]->AsFloat(), fValores[2]->AsFloat(),
                                 fValores[3]->AsFloat(), fValores[4]->AsFloat()};
@@ -303,11 +335,13 @@ void TnLivroApuracaoICMS::ListarMovimento(const std::string& origem) {
         LimparParametros();
         RepPrintSection(10);
     }
-    if (geral.TemValor()) ValidarBanda("***", "Total Geral", geral, 10);
-    if (!Rep()->SuppressPageEnd) {
-        if (ModeloImpressao() == 1) FecharLista();
-        else if (ModeloImpressao() == 2) RepPrintSection(15);
-    }
+    if (geral.TemValor()) ValidarBanda("***", totalGeral, geral, 10);
+}
+
+void TnLivroApuracaoICMS::FecharMovimento() {
+    if (Rep()->SuppressPageEnd) return;
+    if (ModeloImpressao() == 1) FecharLista();
+    else if (ModeloImpressao() == 2) RepPrintSection(15);
 }
 
 // Band 11 closes a list here; its text line, the observations' in the text
@@ -541,7 +575,7 @@ void TnLivroApuracaoICMS::ImprimirSubstituicaoTributaria(const std::string& uf) 
     TField* fValor = cdsSubstTrib->Fields(cdsSubstTrib->FieldCount() - 1);
     int n = 0;
     for (cdsSubstTrib->First(); !cdsSubstTrib->Eof(); cdsSubstTrib->Next())
-        ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat());
+        ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat(), 13);
     if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
 }
 
@@ -557,12 +591,12 @@ void TnLivroApuracaoICMS::ImprimirApuracaoDIFALFCP(const std::string& uf) {
     int n = 0;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         if (fTipo->AsInteger() == 1) continue;
-        ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat());
+        ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat(), 77);
     }
     if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
 }
 
-void TnLivroApuracaoICMS::ImprimirLinhaQuadro(const std::string& texto, double valor) {
+void TnLivroApuracaoICMS::ImprimirLinhaQuadro(const std::string& texto, double valor, int) {
     RepParam("pTexto", texto);
     RepParam("pValor", Valor(valor));
     if (Rep()->SuppressPageEnd || Rep()->DelphiCanPrintSection(std::vector<int>{14, 2, 15, 1})) {

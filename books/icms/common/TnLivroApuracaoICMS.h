@@ -8,6 +8,7 @@
 // The book of the other states is this design with its own values
 // (TnPerfilICMS); a state's book changes the values and replaces the steps
 // its form prints differently.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,15 @@ struct TnPerfilICMS {
     std::vector<int> CodigosSaldos = {1608, 1609};
     // The month break: which next period may start a new book.
     TnQuebraMes QuebraMes = TnQuebraMes::FimDoMesFinal;
+    // pDetalhe lists the summary's detail rows (and pContaCtb starts cleared).
+    bool ComDetalhe = true;
+    // The providers and the page header get the establishment only when it
+    // has assessed periods.
+    bool EstabelecimentoSoComPeriodos = false;
+    // The end of activity shortens the last period.
+    bool FimAtividadeLimitaPeriodo = true;
+    // The complementary information (state debits) prints.
+    bool ComComplementares = true;
 };
 
 class TnLivroApuracaoICMS : public TnLivro {
@@ -82,10 +92,16 @@ protected:
     void FimPassada() override;
 
     // ---- the steps ----
-    // The page-header values of the establishment.
-    void DadosEstabelecimento();
+    // The providers' establishment and the page header's values.
+    void ConfigurarEstabelecimento();
+    TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const override;
     void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim);
     virtual void ListarMovimento(const std::string& origem);
+    // The CFOP lines of the filtered origin with their group totals and the
+    // grand total under its caption; antesDaLinha runs before each row.
+    void ListarCFOPs(const std::string& totalGeral, const std::function<void()>& antesDaLinha = {});
+    // The closing band of a list by the print model.
+    void FecharMovimento();
     // A CFOP line or total: the closing band at a full page in the graphic
     // model, then the line.
     void ValidarBanda(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, int banda);
@@ -106,7 +122,8 @@ protected:
     void ImprimirApuracaoDIFALFCP(const std::string& uf);
     // A quadro's line, and the page end when no further line fits with the
     // closing band.
-    virtual void ImprimirLinhaQuadro(const std::string& texto, double valor);
+    // tipo: 13 tax substitution, 77 DIFAL/FCP.
+    virtual void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo);
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo);
     void ImprimirNomeQuadro(const std::string& titulo);
     void CriarCurEstado();
@@ -128,6 +145,7 @@ protected:
 
 private:
     void CriarProvedores();
+    std::string ClasseDosTotais() const;
     void Liberar();
 
     std::unique_ptr<rtl::TStringList> FStrLista;

@@ -1,0 +1,35 @@
+#pragma once
+// The ICMS assessment book of Alagoas: the first-generation book with the
+// entries and exits in one listing (a note for a side without movement), the
+// summary by the AL operation codes with detail rows and supplier lines,
+// every summary and quadro line wrapped, and no complementary information.
+#include "TnLivroApuracaoICMS.h"
+
+class TfrIcmsLedgerAL : public TnLivroApuracaoICMS {
+public:
+    explicit TfrIcmsLedgerAL(TnrwReport* _ARep);
+    ~TfrIcmsLedgerAL() override;
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    void PrepararPeriodo() override;
+    void ImprimirPeriodo() override;
+    void ListarMovimento(const std::string& origem) override;
+    void ListarResumo() override;
+    void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
+    void LiberarModulos() override;
+
+private:
+    // The text wrapped to the label pTextoMemo, one band 14 a line, the
+    // values on the first.
+    void QuebraMemo(const std::string& texto);
+    void CriarCurFornecedor();
+    void Nota(const std::string& texto);
+
+    bool FImpLinha = true;  // no entry row listed in the period yet
+    bool FImpCab = false;   // the column header before the exits is not due
+    bool FImpEnt = false;   // the period has entry rows
+    bool FImpSai = false;   // the period has exit rows
+    bool FImp = false;      // a note of a side without movement printed
+    TnClientDataSetPtr curFornecedor;
+};
