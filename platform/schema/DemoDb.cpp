@@ -100,7 +100,7 @@ void Livros(TnConexaoSQLite& c) {
         "VALUES (1, 'FOLHAS', '500', 1, 1);"
         "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, FRENTEVERSO, "
         "TIPOIMPNUMERACAO) VALUES (1, 1, 1, 1, 1, NULL, 0, 1), (1, 1, 2, 1, 1, NULL, 0, 1), (1, 1, 5, 1, 1, NULL, 0, 1),"
-        " (1, 2, 1, 1, 1, '1;7', 1, 1), (1, 2, 2, 1, 1, NULL, 0, 1), (1, 1, 23, 1, 1, NULL, 0, 1),"
+        " (1, 1, 10, 1, 1, NULL, 0, 1), (1, 2, 1, 1, 1, '1;7', 1, 1), (1, 2, 2, 1, 1, NULL, 0, 1), (1, 1, 23, 1, 1, NULL, 0, 1),"
         " (1, 2, 23, 1, 1, NULL, 0, 1);");
     // Monthly entries and exits books of 2025 for the two first
     // establishments, numbered on from sheet to sheet. The IPI book of SP is
@@ -129,6 +129,8 @@ void Livros(TnConexaoSQLite& c) {
         "nº 0012/2025.'),"
         "(1, 1, 1, '2025-06-30', 1, 'Notas fiscais de entrada 1.250 a 1.254 escrituradas com atraso, recebidas em 02/07/2025.'),"
         "(1, 2, 2, '2025-12-31', 1, 'Inventário de encerramento levantado em 31/12/2025.'),"
+        "(1, 1, 10, '2025-02-28', 1, 'Notas fiscais de saída 4.301 a 4.305 emitidas em contingência e transmitidas em "
+        "03/03/2025.'),"
         "(1, 1, 2, '2025-01-31', 1, 'Saídas conferidas com as notas fiscais eletrônicas autorizadas e com os cupons "
         "fiscais emitidos pelo equipamento emissor da loja no período; a nota fiscal cancelada consta com valores "
         "zerados e o cancelamento foi registrado no prazo.'),"

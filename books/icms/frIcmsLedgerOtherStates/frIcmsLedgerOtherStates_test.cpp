@@ -331,3 +331,10 @@ TEST_F(LivroICMS, FrontAndBackKeepsTheBookEndingOnABackPage) {
         if (b->banda == 12 && b->Var("pTexto") == "            E M     B R A N C O            ") ++reservadas;
     EXPECT_EQ(reservadas, 1);
 }
+
+TEST_F(LivroICMS, ACfopThatIsNoNumberEndsTheRunNamingIt) {
+    Lancar("ENT", 9, "2025-02-20", -1102, 10, 10, 1, 0, 0);
+    auto r = Rodar({{"pDataFinal", "28/02/2025"}});
+    ASSERT_TRUE(r.Falhou());
+    EXPECT_EQ(r.Erro(), "O CFOP '-1102' não começa por um algarismo: não é possível agrupá-lo no livro de apuração do ICMS.");
+}
