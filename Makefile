@@ -1,11 +1,12 @@
 # make demo: installs, builds, creates the demo database and prints the IPI book of 2025 to a PDF.
 # make test: installs, builds with the sanitizers and runs every test through CTest.
+# make bench: installs, builds and measures the books at scale (not part of make test).
 BUILD     ?= build
 TESTBUILD ?= build-test
 JOBS      ?= $(shell nproc 2>/dev/null || echo 4)
 DEMO_PDF  ?= $(BUILD)/demo/apuracao-ipi.pdf
 
-.PHONY: all deps build demo test clean
+.PHONY: all deps build demo test bench clean
 
 all: build
 
@@ -27,6 +28,11 @@ test: deps
 	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNRW_SANITIZE=ON -DNRW_TESTS=ON
 	cmake --build $(TESTBUILD) -j $(JOBS)
 	ctest --test-dir $(TESTBUILD) --output-on-failure -j $(JOBS)
+
+# The books at 10 k, 100 k and 1 M documents against their floors (the
+# databases are made once, in $(BUILD)/bench-dados).
+bench: build
+	$(BUILD)/bin/nrwbench --pasta $(BUILD)/bench-dados --host $(BUILD)/bin/nrwhost $(BENCHFLAGS)
 
 clean:
 	rm -rf $(BUILD) $(TESTBUILD)

@@ -1,8 +1,11 @@
 #include "nDMConexao.h"
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <cstring>
 
 #include "DateUtils.h"
@@ -181,6 +184,34 @@ void Ligar(sqlite3* db, sqlite3_stmt* st, const std::string& sql, const TSqlMarc
     }
 }
 
+// With NRW_REGISTRO_SQL naming a file, every query is appended to it as it
+// ran (statement and bound values, one JSON line each), for the benchmark to
+// run the statements again bare.
+void Registrar(const std::string& sql, const rtl::TVariantArray& valores) {
+    static const char* arquivo = std::getenv("NRW_REGISTRO_SQL");
+    if (!arquivo || !*arquivo) return;
+    static std::ofstream saida(arquivo, std::ios::app);
+    nlohmann::json v = nlohmann::json::array();
+    for (const Variant& x : valores) {
+        switch (x.Type()) {
+            case rtl::TVarType::Null: v.push_back(nullptr); break;
+            case rtl::TVarType::Boolean:
+            case rtl::TVarType::Integer: v.push_back(static_cast<long long>(x.AsInteger())); break;
+            case rtl::TVarType::Float:
+            case rtl::TVarType::Currency: v.push_back(x.AsFloat()); break;
+            case rtl::TVarType::Date: {
+                double d = x.AsDate();
+                v.push_back((d - std::floor(d)) == 0 ? rtl::DateToISO(d) : rtl::DateTimeToISO(d));
+                break;
+            }
+            case rtl::TVarType::String: v.push_back(x.AsString()); break;
+        }
+    }
+    saida << nlohmann::json{{"sql", sql}, {"valores", v}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+          << "\n";
+    saida.flush();
+}
+
 void Caixa(sqlite3_context* ctx, sqlite3_value** argv, bool alta) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
@@ -240,6 +271,7 @@ void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray
     if (sqlite3_prepare_v2(FDb, m.Sql.c_str(), -1, &s.st, nullptr) != SQLITE_OK) Falha(FDb, sql);
     if (!s.st) throw rtl::Exception("Comando SQL vazio");
     Ligar(FDb, s.st, sql, m, valores);
+    Registrar(m.Sql, valores);
 
     const int ncol = sqlite3_column_count(s.st);
     std::vector<TFieldDef> defs(static_cast<std::size_t>(ncol));

@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -220,49 +221,108 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
         cairo_save(cr);
         cairo_scale(cr, k, k);
         cairo_set_source_rgb(cr, 0, 0, 0);
+        // The page's texts go out in one run per font and its lines in one
+        // path per width: the PDF surface weighs every drawing operation.
+        struct TLote {
+            TnrwFonte fonte;
+            std::string utf8;
+            std::vector<cairo_glyph_t> glifos;
+            std::vector<cairo_text_cluster_t> grupos;
+        };
+        std::vector<TLote> lotes;
+        std::vector<std::pair<double, std::vector<const TnrwItem*>>> tracos;
+        std::vector<std::array<double, 4>> sublinhados;
+        auto lote = [&](const TnrwFonte& f) -> TLote& {
+            for (auto& l : lotes)
+                if (l.fonte.Size == f.Size && l.fonte.Bold == f.Bold && l.fonte.Italic == f.Italic) return l;
+            lotes.push_back({f, {}, {}, {}});
+            return lotes.back();
+        };
         for (const auto& it : pg.itens) {
-            if (it.tipo == TnrwItem::Tipo::Texto) {
-                // Placed with the writer's widths; the text already fits its
-                // label, and the clip, a little wider than the label, only
-                // keeps a glyph's overhang from reaching the next one.
-                TnrwMetrica::SelecionarFonte(cr, it.fonte);
-                const TnrwMedida medida = TnrwMedida::DaFonte(it.fonte);
-                cairo_font_extents_t fe;
-                cairo_font_extents(cr, &fe);
-                auto linhas = Linhas(it.texto);
-                cairo_save(cr);
-                if (it.w > 0) {
-                    const double folga = fe.height / 4;
-                    cairo_rectangle(cr, it.x - folga, it.y - fe.height, it.w + 2 * folga,
-                                    fe.height * (static_cast<double>(linhas.size()) + 2));
-                    cairo_clip(cr);
+            if (it.tipo != TnrwItem::Tipo::Texto) {
+                const double e = std::max(0.5, it.espessura);
+                auto t = std::find_if(tracos.begin(), tracos.end(), [&](const auto& x) { return x.first == e; });
+                if (t == tracos.end()) {
+                    tracos.push_back({e, {}});
+                    t = tracos.end() - 1;
                 }
-                for (std::size_t i = 0; i < linhas.size(); ++i) {
-                    const double avanco = medida.Largura(linhas[i]);
-                    double x = it.x;
-                    if (it.alinhamento == 1) x = it.x + it.w - avanco;
-                    else if (it.alinhamento == 2) x = it.x + (it.w - avanco) / 2;
-                    double y = it.y + fe.ascent + static_cast<double>(i) * fe.height;
+                t->second.push_back(&it);
+                continue;
+            }
+            // Placed with the writer's widths; the text already fits its
+            // label. Only a text wider than its label (a glyph's overhang)
+            // is drawn on its own, clipped a little wider than the label.
+            TnrwMetrica::SelecionarFonte(cr, it.fonte);
+            const TnrwMedida medida = TnrwMedida::DaFonte(it.fonte);
+            cairo_font_extents_t fe;
+            cairo_font_extents(cr, &fe);
+            auto linhas = Linhas(it.texto);
+            bool cabe = true;
+            for (const auto& l : linhas) cabe = cabe && medida.Largura(l) <= it.w;
+            const bool recortar = it.w > 0 && !cabe;
+            if (recortar) {
+                cairo_save(cr);
+                const double folga = fe.height / 4;
+                cairo_rectangle(cr, it.x - folga, it.y - fe.height, it.w + 2 * folga,
+                                fe.height * (static_cast<double>(linhas.size()) + 2));
+                cairo_clip(cr);
+            }
+            cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
+            for (std::size_t i = 0; i < linhas.size(); ++i) {
+                if (linhas[i].empty()) continue;
+                const double avanco = medida.Largura(linhas[i]);
+                double x = it.x;
+                if (it.alinhamento == 1) x = it.x + it.w - avanco;
+                else if (it.alinhamento == 2) x = it.x + (it.w - avanco) / 2;
+                const double y = it.y + fe.ascent + static_cast<double>(i) * fe.height;
+                if (it.fonte.Underline) sublinhados.push_back({x, y + 1.5, x + avanco, y + 1.5});
+                if (recortar) {
                     cairo_move_to(cr, x, y);
                     cairo_show_text(cr, linhas[i].c_str());
-                    if (it.fonte.Underline) {
-                        cairo_move_to(cr, x, y + 1.5);
-                        cairo_line_to(cr, x + avanco, y + 1.5);
-                        cairo_set_line_width(cr, 0.8);
-                        cairo_stroke(cr);
-                    }
+                    continue;
                 }
-                cairo_restore(cr);
-            } else {
-                cairo_set_line_width(cr, std::max(0.5, it.espessura));
-                if (it.tipo == TnrwItem::Tipo::Linha) {
-                    cairo_move_to(cr, it.x, it.y);
-                    cairo_line_to(cr, it.x + it.w, it.y + it.h);
-                } else {
-                    cairo_rectangle(cr, it.x, it.y, it.w, it.h);
-                }
-                cairo_stroke(cr);
+                cairo_glyph_t* glifos = nullptr;
+                int nGlifos = 0;
+                cairo_text_cluster_t* grupos = nullptr;
+                int nGrupos = 0;
+                cairo_text_cluster_flags_t flags{};
+                if (cairo_scaled_font_text_to_glyphs(sf, x, y, linhas[i].c_str(), static_cast<int>(linhas[i].size()),
+                                                     &glifos, &nGlifos, &grupos, &nGrupos, &flags) != CAIRO_STATUS_SUCCESS)
+                    continue;  // a failed surface reports its own fault at the end
+                TLote& l = lote(it.fonte);
+                l.utf8 += linhas[i];
+                l.glifos.insert(l.glifos.end(), glifos, glifos + nGlifos);
+                l.grupos.insert(l.grupos.end(), grupos, grupos + nGrupos);
+                cairo_glyph_free(glifos);
+                cairo_text_cluster_free(grupos);
             }
+            if (recortar) cairo_restore(cr);
+        }
+        for (const auto& l : lotes) {
+            TnrwMetrica::SelecionarFonte(cr, l.fonte);
+            cairo_show_text_glyphs(cr, l.utf8.c_str(), static_cast<int>(l.utf8.size()), l.glifos.data(),
+                                   static_cast<int>(l.glifos.size()), l.grupos.data(), static_cast<int>(l.grupos.size()),
+                                   cairo_text_cluster_flags_t{});
+        }
+        for (const auto& [espessura, itens] : tracos) {
+            cairo_set_line_width(cr, espessura);
+            for (const TnrwItem* it : itens) {
+                if (it->tipo == TnrwItem::Tipo::Linha) {
+                    cairo_move_to(cr, it->x, it->y);
+                    cairo_line_to(cr, it->x + it->w, it->y + it->h);
+                } else {
+                    cairo_rectangle(cr, it->x, it->y, it->w, it->h);
+                }
+            }
+            cairo_stroke(cr);
+        }
+        if (!sublinhados.empty()) {
+            cairo_set_line_width(cr, 0.8);
+            for (const auto& s : sublinhados) {
+                cairo_move_to(cr, s[0], s[1]);
+                cairo_line_to(cr, s[2], s[3]);
+            }
+            cairo_stroke(cr);
         }
         cairo_restore(cr);
         cairo_show_page(cr);

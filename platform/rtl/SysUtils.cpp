@@ -97,9 +97,30 @@ std::string LowerCase(const std::string& s) {
     return r;
 }
 
-std::string AnsiUpperCase(const std::string& s) { return utf8::Encode(FoldLatin(s)); }
+namespace {
+// Names and codes are mostly plain ASCII: they fold byte by byte.
+bool Ascii(const std::string& s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
+std::string AnsiUpperCase(const std::string& s) {
+    if (Ascii(s)) {
+        std::string r = s;
+        for (char& c : r) c = UpAscii(c);
+        return r;
+    }
+    return utf8::Encode(FoldLatin(s));
+}
 
 std::string AnsiLowerCase(const std::string& s) {
+    if (Ascii(s)) {
+        std::string r = s;
+        for (char& c : r) c = LowAscii(c);
+        return r;
+    }
     std::u32string u = utf8::Decode(s);
     for (char32_t& c : u) c = utf8::ToLowerLatin(c);
     return utf8::Encode(u);
@@ -119,7 +140,10 @@ int CompareText(const std::string& a, const std::string& b) {
 
 int CompareStr(const std::string& a, const std::string& b) { return Sign(a.compare(b)); }
 
-bool AnsiSameText(const std::string& a, const std::string& b) { return FoldLatin(a) == FoldLatin(b); }
+bool AnsiSameText(const std::string& a, const std::string& b) {
+    if (Ascii(a) && Ascii(b)) return a.size() == b.size() && CompareText(a, b) == 0;
+    return FoldLatin(a) == FoldLatin(b);
+}
 
 std::string StringOfChar(const std::string& ch, int count) {
     std::string r;

@@ -1,0 +1,309 @@
+// The books at scale: for each size, a host database whose year of postings
+// is the demo's multiplied to that many documents, and each book printed to
+// PDF against its floors, in one paired run:
+//   (a) every posting row of the year the book covers read once with its
+//       document through SQLite and totalled (no book can read less);
+//   (b) the same book drawn from a database without postings;
+//   (c) the book's own statements run bare (where its time goes).
+// The ratio is report / (a + b); growth is the report's time over the
+// previous size's.
+#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Schema.h"
+
+namespace fs = std::filesystem;
+using Relogio = std::chrono::steady_clock;
+
+namespace {
+
+[[noreturn]] void Falhar(const std::string& msg) {
+    std::cerr << "nrwbench: " << msg << "\n";
+    std::exit(1);
+}
+
+class TBanco {
+public:
+    explicit TBanco(const std::string& arquivo) {
+        if (sqlite3_open(arquivo.c_str(), &FDb) != SQLITE_OK) Falhar("não abriu " + arquivo);
+    }
+    ~TBanco() { sqlite3_close(FDb); }
+    void Exec(const std::string& sql) {
+        char* err = nullptr;
+        if (sqlite3_exec(FDb, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            std::string m = err ? err : "?";
+            sqlite3_free(err);
+            Falhar(m + " em: " + sql.substr(0, 200));
+        }
+    }
+    long long Numero(const std::string& sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(FDb, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Falhar(sqlite3_errmsg(FDb));
+        long long n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+        sqlite3_finalize(st);
+        return n;
+    }
+    std::vector<std::string> Textos(const std::string& sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(FDb, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Falhar(sqlite3_errmsg(FDb));
+        std::vector<std::string> out;
+        while (sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return out;
+    }
+    // Steps through every row, adding up its numeric columns: the rows are
+    // read, not only counted. Answers the rows read.
+    long long Ler(const std::string& sql, const nlohmann::json& valores = nlohmann::json::array()) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(FDb, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            Falhar(std::string(sqlite3_errmsg(FDb)) + " em: " + sql.substr(0, 200));
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            const auto& v = valores[i];
+            const int k = static_cast<int>(i + 1);
+            if (v.is_null()) sqlite3_bind_null(st, k);
+            else if (v.is_number_integer()) sqlite3_bind_int64(st, k, v.get<long long>());
+            else if (v.is_number()) sqlite3_bind_double(st, k, v.get<double>());
+            else {
+                const std::string s = v.get<std::string>();
+                sqlite3_bind_text(st, k, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            }
+        }
+        long long n = 0;
+        double soma = 0;
+        const int ncol = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++n;
+            for (int c = 0; c < ncol; ++c) {
+                const int t = sqlite3_column_type(st, c);
+                if (t == SQLITE_FLOAT || t == SQLITE_INTEGER) soma += sqlite3_column_double(st, c);
+                else if (t == SQLITE_TEXT) soma += sqlite3_column_bytes(st, c);
+            }
+        }
+        sqlite3_finalize(st);
+        FSoma += soma;
+        return n;
+    }
+    double Soma() const { return FSoma; }
+
+private:
+    sqlite3* FDb = nullptr;
+    double FSoma = 0;
+};
+
+// The posting tables: every table keyed by an entry or exit document.
+std::vector<std::pair<std::string, std::string>> TabelasDeLancamentos(TBanco& b) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& t : b.Textos("select name from sqlite_master where type = 'table' and name like 'LCTOFIS%' order by name")) {
+        for (const char* chave : {"CHAVELCTOFISENT", "CHAVELCTOFISSAI"}) {
+            if (b.Numero("select count(*) from pragma_table_info('" + t + "') where name = '" + chave + "'")) {
+                out.emplace_back(t, chave);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+constexpr long long kDeslocamento = 1000000;  // keys and numbers of each copy
+
+// The demo's registers and postings; the postings copied until the year holds
+// about n documents. Answers the documents.
+long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
+    const fs::path tmp = arquivo.string() + ".parcial";
+    fs::copy_file(base, tmp, fs::copy_options::overwrite_existing);
+    TBanco b(tmp.string());
+    b.Exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -200000;");
+    const long long d = b.Numero("select (select count(*) from LCTOFISENT) + (select count(*) from LCTOFISSAI)");
+    const long long copias = std::max<long long>(1, (n + d - 1) / d);
+    b.Exec("BEGIN");
+    for (const auto& [tabela, chave] : TabelasDeLancamentos(b)) {
+        std::string cols, sel;
+        for (const auto& c : b.Textos("select name from pragma_table_info('" + tabela + "') order by cid")) {
+            cols += (cols.empty() ? "" : ", ") + c;
+            const bool desloca = c == chave || c == "NUMERONF" || c == "NUMERONFFINAL";
+            sel += (sel.empty() ? "" : ", ") + (desloca ? c + " + k.i * " + std::to_string(kDeslocamento) : c);
+        }
+        if (copias > 1)
+            b.Exec("INSERT OR IGNORE INTO " + tabela + " (" + cols + ") WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                   "FROM k WHERE i < " + std::to_string(copias - 1) + ") SELECT " + sel + " FROM " + tabela + ", k");
+    }
+    // The assessment agrees with the movement.
+    b.Exec("UPDATE TOTALIPI SET VALORTOTAL = VALORTOTAL * " + std::to_string(copias));
+    b.Exec("COMMIT");
+    const long long total = b.Numero("select (select count(*) from LCTOFISENT) + (select count(*) from LCTOFISSAI)");
+    b.Exec("PRAGMA journal_mode = DELETE");
+    fs::rename(tmp, arquivo);
+    return total;
+}
+
+void SemLancamentos(const fs::path& base, const fs::path& arquivo) {
+    fs::copy_file(base, arquivo, fs::copy_options::overwrite_existing);
+    TBanco b(arquivo.string());
+    b.Exec("BEGIN");
+    for (const auto& [tabela, chave] : TabelasDeLancamentos(b)) b.Exec("DELETE FROM " + tabela);
+    b.Exec("UPDATE TOTALIPI SET VALORTOTAL = 0; COMMIT; VACUUM;");
+}
+
+struct TMedida {
+    double segundos = 0;
+    double mib = 0;
+};
+
+// Runs the host; its time and peak memory.
+TMedida Rodar(const std::vector<std::string>& args, const std::string& registro) {
+    const auto t0 = Relogio::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!registro.empty()) setenv("NRW_REGISTRO_SQL", registro.c_str(), 1);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        int nulo = open("/dev/null", O_WRONLY);
+        dup2(nulo, 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage uso{};
+    wait4(pid, &status, 0, &uso);
+    TMedida m;
+    m.segundos = std::chrono::duration<double>(Relogio::now() - t0).count();
+    m.mib = static_cast<double>(uso.ru_maxrss) / 1024.0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string linha;
+        for (const auto& a : args) linha += a + " ";
+        Falhar("falhou: " + linha);
+    }
+    return m;
+}
+
+// The statements a run logged, run again bare.
+double Repetir(const std::string& banco, const std::string& registro) {
+    TBanco b(banco);
+    std::ifstream in(registro);
+    const auto t0 = Relogio::now();
+    for (std::string linha; std::getline(in, linha);) {
+        auto j = nlohmann::json::parse(linha);
+        b.Ler(j.at("sql").get<std::string>(), j.at("valores"));
+    }
+    return std::chrono::duration<double>(Relogio::now() - t0).count();
+}
+
+struct TLivro {
+    std::string plugin;
+    std::vector<std::string> params;
+    // The posting rows of the year the book covers, with their documents.
+    std::vector<std::string> piso;
+};
+
+std::string PisoDe(const std::string& es, const std::string& impostos) {
+    return "select L.NUMERONF, L.DATALCTOFIS, L.VALORCONTABIL, L.CODIGOPESSOA, C.CODIGOCFOP, C.TIPOIMPOSTO, C.ALIQIMPOSTO, "
+           "C.VALORCONTABILIMPOSTO, C.BASECALCULOIMPOSTO, C.VALORIMPOSTO, C.ISENTASIMPOSTO, C.OUTRASIMPOSTO from LCTOFIS" +
+           es + "CFOP C join LCTOFIS" + es + " L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CHAVELCTOFIS" + es +
+           " = C.CHAVELCTOFIS" + es +
+           " where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = 1 and C.DATALCTOFIS between '2025-01-01' and '2025-12-31'" +
+           (impostos.empty() ? "" : " and C.TIPOIMPOSTO in (" + impostos + ")");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path pasta = "build/bench-dados";
+    std::vector<long long> tamanhos = {10000, 100000, 1000000};
+    std::string host = "build/bin/nrwhost";
+    std::vector<std::string> livros;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto valor = [&] {
+            if (i + 1 >= argc) Falhar(a + " sem valor");
+            return std::string(argv[++i]);
+        };
+        if (a == "--pasta") pasta = valor();
+        else if (a == "--host") host = valor();
+        else if (a == "--livros") {
+            std::stringstream s(valor());
+            for (std::string l; std::getline(s, l, ',');) livros.push_back(l);
+        } else if (a == "--tamanhos") {
+            tamanhos.clear();
+            std::stringstream s(valor());
+            for (std::string t; std::getline(s, t, ',');) tamanhos.push_back(std::stoll(t));
+        } else {
+            Falhar("uso: nrwbench [--pasta DIR] [--host NRWHOST] [--tamanhos 10000,100000] [--livros frIpiLedger,...]");
+        }
+    }
+    fs::create_directories(pasta);
+    const fs::path base = pasta / "base.db";
+    if (!fs::exists(base)) Schema::CriarBancoDemo(base.string());
+    const fs::path vazio = pasta / "sem-lancamentos.db";
+    if (!fs::exists(vazio)) SemLancamentos(base, vazio);
+
+    const std::vector<std::string> comuns = {"--empresa", "1", "--estab", "1", "-p", "pDataInicial=01/01/2025", "-p",
+                                             "pDataFinal=31/12/2025", "-p", "ReportFor=1", "-p", "pImprimirTermos=1"};
+    const std::vector<std::string> resumos = {"-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"};
+    std::vector<TLivro> todos = {
+        {"frIpiLedger", {}, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
+        {"frEntryBook", resumos, {PisoDe("ENT", "")}},
+        {"frExitBook", resumos, {PisoDe("SAI", "")}},
+        {"frEntryExitBook", resumos, {PisoDe("ENT", "1"), PisoDe("SAI", "1")}},
+    };
+    std::printf("%-16s %9s %9s %8s %8s %8s %8s %7s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s", "(b) s",
+                "(c) s", "razão", "pico MiB", "cresc.");
+    std::map<std::string, double> anterior;
+    for (long long n : tamanhos) {
+        const fs::path banco = pasta / ("lancamentos-" + std::to_string(n) + ".db");
+        if (!fs::exists(banco)) Gerar(base, banco, n);
+        long long docs = 0;
+        {
+            TBanco b(banco.string());
+            docs = b.Numero("select (select count(*) from LCTOFISENT) + (select count(*) from LCTOFISSAI)");
+        }
+        for (const auto& l : todos) {
+            if (!livros.empty() && std::find(livros.begin(), livros.end(), l.plugin) == livros.end()) continue;
+            auto args = [&](const fs::path& db, const fs::path& saida) {
+                std::vector<std::string> a = {host, "run", l.plugin, "--db", db.string()};
+                a.insert(a.end(), comuns.begin(), comuns.end());
+                a.insert(a.end(), l.params.begin(), l.params.end());
+                a.insert(a.end(), {"-o", saida.string()});
+                return a;
+            };
+            const std::string registro = (pasta / (l.plugin + "-" + std::to_string(n) + ".sql.jsonl")).string();
+            fs::remove(registro);
+            const TMedida rel = Rodar(args(banco, pasta / (l.plugin + "-" + std::to_string(n) + ".pdf")), registro);
+            const auto t0 = Relogio::now();
+            long long linhas = 0;
+            {
+                TBanco b(banco.string());
+                for (const auto& q : l.piso) linhas += b.Ler(q);
+            }
+            const double a = std::chrono::duration<double>(Relogio::now() - t0).count();
+            const TMedida b = Rodar(args(vazio, pasta / (l.plugin + "-vazio.pdf")), "");
+            const double c = Repetir(banco.string(), registro);
+            const double razao = rel.segundos / (a + b.segundos);
+            const auto ant = anterior.find(l.plugin);
+            char cresc[16] = "-";
+            if (ant != anterior.end()) std::snprintf(cresc, sizeof cresc, "%.1fx", rel.segundos / ant->second);
+            std::printf("%-16s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %7s\n", l.plugin.c_str(), docs, linhas,
+                        rel.segundos, a, b.segundos, c, razao, rel.mib, cresc);
+            std::fflush(stdout);
+            anterior[l.plugin] = rel.segundos;
+        }
+    }
+    return 0;
+}
