@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -240,9 +241,9 @@ TEST(nrwhost, ListsTheRecordedBookPeriodsAndRefusesAHostileList) {
     auto ok = Rodar(base);
     ASSERT_EQ(ok.codigo, 0) << ok.texto;
     std::string t = Ler(txt);
-    for (const char* s : {"CONTROLE DE PERÍODOS DOS LIVROS", "Registro de Entradas", "Registro de Saídas",
-                          "31/12/2025 Anexo I", "Maria Contadora"})
+    for (const char* s : {"CONTROLE DE PERÍODOS DOS LIVROS", "Registro de Entradas", "Registro de Saídas", "Maria Contadora"})
         EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    EXPECT_TRUE(std::regex_search(t, std::regex("31/12/2025 +Anexo I"))) << t;
     fs::remove(txt);
     auto ruim = Rodar(base + " -p \"pTipoControleLivro=1;2) or 1=1 --\"");
     EXPECT_NE(ruim.codigo, 0);

@@ -48,9 +48,10 @@ double ColunaDaPagina(const TnrwPagina& pg) {
     double col = kColuna;
     for (const auto& it : pg.itens) {
         if (it.tipo != TnrwItem::Tipo::Texto || it.w <= 0) continue;
+        // One column more than the text: a blank keeps it from the next one.
         for (const auto& l : Linhas(it.texto)) {
             const std::size_t n = rtl::utf8::Decode(l).size();
-            if (n > 0) col = std::min(col, it.w / static_cast<double>(n));
+            if (n > 0) col = std::min(col, it.w / static_cast<double>(n + 1));
         }
     }
     return std::max(col, kColunaMinima);
@@ -125,7 +126,9 @@ std::string Texto(const TnrwDocumento& doc) {
         for (const auto& it : pg.itens) {
             if (it.tipo != TnrwItem::Tipo::Texto) continue;
             const int inicio = colunaDe(it.x);
-            const int largura = colunaDe(it.x + it.w) - inicio;
+            // The label's last column stays blank, so that two amounts side
+            // by side never run together.
+            const int largura = std::max(1, colunaDe(it.x + it.w) - inicio - 1);
             const std::string& valor = it.valor.empty() ? it.texto : it.valor;
             const std::string texto = it.w > 0 ? colunas.Ajustar(valor, largura, it.memo) : valor;
             auto linhas = Linhas(texto);

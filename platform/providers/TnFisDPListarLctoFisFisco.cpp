@@ -187,6 +187,13 @@ public:
         if (lista.empty()) return;
         std::string cond;
         for (const auto& i : lista) {
+            // A single code is an equality, so that the index goes on to the dates.
+            if (i.Inicio == i.Fim) {
+                std::string a = ":q" + std::to_string(FMarcas++);
+                cond += (cond.empty() ? "" : " or ") + coluna + " = " + a;
+                FValores.push_back(static_cast<long long>(i.Inicio));
+                continue;
+            }
             std::string a = ":q" + std::to_string(FMarcas++), b = ":q" + std::to_string(FMarcas++);
             cond += (cond.empty() ? "" : " or ") + coluna + " between " + a + " and " + b;
             FValores.push_back(static_cast<long long>(i.Inicio));
@@ -447,9 +454,9 @@ private:
         const std::string es = Es(origem);
         TCondicao c = Condicao("C", "L");
         c.Adicionar("C.TIPOIMPOSTO = 10");
-        auto ds = Consultar("select count(*) as N from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") + c.Sql(),
+        auto ds = Consultar("select 1 as N from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") + c.Sql() + " limit 1",
                             c.Valores());
-        return ds->FieldByName("N")->AsInteger() > 0;
+        return !ds->IsEmpty();
     }
 
     void CarregarCFOP() {
