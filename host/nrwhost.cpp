@@ -92,45 +92,74 @@ void ConferirSaida(const std::string& arquivo) {
     if (fs::is_directory(destino, ec)) throw rtl::Exception(Falhou(arquivo, std::make_error_code(std::errc::is_a_directory)));
 }
 
-// Writes the whole output beside the target, then confirms what the run
-// wrote to the database, then gives the output its name: the book's
+// The output, written beside the target as the run goes (a PDF or the text
+// form page by page; the trace once the run ends), then what the run wrote
+// to the database confirmed, then the output given its name: the book's
 // numbering is never recorded without its complete output, and a failed or
 // interrupted run leaves no half-written file.
-void GravarSaida(const std::string& arquivo, const TnrwReport& rep, const std::function<void()>& confirmar) {
-    ConferirSaida(arquivo);
-    fs::path destino(arquivo);
-    fs::path temp = destino;
-    temp += ".parcial";
-    std::string ext = rtl::LowerCase(destino.extension().string());
-    const std::string nomeTemp = temp.string();
-    if (nomeTemp.size() < sizeof g_parcial) std::memcpy(g_parcial, nomeTemp.c_str(), nomeTemp.size() + 1);
-    auto limpa = rtl::AoSair([] { g_parcial[0] = 0; });
-    try {
-        if (ext == ".pdf") {
-            TnrwRender::Pdf(rep.Documento(), nomeTemp);
+class TSaida {
+public:
+    explicit TSaida(const std::string& arquivo) : FArquivo(arquivo) {
+        ConferirSaida(arquivo);
+        FTemp = fs::path(arquivo);
+        FTemp += ".parcial";
+        FExt = rtl::LowerCase(fs::path(arquivo).extension().string());
+        const std::string nome = FTemp.string();
+        if (nome.size() < sizeof g_parcial) std::memcpy(g_parcial, nome.c_str(), nome.size() + 1);
+        if (FExt == ".pdf") FPdf = std::make_unique<TnrwRender::TnrwPdf>(nome);
+        else if (FExt == ".txt") FTexto = std::make_unique<TnrwArquivoSaida>(nome);
+    }
+    ~TSaida() {
+        FPdf.reset();
+        FTexto.reset();
+        if (!FConcluida) {
+            std::error_code ec;
+            fs::remove(FTemp, ec);
+        }
+        g_parcial[0] = 0;
+    }
+    // The pages as they come, and the trace, are for the report object.
+    void Ligar(TnrwReport& rep) {
+        if (FExt == ".json") return;
+        rep.RastrearBandas = false;
+        rep.EntregarPagina = [this](const TnrwPagina& p) {
+            if (FPdf) {
+                FPdf->Pagina(p);
+            } else {
+                if (FPaginas > 0) FTexto->Escrever("\f");
+                FTexto->Escrever(TnrwRender::TextoDaPagina(p));
+            }
+            ++FPaginas;
+        };
+    }
+    void Concluir(const TnrwReport& rep, const std::function<void()>& confirmar) {
+        if (FPdf) {
+            FPdf->Fechar();
+        } else if (FTexto) {
+            FTexto->Fechar();
         } else {
-            TnrwArquivoSaida out(nomeTemp);
-            out.Escrever(ext == ".json" ? rep.Trace().ToJson() + "\n" : TnrwRender::Texto(rep.Documento()));
+            TnrwArquivoSaida out(FTemp.string());
+            out.Escrever(rep.Trace().ToJson() + "\n");
             out.Fechar();
         }
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-        throw;
-    }
-    TSemSinais semSinais;
-    try {
+        TSemSinais semSinais;
         confirmar();
-    } catch (...) {
+        FConcluida = true;
         std::error_code ec;
-        fs::remove(temp, ec);
-        throw;
+        fs::rename(FTemp, FArquivo, ec);
+        if (ec)
+            throw rtl::Exception(Falhou(FArquivo, ec) + ". O relatório completo ficou em '" + FTemp.string() + "'.");
     }
-    std::error_code ec;
-    fs::rename(temp, destino, ec);
-    if (ec)
-        throw rtl::Exception(Falhou(arquivo, ec) + ". O relatório completo ficou em '" + nomeTemp + "'.");
-}
+
+private:
+    std::string FArquivo;
+    fs::path FTemp;
+    std::string FExt;
+    std::unique_ptr<TnrwRender::TnrwPdf> FPdf;
+    std::unique_ptr<TnrwArquivoSaida> FTexto;
+    int FPaginas = 0;
+    bool FConcluida = false;
+};
 
 int Listar(const std::string& pasta) {
     auto nomes = TnrwPlugin::Listar(pasta);
@@ -230,6 +259,15 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     auto semConexao = rtl::AoSair([] { nDMConexao = nullptr; });
     Barra barra;
     opcoes.OnProgress = [&barra](int a, int t) { return barra(a, t); };
+    std::unique_ptr<TSaida> arquivo;
+    if (!saida.empty()) {
+        arquivo = std::make_unique<TSaida>(saida);
+        auto preparar = opcoes.Preparar;
+        opcoes.Preparar = [&arquivo, preparar](TnrwReport& rep) {
+            if (preparar) preparar(rep);
+            arquivo->Ligar(rep);
+        };
+    }
     TnrwExecucao r = ExecutarRelatorio(plugin, c, opcoes);
     barra.Fim();
     for (const auto& a : r.Avisos) std::cout << a << "\n";
@@ -247,9 +285,9 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
         if (saida.empty()) {
             c.ConfirmarPendente();
         } else {
-            GravarSaida(saida, *r.Rep, [&c] { c.ConfirmarPendente(); });
-            std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " ("
-                      << r.Rep->Documento().paginas.size() << " página(s))\n";
+            arquivo->Concluir(*r.Rep, [&c] { c.ConfirmarPendente(); });
+            std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " (" << r.Rep->PaginasImpressas()
+                      << " página(s))\n";
         }
     } catch (...) {
         c.Rollback();

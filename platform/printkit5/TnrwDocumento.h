@@ -1,6 +1,7 @@
 #pragma once
 // The printed document: pages of placed texts, lines and boxes, in layout
 // units (1/96 inch) from the paper's top left corner.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,23 @@ struct TnrwDocumento {
 namespace TnrwRender {
 // Plain text, one page after the other separated by a form feed.
 std::string Texto(const TnrwDocumento& doc);
+// One page of the text form.
+std::string TextoDaPagina(const TnrwPagina& pagina);
 // PDF drawn with cairo. Raises on failure; the caller picks the file.
 void Pdf(const TnrwDocumento& doc, const std::string& arquivo);
+
+// A PDF written page by page, as the pages come: only the page being drawn
+// is held. Fechar completes the file and raises the first failure.
+class TnrwPdf {
+public:
+    explicit TnrwPdf(const std::string& arquivo);
+    ~TnrwPdf();
+    void Pagina(const TnrwPagina& pagina);
+    void Fechar();
+    int Paginas() const;
+
+private:
+    struct TEstado;
+    std::unique_ptr<TEstado> F;
+};
 }  // namespace TnrwRender

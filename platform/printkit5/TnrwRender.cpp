@@ -104,10 +104,9 @@ private:
 
 namespace TnrwRender {
 
-std::string Texto(const TnrwDocumento& doc) {
+std::string TextoDaPagina(const TnrwPagina& pg) {
     std::string out;
-    for (std::size_t p = 0; p < doc.paginas.size(); ++p) {
-        const TnrwPagina& pg = doc.paginas[p];
+    {
         const double coluna = ColunaDaPagina(pg);
         const TLinhasDaPagina linhasDaPagina(pg);
         const int cols = std::max(1, static_cast<int>(std::ceil(pg.largura / coluna)));
@@ -181,25 +180,41 @@ std::string Texto(const TnrwDocumento& doc) {
             linhas.push_back(end == std::u32string::npos ? std::string() : rtl::utf8::Encode(row.substr(0, end + 1)));
         }
         while (!linhas.empty() && linhas.back().empty()) linhas.pop_back();
-        if (p > 0) out += "\f";
         for (const auto& l : linhas) out += l + "\n";
     }
     return out;
 }
 
-void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
-    const double k = 72.0 / kUnidadesPorPolegada;  // layout units to points
-    double w0 = doc.paginas.empty() ? 8.27 * 72 : doc.paginas[0].largura * k;
-    double h0 = doc.paginas.empty() ? 11.69 * 72 : doc.paginas[0].altura * k;
-    // cairo's own file stream hides failed writes: every write goes through
-    // a checked file, and its first failure is the one reported.
-    TnrwArquivoSaida saida(arquivo);
+std::string Texto(const TnrwDocumento& doc) {
+    std::string out;
+    for (std::size_t p = 0; p < doc.paginas.size(); ++p) {
+        if (p > 0) out += "\f";
+        out += TextoDaPagina(doc.paginas[p]);
+    }
+    return out;
+}
+
+struct TnrwPdf::TEstado {
+    explicit TEstado(const std::string& arquivo) : saida(arquivo), escrita{saida, nullptr} {}
+    TnrwArquivoSaida saida;
     struct TEscrita {
         TnrwArquivoSaida& saida;
         std::exception_ptr erro;
-    } escrita{saida, nullptr};
+    } escrita;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    int paginas = 0;
+    ~TEstado() {
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+TnrwPdf::TnrwPdf(const std::string& arquivo) : F(std::make_unique<TEstado>(arquivo)) {
+    // cairo's own file stream hides failed writes: every write goes through
+    // a checked file, and its first failure is the one reported.
     auto escrever = [](void* fecho, const unsigned char* dados, unsigned int n) -> cairo_status_t {
-        auto* e = static_cast<TEscrita*>(fecho);
+        auto* e = static_cast<TEstado::TEscrita*>(fecho);
         if (e->erro) return CAIRO_STATUS_WRITE_ERROR;
         try {
             e->saida.Escrever(dados, n);
@@ -209,18 +224,25 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
             return CAIRO_STATUS_WRITE_ERROR;
         }
     };
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(escrever, &escrita, w0, h0);
-    cairo_t* cr = cairo_create(surface);
-    auto falha = [&](const char* onde) {
-        std::string msg = std::string("Erro ao gerar o PDF (") + onde + "): " +
-                          cairo_status_to_string(cairo_surface_status(surface));
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-        throw rtl::Exception(msg);
-    };
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) falha(arquivo.c_str());
-    for (const auto& pg : doc.paginas) {
-        cairo_pdf_surface_set_size(surface, pg.largura * k, pg.altura * k);
+    F->surface = cairo_pdf_surface_create_for_stream(escrever, &F->escrita, 8.27 * 72, 11.69 * 72);
+    F->cr = cairo_create(F->surface);
+    if (cairo_surface_status(F->surface) != CAIRO_STATUS_SUCCESS)
+        throw rtl::Exception(std::string("Erro ao gerar o PDF (") + arquivo + "): " +
+                             cairo_status_to_string(cairo_surface_status(F->surface)));
+}
+
+TnrwPdf::~TnrwPdf() = default;
+
+int TnrwPdf::Paginas() const { return F->paginas; }
+
+void TnrwPdf::Pagina(const TnrwPagina& pg) {
+    const double k = 72.0 / kUnidadesPorPolegada;  // layout units to points
+    cairo_surface_t* surface = F->surface;
+    cairo_t* cr = F->cr;
+    // A failed write ends the drawing; Fechar reports it.
+    if (F->escrita.erro) return;
+    ++F->paginas;
+    cairo_pdf_surface_set_size(surface, pg.largura * k, pg.altura * k);
         cairo_save(cr);
         cairo_scale(cr, k, k);
         cairo_set_source_rgb(cr, 0, 0, 0);
@@ -329,16 +351,25 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
         }
         cairo_restore(cr);
         cairo_show_page(cr);
-    }
-    if (doc.paginas.empty()) cairo_show_page(cr);  // a readable file even when nothing printed
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_status_t st = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (escrita.erro) std::rethrow_exception(escrita.erro);
-    if (st != CAIRO_STATUS_SUCCESS)
-        throw rtl::Exception(std::string("Erro ao gerar o PDF: ") + cairo_status_to_string(st));
-    saida.Fechar();
+}
+
+void TnrwPdf::Fechar() {
+    if (F->paginas == 0) cairo_show_page(F->cr);  // a readable file even when nothing printed
+    cairo_destroy(F->cr);
+    F->cr = nullptr;
+    cairo_surface_finish(F->surface);
+    cairo_status_t st = cairo_surface_status(F->surface);
+    cairo_surface_destroy(F->surface);
+    F->surface = nullptr;
+    if (F->escrita.erro) std::rethrow_exception(F->escrita.erro);
+    if (st != CAIRO_STATUS_SUCCESS) throw rtl::Exception(std::string("Erro ao gerar o PDF: ") + cairo_status_to_string(st));
+    F->saida.Fechar();
+}
+
+void Pdf(const TnrwDocumento& doc, const std::string& arquivo) {
+    TnrwPdf pdf(arquivo);
+    for (const auto& pg : doc.paginas) pdf.Pagina(pg);
+    pdf.Fechar();
 }
 
 }  // namespace TnrwRender

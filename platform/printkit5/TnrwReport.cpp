@@ -135,6 +135,7 @@ void TnrwReport::IniciarPassada() {
     FProfundidade = 0;
     FFimAposBanda = false;
     FDocumento.paginas.clear();
+    FPaginasEntregues = 0;
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Passada;
     it.valor = FPassada;
@@ -197,6 +198,14 @@ void TnrwReport::FecharPagina() {
     FPaginaAberta = false;
     FFimAposBanda = false;
     if (FDrawNormal && !FDocumento.paginas.empty()) FDocumento.paginas.back().numero = FPageNo;
+    if (FDrawNormal && EntregarPagina) {
+        // A finished page goes out at once: the run holds only the page it draws.
+        for (auto& p : FDocumento.paginas) {
+            EntregarPagina(p);
+            ++FPaginasEntregues;
+        }
+        FDocumento.paginas.clear();
+    }
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::FimPagina;
     Registrar(it);
@@ -317,7 +326,7 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
             pagina->itens.push_back(std::move(d));
         }
     }
-    Registrar(std::move(it));
+    if (RastrearBandas) Registrar(std::move(it));
     FY += altura;
 }
 

@@ -146,6 +146,14 @@ public:
     std::function<bool(int, int)> OnProgress;
     const TnrwTrace& Trace() const { return FTrace; }
     const TnrwDocumento& Documento() const { return FDocumento; }
+    // Each page of the drawn pass handed over once finished, and then not
+    // kept in the document (a host writing its output as the pages come).
+    std::function<void(const TnrwPagina&)> EntregarPagina;
+    // The bands' texts and values kept in the trace (tests read them; a host
+    // printing to a file does not need them).
+    bool RastrearBandas = true;
+    // Pages of the drawn pass: those kept and those handed over.
+    int PaginasImpressas() const { return static_cast<int>(FDocumento.paginas.size()) + FPaginasEntregues; }
 
     // Usable height of a page, in layout units.
     double AlturaUtil() const;
@@ -192,4 +200,5 @@ private:
     TnrwServicoVisoes FVisoes;
     TnrwTrace FTrace;
     TnrwDocumento FDocumento;
+    int FPaginasEntregues = 0;
 };
