@@ -199,6 +199,8 @@ void TnClientDataSet::Carregar(const std::vector<TFieldDef>& defs, std::vector<s
         row->ordem = (FDados->proximaOrdem += kPasso);
         FDados->rows.push_back(std::move(row));
     }
+    ++FDados->versao;
+    FVersaoVista = FDados->versao;
     FSujo = true;
     First();
 }
@@ -374,10 +376,33 @@ bool TnClientDataSet::Visivel(int row) const {
 
 void TnClientDataSet::Reconstruir() const {
     int keep = (!FView.empty() && FCur >= 0 && FCur < static_cast<int>(FView.size())) ? FView[FCur] : -1;
+    if (FOrdemId != FDados->id || FOrdemVersao != FDados->versao || FOrdemLinhas != FDados->rows.size() ||
+        FOrdemCampos != FIndice.Fields ||
+        FOrdemDesc != FIndice.Desc || FOrdemCaseIns != FIndice.CaseIns) {
+        FOrdem.clear();
+        for (std::size_t i = 0; i < FDados->rows.size(); ++i)
+            if (FDados->rows[i]) FOrdem.push_back(static_cast<int>(i));
+        std::stable_sort(FOrdem.begin(), FOrdem.end(), [this](int a, int b) { return Antes(a, b); });
+        FOrdemId = FDados->id;
+        FOrdemVersao = FDados->versao;
+        FOrdemLinhas = FDados->rows.size();
+        FOrdemCampos = FIndice.Fields;
+        FOrdemDesc = FIndice.Desc;
+        FOrdemCaseIns = FIndice.CaseIns;
+    }
+    // A range on the index is a stretch of the order.
+    auto inicio = FOrdem.cbegin(), fim = FOrdem.cend();
+    if (FRange && !FIndice.Fields.empty()) {
+        inicio = std::partition_point(FOrdem.cbegin(), FOrdem.cend(), [this](int r) {
+            return CompararChave(*FDados->rows[static_cast<std::size_t>(r)], FRangeStart, FRangeStart.size()) < 0;
+        });
+        fim = std::partition_point(inicio, FOrdem.cend(), [this](int r) {
+            return CompararChave(*FDados->rows[static_cast<std::size_t>(r)], FRangeEnd, FRangeEnd.size()) <= 0;
+        });
+    }
     FView.clear();
-    for (std::size_t i = 0; i < FDados->rows.size(); ++i)
-        if (Visivel(static_cast<int>(i))) FView.push_back(static_cast<int>(i));
-    std::stable_sort(FView.begin(), FView.end(), [this](int a, int b) { return Antes(a, b); });
+    for (auto it = inicio; it != fim; ++it)
+        if (Visivel(*it)) FView.push_back(*it);
     FCur = 0;
     if (keep >= 0) {
         auto it = std::find(FView.begin(), FView.end(), keep);

@@ -317,7 +317,16 @@ private:
         std::vector<std::unique_ptr<Row>> rows;
         std::int64_t proximaOrdem = 0;
         std::uint64_t versao = 0;  // counts the changes, for the other cursors
+        std::uint64_t id = ++proximoId;  // these rows, apart from any others
+        static inline std::uint64_t proximoId = 0;
     };
+    // Every row in the order of the index in use, kept while neither the rows
+    // nor the index change: a new filter or range only walks it.
+    mutable std::vector<int> FOrdem;
+    mutable std::uint64_t FOrdemId = 0, FOrdemVersao = 0;
+    mutable std::size_t FOrdemLinhas = 0;
+    mutable std::vector<int> FOrdemCampos;
+    mutable std::vector<bool> FOrdemDesc, FOrdemCaseIns;
     std::shared_ptr<TDados> FDados = std::make_shared<TDados>();
     mutable std::uint64_t FVersaoVista = 0;
     TDataSetState FState = TDataSetState::dsInactive;
