@@ -147,5 +147,5 @@ TEST_P(LivrosSCPR, CfopLinesCarryTheAccountOfTheirLastRowAndTheSummaryEveryDetai
 }
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivrosSCPR,
-                         ::testing::Values(TLivro{"frIcmsLedgerSC", "SC"}),
+                         ::testing::Values(TLivro{"frIcmsLedgerSC", "SC"}, TLivro{"frIcmsLedgerPR", "PR"}),
                          [](const auto& i) { return std::string(i.param.plugin); });

@@ -90,5 +90,6 @@ TEST_P(LivrosICMS, FrontAndBackReservesABlankBackPage) {
 INSTANTIATE_TEST_SUITE_P(Livros, LivrosICMS,
                          ::testing::Values(TLivro{"frIcmsLedgerOtherStates", "SP", true, 0},
                                            TLivro{"frIcmsLedgerAL", "AL", false, 1},
-                                           TLivro{"frIcmsLedgerSC", "SC", false, 0}),
+                                           TLivro{"frIcmsLedgerSC", "SC", false, 0},
+                                           TLivro{"frIcmsLedgerPR", "PR", false, 0}),
                          [](const auto& i) { return std::string(i.param.plugin); });
