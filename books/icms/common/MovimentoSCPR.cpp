@@ -36,39 +36,43 @@ void TnLivroApuracaoICMSSCPR::LerParametros() {
 }
 
 void TnLivroApuracaoICMSSCPR::PrepararPeriodo() {
-    FImpLinha = true;
-    FImpCab = false;
+    FMovimento.IniciarPeriodo();
     TnLivroApuracaoICMS::PrepararPeriodo();
 }
 
 void TnLivroApuracaoICMSSCPR::ImprimirPeriodo() {
-    FImpEnt = FImpSai = FImp = false;
+    FMovimento.IniciarBlocos();
     TnLivroApuracaoICMS::ImprimirPeriodo();
 }
 
-void TnLivroApuracaoICMSSCPR::Nota(const std::string& texto) {
-    RepParam("pSemMov", texto);
-    RepPrintSection(23);
+void TnLivroApuracaoICMSSCPR::ListarMovimento(const std::string& origem) { FMovimento.Listar(origem, FImpMovimento); }
+
+// ---- the layouts ----
+
+void TnMovimentoICMS::Nota(const std::string& texto) {
+    FLivro.RepParam("pSemMov", texto);
+    FLivro.RepPrintSection(23);
     FImp = true;
 }
 
-void TnLivroApuracaoICMSSCPR::ListarMovimento(const std::string& origem) {
+void TnMovimentoICMS::Listar(const std::string& origem, int modo) {
+    TnLivroApuracaoICMS& l = FLivro;
     const bool entrada = origem == "A";
-    const bool combinado = FImpMovimento == 2;
-    TnClientDataSet* detalhe = Detalhe();
-    FiltrarOrigem(detalhe, origem);
-    DefinirCabecalho(1);
-    if (combinado) RepParam("pTipoMovimento", "E N T R A D A S / S A Í D A S");
-    else if (entrada) RepParam("pTipoMovimento", "E N T R A D A S ");
+    const bool combinado = modo == 2;
+    TnClientDataSet* detalhe = l.Detalhe();
+    l.FiltrarOrigem(detalhe, origem);
+    l.DefinirCabecalho(1);
+    if (combinado) l.RepParam("pTipoMovimento", "E N T R A D A S / S A Í D A S");
+    else if (entrada) l.RepParam("pTipoMovimento", "E N T R A D A S ");
     if (entrada) FImpEnt = !detalhe->IsEmpty();
-    if (FImpMovimento == 1) FimDePagina();
+    if (modo == 1) l.FimDePagina();
     if (detalhe->IsEmpty()) {
         if (combinado && !entrada && FImpEnt) Nota("Saídas Sem Movimento");
         // Combined, a period with neither side prints its page once, at the exits.
-        if (!FImp && (!combinado || !entrada)) ImprimirPeriodoSemMovimentacao(false);
+        if (!FImp && (!combinado || !entrada)) l.ImprimirPeriodoSemMovimentacao(false);
     } else {
         if (!entrada) FImpSai = true;
-        ListarCFOPs(entrada ? "Total Geral Entradas" : "Total Geral Saídas", [&] {
+        l.ListarCFOPs(entrada ? "Total Geral Entradas" : "Total Geral Saídas", [&] {
             if (!combinado) return;
             if (entrada) {
                 FImpLinha = false;
@@ -77,12 +81,12 @@ void TnLivroApuracaoICMSSCPR::ListarMovimento(const std::string& origem) {
                 FImpCab = false;
             }
             // The exits under entries listed above them start with their header.
-            if (!FImpLinha && !FImpCab && !Rep()->SuppressPageEnd) {
-                RepPrintSection(9);
+            if (!FImpLinha && !FImpCab && (FCabecalhoComSupressao || !l.Rep()->SuppressPageEnd)) {
+                l.RepPrintSection(9);
                 FImpLinha = FImpCab = true;
             }
         });
-        FecharMovimento();
+        l.FecharMovimento();
     }
     if (!entrada && combinado && !FImpEnt && FImpSai) Nota("Entradas Sem Movimento");
 }

@@ -10,6 +10,36 @@
 
 #include "TnLivroApuracaoICMS.h"
 
+// The entries and exits of a period in one of the layouts (the mode): 1 each
+// side on new pages, 2 both sides under one heading with a note for a side
+// without movement, any other value both sides one after the other. It keeps
+// the period's flags of the book it lists for.
+class TnMovimentoICMS {
+public:
+    // cabecalhoComSupressao: in the combined layout the exits' column header
+    // prints also while the writer suppresses page ends.
+    TnMovimentoICMS(TnLivroApuracaoICMS& livro, bool cabecalhoComSupressao = false)
+        : FLivro(livro), FCabecalhoComSupressao(cabecalhoComSupressao) {}
+    // At the start of each period, and before its blocks.
+    void IniciarPeriodo() {
+        FImpLinha = true;
+        FImpCab = false;
+    }
+    void IniciarBlocos() { FImpEnt = FImpSai = FImp = false; }
+    void Listar(const std::string& origem, int modo);
+
+private:
+    void Nota(const std::string& texto);
+
+    TnLivroApuracaoICMS& FLivro;
+    bool FCabecalhoComSupressao;
+    bool FImpLinha = true;  // combined layout: no entry row read in the period yet
+    bool FImpCab = false;   // combined layout: the column header before the exits is not due
+    bool FImpEnt = false;   // the period has entries
+    bool FImpSai = false;   // the period has exits
+    bool FImp = false;      // a note of a side without movement printed
+};
+
 class TnLivroApuracaoICMSSCPR : public TnLivroApuracaoICMS {
 public:
     // uf: the state the book's quadros put first.
@@ -37,12 +67,6 @@ protected:
     int ImpMovimento() const { return FImpMovimento; }
 
 private:
-    void Nota(const std::string& texto);
-
-    bool FImpLinha = true;  // combined layout: no entry row read in the period yet
-    bool FImpCab = false;   // combined layout: the column header before the exits is not due
-    bool FImpEnt = false;   // the period has entries
-    bool FImpSai = false;   // the period has exits
-    bool FImp = false;      // a note of a side without movement printed
+    TnMovimentoICMS FMovimento{*this};
     int FImpMovimento = 0;
 };

@@ -75,7 +75,12 @@ struct TnPerfilICMS {
     int LarguraObservacao = 115;
 };
 
+class TnMovimentoICMS;
+
 class TnLivroApuracaoICMS : public TnLivro {
+    // The layouts of entries and exits list through the book's steps.
+    friend class TnMovimentoICMS;
+
 public:
     explicit TnLivroApuracaoICMS(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS() override;
