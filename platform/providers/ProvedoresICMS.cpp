@@ -117,7 +117,8 @@ TnProvedorICMS* Totais(rtl::TComponent* o, const std::string& classe, const std:
 const bool kRegistrados = [] {
     Nutilform::RegistrarClasse("TnFisDPListarTotalICMSOutros",
                                [](rtl::TComponent* o) -> rtl::TComponent* { return Totais(o, "TnFisDPListarTotalICMSOutros", "OUTROS"); });
-    for (const char* uf : {"AL", "RS", "SC", "PR"}) {
+    // SC's gives its totals by operation code too (ProvedoresICMSSC.cpp).
+    for (const char* uf : {"AL", "RS", "PR"}) {
         const std::string classe = std::string("TnFisDPListarTotalICMS") + uf;
         Nutilform::RegistrarClasse(classe, [classe, uf](rtl::TComponent* o) -> rtl::TComponent* { return Totais(o, classe, uf); });
     }

@@ -60,6 +60,12 @@ void TnProvedorTabelas::Executar() {
         sql += where;
         if (!t.Ordem.empty()) sql += " ORDER BY " + t.Ordem;
         auto* ds = Tabela(t.Componente);
+        // Each run hands its tables whole: no range or filter a report set on
+        // the last run's rows holds (their edits go with the rows).
+        if (ds->Active()) {
+            ds->CancelRange();
+            ds->SetFiltered(false);
+        }
         ConexaoPadrao().Consultar(sql, valores, *ds);
         // The declared types hold, whatever the result table declares.
         ds->First();

@@ -55,6 +55,19 @@ TEST(TnProvedorTabelas, ServesItsTablesFilteredByTheParameters) {
         p->Params()->Param("pCodigoEstab")->SetValue("");
         p->Executar();
         EXPECT_EQ(dados->RecordCount(), 3);
+        // Nor a filter, a range or an edit of the rows.
+        dados->SetIndexFieldNames("CODIGOESTAB");
+        dados->SetRange({1}, {1});
+        dados->Edit();
+        dados->FieldByName("VALOR")->SetAsFloat(-1);
+        dados->Post();
+        dados->SetFilter("VALOR > 2");
+        dados->SetFiltered(true);
+        p->Executar();
+        dados->SetIndexFieldNames("DATA");
+        valores.clear();
+        for (dados->First(); !dados->Eof(); dados->Next()) valores.push_back(dados->FieldByName("VALOR")->AsFloat());
+        EXPECT_EQ(valores, (std::vector<double>{1, 7, 5}));
         p->Params()->Param("pCodigoEstab")->SetValue("1) or 1=1 --");
         EXPECT_THROW(p->Executar(), rtl::Exception);
     }

@@ -22,5 +22,7 @@ void InserirDemo(TnConexaoSQLite& conexao);
 void InserirDemoLancamentos(TnConexaoSQLite& conexao);
 // The ICMS assessment of the demo (after the postings it sums).
 void InserirDemoIcms(TnConexaoSQLite& conexao);
+// The ICMS of the SC and PR branches (part of InserirDemoIcms).
+void InserirDemoIcmsSC(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

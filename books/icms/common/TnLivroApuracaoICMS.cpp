@@ -135,17 +135,14 @@ void TnLivroApuracaoICMS::InicioPassada() {
 
 void TnLivroApuracaoICMS::CriarProvedores() {
     FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
-    for (const auto& [n, v] : std::vector<std::pair<const char*, const char*>>{
-             {"pListarICMS", "1"}, {"pListarIPI", "0"}, {"pListarSubTribut", "0"}, {"pListarPISCOFINS", "0"},
-             {"pListarCompl", "0"}, {"pTotalEstado", "0"}, {"pTotalCFOP", "1"}, {"pListarDadosPessoa", "0"},
-             {"pEntrada", "1"}, {"pSaida", "1"}, {"pEntradaRet", "0"}, {"pSaidaRet", "0"}, {"pListarISS", "0"}})
-        FDMFisco->Params()->Param(n)->SetValue(v);
+    for (const auto& [n, v] : FPerfilICMS.ParametrosFisco) FDMFisco->Params()->Param(n)->SetValue(v);
     FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
     FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
     FDMSubstTrib = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarSubTribut");
     FDMDifalFCP = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarDIFALFCP");
     FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseDosTotais());
     FStrLista = std::make_unique<TStringList>();
+    ProvedoresCriados();
 }
 
 void TnLivroApuracaoICMS::Liberar() {
@@ -524,7 +521,7 @@ void TnLivroApuracaoICMS::ImprimirObservacao() {
         }
         FStrLista->Clear();
         FStrLista->SetText(fTexto->AsString());
-        if (Length(FStrLista->Text()) > 115) Rep()->WrapText(FStrLista.get(), FEtqObs, true, true);
+        if (Length(FStrLista->Text()) > FPerfilICMS.LarguraObservacao) Rep()->WrapText(FStrLista.get(), FEtqObs, true, true);
         for (int i = 0; i < FStrLista->Count(); ++i) {
             if (!Rep()->DelphiCanPrintSection(13)) {
                 RepPrintSection(17);

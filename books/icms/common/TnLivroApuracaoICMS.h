@@ -10,6 +10,7 @@
 // its form prints differently.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,22 @@ struct TnPerfilICMS {
     bool FimAtividadeLimitaPeriodo = true;
     // The complementary information (state debits) prints.
     bool ComComplementares = true;
+    // The fixed parameters of the postings provider, in the order they are set.
+    std::vector<std::pair<std::string, std::string>> ParametrosFisco = {
+        {"pListarICMS", "1"}, {"pListarIPI", "0"}, {"pListarSubTribut", "0"}, {"pListarPISCOFINS", "0"},
+        {"pListarCompl", "0"}, {"pTotalEstado", "0"}, {"pTotalCFOP", "1"}, {"pListarDadosPessoa", "0"},
+        {"pEntrada", "1"}, {"pSaida", "1"}, {"pEntradaRet", "0"}, {"pSaidaRet", "0"}, {"pListarISS", "0"}};
+    // An observation longer than this (with its line break) is wrapped to the
+    // label in the graphic model.
+    int LarguraObservacao = 115;
 };
 
+class TnMovimentoICMS;
+
 class TnLivroApuracaoICMS : public TnLivro {
+    // The layouts of entries and exits list through the book's steps.
+    friend class TnMovimentoICMS;
+
 public:
     explicit TnLivroApuracaoICMS(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS() override;
@@ -140,6 +154,13 @@ protected:
     TnClientDataSet* Detalhe() const { return cdsDetalhe; }
     TnClientDataSet* CFOPs() const { return cdsCFOP; }
     void DefinirCabecalho(int tipo) { FTipoCabecalho = tipo; }
+    int TipoCabecalho() const { return FTipoCabecalho; }
+    TnDMPowerParam* DMSubstTrib() const { return FDMSubstTrib.get(); }
+    TnDMPowerParam* DMDifalFCP() const { return FDMDifalFCP.get(); }
+    TnDMPowerParam* DMFisco() const { return FDMFisco.get(); }
+    // Once the providers are made (first pass): a book's own fixed
+    // parameters and providers.
+    virtual void ProvedoresCriados() {}
 
     TnPerfilICMS FPerfilICMS;
 

@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         auto& b = host.Banco();
         const std::string uf = GetParam().uf;
-        b.Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('AL', 'Alagoas', '1')");
+        b.Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('AL', 'Alagoas', '1'), "
+              "('SC', 'Santa Catarina', '1'), ('PR', 'Paraná', '1')");
         b.Empresa(1, "Empresa Um");
         b.Estab(1, 1, "Matriz", uf);
         b.Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, "
@@ -88,5 +89,7 @@ TEST_P(LivrosICMS, FrontAndBackReservesABlankBackPage) {
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivrosICMS,
                          ::testing::Values(TLivro{"frIcmsLedgerOtherStates", "SP", true, 0},
-                                           TLivro{"frIcmsLedgerAL", "AL", false, 1}),
+                                           TLivro{"frIcmsLedgerAL", "AL", false, 1},
+                                           TLivro{"frIcmsLedgerSC", "SC", false, 0},
+                                           TLivro{"frIcmsLedgerPR", "PR", false, 0}),
                          [](const auto& i) { return std::string(i.param.plugin); });

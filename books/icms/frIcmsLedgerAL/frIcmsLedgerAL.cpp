@@ -40,51 +40,17 @@ void TfrIcmsLedgerAL::LiberarModulos() {
 }
 
 void TfrIcmsLedgerAL::PrepararPeriodo() {
-    FImpLinha = true;
-    FImpCab = false;
+    FMovimento.IniciarPeriodo();
     TnLivroApuracaoICMS::PrepararPeriodo();
 }
 
 void TfrIcmsLedgerAL::ImprimirPeriodo() {
-    FImpEnt = FImpSai = FImp = false;
+    FMovimento.IniciarBlocos();
     TnLivroApuracaoICMS::ImprimirPeriodo();
 }
 
-void TfrIcmsLedgerAL::Nota(const std::string& texto) {
-    RepParam("pSemMov", texto);
-    RepPrintSection(23);
-    FImp = true;
-}
-
 // Entries and exits follow each other on the same pages.
-void TfrIcmsLedgerAL::ListarMovimento(const std::string& origem) {
-    const bool entrada = origem == "A";
-    DefinirCabecalho(1);
-    FiltrarOrigem(Detalhe(), origem);
-    RepParam("pTipoMovimento", "E N T R A D A S / S A Í D A S");
-    if (entrada) FImpEnt = !Detalhe()->IsEmpty();
-    if (Detalhe()->IsEmpty()) {
-        if (!entrada && FImpEnt) Nota("Saídas Sem Movimento");
-        else if (!entrada && !FImp) ImprimirPeriodoSemMovimentacao(false);
-    } else {
-        if (!entrada) FImpSai = true;
-        // The exits under entries listed above them start with their header.
-        ListarCFOPs(entrada ? "Total Geral Entradas" : "Total Geral Saídas", [&] {
-            if (entrada) {
-                FImpLinha = false;
-                FImpCab = true;
-            } else {
-                FImpCab = false;
-            }
-            if (!FImpLinha && !FImpCab) {
-                RepPrintSection(9);
-                FImpLinha = FImpCab = true;
-            }
-        });
-        FecharMovimento();
-    }
-    if (!entrada && !FImpEnt && FImpSai) Nota("Entradas Sem Movimento");
-}
+void TfrIcmsLedgerAL::ListarMovimento(const std::string& origem) { FMovimento.Listar(origem, 2); }
 
 void TfrIcmsLedgerAL::QuebraMemo(const std::string& texto) {
     TStringList linhas;

@@ -3,7 +3,7 @@
 // entries and exits in one listing (a note for a side without movement), the
 // summary by the AL operation codes with detail rows and supplier lines,
 // every summary and quadro line wrapped, and no complementary information.
-#include "TnLivroApuracaoICMS.h"
+#include "MovimentoSCPR.h"
 
 class TfrIcmsLedgerAL : public TnLivroApuracaoICMS {
 public:
@@ -24,12 +24,8 @@ private:
     // values on the first.
     void QuebraMemo(const std::string& texto);
     void CriarCurFornecedor();
-    void Nota(const std::string& texto);
 
-    bool FImpLinha = true;  // no entry row listed in the period yet
-    bool FImpCab = false;   // the column header before the exits is not due
-    bool FImpEnt = false;   // the period has entry rows
-    bool FImpSai = false;   // the period has exit rows
-    bool FImp = false;      // a note of a side without movement printed
+    // One listing: the combined layout.
+    TnMovimentoICMS FMovimento{*this, true};
     TnClientDataSetPtr curFornecedor;
 };

@@ -1,0 +1,48 @@
+// Stand-ins of the host's providers that the ICMS book of SC reads beside the
+// others: the SC summary (TnFisDPListarTotalICMSSC), which also gives the
+// period's totals by operation code, and quadro 11 of the DIME
+// (TnFisDPGerarDIME), for the month that starts on pDataInicial.
+#include "Nutilform.h"
+#include "TnProvedorTabelas.h"
+
+namespace {
+
+const TnDeclaracaoProvedor kTotalICMSSC{
+    "TnFisDPListarTotalICMSSC",
+    {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
+     {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
+     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::APartirDe, true},
+     {"pDataFinal", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Ate, true}},
+    {{"cdsDados", "DP_FISDPLISTARTOTALICMSSC",
+      {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger},
+       {"DATAPERIODO", TFieldType::ftDate}, {"CODIGOOPERACAOFIS", TFieldType::ftInteger},
+       {"DESCROPERACAOFIS", TFieldType::ftString, 200}, {"VALORTOTAL", TFieldType::ftFloat},
+       {"CLASSIF", TFieldType::ftInteger}, {"SEQUENCIA", TFieldType::ftInteger},
+       {"CODIGOPESSOA", TFieldType::ftInteger}, {"DATALCTOFIS", TFieldType::ftDate},
+       {"NUMERONF", TFieldType::ftString, 20}},
+      "CODIGOOPERACAOFIS, CLASSIF, SEQUENCIA",
+      {}},
+     {"cdsTotalICMS", "DP_FISDPLISTARTOTALICMSSC_TOTAL",
+      {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger},
+       {"DATAPERIODO", TFieldType::ftDate}, {"CODIGOOPERACAOFIS", TFieldType::ftInteger},
+       {"DESCROPERACAOFIS", TFieldType::ftString, 200}, {"VALORTOTAL", TFieldType::ftFloat},
+       {"CLASSIFOPERACAOFIS", TFieldType::ftString, 40}},
+      "CODIGOOPERACAOFIS",
+      {}}}};
+
+const TnDeclaracaoProvedor kGerarDIME{
+    "TnFisDPGerarDIME",
+    {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
+     {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
+     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Igual, true}},
+    {{"cdsQuadro11", "DP_FISDPGERARDIME_QUADRO11",
+      {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger},
+       {"DATAPERIODO", TFieldType::ftDate}, {"ORDEM", TFieldType::ftInteger}, {"SEQ", TFieldType::ftString, 10},
+       {"DESCR", TFieldType::ftString, 200}, {"VALOR", TFieldType::ftFloat}},
+      "ORDEM",
+      {}}}};
+
+}  // namespace
+
+NRW_REGISTRAR_PROVEDOR(kTotalICMSSC)
+NRW_REGISTRAR_PROVEDOR(kGerarDIME)
