@@ -224,6 +224,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
         Quadros(c, ini);
     }
     FilialAL(c);
+    InserirDemoIcmsRS(c);
 }
 
 }  // namespace Schema

@@ -22,5 +22,7 @@ void InserirDemo(TnConexaoSQLite& conexao);
 void InserirDemoLancamentos(TnConexaoSQLite& conexao);
 // The ICMS assessment of the demo (after the postings it sums).
 void InserirDemoIcms(TnConexaoSQLite& conexao);
+// The ICMS of RS of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsRS(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

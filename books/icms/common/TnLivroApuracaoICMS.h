@@ -64,6 +64,25 @@ struct TnPerfilICMS {
     bool FimAtividadeLimitaPeriodo = true;
     // The complementary information (state debits) prints.
     bool ComComplementares = true;
+    // The summary has a totals provider (false: the book prints quadros of
+    // its own in its place).
+    bool ComTotais = true;
+    // Fixed parameters of the tax-substitution provider.
+    std::vector<std::pair<std::string, std::string>> ParametrosSubstTrib;
+    // A CFOP line's account comes from the CFOP table (shown unless "0"),
+    // not from its postings.
+    bool ContaDoCadastroCFOP = false;
+    // A CFOP description longer than this (with its line break) is wrapped.
+    int LimiteDescricaoCFOP = 38;
+    // The first CFOP line of a list never closes the page it does not fit.
+    bool PrimeiraLinhaSemQuebra = false;
+    // An observation longer than this (with its line break) is wrapped in
+    // the graphic model; 0: every observation.
+    int LimiteObservacao = 115;
+    // The quadros' pages: the closing band before a state only when it fits,
+    // and the column header turned off by a tax-substitution quadro with rows
+    // (else by every state's page).
+    bool QuadrosFechamentoSeCouber = false;
 };
 
 class TnLivroApuracaoICMS : public TnLivro {
@@ -140,6 +159,14 @@ protected:
     TnClientDataSet* Detalhe() const { return cdsDetalhe; }
     TnClientDataSet* CFOPs() const { return cdsCFOP; }
     void DefinirCabecalho(int tipo) { FTipoCabecalho = tipo; }
+    int TipoCabecalho() const { return FTipoCabecalho; }
+    TnDMPowerParam* DMFisco() const { return FDMFisco.get(); }
+    TnDMPowerParam* DMObs() const { return FDMObs.get(); }
+    TnDMPowerParam* DMSubstTrib() const { return FDMSubstTrib.get(); }
+    TnDMPowerParam* DMDifalFCP() const { return FDMDifalFCP.get(); }
+    TnClientDataSet* CursorPeriodo() const { return cdsPeriodo.get(); }
+    // The five amounts of a posting row as read, before they are summed.
+    virtual void AjustarValoresLinha(TRecTotalICMS&) {}
 
     TnPerfilICMS FPerfilICMS;
 
@@ -171,4 +198,5 @@ private:
     TnClientDataSet* cdsDetalhe = nullptr;
     TnClientDataSet* cdsCFOP = nullptr;
     TMapPeriodo* FMapPeriodo = nullptr;  // cdsPeriodo's
+    bool FControleBorda = true;  // a CFOP line of the list has printed
 };
