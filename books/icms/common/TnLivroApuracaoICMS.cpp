@@ -56,7 +56,9 @@ TnrwNomesUsados TnLivroApuracaoICMS::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
     n.Parametros.push_back("pEstado");
     if (FPerfilICMS.ComDetalhe) n.Parametros.push_back("pDetalhe");
-    for (int b : {9, 10, 11, 13, 14, 15, 18, 19, 20, 21, 22}) n.Bandas.push_back(b);
+    for (int b : {9, 10, 11, 13, 14, 15, 18, 19}) n.Bandas.push_back(b);
+    if (FPerfilICMS.ComTotais || FPerfilICMS.ComComplementares)
+        for (int b : {20, 21, 22}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"etiDescrCFOP", "Linha1D11", "etiLinhaVerticalResumo"});
     n.Variaveis.insert(n.Variaveis.end(),
                        {"pTipoMovimento", "pTipoOp", "pTipoImposto", "pCodigoCFOP", "pDescrCFOP", "pValorContabil",

@@ -63,6 +63,11 @@ void TfrIcmsLedgerRS::LerParametros() {
     FExVlrAdicionado = StrToIntDef(GetParams()->GetValues("pConsiderarVlrAdicionado"), 1) == 1;
 }
 
+void TfrIcmsLedgerRS::ValidarParametros() {
+    TnLivroApuracaoICMS::ValidarParametros();
+    TabelasICMSEstado(Estado());
+}
+
 void TfrIcmsLedgerRS::InicioPassada() {
     FOpcao.Liberar();
     Nutildb::DestruirSQL(curAnexoX);

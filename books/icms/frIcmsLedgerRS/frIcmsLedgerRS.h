@@ -15,6 +15,7 @@ public:
 
 protected:
     void LerParametros() override;
+    void ValidarParametros() override;
     void InicioPassada() override;
     std::vector<TnPeriodoLivro> Periodos() override;
     void DepoisEstabelecimento() override;
