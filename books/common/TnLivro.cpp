@@ -159,6 +159,12 @@ void TnLivro::ImprimirEstabelecimento() {
         }
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     }
+    // A last period that printed nothing ends no page: its book still closes.
+    if (TemPeriodos() && FImprimirTermos && !FEncerrado && FLivAtual > 0) {
+        FEncerrado = true;
+        ImprimirTermo(2, FLivAtual, FFolhaAtual + 1);
+        if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+    }
     DepoisEstabelecimento();
     VerifNumeracaoLivro();
 }

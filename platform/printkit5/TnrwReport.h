@@ -76,6 +76,8 @@ public:
     static constexpr int PageHeaderBand = 1;
     // When set, reports force no page end.
     std::uint8_t SuppressPageEnd = 0;
+    // When set, reports repeat no column header of their own.
+    std::uint8_t SuppressHeaderRepeat = 0;
     // Set to 144 by book reports in print model 2.
     int PageHeaderValue = 0;
 
@@ -97,6 +99,7 @@ public:
 
     // ---- printing ----
     void RepPrintSection(int n);
+    void DelphiPrintSection(int n) { RepPrintSection(n); }
     // Whether band n still fits on the page (on a new page after the page
     // header when no page is open).
     bool DelphiCanPrintSection(int n) const;

@@ -225,6 +225,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     }
     FilialAL(c);
     InserirDemoIcmsSC(c);
+    InserirDemoIcmsRS(c);
 }
 
 }  // namespace Schema

@@ -24,5 +24,7 @@ void InserirDemoLancamentos(TnConexaoSQLite& conexao);
 void InserirDemoIcms(TnConexaoSQLite& conexao);
 // The ICMS of the SC and PR branches (part of InserirDemoIcms).
 void InserirDemoIcmsSC(TnConexaoSQLite& conexao);
+// The ICMS of RS of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsRS(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

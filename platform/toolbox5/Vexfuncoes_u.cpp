@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "Exception.h"
 #include "Nutil.h"
+#include "Nutildb.h"
 #include "SysUtils.h"
 
 using rtl::TDateTime;
@@ -150,6 +152,29 @@ double VarToFloatDef(const Variant& v, double def) {
         case rtl::TVarType::String: return rtl::StrToFloatDef(v.AsString(), def);
         default: return v.AsFloat();
     }
+}
+
+rtl::TDateTime CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, rtl::TDateTime fimPeriodo,
+                                      bool antecipar, int mesesApos) {
+    auto regra = Nutildb::ExecutarSQL(
+        "select DIAVENCIMENTO, MESESAPOS from VENCIMENTOIMPOSTO where CODIGOIMPOSTO = :c and VARIACAOIMPOSTO = :v",
+        {codigoImposto, variacaoImposto});
+    if (regra->IsEmpty())
+        throw rtl::Exception("O imposto " + std::to_string(codigoImposto) + " (variação " + std::to_string(variacaoImposto) +
+                             ") não tem o dia de vencimento cadastrado: não é possível calcular o vencimento.");
+    const int meses = mesesApos > 0 ? mesesApos : std::max(regra->FieldByName("MESESAPOS")->AsInteger(), 0);
+    const rtl::TDateTime mes = rtl::IncMonth(rtl::EncodeDate(rtl::YearOf(fimPeriodo), rtl::MonthOf(fimPeriodo), 1), meses);
+    const int ano = rtl::YearOf(mes), m = rtl::MonthOf(mes);
+    const int dia = std::clamp(regra->FieldByName("DIAVENCIMENTO")->AsInteger(), 1, rtl::DaysInAMonth(ano, m));
+    rtl::TDateTime data = rtl::EncodeDate(ano, m, dia);
+    auto feriados = Nutildb::ExecutarSQL("select DATAFERIADO from FERIADO where CODIGOTABFERIADO = :t", {tabelaFeriado});
+    feriados->SetIndexFieldNames("DATAFERIADO");
+    auto util = [&](rtl::TDateTime d) {
+        const int semana = rtl::DayOfWeek(d);
+        return semana != 1 && semana != 7 && !feriados->FindKey({rtl::Variant::FromDate(d)});
+    };
+    while (!util(data)) data = rtl::IncDay(data, antecipar ? -1 : 1);
+    return data;
 }
 
 }  // namespace Vexfuncoes_u

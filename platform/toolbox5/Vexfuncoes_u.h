@@ -72,4 +72,13 @@ int VarToIntDef(const rtl::Variant& v, int def);
 // Null, or text that is not a number by StrToFloat's rules, gives def.
 double VarToFloatDef(const rtl::Variant& v, double def);
 
+// The due date of a tax code and variation for the period that ends on
+// fimPeriodo: day DIAVENCIMENTO of the month mesesApos months after the
+// period's month, or the MESESAPOS of the tax's VENCIMENTOIMPOSTO row when
+// mesesApos is 0 (the day capped at the month's last); a weekend or a date of
+// the holiday table moves it to the next working day, or to the previous one
+// with antecipar. A tax without a due day raises.
+rtl::TDateTime CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, rtl::TDateTime fimPeriodo,
+                                      bool antecipar, int mesesApos);
+
 }  // namespace Vexfuncoes_u

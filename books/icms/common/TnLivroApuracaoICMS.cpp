@@ -56,13 +56,16 @@ TnrwNomesUsados TnLivroApuracaoICMS::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
     n.Parametros.push_back("pEstado");
     if (FPerfilICMS.ComDetalhe) n.Parametros.push_back("pDetalhe");
-    for (int b : {9, 10, 11, 13, 14, 15, 18, 19, 20, 21, 22}) n.Bandas.push_back(b);
+    for (int b : {9, 10, 11, 13, 14, 15, 18, 19}) n.Bandas.push_back(b);
+    if (FPerfilICMS.ComTotais || FPerfilICMS.ComComplementares)
+        for (int b : {20, 21, 22}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"etiDescrCFOP", "Linha1D11", "etiLinhaVerticalResumo"});
     n.Variaveis.insert(n.Variaveis.end(),
                        {"pTipoMovimento", "pTipoOp", "pTipoImposto", "pCodigoCFOP", "pDescrCFOP", "pValorContabil",
                         "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValores",
-                        "pValor", "pAuxiliar", "pNumero", "pData", "pOrigem", "pNomeEstab", "pInscrFed", "pInscrEstad",
-                        "pDataPeriodoIni", "pDataPeriodoFim"});
+                        "pValor", "pAuxiliar", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni",
+                        "pDataPeriodoFim"});
+    if (FPerfilICMS.ComComplementares) n.Variaveis.insert(n.Variaveis.end(), {"pNumero", "pData", "pOrigem"});
     return n;
 }
 
@@ -102,7 +105,7 @@ void TnLivroApuracaoICMS::ValidarParametros() {
         existe = !ds->IsEmpty();
     }
     if (!existe) throw Exception("O estado '" + uf + "' não é uma sigla do cadastro de estados: informe a sigla do estado do livro.");
-    ClasseDosTotais();
+    if (FPerfilICMS.ComTotais) ClasseDosTotais();
 }
 
 // The summary's provider: the fixed one, or the one of the book's state,
@@ -139,8 +142,9 @@ void TnLivroApuracaoICMS::CriarProvedores() {
     FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
     FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
     FDMSubstTrib = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarSubTribut");
+    for (const auto& [n, v] : FPerfilICMS.ParametrosSubstTrib) FDMSubstTrib->Params()->Param(n)->SetValue(v);
     FDMDifalFCP = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarDIFALFCP");
-    FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseDosTotais());
+    if (FPerfilICMS.ComTotais) FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseDosTotais());
     FStrLista = std::make_unique<TStringList>();
     ProvedoresCriados();
 }
@@ -182,6 +186,7 @@ void TnLivroApuracaoICMS::ConfigurarEstabelecimento() {
     const std::string empresa = estab->FieldByName("CodigoEmpresa")->AsString();
     const std::string codigo = estab->FieldByName("CodigoEstab")->AsString();
     for (TnDMPowerParam* dm : {FDMFisco.get(), FDMTotalICMS.get(), FDMObs.get(), FDMSubstTrib.get(), FDMDifalFCP.get()}) {
+        if (!dm) continue;
         dm->Params()->SetValues("pCodigoEmpresa", empresa);
         dm->Params()->SetValues("pCodigoEstab", codigo);
     }
@@ -244,6 +249,7 @@ void TnLivroApuracaoICMS::PrepararPeriodo() {
     cdsCFOP = Nutildb::CDSM(FDMFisco->FindComponent("cdsCFOP"));
     cdsCFOP->SetIndexFieldNames("CODIGOCFOP");
     Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
+    if (!FDMTotalICMS) return;
     FDMTotalICMS->Params()->SetValues("pDataInicial", ini);
     FDMTotalICMS->Params()->SetValues("pDataFinal", fim);
     FDMTotalICMS->Executar();
@@ -306,23 +312,32 @@ void TnLivroApuracaoICMS::ListarCFOPs(const std::string& totalGeral, const std::
     TField* fDescricao = cdsCFOP->FieldByName("DESCRCFOP");
     TRecTotalICMS grupos[3], geral, linha;
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
+    TField* fContaCFOP = FPerfilICMS.ContaDoCadastroCFOP ? cdsCFOP->FieldByName("ContaCtbLivro") : nullptr;
+    FControleBorda = false;
     cdsDetalhe->First();
     while (!cdsDetalhe->Eof()) {
         if (antesDaLinha) antesDaLinha();
         const std::string cfop = fCFOP->AsString();
-        const TRecTotalICMS row{fValores[0]->AsFloat(), fValores[1]->AsFloat(), fValores[2]->AsFloat(),
-                                fValores[3]->AsFloat(), fValores[4]->AsFloat()};
+        TRecTotalICMS row{fValores[0]->AsFloat(), fValores[1]->AsFloat(), fValores[2]->AsFloat(),
+                          fValores[3]->AsFloat(), fValores[4]->AsFloat()};
+        AjustarValoresLinha(row);
         const int grupo = GrupoCFOP(cfop);
         if (grupo >= 0) grupos[grupo].Somar(row);
         linha.Somar(row);
         geral.Somar(row);
-        RepParam("pContaCtb", fConta->AsString());
+        if (!fContaCFOP) RepParam("pContaCtb", fConta->AsString());
         const std::string chave = Copy(cfop, 1, 4);
         cdsDetalhe->Next();
         const bool fim = cdsDetalhe->Eof();
         const std::string proximo = fim ? "" : fCFOP->AsString();
         if (fim || Copy(proximo, 1, 4) != chave) {
-            const std::string descricao = cdsCFOP->FindKey({StrToIntDef(chave, 0)}) ? fDescricao->AsString() : "";
+            const bool cadastrado = cdsCFOP->FindKey({StrToIntDef(chave, 0)});
+            const std::string descricao = cadastrado ? fDescricao->AsString() : "";
+            if (fContaCFOP) {
+                LimparParametros();
+                const std::string conta = cadastrado ? fContaCFOP->AsString() : "";
+                if (conta != "0") RepParam("pContaCtb", conta);
+            }
             ValidarBanda(Nfissfuncoes_u::FormatarCFOP(chave), descricao, linha, 10);
             LimparParametros();
             linha = TRecTotalICMS{};
@@ -362,10 +377,11 @@ void TnLivroApuracaoICMS::ImprimirBanda(const std::string& codigo, const std::st
     FStrLista->Clear();
     FStrLista->SetText(descricao.empty() ? " " : descricao);
     // Counted with the line break, as the list holds it.
-    if (Length(FStrLista->Text()) > 38) Rep()->WrapText(FStrLista.get(), FEtqDescrCFOP, true, true);
+    if (Length(FStrLista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(FStrLista.get(), FEtqDescrCFOP, true, true);
     const int n = FStrLista->Count();
     for (int i = 0; i < n; ++i) {
-        if (!Rep()->DelphiCanPrintSection(18) && !Rep()->SuppressPageEnd) {
+        if (!Rep()->DelphiCanPrintSection(18) && !Rep()->SuppressPageEnd &&
+            (!FPerfilICMS.PrimeiraLinhaSemQuebra || FControleBorda)) {
             RepPrintSection(banda);
             RepEndOfPage(true);
         }
@@ -381,6 +397,7 @@ void TnLivroApuracaoICMS::ImprimirBanda(const std::string& codigo, const std::st
         RepPrintSection(banda);
         if (i == 0) LimparParametros();
     }
+    FControleBorda = true;
 }
 
 // ---- the assessment summary ----
@@ -521,7 +538,7 @@ void TnLivroApuracaoICMS::ImprimirObservacao() {
         }
         FStrLista->Clear();
         FStrLista->SetText(fTexto->AsString());
-        if (Length(FStrLista->Text()) > FPerfilICMS.LarguraObservacao) Rep()->WrapText(FStrLista.get(), FEtqObs, true, true);
+        if (Length(FStrLista->Text()) > FPerfilICMS.LimiteObservacao) Rep()->WrapText(FStrLista.get(), FEtqObs, true, true);
         for (int i = 0; i < FStrLista->Count(); ++i) {
             if (!Rep()->DelphiCanPrintSection(13)) {
                 RepPrintSection(17);
@@ -555,8 +572,12 @@ void TnLivroApuracaoICMS::ImprimirSubTributEDifalFCP() {
         FPerfilICMS.EstadoDosQuadros.empty() ? FEstado : FPerfilICMS.EstadoDosQuadros));
     for (int i = 0; i < ufs->Count(); ++i) {
         const std::string uf = ufs->Strings(i);
-        FTipoCabecalho = 0;
-        RepPrintSection(15);
+        if (FPerfilICMS.QuadrosFechamentoSeCouber) {
+            if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+        } else {
+            FTipoCabecalho = 0;
+            RepPrintSection(15);
+        }
         FimDePagina();
         ImprimirSubstituicaoTributaria(uf);
         ImprimirApuracaoDIFALFCP(uf);
@@ -567,6 +588,7 @@ void TnLivroApuracaoICMS::ImprimirSubstituicaoTributaria(const std::string& uf) 
     cdsSubstTrib = Nutildb::CDS(FDMSubstTrib->FindComponent("cdsDados"));
     cdsSubstTrib->SetRange({uf}, {uf});
     if (cdsSubstTrib->IsEmpty()) return;
+    if (FPerfilICMS.QuadrosFechamentoSeCouber) FTipoCabecalho = 0;
     ImprimirNomeQuadro(GetNomeQuadroSTOuDIFAL(uf, 13));
     TField* fDescr = cdsSubstTrib->FieldByName("Descr");
     TField* fValor = cdsSubstTrib->Fields(cdsSubstTrib->FieldCount() - 1);

@@ -70,9 +70,25 @@ struct TnPerfilICMS {
         {"pListarICMS", "1"}, {"pListarIPI", "0"}, {"pListarSubTribut", "0"}, {"pListarPISCOFINS", "0"},
         {"pListarCompl", "0"}, {"pTotalEstado", "0"}, {"pTotalCFOP", "1"}, {"pListarDadosPessoa", "0"},
         {"pEntrada", "1"}, {"pSaida", "1"}, {"pEntradaRet", "0"}, {"pSaidaRet", "0"}, {"pListarISS", "0"}};
-    // An observation longer than this (with its line break) is wrapped to the
-    // label in the graphic model.
-    int LarguraObservacao = 115;
+    // The summary has a totals provider (false: the book prints quadros of
+    // its own in its place).
+    bool ComTotais = true;
+    // Fixed parameters of the tax-substitution provider.
+    std::vector<std::pair<std::string, std::string>> ParametrosSubstTrib;
+    // A CFOP line's account comes from the CFOP table (shown unless "0"),
+    // not from its postings.
+    bool ContaDoCadastroCFOP = false;
+    // A CFOP description longer than this (with its line break) is wrapped.
+    int LimiteDescricaoCFOP = 38;
+    // The first CFOP line of a list never closes the page it does not fit.
+    bool PrimeiraLinhaSemQuebra = false;
+    // An observation longer than this (with its line break) is wrapped in
+    // the graphic model; 0: every observation.
+    int LimiteObservacao = 115;
+    // The quadros' pages: the closing band before a state only when it fits,
+    // and the column header turned off by a tax-substitution quadro with rows
+    // (else by every state's page).
+    bool QuadrosFechamentoSeCouber = false;
 };
 
 class TnMovimentoICMS;
@@ -155,12 +171,16 @@ protected:
     TnClientDataSet* CFOPs() const { return cdsCFOP; }
     void DefinirCabecalho(int tipo) { FTipoCabecalho = tipo; }
     int TipoCabecalho() const { return FTipoCabecalho; }
+    TnDMPowerParam* DMFisco() const { return FDMFisco.get(); }
+    TnDMPowerParam* DMObs() const { return FDMObs.get(); }
     TnDMPowerParam* DMSubstTrib() const { return FDMSubstTrib.get(); }
     TnDMPowerParam* DMDifalFCP() const { return FDMDifalFCP.get(); }
-    TnDMPowerParam* DMFisco() const { return FDMFisco.get(); }
+    TnClientDataSet* CursorPeriodo() const { return cdsPeriodo.get(); }
     // Once the providers are made (first pass): a book's own fixed
     // parameters and providers.
     virtual void ProvedoresCriados() {}
+    // The five amounts of a posting row as read, before they are summed.
+    virtual void AjustarValoresLinha(TRecTotalICMS&) {}
 
     TnPerfilICMS FPerfilICMS;
 
@@ -192,4 +212,5 @@ private:
     TnClientDataSet* cdsDetalhe = nullptr;
     TnClientDataSet* cdsCFOP = nullptr;
     TMapPeriodo* FMapPeriodo = nullptr;  // cdsPeriodo's
+    bool FControleBorda = true;  // a CFOP line of the list has printed
 };

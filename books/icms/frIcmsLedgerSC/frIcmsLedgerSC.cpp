@@ -23,7 +23,7 @@ constexpr int kOrigem = 690, kNumero = 691, kData = 693, kValor = 694, kUltimoCo
 }  // namespace
 
 TfrIcmsLedgerSC::TfrIcmsLedgerSC(TnrwReport* _ARep) : TnLivroApuracaoICMSSCPR(_ARep, "SC") {
-    FPerfilICMS.LarguraObservacao = 90;
+    FPerfilICMS.LimiteObservacao = 90;
 }
 
 TfrIcmsLedgerSC::~TfrIcmsLedgerSC() {

@@ -1,0 +1,399 @@
+#include "frIcmsLedgerRS.h"
+
+#include <algorithm>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nfisdmcontroleestab_u.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "Nutilicmsrs_u.h"
+#include "SysUtils.h"
+#include "Vexfuncoes_u.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrIcmsLedgerRS)
+
+namespace {
+std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
+}  // namespace
+
+TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
+    FPerfil.ValidarAntesDeConfirmar = true;
+    FPerfil.EnviarDataEncExercSocial = true;
+    FPerfil.Diagonal.Linhas = 17;
+    FPerfil.Diagonal.LinhasDepois = 17;
+    FPerfilICMS.EstadosRecusados.clear();
+    FPerfilICMS.ClasseTotais = "TnFisDPListarTotalICMS";
+    FPerfilICMS.TotaisDoEstado = true;
+    FPerfilICMS.EstadoDosQuadros = "RS";
+    FPerfilICMS.QuebraMes = TnQuebraMes::Diferente;
+    FPerfilICMS.ComDetalhe = false;
+    FPerfilICMS.EstabelecimentoSoComPeriodos = true;
+    FPerfilICMS.ComComplementares = false;
+    FPerfilICMS.ParametrosSubstTrib = {{"pIgnorarIcmsDifa", "1"}};
+    FPerfilICMS.ContaDoCadastroCFOP = true;
+    FPerfilICMS.LimiteObservacao = 110;
+    FPerfilICMS.QuadrosFechamentoSeCouber = true;
+}
+
+TfrIcmsLedgerRS::~TfrIcmsLedgerRS() {
+    FOpcao.Liberar();
+    Nutildb::DestruirSQL(curAnexoX);
+}
+
+TnrwNomesUsados TfrIcmsLedgerRS::NomesDaDefinicao() const {
+    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+    n.Parametros.insert(n.Parametros.end(), {"pImprimirMovimento", "pConsiderarVlrAdicionado"});
+    n.Variaveis.insert(n.Variaveis.end(), {"pPeriodo", "pDataVcto", "pICMSProprio", "pICMSSubTribut", "pCNPJ"});
+    return n;
+}
+
+void TfrIcmsLedgerRS::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
+    TnLivroApuracaoICMS::DoParamChange(Sender, Item);
+    if (Item && SameText(Item->Name(), "pImprimirTermos"))
+        GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
+}
+
+void TfrIcmsLedgerRS::LerParametros() {
+    TnLivroApuracaoICMS::LerParametros();
+    FImpMovimento = StrToIntDef(GetParams()->GetValues("pImprimirMovimento"), 0);
+    FExVlrAdicionado = StrToIntDef(GetParams()->GetValues("pConsiderarVlrAdicionado"), 1) == 1;
+}
+
+void TfrIcmsLedgerRS::ValidarParametros() {
+    TnLivroApuracaoICMS::ValidarParametros();
+    TabelasICMSEstado(Estado());
+}
+
+void TfrIcmsLedgerRS::InicioPassada() {
+    FOpcao.Liberar();
+    Nutildb::DestruirSQL(curAnexoX);
+    TnLivroApuracaoICMS::InicioPassada();
+}
+
+void TfrIcmsLedgerRS::FimPassada() {
+    TnLivroApuracaoICMS::FimPassada();
+    FOpcao.Liberar();
+    Nutildb::DestruirSQL(curAnexoX);
+}
+
+void TfrIcmsLedgerRS::LiberarModulos() {
+    FOpcao.Liberar();
+    Nutildb::DestruirSQL(curAnexoX);
+    TnLivroApuracaoICMS::LiberarModulos();
+}
+
+// Only the periods under the normal regime at their end print; each other
+// one is a warning and leaves no trace in the book.
+std::vector<TnPeriodoLivro> TfrIcmsLedgerRS::Periodos() {
+    std::vector<TnPeriodoLivro> todos = TnLivroApuracaoICMS::Periodos();
+    FUltimoFinal = 0;
+    if (todos.empty()) return todos;
+    FOpcao.Abrir(Estado(), CodigoEmpresa(), CodigoEstab(), DataFinal(), false);
+    CriarCurAnexoX();
+    std::vector<TnPeriodoLivro> out;
+    for (const auto& p : todos) {
+        const TDateTime fim = FimAtividade() != 0 ? std::min(p.Final, FimAtividade()) : p.Final;
+        FUltimoFinal = fim;
+        if (FOpcao.BuscarRegimeApuracao(fim) == kRegimeNormal) {
+            out.push_back(p);
+        } else if (IsDrawNormal()) {
+            Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
+                                      " : Regime de apuração diferente de normal.");
+        }
+    }
+    return out;
+}
+
+void TfrIcmsLedgerRS::DepoisEstabelecimento() {
+    if (FUltimoFinal != 0 && DateOf(DataFinal()) > DateOf(FUltimoFinal))
+        AvisoPeriodoNaoApurado(IncDay(FUltimoFinal, 1), DataFinal());
+}
+
+void TfrIcmsLedgerRS::PrepararPeriodo() {
+    FImpLinha = true;
+    FImpCab = false;
+    TnLivroApuracaoICMS::PrepararPeriodo();
+}
+
+void TfrIcmsLedgerRS::ImprimirPeriodo() {
+    FImpSemMov = FImpSai = true;
+    ListarMovimento("A");
+    if (FImpMovimento != 2 || FImpSemMov) ListarResumo(1501, 1507, false);
+    ListarMovimento("B");
+    if (FImpMovimento == 2 && !FImpSemMov) ListarResumo(1501, 1507, false);
+    ListarResumo(1508, 1514, false);
+    ListarResumo(1520, 1532, true);
+    ImprimirAnexoX();
+    ImprimirObservacao();
+    ImprimirSubTributEDifalFCP();
+}
+
+void TfrIcmsLedgerRS::ImprimirCabecalhoColunas() {
+    if (TipoCabecalho() == 3) RepPrintSection(20);
+    else TnLivroApuracaoICMS::ImprimirCabecalhoColunas();
+}
+
+// ---- entries and exits ----
+
+void TfrIcmsLedgerRS::ListarMovimento(const std::string& origem) {
+    FEntrada = origem == "A";
+    TnClientDataSet* detalhe = Detalhe();
+    FiltrarOrigem(detalhe, origem);
+    DefinirCabecalho(1);
+    RepParam("pTipoMovimento", FImpMovimento == 2 ? "E N T R A D A S / S A Í D A S"
+                               : FEntrada         ? "E N T R A D A S "
+                                                  : "S A Í D A S");
+    if (FEntrada) FImpSemMov = !detalhe->IsEmpty();
+    else FImpSai = !detalhe->IsEmpty();
+    if (FImpMovimento == 1) FimDePagina();
+    if (detalhe->IsEmpty()) {
+        if (FImpMovimento == 1) ImprimirPeriodoSemMovimentacao(false);
+        return;
+    }
+    fldVlrExAdicional = detalhe->FieldByName("VlrExAdicional");
+    // Combined: the exits under listed entries start with their header.
+    ListarCFOPs(FEntrada ? "Total Geral Entradas" : "Total Geral Saídas", [this] {
+        if (FImpMovimento != 2) return;
+        if (FEntrada) {
+            FImpLinha = false;
+            FImpCab = true;
+        } else {
+            FImpCab = false;
+        }
+        if (!FImpLinha && !FImpCab && !Rep()->SuppressPageEnd) {
+            if (!Rep()->DelphiCanPrintSection(18)) Rep()->SetCSLIsPageEnd(true);
+            RepPrintSection(9);
+            FImpLinha = FImpCab = true;
+        }
+    });
+    FecharMovimento();
+}
+
+void TfrIcmsLedgerRS::AjustarValoresLinha(TRecTotalICMS& row) {
+    if (FEntrada && FExVlrAdicionado) row.Outras += fldVlrExAdicional->AsFloat();
+}
+
+// ---- the summary by operation-code ranges ----
+
+void TfrIcmsLedgerRS::TituloBloco(TnClientDataSet*, const std::string& titulo, bool manterLinha) {
+    if (ModeloImpressao() == 1 && !manterLinha) {
+        TnpqShape* linha = Rep()->ShapeByName("etiLinhaVerticalResumo");
+        linha->Visible = false;
+        RepParam("pTipoResumo", titulo);
+        RepPrintSection(13);
+        linha->Visible = true;
+    } else {
+        RepParam("pTipoResumo", titulo);
+        RepPrintSection(13);
+    }
+}
+
+void TfrIcmsLedgerRS::ListarResumo(int primeiro, int ultimo, bool novaPagina) {
+    DefinirCabecalho(0);
+    TnClientDataSet* resumo = Nutildb::CDS(DMTotalICMS()->FindComponent("cdsDados"));
+    resumo->SetIndexFieldNames("CODIGOOPERACAOFIS;CLASSIF;SEQUENCIA");
+    resumo->SetFilter("CODIGOOPERACAOFIS >= " + Nutil::ValorParaFiltro(Variant(primeiro), TFieldType::ftInteger) +
+                      " and CODIGOOPERACAOFIS <= " + Nutil::ValorParaFiltro(Variant(ultimo), TFieldType::ftInteger));
+    resumo->SetFiltered(true);
+    if (resumo->IsEmpty()) return;
+    TField* fCodigo = resumo->FieldByName("CODIGOOPERACAOFIS");
+    TField* fDescricao = resumo->FieldByName("DESCROPERACAOFIS");
+    TField* fValor = resumo->FieldByName("VALORTOTAL");
+    TField* fClassif = resumo->FieldByName("CLASSIF");
+    RepParam("pTipoMovimento", "");
+    if (novaPagina && !Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+    if (!Rep()->SuppressPageEnd)
+        Rep()->SetCSLIsPageEnd(!Rep()->DelphiCanPrintSection(std::vector<int>{13, 1, 15, 1, 14, resumo->RecordCount() + 1}));
+    bool primeira = true;
+    auto titulo = [&](const std::string& t, bool manterLinha) {
+        if (!primeira) RepPrintSection(15);
+        TituloBloco(resumo, t, manterLinha);
+    };
+    for (resumo->First(); !resumo->Eof(); resumo->Next()) {
+        if (fClassif->AsInteger() != 0) {
+            RepParam("pTexto", "- " + RetirarSinais(fDescricao->AsString()));
+            RepParam("pValor", "");
+            RepParam("pAuxiliar", Valor(fValor->AsFloat()));
+        } else {
+            switch (fCodigo->AsInteger()) {
+                case 1501: titulo("C R É D I T O   D O   I M P O S T O", true); break;
+                case 1508: titulo("D É B I T O   D O  I M P O S T O", true); break;
+                case 1520:
+                    titulo("A P U R A Ç Ã O   D O S   S A L D O S", false);
+                    titulo("TRANSPORTE DE VALORES DE PERÍODOS  ANTERIORES", true);
+                    break;
+                case 1523: titulo("APURAÇÃO DO ICMS NO MÊS DE REFERÊCIA", true); break;
+                case 1528: titulo("VALORES A TRANSPORTAR", true); break;
+                default: break;
+            }
+            RepParam("pTexto", RetirarSinais(fDescricao->AsString()));
+            RepParam("pValor", Valor(fValor->AsFloat()));
+            RepParam("pAuxiliar", "");
+        }
+        primeira = false;
+        TestarQuebraResumo();
+        RepPrintSection(14);
+    }
+    RepPrintSection(15);
+}
+
+// ---- the ICMS to pay by due date ----
+
+void TfrIcmsLedgerRS::CriarCurAnexoX() {
+    const std::string sql =
+        "select T.DATATOTAL ,T.SEQ ,T.CODIGOOPERACAOFIS ,T.VALORTEXTO ,T.VALORTOTAL from " + TabelasICMSEstado(Estado()).Totais +
+        " T join OPERACAOFIS O on O.CODIGOOPERACAOFIS = T.CODIGOOPERACAOFIS where T.CODIGOEMPRESA = :CodigoEmpresa and "
+        "T.CODIGOESTAB = :CodigoEstab and T.DATATOTAL between :DataInicial and :DataFinal and (T.CODIGOOPERACAOFIS "
+        "between :CodFinal and :CodInicial or T.CODIGOOPERACAOFIS = :CodICMSp)";
+    const TVariantArray valores = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(DataInicial()),
+                                   Variant::FromDate(DataFinal()), 1570, 1574, 1532};
+    if (!curAnexoX) curAnexoX = Nutildb::ExecutarSQL(sql, valores);
+    else Nutildb::RefreshSQL(curAnexoX, valores, true);
+    curAnexoX->SetIndexFieldNames("DATATOTAL;SEQ;CODIGOOPERACAOFIS");
+}
+
+TDateTime TfrIcmsLedgerRS::VencimentoProprio() {
+    TnUtilICMSRS* opcao = Nutilicmsrs_u::ControleICMSRS();
+    opcao->SetCodigoEmpresa(CodigoEmpresa());
+    opcao->SetCodigoEstab(CodigoEstab());
+    opcao->SetDataOpcao(MapPeriodo()->DataInicial->AsDateTime());
+    const int imposto = opcao->GetCodigoImposto();
+    const int variacao = opcao->GetVariacaoImposto();
+    const int feriados = Nfisdmcontroleestab_u::ControleEstab()->AsInteger(CodigoEmpresa(), CodigoEstab(), "CodigoTabFeriado");
+    return Vexfuncoes_u::CalcularDataVencimento(feriados, imposto, variacao, MapPeriodo()->DataFinal->AsDateTime(), false, 1);
+}
+
+bool TfrIcmsLedgerRS::ConsiderarICMSSubTribut() {
+    const bool a = BuscarTotalSubTributRS(1013) != 0;
+    const bool b = BuscarTotalSubTributRS(1014) != 0;
+    return a != b;
+}
+
+double TfrIcmsLedgerRS::BuscarTotalSubTributRS(int codigo) {
+    using Nutil::ValorParaSQL;
+    const std::string condicao =
+        " CODIGOEMPRESA = " + ValorParaSQL(Variant(CodigoEmpresa()), TFieldType::ftInteger) +
+        " and CODIGOESTAB = " + ValorParaSQL(Variant(CodigoEstab()), TFieldType::ftInteger) + " and DATAINICIAL between " +
+        ValorParaSQL(Variant::FromDate(DataInicial()), TFieldType::ftDate) + " and " +
+        ValorParaSQL(Variant::FromDate(DataFinal()), TFieldType::ftDate) + " and SIGLAESTADO = " +
+        ValorParaSQL(Variant(std::string("RS")), TFieldType::ftString) +
+        " and CODIGOOPERACAOFIS = " + ValorParaSQL(Variant(codigo), TFieldType::ftFloat);
+    return Vexfuncoes_u::VarToFloatDef(nDMSQLDataSet->PegarValorCampo("TOTALSUBTRIBUT", "VALORTOTAL", condicao), 0);
+}
+
+void TfrIcmsLedgerRS::ImprimirAnexoX() {
+    DefinirCabecalho(3);
+    TDateTime ini = MapPeriodo()->DataInicial->AsDateTime(), fim = MapPeriodo()->DataFinal->AsDateTime();
+    curAnexoX->SetFilter("DATATOTAL >= " + Nutil::ValorParaFiltro(Variant::FromDate(ini), TFieldType::ftDate) +
+                         " and DATATOTAL <= " + Nutil::ValorParaFiltro(Variant::FromDate(fim), TFieldType::ftDate));
+    curAnexoX->SetFiltered(true);
+    if (curAnexoX->IsEmpty()) return;
+    TnClientDataSet vencimentos;
+    vencimentos.FieldDefs().Add("vencimento", TFieldType::ftDate);
+    vencimentos.FieldDefs().Add("ICMSsubst", TFieldType::ftFloat);
+    vencimentos.FieldDefs().Add("ICMSproprio", TFieldType::ftFloat);
+    vencimentos.FieldDefs().Add("CNPJ", TFieldType::ftString, 20);
+    vencimentos.CreateDataSet();
+    vencimentos.SetIndexFieldNames("vencimento");
+    TField* fVenc = vencimentos.FieldByName("vencimento");
+    TField* fSubst = vencimentos.FieldByName("ICMSsubst");
+    TField* fProprio = vencimentos.FieldByName("ICMSproprio");
+    TField* fCNPJ = vencimentos.FieldByName("CNPJ");
+    // The row of a due date, edited.
+    auto linha = [&](TDateTime data) {
+        if (vencimentos.FindKey({Variant::FromDate(data)})) {
+            vencimentos.Edit();
+        } else {
+            vencimentos.Append();
+            fSubst->SetAsFloat(0);
+            fProprio->SetAsFloat(0);
+        }
+        fVenc->SetAsDateTime(data);
+    };
+    TField* fSeq = curAnexoX->FieldByName("SEQ");
+    TField* fCodigo = curAnexoX->FieldByName("CODIGOOPERACAOFIS");
+    TField* fTotal = curAnexoX->FieldByName("VALORTOTAL");
+    TField* fTexto = curAnexoX->FieldByName("VALORTEXTO");
+    const std::string periodo = Copy(MapPeriodo()->DataInicial->AsString(), 1, 2) + "-" + MapPeriodo()->DataFinal->AsString();
+
+    double soma = 0;
+    if (!Rep()->DelphiCanPrintSection(18) && !Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+    RepParam("pPeriodo", periodo);
+    for (const char* v : {"pDataVcto", "pICMSProprio", "pICMSSubTribut", "pCNPJ"}) RepParam(v, "");
+    if (!Rep()->SuppressHeaderRepeat) Rep()->DelphiPrintSection(20);
+
+    // Each group (the rows of one SEQ) files its substitution amount under
+    // its own due date and its own amount under the period's due date.
+    double proprio = 0, subst = 0;
+    std::string ultimoCNPJ, vencimentoGrupo;
+    for (curAnexoX->First(); !curAnexoX->Eof();) {
+        const int codigo = fCodigo->AsInteger();
+        if (codigo != 1573 || ConsiderarICMSSubTribut()) {
+            if (codigo == 1571) {
+                RepParam("pDataVcto", fTexto->AsString());
+                vencimentoGrupo = fTexto->AsString();
+            } else if (codigo == 1572) {
+                proprio += fTotal->AsFloat();
+            } else if (codigo == 1573) {
+                subst += fTotal->AsFloat();
+            } else if (codigo == 1574) {
+                RepParam("pCNPJ", fTexto->AsString());
+                ultimoCNPJ = fTexto->AsString();
+            }
+            if (fTotal->AsFloat() >= 0) soma += fTotal->AsFloat();
+        }
+        const int seq = fSeq->AsInteger();
+        curAnexoX->Next();
+        if (!curAnexoX->Eof() && fSeq->AsInteger() == seq) continue;
+        if (subst > 0) {
+            TDateTime data = 0;
+            if (!TryStrToDate(Trim(vencimentoGrupo), data))
+                throw Exception("O ICMS de substituição tributária a recolher do grupo " + IntToStr(seq) + " do período " +
+                                periodo + " (" + TabelasICMSEstado(Estado()).Totais + ") não tem uma data de vencimento válida (" +
+                                Nutil::CitarValor(vencimentoGrupo) + ").");
+            linha(data);
+            fSubst->SetAsFloat(fSubst->AsFloat() + subst);
+            vencimentos.Post();
+        }
+        if (proprio > 0) {
+            const TDateTime data = VencimentoProprio();
+            RepParam("pDataVcto", FormatDateTime("DD/MM/YYYY", data));
+            linha(data);
+            fProprio->SetAsFloat(fProprio->AsFloat() + proprio);
+            vencimentos.Post();
+        }
+        proprio = subst = 0;
+        vencimentoGrupo.clear();
+    }
+    for (curAnexoX->First(); !curAnexoX->Eof(); curAnexoX->Next()) {
+        if (fCodigo->AsInteger() != 1532) continue;
+        const TDateTime data = VencimentoProprio();
+        Nutilicmsrs_u::ControleICMSRSDestroy();
+        const double valor = fTotal->AsFloat();
+        linha(data);
+        fSubst->SetAsFloat(0);
+        fProprio->SetAsFloat(fProprio->AsFloat() + valor);
+        fCNPJ->SetAsString(ultimoCNPJ);
+        vencimentos.Post();
+    }
+    const bool grafico = ModeloImpressao() == 1;
+    for (vencimentos.First(); !vencimentos.Eof(); vencimentos.Next()) {
+        if (grafico && !Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(18)) {
+            RepPrintSection(17);
+            Rep()->SetCSLIsPageEnd(true);
+        }
+        RepParam("pDataVcto", fVenc->AsString());
+        RepParam("pICMSProprio", Valor(std::max(fProprio->AsFloat(), 0.0)));
+        RepParam("pICMSSubTribut", Valor(std::max(fSubst->AsFloat(), 0.0)));
+        RepParam("pCNPJ", fCNPJ->AsString());
+        RepPrintSection(21);
+    }
+    // A sum of zero or less shows as such, never a value left from the summary.
+    RepParam("pValor", Valor(std::max(soma, 0.0)));
+    RepPrintSection(22);
+    if (grafico) RepPrintSection(17);
+}

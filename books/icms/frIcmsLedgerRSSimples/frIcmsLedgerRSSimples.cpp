@@ -1,0 +1,126 @@
+#include "frIcmsLedgerRSSimples.h"
+
+#include <algorithm>
+
+#include "DateUtils.h"
+#include "Nutildb.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "Vexfuncoes_u.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrIcmsLedgerRSSimples)
+
+TfrIcmsLedgerRSSimples::TfrIcmsLedgerRSSimples(TnrwReport* _ARep)
+    : TnLivroApuracaoICMS(_ARep),
+      FQuadros(*this, TnBandasSimplesRS{}, [](const std::string& d) { return RetirarSinais(d); }) {
+    FPerfil.EnviarDataEncExercSocial = true;
+    FPerfilICMS.EstadosRecusados.clear();
+    FPerfilICMS.ComTotais = false;
+    FPerfilICMS.EstadoDosQuadros = "RS";
+    FPerfilICMS.QuebraMes = TnQuebraMes::Diferente;
+    FPerfilICMS.ComDetalhe = false;
+    FPerfilICMS.EstabelecimentoSoComPeriodos = true;
+    FPerfilICMS.ComComplementares = false;
+    FPerfilICMS.LimiteDescricaoCFOP = 35;
+    FPerfilICMS.PrimeiraLinhaSemQuebra = true;
+    FPerfilICMS.LimiteObservacao = 0;
+    FPerfilICMS.QuadrosFechamentoSeCouber = true;
+}
+
+TfrIcmsLedgerRSSimples::~TfrIcmsLedgerRSSimples() { FOpcao.Liberar(); }
+
+TnrwNomesUsados TfrIcmsLedgerRSSimples::NomesDaDefinicao() const {
+    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+    n.Objetos.insert(n.Objetos.end(), {"etiValor1", "etiValor2"});
+    n.Variaveis.insert(n.Variaveis.end(), {"pValor1", "pValor2"});
+    return n;
+}
+
+void TfrIcmsLedgerRSSimples::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
+    TnLivroApuracaoICMS::DoParamChange(Sender, Item);
+    if (Item && SameText(Item->Name(), "pImprimirTermos"))
+        GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
+}
+
+void TfrIcmsLedgerRSSimples::ValidarParametros() {
+    TnLivroApuracaoICMS::ValidarParametros();
+    TabelasICMSEstado(Estado());
+}
+
+void TfrIcmsLedgerRSSimples::InicioPassada() {
+    FOpcao.Liberar();
+    TnLivroApuracaoICMS::InicioPassada();
+    FQuadros.AjustarDetalhe1(false);
+    if (SegundaPassagem()) return;
+    FDMICMSRSSimples = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarICMSRSSimples");
+    FDMICMSRSSimples->Params()->Param("pDetalhar")->SetValue("0");
+}
+
+void TfrIcmsLedgerRSSimples::FimPassada() {
+    TnLivroApuracaoICMS::FimPassada();
+    FOpcao.Liberar();
+}
+
+void TfrIcmsLedgerRSSimples::LiberarModulos() {
+    FOpcao.Liberar();
+    FDMICMSRSSimples.reset();
+    TnLivroApuracaoICMS::LiberarModulos();
+}
+
+// Only the periods under a Simples regime at their end print; each other
+// one is a warning and leaves no trace in the book.
+std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimples::Periodos() {
+    std::vector<TnPeriodoLivro> todos = TnLivroApuracaoICMS::Periodos();
+    FUltimoFinal = 0;
+    if (todos.empty()) return todos;
+    TnClientDataSet* estab = CdsEstab();
+    FDMICMSRSSimples->Params()->SetValues("pCodigoEmpresa", estab->FieldByName("CodigoEmpresa")->AsString());
+    FDMICMSRSSimples->Params()->SetValues("pCodigoEstab", estab->FieldByName("CodigoEstab")->AsString());
+    FOpcao.Abrir(Estado(), CodigoEmpresa(), CodigoEstab(), DataFinal(), true);
+    std::vector<TnPeriodoLivro> out;
+    for (const auto& p : todos) {
+        const TDateTime fim = FimAtividade() != 0 ? std::min(p.Final, FimAtividade()) : p.Final;
+        FUltimoFinal = fim;
+        if (RegimeSimples(FOpcao.BuscarRegimeApuracao(fim))) {
+            out.push_back(p);
+        } else if (IsDrawNormal()) {
+            Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
+                                      " : Regime de apuração diferente de SIMPLES.");
+        }
+    }
+    return out;
+}
+
+void TfrIcmsLedgerRSSimples::DepoisEstabelecimento() {
+    if (FUltimoFinal != 0 && DateOf(DataFinal()) > DateOf(FUltimoFinal))
+        AvisoPeriodoNaoApurado(IncDay(FUltimoFinal, 1), DataFinal());
+}
+
+void TfrIcmsLedgerRSSimples::ImprimirPeriodo() {
+    ListarMovimento("A");
+    ListarMovimento("B");
+    FDMICMSRSSimples->Params()->SetValues("pCompetenciaIni", MapPeriodo()->DataInicial->AsString());
+    FDMICMSRSSimples->Params()->SetValues("pCompetenciaFim", MapPeriodo()->DataFinal->AsString());
+    FDMICMSRSSimples->Executar();
+    // The option in force at the period's end gives the establishment type.
+    FOpcao.BuscarRegimeApuracao(PeriodoFinal());
+    const bool grafico = ModeloImpressao() == 1;
+    TnClientDataSet* resumo = Nutildb::CDS(FDMICMSRSSimples->FindComponent("cdsDados"));
+    resumo->SetIndexFieldNames("CLASSIF;CODIGO");
+    if (!resumo->IsEmpty()) {
+        DefinirCabecalho(0);
+        RepParam("pTipoMovimento", "");
+    }
+    FQuadros.ListarResumo(resumo, FOpcao.TipoEstabelecimento(), PeriodoFinal(), grafico);
+    TnClientDataSet* icms = Nutildb::CDS(FDMICMSRSSimples->FindComponent("cdsICMS"));
+    if (!icms->IsEmpty()) DefinirCabecalho(0);
+    FQuadros.ListarICMS(icms, grafico);
+    TnClientDataSet* fator = Nutildb::CDS(FDMICMSRSSimples->FindComponent("cdsFator"));
+    if (!fator->IsEmpty()) DefinirCabecalho(0);
+    FQuadros.ListarFator(fator, grafico);
+    ImprimirObservacao();
+    ImprimirSubTributEDifalFCP();
+}

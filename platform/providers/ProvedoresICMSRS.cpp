@@ -1,0 +1,84 @@
+// Stand-in of the host's provider of the RS Simples assessment
+// (TnFisDPGerarICMSRSSimples): for the company, establishment and months
+// asked, the summary (cdsDados, its value column named with the year its
+// figures refer to and put last), the ICMS to pay by due date (cdsICMS) and
+// the own debts overdue (cdsFator), from the host's result tables.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "TnDMPowerParam.h"
+#include "nDMConexao.h"
+
+namespace {
+
+class TnFisDPGerarICMSRSSimples : public TnDMPowerParam {
+public:
+    explicit TnFisDPGerarICMSRSSimples(rtl::TComponent* owner) : TnDMPowerParam(owner) {
+        for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pCompetenciaIni", "pCompetenciaFim", "pDetalhar"})
+            FParams.Param(p);
+    }
+    std::string ClassName() const override { return "TnFisDPGerarICMSRSSimples"; }
+
+    void Executar() override {
+        const rtl::TVariantArray v = {Inteiro("pCodigoEmpresa"), Inteiro("pCodigoEstab"),
+                                      rtl::Variant::FromDate(Data("pCompetenciaIni")),
+                                      rtl::Variant::FromDate(Data("pCompetenciaFim"))};
+        const std::string onde = " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and COMPETENCIA between :i and :f ";
+        TnConexao& c = ConexaoPadrao();
+        // The year the figures refer to names the value column.
+        auto ano = std::make_unique<TnClientDataSet>();
+        c.Consultar("select max(ANOREFERENCIA) as ANO from DP_FISDPGERARICMSRSSIMPLES" + onde, v, *ano);
+        const int referencia = ano->IsEmpty() || ano->Fields(0)->IsNull() ? rtl::YearOf(Data("pCompetenciaFim"))
+                                                                          : ano->Fields(0)->AsInteger();
+        Preencher("cdsDados",
+                  "select CLASSIF, CODIGO as Codigo, DESCRICAO as Descricao, coalesce(SEQ, '') as Seq, VALOR as Valor" +
+                      std::to_string(referencia) + " from DP_FISDPGERARICMSRSSIMPLES" + onde + "order by CLASSIF, CODIGO",
+                  {}, v);
+        Preencher("cdsICMS",
+                  "select ORDEM as Ordem, DATAVENCIMENTO as DataVencimento, VALORPROPRIO as ValorProprio, VALORST as ValorST "
+                  "from DP_FISDPGERARICMSRSSIMPLES_ICMS" + onde + "order by ORDEM",
+                  {{"ValorProprio", "ICMS próprio"}, {"ValorST", "ICMS ST"}}, v);
+        Preencher("cdsFator",
+                  "select DIAVENCIMENTO as DiaVencimento, VALORPROPRIO as ValorProprio from DP_FISDPGERARICMSRSSIMPLES_FATOR" +
+                      onde + "order by DIAVENCIMENTO",
+                  {{"DiaVencimento", "Dia do vencimento"}, {"ValorProprio", "Valor"}}, v);
+    }
+
+private:
+    // Each run makes the table anew: its columns may be named otherwise.
+    void Preencher(const std::string& nome, const std::string& sql,
+                   const std::vector<std::pair<std::string, std::string>>& rotulos, const rtl::TVariantArray& v) {
+        delete rtl::TComponent::FindComponent(nome);
+        auto* ds = new TnClientDataSet(this);
+        ds->SetName(nome);
+        ConexaoPadrao().Consultar(sql, v, *ds);
+        for (const auto& [campo, rotulo] : rotulos) ds->FieldByName(campo)->SetDisplayLabel(rotulo);
+        ds->First();
+    }
+    int Inteiro(const char* nome) {
+        const std::string t = rtl::Trim(FParams.GetValues(nome));
+        int v = 0;
+        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(ClassName() + ": " + nome + " inválido: '" + t + "'");
+        return v;
+    }
+    rtl::TDateTime Data(const char* nome) {
+        const std::string t = rtl::Trim(FParams.GetValues(nome));
+        rtl::TDateTime d;
+        if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
+        throw rtl::Exception(ClassName() + ": " + nome + " inválido: '" + t + "'");
+    }
+};
+
+const bool kRegistrado = (Nutilform::RegistrarClasse("TnFisDPGerarICMSRSSimples",
+                                                     [](rtl::TComponent* o) -> rtl::TComponent* {
+                                                         return new TnFisDPGerarICMSRSSimples(o);
+                                                     }),
+                          true);
+
+}  // namespace
