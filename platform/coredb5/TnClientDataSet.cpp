@@ -199,6 +199,7 @@ void TnClientDataSet::Carregar(const std::vector<TFieldDef>& defs, std::vector<s
         row->ordem = (FDados->proximaOrdem += kPasso);
         FDados->rows.push_back(std::move(row));
     }
+    ++FDados->insercoes;
     ++FDados->versao;
     FVersaoVista = FDados->versao;
     FSujo = true;
@@ -374,22 +375,43 @@ bool TnClientDataSet::Visivel(int row) const {
     return true;
 }
 
+const std::vector<int>& TnClientDataSet::OrdemAtual() const {
+    TDados& d = *FDados;
+    if (d.mudancasCampo.size() < FFields.size()) d.mudancasCampo.resize(FFields.size(), 0);
+    auto mudancas = [&] {
+        std::vector<std::uint64_t> m;
+        for (int f : FIndice.Fields) m.push_back(d.mudancasCampo[static_cast<std::size_t>(f)]);
+        return m;
+    };
+    for (std::size_t i = 0; i < FOrdens.size(); ++i) {
+        TOrdem& o = FOrdens[i];
+        if (o.id != d.id || o.campos != FIndice.Fields || o.desc != FIndice.Desc || o.caseIns != FIndice.CaseIns) continue;
+        if (o.insercoes != d.insercoes || o.mudancas != mudancas()) {
+            FOrdens.erase(FOrdens.begin() + static_cast<long>(i));
+            break;
+        }
+        // Rows deleted since leave the order; it is walked without them.
+        if (i > 0) std::rotate(FOrdens.begin(), FOrdens.begin() + static_cast<long>(i), FOrdens.begin() + static_cast<long>(i) + 1);
+        return FOrdens.front().linhas;
+    }
+    TOrdem o;
+    for (std::size_t i = 0; i < d.rows.size(); ++i)
+        if (d.rows[i]) o.linhas.push_back(static_cast<int>(i));
+    std::stable_sort(o.linhas.begin(), o.linhas.end(), [this](int a, int b) { return Antes(a, b); });
+    o.id = d.id;
+    o.insercoes = d.insercoes;
+    o.mudancas = mudancas();
+    o.campos = FIndice.Fields;
+    o.desc = FIndice.Desc;
+    o.caseIns = FIndice.CaseIns;
+    FOrdens.insert(FOrdens.begin(), std::move(o));
+    if (FOrdens.size() > 4) FOrdens.pop_back();
+    return FOrdens.front().linhas;
+}
+
 void TnClientDataSet::Reconstruir() const {
     int keep = (!FView.empty() && FCur >= 0 && FCur < static_cast<int>(FView.size())) ? FView[FCur] : -1;
-    if (FOrdemId != FDados->id || FOrdemVersao != FDados->versao || FOrdemLinhas != FDados->rows.size() ||
-        FOrdemCampos != FIndice.Fields ||
-        FOrdemDesc != FIndice.Desc || FOrdemCaseIns != FIndice.CaseIns) {
-        FOrdem.clear();
-        for (std::size_t i = 0; i < FDados->rows.size(); ++i)
-            if (FDados->rows[i]) FOrdem.push_back(static_cast<int>(i));
-        std::stable_sort(FOrdem.begin(), FOrdem.end(), [this](int a, int b) { return Antes(a, b); });
-        FOrdemId = FDados->id;
-        FOrdemVersao = FDados->versao;
-        FOrdemLinhas = FDados->rows.size();
-        FOrdemCampos = FIndice.Fields;
-        FOrdemDesc = FIndice.Desc;
-        FOrdemCaseIns = FIndice.CaseIns;
-    }
+    const std::vector<int>& FOrdem = OrdemAtual();
     // A range on the index is a stretch of the order.
     auto inicio = FOrdem.cbegin(), fim = FOrdem.cend();
     if (FRange && !FIndice.Fields.empty()) {
@@ -799,7 +821,12 @@ std::int64_t TnClientDataSet::OrdemAntes(int pos) {
 
 void TnClientDataSet::Post() {
     if (FState == TDataSetState::dsEdit) {
-        FDados->rows[static_cast<std::size_t>(FEditRow)]->values = std::move(FBuffer);
+        auto& valores = FDados->rows[static_cast<std::size_t>(FEditRow)]->values;
+        auto& mudancas = FDados->mudancasCampo;
+        if (mudancas.size() < valores.size()) mudancas.resize(valores.size(), 0);
+        for (std::size_t i = 0; i < valores.size() && i < FBuffer.size(); ++i)
+            if (valores[i].Type() != FBuffer[i].Type() || Variant::Compare(valores[i], FBuffer[i]) != 0) ++mudancas[i];
+        valores = std::move(FBuffer);
         FBuffer.clear();
         FState = TDataSetState::dsBrowse;
         int row = FEditRow;
@@ -819,6 +846,7 @@ void TnClientDataSet::Post() {
             row->ordem = (FDados->proximaOrdem += kPasso);
         int id = static_cast<int>(FDados->rows.size());
         FDados->rows.push_back(std::move(row));
+        ++FDados->insercoes;
         Mudou();
         FState = TDataSetState::dsBrowse;
         FInsertAt = -1;
@@ -862,6 +890,7 @@ void TnClientDataSet::EmptyDataSet() {
     CheckActive();
     Cancel();
     FDados->rows.clear();
+    ++FDados->insercoes;  // no order of the old rows holds
     Mudou();
     FView.clear();
     FCur = 0;

@@ -319,14 +319,23 @@ private:
         std::uint64_t versao = 0;  // counts the changes, for the other cursors
         std::uint64_t id = ++proximoId;  // these rows, apart from any others
         static inline std::uint64_t proximoId = 0;
+        // What an order of the rows depends on: rows added, and each field's
+        // values changed (a deleted row leaves the others' order).
+        std::uint64_t insercoes = 0;
+        std::vector<std::uint64_t> mudancasCampo;
     };
-    // Every row in the order of the index in use, kept while neither the rows
-    // nor the index change: a new filter or range only walks it.
-    mutable std::vector<int> FOrdem;
-    mutable std::uint64_t FOrdemId = 0, FOrdemVersao = 0;
-    mutable std::size_t FOrdemLinhas = 0;
-    mutable std::vector<int> FOrdemCampos;
-    mutable std::vector<bool> FOrdemDesc, FOrdemCaseIns;
+    // Orders of every row by the indexes used lately, kept while no row is
+    // added and no value of their fields changes: a new filter or range only
+    // walks one, and going back to an index does not sort again.
+    struct TOrdem {
+        std::vector<int> linhas;
+        std::uint64_t id = 0, insercoes = 0;
+        std::vector<std::uint64_t> mudancas;  // of the index's fields
+        std::vector<int> campos;
+        std::vector<bool> desc, caseIns;
+    };
+    mutable std::vector<TOrdem> FOrdens;
+    const std::vector<int>& OrdemAtual() const;
     std::shared_ptr<TDados> FDados = std::make_shared<TDados>();
     mutable std::uint64_t FVersaoVista = 0;
     TDataSetState FState = TDataSetState::dsInactive;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Exception.h"
+#include "Nutildb.h"
 #include "testing/CaminhoTemporario.h"
 #include <filesystem>
 
@@ -372,4 +373,58 @@ TEST(TnClientDataSet, MappedRecordFollowsTheRowAndBelongsToTheTable) {
     auto proprio = FieldMapper().MapearFields<TMapLcto>(ds.get());
     EXPECT_NE(proprio.get(), m);
     EXPECT_EQ(proprio->Valor->AsFloat(), 50.5);
+}
+
+// The order an index gives is kept between filters and ranges; it must
+// follow every change that can move a row: an edit of an indexed field, an
+// added row, a cleared table, the rows a clone changes.
+TEST(TnClientDataSet, KeptOrdersFollowTheChangesThatMoveRows) {
+    TnClientDataSet ds;
+    Estrutura(ds);
+    for (int i = 1; i <= 6; ++i) ds.AppendRecord({i, std::string(1, static_cast<char>('a' + (7 - i) % 6)), i * 10.0, Variant()});
+    auto ordem = [&] {
+        std::string s;
+        for (ds.First(); !ds.Eof(); ds.Next()) s += ds.FieldByName("Codigo")->AsString();
+        return s;
+    };
+    ds.SetIndexFieldNames("Nome");
+    EXPECT_EQ(ordem(), "165432");
+    ds.SetIndexFieldNames("Codigo");
+    EXPECT_EQ(ordem(), "123456");
+    // Back to the first index, then an edit of its field moves the row.
+    ds.SetIndexFieldNames("Nome");
+    ds.FindKey({"a"});
+    ds.Edit();
+    ds.FieldByName("Nome")->SetAsString("z");
+    ds.Post();
+    EXPECT_EQ(ordem(), "654321");
+    // An edit of another field keeps the order; a filter and a range walk it.
+    ds.FindKey({"c"});
+    ds.Edit();
+    ds.FieldByName("Valor")->SetAsFloat(1);
+    ds.Post();
+    ds.SetFilter("Valor > 15");
+    ds.SetFiltered(true);
+    EXPECT_EQ(ordem(), "6432");
+    ds.SetFiltered(false);
+    ds.SetRange({"b"}, {"d"});
+    EXPECT_EQ(ordem(), "654");
+    ds.CancelRange();
+    // A deleted row leaves; an added one takes its place by the index.
+    ds.FindKey({"d"});
+    ds.Delete();
+    ds.AppendRecord({7, "c1", 0.0, Variant()});
+    EXPECT_EQ(ordem(), "657321");
+    // A clone's change reaches the order of the cursor it shares rows with.
+    auto clone = Nutildb::CloneCDS(&ds, true);
+    clone->SetIndexFieldNames("Codigo");
+    clone->FindKey({7});
+    clone->Edit();
+    clone->FieldByName("Nome")->SetAsString("a");
+    clone->Post();
+    EXPECT_EQ(ordem(), "765321");
+    ds.EmptyDataSet();
+    ds.AppendRecord({9, "x", 0.0, Variant()});
+    ds.AppendRecord({8, "w", 0.0, Variant()});
+    EXPECT_EQ(ordem(), "89");
 }
