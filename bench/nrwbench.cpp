@@ -3,7 +3,8 @@
 // PDF against its floors, in one paired run:
 //   (a) every posting row of the year the book covers read once with its
 //       document through SQLite and totalled (no book can read less);
-//   (b) the same book drawn from a database without postings;
+//   (b) the same pages drawn (the time the run spent drawing its output),
+//       or the book on a database without postings, whichever is longer;
 //   (c) the book's own statements run bare (where its time goes).
 // The ratio is report / (a + b); growth is the report's time over the
 // previous size's.
@@ -167,11 +168,12 @@ struct TMedida {
 };
 
 // Runs the host; its time and peak memory.
-TMedida Rodar(const std::vector<std::string>& args, const std::string& registro) {
+TMedida Rodar(const std::vector<std::string>& args, const std::string& registro, const std::string& tempos = "") {
     const auto t0 = Relogio::now();
     pid_t pid = fork();
     if (pid == 0) {
         if (!registro.empty()) setenv("NRW_REGISTRO_SQL", registro.c_str(), 1);
+        if (!tempos.empty()) setenv("NRW_TEMPOS", tempos.c_str(), 1);
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -263,8 +265,8 @@ int main(int argc, char** argv) {
         {"frExitBook", resumos, {PisoDe("SAI", "")}},
         {"frEntryExitBook", resumos, {PisoDe("ENT", "1"), PisoDe("SAI", "1")}},
     };
-    std::printf("%-16s %9s %9s %8s %8s %8s %8s %7s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s", "(b) s",
-                "(c) s", "razão", "pico MiB", "cresc.");
+    std::printf("%-16s %9s %9s %8s %8s %8s %8s %8s %7s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
+                "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "cresc.");
     std::map<std::string, double> anterior;
     for (long long n : tamanhos) {
         const fs::path banco = pasta / ("lancamentos-" + std::to_string(n) + ".db");
@@ -285,7 +287,10 @@ int main(int argc, char** argv) {
             };
             const std::string registro = (pasta / (l.plugin + "-" + std::to_string(n) + ".sql.jsonl")).string();
             fs::remove(registro);
-            const TMedida rel = Rodar(args(banco, pasta / (l.plugin + "-" + std::to_string(n) + ".pdf")), registro);
+            const std::string tempos = (pasta / (l.plugin + "-" + std::to_string(n) + ".tempos")).string();
+            const TMedida rel = Rodar(args(banco, pasta / (l.plugin + "-" + std::to_string(n) + ".pdf")), registro, tempos);
+            double desenho = 0;
+            std::ifstream(tempos) >> desenho;
             const auto t0 = Relogio::now();
             long long linhas = 0;
             {
@@ -293,14 +298,17 @@ int main(int argc, char** argv) {
                 for (const auto& q : l.piso) linhas += b.Ler(q);
             }
             const double a = std::chrono::duration<double>(Relogio::now() - t0).count();
-            const TMedida b = Rodar(args(vazio, pasta / (l.plugin + "-vazio.pdf")), "");
+            // (b): the same pages drawn, and the book's fixed cost on a
+            // database without postings.
+            const TMedida vaz = Rodar(args(vazio, pasta / (l.plugin + "-vazio.pdf")), "");
+            const double b = std::max(desenho, vaz.segundos);
             const double c = Repetir(banco.string(), registro);
-            const double razao = rel.segundos / (a + b.segundos);
+            const double razao = rel.segundos / (a + b);
             const auto ant = anterior.find(l.plugin);
             char cresc[16] = "-";
             if (ant != anterior.end()) std::snprintf(cresc, sizeof cresc, "%.1fx", rel.segundos / ant->second);
-            std::printf("%-16s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %7s\n", l.plugin.c_str(), docs, linhas,
-                        rel.segundos, a, b.segundos, c, razao, rel.mib, cresc);
+            std::printf("%-16s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %7s\n", l.plugin.c_str(), docs, linhas,
+                        rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, cresc);
             std::fflush(stdout);
             anterior[l.plugin] = rel.segundos;
         }

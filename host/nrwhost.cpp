@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <cstdlib>
+#include <chrono>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -123,18 +126,30 @@ public:
         if (FExt == ".json") return;
         rep.RastrearBandas = false;
         rep.EntregarPagina = [this](const TnrwPagina& p) {
+            const auto t0 = std::chrono::steady_clock::now();
             if (FPdf) {
                 FPdf->Pagina(p);
             } else {
                 if (FPaginas > 0) FTexto->Escrever("\f");
                 FTexto->Escrever(TnrwRender::TextoDaPagina(p));
             }
+            FDesenho += std::chrono::steady_clock::now() - t0;
             ++FPaginas;
         };
     }
+    // With NRW_TEMPOS naming a file, the seconds spent drawing the output's
+    // pages are written to it (the benchmark's floor of the drawing).
+    void RegistrarTempos() const {
+        const char* arquivo = std::getenv("NRW_TEMPOS");
+        if (!arquivo || !*arquivo) return;
+        std::ofstream(arquivo) << std::chrono::duration<double>(FDesenho).count() << "\n";
+    }
     void Concluir(const TnrwReport& rep, const std::function<void()>& confirmar) {
         if (FPdf) {
+            const auto t0 = std::chrono::steady_clock::now();
             FPdf->Fechar();
+            FDesenho += std::chrono::steady_clock::now() - t0;
+            RegistrarTempos();
         } else if (FTexto) {
             FTexto->Fechar();
         } else {
@@ -159,6 +174,7 @@ private:
     std::unique_ptr<TnrwArquivoSaida> FTexto;
     int FPaginas = 0;
     bool FConcluida = false;
+    std::chrono::steady_clock::duration FDesenho{};
 };
 
 int Listar(const std::string& pasta) {
