@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -440,7 +442,8 @@ private:
         c.Adicionar("(R.BASECALCULOISSQN <> 0 or R.ALIQISSQN <> 0 or R.VALORISSQN <> 0)");
         return Documentos(CabecalhoDocumento('D', "SAI", "R") +
                             "0 as SEQ, (select min(C.CODIGOCFOP) from LCTOFISSAICFOP C where C.CODIGOEMPRESA = "
-                            "R.CODIGOEMPRESA and C.CHAVELCTOFISSAI = R.CHAVELCTOFISSAI) as CodigoCFOP, 2 as TipoImposto, "
+                            "R.CODIGOEMPRESA and C.CODIGOESTAB = R.CODIGOESTAB and C.CHAVELCTOFISSAI = R.CHAVELCTOFISSAI) "
+                            "as CodigoCFOP, 2 as TipoImposto, "
                             "R.ALIQISSQN as AliqImposto, L.VALORCONTABIL as ValorContabilCFOP, "
                             "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
                             "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
@@ -474,17 +477,32 @@ private:
     // Numbers the rows, gives each its document's accounting value for the
     // CFOP and tax type, its account, and clears the person data unless
     // asked for.
+    // A document's CFOP and tax type, typed: the key of its accounting value.
+    struct TChaveContabil {
+        std::string origem;
+        std::int64_t chave, cfop, tipo;
+        bool operator==(const TChaveContabil&) const = default;
+    };
+    struct THashContabil {
+        std::size_t operator()(const TChaveContabil& k) const {
+            std::size_t h = std::hash<std::string>()(k.origem);
+            for (std::int64_t v : {k.chave, k.cfop, k.tipo}) h = h * 1000003u ^ std::hash<std::int64_t>()(v);
+            return h;
+        }
+    };
+    static TChaveContabil ChaveContabil(const TLinha& d) {
+        auto inteiro = [](const Variant& v) { return v.IsNull() ? std::numeric_limits<std::int64_t>::min() : v.AsInteger(); };
+        return {d[cOrigem].AsString(), inteiro(d[cChaveLcto]), inteiro(d[cCodigoCFOP]), inteiro(d[cTipoImposto])};
+    }
+
     void CompletarDocumentos(std::vector<TLinha>& docs) const {
-        std::map<TLinha, double, TChaveMenor> contabil;
+        std::unordered_map<TChaveContabil, double, THashContabil> contabil;
         for (const auto& d : docs)
-            if (d[cSEQ].AsInteger() == 0)
-                contabil[{d[cOrigem], d[cChaveLcto], d[cCodigoCFOP], d[cTipoImposto]}] += d[cValorContabilCFOP].AsFloat();
+            if (d[cSEQ].AsInteger() == 0) contabil[ChaveContabil(d)] += d[cValorContabilCFOP].AsFloat();
         int n = 0;
         for (auto& d : docs) {
             const bool complemento = d[cSEQ].AsInteger() == 1;
-            d[cValorContabil] =
-                complemento ? Variant(0.0)
-                            : Variant(rtl::RoundTo(contabil[{d[cOrigem], d[cChaveLcto], d[cCodigoCFOP], d[cTipoImposto]}], 2));
+            d[cValorContabil] = complemento ? Variant(0.0) : Variant(rtl::RoundTo(contabil[ChaveContabil(d)], 2));
             d[cSEQ] = ++n;
             auto f = FCFOP.find({d[cCodigoEstab].AsInteger(), d[cCodigoCFOP].AsInteger()});
             if (f != FCFOP.end()) d[cContaCtbLivro] = f->second[3];
