@@ -584,9 +584,28 @@ private:
     // Totals per day of the tax rows (complements and withheld documents
     // aside): by origin, contributor kind, state and tax type, or by origin,
     // CFOP and tax type.
+    // The groups are found by a typed key and put in the order of their
+    // values once, not row by row.
+    static void AcrescentarChave(std::string& k, const Variant& v) {
+        switch (v.Type()) {
+            case rtl::TVarType::Null: k += '\0'; break;
+            case rtl::TVarType::String: k += '\1' + v.AsString() + '\0'; break;
+            default: {
+                const double d = v.AsFloat();
+                k += '\2';
+                k.append(reinterpret_cast<const char*>(&d), sizeof d);
+            }
+        }
+    }
+
     std::vector<TLinha> Totais(const std::vector<TLinha>& docs, bool porCFOP) const {
-        std::map<TLinha, std::array<double, 6>, TChaveMenor> somas;
-        std::map<TLinha, Variant, TChaveMenor> contas;
+        struct TGrupo {
+            TLinha chave;
+            std::array<double, 6> somas{};
+            Variant conta;
+        };
+        std::unordered_map<std::string, TGrupo> grupos;
+        std::string k;
         for (const auto& d : docs) {
             const std::string origem = d[cOrigem].AsString();
             if ((origem != "A" && origem != "B") || d[cTipoImposto].AsInteger() == 12) continue;
@@ -594,19 +613,27 @@ private:
                                             d[cTipoImposto]}
                                    : TLinha{d[cOrigem], d[cDataLctoFis], d[cCodigoEstab], d[cSiglaEstado],
                                             d[cContribuinte], d[cTipoImposto]};
-            auto& s = somas[chave];
+            k.clear();
+            for (const auto& v : chave) AcrescentarChave(k, v);
+            auto [it, novo] = grupos.try_emplace(k);
+            if (novo) it->second.chave = std::move(chave);
+            auto& s = it->second.somas;
             const int cols[] = {cValorContabilCFOP, cBaseImposto, cValorImposto, cIsentasImposto, cOutrasImposto,
                                 cVALOREXVALORADICIONAL};
             for (int i = 0; i < 6; ++i) s[i] += d[cols[i]].AsFloat();
-            contas[chave] = d[cContaCtbLivro];
+            it->second.conta = d[cContaCtbLivro];
         }
+        std::vector<const TGrupo*> ordem;
+        for (const auto& [chave, g] : grupos) ordem.push_back(&g);
+        std::sort(ordem.begin(), ordem.end(), [](const TGrupo* a, const TGrupo* b) { return TChaveMenor()(a->chave, b->chave); });
         std::vector<TLinha> out;
-        for (const auto& [k, s] : somas) {
+        for (const TGrupo* g : ordem) {
+            const TLinha& k = g->chave;
             TLinha valores;
-            for (double v : s) valores.push_back(rtl::RoundTo(v, 2));
+            for (double v : g->somas) valores.push_back(rtl::RoundTo(v, 2));
             if (porCFOP)
                 out.push_back({k[1], k[2], k[0], k[3], k[4], valores[0], valores[1], valores[2], valores[3], valores[4],
-                               valores[5], contas[k]});
+                               valores[5], g->conta});
             else
                 out.push_back({k[1], k[2], k[0], k[4], k[3], k[5], valores[0], valores[1], valores[2], valores[3],
                                valores[4], valores[5]});
