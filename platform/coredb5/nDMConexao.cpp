@@ -268,7 +268,37 @@ TnConexaoSQLite::~TnConexaoSQLite() {
     sqlite3_close(FDb);
 }
 
+void TnConexao::ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
+                                std::vector<std::vector<Variant>>& rows) {
+    TnClientDataSet ds;
+    Consultar(sql, valores, ds);
+    defs.clear();
+    rows.clear();
+    for (int c = 0; c < ds.FieldCount(); ++c) {
+        TField* f = ds.Fields(c);
+        defs.push_back({f->FieldName(), f->DataType(), f->Size()});
+    }
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        std::vector<Variant> row;
+        for (int c = 0; c < ds.FieldCount(); ++c) row.push_back(ds.Fields(c)->Value());
+        rows.push_back(std::move(row));
+    }
+}
+
 void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) {
+    std::vector<TFieldDef> defs;
+    std::vector<std::vector<Variant>> rows;
+    ConsultarLinhas(sql, valores, defs, rows);
+    dest.Carregar(defs, std::move(rows));
+    std::vector<std::string> nomes;
+    for (const auto& d : defs) nomes.push_back(d.Name);
+    dest.SetOrdemNatural(OrdemDoSelect(sql, nomes));
+    dest.SetCommandText(sql);
+    dest.SetConexao(this);
+}
+
+void TnConexaoSQLite::ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores,
+                                      std::vector<TFieldDef>& defs, std::vector<std::vector<Variant>>& rows) {
     TSqlMarcadores m = PrepararMarcadores(AdaptarParaSQLite(sql));
     Stmt s;
     if (sqlite3_prepare_v2(FDb, m.Sql.c_str(), -1, &s.st, nullptr) != SQLITE_OK) Falha(FDb, sql);
@@ -277,7 +307,7 @@ void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray
     Registrar(m.Sql, valores);
 
     const int ncol = sqlite3_column_count(s.st);
-    std::vector<TFieldDef> defs(static_cast<std::size_t>(ncol));
+    defs.assign(static_cast<std::size_t>(ncol), TFieldDef{});
     for (int c = 0; c < ncol; ++c) {
         const char* name = sqlite3_column_name(s.st, c);
         defs[c].Name = name ? name : ("COLUNA" + std::to_string(c + 1));
@@ -286,7 +316,7 @@ void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray
     }
     // Raw values first; columns without a declared type (expressions) take the
     // type of their values.
-    std::vector<std::vector<Variant>> rows;
+    rows.clear();
     std::vector<int> storage(static_cast<std::size_t>(ncol), SQLITE_NULL);
     for (;;) {
         int rc = sqlite3_step(s.st);
@@ -358,12 +388,6 @@ void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray
             }
         }
     }
-    dest.Carregar(defs, std::move(rows));
-    std::vector<std::string> nomes;
-    for (const auto& d : defs) nomes.push_back(d.Name);
-    dest.SetOrdemNatural(OrdemDoSelect(sql, nomes));
-    dest.SetCommandText(sql);
-    dest.SetConexao(this);
 }
 
 int TnConexaoSQLite::Executar(const std::string& sql, const rtl::TVariantArray& valores) {

@@ -19,6 +19,10 @@ public:
     // Runs a SELECT whose markers (:name) take one value per distinct name, in
     // order of first appearance; fills dest with typed fields and rows.
     virtual void Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) = 0;
+    // The same SELECT as its columns and typed rows, without a table: for a
+    // reader that moves the rows on.
+    virtual void ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
+                                 std::vector<std::vector<rtl::Variant>>& rows);
     // Runs a statement that changes data; returns the rows changed.
     virtual int Executar(const std::string& sql, const rtl::TVariantArray& valores) = 0;
     virtual int PegarTipoCon() const = 0;
@@ -55,6 +59,8 @@ public:
     ~TnConexaoSQLite() override;
 
     void Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) override;
+    void ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
+                         std::vector<std::vector<rtl::Variant>>& rows) override;
     int Executar(const std::string& sql, const rtl::TVariantArray& valores) override;
     int PegarTipoCon() const override { return TIPOCON_SQLITE; }
     // Runs a script of statements without markers (schema, fixtures).

@@ -379,9 +379,28 @@ private:
 
     static std::string Es(char origem) { return origem == 'A' ? "ENT" : "SAI"; }
 
+    // The rows of the query in the documents' columns, matched by name,
+    // taken as the connection reads them.
     static std::vector<TLinha> Documentos(const std::string& sql, const TCondicao& c) {
-        auto ds = Consultar(sql + c.Sql(), c.Valores());
-        return Linhas(*ds, kDocumentos);
+        std::vector<TFieldDef> defs;
+        std::vector<TLinha> rows;
+        ConexaoPadrao().ConsultarLinhas(sql + c.Sql(), c.Valores(), defs, rows);
+        std::vector<int> origem;
+        for (const auto& k : kDocumentos) {
+            int i = -1;
+            for (std::size_t j = 0; j < defs.size() && i < 0; ++j)
+                if (rtl::SameText(defs[j].Name, k.Nome)) i = static_cast<int>(j);
+            origem.push_back(i);
+        }
+        std::vector<TLinha> out;
+        out.reserve(rows.size());
+        for (auto& r : rows) {
+            TLinha l(kDocumentos.size());
+            for (std::size_t i = 0; i < kDocumentos.size(); ++i)
+                if (origem[i] >= 0) l[i] = std::move(r[static_cast<std::size_t>(origem[i])]);
+            out.push_back(std::move(l));
+        }
+        return out;
     }
 
     static void Acrescentar(std::vector<TLinha>& destino, std::vector<TLinha> linhas) {
