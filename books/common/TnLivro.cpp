@@ -158,6 +158,7 @@ void TnLivro::ImprimirEstabelecimento() {
             DepoisUltimoPeriodo();
         }
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+        if (FPerfil.QuebraComPaginasEncerradas && FQuebrarLivro && !Rep()->PaginaAberta()) DoAfterPage(Rep());
     }
     // A last period that printed nothing ends no page: its book still closes.
     if (TemPeriodos() && FImprimirTermos && !FEncerrado && FLivAtual > 0) {

@@ -92,6 +92,10 @@ struct TnPerfilLivro {
     // A closing term carries the sheet the book control handed out last,
     // asked again just before it (false: the sheet after the book's last page).
     bool EncerramentoNaUltimaFolha = false;
+    // A month break found when the period's pages have all ended already (a
+    // book printed inside this one ends its own) closes the book at once,
+    // not after the next period's first page.
+    bool QuebraComPaginasEncerradas = false;
 
     // The warning of the book without numbering set up.
     bool AvisarSemNumeracao = true;

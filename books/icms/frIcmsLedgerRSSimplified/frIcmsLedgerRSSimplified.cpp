@@ -42,6 +42,7 @@ TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     FPerfil.VariavelTexto = "pTexto";
     FPerfil.TermoDaFaixaPedida = true;
     FPerfil.EncerramentoNaUltimaFolha = true;
+    FPerfil.QuebraComPaginasEncerradas = true;
 }
 
 TfrIcmsLedgerRSSimplified::~TfrIcmsLedgerRSSimplified() { FOpcao.Liberar(); }
