@@ -124,8 +124,13 @@ void TnLivro::ImprimirInterno() {
         for (estab->First(); !estab->Eof(); estab->Next()) ImprimirEstabelecimento();
     }
 
-    if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro())
+    if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro()) {
+        if (FPerfil.GravarMesesInteiros) {
+            FDMControleLivro->SetDataInicial(StartOfTheMonth(StrToDateDef(RepParam("pDataInicial"), 0)));
+            FDMControleLivro->SetDataFinal(LastDayOfMonth(StrToDateDef(RepParam("pDataFinal"), 0)));
+        }
         FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
+    }
 }
 
 void TnLivro::ImprimirEstabelecimento() {
@@ -396,6 +401,8 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
 }
 
 void TnLivro::VerifNumeracaoLivro() {
+    // A book printed inside another one leaves the numbering's warnings to it.
+    if (Rep()->Composto()) return;
     if (!FPerfil.AvisarSemNumeracao || FDMControleLivro->GetExisteNumeracaoLivro() || !IsDrawNormal()) return;
     const std::string empresa = Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true);
     Rep()->MsgMensagem(1, empresa + " : Não foi encontrada a implantação da numeração das páginas para este livro.");

@@ -96,6 +96,9 @@ struct TnPerfilLivro {
     // book printed inside this one ends its own) closes the book at once,
     // not after the next period's first page.
     bool QuebraComPaginasEncerradas = false;
+    // The write-back's range is whole months: from the first day of the
+    // month of pDataInicial to the last day of the month of pDataFinal.
+    bool GravarMesesInteiros = false;
 
     // The warning of the book without numbering set up.
     bool AvisarSemNumeracao = true;

@@ -43,6 +43,7 @@ TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     FPerfil.TermoDaFaixaPedida = true;
     FPerfil.EncerramentoNaUltimaFolha = true;
     FPerfil.QuebraComPaginasEncerradas = true;
+    FPerfil.GravarMesesInteiros = true;
 }
 
 TfrIcmsLedgerRSSimplified::~TfrIcmsLedgerRSSimplified() { FOpcao.Liberar(); }

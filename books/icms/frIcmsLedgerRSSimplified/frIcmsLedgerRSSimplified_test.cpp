@@ -201,3 +201,16 @@ TEST_F(LivroICMSRSSimplificado, QuadrosAfterTheRegistersAndTheBlankBackPage) {
     EXPECT_EQ(recusado.Erro(), "O estado SC não tem as opções de ICMS deste livro: informe o estado do livro.");
     EXPECT_EQ(recusado.Trace().Paginas(), 0);
 }
+
+// Without numbering set up for the book, the warning comes once per
+// establishment: the registers printed inside it leave it to the book.
+TEST_F(LivroICMSRSSimplificado, TheNumberingWarningComesOnce) {
+    auto r = Rodar({{"pImprimirTermos", "0"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    int avisos = 0;
+    for (const auto& m : r.Mensagens())
+        if (m.Texto.find(" : Não foi encontrada a implantação da numeração das páginas para este livro.") != std::string::npos)
+            ++avisos;
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(Paginas(r), (std::vector<std::string>{"E:1/1", "S:1/2", "E:1/3", "S:1/4"}));
+}
