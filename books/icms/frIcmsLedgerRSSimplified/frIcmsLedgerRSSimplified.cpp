@@ -120,6 +120,7 @@ std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimplified::Periodos() {
         todos.push_back({cdsPeriodo->FieldByName("DATAINICIAL")->AsDateTime(), cdsPeriodo->FieldByName("DATAFINAL")->AsDateTime()});
     Nutildb::DestruirSQL(cdsPeriodo);
     FUltimoFinal = 0;
+    FPrimeiroInicial = todos.empty() ? 0 : todos.front().Inicial;
     if (todos.empty()) {
         AvisoPeriodoNaoApurado(DataInicial(), DataFinal(), "dos impostos estaduais");
         return todos;
@@ -149,10 +150,11 @@ void TfrIcmsLedgerRSSimplified::DepoisEstabelecimento() {
         AvisoPeriodoNaoApurado(IncDay(FUltimoFinal, 1), DataFinal(), "dos impostos estaduais");
 }
 
-// Only the first period starts with the activity; none ends with it.
+// Only the first assessed period starts with the activity; none ends with it.
 TnPeriodoLivro TfrIcmsLedgerRSSimplified::LimitarPeriodo(const TnPeriodoLivro& p) const {
     TnPeriodoLivro out = p;
-    if (IndicePeriodo() == 0 && InicioAtividade() != 0 && out.Inicial < InicioAtividade()) out.Inicial = InicioAtividade();
+    if (out.Inicial == FPrimeiroInicial && InicioAtividade() != 0 && out.Inicial < InicioAtividade())
+        out.Inicial = InicioAtividade();
     return out;
 }
 

@@ -80,9 +80,11 @@ protected:
 
 // Only the Simples periods print, each with the entry book, then the exit
 // book, on the book's own sheets; the modules get the period and the book's
-// settings, and the refused month only warns.
+// settings, and the refused month only warns. An activity that ends inside
+// the last period leaves that period whole.
 TEST_F(LivroICMSRSSimplificado, TheRegistersPrintInPlaceOnTheBooksSheets) {
     Numeracao("", 500);
+    host.Banco().Sql("UPDATE ESTAB SET DATAENCERATIV = '2025-03-10'");
     for (const char* modelo : {"1", "0"}) {
         SCOPED_TRACE(modelo);
         auto r = Rodar({{"ReportFor", modelo}, {"pImprimirDadosEmitente", "1"}, {"pImprimirDadosCliente", "0"},
