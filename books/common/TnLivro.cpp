@@ -124,8 +124,13 @@ void TnLivro::ImprimirInterno() {
         for (estab->First(); !estab->Eof(); estab->Next()) ImprimirEstabelecimento();
     }
 
-    if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro())
+    if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro()) {
+        if (FPerfil.GravarMesesInteiros) {
+            FDMControleLivro->SetDataInicial(StartOfTheMonth(StrToDateDef(RepParam("pDataInicial"), 0)));
+            FDMControleLivro->SetDataFinal(LastDayOfMonth(StrToDateDef(RepParam("pDataFinal"), 0)));
+        }
         FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
+    }
 }
 
 void TnLivro::ImprimirEstabelecimento() {
@@ -158,11 +163,13 @@ void TnLivro::ImprimirEstabelecimento() {
             DepoisUltimoPeriodo();
         }
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+        if (FPerfil.QuebraComPaginasEncerradas && FQuebrarLivro && !Rep()->PaginaAberta()) DoAfterPage(Rep());
     }
     // A last period that printed nothing ends no page: its book still closes.
     if (TemPeriodos() && FImprimirTermos && !FEncerrado && FLivAtual > 0) {
         FEncerrado = true;
-        ImprimirTermo(2, FLivAtual, FFolhaAtual + 1);
+        const int folha = FolhaEncerramento();
+        ImprimirTermo(2, FLivAtual, folha);
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     }
     DepoisEstabelecimento();
@@ -184,6 +191,11 @@ void TnLivro::FimDaPassada() {
 // ---- activity and periods ----
 
 void TnLivro::LimitarTermo() {
+    if (FPerfil.TermoDaFaixaPedida) {
+        FPeriodoTermoIni = FDataInicial;
+        FPeriodoTermoFim = FDataFinal;
+        return;
+    }
     FPeriodoTermoIni = std::max(FDataInicial, InicioAtividade());
     FPeriodoTermoFim = FimAtividade() == 0 ? FDataFinal : std::min(FDataFinal, FimAtividade());
 }
@@ -389,6 +401,8 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
 }
 
 void TnLivro::VerifNumeracaoLivro() {
+    // A book printed inside another one leaves the numbering's warnings to it.
+    if (Rep()->Composto()) return;
     if (!FPerfil.AvisarSemNumeracao || FDMControleLivro->GetExisteNumeracaoLivro() || !IsDrawNormal()) return;
     const std::string empresa = Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true);
     Rep()->MsgMensagem(1, empresa + " : Não foi encontrada a implantação da numeração das páginas para este livro.");
@@ -421,22 +435,50 @@ void TnLivro::DoAfterSection(TObject*, int Section) {
     if (Section == TnrwReport::PageHeaderBand && !FTermo) ImprimirCabecalhoColunas();
 }
 
-void TnLivro::DoAfterPage(TObject*) {
+void TnLivro::DoAfterPage(TObject* Sender) {
+    PaginaEmbutida(Sender);
     // The front page before a blank back page: the closing term, or the next
     // book, comes after the back page, on a sheet of its own.
     if (!FImprimirTermos || FTermo || FImpressaoReservado) return;
     if (PeriodosEsgotados()) {
         if (!FEncerrado) {
             FEncerrado = true;
-            ImprimirTermo(2, FLivAtual, FFolhaAtual + 1);
+            const int folha = FolhaEncerramento();
+            ImprimirTermo(2, FLivAtual, folha);
         }
     } else if (FFolhaAtual == FDMControleLivro->LimiteFolhaLivro ||
                (FQuebrarLivro && QuebraMesEncerraLivro())) {
         const bool mes = FFolhaAtual != FDMControleLivro->LimiteFolhaLivro;
-        ImprimirTermo(2, FLivAtual, FFolhaAtual + 1);
+        const int folha = FolhaEncerramento();
+        ImprimirTermo(2, FLivAtual, folha);
         ImprimirTermo(1, 0, 0);
         if (mes) FDMControleLivro->NovoLivro();
         FQuebrarLivro = false;
     }
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+}
+
+void TnLivro::PaginaEmbutida(TObject* Sender) {
+    auto* filho = dynamic_cast<TnrwReport*>(Sender);
+    if (!filho || filho == Rep() || filho->Composto() != Rep() || !FDMControleLivro) return;
+    ++FTotPagina;
+    FDMControleLivro->UltimaLivroFolha(FLivAtual, FFolhaAtual);
+}
+
+int TnLivro::FolhaEncerramento() {
+    if (!FPerfil.EncerramentoNaUltimaFolha) return FFolhaAtual + 1;
+    if (RenumeraEncerramento(FTotPagina, FDMControleLivro->GetImpressaoTodasPaginas()) && FDMControleLivro->UltimaLivroFolha(FLivAtual, FFolhaAtual)) {
+        Rep()->SetPageNo(FFolhaAtual);
+        EscreverNumeracao(true, FLivAtual, FFolhaAtual);
+    }
+    return FFolhaAtual;
+}
+
+void TnLivro::ImprimirAberturaSemPeriodos() {
+    if (FLivAtual == 0) ImprimirTermo(1, 0, 0);
+}
+
+void TnLivro::RepInternoNumerado(TnrwReportModule* modulo) {
+    TnDMControleLivro::TNumeracaoCompartilhada numeracao(*FDMControleLivro);
+    RepInterno(modulo);
 }

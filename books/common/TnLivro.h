@@ -87,6 +87,18 @@ struct TnPerfilLivro {
     // The terms of each establishment carry its own activity-bounded range
     // (false: the range of the establishment the pass starts on).
     bool TermoDoEstabelecimento = false;
+    // The terms carry the requested range, not bounded by the activity.
+    bool TermoDaFaixaPedida = false;
+    // A closing term carries the sheet the book control handed out last,
+    // asked again just before it (false: the sheet after the book's last page).
+    bool EncerramentoNaUltimaFolha = false;
+    // A month break found when the period's pages have all ended already (a
+    // book printed inside this one ends its own) closes the book at once,
+    // not after the next period's first page.
+    bool QuebraComPaginasEncerradas = false;
+    // The write-back's range is whole months: from the first day of the
+    // month of pDataInicial to the last day of the month of pDataFinal.
+    bool GravarMesesInteiros = false;
 
     // The warning of the book without numbering set up.
     bool AvisarSemNumeracao = true;
@@ -178,6 +190,16 @@ protected:
     // period starts no earlier than it, every period ends no later; an empty
     // activity date leaves that side open.
     virtual TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const;
+    // With EncerramentoNaUltimaFolha: whether the book and sheet are asked
+    // again before a closing term after this many pages of the book (false:
+    // the term keeps those of the book's last numbered page).
+    virtual bool RenumeraEncerramento(int totalPaginas, bool todasPaginas) const { return true; }
+    // The opening term of an establishment whose periods all stay out of
+    // the book, once, before anything of it prints.
+    void ImprimirAberturaSemPeriodos();
+    // A report module printed in place on this book's pages, its books
+    // numbered as this book's sheets.
+    void RepInternoNumerado(TnrwReportModule* modulo);
 
     // The candidate test of a month-break rule, for CandidatoQuebraMes.
     bool CandidatoPorRegra(TnQuebraMes regra, rtl::TDateTime proximoFinal) const;
@@ -226,6 +248,11 @@ private:
     bool ExisteOutroLivro();
     // The term range of the current establishment's activity.
     void LimitarTermo();
+    // The sheet of a closing term (EncerramentoNaUltimaFolha).
+    int FolhaEncerramento();
+    // A page of a report printed inside this one has ended: it counts in
+    // the book, which takes its sheet from the shared numbering.
+    void PaginaEmbutida(rtl::TObject* Sender);
 
     std::unique_ptr<TnDMControleLivro> FDMControleLivro;
     std::unique_ptr<TnDMReport> FDMRepAE;

@@ -22,6 +22,8 @@ void RegistrarClasse(const std::string& className, TFabrica fabrica) {
     Classes()[rtl::AnsiUpperCase(className)] = Registro{className, std::move(fabrica)};
 }
 
+void RemoverClasse(const std::string& className) { Classes().erase(rtl::AnsiUpperCase(className)); }
+
 bool ClasseRegistrada(const std::string& className) { return Classes().count(rtl::AnsiUpperCase(className)) > 0; }
 
 std::vector<std::string> ClassesRegistradas() {

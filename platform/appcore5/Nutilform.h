@@ -14,6 +14,8 @@ using TFabrica = std::function<rtl::TComponent*(rtl::TComponent* owner)>;
 
 // Registers a module class; the platform's providers do it at load.
 void RegistrarClasse(const std::string& className, TFabrica fabrica);
+// Takes a class off the registry (a library that registered it unloads).
+void RemoverClasse(const std::string& className);
 bool ClasseRegistrada(const std::string& className);
 std::vector<std::string> ClassesRegistradas();
 

@@ -99,7 +99,7 @@ double TnrwReport::AlturaBanda(int n) const {
 }
 
 double TnrwReport::Restante() const {
-    if (FPaginaAberta) return AlturaUtil() - FY;
+    if (R().FPaginaAberta) return AlturaUtil() - R().FY;
     return AlturaUtil() - AlturaBanda(PageHeaderBand);
 }
 
@@ -117,53 +117,67 @@ bool TnrwReport::DelphiCanPrintSection(const std::vector<int>& pares) const {
 // ---- the run ----
 
 void TnrwReport::Registrar(TnrwTraceItem item) {
-    item.passada = FPassada;
+    item.passada = R().FPassada;
     if (item.tipo != TnrwTraceItem::Tipo::Passada) {
-        item.pagina = item.pagina ? item.pagina : FPagina;
-        item.numeroPagina = item.numeroPagina ? item.numeroPagina : FPageNo;
+        item.pagina = item.pagina ? item.pagina : R().FPagina;
+        item.numeroPagina = item.numeroPagina ? item.numeroPagina : R().FPageNo;
     }
-    FTrace.Itens.push_back(std::move(item));
+    R().FTrace.Itens.push_back(std::move(item));
 }
 
 void TnrwReport::IniciarPassada() {
-    ++FPassada;
-    FPaginaAberta = false;
-    FPagina = 0;
-    FPageNo = 0;
-    FY = 0;
-    FBandasNaPagina = 0;
-    FProfundidade = 0;
-    FFimAposBanda = false;
-    FDocumento.paginas.clear();
-    FPaginasEntregues = 0;
+    ++R().FPassada;
+    R().FPaginaAberta = false;
+    R().FPagina = 0;
+    R().FPageNo = 0;
+    R().FY = 0;
+    R().FBandasNaPagina = 0;
+    R().FProfundidade = 0;
+    R().FFimAposBanda = false;
+    R().FDocumento.paginas.clear();
+    R().FPaginasEntregues = 0;
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Passada;
-    it.valor = FPassada;
-    it.total = FDrawNormal ? 1 : 0;
+    it.valor = R().FPassada;
+    it.total = R().FDrawNormal ? 1 : 0;
     Registrar(it);
 }
 
 void TnrwReport::Executar(const std::function<void()>& corpo) {
-    FTrace.Clear();
-    FMensagens.clear();
-    FPassada = 0;
-    FPaginasPassada1 = 0;
+    R().FTrace.Clear();
+    R().FMensagens.clear();
+    R().FPassada = 0;
+    R().FPaginasPassada1 = 0;
     LayoutSetup(this);
     BeforeReport(this);
-    FDuasPassadas = std::any_of(FObjetos.begin(), FObjetos.end(), [](const auto& o) {
+    R().FDuasPassadas = std::any_of(FObjetos.begin(), FObjetos.end(), [](const auto& o) {
         auto* l = dynamic_cast<const TnpqLabel*>(o.get());
         return l && l->Variable().empty() && l->Field().empty() && rtl::SameText(l->Caption(), "@PageCount");
     });
-    if (FDuasPassadas) {
-        FDrawNormal = false;
+    if (R().FDuasPassadas) {
+        R().FDrawNormal = false;
         IniciarPassada();
         corpo();
         FecharPagina();
-        FPaginasPassada1 = FPagina;
+        R().FPaginasPassada1 = R().FPagina;
     }
-    FDrawNormal = true;
+    R().FDrawNormal = true;
     IniciarPassada();
     corpo();
+    FecharPagina();
+}
+
+void TnrwReport::ExecutarComposto(TnrwReport& container, const std::function<void()>& corpo) {
+    if (&container.R() == this) throw rtl::Exception(FDef.Report + ": um relatório não se imprime dentro de si mesmo");
+    struct TVolta {
+        TnrwReport& r;
+        ~TVolta() { r.FComposto = nullptr; }
+    } volta{*this};
+    FComposto = &container;
+    LayoutSetup(this);
+    BeforeReport(this);
+    corpo();
+    // The last page ends while this report still prints it.
     FecharPagina();
 }
 
@@ -177,76 +191,77 @@ const TnrwBandaDef* TnrwReport::BandaOuFalha(int n) {
 }
 
 void TnrwReport::AbrirPagina() {
-    ++FPageNo;  // the report's pages count on; a module's pages do not
-    AbrirPaginaModulo("");
+    ++R().FPageNo;  // the report's pages count on; a module's pages do not
+    AbrirPaginaModulo(FComposto ? FDef.Report : "");
     // The page header opens every page, with its section events.
     if (const TnrwBandaDef* h = FDef.Banda(PageHeaderBand)) {
-        ++FProfundidade;
+        ++R().FProfundidade;
         BeforeSection(this, PageHeaderBand);
-        if (FPaginaAberta) ColocarBanda(*h);
+        if (R().FPaginaAberta) ColocarBanda(*h);
         AfterSection(this, PageHeaderBand);
-        --FProfundidade;
-        if (FFimAposBanda) {
-            FFimAposBanda = false;
+        --R().FProfundidade;
+        if (R().FFimAposBanda) {
+            R().FFimAposBanda = false;
             FecharPagina();
         }
     }
 }
 
 void TnrwReport::FecharPagina() {
-    if (!FPaginaAberta) return;  // nothing printed since the last page end
-    FPaginaAberta = false;
-    FFimAposBanda = false;
-    if (FDrawNormal && !FDocumento.paginas.empty()) FDocumento.paginas.back().numero = FPageNo;
-    if (FDrawNormal && EntregarPagina) {
+    if (!R().FPaginaAberta) return;  // nothing printed since the last page end
+    R().FPaginaAberta = false;
+    R().FFimAposBanda = false;
+    if (R().FDrawNormal && !R().FDocumento.paginas.empty()) R().FDocumento.paginas.back().numero = R().FPageNo;
+    if (R().FDrawNormal && R().EntregarPagina) {
         // A finished page goes out at once: the run holds only the page it draws.
-        for (auto& p : FDocumento.paginas) {
-            EntregarPagina(p);
-            ++FPaginasEntregues;
+        for (auto& p : R().FDocumento.paginas) {
+            R().EntregarPagina(p);
+            ++R().FPaginasEntregues;
         }
-        FDocumento.paginas.clear();
+        R().FDocumento.paginas.clear();
     }
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::FimPagina;
     Registrar(it);
     AfterPage(this);
+    if (FComposto) FComposto->AfterPage(this);
 }
 
 void TnrwReport::RepPrintSection(int n) {
     const TnrwBandaDef* b = BandaOuFalha(n);
     if (!b) return;
-    if (n == PageHeaderBand && !FPaginaAberta) {
+    if (n == PageHeaderBand && !R().FPaginaAberta) {
         AbrirPagina();  // the header is printed by the page itself
         return;
     }
-    if (!FPaginaAberta) AbrirPagina();
+    if (!R().FPaginaAberta) AbrirPagina();
     // A band that does not fit goes to the next page, unless the page holds
     // nothing but its header (it would never fit anywhere).
-    if (FPaginaAberta && b->Height > AlturaUtil() - FY && FBandasNaPagina > 0) {
+    if (R().FPaginaAberta && b->Height > AlturaUtil() - R().FY && R().FBandasNaPagina > 0) {
         FecharPagina();
-        if (!FPaginaAberta) AbrirPagina();
+        if (!R().FPaginaAberta) AbrirPagina();
     }
-    if (!FPaginaAberta) AbrirPagina();
-    ++FProfundidade;
+    if (!R().FPaginaAberta) AbrirPagina();
+    ++R().FProfundidade;
     BeforeSection(this, n);
-    if (!FPaginaAberta) AbrirPagina();  // the handler ended the page
+    if (!R().FPaginaAberta) AbrirPagina();  // the handler ended the page
     ColocarBanda(*b);
-    ++FBandasNaPagina;
+    ++R().FBandasNaPagina;
     AfterSection(this, n);
-    --FProfundidade;
-    if (FFimAposBanda) {
-        FFimAposBanda = false;
+    --R().FProfundidade;
+    if (R().FFimAposBanda) {
+        R().FFimAposBanda = false;
         FecharPagina();
     }
 }
 
 void TnrwReport::SetCSLIsPageEnd(bool v) {
     if (!v) {
-        FFimAposBanda = false;
+        R().FFimAposBanda = false;
         return;
     }
-    if (FProfundidade > 0)
-        FFimAposBanda = true;
+    if (R().FProfundidade > 0)
+        R().FFimAposBanda = true;
     else
         FecharPagina();
 }
@@ -255,7 +270,7 @@ void TnrwReport::RepEndOfPage(bool v) {
     if (v) FecharPagina();
 }
 
-void TnrwReport::SetPageNo(int n) { FPageNo = n; }
+void TnrwReport::SetPageNo(int n) { R().FPageNo = n; }
 
 std::string TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const {
     if (!l.Variable().empty()) return params.GetValues(l.Variable());
@@ -268,9 +283,9 @@ std::string TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& p
         }
         return f->AsString();
     }
-    if (rtl::SameText(l.Caption(), "@PageNo")) return std::to_string(FPageNo);
+    if (rtl::SameText(l.Caption(), "@PageNo")) return std::to_string(R().FPageNo);
     if (rtl::SameText(l.Caption(), "@PageCount"))
-        return FDuasPassadas && FDrawNormal ? std::to_string(FPaginasPassada1) : "";
+        return R().FDuasPassadas && R().FDrawNormal ? std::to_string(R().FPaginasPassada1) : "";
     return l.Caption();
 }
 
@@ -278,7 +293,7 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
     std::vector<TnpqObjeto*> objetos;
     for (const auto& o : FObjetos)
         if (o->Band() == b.Number) objetos.push_back(o.get());
-    ColocarObjetos(b.Number, b.Height, objetos, FParams, "");
+    ColocarObjetos(b.Number, b.Height, objetos, FParams, FComposto ? FDef.Report : "");
 }
 
 void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos,
@@ -288,8 +303,8 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
     it.banda = banda;
     it.texto = modulo;
     const double x0 = FDef.Page.MarginLeft * kUnidadesPorPolegada;
-    const double y0 = FDef.Page.MarginTop * kUnidadesPorPolegada + FY;
-    TnrwPagina* pagina = FDrawNormal && !FDocumento.paginas.empty() ? &FDocumento.paginas.back() : nullptr;
+    const double y0 = FDef.Page.MarginTop * kUnidadesPorPolegada + R().FY;
+    TnrwPagina* pagina = R().FDrawNormal && !R().FDocumento.paginas.empty() ? &R().FDocumento.paginas.back() : nullptr;
     for (TnpqObjeto* o : objetos) {
         if (auto* l = dynamic_cast<const TnpqLabel*>(o)) {
             std::string texto = TextoDoLabel(*l, params);
@@ -326,20 +341,20 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
             pagina->itens.push_back(std::move(d));
         }
     }
-    if (RastrearBandas) Registrar(std::move(it));
-    FY += altura;
+    if (R().RastrearBandas) Registrar(std::move(it));
+    R().FY += altura;
 }
 
 void TnrwReport::AbrirPaginaModulo(const std::string& modulo) {
-    FPaginaAberta = true;
-    ++FPagina;
-    FY = 0;
-    FBandasNaPagina = 0;
-    if (FDrawNormal) {
+    R().FPaginaAberta = true;
+    ++R().FPagina;
+    R().FY = 0;
+    R().FBandasNaPagina = 0;
+    if (R().FDrawNormal) {
         TnrwPagina p;
         p.largura = FPaperWidth * kUnidadesPorPolegada;
         p.altura = FPaperHeight * kUnidadesPorPolegada;
-        FDocumento.paginas.push_back(std::move(p));
+        R().FDocumento.paginas.push_back(std::move(p));
     }
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Pagina;
@@ -365,16 +380,16 @@ void TnrwReport::ImprimirBandasModulo(const TnrwDefinicao& definicao, const Tnpq
     for (int n : bandas) {
         const TnrwBandaDef* b = definicao.Banda(n);
         if (!b) throw rtl::Exception(definicao.Report + ": banda " + std::to_string(n) + " não existe na definição do módulo");
-        if (aberta && b->Height > AlturaUtil() - FY && FBandasNaPagina > 0) {
+        if (aberta && b->Height > AlturaUtil() - R().FY && R().FBandasNaPagina > 0) {
             FecharPagina();
             aberta = false;
         }
-        if (!aberta || !FPaginaAberta) {
+        if (!aberta || !R().FPaginaAberta) {
             AbrirPaginaModulo(definicao.Report);
             aberta = true;
         }
         ColocarObjetos(n, b->Height, porBanda[n], params, definicao.Report);
-        ++FBandasNaPagina;
+        ++R().FBandasNaPagina;
     }
     FecharPagina();
 }
@@ -391,7 +406,7 @@ bool TnrwReport::CSLShowProgress(int atual, int total) {
 void TnrwReport::MsgConfigurar(const std::vector<std::string>&) {}
 
 void TnrwReport::MsgMensagem(int tipo, const std::string& texto) {
-    FMensagens.push_back({tipo, texto, FPassada});
+    R().FMensagens.push_back({tipo, texto, R().FPassada});
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Mensagem;
     it.valor = tipo;

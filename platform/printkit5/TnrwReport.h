@@ -93,9 +93,16 @@ public:
     // Raises LayoutSetup and BeforeReport, then runs the body once, or twice
     // when a label's caption is "@PageCount" (the first pass not drawn).
     void Executar(const std::function<void()>& corpo);
-    bool IsDrawNormal() const { return FDrawNormal; }
-    int Passada() const { return FPassada; }
-    bool DuasPassadas() const { return FDuasPassadas; }
+    bool IsDrawNormal() const { return R().FDrawNormal; }
+    int Passada() const { return R().FPassada; }
+    bool DuasPassadas() const { return R().FDuasPassadas; }
+    // A composite print: the body prints this report, with its own
+    // definition, variables and events, on the pages of the container's run
+    // (its pass, page state, document, trace and messages). Its page ends
+    // reach the container's AfterPage too, with this report as the sender.
+    void ExecutarComposto(TnrwReport& container, const std::function<void()>& corpo);
+    // The report whose pages this one prints on (nullptr: its own).
+    TnrwReport* Composto() const { return FComposto; }
 
     // ---- printing ----
     void RepPrintSection(int n);
@@ -112,14 +119,14 @@ public:
     void RepEndOfPage(bool v);
     void SetPageNo(int n) override;
     // Page of the current pass, from 1 (0 before the first).
-    int PaginaAtual() const { return FPagina; }
-    bool PaginaAberta() const { return FPaginaAberta; }
+    int PaginaAtual() const { return R().FPagina; }
+    bool PaginaAberta() const { return R().FPaginaAberta; }
     // Pages of the first pass of a two-pass run.
-    int PaginasPrimeiraPassada() const { return FPaginasPassada1; }
+    int PaginasPrimeiraPassada() const { return R().FPaginasPassada1; }
     bool CSLShowProgress(int atual, int total);
     void MsgConfigurar(const std::vector<std::string>& colunas);
     void MsgMensagem(int tipo, const std::string& texto);
-    const std::vector<TnrwMensagem>& Mensagens() const { return FMensagens; }
+    const std::vector<TnrwMensagem>& Mensagens() const { return R().FMensagens; }
     void ImprimirModulo(TnrwReportModule& modulo, const std::string& nome);
     // For report modules: their bands on pages of their own, after the page
     // in course ends; no page header and no section events, the module's own
@@ -147,8 +154,8 @@ public:
     // ---- host side ----
     bool Strict = true;
     std::function<bool(int, int)> OnProgress;
-    const TnrwTrace& Trace() const { return FTrace; }
-    const TnrwDocumento& Documento() const { return FDocumento; }
+    const TnrwTrace& Trace() const { return R().FTrace; }
+    const TnrwDocumento& Documento() const { return R().FDocumento; }
     // Each page of the drawn pass handed over once finished, and then not
     // kept in the document (a host writing its output as the pages come).
     std::function<void(const TnrwPagina&)> EntregarPagina;
@@ -156,13 +163,16 @@ public:
     // printing to a file does not need them).
     bool RastrearBandas = true;
     // Pages of the drawn pass: those kept and those handed over.
-    int PaginasImpressas() const { return static_cast<int>(FDocumento.paginas.size()) + FPaginasEntregues; }
+    int PaginasImpressas() const { return static_cast<int>(R().FDocumento.paginas.size()) + R().FPaginasEntregues; }
 
     // Usable height of a page, in layout units.
     double AlturaUtil() const;
     double AlturaBanda(int n) const;
 
 private:
+    // The report that holds the run's state: the container of a composite
+    // print, else this one.
+    TnrwReport& R() const { return FComposto ? FComposto->R() : const_cast<TnrwReport&>(*this); }
     void IniciarPassada();
     void AbrirPagina();
     void FecharPagina();
@@ -177,6 +187,7 @@ private:
     double Restante() const;
 
     TnrwDefinicao FDef;
+    TnrwReport* FComposto = nullptr;
     TnClientDataSet* FCursor = nullptr;
     std::vector<std::unique_ptr<TnpqObjeto>> FObjetos;
     std::map<std::string, TnpqObjeto*> FPorNome;  // upper-case name

@@ -79,7 +79,49 @@ int TnDMControleLivro::Numero(TField* campo, const char* tabela, int padrao, int
     return v < 1 ? padrao : static_cast<int>(v);
 }
 
+namespace {
+// The modules that number for the others of their key, latest last.
+std::vector<TnDMControleLivro*>& Compartilhadas() {
+    static auto* v = new std::vector<TnDMControleLivro*>();
+    return *v;
+}
+}  // namespace
+
 TnDMControleLivro::TnDMControleLivro(rtl::TComponent* owner) : TComponent(owner) {}
+
+TnDMControleLivro::~TnDMControleLivro() {
+    auto& v = Compartilhadas();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+TnDMControleLivro::TNumeracaoCompartilhada::TNumeracaoCompartilhada(TnDMControleLivro& principal)
+    : FPrincipal(&principal) {
+    Compartilhadas().push_back(FPrincipal);
+}
+
+TnDMControleLivro::TNumeracaoCompartilhada::~TNumeracaoCompartilhada() {
+    auto& v = Compartilhadas();
+    auto it = std::find(v.rbegin(), v.rend(), FPrincipal);
+    if (it != v.rend()) v.erase(std::next(it).base());
+}
+
+TnDMControleLivro* TnDMControleLivro::Principal() const {
+    const TChave k = Chave();
+    const auto& v = Compartilhadas();
+    for (auto it = v.rbegin(); it != v.rend(); ++it)
+        if (*it != this && (*it)->Chave() == k) return *it;
+    return nullptr;
+}
+
+bool TnDMControleLivro::UltimaLivroFolha(int& livro, int& folha) const {
+    const TnDMControleLivro* p = Principal();
+    const TnDMControleLivro& m = p ? *p : *this;
+    auto it = m.FUltimaFolha.find(Chave());
+    if (it == m.FUltimaFolha.end()) return false;
+    livro = it->second.first;
+    folha = it->second.second;
+    return true;
+}
 
 void TnDMControleLivro::SetCodigoEmpresa(int codigo) {
     FEmpresa = codigo;
@@ -168,8 +210,20 @@ std::optional<std::pair<int, int>> TnDMControleLivro::UltimaFolhaGravada(const T
 }
 
 void TnDMControleLivro::PegarLivroFolha(int& livro, int& folha, rtl::TDateTime data) {
+    if (TnDMControleLivro* p = Principal()) {
+        p->PegarLivroFolha(livro, folha, data);
+        return;
+    }
     LerControle();
     const TChave k = Chave();
+    // A sheet handed out to another book of the shared numbering is never
+    // handed out again.
+    if (auto u = FUltimaFolha.find(k); u != FUltimaFolha.end() &&
+                                       (livro <= 0 || u->second.first > livro ||
+                                        (u->second.first == livro && u->second.second > folha))) {
+        livro = u->second.first;
+        folha = u->second.second;
+    }
     if (livro <= 0) {
         // The sheet after the last one recorded, or the set-up's first. What
         // was read is checked again when the numbering is recorded.
@@ -199,6 +253,7 @@ void TnDMControleLivro::PegarLivroFolha(int& livro, int& folha, rtl::TDateTime d
     }
     FNovoLivro = false;
     FUltimaData[k] = data;
+    FUltimaFolha[k] = {livro, folha};
     auto& faixas = FNumerado[k];
     auto it = faixas.find(data);
     if (it == faixas.end()) {

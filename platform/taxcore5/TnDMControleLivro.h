@@ -20,6 +20,7 @@ class TField;
 class TnDMControleLivro : public rtl::TComponent {
 public:
     explicit TnDMControleLivro(rtl::TComponent* owner = nullptr);
+    ~TnDMControleLivro() override;
 
     void SetCodigoEmpresa(int codigo);
     void SetCodigoEstab(int codigo);
@@ -43,6 +44,23 @@ public:
     // sheet after the last recorded one; later calls the next sheet, the
     // next book past the limit or at a listed month.
     void PegarLivroFolha(int& livro, int& folha, rtl::TDateTime data);
+    // The book and sheet last handed out (in the shared numbering, see
+    // TNumeracaoCompartilhada), without taking a sheet; false before the first.
+    bool UltimaLivroFolha(int& livro, int& folha) const;
+
+    // While it lives, every other module of the same company, establishment
+    // and book type numbers through this one (a book printed inside another
+    // book's pages): this module hands out their sheets and records them.
+    class TNumeracaoCompartilhada {
+    public:
+        explicit TNumeracaoCompartilhada(TnDMControleLivro& principal);
+        ~TNumeracaoCompartilhada();
+        TNumeracaoCompartilhada(const TNumeracaoCompartilhada&) = delete;
+        TNumeracaoCompartilhada& operator=(const TNumeracaoCompartilhada&) = delete;
+
+    private:
+        TnDMControleLivro* FPrincipal;
+    };
     // The next page opens a new book (a book closed before its sheet limit).
     void NovoLivro() { FNovoLivro = true; }
     // Records the books and sheets numbered since the module was made; with
@@ -73,6 +91,8 @@ private:
     int Numero(TField* campo, const char* tabela, int padrao, int minimo) const;
     static std::string Identificacao(const TChave& k);
     TChave Chave() const { return {FEmpresa, FEstab, FTipoLivro, FAnexo}; }
+    // The module that numbers for this one (nullptr: itself).
+    TnDMControleLivro* Principal() const;
 
     int FEmpresa = 0, FEstab = 0, FTipoLivro = 0, FAnexo = 0;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
@@ -88,6 +108,8 @@ private:
     std::map<TChave, std::optional<std::pair<int, int>>> FLido;
     // What was numbered: by key, then by period end.
     std::map<TChave, std::map<rtl::TDateTime, TFaixa>> FNumerado;
+    // The last book and sheet handed out, by key.
+    std::map<TChave, std::pair<int, int>> FUltimaFolha;
 };
 
 // A new book-control module, owned by the caller.

@@ -276,3 +276,35 @@ TEST_F(ControleLivro, HeldCommitAndABusyDatabase) {
     c.ReterCommit(false);
     EXPECT_EQ(contar(), 2);
 }
+
+// A book printed inside another numbers through the container's module while
+// the share lives: its pages continue the container's sheets, cross the
+// sheet limit in the container's numbering and are recorded by it alone.
+TEST_F(ControleLivro, ABookPrintedInsideAnotherTakesTheContainersSheets) {
+    auto container = Modulo(1, 8);
+    int livro = 0, folha = 0;
+    EXPECT_EQ(Paginas(*container, livro, folha, EncodeDate(2025, 1, 31), 1), (std::vector<std::string>{"1/1"}));
+    {
+        TnDMControleLivro::TNumeracaoCompartilhada compartilhada(*container);
+        auto outroLivro = Modulo(1, 6);  // another book type keeps its own numbering
+        auto embutido = Modulo(1, 8);
+        int l = 0, f = 0, lo = 0, fo = 0;
+        EXPECT_EQ(Paginas(*embutido, l, f, EncodeDate(2025, 1, 31), 3), (std::vector<std::string>{"1/2", "1/3", "2/1"}));
+        EXPECT_EQ(Paginas(*outroLivro, lo, fo, EncodeDate(2025, 1, 31), 1), (std::vector<std::string>{"1/1"}));
+        embutido->InserirPeriodoBanco(false);
+        EXPECT_EQ(Linhas("CONTROLELIVROPERIODO"), 0);
+    }
+    int ultimoLivro = 0, ultimaFolha = 0;
+    ASSERT_TRUE(container->UltimaLivroFolha(ultimoLivro, ultimaFolha));
+    EXPECT_EQ(std::to_string(ultimoLivro) + "/" + std::to_string(ultimaFolha), "2/1");
+    // The container's own next page comes after the embedded ones.
+    EXPECT_EQ(Paginas(*container, livro, folha, EncodeDate(2025, 2, 28), 1), (std::vector<std::string>{"2/2"}));
+    container->InserirPeriodoBanco(false);
+    std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
+        "select NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL from CONTROLELIVROPERIODO order by DATAPERIODO"));
+    std::vector<std::string> faixas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        faixas.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "-" + ds->Fields(2)->AsString() + "/" +
+                         ds->Fields(3)->AsString());
+    EXPECT_EQ(faixas, (std::vector<std::string>{"1/1-2/1", "2/2-2/2"}));
+}

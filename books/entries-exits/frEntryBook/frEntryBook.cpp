@@ -6,11 +6,8 @@
 #include "Nutildb.h"
 #include "SysUtils.h"
 #include "nDMConexao.h"
-#include "nrwBaseDllReg.h"
 
 using namespace rtl;
-
-NRW_REGISTRAR_CLASSE(TfrEntryBook)
 
 TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     FPerfil.LegendaEmBranco = "            E M     B R A N C O            ";

@@ -9,11 +9,8 @@
 #include "Nutildb.h"
 #include "SysUtils.h"
 #include "nDMConexao.h"
-#include "nrwBaseDllReg.h"
 
 using namespace rtl;
-
-NRW_REGISTRAR_CLASSE(TfrExitBook)
 
 namespace {
 // The operations of the register: none, or one of the range other than 11407.

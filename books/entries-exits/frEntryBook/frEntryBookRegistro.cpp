@@ -1,0 +1,6 @@
+// The plug-in's class reference, stored at load (the class itself is also
+// built into the books that print this register inside them).
+#include "frEntryBook.h"
+#include "nrwBaseDllReg.h"
+
+NRW_REGISTRAR_CLASSE(TfrEntryBook)
