@@ -165,6 +165,14 @@ void TnrwReport::Executar(const std::function<void()>& corpo) {
     IniciarPassada();
     corpo();
     FecharPagina();
+    // No page stays behind a run that hands its pages over.
+    if (R().EntregarPagina) {
+        for (auto& p : R().FDocumento.paginas) {
+            R().EntregarPagina(p);
+            ++R().FPaginasEntregues;
+        }
+        R().FDocumento.paginas.clear();
+    }
 }
 
 void TnrwReport::ExecutarComposto(TnrwReport& container, const std::function<void()>& corpo) {
