@@ -263,7 +263,27 @@ TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArqu
     }
 }
 
+struct TnConexaoSQLite::TPreparado {
+    TSqlMarcadores m;
+    sqlite3_stmt* st = nullptr;
+    ~TPreparado() { sqlite3_finalize(st); }
+};
+
+TnConexaoSQLite::TPreparado& TnConexaoSQLite::Preparado(const std::string& sql) {
+    auto it = FPreparados.find(sql);
+    if (it != FPreparados.end()) return *it->second;
+    if (FPreparados.size() >= 256) Finalizar();
+    auto p = std::make_unique<TPreparado>();
+    p->m = PrepararMarcadores(AdaptarParaSQLite(sql));
+    if (sqlite3_prepare_v2(FDb, p->m.Sql.c_str(), -1, &p->st, nullptr) != SQLITE_OK) Falha(FDb, sql);
+    if (!p->st) throw rtl::Exception("Comando SQL vazio");
+    return *FPreparados.emplace(sql, std::move(p)).first->second;
+}
+
+void TnConexaoSQLite::Finalizar() { FPreparados.clear(); }
+
 TnConexaoSQLite::~TnConexaoSQLite() {
+    Finalizar();
     if (InTransaction()) sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(FDb);
 }
@@ -299,10 +319,17 @@ void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray
 
 void TnConexaoSQLite::ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores,
                                       std::vector<TFieldDef>& defs, std::vector<std::vector<Variant>>& rows) {
-    TSqlMarcadores m = PrepararMarcadores(AdaptarParaSQLite(sql));
-    Stmt s;
-    if (sqlite3_prepare_v2(FDb, m.Sql.c_str(), -1, &s.st, nullptr) != SQLITE_OK) Falha(FDb, sql);
-    if (!s.st) throw rtl::Exception("Comando SQL vazio");
+    TPreparado& p = Preparado(sql);
+    const TSqlMarcadores& m = p.m;
+    // Ready for the next run once this one ends, however it ends: a statement
+    // left stepping would keep the database read-locked.
+    struct TRepor {
+        sqlite3_stmt* st;
+        ~TRepor() {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    } s{p.st};
     Ligar(FDb, s.st, sql, m, valores);
     Registrar(m.Sql, valores);
 

@@ -3,6 +3,7 @@
 // embedded default); a server backend can stand behind the same interface.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "TnClientDataSet.h"
@@ -77,9 +78,15 @@ protected:
     void DesfazerTransacao() override;
 
 private:
+    // The queries a run repeats are prepared once: their statement and
+    // markers, by the query's text.
+    struct TPreparado;
+    TPreparado& Preparado(const std::string& sql);
+    void Finalizar();
     sqlite3* FDb = nullptr;
     std::string FArquivo;
     int FEspera = EsperaPadrao;
+    std::unordered_map<std::string, std::unique_ptr<TPreparado>> FPreparados;
 };
 
 // Data module of the host's connection: holds the default connection, which
