@@ -155,7 +155,9 @@ std::string TextoDaPagina(const TnrwPagina& pg) {
             int c0 = colunaDe(it.x);
             int c1 = colunaDe(it.x + it.w);
             int r0 = linhasDaPagina.DoTraco(it.y);
-            int r1 = linhasDaPagina.DoTraco(it.y + it.h);
+            // A vertical line that ends where the next band's print begins
+            // stays on its own rows.
+            int r1 = linhasDaPagina.DoTraco(it.y + it.h - (std::fabs(it.w) < 1 ? 1 : 0));
             if (it.tipo == TnrwItem::Tipo::Linha) {
                 if (std::fabs(it.h) < 1) {
                     for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c) traco(r0, c, U'-');
