@@ -27,12 +27,12 @@ struct TnColuna {
 class TnProvedorICMS : public TnDMPowerParam {
 public:
     TnProvedorICMS(rtl::TComponent* owner, std::string classe, std::string sql, std::vector<TnColuna> colunas,
-                   std::string indice, bool listaUF)
+                   std::string indice, bool listaUF, const std::string& tabela = "cdsDados", bool soInicio = false)
         : TnDMPowerParam(owner), FClasse(std::move(classe)), FSql(std::move(sql)), FColunas(std::move(colunas)),
-          FIndice(std::move(indice)), FComListaUF(listaUF) {
+          FIndice(std::move(indice)), FComListaUF(listaUF), FSoInicio(soInicio) {
         for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal"}) FParams.Param(p);
         FDados = new TnClientDataSet(this);
-        FDados->SetName("cdsDados");
+        FDados->SetName(tabela);
         Definir();
     }
 
@@ -42,7 +42,8 @@ public:
         const int empresa = Inteiro("pCodigoEmpresa");
         const int estab = Inteiro("pCodigoEstab");
         const rtl::TDateTime ini = Data("pDataInicial");
-        const rtl::TDateTime fim = Data("pDataFinal");
+        // An assessment by its period's start reads no final date.
+        const rtl::TDateTime fim = FSoInicio ? ini : Data("pDataFinal");
         Definir();
         ConexaoPadrao().Consultar(FSql, {empresa, estab, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)}, *FDados);
         if (!FIndice.empty()) FDados->SetIndexFieldNames(FIndice);
@@ -92,6 +93,7 @@ private:
     std::vector<TnColuna> FColunas;
     std::string FIndice;
     bool FComListaUF;
+    bool FSoInicio;
     TnClientDataSet* FDados = nullptr;
     rtl::TStringList FListaUF;
 };
@@ -145,6 +147,21 @@ const bool kRegistrados = [] {
                                    {"VALOR", TFieldType::ftFloat, 0}},
                                   "SIGLAESTADO;SEQ", true);
     });
+    // The second-generation assessments, by the start of the period.
+    for (const char* uf : {"MT", "MA"}) {
+        const std::string classe = std::string("TnFisDPGerarICMS") + uf;
+        Nutilform::RegistrarClasse(classe, [classe](rtl::TComponent* o) -> rtl::TComponent* {
+            return new TnProvedorICMS(o, classe,
+                                      "select CODIGOOPERACAO as CodigoOperacao, DESCRICAO as Descricao, VALOR as Valor "
+                                      "from DP_FISDPGERARICMS where CLASSE = '" + classe +
+                                          "' and CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
+                                          "order by SEQ",
+                                      {{"CodigoOperacao", TFieldType::ftInteger, 0},
+                                       {"Descricao", TFieldType::ftString, 200},
+                                       {"Valor", TFieldType::ftFloat, 0}},
+                                      "", false, "cdsApuracao", true);
+        });
+    }
     return true;
 }();
 

@@ -226,6 +226,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     FilialAL(c);
     InserirDemoIcmsSC(c);
     InserirDemoIcmsRS(c);
+    InserirDemoIcmsMT(c);
 }
 
 }  // namespace Schema

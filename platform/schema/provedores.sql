@@ -56,3 +56,16 @@ CREATE TABLE DP_FISDPGERARDIFALFCP (
   DESCR            VARCHAR(200),
   VALOR            DOUBLE PRECISION
 );
+
+-- TnFisDPGerarICMSMT, TnFisDPGerarICMSMA: the assessment quadros of a period
+-- by the state's class (VALOR empty: a quadro's title).
+CREATE TABLE DP_FISDPGERARICMS (
+  CLASSE           VARCHAR(40)  NOT NULL,
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  CODIGOOPERACAO   INTEGER,
+  DESCRICAO        VARCHAR(200),
+  VALOR            DOUBLE PRECISION
+);

@@ -20,9 +20,10 @@ namespace {
 
 std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 
-// The group of a CFOP's first digit: 0 in the state, 1 other states, 2
-// abroad, -1 none. A CFOP that does not begin with a digit stops the run.
-int GrupoCFOP(const std::string& cfop) {
+}  // namespace
+
+// A CFOP that does not begin with a digit stops the run.
+int TnLivroApuracaoICMS::GrupoCFOP(const std::string& cfop) {
     const char c = cfop.empty() ? ' ' : cfop[0];
     if (c < '0' || c > '9')
         throw Exception("O CFOP '" + cfop + "' não começa por um algarismo: não é possível agrupá-lo no livro de apuração do ICMS.");
@@ -36,8 +37,6 @@ int GrupoCFOP(const std::string& cfop) {
         default: return -1;
     }
 }
-
-}  // namespace
 
 TnLivroApuracaoICMS::TnLivroApuracaoICMS(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TipoLivro = 6;
@@ -131,16 +130,20 @@ void TnLivroApuracaoICMS::InicioPassada() {
     cdsResumo = cdsDetalhe = cdsSubstTrib = cdsObs = cdsCFOP = nullptr;
     FMapPeriodo = nullptr;
     if (!SegundaPassagem()) CriarProvedores();
-    FEtqDescrCFOP = Rep()->LabelByName("etiDescrCFOP");
+    FEtqDescrCFOP = Rep()->LabelByName(FPerfilICMS.EtiquetaDescrCFOP);
     FEtqObs = ModeloImpressao() == 1 ? Rep()->LabelByName("etiTexto") : nullptr;
     FTipoInscr = 0;
 }
 
 void TnLivroApuracaoICMS::CriarProvedores() {
-    FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
-    for (const auto& [n, v] : FPerfilICMS.ParametrosFisco) FDMFisco->Params()->Param(n)->SetValue(v);
-    FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
-    FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
+    if (FPerfilICMS.ComFisco) {
+        FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
+        for (const auto& [n, v] : FPerfilICMS.ParametrosFisco) FDMFisco->Params()->Param(n)->SetValue(v);
+    }
+    if (FPerfilICMS.ComObservacoes) {
+        FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
+        FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
+    }
     FDMSubstTrib = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarSubTribut");
     for (const auto& [n, v] : FPerfilICMS.ParametrosSubstTrib) FDMSubstTrib->Params()->Param(n)->SetValue(v);
     FDMDifalFCP = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarDIFALFCP");
@@ -212,7 +215,7 @@ std::vector<TnPeriodoLivro> TnLivroApuracaoICMS::Periodos() {
         return out;
     }
     if (FPerfilICMS.EstabelecimentoSoComPeriodos) ConfigurarEstabelecimento();
-    if (out.front().Inicial > DataInicial()) AvisoPeriodoNaoApurado(DataInicial(), IncDay(out.front().Inicial, -1));
+    if (FPerfilICMS.AvisoAntesDoPrimeiro && out.front().Inicial > DataInicial()) AvisoPeriodoNaoApurado(DataInicial(), IncDay(out.front().Inicial, -1));
     return out;
 }
 
@@ -387,17 +390,19 @@ void TnLivroApuracaoICMS::ImprimirBanda(const std::string& codigo, const std::st
         }
         if (i == 0) RepParam("pCodigoCFOP", codigo);
         RepParam("pDescrCFOP", FStrLista->Strings(i));
-        if (i == n - 1) {
-            RepParam("pValorContabil", Valor(t.ValorContabil));
-            RepParam("pBaseCalculo", Valor(t.BaseCalculo));
-            RepParam("pValorImposto", Valor(t.ValorImposto));
-            RepParam("pIsentas", Valor(t.Isentas));
-            RepParam("pOutras", Valor(t.Outras));
-        }
+        if (i == n - 1) EscreverValores(t);
         RepPrintSection(banda);
         if (i == 0) LimparParametros();
     }
     FControleBorda = true;
+}
+
+void TnLivroApuracaoICMS::EscreverValores(const TRecTotalICMS& t) {
+    RepParam("pValorContabil", Valor(t.ValorContabil));
+    RepParam("pBaseCalculo", Valor(t.BaseCalculo));
+    RepParam("pValorImposto", Valor(t.ValorImposto));
+    RepParam("pIsentas", Valor(t.Isentas));
+    RepParam("pOutras", Valor(t.Outras));
 }
 
 // ---- the assessment summary ----
@@ -572,11 +577,12 @@ void TnLivroApuracaoICMS::ImprimirSubTributEDifalFCP() {
         FPerfilICMS.EstadoDosQuadros.empty() ? FEstado : FPerfilICMS.EstadoDosQuadros));
     for (int i = 0; i < ufs->Count(); ++i) {
         const std::string uf = ufs->Strings(i);
+        const int fechamento = FPerfilICMS.BandaFechamentoQuadro;
         if (FPerfilICMS.QuadrosFechamentoSeCouber) {
-            if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+            if (Rep()->DelphiCanPrintSection(fechamento)) RepPrintSection(fechamento);
         } else {
             FTipoCabecalho = 0;
-            RepPrintSection(15);
+            RepPrintSection(fechamento);
         }
         FimDePagina();
         ImprimirSubstituicaoTributaria(uf);
@@ -595,7 +601,7 @@ void TnLivroApuracaoICMS::ImprimirSubstituicaoTributaria(const std::string& uf) 
     int n = 0;
     for (cdsSubstTrib->First(); !cdsSubstTrib->Eof(); cdsSubstTrib->Next())
         ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat(), 13);
-    if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+    if (Rep()->DelphiCanPrintSection(FPerfilICMS.BandaFechamentoQuadro)) RepPrintSection(FPerfilICMS.BandaFechamentoQuadro);
 }
 
 void TnLivroApuracaoICMS::ImprimirApuracaoDIFALFCP(const std::string& uf) {
@@ -612,7 +618,7 @@ void TnLivroApuracaoICMS::ImprimirApuracaoDIFALFCP(const std::string& uf) {
         if (fTipo->AsInteger() == 1) continue;
         ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat(), 77);
     }
-    if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+    if (Rep()->DelphiCanPrintSection(FPerfilICMS.BandaFechamentoQuadro)) RepPrintSection(FPerfilICMS.BandaFechamentoQuadro);
 }
 
 void TnLivroApuracaoICMS::ImprimirLinhaQuadro(const std::string& texto, double valor, int) {
@@ -631,15 +637,20 @@ void TnLivroApuracaoICMS::ImprimirLinhaQuadro(const std::string& texto, double v
 std::string TnLivroApuracaoICMS::GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) {
     const std::string quadro = tipo == 13 ? "S U B S T I T U I Ç Ã O   T R I B U T Á R I A" : "D I F A L / F C P";
     if (uf == FEstado) return "I C M S  -  " + quadro + "   N O   E S T A D O";
-    CriarCurEstado();
     std::string titulo = "I C M S  -   " + quadro + "   O U T R O S   E S T A D O S";
-    if (curEstado->FindKey({uf})) titulo += "  -  " + curEstado->FieldByName("NOMEESTADO")->AsString();
+    const std::string nome = NomeEstado(uf);
+    if (!nome.empty()) titulo += "  -  " + nome;
     return titulo;
+}
+
+std::string TnLivroApuracaoICMS::NomeEstado(const std::string& uf) {
+    CriarCurEstado();
+    return curEstado->FindKey({uf}) ? curEstado->FieldByName("NOMEESTADO")->AsString() : "";
 }
 
 void TnLivroApuracaoICMS::ImprimirNomeQuadro(const std::string& titulo) {
     RepParam("pTipoResumo", titulo);
-    RepPrintSection(13);
+    RepPrintSection(FPerfilICMS.BandaNomeQuadro);
 }
 
 void TnLivroApuracaoICMS::CriarCurEstado() {

@@ -89,6 +89,16 @@ struct TnPerfilICMS {
     // and the column header turned off by a tax-substitution quadro with rows
     // (else by every state's page).
     bool QuadrosFechamentoSeCouber = false;
+    // The bands of a quadro's title and of its closing line.
+    int BandaNomeQuadro = 13;
+    int BandaFechamentoQuadro = 15;
+    // The providers of the postings and of the observations.
+    bool ComFisco = true;
+    bool ComObservacoes = true;
+    // A stretch of the run before the first assessed period is warned of.
+    bool AvisoAntesDoPrimeiro = true;
+    // The layout label the CFOP descriptions wrap to.
+    std::string EtiquetaDescrCFOP = "etiDescrCFOP";
 };
 
 class TnMovimentoICMS;
@@ -138,6 +148,11 @@ protected:
     // One line, its description wrapped over as many bands as it needs.
     void ImprimirBanda(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, int banda);
     void LimparParametros();
+    // The five amounts of a line or total in their layout variables.
+    void EscreverValores(const TRecTotalICMS& t);
+    // The group of a CFOP's first digit: 0 in the state, 1 other states, 2
+    // abroad, -1 none.
+    static int GrupoCFOP(const std::string& cfop);
     void FecharLista();
     virtual void ListarResumo();
     // The summary's block of a main row's code (empty: none), and its title.
@@ -154,7 +169,9 @@ protected:
     // closing band.
     // tipo: 13 tax substitution, 77 DIFAL/FCP.
     virtual void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo);
-    std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo);
+    virtual std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo);
+    // The name of a state of the register (empty: none).
+    std::string NomeEstado(const std::string& uf);
     void ImprimirNomeQuadro(const std::string& titulo);
     void CriarCurEstado();
     void FimDePagina();

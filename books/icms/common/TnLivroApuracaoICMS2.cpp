@@ -1,0 +1,422 @@
+#include "TnLivroApuracaoICMS2.h"
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+
+using namespace rtl;
+
+namespace {
+std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
+const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
+}  // namespace
+
+TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
+    FPerfil.MensagemOrdemDatas = "A data inicial deve ser inferior a data final.";
+    FPerfil.BandaTexto = 13;
+    FPerfil.BandaFechamento = 21;
+    FPerfil.BandaTesteFim = 21;
+    FPerfil.FechamentoEmTodosModelos = true;
+    FPerfilICMS.EstadosRecusados = {};
+    FPerfilICMS.QuebraMes = TnQuebraMes::Nenhuma;
+    FPerfilICMS.ComDetalhe = false;
+    FPerfilICMS.ComTotais = false;
+    FPerfilICMS.ComFisco = false;
+    FPerfilICMS.ComObservacoes = false;
+    FPerfilICMS.ParametrosSubstTrib = {{"pIgnorarIcmsDifa", "1"}};
+    FPerfilICMS.QuadrosFechamentoSeCouber = true;
+    FPerfilICMS.BandaNomeQuadro = 10;
+    FPerfilICMS.BandaFechamentoQuadro = 21;
+    FPerfilICMS.AvisoAntesDoPrimeiro = false;
+    FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
+}
+
+TnLivroApuracaoICMS2::~TnLivroApuracaoICMS2() { Liberar2(); }
+
+TnrwNomesUsados TnLivroApuracaoICMS2::NomesDaDefinicao() const {
+    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+    n.Parametros.insert(n.Parametros.end(), {"pEstado", "pImprimirMovimento"});
+    for (int b : {8, 9, 10, 11, 12, 13, 14, 19, 20, 21}) n.Bandas.push_back(b);
+    n.Objetos.insert(n.Objetos.end(), {"pDescrCFOP", "pTexto", "pValor", "etiTexto"});
+    n.Variaveis.insert(n.Variaveis.end(),
+                       {"pTipoMovimento", "pTipoOp", "pTipoImposto", "pCodigoCFOP", "pDescrCFOP", "pValorContabil",
+                        "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValor",
+                        "pAuxiliar", "pTextoM", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni",
+                        "pDataPeriodoFim", "pNumero", "pData", "pOrigem"});
+    return n;
+}
+
+// The state names only the quadros' titles here; the establishments are
+// checked before anything prints.
+void TnLivroApuracaoICMS2::ValidarParametros() {
+    FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
+    ValidarOpcaoEstabelecimentos();
+}
+
+void TnLivroApuracaoICMS2::InicioPassada() {
+    TnLivroApuracaoICMS::InicioPassada();
+    FTipoCabecalho2 = 0;
+    Nutildb::DestruirSQL(curCFOP);
+    Nutildb::DestruirSQL(cdsEntrada);
+    Nutildb::DestruirSQL(cdsSaida);
+    Nutildb::DestruirSQL(cdsRecolhimento);
+    cdsApuracao = nullptr;
+}
+
+void TnLivroApuracaoICMS2::ProvedoresCriados() {
+    FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FPerfilICMS2.ClasseApuracao);
+}
+
+void TnLivroApuracaoICMS2::Liberar2() {
+    Nutildb::DestruirSQL(curCFOP);
+    Nutildb::DestruirSQL(cdsEntrada);
+    Nutildb::DestruirSQL(cdsSaida);
+    Nutildb::DestruirSQL(cdsRecolhimento);
+    // The provider owns its table: the reference only goes.
+    cdsApuracao = nullptr;
+    FDM.reset();
+}
+
+void TnLivroApuracaoICMS2::LiberarModulos() {
+    Liberar2();
+    TnLivroApuracaoICMS::LiberarModulos();
+}
+
+void TnLivroApuracaoICMS2::FimPassada() {
+    Nutildb::DestruirSQL(curCFOP);
+    Nutildb::DestruirSQL(cdsEntrada);
+    Nutildb::DestruirSQL(cdsSaida);
+    Nutildb::DestruirSQL(cdsRecolhimento);
+    cdsApuracao = nullptr;
+    TnLivroApuracaoICMS::FimPassada();
+}
+
+// ---- cursors ----
+
+void TnLivroApuracaoICMS2::AntesEstabelecimento() {
+    TnLivroApuracaoICMS::AntesEstabelecimento();
+    const TVariantArray v = {CodigoEmpresa(), CodigoEstab()};
+    if (!curCFOP)
+        curCFOP = Nutildb::ExecutarSQL(
+            "select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where {CHARACTER_LENGTH(cast(CODIGOCFOP as "
+            "varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB   = :pCodigoEstab order by CODIGOCFOP",
+            v);
+    else
+        Nutildb::RefreshSQL(curCFOP, v, true);
+    CriarCurMovimento(cdsEntrada, "'1', '2', '3'");
+    CriarCurMovimento(cdsSaida, "'5', '6', '7'");
+}
+
+void TnLivroApuracaoICMS2::CriarCurMovimento(TnClientDataSetPtr& cds, const std::string& digitos) {
+    const TVariantArray v = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(DataInicial()), Variant::FromDate(DataFinal())};
+    if (cds) {
+        cds->SetFiltered(false);
+        Nutildb::RefreshSQL(cds, v, true);
+        return;
+    }
+    const std::string sql =
+        "select DATAINICIAL, DATAFINAL, CAST(SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 4) as Integer) CODIGOCFOP, "
+        "T.CODIGOOPERACAOFIS, cast(sum(T.VALORTOTAL) as numeric(14,2)) as VALORTOTAL from TOTALCFOP T where "
+        "T.CODIGOEMPRESA = :pCodigoEmpresa and T.CODIGOESTAB   = :pCodigoEstab and T.DATAINICIAL >= :pDataInicial and "
+        "T.DATAFINAL <= :pDataFinal and T.TIPOIMPOSTO in  (" +
+        Nutil::ValorParaSQL(Variant(1), TFieldType::ftInteger) + "," + Nutil::ValorParaSQL(Variant(3), TFieldType::ftInteger) +
+        ") and SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 1) IN (" + digitos +
+        ") group by DATAINICIAL, DATAFINAL, SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 4), T.CODIGOOPERACAOFIS "
+        "order by CAST(SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 4) as Integer)";
+    cds = Nutildb::ExecutarSQL(sql, v);
+}
+
+void TnLivroApuracaoICMS2::FiltrarMovimento(TnClientDataSet* cds) {
+    cds->SetFiltered(false);
+    cds->SetFilter(" DATAINICIAL >= " + Nutil::ValorParaFiltro(Variant::FromDate(StartOfTheMonth(PeriodoInicial()))) +
+                   " and DATAFINAL <= " + Nutil::ValorParaFiltro(Variant::FromDate(EndOfTheMonth(PeriodoFinal()))));
+    cds->SetFiltered(true);
+    cds->First();
+}
+
+void TnLivroApuracaoICMS2::CriarCurRecolhimento() {
+    const TVariantArray v = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(DataInicial()), Variant::FromDate(DataFinal())};
+    if (cdsRecolhimento) {
+        Nutildb::RefreshSQL(cdsRecolhimento, v, true);
+        return;
+    }
+    // The key is the book's own, from a fixed list: no outside text reaches the statement.
+    cdsRecolhimento = Nutildb::ExecutarSQL(
+        " SELECT  D.DATAVENCIMENTO,  D.CODIGOIMPOSTO,  D.VARIACAOIMPOSTO,  D.VALORDEBITO  FROM DEBITOESTADUAL D  WHERE "
+        "D.CODIGOEMPRESA = :CODIGOEMPRESA  AND D.CODIGOESTAB = :CODIGOESTAB  AND D.DATALCTOCTR BETWEEN :DATAINICIAL AND "
+        ":DATAFINAL  AND D.CHAVEORIGEM = '" + FPerfilICMS2.ChaveOrigemDebito +
+            "'  ORDER BY  DATAVENCIMENTO,  CODIGOIMPOSTO,  VARIACAOIMPOSTO ",
+        v, true, false);
+}
+
+void TnLivroApuracaoICMS2::PrepararPeriodo() {
+    CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
+    GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
+    GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
+    CriarCurOutraOperacao();
+    FDM->Params()->SetValues("pDataInicial", DateToStr(PeriodoDaLista().Inicial));
+    FDM->Params()->SetValues("pCodigoEmpresa", IntToStr(CodigoEmpresa()));
+    FDM->Params()->SetValues("pCodigoEstab", IntToStr(CodigoEstab()));
+    FDM->Executar();
+    cdsApuracao = Nutildb::CDS(FDM->FindComponent("cdsApuracao"));
+    CriarCurRecolhimento();
+}
+
+void TnLivroApuracaoICMS2::ImprimirPeriodo() {
+    FiltrarMovimento(cdsEntrada.get());
+    FiltrarMovimento(cdsSaida.get());
+    ImprimirEntradasSaidas();
+    ImprimirEntradas();
+    ImprimirSaidas();
+    FimDePagina();
+    ImprimirApuracao();
+    ImprimirInfoCompl();
+    ImprimirSubTributEDifalFCP();
+}
+
+void TnLivroApuracaoICMS2::ImprimirCabecalhoColunas() {
+    if (FTipoCabecalho2 == 1) {
+        RepPrintSection(8);
+        RepPrintSection(14);
+    } else if (FTipoCabecalho2 == 7) {
+        FTipoCabecalho2 = 8;
+    }
+}
+
+// ---- entries and exits ----
+
+void TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(bool branco) {
+    if (branco) {
+        TnLivro::ImprimirPeriodoSemMovimentacao(true);
+        return;
+    }
+    FimDePagina();
+    RepParam("pTexto", "");
+    RepParam("pTipoMovimento", FTituloSemMovimento);
+    RepPrintSection(8);
+    RepPrintSection(13);
+    FTipoCabecalho2 = 0;
+    TnLivro::ImprimirPeriodoSemMovimentacao(false);
+    Rep()->SetCSLIsPageEnd(true);
+}
+
+void TnLivroApuracaoICMS2::ImprimirSemMovimento(const std::string& titulo) {
+    FTituloSemMovimento = titulo;
+    ImprimirPeriodoSemMovimentacao(false);
+}
+
+void TnLivroApuracaoICMS2::ImprimirEntradasSaidas() {
+    if (cdsEntrada->IsEmpty() && cdsSaida->IsEmpty()) {
+        if (FImpMovimento == 1) {
+            ImprimirSemMovimento("E N T R A D A S");
+            ImprimirSemMovimento("S A Í D A S");
+        } else {
+            ImprimirSemMovimento(kEntradasSaidas);
+        }
+    }
+    if (FImpMovimento == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+}
+
+void TnLivroApuracaoICMS2::ImprimirEntradas() {
+    if (cdsEntrada->IsEmpty()) return;
+    LimparParametros();
+    FTipoCabecalho2 = 1;
+    RepParam("pTipoOp", "Crédito");
+    RepParam("pTipoImposto", "Creditado");
+    if (FImpMovimento == 1) RepParam("pTipoMovimento", "E N T R A D A S");
+    ListarMovimento2(cdsEntrada.get(), "Total Geral Entradas");
+    if (FImpMovimento == 1) RepPrintSection(21);
+    FTipoCabecalho2 = 0;
+}
+
+void TnLivroApuracaoICMS2::ImprimirSaidas() {
+    if (cdsSaida->IsEmpty()) {
+        if (FImpMovimento == 2) RepPrintSection(21);
+        return;
+    }
+    LimparParametros();
+    FTipoCabecalho2 = 1;
+    RepParam("pTipoOp", "Débito");
+    RepParam("pTipoImposto", "Debitado");
+    if (FImpMovimento == 1) {
+        RepParam("pTipoMovimento", "S A Í D A S");
+        FimDePagina();
+    } else if (Rep()->DelphiCanPrintSection(std::vector<int>{8, 1, 14, 1, 9, 1}) || Rep()->SuppressPageEnd) {
+        if (!cdsEntrada->IsEmpty()) {
+            RepPrintSection(8);
+            RepPrintSection(14);
+        }
+    } else {
+        FimDePagina();
+    }
+    ListarMovimento2(cdsSaida.get(), "Total Geral Saídas");
+    RepPrintSection(21);
+    FTipoCabecalho2 = 0;
+}
+
+void TnLivroApuracaoICMS2::ListarMovimento2(TnClientDataSet* cds, const std::string& totalGeral) {
+    TMapMovimento* m = cds->PegarMapa<TMapMovimento>();
+    TMapCFOP* c = curCFOP->PegarMapa<TMapCFOP>();
+    TRecTotalICMS grupos[3], geral, linha;
+    static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
+    cds->First();
+    while (!cds->Eof()) {
+        const double v = m->VALORTOTAL->AsFloat();
+        switch (m->CODIGOOPERACAOFIS->AsInteger()) {
+            case 560: linha.ValorContabil = v; break;
+            case 561: linha.BaseCalculo = v; break;
+            case 562: linha.ValorImposto = v; break;
+            case 563: linha.Isentas = v; break;
+            case 564: linha.Outras = v; break;
+            default: break;
+        }
+        const std::string antigo = m->CODIGOCFOP->AsString();
+        cds->Next();
+        const bool fim = cds->Eof();
+        const std::string novo = fim ? "" : m->CODIGOCFOP->AsString();
+        if (fim || novo != antigo) {
+            // A CFOP missing from the register shows no description or account.
+            const bool achou = curCFOP->FindKey({StrToIntDef(antigo, 0)});
+            ImprimirQuebrando(antigo, achou ? c->DescrCFOP->AsString() : "", linha, 9,
+                              achou ? c->ContaCtbLivro->AsString() : "", false);
+            const int g = GrupoCFOP(antigo);
+            if (g >= 0) grupos[g].Somar(linha);
+            geral.Somar(linha);
+            linha = TRecTotalICMS{};
+        }
+        if (!fim && !novo.empty() && !antigo.empty() && novo[0] == antigo[0]) continue;
+        const int g = GrupoCFOP(antigo);
+        if (g >= 0 && grupos[g].TemValor()) ImprimirQuebrando("***", kTotais[g], grupos[g], 9, "", true);
+    }
+    if (geral.TemValor()) ImprimirQuebrando("***", totalGeral, geral, 9, "", true);
+}
+
+void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const std::string& descricao,
+                                             const TRecTotalICMS& t, int banda, const std::string& conta, bool negrito) {
+    TStringList* lista = StrLista();
+    lista->Clear();
+    lista->SetText(descricao);
+    if (Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
+    if (lista->Count() == 0) lista->Add("");
+    const int n = lista->Count();
+    for (int i = 0; i < n; ++i) {
+        if (i == 0) {
+            if (!Rep()->DelphiCanPrintSection(std::vector<int>{banda, n}) && !Rep()->SuppressPageEnd)
+                Rep()->SetCSLIsPageEnd(true);
+            RepParam("pContaCtb", conta);
+            RepParam("pCodigoCFOP", codigo);
+        }
+        RepParam("pDescrCFOP", lista->Strings(i));
+        if (i == n - 1) EscreverValores(t);
+        if (ModeloImpressao() == 1)
+            for (const char* e : {"pDescrCFOP", "pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras"})
+                Rep()->LabelByName(e)->Font.Bold = negrito;
+        if (!Rep()->DelphiCanPrintSection(std::vector<int>{10, 2})) {
+            RepPrintSection(21);
+            Rep()->SetCSLIsPageEnd(true);
+        }
+        RepPrintSection(banda);
+        if (i == 0) LimparParametros();
+    }
+    LimparParametros();
+}
+
+// ---- the assessment and the state debits ----
+
+void TnLivroApuracaoICMS2::ImprimirApuracao() {
+    TField* fCodigo = cdsApuracao->FieldByName("CodigoOperacao");
+    TField* fDescricao = cdsApuracao->FieldByName("Descricao");
+    TField* fValor = cdsApuracao->FieldByName("Valor");
+    RepParam("pTipoMovimento", "");
+    cdsApuracao->First();
+    while (!cdsApuracao->Eof()) {
+        if (fValor->IsNull()) {
+            ImprimirTituloApuracao(fDescricao->AsString());
+            cdsApuracao->Next();
+            continue;
+        }
+        RepParam("pValor", "");
+        RepParam("pAuxiliar", "");
+        RepParam("pTexto", fDescricao->AsString());
+        const double codigo = fCodigo->AsFloat();
+        if (codigo >= FPerfilICMS2.AuxiliarDe && codigo <= FPerfilICMS2.AuxiliarAte)
+            RepParam("pAuxiliar", Valor(fValor->AsFloat()));
+        else
+            RepParam("pValor", Valor(fValor->AsFloat()));
+        RepPrintSection(11);
+        ImprimirOutrasOperacoes(codigo);
+        cdsApuracao->Next();
+        if (cdsApuracao->Eof()) RepPrintSection(12);
+    }
+    FTipoCabecalho2 = 0;
+}
+
+void TnLivroApuracaoICMS2::ImprimirTituloApuracao(const std::string& titulo) {
+    RepParam("pTipoResumo", titulo);
+    RepParam("pTexto", "Descrição");
+    RepParam("pAuxiliar", "");
+    RepParam("pValor", "Valor");
+    FTipoCabecalho2 = 0;
+    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 12, 1, 11, 1})) Rep()->SetCSLIsPageEnd(true);
+    if (ModeloImpressao() == 1) {
+        Rep()->LabelByName("pTexto")->Font.Bold = true;
+        Rep()->LabelByName("pValor")->Font.Bold = true;
+    }
+    RepPrintSection(10);
+    RepPrintSection(11);
+    RepPrintSection(12);
+    FTipoCabecalho2 = 8;
+    Rep()->LabelByName("pTexto")->Font.Bold = false;
+    Rep()->LabelByName("pValor")->Font.Bold = false;
+}
+
+void TnLivroApuracaoICMS2::ImprimirInfoCompl() {
+    TField* fData = cdsRecolhimento->FieldByName("DataVencimento");
+    TField* fCodigo = cdsRecolhimento->FieldByName("CodigoImposto");
+    TField* fValor = cdsRecolhimento->FieldByName("ValorDebito");
+    if (cdsRecolhimento->IsEmpty()) {
+        RepPrintSection(21);
+    } else {
+        if (!Rep()->DelphiCanPrintSection(std::vector<int>{19, 1, 20, 1})) {
+            RepPrintSection(21);
+            Rep()->SetCSLIsPageEnd(true);
+        }
+        FTipoCabecalho2 = 7;
+        RepPrintSection(19);
+    }
+    for (cdsRecolhimento->First(); !cdsRecolhimento->Eof(); cdsRecolhimento->Next()) {
+        RepParam("pNumero", fCodigo->AsString());
+        RepParam("pData", fData->AsString());
+        RepParam("pValor", Valor(fValor->AsFloat()));
+        RepParam("pOrigem", "");
+        RepPrintSection(20);
+    }
+    FTipoCabecalho2 = 0;
+}
+
+// ---- the quadros of the states: their lines wrap ----
+
+void TnLivroApuracaoICMS2::ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) {
+    RepParam(tipo == 13 ? "pTexto" : "pTextoM", texto);
+    RepParam("pValor", Valor(valor));
+    TStringList lista;
+    lista.SetText(texto);
+    if (Length(lista.Text()) > FPerfilICMS2.LimiteLinhaQuadro) Rep()->WrapText(&lista, Rep()->LabelByName("pTexto"), true, true);
+    for (int i = 0; i < lista.Count(); ++i) {
+        RepParam("pTexto", lista.Strings(i));
+        if (i > 0) RepParam("pValor", "");
+        RepParam("pAuxiliar", "");
+        RepPrintSection(11);
+    }
+}
+
+std::string TnLivroApuracaoICMS2::GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) {
+    const std::string quadro = tipo == 13 ? "SUBSTITUIÇÃO TRIBUTÁRIA" : "DIFAL/FCP";
+    if (uf == Estado()) return "ICMS - " + quadro + " NO ESTADO";
+    const std::string nome = NomeEstado(uf);
+    return "ICMS - " + quadro + " OUTROS ESTADOS" + (nome.empty() ? "" : "  -  " + nome);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The ICMS assessment book of the second generation (book type 6): per
+// establishment and assessed ICMS period, the entries and the exits from the
+// totals by CFOP with their subtotals, the quadros of the state's assessment
+// provider (with the manual operations under their lines), the state debits
+// and the tax-substitution and DIFAL/FCP quadros. The numbering, terms, two
+// passes and the quadros of the states are the first generation's; a state's
+// book gives its provider, its checks and its manual operations.
+#include <string>
+
+#include "TnLivroApuracaoICMS.h"
+
+// A movement row of the totals by CFOP.
+class TMapMovimento : public TnMapa {
+public:
+    TField* CODIGOCFOP = nullptr;
+    TField* CODIGOOPERACAOFIS = nullptr;
+    TField* VALORTOTAL = nullptr;
+    std::vector<TCampo> Campos() override {
+        return {{"CODIGOCFOP", &CODIGOCFOP}, {"CODIGOOPERACAOFIS", &CODIGOOPERACAOFIS}, {"VALORTOTAL", &VALORTOTAL}};
+    }
+};
+
+// A CFOP of the establishment's register.
+class TMapCFOP : public TnMapa {
+public:
+    TField* CodigoCFOP = nullptr;
+    TField* DescrCFOP = nullptr;
+    TField* ContaCtbLivro = nullptr;
+    std::vector<TCampo> Campos() override {
+        return {{"CodigoCFOP", &CodigoCFOP}, {"DescrCFOP", &DescrCFOP}, {"ContaCtbLivro", &ContaCtbLivro}};
+    }
+};
+
+// What a state's second-generation book sets.
+struct TnPerfilICMS2 {
+    // The state's assessment provider and the origin key of its debits.
+    std::string ClasseApuracao;
+    std::string ChaveOrigemDebito;
+    // The codes whose values show in the auxiliary column.
+    int AuxiliarDe = 23290;
+    int AuxiliarAte = 23330;
+    // A quadro line longer than this (with its line break) is wrapped.
+    int LimiteLinhaQuadro = 60;
+};
+
+class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
+public:
+    explicit TnLivroApuracaoICMS2(TnrwReport* _ARep);
+    ~TnLivroApuracaoICMS2() override;
+
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    void ValidarParametros() override;
+    void InicioPassada() override;
+    void ProvedoresCriados() override;
+    void AntesEstabelecimento() override;
+    void PrepararPeriodo() override;
+    void ImprimirPeriodo() override;
+    void ImprimirCabecalhoColunas() override;
+    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    bool UsaEspacoReservado() const override { return false; }
+    void LiberarModulos() override;
+    void FimPassada() override;
+    void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
+    std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
+
+    // ---- the state's hooks ----
+    // Every establishment of the run may be printed by this book (raise to stop).
+    virtual void ValidarOpcaoEstabelecimentos() {}
+    // The manual operations of the period, and of one operation code.
+    virtual void CriarCurOutraOperacao() {}
+    virtual void ImprimirOutrasOperacoes(double /*codigo*/) {}
+
+    // ---- the steps ----
+    void ImprimirEntradasSaidas();
+    void ImprimirEntradas();
+    void ImprimirSaidas();
+    void ImprimirApuracao();
+    void ImprimirTituloApuracao(const std::string& titulo);
+    void ImprimirInfoCompl();
+    void ImprimirQuebrando(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, int banda,
+                           const std::string& conta, bool negrito);
+    void ImprimirSemMovimento(const std::string& titulo);
+
+    TnPerfilICMS2 FPerfilICMS2;
+
+private:
+    // The movement rows of one listing with their group totals.
+    void ListarMovimento2(TnClientDataSet* cds, const std::string& totalGeral);
+    void CriarCurMovimento(TnClientDataSetPtr& cds, const std::string& digitos);
+    void FiltrarMovimento(TnClientDataSet* cds);
+    void CriarCurRecolhimento();
+    void Liberar2();
+
+    std::unique_ptr<TnDMPowerParam> FDM;
+    TnClientDataSet* cdsApuracao = nullptr;  // FDM's
+    TnClientDataSetPtr curCFOP, cdsEntrada, cdsSaida, cdsRecolhimento;
+    int FImpMovimento = 0;
+    int FTipoCabecalho2 = 0;
+    std::string FTituloSemMovimento;
+};

@@ -1,0 +1,240 @@
+// What the second-generation ICMS books share, run on each built book: the
+// movement from the totals by CFOP, the state's assessment quadros, the
+// state debits of the book's origin key, and the terms of each
+// establishment.
+#include <gtest/gtest.h>
+
+#include "LivroTeste.h"
+#include "NrwTestHost.h"
+
+using nrwteste::THostTeste;
+using nrwteste::TResultado;
+
+namespace {
+
+struct Livro {
+    std::string plugin, uf, classe, chave;
+    bool operacoesManuais;
+};
+
+void Estados(nrwteste::TBancoTemporario& b) {
+    b.Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('MT', 'Mato Grosso', '1'), "
+          "('MA', 'Maranhão', '1')");
+}
+
+void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
+
+class LivroICMS2 : public ::testing::TestWithParam<Livro> {
+protected:
+    THostTeste host{GetParam().plugin};
+
+    void SetUp() override {
+        const Livro& l = GetParam();
+        auto& b = host.Banco();
+        b.Empresa(1, "Empresa Um");
+        Estados(b);
+        b.Estab(1, 1, "Matriz", l.uf);
+        b.Sql("INSERT INTO OPCAOICMSMT (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, APURAICMSMT) VALUES (1, 1, '2024-01-01', 1);"
+              "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, FRENTEVERSO, "
+              "TIPOIMPNUMERACAO) VALUES (1, 1, 6, 1, 1, 0, 1);"
+              "INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+              "(1, 1, 1, '2025-02-01', '2025-02-28'), (1, 1, 1, '2025-03-01', '2025-03-31');"
+              "INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, CONTACTBLIVRO) VALUES "
+              "(1, 1, 1102, 'Compra para comercialização', '1150'), (1, 1, 5102, 'Venda de mercadoria', '3110');");
+        // February: 1102 and, not in the register, 1949; exits of 5102.
+        Total("2025-02-01", "2025-02-28", 1102, {1000, 1000, 120, 0, 0});
+        Total("2025-02-01", "2025-02-28", 1949, {50, 0, 0, 0, 50});
+        Total("2025-02-01", "2025-02-28", 5102, {2000, 2000, 340, 0, 0});
+        Quadro("2025-02-01", {{0, "DÉBITO DO IMPOSTO", -1},
+                              {29705, "Outros débitos", 30},
+                              {23290, "Total dos débitos", 370},
+                              {23331, "Saldo devedor", 250}});
+        Quadro("2025-03-01", {{0, "DÉBITO DO IMPOSTO", -1}});
+        b.Sql("INSERT INTO OUTRAOPERACAOICMSMT (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+              "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 1, 29705, '2025-02-10', 1, 10, 'Estorno A'), "
+              "(1, 1, 29705, '2025-02-11', 2, 20, 'Estorno B'), (1, 1, 29700, '2025-02-11', 1, 5, 'Outro código');"
+              "INSERT INTO DEBITOESTADUAL (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, CHAVEORIGEM, VALORDEBITO, "
+              "DATAVENCIMENTO) VALUES (1, 1, '2025-02-28', 1112, '" + l.chave + "', 250, '2025-03-10'), "
+              "(1, 1, '2025-02-28', 1113, 'FI-OUTRO', 99, '2025-03-10');");
+    }
+
+    void Total(const std::string& ini, const std::string& fim, int cfop, std::vector<double> valores) {
+        for (int k = 0; k < 5; ++k)
+            host.Banco().Sql("INSERT INTO TOTALCFOP (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, DATAFINAL, CODIGOCFOP, "
+                             "TIPOIMPOSTO, CODIGOOPERACAOFIS, VALORTOTAL) VALUES (1, 1, :i, :f, :c, 1, :o, :v)",
+                             {ini, fim, cfop, 560 + k, valores[static_cast<std::size_t>(k)]});
+    }
+    struct Q {
+        int codigo;
+        std::string descricao;
+        double valor;  // negative: a title
+    };
+    void Quadro(const std::string& periodo, const std::vector<Q>& linhas) {
+        int seq = 0;
+        for (const auto& q : linhas)
+            host.Banco().Sql("INSERT INTO DP_FISDPGERARICMS (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, "
+                             "CODIGOOPERACAO, DESCRICAO, VALOR) VALUES (:k, 1, 1, :p, :s, :c, :d, :v)",
+                             {GetParam().classe, periodo, ++seq, q.codigo, q.descricao,
+                              q.valor < 0 ? rtl::Variant() : rtl::Variant(q.valor)});
+    }
+
+    TResultado Rodar(nrwteste::TParams extra = {}, const std::string& estab = "") {
+        return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "31/03/2025"},
+                                                {"ReportFor", "1"}, {"pImprimirTermos", "0"}, {"pEstado", GetParam().uf},
+                                                {"pImprimirMovimento", "2"}},
+                                               extra),
+                             "1", estab);
+    }
+
+    // "account|code|description|contábil|imposto" of the movement lines.
+    static std::vector<std::string> Linhas(const TResultado& r) {
+        std::vector<std::string> out;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 9)
+                out.push_back(b->Var("pContaCtb") + "|" + b->Var("pCodigoCFOP") + "|" + b->Var("pDescrCFOP") + "|" +
+                              b->Var("pValorContabil") + "|" + b->Var("pValorImposto"));
+        return out;
+    }
+    // The quadros: "10:title", "11:text=value|aux", "12", "19", "20:code|date|value".
+    static std::vector<std::string> Quadros(const TResultado& r) {
+        std::vector<std::string> out;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 10) out.push_back("10:" + b->Var("pTipoResumo"));
+            if (b->banda == 11) out.push_back("11:" + b->Var("pTexto") + "=" + b->Var("pValor") + "|" + b->Var("pAuxiliar"));
+            if (b->banda == 12) out.push_back("12");
+            if (b->banda == 19) out.push_back("19");
+            if (b->banda == 20) out.push_back("20:" + b->Var("pNumero") + "|" + b->Var("pData") + "|" + b->Var("pValor"));
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_P(LivroICMS2, MovementByCfopWithAMissingCfopLeftBlank) {
+    auto r = Rodar({{"pDataFinal", "28/02/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r), (std::vector<std::string>{
+                             "1150|1102|Compra para comercialização|1.000,00|120,00",
+                             // Not in the register: no description or account of another row.
+                             "|1949||50,00|0,00",
+                             "|***|Total No Estado|1.050,00|120,00",
+                             "|***|Total Geral Entradas|1.050,00|120,00",
+                             "3110|5102|Venda de mercadoria|2.000,00|340,00",
+                             "|***|Total No Estado|2.000,00|340,00",
+                             "|***|Total Geral Saídas|2.000,00|340,00",
+                         }));
+}
+
+TEST_P(LivroICMS2, QuadrosManualOperationsAndStateDebits) {
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> esperado = {"10:DÉBITO DO IMPOSTO", "11:Descrição=Valor|", "12", "11:Outros débitos=30,00|"};
+    if (GetParam().operacoesManuais) {
+        esperado.push_back("11:        Estorno A=|10,00");
+        esperado.push_back("11:        Estorno B=|20,00");
+    }
+    for (const char* s : {"11:Total dos débitos=|370,00", "11:Saldo devedor=250,00|", "12", "19", "20:1112|10/03/2025|250,00",
+                          // March: a title only, without closing rule; the debits are the run's.
+                          "10:DÉBITO DO IMPOSTO", "11:Descrição=Valor|", "12", "19", "20:1112|10/03/2025|250,00"})
+        esperado.push_back(s);
+    EXPECT_EQ(Quadros(r), esperado);
+    // March has no movement: one page under the joined title.
+    int semMovimento = 0;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 13 && b->Var("pTexto") == "P E R Í O D O    S E M    M O V I M E N T O") ++semMovimento;
+    EXPECT_EQ(semMovimento, 1);
+}
+
+TEST_P(LivroICMS2, EachEstablishmentsTermsCarryItsOwnDatesAndNumberingGoesOn) {
+    host.Banco().Estab(1, 2, "Filial", GetParam().uf);
+    host.Banco().Sql(
+        "UPDATE ESTAB SET DATAENCERATIV = '2025-03-20' WHERE CODIGOESTAB = 2;"
+        "UPDATE ESTAB SET DATAINICIOATIV = '2025-02-10' WHERE CODIGOESTAB = 1;"
+        "INSERT INTO OPCAOICMSMT (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, APURAICMSMT) VALUES (1, 2, '2024-01-01', 1);"
+        "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, FRENTEVERSO, "
+        "TIPOIMPNUMERACAO) VALUES (1, 2, 6, 1, 1, 0, 1);"
+        "INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+        "(1, 2, 1, '2025-03-01', '2025-03-31');");
+    host.Respostas = {0};
+    auto r = Rodar({{"pImprimirTermos", "1"}, {"pAtualizarControleLivro", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    ASSERT_EQ(r.Trace().UltimaPassada(), 2);
+    std::vector<std::string> termos;
+    for (const auto* t : r.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo))
+        if (t->passada == 2) termos.push_back(t->Var("pCodigoEstab") + ":" + t->Var("pDataInicial") + "-" + t->Var("pDataFinal"));
+    EXPECT_EQ(termos, (std::vector<std::string>{"1:10/02/2025-31/03/2025", "1:10/02/2025-31/03/2025",
+                                                "2:01/02/2025-20/03/2025", "2:01/02/2025-20/03/2025"}));
+    const auto paginas = nrwteste::PaginasDoLivro(r);
+    ASSERT_FALSE(paginas.empty());
+    EXPECT_EQ(paginas.front().substr(0, 2), "A1");
+    EXPECT_EQ(paginas.back().substr(0, 2), "E1");
+
+    // The numbering written back goes on in the next run.
+    host.Respostas = {0};
+    auto r2 = Rodar({{"pAtualizarControleLivro", "1"}}, "1");
+    ASSERT_FALSE(r2.Falhou()) << r2.Erro();
+    const auto seguintes = nrwteste::PaginasDoLivro(r2);
+    ASSERT_FALSE(seguintes.empty());
+    // The book of the first establishment closed on its closing term's sheet.
+    std::string encerramento;
+    for (const auto& p : paginas)
+        if (p.rfind("E1/", 0) == 0 && encerramento.empty()) encerramento = p.substr(3);
+    ASSERT_FALSE(encerramento.empty());
+    EXPECT_EQ(seguintes.front(), "1/" + std::to_string(std::stoi(encerramento) + 1));
+}
+
+TEST_P(LivroICMS2, PrintModelsZeroOneAndTwo) {
+    // 2 has no meaning of its own: the text terms, as 0.
+    for (const auto& [modelo, termo] : std::vector<std::pair<std::string, std::string>>{
+             {"0", "rpOpeningClosingTerms"}, {"1", "rpOpeningClosingTermsGrafico"}, {"2", "rpOpeningClosingTerms"}}) {
+        SCOPED_TRACE("ReportFor " + modelo);
+        auto r = Rodar({{"ReportFor", modelo}, {"pImprimirTermos", "1"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const auto modulos = r.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo);
+        ASSERT_FALSE(modulos.empty());
+        EXPECT_EQ(modulos.front()->texto, termo);
+        EXPECT_EQ(Linhas(r).size(), 7u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS2,
+                         ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true}),
+                         [](const auto& i) { return i.param.plugin; });
+
+// MT checks every establishment's option before printing.
+TEST(LivroICMSMT, AnEstablishmentWithoutTheOptionStopsTheRun) {
+    struct Caso {
+        const char* nome;
+        const char* opcoes;  // rows of OPCAOICMSMT
+        std::string erro;
+    };
+    const Caso casos[] = {
+        {"the last without option", "(1, 1, '2024-01-01', 1)", "Estabelecimento Filial, não está configurada para apurar ICMS/MT!"},
+        {"an option given up", "(1, 1, '2024-01-01', 1), (1, 2, '2024-01-01', 1), (1, 2, '2025-01-01', 0)",
+         "Estabelecimento Filial, não está configurada para apurar ICMS/MT!"},
+        {"an option later than the run", "(1, 1, '2024-01-01', 1), (1, 2, '2025-06-01', 1)",
+         "Estabelecimento Filial, não está configurada para apurar ICMS/MT!"},
+        {"both with option", "(1, 1, '2024-01-01', 1), (1, 2, '2024-01-01', 1)", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        THostTeste host{"frIcmsLedgerMT"};
+        auto& b = host.Banco();
+        b.Empresa(1, "Empresa Um");
+        Estados(b);
+        b.Estab(1, 1, "Matriz", "MT");
+        b.Estab(1, 2, "Filial", "MT");
+        b.Sql(std::string("INSERT INTO OPCAOICMSMT (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, APURAICMSMT) VALUES ") + c.opcoes +
+              ";INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+              "(1, 1, 1, '2025-02-01', '2025-02-28');");
+        auto r = host.Executar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}, {"pEstado", "MT"}});
+        if (c.erro.empty()) {
+            EXPECT_FALSE(r.Falhou()) << r.Erro();
+            continue;
+        }
+        EXPECT_TRUE(r.Falhou());
+        EXPECT_EQ(r.Erro(), c.erro);
+        EXPECT_TRUE(r.Bandas().empty());
+    }
+}

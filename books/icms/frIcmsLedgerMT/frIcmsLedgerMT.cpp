@@ -1,0 +1,74 @@
+#include "frIcmsLedgerMT.h"
+
+#include "Exception.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "Nutilicmsmt.h"
+#include "SysUtils.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+TfrIcmsLedgerMT::TfrIcmsLedgerMT(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
+    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMT";
+    FPerfilICMS2.ChaveOrigemDebito = "FI-ICMSMTFIEF";
+    FPerfilICMS.EstadoDosQuadros = "MT";
+}
+
+TfrIcmsLedgerMT::~TfrIcmsLedgerMT() { Nutildb::DestruirSQL(curOutraOper); }
+
+// Each establishment is checked on its own row: its terms keep their own dates.
+void TfrIcmsLedgerMT::ValidarOpcaoEstabelecimentos() {
+    TnClientDataSet* estab = CdsEstab();
+    TnUtilICMSMT* mt = Nutilicmsmt::ControleICMSMT();
+    for (estab->First(); !estab->Eof(); estab->Next()) {
+        mt->SetCodigoEmpresa(estab->FieldByName("CodigoEmpresa")->AsInteger());
+        mt->SetCodigoEstab(estab->FieldByName("CodigoEstab")->AsInteger());
+        mt->SetDataFinal(DataFinal());
+        if (!mt->EhOptanteICMSMT())
+            throw Exception("Estabelecimento " + estab->FieldByName("NomeEstab")->AsString() +
+                            ", não está configurada para apurar ICMS/MT!");
+    }
+    estab->First();
+}
+
+void TfrIcmsLedgerMT::CriarCurOutraOperacao() {
+    const TVariantArray v = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
+                             Variant::FromDate(PeriodoFinal())};
+    if (curOutraOper) {
+        Nutildb::RefreshSQL(curOutraOper, v, true);
+        return;
+    }
+    curOutraOper = Nutildb::ExecutarSQL(
+        "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSMT WHERE "
+        "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL "
+        "AND (CODIGOOPERACAOFIS = " + Nutil::ValorParaSQL(Variant(29725.0), TFieldType::ftFloat) +
+            " OR  CODIGOOPERACAOFIS = " + Nutil::ValorParaSQL(Variant(29705.0), TFieldType::ftFloat) +
+            " OR  CODIGOOPERACAOFIS = " + Nutil::ValorParaSQL(Variant(29710)) + ") ORDER BY CODIGOOPERACAOFIS",
+        v);
+}
+
+void TfrIcmsLedgerMT::ImprimirOutrasOperacoes(double codigo) {
+    curOutraOper->CancelRange();
+    curOutraOper->SetRange({codigo}, {codigo});
+    TField* fValor = curOutraOper->FieldByName("VALOROUTRAOPERACAOFIS");
+    TField* fObs = curOutraOper->FieldByName("OBSERVOUTRAOPERACAOFIS");
+    for (curOutraOper->First(); !curOutraOper->Eof(); curOutraOper->Next()) {
+        RepParam("pTexto", std::string(8, ' ') + fObs->AsString());
+        RepParam("pValor", "");
+        RepParam("pAuxiliar", FormatFloat("#,##0.00", fValor->AsFloat()));
+        RepPrintSection(11);
+    }
+}
+
+void TfrIcmsLedgerMT::FimPassada() {
+    Nutildb::DestruirSQL(curOutraOper);
+    TnLivroApuracaoICMS2::FimPassada();
+}
+
+void TfrIcmsLedgerMT::LiberarModulos() {
+    Nutildb::DestruirSQL(curOutraOper);
+    TnLivroApuracaoICMS2::LiberarModulos();
+}
+
+NRW_REGISTRAR_CLASSE(TfrIcmsLedgerMT)
