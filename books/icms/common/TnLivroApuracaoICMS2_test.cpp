@@ -199,10 +199,11 @@ TEST_P(LivroICMS2, PrintModelsZeroOneAndTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS2,
-                         ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true}),
+                         ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true},
+                                           Livro{"frIcmsLedgerMA", "MA", "TnFisDPGerarICMSMA", "FI-ICMSMAFIEF", false}),
                          [](const auto& i) { return i.param.plugin; });
 
-// MT checks every establishment's option before printing.
+// MT checks every establishment's option before printing; MA checks none.
 TEST(LivroICMSMT, AnEstablishmentWithoutTheOptionStopsTheRun) {
     struct Caso {
         const char* nome;
@@ -237,4 +238,21 @@ TEST(LivroICMSMT, AnEstablishmentWithoutTheOptionStopsTheRun) {
         EXPECT_EQ(r.Erro(), c.erro);
         EXPECT_TRUE(r.Bandas().empty());
     }
+}
+
+TEST(LivroICMSMA, PrintsEveryEstablishmentWithoutAnOptionCheck) {
+    THostTeste host{"frIcmsLedgerMA"};
+    auto& b = host.Banco();
+    b.Empresa(1, "Empresa Um");
+    Estados(b);
+    b.Estab(1, 1, "Matriz", "MA");
+    b.Estab(1, 2, "Filial", "MA");
+    b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+          "(1, 1, 1, '2025-02-01', '2025-02-28'), (1, 2, 1, '2025-02-01', '2025-02-28');");
+    auto r = host.Executar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}, {"pEstado", "MA"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> estabs;
+    for (const auto* c : r.Bandas())
+        if (c->banda == 1 && (estabs.empty() || estabs.back() != c->Var("pNomeEstab"))) estabs.push_back(c->Var("pNomeEstab"));
+    EXPECT_EQ(estabs, (std::vector<std::string>{"Matriz", "Filial"}));
 }
