@@ -21,6 +21,7 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfil.BandaFechamento = 21;
     FPerfil.BandaTesteFim = 21;
     FPerfil.FechamentoEmTodosModelos = true;
+    FPerfil.Diagonal.PrimeiraLinha = 2;
     FPerfilICMS.EstadosRecusados = {};
     FPerfilICMS.QuebraMes = TnQuebraMes::Nenhuma;
     FPerfilICMS.ComDetalhe = false;

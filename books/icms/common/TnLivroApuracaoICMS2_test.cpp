@@ -139,11 +139,22 @@ TEST_P(LivroICMS2, QuadrosManualOperationsAndStateDebits) {
                           "10:DÉBITO DO IMPOSTO", "11:Descrição=Valor|", "12", "19", "20:1112|10/03/2025|250,00"})
         esperado.push_back(s);
     EXPECT_EQ(Quadros(r), esperado);
-    // March has no movement: one page under the joined title.
-    int semMovimento = 0;
-    for (const auto* b : r.Bandas())
-        if (b->banda == 13 && b->Var("pTexto") == "P E R Í O D O    S E M    M O V I M E N T O") ++semMovimento;
+    // March has no movement: one page under the joined title, its diagonal
+    // from the second row (23 bands before the caption, the first empty).
+    int semMovimento = 0, antes = 0;
+    std::string titulo;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 8 && b->Var("pTexto").empty()) titulo = b->Var("pTipoMovimento");
+        if (b->banda != 13) continue;
+        if (b->Var("pTexto") == "P E R Í O D O    S E M    M O V I M E N T O") {
+            ++semMovimento;
+            break;
+        }
+        ++antes;
+    }
     EXPECT_EQ(semMovimento, 1);
+    EXPECT_EQ(antes, 24);
+    EXPECT_EQ(titulo, "E N T R A D A S / S A Í D A S");
 }
 
 TEST_P(LivroICMS2, EachEstablishmentsTermsCarryItsOwnDatesAndNumberingGoesOn) {
