@@ -22,6 +22,8 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfil.BandaTesteFim = 21;
     FPerfil.FechamentoEmTodosModelos = true;
     FPerfil.Diagonal.PrimeiraLinha = 2;
+    // Print model 2 is a text model like any other.
+    FPerfil.ValorCabecalho144 = false;
     FPerfilICMS.EstadosRecusados = {};
     FPerfilICMS.QuebraMes = TnQuebraMes::Nenhuma;
     FPerfilICMS.ComDetalhe = false;

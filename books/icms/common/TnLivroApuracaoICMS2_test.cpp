@@ -209,6 +209,40 @@ TEST_P(LivroICMS2, PrintModelsZeroOneAndTwo) {
     }
 }
 
+TEST_P(LivroICMS2, StateQuadrosWrapTheirLongLines) {
+    const std::string curta(53, 'x');  // "01 - " and 53: 58 characters
+    const std::string longa = "ICMS retido por substituição tributária nas saídas destinadas a contribuintes de outros "
+                              "estados com inscrição de substituto tributário";
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, "
+                     "VALOR) VALUES (1, 1, '2025-02-01', :uf, 1, :c, 10), (1, 1, '2025-02-01', :uf, 2, :l, 20)",
+                     {GetParam().uf, curta, longa});
+    auto r = Rodar({{"pDataFinal", "28/02/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    bool quadro = false;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 10) quadro = b->Var("pTipoResumo") == "ICMS - SUBSTITUIÇÃO TRIBUTÁRIA NO ESTADO";
+        if (quadro && b->banda == 11) linhas.push_back(b->Var("pTexto") + "=" + b->Var("pValor"));
+    }
+    ASSERT_GE(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0], "01 - " + curta + "=10,00");
+    // The value on the first band of a wrapped line, the rest of its text below.
+    EXPECT_EQ(linhas[1].substr(0, 9), "02 - ICMS");
+    EXPECT_EQ(linhas[1].substr(linhas[1].size() - 6), "=20,00");
+    EXPECT_EQ(linhas.back().back(), '=');
+}
+
+TEST_P(LivroICMS2, AnEstablishmentWithoutAssessedPeriodsGetsOnlyAMessage) {
+    host.Banco().Sql("DELETE FROM PERIODOAPURADOFIS");
+    auto r = Rodar({{"pImprimirTermos", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_TRUE(r.Bandas().empty());
+    ASSERT_EQ(r.Mensagens().size(), 1u);
+    EXPECT_NE(r.Mensagens()[0].Texto.find("Não foi efetuada a apuração dos impostos estaduais no período (01/02/2025 a "
+                                          "31/03/2025)"),
+              std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS2,
                          ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true},
                                            Livro{"frIcmsLedgerMA", "MA", "TnFisDPGerarICMSMA", "FI-ICMSMAFIEF", false}),
