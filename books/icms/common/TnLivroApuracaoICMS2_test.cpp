@@ -243,6 +243,19 @@ TEST_P(LivroICMS2, AnEstablishmentWithoutAssessedPeriodsGetsOnlyAMessage) {
               std::string::npos);
 }
 
+TEST_P(LivroICMS2, TheMissingNumberingIsWarnedOncePerEstablishment) {
+    host.Banco().Sql("DELETE FROM CONTROLELIVRO");
+    host.Respostas = {0};
+    auto r = Rodar({{"pAtualizarControleLivro", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> avisos;
+    for (const auto& m : r.Mensagens()) avisos.push_back(m.Texto.substr(m.Texto.find(" : ") + 3));
+    // Two periods, one warning and its note of the default numbering.
+    EXPECT_EQ(avisos, (std::vector<std::string>{
+                          "Não foi encontrada a implantação da numeração das páginas para este livro.",
+                          "Adicionada implantação da numeração das páginas para este livro (valores padrão)."}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS2,
                          ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true},
                                            Livro{"frIcmsLedgerMA", "MA", "TnFisDPGerarICMSMA", "FI-ICMSMAFIEF", false}),
