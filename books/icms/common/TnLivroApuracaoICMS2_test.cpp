@@ -256,6 +256,18 @@ TEST_P(LivroICMS2, TheMissingNumberingIsWarnedOncePerEstablishment) {
                           "Adicionada implantação da numeração das páginas para este livro (valores padrão)."}));
 }
 
+TEST_P(LivroICMS2, SeparateBlocksOfEntriesAndExits) {
+    auto r = Rodar({{"pImprimirMovimento", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    // February: each block under its own title, the exits on a new page;
+    // March: a page without movement for each side.
+    std::vector<std::string> titulos;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 8) titulos.push_back(std::to_string(b->pagina) + ":" + b->Var("pTipoMovimento"));
+    EXPECT_EQ(titulos, (std::vector<std::string>{"1:E N T R A D A S", "2:S A Í D A S", "4:E N T R A D A S",
+                                                 "5:S A Í D A S"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS2,
                          ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true},
                                            Livro{"frIcmsLedgerMA", "MA", "TnFisDPGerarICMSMA", "FI-ICMSMAFIEF", false}),
