@@ -375,7 +375,7 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepParam(var, "");
     for (int i = 1; i <= linhas; ++i) {
         RepParam(var, std::string(static_cast<std::size_t>(passo * i), ' ') + "**");
-        RepPrintSection(FPerfil.BandaTexto);
+        if (i >= d.PrimeiraLinha) RepPrintSection(FPerfil.BandaTexto);
     }
     etiqueta->Alignment = 2;
     if (branco) {

@@ -39,6 +39,7 @@ struct TnDiagonal {
     int LinhasPaisagem = 15;
     int PassoPaisagem = 4;
     int PassoDepois = 0;  // the step of the rows after the caption; 0: the same as before it
+    int PrimeiraLinha = 1;  // the first row printed before the caption
 };
 
 struct TnPerfilLivro {

@@ -26,7 +26,7 @@ void InserirDemoIcms(TnConexaoSQLite& conexao);
 void InserirDemoIcmsSC(TnConexaoSQLite& conexao);
 // The ICMS of RS of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsRS(TnConexaoSQLite& conexao);
-// The ICMS of the MT branch of the demo (part of InserirDemoIcms).
+// The ICMS of the MT and MA branches of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsMT(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

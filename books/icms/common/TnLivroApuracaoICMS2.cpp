@@ -21,6 +21,9 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfil.BandaFechamento = 21;
     FPerfil.BandaTesteFim = 21;
     FPerfil.FechamentoEmTodosModelos = true;
+    FPerfil.Diagonal.PrimeiraLinha = 2;
+    // Print model 2 is a text model like any other.
+    FPerfil.ValorCabecalho144 = false;
     FPerfilICMS.EstadosRecusados = {};
     FPerfilICMS.QuebraMes = TnQuebraMes::Nenhuma;
     FPerfilICMS.ComDetalhe = false;
@@ -102,8 +105,13 @@ void TnLivroApuracaoICMS2::AntesEstabelecimento() {
     const TVariantArray v = {CodigoEmpresa(), CodigoEstab()};
     if (!curCFOP)
         curCFOP = Nutildb::ExecutarSQL(
-            "select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where {CHARACTER_LENGTH(cast(CODIGOCFOP as "
-            "varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB   = :pCodigoEstab order by CODIGOCFOP",
+            FPerfilICMS2.CFOPComoTexto
+                ? "select cast(CODIGOCFOP as varchar(10)) CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where "
+                  "{CHARACTER_LENGTH(cast(codigocfop as varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and "
+                  "CODIGOESTAB   = :pCodigoEstab order by CODIGOCFOP"
+                : "select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where {CHARACTER_LENGTH(cast(CODIGOCFOP as "
+                  "varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB   = :pCodigoEstab order by "
+                  "CODIGOCFOP",
             v);
     else
         Nutildb::RefreshSQL(curCFOP, v, true);
@@ -280,7 +288,8 @@ void TnLivroApuracaoICMS2::ListarMovimento2(TnClientDataSet* cds, const std::str
         const std::string novo = fim ? "" : m->CODIGOCFOP->AsString();
         if (fim || novo != antigo) {
             // A CFOP missing from the register shows no description or account.
-            const bool achou = curCFOP->FindKey({StrToIntDef(antigo, 0)});
+            const bool achou = FPerfilICMS2.CFOPComoTexto ? curCFOP->FindKey({antigo})
+                                                          : curCFOP->FindKey({StrToIntDef(antigo, 0)});
             ImprimirQuebrando(antigo, achou ? c->DescrCFOP->AsString() : "", linha, 9,
                               achou ? c->ContaCtbLivro->AsString() : "", false);
             const int g = GrupoCFOP(antigo);

@@ -42,6 +42,8 @@ struct TnPerfilICMS2 {
     int AuxiliarAte = 23330;
     // A quadro line longer than this (with its line break) is wrapped.
     int LimiteLinhaQuadro = 60;
+    // The CFOP register's code comes as text.
+    bool CFOPComoTexto = false;
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {

@@ -139,11 +139,22 @@ TEST_P(LivroICMS2, QuadrosManualOperationsAndStateDebits) {
                           "10:DÉBITO DO IMPOSTO", "11:Descrição=Valor|", "12", "19", "20:1112|10/03/2025|250,00"})
         esperado.push_back(s);
     EXPECT_EQ(Quadros(r), esperado);
-    // March has no movement: one page under the joined title.
-    int semMovimento = 0;
-    for (const auto* b : r.Bandas())
-        if (b->banda == 13 && b->Var("pTexto") == "P E R Í O D O    S E M    M O V I M E N T O") ++semMovimento;
+    // March has no movement: one page under the joined title, its diagonal
+    // from the second row (23 bands before the caption, the first empty).
+    int semMovimento = 0, antes = 0;
+    std::string titulo;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 8 && b->Var("pTexto").empty()) titulo = b->Var("pTipoMovimento");
+        if (b->banda != 13) continue;
+        if (b->Var("pTexto") == "P E R Í O D O    S E M    M O V I M E N T O") {
+            ++semMovimento;
+            break;
+        }
+        ++antes;
+    }
     EXPECT_EQ(semMovimento, 1);
+    EXPECT_EQ(antes, 24);
+    EXPECT_EQ(titulo, "E N T R A D A S / S A Í D A S");
 }
 
 TEST_P(LivroICMS2, EachEstablishmentsTermsCarryItsOwnDatesAndNumberingGoesOn) {
@@ -198,11 +209,71 @@ TEST_P(LivroICMS2, PrintModelsZeroOneAndTwo) {
     }
 }
 
+TEST_P(LivroICMS2, StateQuadrosWrapTheirLongLines) {
+    const std::string curta(53, 'x');  // "01 - " and 53: 58 characters
+    const std::string longa = "ICMS retido por substituição tributária nas saídas destinadas a contribuintes de outros "
+                              "estados com inscrição de substituto tributário";
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, "
+                     "VALOR) VALUES (1, 1, '2025-02-01', :uf, 1, :c, 10), (1, 1, '2025-02-01', :uf, 2, :l, 20)",
+                     {GetParam().uf, curta, longa});
+    auto r = Rodar({{"pDataFinal", "28/02/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    bool quadro = false;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 10) quadro = b->Var("pTipoResumo") == "ICMS - SUBSTITUIÇÃO TRIBUTÁRIA NO ESTADO";
+        if (quadro && b->banda == 11) linhas.push_back(b->Var("pTexto") + "=" + b->Var("pValor"));
+    }
+    ASSERT_GE(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0], "01 - " + curta + "=10,00");
+    // The value on the first band of a wrapped line, the rest of its text below.
+    EXPECT_EQ(linhas[1].substr(0, 9), "02 - ICMS");
+    EXPECT_EQ(linhas[1].substr(linhas[1].size() - 6), "=20,00");
+    EXPECT_EQ(linhas.back().back(), '=');
+}
+
+TEST_P(LivroICMS2, AnEstablishmentWithoutAssessedPeriodsGetsOnlyAMessage) {
+    host.Banco().Sql("DELETE FROM PERIODOAPURADOFIS");
+    auto r = Rodar({{"pImprimirTermos", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_TRUE(r.Bandas().empty());
+    ASSERT_EQ(r.Mensagens().size(), 1u);
+    EXPECT_NE(r.Mensagens()[0].Texto.find("Não foi efetuada a apuração dos impostos estaduais no período (01/02/2025 a "
+                                          "31/03/2025)"),
+              std::string::npos);
+}
+
+TEST_P(LivroICMS2, TheMissingNumberingIsWarnedOncePerEstablishment) {
+    host.Banco().Sql("DELETE FROM CONTROLELIVRO");
+    host.Respostas = {0};
+    auto r = Rodar({{"pAtualizarControleLivro", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> avisos;
+    for (const auto& m : r.Mensagens()) avisos.push_back(m.Texto.substr(m.Texto.find(" : ") + 3));
+    // Two periods, one warning and its note of the default numbering.
+    EXPECT_EQ(avisos, (std::vector<std::string>{
+                          "Não foi encontrada a implantação da numeração das páginas para este livro.",
+                          "Adicionada implantação da numeração das páginas para este livro (valores padrão)."}));
+}
+
+TEST_P(LivroICMS2, SeparateBlocksOfEntriesAndExits) {
+    auto r = Rodar({{"pImprimirMovimento", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    // February: each block under its own title, the exits on a new page;
+    // March: a page without movement for each side.
+    std::vector<std::string> titulos;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 8) titulos.push_back(std::to_string(b->pagina) + ":" + b->Var("pTipoMovimento"));
+    EXPECT_EQ(titulos, (std::vector<std::string>{"1:E N T R A D A S", "2:S A Í D A S", "4:E N T R A D A S",
+                                                 "5:S A Í D A S"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS2,
-                         ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true}),
+                         ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true},
+                                           Livro{"frIcmsLedgerMA", "MA", "TnFisDPGerarICMSMA", "FI-ICMSMAFIEF", false}),
                          [](const auto& i) { return i.param.plugin; });
 
-// MT checks every establishment's option before printing.
+// MT checks every establishment's option before printing; MA checks none.
 TEST(LivroICMSMT, AnEstablishmentWithoutTheOptionStopsTheRun) {
     struct Caso {
         const char* nome;
@@ -237,4 +308,21 @@ TEST(LivroICMSMT, AnEstablishmentWithoutTheOptionStopsTheRun) {
         EXPECT_EQ(r.Erro(), c.erro);
         EXPECT_TRUE(r.Bandas().empty());
     }
+}
+
+TEST(LivroICMSMA, PrintsEveryEstablishmentWithoutAnOptionCheck) {
+    THostTeste host{"frIcmsLedgerMA"};
+    auto& b = host.Banco();
+    b.Empresa(1, "Empresa Um");
+    Estados(b);
+    b.Estab(1, 1, "Matriz", "MA");
+    b.Estab(1, 2, "Filial", "MA");
+    b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+          "(1, 1, 1, '2025-02-01', '2025-02-28'), (1, 2, 1, '2025-02-01', '2025-02-28');");
+    auto r = host.Executar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}, {"pEstado", "MA"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> estabs;
+    for (const auto* c : r.Bandas())
+        if (c->banda == 1 && (estabs.empty() || estabs.back() != c->Var("pNomeEstab"))) estabs.push_back(c->Var("pNomeEstab"));
+    EXPECT_EQ(estabs, (std::vector<std::string>{"Matriz", "Filial"}));
 }

@@ -1,0 +1,5 @@
+#include "frIcmsLedgerMA.h"
+
+#include "nrwBaseDllReg.h"
+
+NRW_REGISTRAR_CLASSE(TfrIcmsLedgerMA)

@@ -1,0 +1,15 @@
+#pragma once
+// The ICMS assessment book of MA: the second-generation book with the MA
+// assessment, without option check or manual operations.
+#include "TnLivroApuracaoICMS2.h"
+
+class TfrIcmsLedgerMA : public TnLivroApuracaoICMS2 {
+public:
+    explicit TfrIcmsLedgerMA(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
+        FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMA";
+        FPerfilICMS2.ChaveOrigemDebito = "FI-ICMSMAFIEF";
+        FPerfilICMS2.CFOPComoTexto = true;
+        FPerfilICMS.EstadoDosQuadros = "MA";
+    }
+    std::string Versao() override { return "[versao: 1.1.96.0]"; }
+};
