@@ -28,5 +28,7 @@ void InserirDemoIcmsSC(TnConexaoSQLite& conexao);
 void InserirDemoIcmsRS(TnConexaoSQLite& conexao);
 // The ICMS of the MT and MA branches of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsMT(TnConexaoSQLite& conexao);
+// The ICMS of the ES branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsES(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

@@ -104,19 +104,21 @@ void TnLivroApuracaoICMS2::AntesEstabelecimento() {
     TnLivroApuracaoICMS::AntesEstabelecimento();
     const TVariantArray v = {CodigoEmpresa(), CodigoEstab()};
     if (!curCFOP)
-        curCFOP = Nutildb::ExecutarSQL(
-            FPerfilICMS2.CFOPComoTexto
-                ? "select cast(CODIGOCFOP as varchar(10)) CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where "
-                  "{CHARACTER_LENGTH(cast(codigocfop as varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and "
-                  "CODIGOESTAB   = :pCodigoEstab order by CODIGOCFOP"
-                : "select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where {CHARACTER_LENGTH(cast(CODIGOCFOP as "
-                  "varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB   = :pCodigoEstab order by "
-                  "CODIGOCFOP",
-            v);
+        curCFOP = Nutildb::ExecutarSQL(SQLCFOP(), v);
     else
         Nutildb::RefreshSQL(curCFOP, v, true);
     CriarCurMovimento(cdsEntrada, "'1', '2', '3'");
     CriarCurMovimento(cdsSaida, "'5', '6', '7'");
+}
+
+std::string TnLivroApuracaoICMS2::SQLCFOP() const {
+    return            FPerfilICMS2.CFOPComoTexto
+           ? "select cast(CODIGOCFOP as varchar(10)) CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where "
+             "{CHARACTER_LENGTH(cast(codigocfop as varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and "
+             "CODIGOESTAB   = :pCodigoEstab order by CODIGOCFOP"
+           : "select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where {CHARACTER_LENGTH(cast(CODIGOCFOP as "
+             "varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB   = :pCodigoEstab order by "
+             "CODIGOCFOP";
 }
 
 void TnLivroApuracaoICMS2::CriarCurMovimento(TnClientDataSetPtr& cds, const std::string& digitos) {
@@ -126,7 +128,11 @@ void TnLivroApuracaoICMS2::CriarCurMovimento(TnClientDataSetPtr& cds, const std:
         Nutildb::RefreshSQL(cds, v, true);
         return;
     }
-    const std::string sql =
+    cds = Nutildb::ExecutarSQL(SQLMovimento(digitos), v);
+}
+
+std::string TnLivroApuracaoICMS2::SQLMovimento(const std::string& digitos) const {
+    return
         "select DATAINICIAL, DATAFINAL, CAST(SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 4) as Integer) CODIGOCFOP, "
         "T.CODIGOOPERACAOFIS, cast(sum(T.VALORTOTAL) as numeric(14,2)) as VALORTOTAL from TOTALCFOP T where "
         "T.CODIGOEMPRESA = :pCodigoEmpresa and T.CODIGOESTAB   = :pCodigoEstab and T.DATAINICIAL >= :pDataInicial and "
@@ -135,7 +141,6 @@ void TnLivroApuracaoICMS2::CriarCurMovimento(TnClientDataSetPtr& cds, const std:
         ") and SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 1) IN (" + digitos +
         ") group by DATAINICIAL, DATAFINAL, SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 4), T.CODIGOOPERACAOFIS "
         "order by CAST(SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 4) as Integer)";
-    cds = Nutildb::ExecutarSQL(sql, v);
 }
 
 void TnLivroApuracaoICMS2::FiltrarMovimento(TnClientDataSet* cds) {
@@ -171,7 +176,7 @@ void TnLivroApuracaoICMS2::PrepararPeriodo() {
     FDM->Params()->SetValues("pCodigoEstab", IntToStr(CodigoEstab()));
     FDM->Executar();
     cdsApuracao = Nutildb::CDS(FDM->FindComponent("cdsApuracao"));
-    CriarCurRecolhimento();
+    if (FPerfilICMS2.ComRecolhimento) CriarCurRecolhimento();
 }
 
 void TnLivroApuracaoICMS2::ImprimirPeriodo() {
@@ -305,7 +310,8 @@ void TnLivroApuracaoICMS2::ListarMovimento2(TnClientDataSet* cds, const std::str
 }
 
 void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const std::string& descricao,
-                                             const TRecTotalICMS& t, int banda, const std::string& conta, bool negrito) {
+                                             const TRecTotalICMS& t, int banda, const std::string& conta, bool negrito,
+                                             bool comValores) {
     TStringList* lista = StrLista();
     lista->Clear();
     lista->SetText(descricao);
@@ -320,7 +326,7 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
             RepParam("pCodigoCFOP", codigo);
         }
         RepParam("pDescrCFOP", lista->Strings(i));
-        if (i == n - 1) EscreverValores(t);
+        if (i == n - 1 && comValores) EscreverValores(t);
         if (ModeloImpressao() == 1)
             for (const char* e : {"pDescrCFOP", "pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras"})
                 Rep()->LabelByName(e)->Font.Bold = negrito;

@@ -44,6 +44,9 @@ struct TnPerfilICMS2 {
     int LimiteLinhaQuadro = 60;
     // The CFOP register's code comes as text.
     bool CFOPComoTexto = false;
+    // The state debits of the book's origin key are listed (a state whose
+    // provider gives its ICMS to pay lists those instead).
+    bool ComRecolhimento = true;
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
@@ -74,6 +77,22 @@ protected:
     // The manual operations of the period, and of one operation code.
     virtual void CriarCurOutraOperacao() {}
     virtual void ImprimirOutrasOperacoes(double /*codigo*/) {}
+    // The texts of the CFOP register's cursor and of a movement cursor.
+    virtual std::string SQLCFOP() const;
+    virtual std::string SQLMovimento(const std::string& digitos) const;
+
+    // ---- what a state's own steps read ----
+    TnClientDataSet* CurEntrada() const { return cdsEntrada.get(); }
+    TnClientDataSet* CurSaida() const { return cdsSaida.get(); }
+    TnClientDataSet* CurCFOP() const { return curCFOP.get(); }
+    TnClientDataSet* CdsApuracao() const { return cdsApuracao; }
+    TnDMPowerParam* DMApuracao() const { return FDM.get(); }
+    int ImpMovimento() const { return FImpMovimento; }
+    // The movement cursors limited to the months of the period.
+    void FiltrarMovimentoPeriodo() {
+        FiltrarMovimento(cdsEntrada.get());
+        FiltrarMovimento(cdsSaida.get());
+    }
 
     // ---- the steps ----
     void ImprimirEntradasSaidas();
@@ -83,7 +102,7 @@ protected:
     void ImprimirTituloApuracao(const std::string& titulo);
     void ImprimirInfoCompl();
     void ImprimirQuebrando(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, int banda,
-                           const std::string& conta, bool negrito);
+                           const std::string& conta, bool negrito, bool comValores = true);
     void ImprimirSemMovimento(const std::string& titulo);
 
     TnPerfilICMS2 FPerfilICMS2;
