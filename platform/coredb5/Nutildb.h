@@ -25,6 +25,12 @@ void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool b = 
 inline void RefreshSQL(const TnClientDataSetPtr& ds, const rtl::TVariantArray& values, bool b = true) {
     RefreshSQL(ds.get(), values, b);
 }
+// The cursor of a query a report runs again and again (per period): made on
+// the first call, refreshed with the new values on the next.
+inline void ExecutarOuAtualizar(TnClientDataSetPtr& ds, const std::string& sql, const rtl::TVariantArray& values) {
+    if (ds) RefreshSQL(ds.get(), values, true);
+    else ds = ExecutarSQL(sql, values);
+}
 // Frees the dataset and clears the reference (nullptr allowed).
 void DestruirSQL(TnClientDataSetPtr& ds);
 void RefreshSQLMem(TnClientDataSetMem* ds, const rtl::TVariantArray& values, bool b = true);

@@ -57,11 +57,7 @@ std::string TfrIcmsLedgerES::SQLMovimento(const std::string& digitos) const {
 void TfrIcmsLedgerES::CriarCurOutraOperacao() {
     const TVariantArray v = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
                              Variant::FromDate(PeriodoFinal())};
-    if (curOutraOper) {
-        Nutildb::RefreshSQL(curOutraOper, v, true);
-        return;
-    }
-    curOutraOper = Nutildb::ExecutarSQL(
+    Nutildb::ExecutarOuAtualizar(curOutraOper,
         "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSES WHERE "
         "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL "
         "AND (CODIGOOPERACAOFIS IN (" + Codigo(47065) + ", " + Codigo(47045) + ", " + Codigo(47015) + ") " +

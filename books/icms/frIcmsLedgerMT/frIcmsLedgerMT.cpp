@@ -35,11 +35,7 @@ void TfrIcmsLedgerMT::ValidarOpcaoEstabelecimentos() {
 void TfrIcmsLedgerMT::CriarCurOutraOperacao() {
     const TVariantArray v = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
                              Variant::FromDate(PeriodoFinal())};
-    if (curOutraOper) {
-        Nutildb::RefreshSQL(curOutraOper, v, true);
-        return;
-    }
-    curOutraOper = Nutildb::ExecutarSQL(
+    Nutildb::ExecutarOuAtualizar(curOutraOper,
         "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSMT WHERE "
         "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL "
         "AND (CODIGOOPERACAOFIS = " + Nutil::ValorParaSQL(Variant(29725.0), TFieldType::ftFloat) +
