@@ -227,6 +227,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsSC(c);
     InserirDemoIcmsRS(c);
     InserirDemoIcmsMT(c);
+    InserirDemoIcmsDF(c);
 }
 
 }  // namespace Schema

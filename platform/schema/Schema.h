@@ -28,5 +28,7 @@ void InserirDemoIcmsSC(TnConexaoSQLite& conexao);
 void InserirDemoIcmsRS(TnConexaoSQLite& conexao);
 // The ICMS of the MT and MA branches of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsMT(TnConexaoSQLite& conexao);
+// The ICMS of the DF and RJ branches of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
 
 }  // namespace Schema
