@@ -1,4 +1,4 @@
--- The DF assessment: the establishment's option (its assessment regime from
+-- The DF and RJ assessments. DF: the establishment's option (its assessment regime from
 -- a date), the legal norms of the operation codes, the assessment totals of
 -- DF (its manual operations and other values are in lancamentos.sql), the
 -- adjustment codes of the operations, and what the DF assessment provider
@@ -47,4 +47,18 @@ CREATE TABLE DP_FISDPGERARICMSDF (
   DESCRICAO        VARCHAR(200),
   VALOR            DOUBLE PRECISION DEFAULT 0,
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, QUADRO, SEQ)
+);
+
+-- What the RJ assessment provider serves: the assessment of a period, its
+-- title rows of TIPOREGISTRO 0 and its value lines.
+CREATE TABLE DP_FISDPGERARICMSRJ (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  TIPOREGISTRO     SMALLINT     NOT NULL,
+  CODIGOOPERACAOFIS INTEGER     NOT NULL,
+  DESCRICAO        VARCHAR(200),
+  VALOR            DOUBLE PRECISION DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ)
 );
