@@ -4,6 +4,7 @@
 // adjustments that add up to their lines, and the state debits.
 #include <gtest/gtest.h>
 
+#include "../common/IcmsFiscoTeste.h"
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 
@@ -79,14 +80,7 @@ protected:
                          {p, quadro, seq, codigo, descricao, valor});
     }
     void Lancar(const std::string& t, int chave, const std::string& data, int cfop, double contabil, double imposto) {
-        host.Banco().Sql("INSERT INTO LCTOFIS" + t + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
-                             ", DATALCTOFIS, DATAEMISSAO, NUMERONF, ESPECIENF, SERIENF, CDMODELO, EMITENTENF, "
-                             "SIGLAESTADOORIGEM, VALORCONTABIL) VALUES (1, 1, :c, :d, :d, :c, 'NFE', '1', '55', 'P', 'DF', :v)",
-                         {chave, data, contabil});
-        host.Banco().Sql("INSERT INTO LCTOFIS" + t + "CFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
-                             ", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                             "VALORIMPOSTO) VALUES (1, 1, :c, :f, 1, 12, :d, :v, :v, :i)",
-                         {chave, cfop, data, contabil, imposto});
+        nrwteste::LancarICMS(host.Banco(), t, chave, data, cfop, contabil, imposto, "DF");
     }
 
     TResultado Rodar(const std::string& ini, const std::string& fim, nrwteste::TParams extra = {}) {
@@ -109,22 +103,6 @@ protected:
         }
         return out;
     }
-    // The quadros: "10:title", "11:text=value|aux", "12", "19", "20:code|date|value", "21".
-    static std::vector<std::string> Quadros(const TResultado& r) {
-        std::vector<std::string> out;
-        bool em = false;
-        for (const auto* b : r.Bandas()) {
-            if (b->banda == 10) em = true;
-            if (!em) continue;
-            if (b->banda == 10) out.push_back("10:" + b->Var("pTipoResumo"));
-            if (b->banda == 11) out.push_back("11:" + b->Var("pTexto") + "=" + b->Var("pValor") + "|" + b->Var("pAuxiliar"));
-            if (b->banda == 12) out.push_back("12");
-            if (b->banda == 19) out.push_back("19");
-            if (b->banda == 20) out.push_back("20:" + b->Var("pNumero") + "|" + b->Var("pData") + "|" + b->Var("pValor"));
-            if (b->banda == 21) out.push_back("21");
-        }
-        return out;
-    }
 };
 
 }  // namespace
@@ -132,7 +110,7 @@ protected:
 TEST_F(LivroICMSDF, AdjustmentsUnderTheirTotalizingLines) {
     auto r = Rodar("01/02/2025", "28/02/2025");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Quadros(r), (std::vector<std::string>{
+    EXPECT_EQ(nrwteste::QuadrosICMS(r), (std::vector<std::string>{
                               "10:Débitos do Imposto", "11:Descrição=Valor|", "12",
                               "11:Outros débitos=45,00|",
                               // The observation is the description; the same one sums; none or 'vazio' the operation's.
@@ -154,7 +132,7 @@ TEST_F(LivroICMSDF, EachPeriodFollowsItsOwnRegime) {
     auto r = Rodar("01/02/2025", "31/03/2025");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     std::vector<std::string> totais;
-    for (const auto& l : Quadros(r))
+    for (const auto& l : nrwteste::QuadrosICMS(r))
         if (l.find("A310") != std::string::npos) totais.push_back(l);
     EXPECT_EQ(totais, (std::vector<std::string>{"11:    A310  ED - Estorno de débitos=|12,00"}));
 }
@@ -163,7 +141,7 @@ TEST_F(LivroICMSDF, RegimeThreeShowsTheNormWhereThereIsOne) {
     host.Banco().Sql("UPDATE OPCAOICMSDF SET REGIMEAPURACAO = 3");
     auto r = Rodar("01/02/2025", "28/02/2025");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    const auto q = Quadros(r);
+    const auto q = nrwteste::QuadrosICMS(r);
     for (const char* l : {"11:    A200  OC - Art. 1 da norma=|30,00", "11:    A10  OD - Obs A=|30,00",
                           "11:    A310  ED - Estorno de débitos=|11,00"})
         EXPECT_NE(std::find(q.begin(), q.end(), l), q.end()) << l;
@@ -208,7 +186,7 @@ TEST_F(LivroICMSDF, EntriesAloneInTheirOwnBlockStillEndWithTheExits) {
 TEST_F(LivroICMSDF, NoStateDebitsCloseWithTheLineAlone) {
     auto r = Rodar("01/03/2025", "31/03/2025");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    const auto q = Quadros(r);
+    const auto q = nrwteste::QuadrosICMS(r);
     ASSERT_GE(q.size(), 2u);
     EXPECT_EQ(q[q.size() - 2], "12");
     EXPECT_EQ(q.back(), "21");
