@@ -1,0 +1,165 @@
+#include "TnLivroApuracaoICMSFisco.h"
+
+#include "Nutil.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+
+using namespace rtl;
+
+namespace {
+const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
+}  // namespace
+
+TnLivroApuracaoICMSFisco::TnLivroApuracaoICMSFisco(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
+    FPerfilICMS.ComFisco = true;
+}
+
+TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() = default;
+
+void TnLivroApuracaoICMSFisco::ValidarParametros() {
+    TnLivroApuracaoICMS2::ValidarParametros();
+    FImprimirMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
+}
+
+// After the postings, tax-substitution and DIFAL/FCP providers.
+void TnLivroApuracaoICMSFisco::ProvedoresCriados() {
+    FDMEstado = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FClasseEstado);
+}
+
+// The movement comes from the postings provider: none of the template's cursors.
+void TnLivroApuracaoICMSFisco::AntesEstabelecimento() { TnLivroApuracaoICMS::AntesEstabelecimento(); }
+
+void TnLivroApuracaoICMSFisco::PrepararPeriodo() {
+    CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
+    AntesProvedores();
+    FDMEstado->Params()->SetValues("pDataInicial", DateToStr(PeriodoDaLista().Inicial));
+    FDMEstado->Params()->SetValues("pCodigoEmpresa", IntToStr(CodigoEmpresa()));
+    FDMEstado->Params()->SetValues("pCodigoEstab", IntToStr(CodigoEstab()));
+    FDMEstado->Executar();
+    // The postings provider of the assessed period, its totals by CFOP and its CFOPs.
+    TnLivroApuracaoICMS::PrepararPeriodo();
+    DadosEstado();
+}
+
+void TnLivroApuracaoICMSFisco::ImprimirPeriodo() {
+    ImprimirEntradasSaidasFisco();
+    ImprimirMovimentoFisco(true);
+    ImprimirMovimentoFisco(false);
+    FimDePagina();
+    ImprimirQuadrosEstado();
+    ImprimirInfoComplEstado();
+    ImprimirSubTributEDifalFCP();
+}
+
+void TnLivroApuracaoICMSFisco::ImprimirCabecalhoColunas() {
+    if (FTipoCab == 1) {
+        RepPrintSection(8);
+        RepPrintSection(14);
+    } else if (FTipoCab == 7) {
+        RepPrintSection(19);
+    }
+}
+
+void TnLivroApuracaoICMSFisco::LiberarModulos() {
+    FDMEstado.reset();
+    TnLivroApuracaoICMS2::LiberarModulos();
+}
+
+// The last period's origin filter would hide this period's other origin.
+void TnLivroApuracaoICMSFisco::ImprimirEntradasSaidasFisco() {
+    FTipoCab = 0;
+    Detalhe()->SetFiltered(false);
+    if (Detalhe()->IsEmpty()) {
+        if (FImprimirMovimento == 1) {
+            ImprimirSemMovimento("E N T R A D A S");
+            ImprimirSemMovimento("S A Í D A S");
+        } else {
+            ImprimirSemMovimento(kEntradasSaidas);
+        }
+    }
+    if (FImprimirMovimento == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+}
+
+void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
+    TnClientDataSet* cds = Detalhe();
+    cds->SetFiltered(false);
+    cds->SetFilter("ORIGEM = " + Nutil::ValorParaFiltro(Variant(std::string(entradas ? "A" : "B")), TFieldType::ftString));
+    cds->SetFiltered(true);
+    LimparParametros();
+    FTipoCab = 1;
+    (entradas ? FTemMovEntrada : FTemMovSaida) = !cds->IsEmpty();
+    RepParam("pTipoOp", entradas ? "Crédito" : "Débito");
+    RepParam("pTipoImposto", entradas ? "Creditado" : "Debitado");
+    if (FImprimirMovimento == 1) {
+        RepParam("pTipoMovimento", entradas ? "E N T R A D A S" : "S A Í D A S");
+        if (!entradas) FimDePagina();
+    } else if (!entradas) {
+        if (FTemMovSaida && !Rep()->DelphiCanPrintSection(std::vector<int>{8, 1, 14, 1, 9, 1}) && !Rep()->SuppressPageEnd) {
+            FimDePagina();
+        } else if (FTemMovEntrada && FTemMovSaida) {
+            RepPrintSection(8);
+            RepPrintSection(14);
+        }
+    }
+    TField* fCFOP = cds->FieldByName("CodigoCFOP");
+    TField* fValores[] = {cds->FieldByName("ValorContabil"), cds->FieldByName("BaseImposto"),
+                          cds->FieldByName("ValorImposto"), cds->FieldByName("IsentasImposto"),
+                          cds->FieldByName("OutrasImposto")};
+    TField* fConta = cds->FieldByName("ContaCtbLivro");
+    TField* fDescricao = CFOPs()->FieldByName("DESCRCFOP");
+    static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
+    TRecTotalICMS grupos[3], geral, linha;
+    for (cds->First(); !cds->Eof();) {
+        const std::string codigo = fCFOP->AsString();
+        // A CFOP missing from the register shows no description of another row.
+        const std::string descricao = CFOPs()->FindKey({StrToIntDef(Copy(codigo, 1, 4), 0)}) ? fDescricao->AsString() : "";
+        const std::string conta = fConta->AsString();
+        const TRecTotalICMS detalhe{fValores[0]->AsFloat(), fValores[1]->AsFloat(), fValores[2]->AsFloat(),
+                                    fValores[3]->AsFloat(), fValores[4]->AsFloat()};
+        const int grupo = GrupoCFOP(codigo);
+        if (grupo >= 0) grupos[grupo].Somar(detalhe);
+        linha.Somar(detalhe);
+        geral.Somar(detalhe);
+        cds->Next();
+        const bool fim = cds->Eof();
+        const std::string proximo = fim ? "" : fCFOP->AsString();
+        // A four-digit code is one line with the rows of its subdivisions that follow.
+        if (fim || Copy(proximo, 1, 4) != codigo) {
+            ImprimirQuebrando(codigo, descricao, linha, 9, conta, false);
+            linha = TRecTotalICMS{};
+        }
+        if ((fim || Copy(proximo, 1, 1) != Copy(codigo, 1, 1)) && grupo >= 0 && grupos[grupo].TemValor())
+            ImprimirQuebrando("***", kTotais[grupo], grupos[grupo], 9, "", true);
+    }
+    if (geral.TemValor()) ImprimirQuebrando("***", entradas ? "Total Geral Entradas" : "Total Geral Saídas", geral, 9, "", true);
+    if (!entradas || FImprimirMovimento == 1) RepPrintSection(21);
+}
+
+void TnLivroApuracaoICMSFisco::ImprimirDebitos(TnClientDataSet* cds, const std::string& campoValor,
+                                               const std::string& variacao) {
+    if (cds->IsEmpty()) {
+        RepPrintSection(21);
+        return;
+    }
+    if (!Rep()->DelphiCanPrintSection(std::vector<int>{19, 1, 20, 1})) {
+        RepPrintSection(21);
+        FimDePagina();
+    }
+    RepPrintSection(19);
+    FTipoCab = 7;
+    TField* fCodigo = cds->FieldByName("CodigoImposto");
+    TField* fData = cds->FieldByName("DataVencimento");
+    TField* fValor = cds->FieldByName(campoValor);
+    TField* fVariacao = variacao.empty() ? nullptr : cds->FieldByName(variacao);
+    for (cds->First(); !cds->Eof(); cds->Next()) {
+        RepParam("pNumero", fCodigo->AsString() + (fVariacao ? " - " + fVariacao->AsString() : ""));
+        RepParam("pData", fData->AsString());
+        const std::string valor = FormatFloat("#,##0.00", fValor->AsFloat());
+        RepParam("pValorInf", valor);
+        // The second-generation layout shows the amount of a state debit in pValor.
+        RepParam("pValor", valor);
+        RepParam("pOrigem", "");
+        RepPrintSection(20);
+    }
+    FTipoCab = 0;
+}
