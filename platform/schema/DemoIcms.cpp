@@ -228,6 +228,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsRS(c);
     InserirDemoIcmsMT(c);
     InserirDemoIcmsES(c);
+    InserirDemoIcmsSE(c);
     InserirDemoIcmsDF(c);
 }
 

@@ -92,4 +92,80 @@ void InserirDemoIcmsES(TnConexaoSQLite& c) {
     }
 }
 
+// The SE branch (Aracaju): the movement of the ES branch, the SE quadros with
+// their detail rows and the ICMS to pay among the state debits.
+void InserirDemoIcmsSE(TnConexaoSQLite& c) {
+    constexpr int kEstabSE = 11;
+    c.ExecutarScript(
+        "INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('SE', 'Sergipe', '1');"
+        "INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC, CODIGOESTAD) VALUES "
+        "('SE', 2800308, 'Aracaju', (SELECT CODIGOESTAD FROM ESTADO WHERE SIGLAESTADO = 'SE'));"
+        "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO) VALUES (111, 0, 'ICMS normal');");
+    const rtl::TVariantArray s = {kEstabSE, kEstabES};
+    c.Executar("INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, NOMEESTABCOMPLETO, APELIDOESTAB, TIPOINSCR, "
+               "INSCRFEDERAL, INSCRESTAD, INSCRMUNIC, SIGLAESTADO, CODIGOMUNIC, CODIGOTIPOLOGRAD, ENDERECOESTAB, "
+               "NUMENDERESTAB, BAIRROESTAB, CEPESTAB, DDDFONE, NUMEROFONE, DATAINICIOATIV, DATAENCERATIV, TIPOREGIST, "
+               "NUMEROREGIST, DATAREGIST) SELECT CODIGOEMPRESA, :n, 'Comercial Andorinha - Filial Aracaju', "
+               "'Comercial Andorinha Ltda - Filial Aracaju', 'FILIAL SE', TIPOINSCR, '12.345.678/0011-70', '27.123.456-7', "
+               "'1011', 'SE', 2800308, 'AV', 'Avenida Ivo do Prado', '450', 'Centro', '49010-050', '79', '3211-4455', "
+               "DATAINICIOATIV, NULL, TIPOREGIST, '28.2.0011223-4', DATAREGIST FROM ESTAB WHERE CODIGOEMPRESA = 1 AND "
+               "CODIGOESTAB = :o",
+               s);
+    for (const char* sql :
+         {"INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, "
+          "FRENTEVERSO, TIPOIMPNUMERACAO) SELECT CODIGOEMPRESA, :n, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, "
+          "FRENTEVERSO, TIPOIMPNUMERACAO FROM CONTROLELIVRO WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = :o AND TIPOLIVRO = 6",
+          "INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, CONTACTBLIVRO, APURAICMS, APURAIPI, "
+          "FINALIDADE) SELECT CODIGOEMPRESA, :n, CODIGOCFOP, DESCRCFOP, CONTACTBLIVRO, APURAICMS, APURAIPI, FINALIDADE "
+          "FROM CFOP WHERE CODIGOESTAB = :o",
+          "INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL, CODIGOUSUARIO, "
+          "DATAHORAUSUARIO, ATUALIZADO) SELECT CODIGOEMPRESA, :n, TIPOIMPOSTO, DATAINICIAL, DATAFINAL, CODIGOUSUARIO, "
+          "DATAHORAUSUARIO, ATUALIZADO FROM PERIODOAPURADOFIS WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = :o",
+          "INSERT INTO TOTALCFOP (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, DATAFINAL, CODIGOCFOP, TIPOIMPOSTO, "
+          "CODIGOOPERACAOFIS, VALORTOTAL) SELECT CODIGOEMPRESA, :n, DATAINICIAL, DATAFINAL, CODIGOCFOP, TIPOIMPOSTO, "
+          "CODIGOOPERACAOFIS, VALORTOTAL FROM TOTALCFOP WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = :o"})
+        c.Executar(sql, s);
+    for (int mes = 1; mes <= 12; ++mes) {
+        const rtl::TDateTime ini = rtl::EncodeDate(2025, mes, 1);
+        const Variant i = Variant::FromDate(ini);
+        auto imposto = [&](const char* digitos) {
+            TnClientDataSet t;
+            c.Consultar("SELECT COALESCE(SUM(VALORTOTAL), 0) V FROM TOTALCFOP WHERE CODIGOESTAB = :s AND DATAINICIAL = :i "
+                        "AND CODIGOOPERACAOFIS = 562 AND SUBSTR(CAST(CODIGOCFOP AS VARCHAR(10)), 1, 1) IN (" +
+                            std::string(digitos) + ")",
+                        {kEstabSE, i}, t);
+            return rtl::RoundTo(t.FieldByName("V")->AsFloat(), 2);
+        };
+        const double debito = imposto("'5', '6', '7'"), credito = imposto("'1', '2', '3'");
+        const double saldo = rtl::RoundTo(debito - credito, 2);
+        struct Q {
+            const char* tabela;
+            const char* seq;
+            int codigo;
+            const char* descricao;
+            double valor;
+        };
+        const Q quadros[] = {
+            {"cdsDebitosImposto", "001", 1, "Por saídas/prestações com débito do imposto", debito},
+            {"cdsDebitosImpostoDet", "001.1", 1, "Vendas de mercadorias", debito},
+            {"cdsDebitosImposto", "004", 4, "Total", debito},
+            {"cdsCreditosImposto", "005", 5, "Por entradas/aquisições com crédito do imposto", credito},
+            {"cdsCreditosImpostoDet", "005.1", 5, "Compras de mercadorias", credito},
+            {"cdsCreditosImposto", "010", 10, "Total", credito},
+            {"cdsSaldo", "011", 11, "Saldo devedor (débito menos crédito)", saldo > 0 ? saldo : 0},
+            {"cdsSaldo", "014", 14, "Saldo credor (crédito menos débito) a transportar", saldo < 0 ? -saldo : 0}};
+        int ordem = 0;
+        for (const auto& q : quadros)
+            c.Executar("INSERT INTO DP_FISDPGERARICMSSE (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, ORDEM, SEQ, "
+                       "CODIGOOPERACAOFIS, DESCROPERACAOFIS, VALOR) VALUES (1, :s, :p, :t, :o, :q, :c, :d, :v)",
+                       {kEstabSE, i, q.tabela, ++ordem, q.seq, q.codigo, q.descricao, q.valor});
+        if (saldo > 0)
+            c.Executar("INSERT INTO DEBITOESTADUAL (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, CODIGOIMPOSTO, CHAVEORIGEM, "
+                       "VALORDEBITO, VARIACAOIMPOSTO, DATAVENCIMENTO) VALUES (1, :s, :d, 111, 'FI-ICMSSE2016', :v, 0, :u)",
+                       {kEstabSE, Variant::FromDate(rtl::LastDayOfMonth(ini)), saldo,
+                        Variant::FromDate(rtl::IncDay(rtl::LastDayOfMonth(ini), 15))});
+    }
+}
+
 }  // namespace Schema
+

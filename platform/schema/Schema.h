@@ -30,6 +30,7 @@ void InserirDemoIcmsRS(TnConexaoSQLite& conexao);
 void InserirDemoIcmsMT(TnConexaoSQLite& conexao);
 // The ICMS of the ES branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsES(TnConexaoSQLite& conexao);
+void InserirDemoIcmsSE(TnConexaoSQLite& conexao);
 // The ICMS of the DF and RJ branches of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
 

@@ -144,9 +144,11 @@ void TnLivroApuracaoICMS::CriarProvedores() {
         FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
         FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
     }
-    FDMSubstTrib = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarSubTribut");
-    for (const auto& [n, v] : FPerfilICMS.ParametrosSubstTrib) FDMSubstTrib->Params()->Param(n)->SetValue(v);
-    FDMDifalFCP = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarDIFALFCP");
+    if (FPerfilICMS.ComSubstTribEDifal) {
+        FDMSubstTrib = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarSubTribut");
+        for (const auto& [n, v] : FPerfilICMS.ParametrosSubstTrib) FDMSubstTrib->Params()->Param(n)->SetValue(v);
+        FDMDifalFCP = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarDIFALFCP");
+    }
     if (FPerfilICMS.ComTotais) FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseDosTotais());
     FStrLista = std::make_unique<TStringList>();
     ProvedoresCriados();

@@ -75,6 +75,8 @@ struct TnPerfilICMS {
     bool ComTotais = true;
     // Fixed parameters of the tax-substitution provider.
     std::vector<std::pair<std::string, std::string>> ParametrosSubstTrib;
+    // The tax-substitution and DIFAL/FCP providers are created.
+    bool ComSubstTribEDifal = true;
     // A CFOP line's account comes from the CFOP table (shown unless "0"),
     // not from its postings.
     bool ContaDoCadastroCFOP = false;

@@ -175,7 +175,8 @@ void TnLivroApuracaoICMS2::PrepararPeriodo() {
     FDM->Params()->SetValues("pCodigoEmpresa", IntToStr(CodigoEmpresa()));
     FDM->Params()->SetValues("pCodigoEstab", IntToStr(CodigoEstab()));
     FDM->Executar();
-    cdsApuracao = Nutildb::CDS(FDM->FindComponent("cdsApuracao"));
+    if (!FPerfilICMS2.TabelaApuracao.empty())
+        cdsApuracao = Nutildb::CDS(FDM->FindComponent(FPerfilICMS2.TabelaApuracao));
     if (FPerfilICMS2.ComRecolhimento) CriarCurRecolhimento();
 }
 

@@ -47,6 +47,8 @@ struct TnPerfilICMS2 {
     // The state debits of the book's origin key are listed (a state whose
     // provider gives its ICMS to pay lists those instead).
     bool ComRecolhimento = true;
+    // The provider's table of assessment lines (empty: it has none).
+    std::string TabelaApuracao = "cdsApuracao";
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
