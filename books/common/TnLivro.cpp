@@ -217,6 +217,24 @@ TnPeriodoLivro TnLivro::LimitarPeriodo(const TnPeriodoLivro& p) const {
     return out;
 }
 
+// ---- layout ----
+
+TnpqObjeto* TnPosicoesLayout::Objeto(const std::string& nome) const {
+    TnpqObjeto* o = FRep->ObjectByName(nome);
+    if (!o) throw Exception(FRep->Definicao().Report + ": objeto '" + nome + "' não existe na definição do relatório");
+    return o;
+}
+
+void TnPosicoesLayout::Esquerda(const std::string& nome, double paisagem, double retrato) const {
+    Objeto(nome)->Left = FPaisagem ? paisagem : retrato;
+}
+
+void TnPosicoesLayout::Largura(const std::string& nome, double paisagem, double retrato) const {
+    Objeto(nome)->Width = FPaisagem ? paisagem : retrato;
+}
+
+void TnPosicoesLayout::Mostrar(const std::string& nome) const { Objeto(nome)->Visible = FPaisagem; }
+
 // ---- helpers of the assessment books ----
 
 void TnLivro::CursorPeriodosApurados(TnClientDataSetPtr& cds, int tipoImposto) const {

@@ -42,6 +42,22 @@ struct TnDiagonal {
     int PrimeiraLinha = 1;  // the first row printed before the caption
 };
 
+// The layout's objects placed for the orientation: each name must be in the
+// definition (one it lacks ends the run naming it).
+class TnPosicoesLayout {
+public:
+    TnPosicoesLayout(TnrwReport* rep, bool paisagem) : FRep(rep), FPaisagem(paisagem) {}
+    TnpqObjeto* Objeto(const std::string& nome) const;
+    void Esquerda(const std::string& nome, double paisagem, double retrato) const;
+    void Largura(const std::string& nome, double paisagem, double retrato) const;
+    // Shown in landscape only.
+    void Mostrar(const std::string& nome) const;
+
+private:
+    TnrwReport* FRep;
+    bool FPaisagem;
+};
+
 struct TnPerfilLivro {
     int TipoLivro = 0;
     // The terms modules by print model and orientation (landscape names

@@ -499,38 +499,31 @@ void TfrEntryBook::DoAjustarLayout(TObject*) {
     const bool paisagem = EhPaisagem();
     AjustarPapel(paisagem);
     TnrwReport* r = Rep();
-    auto objeto = [&](const std::string& nome) {
-        TnpqObjeto* o = r->ObjectByName(nome);
-        if (!o) throw Exception(r->Definicao().Report + ": objeto '" + nome + "' não existe na definição do relatório");
-        return o;
-    };
-    auto esquerda = [&](const std::string& nome, double p, double q) { objeto(nome)->Left = paisagem ? p : q; };
-    auto largura = [&](const std::string& nome, double p, double q) { objeto(nome)->Width = paisagem ? p : q; };
-    auto mostrar = [&](const std::string& nome) { objeto(nome)->Visible = paisagem; };
+    const TnPosicoesLayout pos(r, paisagem);
     const char* valores[] = {"EtqCodigoValoresFiscais", "EtqOperacoesComCreditoImposto",
                              "EtqOperacoesSemCreditoImpostoIsentas", "EtqOperacoesSemCreditoImpostoOutras"};
     if (StrToIntDef(RepParam("ReportFor"), 0) == 2) {
-        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) esquerda(n, 780, 540);
-        for (const char* n : valores) esquerda(n, 660, 420);
-        largura("EtqTitulo", 630, 390);
-        largura("EtiSemMovimento", 996, 756);
-        for (int i = 1; i <= 7; ++i) largura("LinhaHorizontal" + IntToStr(i), 996, 756);
+        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) pos.Esquerda(n, 780, 540);
+        for (const char* n : valores) pos.Esquerda(n, 660, 420);
+        pos.Largura("EtqTitulo", 630, 390);
+        pos.Largura("EtiSemMovimento", 996, 756);
+        for (int i = 1; i <= 7; ++i) pos.Largura("LinhaHorizontal" + IntToStr(i), 996, 756);
         for (const char* n : {"ComplHistLinhaHor1", "ComplHistLinhaHor2", "EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"})
-            mostrar(n);
+            pos.Mostrar(n);
     } else {
-        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) esquerda(n, 786, 546);
-        for (const char* n : valores) esquerda(n, 712, 472);
-        esquerda("LinhaHorizontalValoresFiscais", 711, 471);
-        esquerda("LinhaVertical1", 1026, 786);
-        esquerda("Retangulo1", 709, 469);
-        largura("Retangulo2", 998, 758);
-        largura("EtqTitulo", 669, 429);
-        largura("LinhaHTotal", 997, 757);
-        largura("EtiSemMovimento", 987, 747);
-        for (const char* n : {"EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"}) mostrar(n);
+        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) pos.Esquerda(n, 786, 546);
+        for (const char* n : valores) pos.Esquerda(n, 712, 472);
+        pos.Esquerda("LinhaHorizontalValoresFiscais", 711, 471);
+        pos.Esquerda("LinhaVertical1", 1026, 786);
+        pos.Esquerda("Retangulo1", 709, 469);
+        pos.Largura("Retangulo2", 998, 758);
+        pos.Largura("EtqTitulo", 669, 429);
+        pos.Largura("LinhaHTotal", 997, 757);
+        pos.Largura("EtiSemMovimento", 987, 747);
+        for (const char* n : {"EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"}) pos.Mostrar(n);
         for (int i = 1; i <= 21; ++i) {
-            largura("LinhaHorizontal" + IntToStr(i), 997, 757);
-            mostrar("ComplHistLinhaVer" + IntToStr(i));
+            pos.Largura("LinhaHorizontal" + IntToStr(i), 997, 757);
+            pos.Mostrar("ComplHistLinhaVer" + IntToStr(i));
         }
     }
 }

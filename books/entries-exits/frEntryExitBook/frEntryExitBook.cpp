@@ -601,26 +601,19 @@ void TfrEntryExitBook::DoAjustarLayout(TObject*) {
         r->SetPaperWidth(r->Definicao().Page.PaperWidth);
         r->SetPaperHeight(r->Definicao().Page.PaperHeight);
     }
-    auto objeto = [&](const std::string& nome) {
-        TnpqObjeto* o = r->ObjectByName(nome);
-        if (!o) throw Exception(r->Definicao().Report + ": objeto '" + nome + "' não existe na definição do relatório");
-        return o;
-    };
-    auto esquerda = [&](const std::string& nome, double p, double q) { objeto(nome)->Left = paisagem ? p : q; };
-    auto largura = [&](const std::string& nome, double p, double q) { objeto(nome)->Width = paisagem ? p : q; };
-    auto mostrar = [&](const std::string& nome) { objeto(nome)->Visible = paisagem; };
+    const TnPosicoesLayout pos(r, paisagem);
     const bool modelo2 = StrToIntDef(RepParam("ReportFor"), 0) == 2;
-    for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) esquerda(n, modelo2 ? 780 : 786, modelo2 ? 540 : 546);
-    for (const char* n : {"EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"}) mostrar(n);
+    for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) pos.Esquerda(n, modelo2 ? 780 : 786, modelo2 ? 540 : 546);
+    for (const char* n : {"EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"}) pos.Mostrar(n);
     if (modelo2) {
-        for (const char* n : {"EtqTitulo", "etiTexto"}) largura(n, 996, 756);
-        for (int i = 1; i <= 9; ++i) largura("LinhaHorizontal" + IntToStr(i), 996, 756);
-        for (int i = 1; i <= 6; ++i) mostrar("ComplHistLinhaVer" + IntToStr(i));
+        for (const char* n : {"EtqTitulo", "etiTexto"}) pos.Largura(n, 996, 756);
+        for (int i = 1; i <= 9; ++i) pos.Largura("LinhaHorizontal" + IntToStr(i), 996, 756);
+        for (int i = 1; i <= 6; ++i) pos.Mostrar("ComplHistLinhaVer" + IntToStr(i));
     } else {
-        esquerda("LinhaVertical1", 1026, 786);
-        largura("EtqTitulo", 990, 750);
-        largura("etiTexto", 988, 748);
-        for (int i = 1; i <= 13; ++i) largura("LinhaHorizontal" + IntToStr(i), 996, 756);
-        for (int i = 1; i <= 11; ++i) mostrar("ComplHistLinhaVer" + IntToStr(i));
+        pos.Esquerda("LinhaVertical1", 1026, 786);
+        pos.Largura("EtqTitulo", 990, 750);
+        pos.Largura("etiTexto", 988, 748);
+        for (int i = 1; i <= 13; ++i) pos.Largura("LinhaHorizontal" + IntToStr(i), 996, 756);
+        for (int i = 1; i <= 11; ++i) pos.Mostrar("ComplHistLinhaVer" + IntToStr(i));
     }
 }

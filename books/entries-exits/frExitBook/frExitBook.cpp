@@ -654,33 +654,26 @@ void TfrExitBook::DoAjustarLayout(TObject*) {
     const bool paisagem = EhPaisagem();
     AjustarPapel(paisagem);
     TnrwReport* r = Rep();
-    auto objeto = [&](const std::string& nome) {
-        TnpqObjeto* o = r->ObjectByName(nome);
-        if (!o) throw Exception(r->Definicao().Report + ": objeto '" + nome + "' não existe na definição do relatório");
-        return o;
-    };
-    auto esquerda = [&](const std::string& nome, double p, double q) { objeto(nome)->Left = paisagem ? p : q; };
-    auto largura = [&](const std::string& nome, double p, double q) { objeto(nome)->Width = paisagem ? p : q; };
-    auto mostrar = [&](const std::string& nome) { objeto(nome)->Visible = paisagem; };
+    const TnPosicoesLayout pos(r, paisagem);
     auto linhas = [&](int ate, const char* opcional) {
-        for (int i = 1; i <= ate; ++i) largura("LinhaHorizontal" + IntToStr(i), 996, 756);
-        if (r->ObjectByName(opcional)) largura(opcional, 996, 756);
+        for (int i = 1; i <= ate; ++i) pos.Largura("LinhaHorizontal" + IntToStr(i), 996, 756);
+        if (r->ObjectByName(opcional)) pos.Largura(opcional, 996, 756);
     };
     if (StrToIntDef(RepParam("ReportFor"), 0) == 2) {
-        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) esquerda(n, 780, 540);
-        esquerda("etiDuasPassagens", 954, 714);
-        for (const char* n : {"EtiSemMovimento", "EtqTitulo"}) largura(n, 996, 756);
+        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) pos.Esquerda(n, 780, 540);
+        pos.Esquerda("etiDuasPassagens", 954, 714);
+        for (const char* n : {"EtiSemMovimento", "EtqTitulo"}) pos.Largura(n, 996, 756);
         linhas(6, "LinhaHorizontal7");
-        for (int i = 1; i <= 5; ++i) mostrar("ComplHistLinhaVer" + IntToStr(i));
+        for (int i = 1; i <= 5; ++i) pos.Mostrar("ComplHistLinhaVer" + IntToStr(i));
     } else {
-        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) esquerda(n, 786, 546);
-        esquerda("etiDuasPassagens", 953, 713);
-        esquerda("LinhaVertical1", 1026, 786);
-        largura("EtqTitulo", 990, 750);
-        largura("EtiSemMovimento", 987, 747);
-        largura("LinhaHTotal", 996, 756);
+        for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) pos.Esquerda(n, 786, 546);
+        pos.Esquerda("etiDuasPassagens", 953, 713);
+        pos.Esquerda("LinhaVertical1", 1026, 786);
+        pos.Largura("EtqTitulo", 990, 750);
+        pos.Largura("EtiSemMovimento", 987, 747);
+        pos.Largura("LinhaHTotal", 996, 756);
         linhas(14, "LinhaHorizontal15");
-        for (int i = 1; i <= 17; ++i) mostrar("ComplHistLinhaVer" + IntToStr(i));
+        for (int i = 1; i <= 17; ++i) pos.Mostrar("ComplHistLinhaVer" + IntToStr(i));
     }
-    for (const char* n : {"EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"}) mostrar(n);
+    for (const char* n : {"EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"}) pos.Mostrar(n);
 }
