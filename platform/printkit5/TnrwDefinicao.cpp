@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <map>
 #include <set>
+
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Exception.h"
@@ -115,6 +117,21 @@ bool NomeDeFragmentoValido(const std::string& nome) {
 
 std::string Maiusculas(const json& v) { return v.is_string() ? rtl::AnsiUpperCase(v.get<std::string>()) : std::string(); }
 
+// An object joins a band's list; one of a name already there changes the
+// earlier (a later fragment the earlier one's), unless the definition has
+// that object of its own, which stays as the definition gives it.
+void JuntarObjeto(json& objetos, const json& o, const std::set<std::string>& proprios) {
+    if (objetos.is_array() && o.is_object() && o.contains("name") && o.at("name").is_string()) {
+        const std::string nome = o.at("name").get<std::string>();
+        for (auto& e : objetos)
+            if (e.is_object() && e.contains("name") && e.at("name") == o.at("name")) {
+                if (!proprios.count(nome)) e = o;
+                return;
+            }
+    }
+    objetos.push_back(o);
+}
+
 // Puts the fragments a definition includes into it: their parameters first,
 // in their order, each completed or changed by the definition's entry of the
 // same name, then the definition's others; their bands' objects join the
@@ -167,6 +184,14 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
     if (!params.empty()) j["params"] = params;
     if (!j.contains("bands")) j["bands"] = json::array();
     json& proprias = j["bands"];
+    // Names of the objects each band of the definition has of its own.
+    std::map<std::string, std::set<std::string>> proprios;
+    if (proprias.is_array())
+        for (const auto& d : proprias)
+            if (d.is_object() && d.contains("objects") && d.at("objects").is_array())
+                for (const auto& o : d.at("objects"))
+                    if (o.is_object() && o.contains("name") && o.at("name").is_string())
+                        proprios[d.value("number", json()).dump()].insert(o.at("name").get<std::string>());
     for (const auto& b : bandas) {
         bool juntou = false;
         if (proprias.is_array() && b.is_object() && b.contains("number"))
@@ -174,7 +199,7 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
                 if (d.is_object() && d.contains("number") && d.at("number") == b.at("number")) {
                     if (b.contains("objects")) {
                         if (!d.contains("objects")) d["objects"] = json::array();
-                        for (const auto& o : b.at("objects")) d["objects"].push_back(o);
+                        for (const auto& o : b.at("objects")) JuntarObjeto(d["objects"], o, proprios[d.at("number").dump()]);
                     }
                     juntou = true;
                 }

@@ -137,9 +137,34 @@ TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
         }
         EXPECT_NE(msg.find(c.mensagem), std::string::npos) << msg;
     }
-    // An object the definition repeats from its fragment is named.
-    EXPECT_NE(Erro(std::string(R"({"report": "frX", "include": ["base"], "bands": [{"number": 12, "height": 3, "objects": [)"
-                               R"({"type": "label", "name": "etiTexto", "left": 0, "top": 0, "width": 9}]}]})")),
-              "");
+    // An object of a fragment's name changes it in place: a later fragment's
+    // the earlier one's, the definition's own both; in another band it is
+    // still a repeated name.
+    std::ofstream(pasta / "extra.fragment.json") << R"({"fragment": "extra",
+      "bands": [{"number": 12, "objects": [{"type": "label", "name": "etiTexto", "left": 5, "top": 0, "width": 20, "variable": "pValor"},
+                                           {"type": "label", "name": "etiExtra", "left": 30, "top": 0, "width": 9}]}]})";
+    const auto etiTexto = [&](const std::string& bandas) {
+        TnrwDefinicao x = TnrwDefinicao::Ler(R"({"report": "frX", "include": ["base", "extra"], "bands": )" + bandas + "}",
+                                             arquivo);
+        EXPECT_EQ(x.Banda(12)->Objects.size(), 2u);
+        return x.Banda(12)->Objects.front();
+    };
+    const std::string banda1 = R"({"number": 1, "height": 4})";
+    EXPECT_EQ(etiTexto("[" + banda1 + "]").Variable, "pValor");
+    EXPECT_EQ(etiTexto("[" + banda1 + "]").Left, 5);
+    const TnrwObjetoDef proprio = etiTexto(
+        "[" + banda1 +
+        R"(, {"number": 12, "height": 3, "objects": [{"type": "label", "name": "etiTexto", "left": 50, "top": 0, "width": 9}]}])");
+    EXPECT_EQ(proprio.Left, 50);
+    EXPECT_EQ(proprio.Variable, "");
+    std::string erro;
+    try {
+        TnrwDefinicao::Ler(R"({"report": "frX", "include": ["base"], "bands": [{"number": 1, "height": 4}, {"number": 3, "height": 3, "objects": [)"
+                           R"({"type": "label", "name": "etiTexto", "left": 0, "top": 0, "width": 9}]}]})",
+                           arquivo);
+    } catch (const rtl::Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_NE(erro.find("objeto repetido 'etiTexto'"), std::string::npos) << erro;
     std::filesystem::remove_all(pasta);
 }
