@@ -220,3 +220,24 @@ TEST_F(LivroICMSMG, TermsWriteBackAndTheNextRunGoesOn) {
     ASSERT_FALSE(seguintes.empty());
     EXPECT_EQ(seguintes.front(), "1/" + std::to_string(std::stoi(encerramento) + 1));
 }
+
+// Each establishment's terms carry its own activity dates, never those of
+// the row the establishments cursor stood on when the run began.
+TEST_F(LivroICMSMG, EachEstablishmentsTermsCarryItsOwnDates) {
+    host.Banco().Estab(1, 2, "Filial Contagem", "MG");
+    host.Banco().Sql(
+        "UPDATE ESTAB SET DATAENCERATIV = '2025-03-20' WHERE CODIGOESTAB = 2;"
+        "UPDATE ESTAB SET DATAINICIOATIV = '2025-02-10' WHERE CODIGOESTAB = 1;"
+        "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, FRENTEVERSO, "
+        "TIPOIMPNUMERACAO) VALUES (1, 2, 6, 1, 1, 0, 1);"
+        "INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+        "(1, 2, 1, '2025-03-01', '2025-03-31');");
+    auto r = host.Executar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "31/03/2025"}, {"ReportFor", "1"},
+                            {"pImprimirTermos", "1"}, {"pEstado", "MG"}, {"pImprimirMovimento", "2"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> termos;
+    for (const auto* t : r.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo))
+        if (t->passada == 2) termos.push_back(t->Var("pCodigoEstab") + ":" + t->Var("pDataInicial") + "-" + t->Var("pDataFinal"));
+    EXPECT_EQ(termos, (std::vector<std::string>{"1:10/02/2025-31/03/2025", "1:10/02/2025-31/03/2025",
+                                                "2:01/02/2025-20/03/2025", "2:01/02/2025-20/03/2025"}));
+}
