@@ -9,62 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "DateUtils.h"
-#include "Exception.h"
 #include "Nutilform.h"
-#include "SysUtils.h"
-#include "TnDMPowerParam.h"
-#include "nDMConexao.h"
+#include "TnProvedorApuracao.h"
 
 namespace {
 
-struct TnTabela {
-    std::string Nome, Sql;  // markers: company, establishment, first and last day
-};
-
-class TnProvedorApuracao : public TnDMPowerParam {
-public:
-    TnProvedorApuracao(rtl::TComponent* owner, std::string classe, std::vector<TnTabela> tabelas)
-        : TnDMPowerParam(owner), FClasse(std::move(classe)), FTabelas(std::move(tabelas)) {
-        for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial"}) FParams.Param(p);
-        for (const auto& t : FTabelas) {
-            auto* cds = new TnClientDataSet(this);
-            cds->SetName(t.Nome);
-            FDados.push_back(cds);
-        }
-    }
-
-    std::string ClassName() const override { return FClasse; }
-
-    void Executar() override {
-        const int empresa = Inteiro("pCodigoEmpresa");
-        const int estab = Inteiro("pCodigoEstab");
-        const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
-        rtl::TDateTime ini;
-        if (!rtl::TryStrToDateTime(t, ini) && !rtl::TryISOToDateTime(t, ini))
-            throw rtl::Exception(FClasse + ": pDataInicial inválido: '" + t + "'");
-        const rtl::Variant i = rtl::Variant::FromDate(ini), f = rtl::Variant::FromDate(rtl::EndOfTheMonth(ini));
-        for (std::size_t k = 0; k < FTabelas.size(); ++k) ConexaoPadrao().Consultar(FTabelas[k].Sql, {empresa, estab, i, f}, *FDados[k]);
-    }
-
-private:
-    int Inteiro(const char* nome) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
-        return v;
-    }
-
-    std::string FClasse;
-    std::vector<TnTabela> FTabelas;
-    std::vector<TnClientDataSet*> FDados;
-};
-
-std::string Debitos(const std::string& chave, const std::string& valor, const std::string& extra) {
-    return "select DATAVENCIMENTO as DataVencimento, CODIGOIMPOSTO as CodigoImposto, " + extra + "VALORDEBITO as " + valor +
-           " from DEBITOESTADUAL where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATALCTOCTR between :i and :f "
-           "and CHAVEORIGEM = '" + chave + "' order by DATAVENCIMENTO, CODIGOIMPOSTO, VARIACAOIMPOSTO";
-}
+using provedores::Debitos;
+using provedores::TnProvedorApuracao;
+using provedores::TnTabela;
 
 const bool kRegistrado = [] {
     Nutilform::RegistrarClasse("TnFisDPGerarICMSDF", [](rtl::TComponent* o) -> rtl::TComponent* {

@@ -246,6 +246,8 @@ void TnLivroApuracaoICMS::PrepararPeriodo() {
     const std::string fim = FMapPeriodo->DataFinal->AsString();
     FDMFisco->Params()->SetValues("pDataInicial", ini);
     FDMFisco->Params()->SetValues("pDataFinal", fim);
+    if (!FPerfilICMS.SituacoesIgnorarFisco.empty())
+        FDMFisco->Params()->SetValues("pCDSituacaoIgnorar", FPerfilICMS.SituacoesIgnorarFisco);
     FDMFisco->Executar();
     GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
@@ -253,7 +255,7 @@ void TnLivroApuracaoICMS::PrepararPeriodo() {
     cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOCFOP");
     cdsCFOP = Nutildb::CDSM(FDMFisco->FindComponent("cdsCFOP"));
     cdsCFOP->SetIndexFieldNames("CODIGOCFOP");
-    Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
+    if (FPerfilICMS.AjustarCFOPcom7para4) Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
     if (!FDMTotalICMS) return;
     FDMTotalICMS->Params()->SetValues("pDataInicial", ini);
     FDMTotalICMS->Params()->SetValues("pDataFinal", fim);

@@ -70,6 +70,10 @@ struct TnPerfilICMS {
         {"pListarICMS", "1"}, {"pListarIPI", "0"}, {"pListarSubTribut", "0"}, {"pListarPISCOFINS", "0"},
         {"pListarCompl", "0"}, {"pTotalEstado", "0"}, {"pTotalCFOP", "1"}, {"pListarDadosPessoa", "0"},
         {"pEntrada", "1"}, {"pSaida", "1"}, {"pEntradaRet", "0"}, {"pSaidaRet", "0"}, {"pListarISS", "0"}};
+    // The document situations the postings leave out, set for each period (empty: not set).
+    std::string SituacoesIgnorarFisco;
+    // The postings' seven-digit CFOPs are read as their four-digit codes.
+    bool AjustarCFOPcom7para4 = true;
     // The summary has a totals provider (false: the book prints quadros of
     // its own in its place).
     bool ComTotais = true;

@@ -343,16 +343,17 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
 
 // ---- the assessment and the state debits ----
 
-void TnLivroApuracaoICMS2::ImprimirApuracao() {
-    TField* fCodigo = cdsApuracao->FieldByName("CodigoOperacao");
-    TField* fDescricao = cdsApuracao->FieldByName("Descricao");
-    TField* fValor = cdsApuracao->FieldByName("Valor");
+void TnLivroApuracaoICMS2::ImprimirApuracao(TnClientDataSet* tabela) {
+    TnClientDataSet* apuracao = tabela ? tabela : cdsApuracao;
+    TField* fCodigo = apuracao->FieldByName(FPerfilICMS2.CampoCodigoApuracao);
+    TField* fDescricao = apuracao->FieldByName("Descricao");
+    TField* fValor = apuracao->FieldByName(FPerfilICMS2.CampoValorApuracao);
     RepParam("pTipoMovimento", "");
-    cdsApuracao->First();
-    while (!cdsApuracao->Eof()) {
+    apuracao->First();
+    while (!apuracao->Eof()) {
         if (fValor->IsNull()) {
             ImprimirTituloApuracao(fDescricao->AsString());
-            cdsApuracao->Next();
+            apuracao->Next();
             continue;
         }
         RepParam("pValor", "");
@@ -365,10 +366,23 @@ void TnLivroApuracaoICMS2::ImprimirApuracao() {
             RepParam("pValor", Valor(fValor->AsFloat()));
         RepPrintSection(11);
         ImprimirOutrasOperacoes(codigo);
-        cdsApuracao->Next();
-        if (cdsApuracao->Eof()) RepPrintSection(12);
+        apuracao->Next();
+        if (apuracao->Eof()) RepPrintSection(12);
     }
     FTipoCabecalho2 = 0;
+}
+
+void TnLivroApuracaoICMS2::ListarOutrasOperacoes(TnClientDataSet* cur, double de, double ate, const std::string& recuo) {
+    cur->CancelRange();
+    cur->SetRange({de}, {ate});
+    TField* fValor = cur->FieldByName("VALOROUTRAOPERACAOFIS");
+    TField* fObs = cur->FieldByName("OBSERVOUTRAOPERACAOFIS");
+    for (cur->First(); !cur->Eof(); cur->Next()) {
+        RepParam("pTexto", recuo + fObs->AsString());
+        RepParam("pValor", "");
+        RepParam("pAuxiliar", Valor(fValor->AsFloat()));
+        RepPrintSection(11);
+    }
 }
 
 void TnLivroApuracaoICMS2::ImprimirTituloApuracao(const std::string& titulo) {

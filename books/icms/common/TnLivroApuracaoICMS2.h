@@ -47,8 +47,11 @@ struct TnPerfilICMS2 {
     // The state debits of the book's origin key are listed (a state whose
     // provider gives its ICMS to pay lists those instead).
     bool ComRecolhimento = true;
-    // The provider's table of assessment lines (empty: it has none).
+    // The provider's table of assessment lines (empty: it has none), and
+    // its columns of a line's operation code and value.
     std::string TabelaApuracao = "cdsApuracao";
+    std::string CampoCodigoApuracao = "CodigoOperacao";
+    std::string CampoValorApuracao = "Valor";
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
@@ -100,12 +103,16 @@ protected:
     void ImprimirEntradasSaidas();
     void ImprimirEntradas();
     void ImprimirSaidas();
-    void ImprimirApuracao();
+    // The assessment lines of the book's provider, or of a state's table.
+    void ImprimirApuracao(TnClientDataSet* tabela = nullptr);
     void ImprimirTituloApuracao(const std::string& titulo);
     void ImprimirInfoCompl();
     void ImprimirQuebrando(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, int banda,
                            const std::string& conta, bool negrito, bool comValores = true);
     void ImprimirSemMovimento(const std::string& titulo);
+    // The manual operations of a cursor whose codes lie in a range, under
+    // the line just printed, indented by the given text.
+    void ListarOutrasOperacoes(TnClientDataSet* cur, double de, double ate, const std::string& recuo);
 
     TnPerfilICMS2 FPerfilICMS2;
 

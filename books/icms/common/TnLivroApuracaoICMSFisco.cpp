@@ -1,6 +1,7 @@
 #include "TnLivroApuracaoICMSFisco.h"
 
 #include "Nutil.h"
+#include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 
@@ -14,7 +15,19 @@ TnLivroApuracaoICMSFisco::TnLivroApuracaoICMSFisco(TnrwReport* _ARep) : TnLivroA
     FPerfilICMS.ComFisco = true;
 }
 
-TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() = default;
+TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() { Nutildb::DestruirSQL(curOutraOper); }
+
+void TnLivroApuracaoICMSFisco::AbrirOutraOperacao(const std::string& sql) {
+    Nutildb::ExecutarOuAtualizar(curOutraOper, sql,
+                                 {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
+                                  Variant::FromDate(PeriodoFinal())});
+    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
+}
+
+void TnLivroApuracaoICMSFisco::FimPassada() {
+    Nutildb::DestruirSQL(curOutraOper);
+    TnLivroApuracaoICMS2::FimPassada();
+}
 
 void TnLivroApuracaoICMSFisco::ValidarParametros() {
     TnLivroApuracaoICMS2::ValidarParametros();
@@ -57,10 +70,12 @@ void TnLivroApuracaoICMSFisco::ImprimirCabecalhoColunas() {
         RepPrintSection(14);
     } else if (FTipoCab == 7) {
         RepPrintSection(19);
+        if (FPerfilFisco.TituloDebitosUmaVez) FTipoCab = 8;
     }
 }
 
 void TnLivroApuracaoICMSFisco::LiberarModulos() {
+    Nutildb::DestruirSQL(curOutraOper);
     FDMEstado.reset();
     TnLivroApuracaoICMS2::LiberarModulos();
 }
@@ -85,9 +100,14 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
     cds->SetFiltered(false);
     cds->SetFilter("ORIGEM = " + Nutil::ValorParaFiltro(Variant(std::string(entradas ? "A" : "B")), TFieldType::ftString));
     cds->SetFiltered(true);
+    (entradas ? FTemMovEntrada : FTemMovSaida) = !cds->IsEmpty();
+    if (FPerfilFisco.OrigemVaziaEncerra && cds->IsEmpty()) {
+        if (!entradas && FImprimirMovimento == 2) RepPrintSection(21);
+        cds->SetFiltered(false);
+        return;
+    }
     LimparParametros();
     FTipoCab = 1;
-    (entradas ? FTemMovEntrada : FTemMovSaida) = !cds->IsEmpty();
     RepParam("pTipoOp", entradas ? "Crédito" : "Débito");
     RepParam("pTipoImposto", entradas ? "Creditado" : "Debitado");
     if (FImprimirMovimento == 1) {
@@ -105,15 +125,29 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
     TField* fValores[] = {cds->FieldByName("ValorContabil"), cds->FieldByName("BaseImposto"),
                           cds->FieldByName("ValorImposto"), cds->FieldByName("IsentasImposto"),
                           cds->FieldByName("OutrasImposto")};
-    TField* fConta = cds->FieldByName("ContaCtbLivro");
+    TField* fConta = FPerfilICMS.ContaDoCadastroCFOP ? CFOPs()->FieldByName("ContaCtbLivro") : cds->FieldByName("ContaCtbLivro");
     TField* fDescricao = CFOPs()->FieldByName("DESCRCFOP");
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
     TRecTotalICMS grupos[3], geral, linha;
+    // A failure while listing leaves no origin filter behind.
+    struct TFiltroDesligado {
+        TnClientDataSet* cds;
+        ~TFiltroDesligado() {
+            if (cds->Active()) cds->SetFiltered(false);
+        }
+    } desligar{cds};
     for (cds->First(); !cds->Eof();) {
-        const std::string codigo = fCFOP->AsString();
-        // A CFOP missing from the register shows no description of another row.
-        const std::string descricao = CFOPs()->FindKey({StrToIntDef(Copy(codigo, 1, 4), 0)}) ? fDescricao->AsString() : "";
-        const std::string conta = fConta->AsString();
+        const std::string lido = fCFOP->AsString();
+        const std::string codigo = FPerfilFisco.LinhaPorQuatroDigitos ? Copy(lido, 1, 4) : lido;
+        // A CFOP missing from the register shows no description or account of another row.
+        const bool achou = FPerfilFisco.LinhaPorQuatroDigitos ? CFOPs()->FindKey({codigo})
+                                                              : CFOPs()->FindKey({StrToIntDef(Copy(codigo, 1, 4), 0)});
+        const std::string descricao = achou ? fDescricao->AsString() : "";
+        std::string conta = fConta->AsString();
+        // The register's account 0 is none; an account that is no number is shown as it stands.
+        double numero = 0;
+        if (FPerfilICMS.ContaDoCadastroCFOP && (!achou || Trim(conta).empty() || (TryStrToFloat(Trim(conta), numero) && numero == 0)))
+            conta = "";
         const TRecTotalICMS detalhe{fValores[0]->AsFloat(), fValores[1]->AsFloat(), fValores[2]->AsFloat(),
                                     fValores[3]->AsFloat(), fValores[4]->AsFloat()};
         const int grupo = GrupoCFOP(codigo);
@@ -133,6 +167,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
     }
     if (geral.TemValor()) ImprimirQuebrando("***", entradas ? "Total Geral Entradas" : "Total Geral Saídas", geral, 9, "", true);
     if (!entradas || FImprimirMovimento == 1) RepPrintSection(21);
+    FTipoCab = 0;
 }
 
 void TnLivroApuracaoICMSFisco::ImprimirDebitos(TnClientDataSet* cds, const std::string& campoValor,

@@ -8,6 +8,19 @@
 
 #include "TnLivroApuracaoICMS2.h"
 
+// What a state's book changes in the movement and the debits.
+struct TnPerfilFisco {
+    // A CFOP line is the first four characters of the code, with every row
+    // that starts with them (false: a code with the rows of its
+    // subdivisions that follow it, printed as the last one read).
+    bool LinhaPorQuatroDigitos = false;
+    // An origin without rows prints nothing of its own: the exits only
+    // close the one block of entries and exits.
+    bool OrigemVaziaEncerra = false;
+    // The title of the debits repeats on the first page they run on only.
+    bool TituloDebitosUmaVez = false;
+};
+
 class TnLivroApuracaoICMSFisco : public TnLivroApuracaoICMS2 {
 public:
     explicit TnLivroApuracaoICMSFisco(TnrwReport* _ARep);
@@ -21,10 +34,12 @@ protected:
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
     void LiberarModulos() override;
+    void FimPassada() override;
 
     // ---- the state's hooks ----
-    // Before the providers run: the state's own cursors of the period.
-    virtual void AntesProvedores() {}
+    // Before the providers run: the state's own cursors of the period (by
+    // default its manual operations).
+    virtual void AntesProvedores() { CriarCurOutraOperacao(); }
     // The provider's datasets of the period are at hand.
     virtual void DadosEstado() {}
     virtual void ImprimirQuadrosEstado() = 0;
@@ -33,16 +48,24 @@ protected:
     // The state debits (or ICMS to pay) of a provider dataset.
     void ImprimirDebitos(TnClientDataSet* cds, const std::string& campoValor, const std::string& variacao = "");
 
+    // The state's manual operations of the period: the statement is run for
+    // the first period and refreshed for the next ones; the lines search
+    // the cursor by ranges of the operation code.
+    void AbrirOutraOperacao(const std::string& sql);
+    TnClientDataSet* OutraOperacao() const { return curOutraOper.get(); }
+
     TnDMPowerParam* DMEstado() const { return FDMEstado.get(); }
     void DefinirTipoCabecalho(int tipo) { FTipoCab = tipo; }
 
     std::string FClasseEstado;
+    TnPerfilFisco FPerfilFisco;
 
 private:
     void ImprimirEntradasSaidasFisco();
     void ImprimirMovimentoFisco(bool entradas);
 
     std::unique_ptr<TnDMPowerParam> FDMEstado;
+    TnClientDataSetPtr curOutraOper;
     int FImprimirMovimento = 0;
     int FTipoCab = 0;
     bool FTemMovEntrada = false;

@@ -27,45 +27,18 @@ TfrIcmsLedgerRJ::TfrIcmsLedgerRJ(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_
     FPerfilICMS2.LimiteLinhaQuadro = -1;
 }
 
-TfrIcmsLedgerRJ::~TfrIcmsLedgerRJ() { Limpar(); }
-
-void TfrIcmsLedgerRJ::Limpar() {
-    cdsOperacoesProprias = cdsICMSRecolher = nullptr;
-    Nutildb::DestruirSQL(curOutraOper);
-}
-
-void TfrIcmsLedgerRJ::FimPassada() {
-    Limpar();
-    TnLivroApuracaoICMSFisco::FimPassada();
-}
-
-void TfrIcmsLedgerRJ::LiberarModulos() {
-    Limpar();
-    TnLivroApuracaoICMSFisco::LiberarModulos();
-}
-
-void TfrIcmsLedgerRJ::AntesProvedores() { CriarCurOutraOperacao(); }
-
 void TfrIcmsLedgerRJ::CriarCurOutraOperacao() {
-    const TVariantArray v = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                             Variant::FromDate(PeriodoFinal())};
-    if (curOutraOper) {
-        Nutildb::RefreshSQL(curOutraOper, v, true);
-    } else {
-        std::string sql =
-            "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSRJ WHERE "
-            "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND "
-            ":DATAFINAL AND (";
-        bool primeira = true;
-        for (const Faixa& f : kFaixas) {
-            sql += std::string(primeira ? "CODIGOOPERACAOFIS BETWEEN " : " OR  CODIGOOPERACAOFIS BETWEEN ") + Literal(f.de) +
-                   " and " + Literal(f.ate);
-            primeira = false;
-        }
-        curOutraOper = Nutildb::ExecutarSQL(sql + ") AND OBSERVOUTRAOPERACAOFIS IS NOT NULL ORDER BY CODIGOOPERACAOFIS", v);
+    std::string sql =
+        "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSRJ WHERE "
+        "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND "
+        ":DATAFINAL AND (";
+    bool primeira = true;
+    for (const Faixa& f : kFaixas) {
+        sql += std::string(primeira ? "CODIGOOPERACAOFIS BETWEEN " : " OR  CODIGOOPERACAOFIS BETWEEN ") + Literal(f.de) +
+               " and " + Literal(f.ate);
+        primeira = false;
     }
-    // The lines search the operations by ranges of their code.
-    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
+    AbrirOutraOperacao(sql + ") AND OBSERVOUTRAOPERACAOFIS IS NOT NULL ORDER BY CODIGOOPERACAOFIS");
 }
 
 void TfrIcmsLedgerRJ::DadosEstado() {
@@ -106,16 +79,7 @@ void TfrIcmsLedgerRJ::ImprimirOutrasOperacoes(double codigo) {
             de = f.de;
             ate = f.ate;
         }
-    curOutraOper->CancelRange();
-    curOutraOper->SetRange({de}, {ate});
-    TField* fValor = curOutraOper->FieldByName("VALOROUTRAOPERACAOFIS");
-    TField* fObs = curOutraOper->FieldByName("OBSERVOUTRAOPERACAOFIS");
-    for (curOutraOper->First(); !curOutraOper->Eof(); curOutraOper->Next()) {
-        RepParam("pTexto", "    " + fObs->AsString());
-        RepParam("pValor", "");
-        RepParam("pAuxiliar", FormatFloat("#,##0.00", fValor->AsFloat()));
-        RepPrintSection(11);
-    }
+    ListarOutrasOperacoes(OutraOperacao(), de, ate, "    ");
 }
 
 void TfrIcmsLedgerRJ::ImprimirInfoComplEstado() { ImprimirDebitos(cdsICMSRecolher, "Valor", "VariacaoImposto"); }

@@ -9,24 +9,18 @@
 class TfrIcmsLedgerRJ : public TnLivroApuracaoICMSFisco {
 public:
     explicit TfrIcmsLedgerRJ(TnrwReport* _ARep);
-    ~TfrIcmsLedgerRJ() override;
     std::string Versao() override { return "[versao: 1.1.99.0]"; }
 
 protected:
-    void AntesProvedores() override;
     void DadosEstado() override;
     void ImprimirQuadrosEstado() override;
     void ImprimirInfoComplEstado() override;
     void ImprimirOutrasOperacoes(double codigo) override;
-    void FimPassada() override;
-    void LiberarModulos() override;
 
 private:
     void CriarCurOutraOperacao() override;
-    void Limpar();
 
-    TnClientDataSetPtr curOutraOper;
-    // The provider's datasets: they stay its own.
+    // The provider's datasets of the period: they stay its own.
     TnClientDataSet* cdsOperacoesProprias = nullptr;
     TnClientDataSet* cdsICMSRecolher = nullptr;
 };
