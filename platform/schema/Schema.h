@@ -33,5 +33,7 @@ void InserirDemoIcmsES(TnConexaoSQLite& conexao);
 void InserirDemoIcmsSE(TnConexaoSQLite& conexao);
 // The ICMS of the DF and RJ branches of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
+// The SP assessment of the SP establishment (part of InserirDemoIcms).
+void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 
 }  // namespace Schema
