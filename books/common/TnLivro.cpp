@@ -413,9 +413,11 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
         if (Rep()->DelphiCanPrintSection(FPerfil.BandaTexto)) RepPrintSection(FPerfil.BandaTexto);
     }
     RepParam(var, "");
-    if ((grafico || FPerfil.FechamentoEmTodosModelos) && Rep()->DelphiCanPrintSection(FPerfil.BandaTesteFim))
-        RepPrintSection(FPerfil.BandaFechamento);
+    const bool fechou =
+        (grafico || FPerfil.FechamentoEmTodosModelos) && Rep()->DelphiCanPrintSection(FPerfil.BandaTesteFim);
+    if (fechou) RepPrintSection(FPerfil.BandaFechamento);
     formas(true);
+    if (fechou && !branco && FPerfil.FimDePaginaAposFechamento) Rep()->SetCSLIsPageEnd(true);
 }
 
 void TnLivro::VerifNumeracaoLivro() {

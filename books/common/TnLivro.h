@@ -91,6 +91,8 @@ struct TnPerfilLivro {
     int BandaFechamento = 15;    // printed in the graphic model when BandaTesteFim fits
     int BandaTesteFim = 17;
     bool FechamentoEmTodosModelos = false;  // the closing band in every print model
+    // The page without movement ends after its closing band, when that printed.
+    bool FimDePaginaAposFechamento = false;
     std::string EtiquetaTexto = "etiTexto";
     std::string VariavelTexto = "pTexto";
     std::string LegendaEmBranco = "            E M     B R A N C O            ";

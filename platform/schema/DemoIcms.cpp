@@ -231,6 +231,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsSE(c);
     InserirDemoIcmsDF(c);
     InserirDemoIcmsMG(c);
+    InserirDemoIcmsSP(c);
 }
 
 }  // namespace Schema

@@ -35,5 +35,7 @@ void InserirDemoIcmsSE(TnConexaoSQLite& conexao);
 void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
 // The ICMS of the MG branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsMG(TnConexaoSQLite& conexao);
+// The SP assessment of the SP establishment (part of InserirDemoIcms).
+void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

@@ -568,8 +568,9 @@ void TnLivroApuracaoICMS::ImprimirObservacao() {
 // ---- tax substitution and DIFAL/FCP ----
 
 void TnLivroApuracaoICMS::ImprimirSubTributEDifalFCP() {
-    const std::string ini = FMapPeriodo->DataInicial->AsString();
-    const std::string fim = FMapPeriodo->DataFinal->AsString();
+    const bool impresso = FPerfilICMS.QuadrosNoPeriodoImpresso;
+    const std::string ini = impresso ? DateToStr(PeriodoInicial()) : FMapPeriodo->DataInicial->AsString();
+    const std::string fim = impresso ? DateToStr(PeriodoFinal()) : FMapPeriodo->DataFinal->AsString();
     for (TnDMPowerParam* dm : {FDMSubstTrib.get(), FDMDifalFCP.get()}) {
         dm->Params()->SetValues("pDataInicial", ini);
         dm->Params()->SetValues("pDataFinal", fim);
@@ -589,7 +590,7 @@ void TnLivroApuracaoICMS::ImprimirSubTributEDifalFCP() {
             RepPrintSection(fechamento);
         }
         FimDePagina();
-        ImprimirSubstituicaoTributaria(uf);
+        if (ImprimeSubstituicaoTributaria()) ImprimirSubstituicaoTributaria(uf);
         ImprimirApuracaoDIFALFCP(uf);
     }
 }

@@ -98,6 +98,9 @@ struct TnPerfilICMS {
     // The bands of a quadro's title and of its closing line.
     int BandaNomeQuadro = 13;
     int BandaFechamentoQuadro = 15;
+    // The tax-substitution and DIFAL/FCP providers get the printed period
+    // (bounded by the activity) in place of the assessed one.
+    bool QuadrosNoPeriodoImpresso = false;
     // The providers of the postings and of the observations.
     bool ComFisco = true;
     bool ComObservacoes = true;
@@ -178,7 +181,9 @@ protected:
     virtual std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo);
     // The name of a state of the register (empty: none).
     std::string NomeEstado(const std::string& uf);
-    void ImprimirNomeQuadro(const std::string& titulo);
+    virtual void ImprimirNomeQuadro(const std::string& titulo);
+    // The tax-substitution quadro of each state prints (the DIFAL/FCP one always).
+    virtual bool ImprimeSubstituicaoTributaria() const { return true; }
     void CriarCurEstado();
     void FimDePagina();
 

@@ -107,6 +107,7 @@ void TnLivroApuracaoICMS2::AntesEstabelecimento() {
         curCFOP = Nutildb::ExecutarSQL(SQLCFOP(), v);
     else
         Nutildb::RefreshSQL(curCFOP, v, true);
+    if (!FPerfilICMS2.MovimentoDosTotais) return;
     CriarCurMovimento(cdsEntrada, "'1', '2', '3'");
     CriarCurMovimento(cdsSaida, "'5', '6', '7'");
 }
@@ -171,13 +172,17 @@ void TnLivroApuracaoICMS2::PrepararPeriodo() {
     GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
     CriarCurOutraOperacao();
+    CarregarDM();
+    if (FPerfilICMS2.ComRecolhimento) CriarCurRecolhimento();
+}
+
+void TnLivroApuracaoICMS2::CarregarDM() {
     FDM->Params()->SetValues("pDataInicial", DateToStr(PeriodoDaLista().Inicial));
     FDM->Params()->SetValues("pCodigoEmpresa", IntToStr(CodigoEmpresa()));
     FDM->Params()->SetValues("pCodigoEstab", IntToStr(CodigoEstab()));
     FDM->Executar();
     if (!FPerfilICMS2.TabelaApuracao.empty())
         cdsApuracao = Nutildb::CDS(FDM->FindComponent(FPerfilICMS2.TabelaApuracao));
-    if (FPerfilICMS2.ComRecolhimento) CriarCurRecolhimento();
 }
 
 void TnLivroApuracaoICMS2::ImprimirPeriodo() {
@@ -215,7 +220,7 @@ void TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepPrintSection(13);
     FTipoCabecalho2 = 0;
     TnLivro::ImprimirPeriodoSemMovimentacao(false);
-    Rep()->SetCSLIsPageEnd(true);
+    if (!FPerfil.FimDePaginaAposFechamento) Rep()->SetCSLIsPageEnd(true);
 }
 
 void TnLivroApuracaoICMS2::ImprimirSemMovimento(const std::string& titulo) {
@@ -223,8 +228,10 @@ void TnLivroApuracaoICMS2::ImprimirSemMovimento(const std::string& titulo) {
     ImprimirPeriodoSemMovimentacao(false);
 }
 
-void TnLivroApuracaoICMS2::ImprimirEntradasSaidas() {
-    if (cdsEntrada->IsEmpty() && cdsSaida->IsEmpty()) {
+void TnLivroApuracaoICMS2::ImprimirEntradasSaidas() { ImprimirEntradasSaidas(cdsEntrada->IsEmpty() && cdsSaida->IsEmpty()); }
+
+void TnLivroApuracaoICMS2::ImprimirEntradasSaidas(bool semMovimento) {
+    if (semMovimento) {
         if (FImpMovimento == 1) {
             ImprimirSemMovimento("E N T R A D A S");
             ImprimirSemMovimento("S A Í D A S");
@@ -328,10 +335,10 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
         }
         RepParam("pDescrCFOP", lista->Strings(i));
         if (i == n - 1 && comValores) EscreverValores(t);
-        if (ModeloImpressao() == 1)
+        if (ModeloImpressao() == 1 && FPerfilICMS2.EstiloNasLinhas)
             for (const char* e : {"pDescrCFOP", "pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras"})
                 Rep()->LabelByName(e)->Font.Bold = negrito;
-        if (!Rep()->DelphiCanPrintSection(std::vector<int>{10, 2})) {
+        if (FPerfilICMS2.ReservaNasLinhas && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 2})) {
             RepPrintSection(21);
             Rep()->SetCSLIsPageEnd(true);
         }

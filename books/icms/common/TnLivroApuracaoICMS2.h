@@ -52,6 +52,13 @@ struct TnPerfilICMS2 {
     std::string TabelaApuracao = "cdsApuracao";
     std::string CampoCodigoApuracao = "CodigoOperacao";
     std::string CampoValorApuracao = "Valor";
+    // The entries and the exits come from the totals by CFOP (false: from
+    // the state's provider, which the book reads itself).
+    bool MovimentoDosTotais = true;
+    // A movement line sets its labels' style in the graphic model, and closes
+    // the page when two quadro titles no longer fit under it.
+    bool EstiloNasLinhas = true;
+    bool ReservaNasLinhas = true;
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
@@ -82,6 +89,8 @@ protected:
     // The manual operations of the period, and of one operation code.
     virtual void CriarCurOutraOperacao() {}
     virtual void ImprimirOutrasOperacoes(double /*codigo*/) {}
+    // The state's provider run for the period, and its tables taken.
+    virtual void CarregarDM();
     // The texts of the CFOP register's cursor and of a movement cursor.
     virtual std::string SQLCFOP() const;
     virtual std::string SQLMovimento(const std::string& digitos) const;
@@ -101,6 +110,8 @@ protected:
 
     // ---- the steps ----
     void ImprimirEntradasSaidas();
+    // The page (or pages) of a period without movement, then the joined title.
+    void ImprimirEntradasSaidas(bool semMovimento);
     void ImprimirEntradas();
     void ImprimirSaidas();
     // The assessment lines of the book's provider, or of a state's table.
