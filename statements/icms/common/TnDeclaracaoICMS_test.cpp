@@ -19,6 +19,7 @@ namespace {
 
 struct TCaso {
     const char* Plugin;
+    const char* Tabela;  // the provider's result table
     // Fills one table block of the establishment with n lines (amounts i * 10).
     std::function<void(TBancoTemporario&, int estab, int n)> Bloco;
     int BandaLinha;
@@ -38,7 +39,7 @@ struct TCaso {
 void PrintTo(const TCaso& c, std::ostream* os) { *os << c.Plugin; }
 
 const TCaso kCasos[] = {
-    {"frIcmsStatementRSNormal",
+    {"frIcmsStatementRSNormal", "DP_FISDPGERARICMSRS_BLOCO",
      [](TBancoTemporario& b, int estab, int n) {
          for (int i = 1; i <= n; ++i)
              LinhaBloco(b, "DP_FISDPGERARICMSRS_BLOCO", estab, "2025-03-01", "cdsAnexoXI", i,
@@ -57,7 +58,7 @@ const TCaso kCasos[] = {
                     {{"Seq", 3}, {"Descr", "Negativo"}, {"Valor", -1.0}});
      },
      {"10:Quadro B|Apuração do ICMS", "12:Seq.|Descrição|Valor", "12:1|Débito|5,00"}, true, false},
-    {"frIcmsStatementRJ",
+    {"frIcmsStatementRJ", "DP_FISDPGERARICMSRJ_BLOCO",
      [](TBancoTemporario& b, int estab, int n) {
          for (int i = 1; i <= n; ++i)
              LinhaBloco(b, "DP_FISDPGERARICMSRJ_BLOCO", estab, "2025-03-01", "cdsOperInternaEntrada", i,
@@ -156,6 +157,16 @@ TEST_P(FrameDeclaracao, ZeroLinesFollowTheStatementsRule) {
         bandas.erase(std::remove(bandas.begin(), bandas.end(), "9"), bandas.end());  // the RS header's column band
         EXPECT_EQ(bandas, GetParam().ZeradaImpressa) << "pOmitirValorZerado=" << omitir;
     }
+}
+
+TEST_P(FrameDeclaracao, AProviderFailureEndsTheRunAndFreesItsObjects) {
+    GetParam().Bloco(host.Banco(), 1, 1);
+    // The second establishment's run fails in the provider.
+    LinhaBloco(host.Banco(), GetParam().Tabela, 2, "2025-03-01", "Inexistente", 1, {{"Valor", 1.0}});
+    auto r = Rodar("1;2");
+    ASSERT_TRUE(r.Falhou());
+    EXPECT_NE(r.Erro().find("Inexistente"), std::string::npos) << r.Erro();
+    EXPECT_FALSE(r.Rep().AfterSection);
 }
 
 INSTANTIATE_TEST_SUITE_P(Declaracoes, FrameDeclaracao, ::testing::ValuesIn(kCasos),
