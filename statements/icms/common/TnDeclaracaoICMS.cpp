@@ -31,6 +31,10 @@ TnDeclaracaoICMS::TArgsCabecalho TnDeclaracaoICMS::ArgumentosCabecalho() const {
     return a;
 }
 
+std::unique_ptr<TnDMPowerParam> TnDeclaracaoICMS::CriarProvedor() {
+    return Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseProvedor());
+}
+
 void TnDeclaracaoICMS::CarregarDM() {
     if (!DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetValue(DateToStr(FDataInicial));
     FDM->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
@@ -69,7 +73,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), a.b1, a.b2, a.individual, a.b4, a.b5, TVariantArray{8, 8},
                                                         a.bandaColunas, a.i2, a.i3, Trim(RepParam("pCodigoEstab")), "",
                                                         a.flag);
-    FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseProvedor());
+    FDM = CriarProvedor();
     if (DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetAsDate(FDataInicial);
 
     FDetalheTitulo = 0;
@@ -82,8 +86,9 @@ void TnDeclaracaoICMS::ImprimirInterno() {
         FCodigoEmpresa = fEmpresa->AsInteger();
         FCabecalho->Executar(FCodigoEmpresa);
         AntesEstabelecimento(anterior);
-        GetParams()->SetValues("pInscrEstadual",
-                               "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(fInscr->AsString()));
+        if (EscreverInscricaoEstadual())
+            GetParams()->SetValues("pInscrEstadual",
+                                   "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(fInscr->AsString()));
         CarregarDM();
         PegarDataSets();
         ImprimirBlocos();

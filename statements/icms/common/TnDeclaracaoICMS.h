@@ -3,6 +3,8 @@
 // establishment, the state provider's figures block by block. The run and the
 // block conventions are here once; a statement holds its provider, datasets,
 // bands and the hooks where its state departs from the frame.
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -34,6 +36,8 @@ protected:
 
     // ---- Variation points; the defaults are the DF form.
     virtual std::string ClasseProvedor() const = 0;
+    // Creates the provider (by its class name, through the module factory).
+    virtual std::unique_ptr<TnDMPowerParam> CriarProvedor();
     // An empty cursor returns before anything is created.
     virtual bool TestarCursorVazio() const { return true; }
     // Reads the parameters into the members.
@@ -43,7 +47,10 @@ protected:
     virtual TArgsCabecalho ArgumentosCabecalho() const;
     // pDataInicial as a date once before the loop, or as text before each run.
     virtual bool DataProvedorUmaVez() const { return false; }
-    // The provider's parameters of one establishment, then its run.
+    // Layout variable pInscrEstadual of each establishment.
+    virtual bool EscreverInscricaoEstadual() const { return true; }
+    // The provider's parameters of one establishment, then its run (a
+    // statement with more parameters sets them and calls this one).
     virtual void CarregarDM();
     // Fetches the datasets after each run (Buscar for each).
     virtual void PegarDataSets() {}
@@ -53,7 +60,8 @@ protected:
     // Before an establishment's blocks (anterior: the previous row's code, or
     // the first row's own).
     virtual void AntesEstabelecimento(int anterior) {}
-    // After its blocks and progress; haMais: another row follows.
+    // After its blocks and progress, with the cursor already on the next
+    // row; haMais: there is one.
     virtual void DepoisEstabelecimento(bool haMais);
     // Frees the fetched datasets at the end (DF form) rather than leaving
     // them to the provider.
@@ -81,6 +89,24 @@ protected:
         }
         RepPrintSection(banda);
     }
+    // Lazy title: the block's title and column headers print only before its
+    // first line that prints, so a block whose lines are all left out prints
+    // nothing.
+    class TTituloAdiado {
+    public:
+        explicit TTituloAdiado(std::function<void()> imprimir) : FImprimir(std::move(imprimir)) {}
+        void Garantir() {
+            if (FPendente) {
+                FPendente = false;
+                FImprimir();
+            }
+        }
+        bool Impresso() const { return !FPendente; }
+
+    private:
+        std::function<void()> FImprimir;
+        bool FPendente = true;
+    };
     // With zero omission on, a line whose amounts are all zero is left out.
     bool Omitir(std::initializer_list<double> valores) const;
     // Font style of every label and memo of a band, or of named labels.

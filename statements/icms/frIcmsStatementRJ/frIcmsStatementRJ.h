@@ -18,6 +18,7 @@ protected:
     void LerParametros() override;
     void EscreverDataFinal() override;
     TArgsCabecalho ArgumentosCabecalho() const override;
+    bool EscreverInscricaoEstadual() const override { return false; }
     void PegarDataSets() override;
     void ImprimirBlocos() override;
     void DepoisCabecalho() override {}

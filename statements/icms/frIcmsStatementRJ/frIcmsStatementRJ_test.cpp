@@ -52,6 +52,8 @@ TEST_F(DeclaracaoRJ, FreeTradeZoneLinesOfKindOneAndTheIcmsToPay) {
                              "10:", "9:ICMS A RECOLHER", "15", "10:", "34", "35:1210/1|ICMS próprio|09/04/2025|250,00",
                              "10:"}));
     EXPECT_EQ(r.Bandas().front()->Var("pDataFinal"), "31/03/2025");
+    // The registration goes in the header helper's own line only.
+    EXPECT_EQ(r.Bandas().front()->Var("pInscrEstadual"), "");
 }
 
 TEST_F(DeclaracaoRJ, SectionHeadingOnlyOverSectionsWithLines) {
