@@ -1,10 +1,9 @@
-// Stand-ins of the host's DF and RJ assessment providers, for the company,
+// Stand-in of the host's DF assessment provider, for the company,
 // establishment and the month that starts at pDataInicial: DF's
 // (TnFisDPGerarICMSDF) serves the four quadros (cdsDebito, cdsCredito,
 // cdsApuracao, cdsObrigacao) of the host's result table and the state debits
-// that the DF assessment posted (cdsDebitoEst); RJ's (TnFisDPGerarICMSRJ) the
-// assessment with its title rows (cdsOperacoesProprias) and the ICMS to pay
-// (cdsICMRecolher).
+// that the DF assessment posted (cdsDebitoEst). RJ's is in
+// ProvedoresDeclaracaoICMS.cpp.
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,15 +28,6 @@ const bool kRegistrado = [] {
                              std::to_string(q + 1) + " order by SEQ"});
         t.push_back({"cdsDebitoEst", Debitos("FI-ICMSDFFIEF", "ValorDebito", "")});
         return new TnProvedorApuracao(o, "TnFisDPGerarICMSDF", std::move(t));
-    });
-    Nutilform::RegistrarClasse("TnFisDPGerarICMSRJ", [](rtl::TComponent* o) -> rtl::TComponent* {
-        return new TnProvedorApuracao(
-            o, "TnFisDPGerarICMSRJ",
-            {{"cdsOperacoesProprias",
-              "select TIPOREGISTRO as TipoRegistro, CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR "
-              "from DP_FISDPGERARICMSRJ where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f "
-              "order by SEQ"},
-             {"cdsICMRecolher", Debitos("FI-ICMSRJFIEF", "Valor", "VARIACAOIMPOSTO as VariacaoImposto, ")}});
     });
     return true;
 }();

@@ -232,6 +232,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsDF(c);
     InserirDemoIcmsMG(c);
     InserirDemoIcmsSP(c);
+    InserirDemoDeclaracaoICMS(c);
 }
 
 }  // namespace Schema

@@ -37,5 +37,7 @@ void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
 void InserirDemoIcmsMG(TnConexaoSQLite& conexao);
 // The SP assessment of the SP establishment (part of InserirDemoIcms).
 void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
+// The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
+void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

@@ -1,0 +1,287 @@
+// Stand-ins of the host's RS (TnFisDPGerarICMSRS) and RJ (TnFisDPGerarICMSRJ)
+// assessment providers, for the company, establishment and the month of
+// pDataInicial. Each serves its statement's result datasets, with their field
+// types and display labels, from the host's result table of the provider (one
+// row a field of a line); RJ's also serves the assessment with its title rows
+// (cdsOperacoesProprias) and the ICMS to pay (cdsICMRecolher), which its
+// assessment book reads too.
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "TnDMPowerParam.h"
+#include "nDMConexao.h"
+
+namespace {
+
+using rtl::Variant;
+
+struct TnCampo {
+    TnCampo(std::string nome, TFieldType tipo, std::string rotulo = "")
+        : Nome(std::move(nome)), Tipo(tipo), Rotulo(std::move(rotulo)) {}
+    std::string Nome;
+    TFieldType Tipo;
+    std::string Rotulo;  // display label; empty: the name
+};
+
+struct TnBloco {
+    std::string Componente;
+    std::vector<TnCampo> Campos;
+};
+
+struct TnConsulta {
+    std::string Componente, Sql;  // markers: company, establishment, first and last day
+};
+
+class TnProvedorBlocos : public TnDMPowerParam {
+public:
+    TnProvedorBlocos(rtl::TComponent* owner, std::string classe, std::string tabela, const std::vector<TnBloco>& blocos,
+                     std::vector<TnConsulta> consultas = {})
+        : TnDMPowerParam(owner), FClasse(std::move(classe)), FTabela(std::move(tabela)), FBlocos(blocos),
+          FConsultas(std::move(consultas)) {
+        for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial"}) FParams.Param(p);
+        for (const auto& c : FConsultas) (new TnClientDataSet(this))->SetName(c.Componente);
+        for (const auto& b : FBlocos) Criar(b);
+    }
+
+    std::string ClassName() const override { return FClasse; }
+
+    void Executar() override {
+        const Variant e = Inteiro("pCodigoEmpresa"), s = Inteiro("pCodigoEstab");
+        const rtl::TDateTime ini = Data();
+        const Variant i = Variant::FromDate(rtl::StartOfTheMonth(ini)), f = Variant::FromDate(rtl::EndOfTheMonth(ini));
+        TnConexao& c = ConexaoPadrao();
+        for (const auto& q : FConsultas) c.Consultar(q.Sql, {e, s, i, f}, *Tabela(q.Componente));
+        // Each run hands its datasets anew: no filter or index of the last run holds.
+        std::map<std::string, TnClientDataSet*> ds;
+        for (const auto& b : FBlocos) {
+            delete rtl::TComponent::FindComponent(b.Componente);
+            ds[rtl::UpperCase(b.Componente)] = Criar(b);
+        }
+        TnClientDataSet linhas;
+        c.Consultar("select DATASET, LINHA, CAMPO, VALOR from " + FTabela +
+                        " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
+                        "order by DATASET, LINHA",
+                    {e, s, i, f}, linhas);
+        TField* fDs = linhas.FieldByName("DATASET");
+        TField* fLinha = linhas.FieldByName("LINHA");
+        TField* fCampo = linhas.FieldByName("CAMPO");
+        TField* fValor = linhas.FieldByName("VALOR");
+        for (linhas.First(); !linhas.Eof();) {
+            auto it = ds.find(rtl::UpperCase(fDs->AsString()));
+            if (it == ds.end()) throw rtl::Exception(FClasse + ": conjunto de dados desconhecido: '" + fDs->AsString() + "'");
+            TnClientDataSet* d = it->second;
+            const std::string nome = fDs->AsString();
+            const int linha = fLinha->AsInteger();
+            d->Append();
+            for (; !linhas.Eof() && rtl::SameText(fDs->AsString(), nome) && fLinha->AsInteger() == linha; linhas.Next()) {
+                if (fValor->IsNull()) continue;
+                TField* campo = d->FindField(fCampo->AsString());
+                if (!campo)
+                    throw rtl::Exception(FClasse + ": campo desconhecido em " + nome + ": '" + fCampo->AsString() + "'");
+                campo->SetValue(Converter(*campo, fValor->AsString()));
+            }
+            d->Post();
+        }
+        for (auto& [_, d] : ds) d->First();
+    }
+
+private:
+    TnClientDataSet* Criar(const TnBloco& b) {
+        auto* d = new TnClientDataSet(this);
+        d->SetName(b.Componente);
+        for (const auto& c : b.Campos) d->FieldDefs().Add(c.Nome, c.Tipo, c.Tipo == TFieldType::ftString ? 300 : 0);
+        d->CreateDataSet();
+        for (const auto& c : b.Campos)
+            if (!c.Rotulo.empty()) d->FieldByName(c.Nome)->SetDisplayLabel(c.Rotulo);
+        return d;
+    }
+    Variant Converter(const TField& campo, const std::string& t) const {
+        switch (campo.DataType()) {
+            case TFieldType::ftInteger:
+            case TFieldType::ftSmallint:
+                return Variant(static_cast<long long>(std::strtoll(t.c_str(), nullptr, 10)));
+            case TFieldType::ftFloat:
+            case TFieldType::ftCurrency:
+                return Variant(std::strtod(t.c_str(), nullptr));
+            case TFieldType::ftDate:
+            case TFieldType::ftDateTime: {
+                rtl::TDateTime d;
+                if (!rtl::TryISOToDateTime(t, d)) throw rtl::Exception(FClasse + ": data inválida: '" + t + "'");
+                return Variant::FromDate(d);
+            }
+            default:
+                return Variant(t);
+        }
+    }
+    int Inteiro(const char* nome) {
+        const std::string t = rtl::Trim(FParams.GetValues(nome));
+        int v = 0;
+        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
+        return v;
+    }
+    rtl::TDateTime Data() {
+        const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
+        rtl::TDateTime d;
+        if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
+        throw rtl::Exception(FClasse + ": pDataInicial inválido: '" + t + "'");
+    }
+
+    std::string FClasse, FTabela;
+    const std::vector<TnBloco>& FBlocos;
+    std::vector<TnConsulta> FConsultas;
+};
+
+constexpr TFieldType S = TFieldType::ftString, N = TFieldType::ftFloat, I = TFieldType::ftInteger, D = TFieldType::ftDate;
+
+std::vector<TnBloco> BlocosRS() {
+    const std::vector<TnCampo> quadro = {{"Seq", I, "Seq."}, {"Descr", S, "Descrição"}, {"Valor", N, "Valor"}};
+    auto cfop = [](const char* imposto, const char* rotulo) {
+        return std::vector<TnCampo>{{"CodigoCFOP", S, "CFOP"},           {"DescrCFOP", S, "Descrição"},
+                                    {"ValorContabil", N, "Valor Contábil"}, {"BaseCalculo", N, "Base de Cálculo"},
+                                    {imposto, N, rotulo},                {"IsentaNaoTribut", N, "Isentas"},
+                                    {"Outras", N, "Outras"},             {"ImportExcluidas", N, "Import. Excl."}};
+    };
+    const std::vector<TnCampo> anexo = {{"InscrEstad", S, "Inscrição Estadual"}, {"CodigoAnexo", S, "Código"},
+                                        {"ValorCredito", N, "Valor do Crédito"}};
+    const std::vector<TnCampo> saida = {{"CodigoCFOP", S, "CFOP"}, {"DescrCFOP", S, "Descrição"},
+                                        {"CodigoAnexo", S, "Código"}, {"ValorSaida", N, "Valor das Saídas"}};
+    auto st = [](const char* imposto, const char* rotulo) {
+        return std::vector<TnCampo>{{"CodigoCFOP", S, "CFOP"}, {"DescrCFOP", S, "Descrição"},
+                                    {"BaseCalculo", N, "Base de Cálculo"}, {imposto, N, rotulo}};
+    };
+    const std::vector<TnCampo> outros = {{"CODIGOANEXO", S, "Código"}, {"Especificacao", S, "Especificação"},
+                                         {"VALORDEBITOCREDITO", N, "Valor"}};
+    return {
+        {"cdsQuadroA", quadro},
+        {"cdsQuadroB", quadro},
+        {"cdsQuadroC", quadro},
+        {"cdsQuadroE", quadro},
+        {"cdsAnexoI", cfop("Credito", "Crédito")},
+        {"cdsAnexoII", anexo},
+        {"cdsAnexoIII",
+         {{"ValorCHPLIC", S, "CHPLIC"}, {"CodigoAnexo", S, "Código"}, {"ValorCredito", N, "Valor do Crédito"}}},
+        {"cdsAnexoIIIa",
+         {{"CodigoAnexo", S, "Código"},
+          {"ClasseAnexo", S, "Classe"},
+          {"NumeroAutorizacao", S, "Autorização"},
+          {"NumeroParcela", S, "Parcela"},
+          {"InscrEstad", S, "Inscrição Estadual"},
+          {"ValorCredito", N, "Valor do Crédito"}}},
+        {"cdsAnexoIV",
+         {{"DataInicial", D},
+          {"DataFinal", D},
+          {"DataVencimento", D},
+          {"ValorDevido", N, "Valor Devido"},
+          {"ValorPago", N, "Valor Pago"},
+          {"ValorCredito", N, "Valor do Crédito"}}},
+        {"cdsAnexoV", cfop("Debito", "Débito")},
+        {"cdsAnexoVa", saida},
+        {"cdsAnexoVb", saida},
+        {"cdsAnexoVI", anexo},
+        {"cdsAnexoVII", quadro},
+        {"cdsAnexoVIIa", st("Credito", "Crédito")},
+        {"cdsAnexoVIIb", st("Debito", "Débito")},
+        {"cdsAnexoVIII",
+         {{"TipoApuracao", I},
+          {"DataInicial", D},
+          {"DataFinal", D},
+          {"DataVencimento", D, "Vencimento"},
+          {"ICMSProprio", N, "ICMS Próprio"},
+          {"ICMSSubTribut", N, "ICMS Sub Tribut"},
+          {"InscrEstad", S, "Inscrição Estadual"},
+          {"PgtoFatoGeradorICMS", N},
+          {"PgtoFatoGeradorSubTribut", N}}},
+        {"cdsAnexoIX",
+         {{"DataVencimento", D, "Vencimento"},
+          {"ICMSProprio", N, "ICMS Próprio"},
+          {"ICMSSubTribut", N, "ICMS Sub Tribut"},
+          {"InscrEstad", S, "Inscrição Estadual"}}},
+        {"cdsAnexoX",
+         {{"DataInicial", D},
+          {"DataFinal", D},
+          {"DataVencimento", D},
+          {"ICMSProprio", N, "ICMS Próprio"},
+          {"ICMSSubTribut", N},
+          {"InscrEstad", S, "Inscrição Estadual"}}},
+        {"cdsAnexoXI", {{"SiglaEstado", S, "UF"}, {"Entradas", N, "Entradas"}, {"Saidas", N, "Saídas"}}},
+        {"cdsAnexoXII",
+         {{"CodigoPais", S, "País"}, {"DescrPais", S, "Nome"}, {"Entradas", N, "Entradas"}, {"Saidas", N, "Saídas"}}},
+        {"cdsAnexoXIV", outros},
+        {"cdsAnexoXV", outros},
+        {"cdsAnexoXVI",
+         {{"NOMEMUNIC", S, "Município"},
+          {"DESCRTIPONATUREZA", S, "Natureza"},
+          {"VALORSERVICO", N, "Valor dos Serviços"},
+          {"VALORCUSTOS", N, "Valor dos Custos"}}},
+    };
+}
+
+std::vector<TnBloco> BlocosRJ() {
+    const std::vector<TnCampo> movimento = {{"CodigoCFOP", I}, {"ValorContabil", N}, {"BaseCalculo", N},
+                                            {"ValorImposto", N}, {"Isentas", N},      {"Outras", N}};
+    std::vector<TnCampo> st = movimento;
+    st.push_back({"BaseCalculoST", N});
+    st.push_back({"Retido", N});
+    const std::vector<TnCampo> descricao = {
+        {"Descricao", S}, {"Dado1", S}, {"Dado2", S}, {"Valor", N}, {"DescrComplementar", S}};
+    const std::vector<TnCampo> compensacao = {{"Descricao", S}, {"SerieNF", S},  {"SubSerieNF", S},
+                                              {"NumeroNF", S},  {"IscrFederalDest", S}, {"Valor", N},
+                                              {"Processo", S},  {"DadoComplementar", S}};
+    std::vector<TnBloco> b = {{"cdsOperInternaEntrada", movimento}, {"cdsOperInternaSaida", movimento},
+                              {"cdsSTEntrada", st},                 {"cdsSTSaida", st}};
+    for (const char* d : {"cdsOperInternaOutrosCreditos", "cdsOperInternaOutrosDebitos", "cdsOperInternaEstornoCreditos",
+                          "cdsOperInternaEstornoDebitos", "cdsOperInternaDeducoes", "cdsOperInternaPrazosEspeciais",
+                          "cdsSTOutrosCreditos", "cdsSTOutrosDebitos", "cdsSTEstornoCreditos", "cdsSTEstornoDebitos",
+                          "cdsSTDeducao", "cdsSTPrazosEspeciais"})
+        b.push_back({d, descricao});
+    b.push_back({"cdsOutrosICMSDevidos",
+                 {{"Descricao", S}, {"Dado1", S}, {"Dado2", S}, {"Dado3", S}, {"Valor", N}, {"DescrComplementar", S}}});
+    b.push_back({"cdsOperInterEstaduaisEntrada",
+                 {{"SiglaEstado", S}, {"ValorContabil", N}, {"BaseCalculo", N}, {"ValorImposto", N}, {"Isentas", N},
+                  {"Outras", N}, {"PetroleEnergia", N}, {"OutrosProdutos", N}}});
+    b.push_back({"cdsOperInterEstaduaisSaida",
+                 {{"SiglaEstado", S}, {"ValorContabilNaoContrib", N}, {"ValorContabil", N}, {"BaseCalculoNaoContrib", N},
+                  {"BaseCalculo", N}, {"Isentas", N}, {"Outras", N}, {"ImpostoST", N}}});
+    b.push_back({"cdsZonaFranca",
+                 {{"TipoRegistro", I}, {"CodigoCFOP", I}, {"NomeMunicipio", S}, {"NrSuframaDestino", S},
+                  {"InscrFederal", S}, {"DataEmissao", D}, {"NumeroNF", S}, {"Serie", S}, {"SubSerie", S},
+                  {"ValorICMSAbatido", N}, {"Valor", N}}});
+    b.push_back({"cdsCompensacaoProprio", {{"Descricao", S}, {"Valor", N}, {"DadoComplementar", S}}});
+    b.push_back({"cdsCompensacaoEstab", compensacao});
+    b.push_back({"cdsCreditosRecebidos", compensacao});
+    b.push_back({"cdsApuracaoSaldos", {{"Descricao", S}, {"Valor", N}}});
+    b.push_back({"cdsOperacoesST", {{"Descricao", S}, {"valor", N}}});
+    return b;
+}
+
+const std::vector<TnBloco> kBlocosRS = BlocosRS();
+const std::vector<TnBloco> kBlocosRJ = BlocosRJ();
+
+const bool kRegistrado = [] {
+    Nutilform::RegistrarClasse("TnFisDPGerarICMSRS", [](rtl::TComponent* o) -> rtl::TComponent* {
+        return new TnProvedorBlocos(o, "TnFisDPGerarICMSRS", "DP_FISDPGERARICMSRS_BLOCO", kBlocosRS);
+    });
+    Nutilform::RegistrarClasse("TnFisDPGerarICMSRJ", [](rtl::TComponent* o) -> rtl::TComponent* {
+        return new TnProvedorBlocos(
+            o, "TnFisDPGerarICMSRJ", "DP_FISDPGERARICMSRJ_BLOCO", kBlocosRJ,
+            {{"cdsOperacoesProprias",
+              "select TIPOREGISTRO as TipoRegistro, CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR "
+              "from DP_FISDPGERARICMSRJ where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f "
+              "order by SEQ"},
+             {"cdsICMRecolher",
+              "select DATAVENCIMENTO as DataVencimento, CODIGOIMPOSTO as CodigoImposto, VARIACAOIMPOSTO as "
+              "VariacaoImposto, OBSERVDEBITO as Descricao, VALORDEBITO as Valor from DEBITOESTADUAL where CODIGOEMPRESA "
+              "= :e and CODIGOESTAB = :s and DATALCTOCTR between :i and :f and CHAVEORIGEM = 'FI-ICMSRJFIEF' "
+              "order by DATAVENCIMENTO, CODIGOIMPOSTO, VARIACAOIMPOSTO"}});
+    });
+    return true;
+}();
+
+}  // namespace

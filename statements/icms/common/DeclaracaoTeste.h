@@ -1,0 +1,47 @@
+#pragma once
+// Fixtures of the state ICMS statements: the lines that the RS and RJ
+// provider stand-ins serve, and the printed bands in a comparable form.
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing/BancoTemporario.h"
+#include "NrwTestHost.h"
+
+namespace nrwteste {
+
+using TCamposBloco = std::initializer_list<std::pair<const char*, rtl::Variant>>;
+
+// One line of a provider dataset for company 1, the establishment and the
+// month starting at periodo ("YYYY-MM-01").
+inline void LinhaBloco(TBancoTemporario& b, const std::string& tabela, int estab, const std::string& periodo,
+                       const std::string& dataset, int linha, TCamposBloco campos) {
+    for (const auto& [campo, valor] : campos)
+        b.Sql("INSERT INTO " + tabela +
+                  " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, LINHA, CAMPO, VALOR) VALUES (1, :s, :p, :d, :l, :c, :v)",
+              {estab, periodo, dataset, linha, campo, valor});
+}
+
+// "band:text|text..." of each printed band but the page header's, the
+// texts of the given variables.
+inline std::vector<std::string> BandasImpressas(const TResultado& r, const std::vector<std::string>& variaveis,
+                                                bool comPagina = false) {
+    std::vector<std::string> out;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 1 || b->passada != r.Bandas().back()->passada) continue;
+        std::string s = (comPagina ? std::to_string(b->pagina) + "/" : "") + std::to_string(b->banda);
+        std::string t;
+        bool algum = false;
+        for (const auto& v : variaveis)
+            for (const auto& [nome, valor] : b->variaveis)
+                if (nome == v) {
+                    t += (algum ? "|" : "") + valor;
+                    algum = true;
+                }
+        out.push_back(algum ? s + ":" + t : s);
+    }
+    return out;
+}
+
+}  // namespace nrwteste

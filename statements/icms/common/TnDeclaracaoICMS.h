@@ -1,0 +1,165 @@
+#pragma once
+// The frame of the state ICMS statements: for one month and each chosen
+// establishment, the state provider's figures block by block. The run and the
+// block conventions are here once; a statement holds its provider, datasets,
+// bands and the hooks where its state departs from the frame.
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DateUtils.h"
+#include "TnCabecalhoRelatorio.h"
+#include "TnClientDataSet.h"
+#include "TnDMPowerParam.h"
+#include "TnrwBaseDll.h"
+
+class TnDeclaracaoICMS : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+    void ImprimirInterno() override;
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoAfterSection(rtl::TObject* Sender, int Section);
+
+protected:
+    // The page header helper's arguments (the host's options).
+    struct TArgsCabecalho {
+        bool b1 = false, b2 = false, individual = false, b4 = false, b5 = true;
+        int bandaColunas = 9, i2 = -1, i3 = -1;
+        bool flag = false;
+    };
+
+    // ---- Variation points; the defaults are the DF form.
+    virtual std::string ClasseProvedor() const = 0;
+    // Creates the provider (by its class name, through the module factory).
+    virtual std::unique_ptr<TnDMPowerParam> CriarProvedor();
+    // An empty cursor returns before anything is created.
+    virtual bool TestarCursorVazio() const { return true; }
+    // Reads the parameters into the members.
+    virtual void LerParametros();
+    // Layout variable pDataFinal, before the loop.
+    virtual void EscreverDataFinal();
+    virtual TArgsCabecalho ArgumentosCabecalho() const;
+    // pDataInicial as a date once before the loop, or as text before each run.
+    virtual bool DataProvedorUmaVez() const { return false; }
+    // Layout variable pInscrEstadual of each establishment.
+    virtual bool EscreverInscricaoEstadual() const { return true; }
+    // The provider's parameters of one establishment, then its run (a
+    // statement with more parameters sets them and calls this one).
+    virtual void CarregarDM();
+    // Fetches the datasets after each run (Buscar for each).
+    virtual void PegarDataSets() {}
+    virtual void ImprimirBlocos() = 0;
+    // Under the page header of each page, after the header itself.
+    virtual void DepoisCabecalho();
+    // Before an establishment's blocks (anterior: the previous row's code, or
+    // the first row's own).
+    virtual void AntesEstabelecimento(int anterior) {}
+    // After its blocks and progress, with the cursor already on the next
+    // row; haMais: there is one.
+    virtual void DepoisEstabelecimento(bool haMais);
+    // Frees the fetched datasets at the end (DF form) rather than leaving
+    // them to the provider.
+    virtual bool LiberarDataSetsNoFim() const { return true; }
+
+    // ---- Block conventions.
+    // A provider dataset into its member; the member is cleared at the end.
+    TnClientDataSet* Buscar(const std::string& componente, TnClientDataSet*& membro);
+    // The opening bands fit together (pairs of band, times); false ends the
+    // page first, unless the report object suppresses page ends.
+    void IniciarBlocoNaPagina(const std::vector<int>& pares);
+    // Title band: FDetalheTitulo := 0, the title text, the band.
+    void ImprimirTitulo(int banda, const std::string& variavel, const std::string& texto);
+    // Column headers: the band, repeated under new page headers from now on.
+    void ImprimirColunas(int banda);
+    // Prints band when it fits (the spacer of the DF form).
+    void ImprimirSeCouber(int banda);
+    // A line that needs its pair (banda, vezes) on the page; otherwise the
+    // page ends and repetir prints the block's openings again first.
+    template <class F>
+    void ImprimirLinha(int banda, int vezes, F&& repetir) {
+        if (!Rep()->DelphiCanPrintSection({banda, vezes})) {
+            RepEndOfPage(true);
+            repetir();
+        }
+        RepPrintSection(banda);
+    }
+    // Lazy title: the block's title and column headers print only before its
+    // first line that prints, so a block whose lines are all left out prints
+    // nothing.
+    class TTituloAdiado {
+    public:
+        explicit TTituloAdiado(std::function<void()> imprimir) : FImprimir(std::move(imprimir)) {}
+        void Garantir() {
+            if (FPendente) {
+                FPendente = false;
+                FImprimir();
+            }
+        }
+        bool Impresso() const { return !FPendente; }
+
+    private:
+        std::function<void()> FImprimir;
+        bool FPendente = true;
+    };
+    // With zero omission on, a line whose amounts are all zero is left out.
+    bool Omitir(std::initializer_list<double> valores) const;
+    // Font style of every label and memo of a band, or of named labels.
+    void EstiloBanda(int banda, bool negrito);
+    void EstiloLabels(std::initializer_list<const char*> labels, bool negrito);
+    // Filters a dataset for as long as the returned guard lives; the filter
+    // comes off after, also when printing fails.
+    class TFiltro {
+    public:
+        explicit TFiltro(TnClientDataSet* ds) : FDs(ds) {}
+        TFiltro(TFiltro&& o) noexcept : FDs(o.FDs) { o.FDs = nullptr; }
+        TFiltro(const TFiltro&) = delete;
+        TFiltro& operator=(const TFiltro&) = delete;
+        ~TFiltro();
+
+    private:
+        TnClientDataSet* FDs;
+    };
+    [[nodiscard]] static TFiltro Filtrar(TnClientDataSet* ds, const std::string& texto);
+    // "campo = valor", the value written as the filter language reads it.
+    static std::string FiltroIgual(const std::string& campo, const rtl::Variant& valor);
+    static std::string Valor(double v);
+    static std::string Data(rtl::TDateTime d);
+
+    // Column sums of a block, from the lines printed.
+    struct TTotais {
+        std::vector<double> Soma;
+        explicit TTotais(std::size_t n = 0) : Soma(n, 0.0) {}
+        void Zerar() { std::fill(Soma.begin(), Soma.end(), 0.0); }
+        void Somar(std::size_t i, double v) { Soma.at(i) += v; }
+    };
+
+    TnDMPowerParam* DM() const { return FDM.get(); }
+    TnCabecalhoRelatorio* Cabecalho() const { return FCabecalho.get(); }
+    int CodigoEmpresa() const { return FCodigoEmpresa; }
+    int CodigoEstab() const { return FCodigoEstab; }
+    rtl::TDateTime DataInicial() const { return FDataInicial; }
+    rtl::TDateTime DataFinal() const { return FDataFinal; }
+    bool OmitirVlrZerado() const { return FOmitirVlrZerado; }
+    int Quebra() const { return FQuebra; }
+    bool ImpressaoIndividual() const { return FImpressaoIndividual; }
+
+    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
+    bool FOmitirVlrZerado = false;
+    int FQuebra = 0;
+    bool FImpressaoIndividual = false;
+    int FDetalheTitulo = 0;
+
+private:
+    void Liberar();
+
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
+    std::unique_ptr<TnDMPowerParam> FDM;
+    int FCodigoEmpresa = 0, FCodigoEstab = 0;
+    std::vector<TnClientDataSet**> FBuscados;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The monthly ICMS statement of RJ: for each establishment the eight sections
+// of the state return as the RJ provider computes them, each block with its
+// title, column headers and lines; a line that finds no room repeats the
+// section heading, the block title and the column headers on the new page.
+#include <functional>
+#include <string>
+
+#include "TnDeclaracaoICMS.h"
+
+class TfrIcmsStatementRJ : public TnDeclaracaoICMS {
+public:
+    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+    std::string Versao() override { return "[versao: 1.0.0.0]"; }
+
+protected:
+    std::string ClasseProvedor() const override { return "TnFisDPGerarICMSRJ"; }
+    void LerParametros() override;
+    void EscreverDataFinal() override;
+    TArgsCabecalho ArgumentosCabecalho() const override;
+    bool EscreverInscricaoEstadual() const override { return false; }
+    void PegarDataSets() override;
+    void ImprimirBlocos() override;
+    void DepoisCabecalho() override {}
+    void AntesEstabelecimento(int anterior) override;
+    void DepoisEstabelecimento(bool) override {}
+    bool LiberarDataSetsNoFim() const override { return false; }
+
+private:
+    using TPasso = std::function<void()>;
+    void Espaco();
+    void Secao(const std::string& texto);
+    void Titulo(const std::string& texto);
+    void Limpar();
+    void Valores(std::initializer_list<std::string> valores);
+    // A block: nothing when empty; abertura, then each line (linha writes its
+    // variables) on band bandaLinha, repeating repetir after a page end.
+    void Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha, const TPasso& repetir,
+               const std::function<void(TnClientDataSet*)>& linha, const TPasso& depois = {});
+    // A block of a section: title, column headers (bandaLinha - 1), lines.
+    void BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao, const std::string& titulo,
+                    int bandaLinha, const std::function<void(TnClientDataSet*)>& linha, const TPasso& depois = {});
+    void Descricoes(TnClientDataSet* ds, const std::string& secao, const std::string& titulo);
+    void Movimento(TnClientDataSet* ds, const std::string& titulo);
+
+    TnClientDataSet *cdsZonaFranca = nullptr, *cdsCompensacaoProprio = nullptr, *cdsOperacoesProprias = nullptr,
+                    *cdsICMRecolher = nullptr, *cdsOperInternaEntrada = nullptr, *cdsOperInternaSaida = nullptr,
+                    *cdsSTEntrada = nullptr, *cdsSTSaida = nullptr, *cdsOperInternaOutrosCreditos = nullptr,
+                    *cdsOperInternaOutrosDebitos = nullptr, *cdsOperInternaEstornoCreditos = nullptr,
+                    *cdsOperInternaEstornoDebitos = nullptr, *cdsOperInternaDeducoes = nullptr,
+                    *cdsOperInternaPrazosEspeciais = nullptr, *cdsSTOutrosCreditos = nullptr,
+                    *cdsSTOutrosDebitos = nullptr, *cdsSTEstornoCreditos = nullptr, *cdsSTEstornoDebitos = nullptr,
+                    *cdsSTDeducao = nullptr, *cdsSTPrazosEspeciais = nullptr, *cdsOutrosICMSDevidos = nullptr,
+                    *cdsOperInterEstaduaisEntrada = nullptr, *cdsOperInterEstaduaisSaida = nullptr,
+                    *cdsOperacoesST = nullptr, *cdsCompensacaoEstab = nullptr, *cdsCreditosRecebidos = nullptr,
+                    *cdsApuracaoSaldos = nullptr;
+};

@@ -1,0 +1,301 @@
+#include "frIcmsStatementRSNormal.h"
+
+#include "DateUtils.h"
+#include "SysUtils.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrIcmsStatementRSNormal)
+
+namespace {
+
+using C = TfrIcmsStatementRSNormal::TColuna;
+
+std::vector<C> CFOP(const char* imposto) {
+    return {{"RTexto", C::Juncao, "CodigoCFOP", "DescrCFOP", nullptr},
+            {"RValor1", C::Valor, "ValorContabil"},
+            {"RValor2", C::Valor, "BaseCalculo"},
+            {"RValor3", C::Valor, imposto},
+            {"RValor4", C::Valor, "IsentaNaoTribut", nullptr, "Isentas/ñ Trib"},
+            {"RValor5", C::Valor, "Outras"},
+            {"RValor6", C::Valor, "ImportExcluidas"}};
+}
+std::vector<C> AnexoValor(const char* primeira) {
+    return {{"RTexto", C::Texto, primeira}, {"RValor1", C::Texto, "CodigoAnexo"}, {"RValor2", C::Valor, "ValorCredito"}};
+}
+const std::vector<C> kAnexoIIIa = {{"R1", C::Texto, "CodigoAnexo"},       {"R2", C::Texto, "ClasseAnexo"},
+                                   {"R3", C::Texto, "NumeroAutorizacao"}, {"R4", C::Texto, "NumeroParcela"},
+                                   {"R5", C::Texto, "InscrEstad"},        {"RValor1", C::Valor, "ValorCredito"}};
+const std::vector<C> kAnexoIV = {{"RData1", C::Texto, "DataInicial", nullptr, "Apuração Inicial"},
+                                 {"RData2", C::Texto, "DataFinal", nullptr, "Apuração Final"},
+                                 {"RData3", C::Texto, "DataVencimento", nullptr, "Data Vencimento"},
+                                 {"R1", C::Valor, "ValorDevido"},
+                                 {"R2", C::Valor, "ValorPago"},
+                                 {"R3", C::Valor, "ValorCredito"}};
+const std::vector<C> kSaidaCFOP = {{"RTexto", C::Juncao, "CodigoCFOP", "DescrCFOP", nullptr},
+                                   {"RValor1", C::Texto, "CodigoAnexo"},
+                                   {"RValor2", C::Valor, "ValorSaida"}};
+std::vector<C> SubstTribut(const char* imposto) {
+    return {{"RTexto", C::Juncao, "CodigoCFOP", "DescrCFOP", nullptr},
+            {"RValor1", C::Valor, "BaseCalculo"},
+            {"RValor2", C::Valor, imposto}};
+}
+const std::vector<C> kAnexoIX = {{"R1", C::Texto, "DataVencimento"},
+                                 {"RValor1", C::Valor, "ICMSProprio"},
+                                 {"RValor2", C::Valor, "ICMSSubTribut"},
+                                 {"R2", C::Texto, "InscrEstad"}};
+const std::vector<C> kAnexoX = {{"RData1", C::Texto, "DataInicial", nullptr, "Apuração Inicial"},
+                                {"RData2", C::Texto, "DataFinal", nullptr, "Apuração Final"},
+                                {"RData3", C::Texto, "DataVencimento", nullptr, "Data Vencimento"},
+                                {"R1", C::Valor, "ICMSProprio"},
+                                {"R2", C::Valor, "ICMSSubTribut", nullptr, "ICMS Sub Tribut"},
+                                {"R3", C::Texto, "InscrEstad"}};
+const std::vector<C> kAnexoXI = {
+    {"RTexto", C::Texto, "SiglaEstado"}, {"RValor1", C::Valor, "Entradas"}, {"RValor2", C::Valor, "Saidas"}};
+// The country's caption: the labels of its code and name, as its lines join them.
+const std::vector<C> kAnexoXII = {
+    {"RTexto", C::Juncao, "CodigoPais", "DescrPais"}, {"RValor1", C::Valor, "Entradas"}, {"RValor2", C::Valor, "Saidas"}};
+const std::vector<C> kOutros = {
+    {"R1", C::Texto, "CODIGOANEXO"}, {"R2", C::Texto, "Especificacao"}, {"RValor1", C::Valor, "VALORDEBITOCREDITO"}};
+const std::vector<C> kAnexoXVI = {{"R1", C::Texto, "NOMEMUNIC"},
+                                  {"RValor1", C::Texto, "DESCRTIPONATUREZA"},
+                                  {"RValor2", C::Valor, "VALORSERVICO"},
+                                  {"R2", C::Valor, "VALORCUSTOS"}};
+
+}  // namespace
+
+void TfrIcmsStatementRSNormal::LerParametros() { FDataInicial = StrToDateDef(RepParam("pDataInicial"), 0); }
+
+TnDeclaracaoICMS::TArgsCabecalho TfrIcmsStatementRSNormal::ArgumentosCabecalho() const {
+    TArgsCabecalho a;
+    a.b5 = false;
+    a.bandaColunas = 9;
+    a.i2 = a.i3 = 1;
+    return a;
+}
+
+void TfrIcmsStatementRSNormal::DepoisEstabelecimento(bool) {
+    if (FEstabImpresso && !Rep()->SuppressPageEnd) RepEndOfPage(true);
+}
+
+void TfrIcmsStatementRSNormal::ImprimirBlocos() {
+    struct TBloco {
+        const char* Dataset;
+        const char* Codigo;
+        const char* Descricao;
+        std::function<void(TfrIcmsStatementRSNormal&, const char*, const char*)> Imprimir;
+    };
+    auto quadro = [](TfrIcmsStatementRSNormal& r, const char* c, const char* d) { r.ImprimirQuadro(c, d); };
+    auto tabela = [](int banda, std::vector<C> colunas) {
+        return [banda, colunas](TfrIcmsStatementRSNormal& r, const char* c, const char* d) {
+            r.ImprimirTabela(c, d, banda, colunas);
+        };
+    };
+    const TBloco blocos[] = {
+        {"cdsQuadroA", "Quadro A", "Resumo das Operações e Prestações do Mês de Referência", quadro},
+        {"cdsQuadroB", "Quadro B", "Apuração do ICMS", quadro},
+        {"cdsQuadroC", "Quadro C", "Informações Econômicas", quadro},
+        {"cdsQuadroE", "Quadro E", "", quadro},
+        {"cdsAnexoI", "Anexo I", "Discriminação das Entradas", tabela(13, CFOP("Credito"))},
+        {"cdsAnexoII", "Anexo II", "Discriminação dos Créditos Recebidos por Transferência",
+         tabela(14, AnexoValor("InscrEstad"))},
+        {"cdsAnexoIII", "Anexo III", "Créditos Presumidos - Detalhamento", tabela(14, AnexoValor("ValorCHPLIC"))},
+        {"cdsAnexoIIIa", "Anexo IIIa", "Créditos Fiscal ECF - Detalhamento", tabela(15, kAnexoIIIa)},
+        {"cdsAnexoIV", "Anexo IV", "Créditos por Compensação por Pagamentos Indevidos", tabela(16, kAnexoIV)},
+        {"cdsAnexoV", "Anexo V", "Discriminação das Saídas", tabela(13, CFOP("Debito"))},
+        {"cdsAnexoVa", "Anexo Va", "Saídas Isentas ou não Tributadas - Detalhamento", tabela(14, kSaidaCFOP)},
+        {"cdsAnexoVb", "Anexo Vb", "Outras Saídas - Detalhamento", tabela(14, kSaidaCFOP)},
+        {"cdsAnexoVI", "Anexo VI", "Discriminação dos Créditos Transferidos", tabela(14, AnexoValor("InscrEstad"))},
+        {"cdsAnexoVII", "Anexo VII", "Resumo Operações com Substituição Tributária", quadro},
+        {"cdsAnexoVIIa", "Anexo VIIa", "Discriminação das Operações de Entrada com Substituição Tributária",
+         tabela(14, SubstTribut("Credito"))},
+        {"cdsAnexoVIIb", "Anexo VIIb", "Discriminação das Operações de Saída com Substituição Tributária",
+         tabela(14, SubstTribut("Debito"))},
+        {"cdsAnexoVIII", "Anexo VIII", "Pagamentos de ICMS Efetuadas no Mês, Relativo a este Período",
+         [](TfrIcmsStatementRSNormal& r, const char* c, const char* d) { r.ImprimirAnexoVIII(c, d); }},
+        {"cdsAnexoIX", "Anexo IX", "Discriminação dos Débitos Vencidos na Ocorrência do Fato Gerador e Não Pagos",
+         tabela(17, kAnexoIX)},
+        {"cdsAnexoX", "Anexo X", "Discriminação ICMS Recolhido, Inclusive Saldo Devedor Acumulado", tabela(16, kAnexoX)},
+        {"cdsAnexoXI", "Anexo XI", "Discriminação e Prestações Interestaduais - Detalhamento por UF", tabela(14, kAnexoXI)},
+        {"cdsAnexoXII", "Anexo XII", "Operações e Prestações Internacionais - Detalhamento por País",
+         tabela(14, kAnexoXII)},
+        {"cdsAnexoXIV", "Anexo XIV", "Outros Créditos", tabela(18, kOutros)},
+        {"cdsAnexoXV", "Anexo XV", "Outros Débitos", tabela(18, kOutros)},
+        {"cdsAnexoXVI", "Anexo XVI", "Operações Intermunicipais", tabela(17, kAnexoXVI)},
+    };
+    for (const TBloco& b : blocos) {
+        Buscar(b.Dataset, cdsDados);
+        if (cdsDados->IsEmpty()) {
+            cdsDados = nullptr;
+            continue;
+        }
+        FControleImpressao = true;
+        cdsDados->First();
+        b.Imprimir(*this, b.Codigo, b.Descricao);
+        FEstabImpresso = true;
+        cdsDados = nullptr;
+    }
+}
+
+std::string TfrIcmsStatementRSNormal::Rotulo(const char* campo) const {
+    return cdsDados->FieldByName(campo)->DisplayLabel();
+}
+
+void TfrIcmsStatementRSNormal::ImprimirTituloBloco(const char* codigo, const char* descricao) {
+    RepParam("R1", codigo);
+    RepParam("RTexto", descricao);
+    RepPrintSection(10);
+}
+
+void TfrIcmsStatementRSNormal::ImprimirQuadro(const char* codigo, const char* descricao) {
+    TField* fSeq = cdsDados->FieldByName("Seq");
+    TField* fDescr = cdsDados->FieldByName("Descr");
+    TField* fValor = cdsDados->FieldByName("Valor");
+    for (; !cdsDados->Eof(); cdsDados->Next()) {
+        // The state form shows no line without a positive value.
+        if (!(fValor->AsFloat() > 0)) continue;
+        if (FControleImpressao) {
+            FControleImpressao = false;
+            ImprimirTituloBloco(codigo, descricao);
+            RepParam("R1", "Seq.");
+            RepParam("RTexto", Rotulo("Descr"));
+            RepParam("RValor1", Rotulo("Valor"));
+            RepPrintSection(12);
+        }
+        if (fSeq->IsNull()) {
+            RepParam("RTexto", "");
+            RepPrintSection(11);
+            RepParam("RTexto", fDescr->AsString());
+            RepPrintSection(11);
+            continue;
+        }
+        RepParam("R1", fSeq->AsString());
+        RepParam("RTexto", fDescr->AsString());
+        if (fSeq->AsInteger() == 15)
+            RepParam("RValor1", static_cast<int>(fValor->AsFloat()) == 1 ? "Sim" : "Não");
+        else
+            RepParam("RValor1", Valor(fValor->AsFloat()));
+        RepPrintSection(12);
+    }
+}
+
+void TfrIcmsStatementRSNormal::ImprimirTabela(const char* codigo, const char* descricao, int banda,
+                                              const std::vector<TColuna>& colunas) {
+    struct TCampos {
+        TField* a;
+        TField* b;
+    };
+    std::vector<TCampos> campos;
+    for (const TColuna& c : colunas)
+        campos.push_back({cdsDados->FieldByName(c.Campo), c.Campo2 ? cdsDados->FieldByName(c.Campo2) : nullptr});
+    ImprimirTituloBloco(codigo, descricao);
+    for (const TColuna& c : colunas)
+        RepParam(c.Var, c.Cabecalho ? std::string(c.Cabecalho)
+                        : c.Campo2  ? Rotulo(c.Campo) + " - " + Rotulo(c.Campo2)
+                                    : Rotulo(c.Campo));
+    RepPrintSection(banda);
+    TTotais total(colunas.size());
+    for (; !cdsDados->Eof(); cdsDados->Next()) {
+        for (std::size_t i = 0; i < colunas.size(); ++i) {
+            const TColuna& c = colunas[i];
+            if (c.Tipo == TColuna::Valor) {
+                RepParam(c.Var, Valor(campos[i].a->AsFloat()));
+                total.Somar(i, campos[i].a->AsFloat());
+            } else if (c.Tipo == TColuna::Juncao) {
+                RepParam(c.Var, campos[i].a->AsString() + " - " + campos[i].b->AsString());
+            } else {
+                RepParam(c.Var, campos[i].a->AsString());
+            }
+        }
+        RepPrintSection(banda);
+    }
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+        RepParam(colunas[i].Var, colunas[i].Tipo == TColuna::Valor ? Valor(total.Soma[i]) : i == 0 ? "TOTAL:" : "");
+    RepPrintSection(banda);
+}
+
+void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char* descricao) {
+    cdsDados->SetIndexFieldNames("TipoApuracao;DataInicial");
+    cdsDados->First();
+    TField* fTipo = cdsDados->FieldByName("TipoApuracao");
+    TField* fIni = cdsDados->FieldByName("DataInicial");
+    TField* fFim = cdsDados->FieldByName("DataFinal");
+    TField* fVenc = cdsDados->FieldByName("DataVencimento");
+    TField* fProprio = cdsDados->FieldByName("ICMSProprio");
+    TField* fSubTribut = cdsDados->FieldByName("ICMSSubTribut");
+    TField* fInscr = cdsDados->FieldByName("InscrEstad");
+    TField* fPgtoICMS = cdsDados->FieldByName("PgtoFatoGeradorICMS");
+    TField* fPgtoST = cdsDados->FieldByName("PgtoFatoGeradorSubTribut");
+    ImprimirTituloBloco(codigo, descricao);
+    FOldTipo_AnexoVIII = 0;
+    FTotal.Zerar();
+    FSubTotal.Zerar();
+    while (!cdsDados->Eof()) {
+        const int tipo = fTipo->AsInteger();
+        if (tipo != FOldTipo_AnexoVIII) {
+            if (tipo == 2) {
+                RepParam("RTexto", "1) Pagamento na Ocorrência de Fato Gerador e Pagamentos Antecipados");
+                RepPrintSection(11);
+                RepParam("R1", "");
+                RepParam("RValor1", "");
+                RepParam("RValor2", "ICMS Próprio");
+                RepParam("R2", "ICMS Sub Tribut Exceto Diferimento");
+                RepPrintSection(17);
+            } else {
+                RepParam("RTexto", "2) Pagamentos nos Prazos");
+                RepPrintSection(11);
+                RepParam("RData1", "Período Apuração");
+                RepParam("RData2", Rotulo("DataVencimento"));
+                RepParam("RData3", "");
+                RepParam("R1", Rotulo("ICMSProprio"));
+                RepParam("R2", "ICMS Sub Tribut");
+                RepParam("R3", Rotulo("InscrEstad"));
+                RepPrintSection(16);
+            }
+            FOldTipo_AnexoVIII = tipo;
+            FSubTotal.Zerar();
+        }
+        if (tipo == 2) {
+            RepParam("R1", "");
+            RepParam("RValor1", "");
+            RepParam("RValor2", Valor(fPgtoICMS->AsFloat()));
+            RepParam("R2", Valor(fPgtoST->AsFloat()));
+            RepPrintSection(17);
+            for (TTotais* t : {&FTotal, &FSubTotal}) {
+                t->Somar(0, fPgtoICMS->AsFloat());
+                t->Somar(1, fPgtoST->AsFloat());
+            }
+        } else {
+            RepParam("RData1", IntToStr(DayOf(fIni->AsDateTime())) + "-" + fFim->AsString());
+            RepParam("RData2", fVenc->AsString());
+            RepParam("RData3", "");
+            RepParam("R1", Valor(fProprio->AsFloat()));
+            RepParam("R2", Valor(fSubTribut->AsFloat()));
+            RepParam("R3", fInscr->AsString());
+            RepPrintSection(16);
+            for (TTotais* t : {&FTotal, &FSubTotal}) {
+                t->Somar(0, fProprio->AsFloat());
+                t->Somar(1, fSubTribut->AsFloat());
+            }
+        }
+        cdsDados->Next();
+        if (cdsDados->Eof() || fTipo->AsInteger() != FOldTipo_AnexoVIII) {
+            RepParam("R1", "Subtotal:");
+            RepParam("RValor1", Valor(FSubTotal.Soma[0]));
+            RepParam("RValor2", Valor(FSubTotal.Soma[1]));
+            RepParam("R2", "");
+            RepPrintSection(17);
+            if (cdsDados->Eof()) {
+                RepParam("R1", "TOTAL:");
+                RepParam("RValor1", Valor(FTotal.Soma[0]));
+                RepParam("RValor2", Valor(FTotal.Soma[1]));
+                RepParam("R2", "");
+                RepPrintSection(17);
+            } else {
+                RepParam("RTexto", "");
+                RepPrintSection(11);
+            }
+        }
+    }
+}
