@@ -33,5 +33,6 @@ void InserirDemoIcmsES(TnConexaoSQLite& conexao);
 void InserirDemoIcmsSE(TnConexaoSQLite& conexao);
 // The ICMS of the DF and RJ branches of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
+void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

@@ -174,7 +174,7 @@ protected:
     virtual std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo);
     // The name of a state of the register (empty: none).
     std::string NomeEstado(const std::string& uf);
-    void ImprimirNomeQuadro(const std::string& titulo);
+    virtual void ImprimirNomeQuadro(const std::string& titulo);
     void CriarCurEstado();
     void FimDePagina();
 
