@@ -1,5 +1,6 @@
 #include "TnLivroApuracaoICMS5.h"
 
+#include "Nfissfuncoes_u.h"
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -32,7 +33,7 @@ TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfilICMS2.TabelaApuracao.clear();
 }
 
-TnLivroApuracaoICMS5::~TnLivroApuracaoICMS5() = default;
+TnLivroApuracaoICMS5::~TnLivroApuracaoICMS5() { Nutildb::DestruirSQL(curCadastroCFOP); }
 
 TnrwNomesUsados TnLivroApuracaoICMS5::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
@@ -59,8 +60,45 @@ void TnLivroApuracaoICMS5::InicioPassada() {
     FPerfilICMS.EstadoDosQuadros = FPerfilICMS5.UF;
 }
 
-// The movement comes from the state's provider: no cursors of their own.
-void TnLivroApuracaoICMS5::AntesEstabelecimento() { TnLivroApuracaoICMS::AntesEstabelecimento(); }
+void TnLivroApuracaoICMS5::FimPassada() {
+    Nutildb::DestruirSQL(curCadastroCFOP);
+    TnLivroApuracaoICMS2::FimPassada();
+}
+
+// The movement comes from the state's provider: no cursors of movement.
+void TnLivroApuracaoICMS5::AntesEstabelecimento() {
+    TnLivroApuracaoICMS::AntesEstabelecimento();
+    if (!FPerfilICMS5.ComCadastroCFOP) return;
+    Nutildb::ExecutarOuAtualizar(curCadastroCFOP, SQLCFOP(), {CodigoEmpresa(), CodigoEstab()});
+    curCadastroCFOP->SetIndexFieldNames("CODIGOCFOP");
+    Nfissfuncoes_u::AjustarCFOPcom7para4(curCadastroCFOP.get());
+}
+
+std::string TnLivroApuracaoICMS5::SQLCFOP() const {
+    return "select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB   "
+           "= :pCodigoEstab";
+}
+
+bool TnLivroApuracaoICMS5::CadastroCFOP(const std::string& chave, std::string& descricao, std::string& conta) const {
+    descricao.clear();
+    conta.clear();
+    if (!curCadastroCFOP || !curCadastroCFOP->FindKey({StrToIntDef(chave, 0)})) return false;
+    descricao = curCadastroCFOP->FieldByName("DESCRCFOP")->AsString();
+    conta = curCadastroCFOP->FieldByName("ContaCtbLivro")->AsString();
+    return true;
+}
+
+std::string TnLivroApuracaoICMS5::ChaveCFOP(TnClientDataSet* cds) { return cds->FieldByName(FPerfilICMS5.CampoCFOP)->AsString(); }
+
+std::string TnLivroApuracaoICMS5::DescricaoCFOP(TnClientDataSet* cds, const std::string&) {
+    return cds->FieldByName(FPerfilICMS5.CampoDescricao)->AsString();
+}
+
+std::string TnLivroApuracaoICMS5::ContaCFOP(TnClientDataSet* cds, const std::string&) {
+    if (FPerfilICMS5.CampoConta.empty()) return "";
+    const int conta = cds->FieldByName(FPerfilICMS5.CampoConta)->AsInteger();
+    return conta == 0 ? "" : IntToStr(conta);
+}
 
 void TnLivroApuracaoICMS5::PrepararPeriodo() {
     CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
@@ -155,9 +193,6 @@ void TnLivroApuracaoICMS5::TitulosQuadro(bool entradas) {
 void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
     const bool entradas = cds == cdsEntradas;
     TitulosQuadro(entradas);
-    TField* fCFOP = cds->FieldByName(FPerfilICMS5.CampoCFOP);
-    TField* fDescricao = cds->FieldByName(FPerfilICMS5.CampoDescricao);
-    TField* fConta = cds->FieldByName(FPerfilICMS5.CampoConta);
     TField* fValores[5];
     for (std::size_t k = 0; k < 5; ++k) fValores[k] = cds->FieldByName(FPerfilICMS5.CamposValores[k]);
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
@@ -170,18 +205,18 @@ void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
     cds->First();
     pular();
     while (!cds->Eof()) {
-        const int conta = fConta->AsInteger();
-        const std::string cfop = fCFOP->AsString();
-        const std::string descricao = fDescricao->AsString();
+        const std::string cfop = ChaveCFOP(cds);
+        const std::string descricao = DescricaoCFOP(cds, cfop);
+        const std::string conta = ContaCFOP(cds, cfop);
         detalhe.Somar({fValores[0]->AsFloat(), fValores[1]->AsFloat(), fValores[2]->AsFloat(), fValores[3]->AsFloat(),
                        fValores[4]->AsFloat()});
         cds->Next();
         pular();
         const bool fim = cds->Eof();
-        const std::string proximo = fim ? "" : fCFOP->AsString();
+        const std::string proximo = fim ? "" : ChaveCFOP(cds);
         if (fim || proximo != cfop) {
             LimparParametros();
-            ImprimirQuebrando5(cfop, descricao, conta == 0 ? "" : IntToStr(conta), detalhe);
+            ImprimirQuebrando5(CodigoImpresso(cfop), descricao, conta, detalhe);
             const int g = GrupoCFOP(cfop);
             if (g >= 0) grupos[g].Somar(detalhe);
             geral.Somar(detalhe);
@@ -189,7 +224,7 @@ void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
         }
         if (!fim && Copy(Nutil::LimparStrToInteger(proximo, "0"), 1, 1) == Copy(cfop, 1, 1)) continue;
         const int g = GrupoCFOP(cfop);
-        if (g >= 0 && grupos[g].TemValor()) ValidarBanda5("***", kTotais[g], grupos[g], true);
+        if (g >= 0 && grupos[g].TemValor()) ValidarBanda5("***", kTotais[g], grupos[g], FPerfilICMS5.PularLinhaSubtotal);
     }
     if (geral.TemValor()) ValidarBanda5("***", entradas ? "Total Geral Entradas" : "Total Geral Saídas", geral, false);
     RepPrintSection(12);
@@ -206,7 +241,7 @@ void TnLivroApuracaoICMS5::ImprimirQuebrando5(const std::string& codigo, const s
     lista->Clear();
     lista->SetText(descricao);
     // Counted with the line break, as the list holds it.
-    if (Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
+    if (FPerfilICMS5.QuebrarDescricao && Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
     if (lista->Count() == 0) lista->Add("");
     RepParam("pCodigoCFOP", codigo);
     RepParam("pContaCtb", conta);

@@ -28,6 +28,12 @@ struct TnPerfilICMS5 {
                                                 "ISENTASIMPOSTO", "OUTRASIMPOSTO"};
     // The tax-substitution and DIFAL/FCP quadros print after the state's.
     bool ComSubstTribEDifal = true;
+    // A subtotal is followed by an empty band; a long description wraps.
+    bool PularLinhaSubtotal = true;
+    bool QuebrarDescricao = true;
+    // The establishment's CFOP register is read (SQLCFOP), once per
+    // establishment, for the descriptions of the CFOP lines.
+    bool ComCadastroCFOP = false;
 };
 
 class TnLivroApuracaoICMS5 : public TnLivroApuracaoICMS2 {
@@ -39,6 +45,7 @@ public:
 
 protected:
     void InicioPassada() override;
+    void FimPassada() override;
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;
     void ImprimirPeriodo() override;
@@ -63,6 +70,13 @@ protected:
     // A CFOP row that is neither printed nor summed; the look-ahead of a
     // group skips it too, so a group still closes before its skipped rows.
     virtual bool PularLinhaCFOP(TnClientDataSet* /*cds*/) { return false; }
+    // The key that groups a CFOP block's rows into one line (default: the
+    // CFOP field as it stands), the code printed for it, and its
+    // description and account (default: the row's fields).
+    virtual std::string ChaveCFOP(TnClientDataSet* cds);
+    virtual std::string CodigoImpresso(const std::string& chave) { return chave; }
+    virtual std::string DescricaoCFOP(TnClientDataSet* cds, const std::string& chave);
+    virtual std::string ContaCFOP(TnClientDataSet* cds, const std::string& chave);
     // The column header of a block repeated under a new page's header
     // (FTipoCabecalho set with DefinirCabecalho5; 0 prints nothing).
     virtual void RepetirCabecalho(int /*tipo*/) {}
@@ -85,6 +99,11 @@ protected:
     // the provider's flag).
     bool ExisteApuracao() const;
     void QuebrarPagina();
+    // The CFOP register's description and account of a key; both empty
+    // when the register does not have it.
+    bool CadastroCFOP(const std::string& chave, std::string& descricao, std::string& conta) const;
+    TnClientDataSet* CurCadastroCFOP() const { return curCadastroCFOP.get(); }
+    std::string SQLCFOP() const override;
 
     // ---- the steps ----
     void ImprimirEntradasSaidas5();
@@ -104,6 +123,7 @@ protected:
 private:
     TnClientDataSet* cdsEntradas = nullptr;  // the provider's
     TnClientDataSet* cdsSaidas = nullptr;
+    TnClientDataSetPtr curCadastroCFOP;
     int FTipoCabecalho5 = 0;
     bool FVerificarNumeracao = false;
     std::string FTituloSemMovimento;

@@ -22,7 +22,7 @@ struct CFOP {
 };
 
 struct Livro {
-    std::string plugin;
+    std::string plugin, uf;
     // The provider's rows of one establishment's period: entries, exits.
     std::function<void(TBancoTemporario&, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
                        const std::vector<CFOP>& saidas)>
@@ -246,5 +246,43 @@ TEST_P(LivroICMS5, TwoPassTermsCarryTheSheetCountAndTheWriteBackGoesOn) {
     EXPECT_EQ(seguintes.front(), "1/" + std::to_string(std::stoi(folhas.substr(2)) + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", PeriodoAP, SemApuracaoAP}),
+TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
+    const std::string uf = GetParam().uf;
+    const std::string outro = uf == "BA" ? "PA" : "BA";
+    host.Banco().Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('BA', 'Bahia', '1'), "
+                     "('PA', 'Pará', '1'), (:u, 'Casa', '1')",
+                     {uf});
+    Periodo(1, "2025-01-01", "2025-01-31");
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, VALOR) "
+                     "VALUES (1, 1, '2025-01-01', :u, 1, 'ST retido', 12.5)",
+                     {uf});
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARDIFALFCP (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, TIPOREGISTRO, "
+                     "DESCR, VALOR) VALUES (1, 1, '2025-01-01', :o, 1, 1, 'Cabeçalho', 0), "
+                     "(1, 1, '2025-01-01', :o, 2, 0, 'DIFAL a recolher', 7), (1, 1, '2025-01-01', :o, 3, 0, 'FCP', 1)",
+                     {outro});
+    auto r = Rodar({{"pDataFinal", "31/01/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> quadros;
+    bool em = false;
+    for (const auto* b : r.Bandas()) {
+        const std::string t = b->Var("pTipoResumo");
+        if (b->banda == 10 && t.rfind("I C M S", 0) == 0) {
+            em = true;
+            quadros.push_back(t);
+        } else if (em && b->banda == 11) {
+            quadros.push_back(b->Var("pTexto") + "=" + b->Var("pValor"));
+        }
+    }
+    const std::string nomeOutro = outro == "BA" ? "Bahia" : "Pará";
+    EXPECT_EQ(quadros, (std::vector<std::string>{
+                           "I C M S  -  S U B S T I T U I Ç Ã O   T R I B U T Á R I A   N O   E S T A D O",
+                           "01 - ST retido=12,50",
+                           // A state of the DIFAL/FCP list only; its header row neither prints nor counts.
+                           "I C M S  -   D I F A L / F C P   O U T R O S   E S T A D O S  -  " + nomeOutro,
+                           "01 - DIFAL a recolher=7,00",
+                           "02 - FCP=1,00",
+                       }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP}),
                          [](const auto& info) { return info.param.plugin; });
