@@ -19,6 +19,7 @@ TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfil.MensagemOrdemDatas = "A Data Final deve ser maior que a Data Inicial";
     FPerfil.ValidarAntesDeConfirmar = true;
     FPerfil.TermoDoEstabelecimento = true;
+    FPerfil.ValorCabecalho144EmTexto = true;
     FPerfil.BandaFechamento = 12;
     FPerfil.BandaTesteFim = 12;
     FPerfil.FechamentoEmTodosModelos = false;

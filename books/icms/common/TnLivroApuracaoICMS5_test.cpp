@@ -246,6 +246,22 @@ TEST_P(LivroICMS5, TwoPassTermsCarryTheSheetCountAndTheWriteBackGoesOn) {
     EXPECT_EQ(seguintes.front(), "1/" + std::to_string(std::stoi(folhas.substr(2)) + 1));
 }
 
+TEST_P(LivroICMS5, ALastPeriodWithoutAssessmentStillClosesTheBook) {
+    if (!GetParam().SemApuracao) GTEST_SKIP() << "the provider does not tell";
+    Periodo(1, "2025-02-01", "2025-02-28");
+    Periodo(1, "2025-03-01", "2025-03-31");
+    GetParam().SemApuracao(host.Banco(), 1, "2025-03-01");
+    auto r = Rodar({{"pDataInicial", "01/02/2025"}, {"pImprimirTermos", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const auto paginas = nrwteste::PaginasDoLivro(r);
+    ASSERT_GE(paginas.size(), 3u);
+    EXPECT_EQ(paginas.front().substr(0, 2), "A1");
+    EXPECT_EQ(paginas.back().substr(0, 2), "E1");
+    // Both terms carry the same count: the closing term's sheet included.
+    EXPECT_EQ(paginas.front().substr(1), paginas.back().substr(1));
+    EXPECT_EQ(Avisos(r).size(), 1u);
+}
+
 TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
     const std::string uf = GetParam().uf;
     const std::string outro = uf == "BA" ? "PA" : "BA";

@@ -117,6 +117,8 @@ TEST_F(LivroAP, DiapQuadroWithComplementaryInformationByPrintModel) {
         if (!grafico) esperado.push_back("E");
         esperado.push_back("H");
         EXPECT_EQ(Apuracao(r, grafico), esperado);
+        // The page header's value of the text model.
+        EXPECT_EQ(r.Rep().PageHeaderValue, grafico ? 0 : 144);
     }
 }
 
