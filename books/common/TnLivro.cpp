@@ -443,7 +443,8 @@ void TnLivro::DoBeforeSection(TObject*, int Section) {
         EscreverNumeracao(true, FLivAtual, FFolhaAtual);
     }
     ++FTotPagina;
-    if (FPerfil.ValorCabecalho144 && FModeloImpressao == 2) Rep()->PageHeaderValue = 144;
+    if ((FPerfil.ValorCabecalho144 && FModeloImpressao == 2) || (FPerfil.ValorCabecalho144EmTexto && FModeloImpressao != 1))
+        Rep()->PageHeaderValue = 144;
 }
 
 void TnLivro::EscreverNumeracao(bool numerada, int livro, int folha) {

@@ -85,6 +85,8 @@ struct TnPerfilLivro {
 
     // 144 in the page-header value for print model 2.
     bool ValorCabecalho144 = true;
+    // ... and in every print model but the graphic one.
+    bool ValorCabecalho144EmTexto = false;
 
     // The blank back page and the page without movement.
     int BandaTexto = 12;

@@ -39,5 +39,7 @@ void InserirDemoIcmsMG(TnConexaoSQLite& conexao);
 void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
+// The ICMS of the AP branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

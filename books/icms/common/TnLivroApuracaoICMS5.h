@@ -1,0 +1,130 @@
+#pragma once
+// The ICMS assessment book of the states whose provider gives the movement
+// by CFOP itself (AP, PA, GO, BA, MS, RO, PE, PB, RN, CE): per establishment
+// and assessed ICMS period, the entries and exits by CFOP with subtotals by
+// origin, the state's quadros, and the tax-substitution and DIFAL/FCP
+// quadros per UF. It is the second-generation book with the movement read
+// from the state's provider; a state's book gives its provider's parameters,
+// its datasets and its quadros (ImprimirApuracaoEstado).
+#include <array>
+#include <string>
+
+#include "TnLivroApuracaoICMS2.h"
+
+// What a state's book of this family sets.
+struct TnPerfilICMS5 {
+    // The home state of the quadros' titles.
+    std::string UF;
+    // The provider says through pExisteApuracao whether the period was
+    // assessed ("0": not).
+    bool ComExistenciaApuracao = false;
+    // The provider's datasets of entries and exits and their fields.
+    std::string TabelaEntradas = "cdsEntradas";
+    std::string TabelaSaidas = "cdsSaidas";
+    std::string CampoCFOP = "CODIGOCFOP";
+    std::string CampoDescricao = "DESCRCFOP";
+    std::string CampoConta = "CODCONTABIL";
+    std::array<std::string, 5> CamposValores = {"VALORCONTABILIMPOSTO", "BASECALCULOIMPOSTO", "VALORIMPOSTO",
+                                                "ISENTASIMPOSTO", "OUTRASIMPOSTO"};
+    // The tax-substitution and DIFAL/FCP quadros print after the state's.
+    bool ComSubstTribEDifal = true;
+    // A subtotal is followed by an empty band; a long description wraps.
+    bool PularLinhaSubtotal = true;
+    bool QuebrarDescricao = true;
+    // The establishment's CFOP register is read (SQLCFOP), once per
+    // establishment, for the descriptions of the CFOP lines.
+    bool ComCadastroCFOP = false;
+};
+
+class TnLivroApuracaoICMS5 : public TnLivroApuracaoICMS2 {
+public:
+    explicit TnLivroApuracaoICMS5(TnrwReport* _ARep);
+    ~TnLivroApuracaoICMS5() override;
+
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    void InicioPassada() override;
+    void FimPassada() override;
+    void AntesEstabelecimento() override;
+    void PrepararPeriodo() override;
+    void ImprimirPeriodo() override;
+    void ImprimirCabecalhoColunas() override;
+    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void VerifNumeracaoLivro() override;
+    void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
+    std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
+    void ImprimirNomeQuadro(const std::string& titulo) override;
+
+    // ---- the state's hooks ----
+    // The state provider's parameters of the period, given just before it
+    // runs (default: pDataInicial, pCodigoEmpresa, pCodigoEstab).
+    virtual void ConfigurarProvedor(TnDMPowerParam* dm);
+    // Runs the state's providers of the period (default: the one provider).
+    virtual void ExecutarProvedores();
+    // Fetches the datasets of the period once the providers ran (default:
+    // the entries and exits of the profile's names).
+    virtual void GetDMs();
+    // The state's quadros, between the CFOP blocks and the tax substitution.
+    virtual void ImprimirApuracaoEstado() {}
+    // A CFOP row that is neither printed nor summed; the look-ahead of a
+    // group skips it too, so a group still closes before its skipped rows.
+    virtual bool PularLinhaCFOP(TnClientDataSet* /*cds*/) { return false; }
+    // The key that groups a CFOP block's rows into one line (default: the
+    // CFOP field as it stands), the code printed for it, and its
+    // description and account (default: the row's fields).
+    virtual std::string ChaveCFOP(TnClientDataSet* cds);
+    virtual std::string CodigoImpresso(const std::string& chave) { return chave; }
+    virtual std::string DescricaoCFOP(TnClientDataSet* cds, const std::string& chave);
+    virtual std::string ContaCFOP(TnClientDataSet* cds, const std::string& chave);
+    // The column header of a block repeated under a new page's header
+    // (FTipoCabecalho set with DefinirCabecalho5; 0 prints nothing).
+    virtual void RepetirCabecalho(int /*tipo*/) {}
+    // The titles of a CFOP block.
+    virtual void TitulosQuadro(bool entradas);
+
+    // ---- what a state's steps use ----
+    void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }
+    int TipoCabecalho5() const { return FTipoCabecalho5; }
+    bool EhGrafico() const { return ModeloImpressao() == 1; }
+    // The model's band: graphic or text.
+    int Banda(int grafico, int texto) const { return EhGrafico() ? grafico : texto; }
+    TnClientDataSet* CdsEntradas() const { return cdsEntradas; }
+    TnClientDataSet* CdsSaidas() const { return cdsSaidas; }
+    void DefinirMovimento(TnClientDataSet* entradas, TnClientDataSet* saidas) {
+        cdsEntradas = entradas;
+        cdsSaidas = saidas;
+    }
+    // The period was assessed, as the provider tells (always true without
+    // the provider's flag).
+    bool ExisteApuracao() const;
+    void QuebrarPagina();
+    // The CFOP register's description and account of a key; both empty
+    // when the register does not have it.
+    bool CadastroCFOP(const std::string& chave, std::string& descricao, std::string& conta) const;
+    TnClientDataSet* CurCadastroCFOP() const { return curCadastroCFOP.get(); }
+    std::string SQLCFOP() const override;
+
+    // ---- the steps ----
+    void ImprimirEntradasSaidas5();
+    void ImprimirQuadro(TnClientDataSet* cds);
+    // One CFOP or total line, its description wrapped over several bands;
+    // the code on the first band, the amounts on the last.
+    void ImprimirQuebrando5(const std::string& codigo, const std::string& descricao, const std::string& conta,
+                            const TRecTotalICMS& t);
+    // A total line, optionally followed by an empty band.
+    void ValidarBanda5(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, bool pularLinha);
+    // The fit test before a line (graphic model).
+    void VerificarBanda();
+    void ImprimirSemMovimento5(const std::string& titulo);
+
+    TnPerfilICMS5 FPerfilICMS5;
+
+private:
+    TnClientDataSet* cdsEntradas = nullptr;  // the provider's
+    TnClientDataSet* cdsSaidas = nullptr;
+    TnClientDataSetPtr curCadastroCFOP;
+    int FTipoCabecalho5 = 0;
+    bool FVerificarNumeracao = false;
+    std::string FTituloSemMovimento;
+};

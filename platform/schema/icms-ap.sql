@@ -1,0 +1,49 @@
+-- TnFisDPGerarDIAP: the AP assessment of a period in the form of the DIAP.
+-- A period the state's assessment was run for.
+CREATE TABLE DP_FISDPGERARDIAP_PERIODO (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL
+);
+
+-- The entries (TABELA 'E') and exits ('S') by CFOP, in the provider's order.
+CREATE TABLE DP_FISDPGERARDIAP_CFOP (
+  CODIGOEMPRESA         INTEGER      NOT NULL,
+  CODIGOESTAB           INTEGER      NOT NULL,
+  DATAPERIODO           DATE         NOT NULL,
+  TABELA                CHAR(1)      NOT NULL,
+  SEQ                   INTEGER      NOT NULL,
+  CODIGOCFOP            VARCHAR(10),
+  DESCRCFOP             VARCHAR(200),
+  CODCONTABIL           INTEGER,
+  VALORCONTABILIMPOSTO  DOUBLE PRECISION,
+  BASECALCULOIMPOSTO    DOUBLE PRECISION,
+  VALORIMPOSTO          DOUBLE PRECISION,
+  ISENTASIMPOSTO        DOUBLE PRECISION,
+  OUTRASIMPOSTO         DOUBLE PRECISION
+);
+
+-- The assessment lines (TIPO 1 not printed, 2 debits, 3 credits, 4 balances).
+CREATE TABLE DP_FISDPGERARDIAP_APURACAO (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  DESCR            VARCHAR(200),
+  TIPO             INTEGER,
+  VALOR            DOUBLE PRECISION
+);
+
+-- The complementary information: the ICMS to pay by kind.
+CREATE TABLE DP_FISDPGERARDIAP_RECOLHIMENTO (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  DESCR            VARCHAR(200),
+  VALNORMAL        DOUBLE PRECISION,
+  VALIMPORTACAO    DOUBLE PRECISION,
+  VALDIFALIQIMOB   DOUBLE PRECISION,
+  VALDIFALIQMAT    DOUBLE PRECISION,
+  VALSUBSTRIB      DOUBLE PRECISION
+);
