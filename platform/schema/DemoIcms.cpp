@@ -230,6 +230,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsES(c);
     InserirDemoIcmsSE(c);
     InserirDemoIcmsDF(c);
+    InserirDemoDarDF(c);
 }
 
 }  // namespace Schema

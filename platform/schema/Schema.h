@@ -33,5 +33,7 @@ void InserirDemoIcmsES(TnConexaoSQLite& conexao);
 void InserirDemoIcmsSE(TnConexaoSQLite& conexao);
 // The ICMS of the DF and RJ branches of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
+// The DAR of the DF branch of the demo (part of InserirDemoIcms).
+void InserirDemoDarDF(TnConexaoSQLite& conexao);
 
 }  // namespace Schema
