@@ -136,6 +136,18 @@ TnrwFormulario::~TnrwFormulario() {
     FForm.reset();
 }
 
+void TnrwFormulario::SoltarEventos() {
+    const void* form = FInstancia.get();
+    auto soltar = [form](auto& evento) {
+        if (evento.Data() == form) evento = nullptr;
+    };
+    soltar(FRep.BeforeReport);
+    soltar(FRep.AfterPage);
+    soltar(FRep.LayoutSetup);
+    soltar(FRep.BeforeSection);
+    soltar(FRep.AfterSection);
+}
+
 std::vector<TnrwFerramenta> TnrwFormulario::Ferramentas() const {
     std::vector<TnrwFerramenta> out;
     for (int i = 0; i < FForm->ComponentCount(); ++i)
@@ -192,6 +204,7 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     try {
         form = std::make_unique<TnrwFormulario>(plugin, rep, o.Params, o.FormularioVisual);
         r.Ferramentas = form->Ferramentas();
+        form->SoltarEventos();
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
         rep.SetCursor(r.Cursor.get());
         if (o.Preparar) o.Preparar(rep);

@@ -90,6 +90,9 @@ public:
     TnrwFormulario& operator=(const TnrwFormulario&) = delete;
 
     std::vector<TnrwFerramenta> Ferramentas() const;
+    // Takes off the report object the writer events that point at the form's
+    // instance: the print is the print instance's alone.
+    void SoltarEventos();
     // Presses the tool button of that name (case ignored); a name the form
     // lacks or a button disabled raises.
     void Pressionar(const std::string& nome);

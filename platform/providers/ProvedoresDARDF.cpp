@@ -134,6 +134,7 @@ private:
     int Inteiro(const char* nome, bool opcional, int padrao = 0) {
         const std::string t = rtl::Trim(FParams.GetValues(nome));
         if (t.empty() && opcional) return padrao;
+        if (t.empty()) throw rtl::Exception(FClasse + ": " + nome + " não informado (informe um código numérico)");
         int v = 0;
         if (!rtl::IsDigitsOnly(t) || !rtl::TryStrToInt(t, v))
             throw rtl::Exception(FClasse + ": " + nome + " inválido: " + Nutil::CitarValor(t) + " (informe um código numérico)");
