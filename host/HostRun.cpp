@@ -11,6 +11,8 @@
 #include "Schema.h"
 #include "SqlMarcadores.h"
 #include "SysUtils.h"
+#include "TnDMPowerParam.h"
+#include "TnFrmVisual.h"
 #include "nDMConexao.h"
 
 namespace {
@@ -105,18 +107,69 @@ void ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& params, 
     }
 }
 
-void PreencherFormulario(const TnrwPlugin& plugin, TnrwReport& rep, const TnrwValores& valores) {
-    // The parameter form works on an instance of its own, as the host's
-    // does. The loader has made sure there is a class.
-    std::unique_ptr<TnrwBaseDll> form(plugin.ClassDll()->Create(&rep));
-    form->DepoisConfigurar(nullptr);
+TnrwFormulario::TnrwFormulario(const TnrwPlugin& plugin, TnrwReport& rep, const TnrwValores& valores, bool visual)
+    : FRep(rep) {
+    if (visual) FForm = std::make_unique<TnFrmVisual>();
+    else FForm = std::make_unique<TCustomForm>();
+    FForm->SetName("frmParametros");
+    // The report's controls sit in a panel of the form.
+    auto* painel = new rtl::TWinControl(FForm.get());
+    painel->SetName("pnlParametros");
+    painel->SetParent(FForm.get());
+    rep.SetControleFormulario(painel);
+    // The form works on an instance of its own, as the host's does. The
+    // loader has made sure there is a class.
+    FInstancia.reset(plugin.ClassDll()->Create(&rep));
+    FInstancia->DepoisConfigurar(painel);
     for (const auto& [nome, valor] : valores) {
         TnpqParamItem* item = rep.GetParams()->Param(nome);
-        form->DoParamEnter(nullptr, item);
+        FInstancia->DoParamEnter(nullptr, item);
         item->SetValue(valor);
-        form->DoParamChange(nullptr, item);
-        form->DoParamExit(nullptr, item);
+        FInstancia->DoParamChange(nullptr, item);
+        FInstancia->DoParamExit(nullptr, item);
     }
+}
+
+TnrwFormulario::~TnrwFormulario() {
+    FRep.SetControleFormulario(nullptr);
+    FInstancia.reset();
+    FForm.reset();
+}
+
+void TnrwFormulario::SoltarEventos() {
+    const void* form = FInstancia.get();
+    auto soltar = [form](auto& evento) {
+        if (evento.Data() == form) evento = nullptr;
+    };
+    soltar(FRep.BeforeReport);
+    soltar(FRep.AfterPage);
+    soltar(FRep.LayoutSetup);
+    soltar(FRep.BeforeSection);
+    soltar(FRep.AfterSection);
+}
+
+std::vector<TnrwFerramenta> TnrwFormulario::Ferramentas() const {
+    std::vector<TnrwFerramenta> out;
+    for (int i = 0; i < FForm->ComponentCount(); ++i)
+        if (auto* b = dynamic_cast<TnToolButton*>(FForm->Components(i)); b && b->Action)
+            out.push_back({b->Name(), b->Action->Caption, b->Action->ShortCut, b->Action->Enabled});
+    return out;
+}
+
+void TnrwFormulario::Pressionar(const std::string& nome) {
+    TnToolButton* botao = nullptr;
+    std::string nomes;
+    for (int i = 0; i < FForm->ComponentCount(); ++i)
+        if (auto* b = dynamic_cast<TnToolButton*>(FForm->Components(i)); b && b->Action) {
+            nomes += (nomes.empty() ? "" : ", ") + b->Name();
+            if (rtl::AnsiSameText(b->Name(), nome)) botao = b;
+        }
+    if (!botao)
+        throw rtl::Exception("O formulário do relatório não tem o botão " + Nutil::CitarValor(nome) +
+                             (nomes.empty() ? " (não há botões)." : " (botões: " + nomes + ")."));
+    if (!botao->Action->Execute())
+        throw rtl::Exception("O botão '" + botao->Action->Caption + "' (" + botao->Action->ShortCut +
+                             ") está desabilitado.");
 }
 
 TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, const TnrwOpcoesExecucao& o) {
@@ -140,18 +193,31 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
         },
         [&r](const std::string& texto) { r.Avisos.push_back(texto); });
     Nutil::DefinirCloud(o.Cloud);
+    TnDMPowerParamTab::DefinirPastaArquivos(o.PastaArquivos);
     auto restaura = rtl::AoSair([] {
         Ndialogs::LimparServico();
         Nutil::DefinirCloud(false);
+        TnDMPowerParamTab::DefinirPastaArquivos("");
     });
 
+    std::unique_ptr<TnrwFormulario> form;
     try {
-        PreencherFormulario(plugin, rep, o.Params);
+        form = std::make_unique<TnrwFormulario>(plugin, rep, o.Params, o.FormularioVisual);
+        r.Ferramentas = form->Ferramentas();
+        form->SoltarEventos();
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
         rep.SetCursor(r.Cursor.get());
         if (o.Preparar) o.Preparar(rep);
         plugin.Imprimir(rep.Handle());
         rep.SetCursor(nullptr);
+        // The form stays open after the print; its buttons act on what it
+        // holds. A button that fails leaves the print as it is.
+        try {
+            for (const auto& acao : o.Acoes) form->Pressionar(acao);
+        } catch (const std::exception& e) {
+            r.ErroAcao = e.what();
+        }
+        r.FerramentasAoFim = form->Ferramentas();
     } catch (const rtl::Exception& e) {
         rep.SetCursor(nullptr);
         r.Falhou = true;

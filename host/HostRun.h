@@ -38,6 +38,22 @@ struct TnrwOpcoesExecucao {
     // refused (the report would print nothing). Only where the host builds
     // the establishments cursor; the test host turns it off.
     bool ExigirEstabelecimento = true;
+    // Tool buttons of the parameter form pressed after the print, in order,
+    // on the form and the instance that set it up (by the button's name).
+    std::vector<std::string> Acoes;
+    // The folder the host's file generators write under ("" none).
+    std::string PastaArquivos;
+    // The parameter form is the host's (TnFrmVisual); false gives the report
+    // a plain form, as other hosts of the reports do.
+    bool FormularioVisual = true;
+};
+
+// A tool button of the parameter form as the user sees it.
+struct TnrwFerramenta {
+    std::string Nome;     // the button's name, as --acao takes it
+    std::string Legenda;
+    std::string Atalho;
+    bool Habilitada = false;
 };
 
 struct TnrwExecucao {
@@ -48,6 +64,9 @@ struct TnrwExecucao {
     std::string ClasseErro;                       // its class ("EConvertError")
     std::vector<std::string> Perguntas;           // questions the report asked
     std::vector<std::string> Avisos;              // message boxes it showed
+    std::vector<TnrwFerramenta> Ferramentas;      // tool buttons once the form was set up
+    std::vector<TnrwFerramenta> FerramentasAoFim; // the same after the print and the buttons pressed
+    std::string ErroAcao;                         // why a button pressed failed ("" none)
 };
 
 // The values against the parameters the definition declares, before any is
@@ -57,12 +76,32 @@ struct TnrwExecucao {
 void ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& params, const TnrwValores& valores,
                         bool conferirTipos);
 
-// The host's parameter form on the report object: a form instance of the
-// report class, DepoisConfigurar, then each value in turn entered, written
-// and left through the report's parameter events (DoParamEnter, the value,
-// DoParamChange, DoParamExit). The instance is freed before it returns; the
-// events' exceptions pass on.
-void PreencherFormulario(const TnrwPlugin& plugin, TnrwReport& rep, const TnrwValores& valores);
+// The host's parameter form on the report object, open while it lives: a
+// form instance of the report class, DepoisConfigurar with the form's panel,
+// then each value in turn entered, written and left through the report's
+// parameter events (DoParamEnter, the value, DoParamChange, DoParamExit).
+// The events' exceptions pass on. Closing it frees the instance, then the
+// form.
+class TnrwFormulario {
+public:
+    TnrwFormulario(const TnrwPlugin& plugin, TnrwReport& rep, const TnrwValores& valores, bool visual = true);
+    ~TnrwFormulario();
+    TnrwFormulario(const TnrwFormulario&) = delete;
+    TnrwFormulario& operator=(const TnrwFormulario&) = delete;
+
+    std::vector<TnrwFerramenta> Ferramentas() const;
+    // Takes off the report object the writer events that point at the form's
+    // instance: the print is the print instance's alone.
+    void SoltarEventos();
+    // Presses the tool button of that name (case ignored); a name the form
+    // lacks or a button disabled raises.
+    void Pressionar(const std::string& nome);
+
+private:
+    TnrwReport& FRep;
+    std::unique_ptr<rtl::TWinControl> FForm;
+    std::unique_ptr<TnrwBaseDll> FInstancia;
+};
 
 // Runs the plug-in on the connection. Failures of the report are caught and
 // returned; failures before the report runs (an unknown parameter, a value

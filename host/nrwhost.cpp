@@ -265,6 +265,9 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
             throw rtl::Exception("Saída " + Nutil::CitarValor(saida) + ": use um arquivo .pdf, .txt ou .json");
     }
     if (!saida.empty()) ConferirSaida(saida);
+    // The generated files go to the folder given, else beside the output.
+    if (opcoes.PastaArquivos.empty() && !saida.empty())
+        opcoes.PastaArquivos = fs::absolute(saida).parent_path().string();
     TnrwPlugin plugin(pasta, nome);
     auto conexao = std::make_unique<TnConexaoSQLite>(banco);
     TnConexao& c = *conexao;
@@ -309,6 +312,10 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
         c.Rollback();
         throw;
     }
+    if (!r.ErroAcao.empty()) {
+        std::cerr << r.ErroAcao << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -333,7 +340,7 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
         },
         [](const std::string& texto) { std::cout << texto << "\n"; });
     auto restaura = rtl::AoSair([] { Ndialogs::LimparServico(); });
-    PreencherFormulario(plugin, *rep, valores);
+    TnrwFormulario formulario(plugin, *rep, valores);
 
     std::vector<std::vector<std::string>> linhas{{"Parâmetro", "Legenda", "Tipo", "Padrão", "Valor"}};
     std::vector<bool> marcadas{false};
@@ -343,6 +350,7 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
                              : !p->Enabled()                ? "desabilitado"
                              : p->Required()                ? "obrigatório"
                                                             : "";
+        if (!p->Restricao().empty()) estado += (estado.empty() ? "" : ", ") + p->Restricao();
         std::string valor = p->GetValue();
         if (!estado.empty()) valor += (valor.empty() ? "(" : " (") + estado + ")";
         linhas.push_back({d.Name, d.Caption, d.Kind, d.Default, valor});
@@ -363,6 +371,13 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
         algumaMarcada = algumaMarcada || marcadas[i];
     }
     if (algumaMarcada) std::cout << "\n* valor ou estado diferente do padrão da definição\n";
+    const auto botoes = formulario.Ferramentas();
+    if (!botoes.empty()) {
+        std::cout << "\nBotões do formulário (run --acao NOME os pressiona depois da impressão):\n";
+        for (const auto& b : botoes)
+            std::cout << "  " << b.Nome << "\t" << b.Legenda << "\t" << b.Atalho << "\t"
+                      << (b.Habilitada ? "habilitado" : "desabilitado") << "\n";
+    }
     return 0;
 }
 
@@ -391,6 +406,10 @@ int main(int argc, char** argv) {
     auto* fsim = run->add_flag("--yes", sim, "responde Sim às perguntas do relatório");
     run->add_flag("--no", nao, "responde Não às perguntas do relatório")->excludes(fsim);
     run->add_flag("--cloud", opcoes.Cloud, "executa como na nuvem (sem confirmações)");
+    run->add_option("--acao", opcoes.Acoes,
+                    "botão do formulário pressionado depois da impressão (nome, como params os lista)");
+    run->add_option("--pasta-arquivos", opcoes.PastaArquivos,
+                    "pasta onde os geradores gravam seus arquivos (padrão: a pasta de -o)");
 
     auto* form = app.add_subcommand("params", "mostra os parâmetros de um relatório e o que o formulário faz com eles");
     form->add_option("plugin", nome, "nome do relatório")->required();

@@ -80,6 +80,9 @@ TResultado THostTeste::Executar(const std::vector<std::pair<std::string, std::st
     o.Strict = true;
     o.Cloud = Cloud;
     o.Preparar = Preparar;
+    o.Acoes = Acoes;
+    o.PastaArquivos = PastaArquivos;
+    o.FormularioVisual = FormularioVisual;
     // The report tests reach the reports' own conversions and their run on an
     // empty cursor; the host's refusals are tested through nrwhost.
     o.ConferirParametros = false;

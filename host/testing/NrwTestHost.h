@@ -27,6 +27,7 @@ struct TResultado {
     const std::vector<std::string>& Avisos() const { return Execucao.Avisos; }
     const std::string& Erro() const { return Execucao.Erro; }
     const std::string& ClasseErro() const { return Execucao.ClasseErro; }
+    const std::string& ErroAcao() const { return Execucao.ErroAcao; }
     TnrwReport& Rep() const { return *Execucao.Rep; }
     // Bands printed in the last pass, in order.
     std::vector<const TnrwTraceItem*> Bandas() const { return Trace().Bandas(); }
@@ -45,6 +46,11 @@ public:
     // once they run out, no one answers.
     std::vector<int> Respostas;
     bool Cloud = false;
+    // Tool buttons pressed after the print, the folder of generated files and
+    // the kind of parameter form (as in TnrwOpcoesExecucao).
+    std::vector<std::string> Acoes;
+    std::string PastaArquivos;
+    bool FormularioVisual = true;
     TnrwPlugin& Plugin() { return *FPlugin; }
     // Runs the report in strict mode for the company and establishment list.
     TResultado Executar(const std::vector<std::pair<std::string, std::string>>& params = {},

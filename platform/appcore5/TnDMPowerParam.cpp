@@ -21,3 +21,13 @@ TnClientDataSet* TnDMPowerParam::Tabela(const std::string& name) const {
     if (!ds) throw rtl::Exception(ClassName() + ": o componente '" + name + "' não é uma tabela");
     return ds;
 }
+
+namespace {
+std::string& Pasta() {
+    static std::string pasta;
+    return pasta;
+}
+}  // namespace
+
+void TnDMPowerParamTab::DefinirPastaArquivos(const std::string& pasta) { Pasta() = pasta; }
+const std::string& TnDMPowerParamTab::PastaArquivos() { return Pasta(); }

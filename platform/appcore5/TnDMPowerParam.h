@@ -33,10 +33,32 @@ protected:
     TnpqPowerParam FParams;
 };
 
-// A provider that writes files (a file generator); the reports only run it.
+// What a file generator's run produced, to be shown to the user.
+class TnResultadoArquivo : public rtl::TObject {
+public:
+    // Delivers the result (writes the file, tells the user where).
+    virtual void Apresentar() = 0;
+};
+
+// A provider that writes files (a file generator). It writes only under the
+// host's folder for generated files, never where a parameter or its data
+// point.
 class TnDMPowerParamTab : public TnDMPowerParam {
 public:
     using TnDMPowerParam::TnDMPowerParam;
+    ~TnDMPowerParamTab() override { delete Resultado; }
+    // Readies the generator for a run that produces a file.
+    virtual void Inicializar() { FGerarArquivo = true; }
+    // The result of the last run after Inicializar; freed by whoever ran
+    // it, who leaves the member nil.
+    TnResultadoArquivo* Resultado = nullptr;
+
+    // The host's folder for generated files ("" when it gave none).
+    static void DefinirPastaArquivos(const std::string& pasta);
+    static const std::string& PastaArquivos();
+
+protected:
+    bool FGerarArquivo = false;
 };
 
 // A report module printed inside a running report (RepInterno).

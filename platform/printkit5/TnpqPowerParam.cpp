@@ -1,6 +1,7 @@
 #include "TnpqPowerParam.h"
 
 #include "DateUtils.h"
+#include "Exception.h"
 #include "SysUtils.h"
 
 bool TipoParamDeNome(const std::string& nome, TnpqTipoParam& out) {
@@ -89,4 +90,12 @@ TnpqParamItem* TnpqPowerParam::Declare(const std::string& name, TnpqTipoParam ki
     p->SetDeclared(true);
     p->SetValue(defaultValue);
     return p;
+}
+
+TnFraControle* TnpqPowerParam::EdFindFieldControl(const std::string& name) {
+    TnpqParamItem* item = FindParam(name);
+    if (!item || !item->Declared()) throw rtl::Exception("O formulário de parâmetros não tem o campo '" + name + "'");
+    auto& c = FControles[rtl::AnsiUpperCase(name)];
+    if (!c) c = std::make_unique<TnFraControle>(item);
+    return c.get();
 }

@@ -35,6 +35,10 @@ public:
     void SetEnabled(bool e) { FEnabled = e; }
     bool Required() const { return FRequired; }
     void SetRequired(bool r) { FRequired = r; }
+    // What restricts the values the form's field accepts, as the form tells
+    // it ("" when nothing does).
+    const std::string& Restricao() const { return FRestricao; }
+    void SetRestricao(const std::string& r) { FRestricao = r; }
 
     // Getters convert the text; an empty text reads as 0 (or no date); bad
     // text raises the run-time's conversion error.
@@ -64,6 +68,20 @@ private:
     bool FDeclared = false;
     bool FEnabled = true;
     bool FRequired = false;
+    std::string FRestricao;
+};
+
+// The control of the parameter form that edits one parameter; the field it
+// edits is the parameter item.
+class TnFraControle : public rtl::TObject {
+public:
+    explicit TnFraControle(TnpqParamItem* campo) : FCampo(campo) {}
+    TnpqParamItem* GetFieldValido() const { return FCampo; }
+    const std::string& GetAsString() const { return FCampo->GetAsString(); }
+    std::int64_t GetAsInteger() const { return FCampo->GetAsInteger(); }
+    void SetAsInteger(std::int64_t v) { FCampo->SetAsInteger(v); }
+private:
+    TnpqParamItem* FCampo;
 };
 
 class TnpqPowerParam : public rtl::TObject {
@@ -91,6 +109,11 @@ public:
     // Enables or disables a field of the parameter form.
     void EdEnabledField(const std::string& name, bool enabled) { Param(name)->SetEnabled(enabled); }
     void EdRequiredField(const std::string& name, bool required) { Param(name)->SetRequired(required); }
+    // The form's control of a declared parameter; a name the form lacks raises.
+    TnFraControle* EdFindFieldControl(const std::string& name);
+    // Loads the values into the display of the parameters; without a form
+    // (nullptr) there is nothing to show.
+    void DisplayParamsLoad(rtl::TObject* form) {}
 
     int Count() const { return static_cast<int>(FItems.size()); }
     TnpqParamItem* Items(int i) const { return FItems.at(static_cast<std::size_t>(i)).get(); }
@@ -98,6 +121,7 @@ public:
 private:
     std::vector<std::unique_ptr<TnpqParamItem>> FItems;
     std::unordered_map<std::string, std::size_t> FIndex;  // upper-case name -> item
+    std::unordered_map<std::string, std::unique_ptr<TnFraControle>> FControles;  // same keys
 };
 
 // A query of the writer with its parameter list: the report object and the

@@ -65,6 +65,10 @@ public:
     // the host.
     void SetCursor(TnClientDataSet* ds) { FCursor = ds; }
     TnClientDataSet* Cursor() const { return FCursor; }
+    // The control of the host's parameter form that the report was set up
+    // on, while the form is open (nullptr: printed without a form).
+    void SetControleFormulario(rtl::TWinControl* c) { FControleFormulario = c; }
+    rtl::TWinControl* ControleFormulario() const { return FControleFormulario; }
 
     // ---- events ----
     rtl::TNotifyEvent BeforeReport;
@@ -189,6 +193,7 @@ private:
     TnrwDefinicao FDef;
     TnrwReport* FComposto = nullptr;
     TnClientDataSet* FCursor = nullptr;
+    rtl::TWinControl* FControleFormulario = nullptr;
     std::vector<std::unique_ptr<TnpqObjeto>> FObjetos;
     std::map<std::string, TnpqObjeto*> FPorNome;  // upper-case name
     std::vector<std::unique_ptr<TnpqObjeto>> FAvulsos;  // detached objects outside strict mode

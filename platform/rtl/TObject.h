@@ -64,6 +64,12 @@ private:
 class TWinControl : public TComponent {
 public:
     using TComponent::TComponent;
+    // The control this one sits in (nullptr: a top-level window).
+    TWinControl* Parent() const { return FParent; }
+    void SetParent(TWinControl* p) { FParent = p; }
+
+private:
+    TWinControl* FParent = nullptr;
 };
 
 // A method pointer: the code and the instance it runs on (Data), so that an

@@ -41,5 +41,7 @@ void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
+// The DAR of the DF branch of the demo (part of InserirDemoIcms).
+void InserirDemoDarDF(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

@@ -1,0 +1,6 @@
+-- The DF collection forms (DAR): the group of each tax ("2.18" the DF ICMS,
+-- "3.01" the ISS), by which the parameter forms and the DAR generators choose
+-- the state debits, and the fine and interest the host foresees for a debit.
+ALTER TABLE IMPOSTO ADD COLUMN GRUPOIMPOSTO VARCHAR(10);
+ALTER TABLE DEBITOESTADUAL ADD COLUMN PREVVALORMULTA DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE DEBITOESTADUAL ADD COLUMN PREVVALORJUROS DOUBLE PRECISION DEFAULT 0;
