@@ -64,6 +64,7 @@ void Imprimir(std::int32_t handle) {
         const std::string& falha = nrwBaseDllReg::FalhaDaPartida();
         throw rtl::Exception(falha.empty() ? "FClassDll está nil." : "FClassDll está nil. " + falha);
     }
+    rep->AplicarVariante();
     std::unique_ptr<TnrwBaseDll> instancia(FClassDll->Create(rep));
     rep->Executar([&] { instancia->ImprimirInterno(); });
 }

@@ -1,5 +1,6 @@
 #include "TnrwDefinicao.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -132,6 +133,32 @@ void JuntarObjeto(json& objetos, const json& o, const std::set<std::string>& pro
     objetos.push_back(o);
 }
 
+// The fragments' bands join a list of the definition's: their objects join
+// its band of that number, or they come as bands of their own.
+void JuntarBandas(json& proprias, const json& bandas) {
+    // Names of the objects each band of the definition has of its own.
+    std::map<std::string, std::set<std::string>> proprios;
+    if (proprias.is_array())
+        for (const auto& d : proprias)
+            if (d.is_object() && d.contains("objects") && d.at("objects").is_array())
+                for (const auto& o : d.at("objects"))
+                    if (o.is_object() && o.contains("name") && o.at("name").is_string())
+                        proprios[d.value("number", json()).dump()].insert(o.at("name").get<std::string>());
+    for (const auto& b : bandas) {
+        bool juntou = false;
+        if (proprias.is_array() && b.is_object() && b.contains("number"))
+            for (auto& d : proprias)
+                if (d.is_object() && d.contains("number") && d.at("number") == b.at("number")) {
+                    if (b.contains("objects")) {
+                        if (!d.contains("objects")) d["objects"] = json::array();
+                        for (const auto& o : b.at("objects")) JuntarObjeto(d["objects"], o, proprios[d.at("number").dump()]);
+                    }
+                    juntou = true;
+                }
+        if (!juntou && proprias.is_array()) proprias.push_back(b);
+    }
+}
+
 // Puts the fragments a definition includes into it: their parameters first,
 // in their order, each completed or changed by the definition's entry of the
 // same name, then the definition's others; their bands' objects join the
@@ -142,6 +169,7 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
     if (!inc.is_array()) l.Falha("include", "deveria ser uma lista de nomes de fragmentos");
     json params = json::array();
     json bandas = json::array();
+    json variantes = json::array();
     const std::filesystem::path pasta = std::filesystem::path(arquivo).parent_path();
     for (std::size_t i = 0; i < inc.size(); ++i) {
         const std::string onde = "include[" + std::to_string(i) + "]";
@@ -159,7 +187,11 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
         } catch (const json::parse_error& e) {
             lf.Falha("", std::string("JSON mal formado: ") + e.what());
         }
-        lf.Chaves(f, "", {"fragment", "params", "bands"});
+        lf.Chaves(f, "", {"fragment", "params", "bands", "variants"});
+        if (f.contains("variants")) {
+            if (!f.at("variants").is_array()) lf.Falha("variants", "deveria ser uma lista");
+            for (const auto& v : f.at("variants")) variantes.push_back(v);
+        }
         if (f.contains("params")) {
             if (!f.at("params").is_array()) lf.Falha("params", "deveria ser uma lista");
             for (const auto& p : f.at("params")) params.push_back(p);
@@ -183,27 +215,26 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
     }
     if (!params.empty()) j["params"] = params;
     if (!j.contains("bands")) j["bands"] = json::array();
-    json& proprias = j["bands"];
-    // Names of the objects each band of the definition has of its own.
-    std::map<std::string, std::set<std::string>> proprios;
-    if (proprias.is_array())
-        for (const auto& d : proprias)
-            if (d.is_object() && d.contains("objects") && d.at("objects").is_array())
-                for (const auto& o : d.at("objects"))
-                    if (o.is_object() && o.contains("name") && o.at("name").is_string())
-                        proprios[d.value("number", json()).dump()].insert(o.at("name").get<std::string>());
-    for (const auto& b : bandas) {
-        bool juntou = false;
-        if (proprias.is_array() && b.is_object() && b.contains("number"))
-            for (auto& d : proprias)
-                if (d.is_object() && d.contains("number") && d.at("number") == b.at("number")) {
-                    if (b.contains("objects")) {
-                        if (!d.contains("objects")) d["objects"] = json::array();
-                        for (const auto& o : b.at("objects")) JuntarObjeto(d["objects"], o, proprios[d.at("number").dump()]);
+    JuntarBandas(j["bands"], bandas);
+    // A fragment's variant joins the definition's of the same condition, or
+    // comes as one of its own.
+    if (!variantes.empty()) {
+        if (!j.contains("variants")) j["variants"] = json::array();
+        json& proprias = j["variants"];
+        for (const auto& v : variantes) {
+            bool juntou = false;
+            if (proprias.is_array() && v.is_object())
+                for (auto& d : proprias)
+                    if (d.is_object() && d.value("param", json()) == v.value("param", json()) &&
+                        d.value("values", json()) == v.value("values", json()) &&
+                        d.value("otherThan", json()) == v.value("otherThan", json())) {
+                        if (!d.contains("bands")) d["bands"] = json::array();
+                        if (v.contains("bands") && v.at("bands").is_array()) JuntarBandas(d["bands"], v.at("bands"));
+                        juntou = true;
+                        break;
                     }
-                    juntou = true;
-                }
-        if (!juntou && proprias.is_array()) proprias.push_back(b);
+            if (!juntou && proprias.is_array()) proprias.push_back(v);
+        }
     }
     j.erase("include");
 }
@@ -226,7 +257,7 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
     } catch (const json::parse_error& e) {
         l.Falha("", std::string("JSON mal formado: ") + e.what());
     }
-    l.Chaves(j, "", {"report", "title", "page", "include", "params", "sql", "bands"});
+    l.Chaves(j, "", {"report", "title", "page", "include", "params", "sql", "bands", "variants"});
     IncluirFragmentos(j, l, arquivo);
     TnrwDefinicao d;
     d.Arquivo = arquivo;
@@ -278,32 +309,86 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
     }
 
     if (!j.contains("bands")) l.Falha("", "falta 'bands'");
-    const json& bs = j.at("bands");
-    if (!bs.is_array()) l.Falha("bands", "deveria ser uma lista");
-    std::set<std::string> objetos;
-    for (std::size_t i = 0; i < bs.size(); ++i) {
-        std::string onde = "bands[" + std::to_string(i) + "]";
-        l.Chaves(bs[i], onde, {"number", "height", "objects"});
-        TnrwBandaDef b;
-        double n = l.Numero(bs[i], "number", onde, 0, true, 1);
-        if (n != static_cast<int>(n)) l.Falha(onde + ".number", "deveria ser um número inteiro");
-        b.Number = static_cast<int>(n);
-        b.Height = l.Numero(bs[i], "height", onde, 0, true);
-        if (d.Bands.count(b.Number)) l.Falha(onde + ".number", "banda " + std::to_string(b.Number) + " repetida");
-        if (bs[i].contains("objects")) {
-            const json& os = bs[i].at("objects");
-            if (!os.is_array()) l.Falha(onde + ".objects", "deveria ser uma lista");
-            for (std::size_t k = 0; k < os.size(); ++k) {
-                std::string ondeObj = onde + ".objects[" + std::to_string(k) + "]";
-                TnrwObjetoDef o = l.Objeto(os[k], ondeObj);
-                if (!objetos.insert(rtl::AnsiUpperCase(o.Name)).second)
-                    l.Falha(ondeObj + ".name", "objeto repetido '" + o.Name + "'");
-                b.Objects.push_back(std::move(o));
+    // A list of bands; the names of their objects join `objetos`.
+    auto lerBandas = [&](const json& bs, const std::string& ondeLista, std::map<int, TnrwBandaDef>& saida,
+                         std::set<std::string>& objetos) {
+        if (!bs.is_array()) l.Falha(ondeLista, "deveria ser uma lista");
+        for (std::size_t i = 0; i < bs.size(); ++i) {
+            std::string onde = ondeLista + "[" + std::to_string(i) + "]";
+            l.Chaves(bs[i], onde, {"number", "height", "objects"});
+            TnrwBandaDef b;
+            double n = l.Numero(bs[i], "number", onde, 0, true, 1);
+            if (n != static_cast<int>(n)) l.Falha(onde + ".number", "deveria ser um número inteiro");
+            b.Number = static_cast<int>(n);
+            b.Height = l.Numero(bs[i], "height", onde, 0, true);
+            if (saida.count(b.Number)) l.Falha(onde + ".number", "banda " + std::to_string(b.Number) + " repetida");
+            if (bs[i].contains("objects")) {
+                const json& os = bs[i].at("objects");
+                if (!os.is_array()) l.Falha(onde + ".objects", "deveria ser uma lista");
+                for (std::size_t k = 0; k < os.size(); ++k) {
+                    std::string ondeObj = onde + ".objects[" + std::to_string(k) + "]";
+                    TnrwObjetoDef o = l.Objeto(os[k], ondeObj);
+                    if (!objetos.insert(rtl::AnsiUpperCase(o.Name)).second)
+                        l.Falha(ondeObj + ".name", "objeto repetido '" + o.Name + "'");
+                    b.Objects.push_back(std::move(o));
+                }
             }
+            saida[b.Number] = std::move(b);
         }
-        d.Bands[b.Number] = std::move(b);
+    };
+    std::set<std::string> objetos;
+    lerBandas(j.at("bands"), "bands", d.BandsBase, objetos);
+    if (j.contains("variants")) {
+        const json& vs = j.at("variants");
+        if (!vs.is_array()) l.Falha("variants", "deveria ser uma lista");
+        for (std::size_t i = 0; i < vs.size(); ++i) {
+            const std::string onde = "variants[" + std::to_string(i) + "]";
+            l.Chaves(vs[i], onde, {"param", "values", "otherThan", "bands"});
+            TnrwVarianteDef v;
+            v.Param = l.Texto(vs[i], "param", onde, true);
+            if (vs[i].contains("values") == vs[i].contains("otherThan"))
+                l.Falha(onde, "use um de 'values' e 'otherThan'");
+            v.Exceto = vs[i].contains("otherThan");
+            const json& valores = vs[i].at(v.Exceto ? "otherThan" : "values");
+            if (!valores.is_array()) l.Falha(onde, "os valores deveriam ser uma lista de textos");
+            for (const auto& x : valores) {
+                if (!x.is_string()) l.Falha(onde, "os valores deveriam ser uma lista de textos");
+                v.Valores.push_back(x.get<std::string>());
+            }
+            if (!vs[i].contains("bands")) l.Falha(onde, "falta 'bands'");
+            // Names stay unique among the bands the variant prints with.
+            std::set<std::string> nomes;
+            lerBandas(vs[i].at("bands"), onde + ".bands", v.Bands, nomes);
+            for (const auto& [n, b] : d.BandsBase) {
+                if (v.Bands.count(n)) continue;
+                for (const auto& o : b.Objects)
+                    if (!nomes.insert(rtl::AnsiUpperCase(o.Name)).second)
+                        l.Falha(onde + ".bands", "objeto repetido '" + o.Name + "'");
+            }
+            d.Variantes.push_back(std::move(v));
+        }
     }
+    d.Bands = d.BandsBase;
     return d;
+}
+
+bool TnrwVarianteDef::Vale(const std::string& valor) const {
+    const std::string v = rtl::Trim(valor);
+    const bool esta = std::find(Valores.begin(), Valores.end(), v) != Valores.end();
+    return Exceto ? !esta : esta;
+}
+
+int TnrwDefinicao::VarianteDe(const std::function<std::string(const std::string&)>& valorDoParam) const {
+    for (std::size_t i = 0; i < Variantes.size(); ++i)
+        if (Variantes[i].Vale(valorDoParam(Variantes[i].Param))) return static_cast<int>(i);
+    return -1;
+}
+
+std::map<int, TnrwBandaDef> TnrwDefinicao::BandasDaVariante(int variante) const {
+    std::map<int, TnrwBandaDef> bandas = BandsBase;
+    if (variante >= 0 && variante < static_cast<int>(Variantes.size()))
+        for (const auto& [n, b] : Variantes[static_cast<std::size_t>(variante)].Bands) bandas[n] = b;
+    return bandas;
 }
 
 const TnrwBandaDef* TnrwDefinicao::Banda(int n) const {

@@ -2,6 +2,7 @@
 // Report definition: the parameters of the parameter form, the page, the
 // bands with their objects and, for listings the host fills, the main
 // cursor's SQL. Read from <plugin>.report.json and checked on load.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,17 @@ struct TnrwPaginaDef {
     double MarginTop = 0.4, MarginBottom = 0.4, MarginLeft = 0.4, MarginRight = 0.4;
 };
 
+// Bands that take the place of the definition's own of the same number
+// while a parameter has one of some values (or any value but some): the
+// print models of one report, each with its own layout of a band.
+struct TnrwVarianteDef {
+    std::string Param;
+    std::vector<std::string> Valores;
+    bool Exceto = false;  // any value but Valores
+    std::map<int, TnrwBandaDef> Bands;
+    bool Vale(const std::string& valor) const;
+};
+
 struct TnrwDefinicao {
     std::string Arquivo;  // where it was read from
     std::string Report;   // plug-in name
@@ -58,11 +70,17 @@ struct TnrwDefinicao {
     TnrwPaginaDef Page;
     std::vector<TnrwParamDef> Params;
     std::string Sql;
-    std::map<int, TnrwBandaDef> Bands;
+    std::map<int, TnrwBandaDef> Bands;  // the bands in use
+    std::map<int, TnrwBandaDef> BandsBase;  // the definition's own, without variants
+    std::vector<TnrwVarianteDef> Variantes;
 
     // Reads and checks a definition; a fault raises a message naming the file
     // and the entry.
     static TnrwDefinicao Carregar(const std::string& arquivo);
     static TnrwDefinicao Ler(const std::string& json, const std::string& arquivo);
     const TnrwBandaDef* Banda(int n) const;
+    // The first variant that holds for the parameters' values (-1: none),
+    // and the bands with that variant's in place.
+    int VarianteDe(const std::function<std::string(const std::string&)>& valorDoParam) const;
+    std::map<int, TnrwBandaDef> BandasDaVariante(int variante) const;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Exception.h"
+#include "TnrwReport.h"
 #include "testing/CaminhoTemporario.h"
 
 namespace {
@@ -166,5 +167,71 @@ TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
         erro = e.Message();
     }
     EXPECT_NE(erro.find("objeto repetido 'etiTexto'"), std::string::npos) << erro;
+    std::filesystem::remove_all(pasta);
+}
+
+// A print model's bands take the place of the definition's own of the same
+// number while its parameter holds; a fragment's variant joins the
+// definition's of the same condition; the report switches its objects.
+TEST(TnrwDefinicao, VariantsGiveAPrintModelItsOwnBands) {
+    const std::filesystem::path pasta = nrwteste::CaminhoTemporario("variantes");
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta / "base.fragment.json") << R"({"fragment": "base",
+      "params": [{"name": "ReportFor", "kind": "integer", "default": "0"}],
+      "bands": [{"number": 9, "height": 13, "objects": [{"type": "label", "name": "pLinha", "left": 0, "top": 0, "width": 99, "variable": "pLinha"}]}],
+      "variants": [{"param": "ReportFor", "otherThan": ["1"],
+                    "bands": [{"number": 9, "height": 30, "objects": [{"type": "label", "name": "etiCab", "left": 0, "top": 0, "width": 99, "caption": "Cabeçalho"}]},
+                              {"number": 10, "height": 13, "objects": [{"type": "label", "name": "pLinha", "left": 10, "top": 0, "width": 50, "variable": "pLinha"}]}]}]})";
+    const std::string arquivo = (pasta / "frX.report.json").string();
+    TnrwDefinicao d = TnrwDefinicao::Ler(R"({"report": "frX", "include": ["base"],
+      "bands": [{"number": 1, "height": 4}],
+      "variants": [{"param": "ReportFor", "otherThan": ["1"],
+                    "bands": [{"number": 10, "height": 13, "objects": [{"type": "label", "name": "etiX", "left": 70, "top": 0, "width": 9}]}]}]})",
+                                         arquivo);
+    ASSERT_EQ(d.Variantes.size(), 1u);
+    EXPECT_EQ(d.Banda(9)->Height, 13);  // the base until a report chooses
+    const auto valor = [](const char* v) { return [v](const std::string&) { return std::string(v); }; };
+    EXPECT_EQ(d.VarianteDe(valor("1")), -1);
+    EXPECT_EQ(d.VarianteDe(valor("0")), 0);
+    EXPECT_EQ(d.VarianteDe(valor("")), 0);
+    const auto texto = d.BandasDaVariante(0);
+    EXPECT_EQ(texto.at(9).Height, 30);
+    EXPECT_EQ(texto.at(10).Objects.size(), 2u);
+    EXPECT_EQ(texto.at(1).Height, 4);
+
+    TnrwReport rep(d);
+    rep.AplicarVariante();  // ReportFor 0: the text model
+    EXPECT_TRUE(rep.ObjectNameExists("etiCab"));
+    EXPECT_EQ(rep.LabelByName("pLinha")->Band(), 10);
+    rep.GetParams()->SetValues("ReportFor", "1");
+    rep.AplicarVariante();
+    EXPECT_FALSE(rep.ObjectNameExists("etiCab"));
+    EXPECT_EQ(rep.LabelByName("pLinha")->Band(), 9);
+    EXPECT_EQ(rep.Definicao().Banda(9)->Height, 13);
+
+    struct Caso {
+        const char* variante;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {R"({"param": "ReportFor", "values": ["0"], "otherThan": ["1"], "bands": []})", "use um de 'values' e 'otherThan'"},
+        {R"({"param": "ReportFor", "values": "0", "bands": []})", "os valores deveriam ser uma lista de textos"},
+        {R"({"param": "ReportFor", "values": ["0"], "bands": [{"number": 3, "height": 1, "objects": [)"
+         R"({"type": "label", "name": "etiY", "left": 0, "top": 0, "width": 9}]}]})",
+         "objeto repetido 'etiY'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.variante);
+        std::string msg;
+        try {
+            TnrwDefinicao::Ler(std::string(R"({"report": "frX", "bands": [{"number": 1, "height": 4, "objects": [)"
+                                           R"({"type": "label", "name": "etiY", "left": 0, "top": 0, "width": 9}]}], "variants": [)") +
+                                   c.variante + "]}",
+                               "x.report.json");
+        } catch (const rtl::Exception& e) {
+            msg = e.Message();
+        }
+        EXPECT_NE(msg.find(c.mensagem), std::string::npos) << msg;
+    }
     std::filesystem::remove_all(pasta);
 }

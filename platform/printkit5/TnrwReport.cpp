@@ -24,6 +24,12 @@ TnrwReport::TnrwReport(TnrwDefinicao definicao)
         TipoParamDeNome(p.Kind, kind);
         FParams.Declare(p.Name, kind, p.Caption, p.Default);
     }
+    CriarObjetos();
+}
+
+void TnrwReport::CriarObjetos() {
+    FObjetos.clear();
+    FPorNome.clear();
     for (const auto& [n, b] : FDef.Bands) {
         for (const auto& o : b.Objects) {
             std::unique_ptr<TnpqObjeto> obj;
@@ -35,6 +41,14 @@ TnrwReport::TnrwReport(TnrwDefinicao definicao)
             FObjetos.push_back(std::move(obj));
         }
     }
+}
+
+void TnrwReport::AplicarVariante() {
+    const int v = FDef.VarianteDe([this](const std::string& nome) { return FParams.GetValues(nome); });
+    if (v == FVariante) return;
+    FDef.Bands = FDef.BandasDaVariante(v);
+    FVariante = v;
+    CriarObjetos();
 }
 
 TnrwReport::~TnrwReport() = default;

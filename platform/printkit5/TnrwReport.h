@@ -60,6 +60,10 @@ public:
 
     std::int32_t Handle() const;
     const TnrwDefinicao& Definicao() const { return FDef; }
+    // Puts in place the bands of the definition's variant that the
+    // parameters' values choose (the print model), before a print: the
+    // layout's objects are made anew when the choice changes.
+    void AplicarVariante();
 
     // The establishments cursor (or the main cursor of a listing), owned by
     // the host.
@@ -194,6 +198,8 @@ private:
     TnrwReport* FComposto = nullptr;
     TnClientDataSet* FCursor = nullptr;
     rtl::TWinControl* FControleFormulario = nullptr;
+    void CriarObjetos();
+    int FVariante = -1;
     std::vector<std::unique_ptr<TnpqObjeto>> FObjetos;
     std::map<std::string, TnpqObjeto*> FPorNome;  // upper-case name
     std::vector<std::unique_ptr<TnpqObjeto>> FAvulsos;  // detached objects outside strict mode
