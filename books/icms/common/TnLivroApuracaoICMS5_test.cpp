@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TnrwDocumento.h"
+
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 
@@ -140,6 +142,24 @@ TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
                              "4101|Outra|5,00|0,00",
                              "***|Total Geral Saídas|185,00|30,00",
                          }));
+}
+
+// The text model prints its own bands: what reaches the paper is the CFOP
+// block with its column header and lines, as in the graphic model.
+TEST_P(LivroICMS5, TextModelPrintsTheCfopBlockOnItsOwnBands) {
+    Periodo(1, "2025-01-01", "2025-01-31", {}, {{"5102", "Venda de mercadoria", 100, 18}});
+    for (const char* modelo : {"0", "1"}) {
+        SCOPED_TRACE(modelo);
+        auto r = Rodar({{"pDataFinal", "31/01/2025"}, {"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const std::string texto = TnrwRender::Texto(r.Rep().Documento());
+        const auto linha = texto.find("5102");
+        ASSERT_NE(linha, std::string::npos) << texto;
+        const std::string resto = texto.substr(linha, texto.find('\n', linha) - linha);
+        EXPECT_NE(resto.find("Venda de mercadoria"), std::string::npos) << resto;
+        EXPECT_NE(resto.find("100,00"), std::string::npos) << resto;
+        EXPECT_LT(texto.find("Descrição"), linha) << texto;
+    }
 }
 
 TEST_P(LivroICMS5, PeriodWithoutMovementByPrintingMode) {
