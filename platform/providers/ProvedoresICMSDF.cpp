@@ -1,8 +1,10 @@
 // Stand-in of the host's DF assessment provider, for the company,
 // establishment and the month that starts at pDataInicial: DF's
-// (TnFisDPGerarICMSDF) serves the four quadros (cdsDebito, cdsCredito,
-// cdsApuracao, cdsObrigacao) of the host's result table and the state debits
-// that the DF assessment posted (cdsDebitoEst). RJ's is in
+// (TnFisDPGerarICMSDF) serves the five quadros (cdsDebito, cdsCredito,
+// cdsApuracao, cdsObrigacao, cdsSubTribut) of the host's result table, the
+// entries, exits and totals by state of its movement table (cdsEntrada,
+// cdsSaida, cdsTotalUF) and the state debits that the DF assessment posted
+// (cdsDebitoEst), each with its assessed period. RJ's is in
 // ProvedoresDeclaracaoICMS.cpp.
 #include <string>
 #include <utility>
@@ -13,7 +15,6 @@
 
 namespace {
 
-using provedores::Debitos;
 using provedores::TnProvedorApuracao;
 using provedores::TnTabela;
 
@@ -26,7 +27,31 @@ const bool kRegistrado = [] {
                          "select CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR from DP_FISDPGERARICMSDF "
                          "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f and QUADRO = " +
                              std::to_string(q + 1) + " order by SEQ"});
-        t.push_back({"cdsDebitoEst", Debitos("FI-ICMSDFFIEF", "ValorDebito", "")});
+        t.push_back({"cdsSubTribut",
+                     "select CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR from DP_FISDPGERARICMSDF "
+                     "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f and QUADRO = 5 "
+                     "order by SEQ"});
+        const std::string movimento =
+            "select TIPOREG as TipoReg, MOVIMENTO as Movimento, VALORCONTABIL as ValorContabil, BASECALCULO as "
+            "BaseCalculo, VALORIMPOSTO as ValorImposto, ISENTAS as Isentas, OUTRAS as Outras from "
+            "DP_FISDPGERARICMSDF_MOV where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f "
+            "and LADO = ";
+        t.push_back({"cdsEntrada", movimento + "'E' order by SEQ"});
+        t.push_back({"cdsSaida", movimento + "'S' order by SEQ"});
+        t.push_back({"cdsTotalUF",
+                     "select TIPOREG as TipoReg, ORIGEM as Origem, MOVIMENTO as UF, VALORCONTABIL as ValorContabil, "
+                     "BASECALCULO as BaseCalculo, VALORIMPOSTO as ValorImposto, VALORSUBTRIBUT as ValorSubTribut, "
+                     "VALORCOMPL as ValorCompl, ISENTAS as ValorIsentas, OUTRAS as ValorOutras from "
+                     "DP_FISDPGERARICMSDF_MOV where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and "
+                     ":f = :f and LADO = 'U' order by SEQ"});
+        // A debit's period is the DF assessment's period it was posted in.
+        t.push_back({"cdsDebitoEst",
+                     "select P.DATAINICIAL as DataInicial, P.DATAFINAL as DataFinal, D.DATAVENCIMENTO as DataVencimento, "
+                     "D.CODIGOIMPOSTO as CodigoImposto, D.VALORDEBITO as ValorDebito from DEBITOESTADUAL D "
+                     "left join PERIODOAPURADOFIS P on P.CODIGOEMPRESA = D.CODIGOEMPRESA and P.CODIGOESTAB = "
+                     "D.CODIGOESTAB and P.TIPOIMPOSTO = 1 and D.DATALCTOCTR between P.DATAINICIAL and P.DATAFINAL "
+                     "where D.CODIGOEMPRESA = :e and D.CODIGOESTAB = :s and D.DATALCTOCTR between :i and :f and "
+                     "D.CHAVEORIGEM = 'FI-ICMSDFFIEF' order by D.DATAVENCIMENTO, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO"});
         return new TnProvedorApuracao(o, "TnFisDPGerarICMSDF", std::move(t));
     });
     return true;

@@ -233,6 +233,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsMG(c);
     InserirDemoIcmsSP(c);
     InserirDemoDeclaracaoICMS(c);
+    InserirDemoDeclaracaoDF(c);
     InserirDemoIcmsAP(c);
     InserirDemoDarDF(c);
 }

@@ -37,6 +37,8 @@ void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
 void InserirDemoIcmsMG(TnConexaoSQLite& conexao);
 // The SP assessment of the SP establishment (part of InserirDemoIcms).
 void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
+// The DF statement's movement rows of the DF branch (part of InserirDemoIcms).
+void InserirDemoDeclaracaoDF(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).

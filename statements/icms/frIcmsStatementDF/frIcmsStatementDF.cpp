@@ -1,0 +1,174 @@
+#include "frIcmsStatementDF.h"
+
+#include <vector>
+
+#include "SysUtils.h"
+#include "TnClientDataSet.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrIcmsStatementDF)
+
+namespace {
+
+class TMapTotUF : public TnMapa {
+public:
+    TField *TipoReg = nullptr, *Origem = nullptr, *UF = nullptr, *ValorContabil = nullptr, *BaseCalculo = nullptr,
+           *ValorImposto = nullptr, *ValorSubTribut = nullptr, *ValorCompl = nullptr, *ValorIsentas = nullptr,
+           *ValorOutras = nullptr;
+    std::vector<TCampo> Campos() override {
+        return {{"TipoReg", &TipoReg},         {"Origem", &Origem},           {"UF", &UF},
+                {"ValorContabil", &ValorContabil}, {"BaseCalculo", &BaseCalculo}, {"ValorImposto", &ValorImposto},
+                {"ValorSubTribut", &ValorSubTribut}, {"ValorCompl", &ValorCompl}, {"ValorIsentas", &ValorIsentas},
+                {"ValorOutras", &ValorOutras}};
+    }
+};
+
+class TMapDebEst : public TnMapa {
+public:
+    TField *DataInicial = nullptr, *DataFinal = nullptr, *DataVencimento = nullptr, *CodigoImposto = nullptr,
+           *ValorDebito = nullptr;
+    std::vector<TCampo> Campos() override {
+        return {{"DataInicial", &DataInicial},
+                {"DataFinal", &DataFinal},
+                {"DataVencimento", &DataVencimento},
+                {"CodigoImposto", &CodigoImposto},
+                {"ValorDebito", &ValorDebito}};
+    }
+};
+
+const char* const kTitulo = "Registro de Apuração - ";
+
+}  // namespace
+
+void TfrIcmsStatementDF::DoParamEnter(TObject*, TnpqParamItem*) {
+    TnFraControle* omitir = GetParams()->EdFindFieldControl("pOmitirValorZerado");
+    if (omitir->GetAsString().empty()) omitir->SetAsInteger(0);
+}
+
+void TfrIcmsStatementDF::PegarDataSets() {
+    Buscar("cdsEntrada", cdsEntrada);
+    Buscar("cdsSaida", cdsSaida);
+    Buscar("cdsTotalUF", cdsTotalUF);
+    Buscar("cdsCredito", cdsCredito);
+    Buscar("cdsDebito", cdsDebito);
+    Buscar("cdsSubTribut", cdsSubTribut);
+    Buscar("cdsApuracao", cdsIApuracao);
+    Buscar("cdsObrigacao", cdsObrigacao);
+    Buscar("cdsDebitoEst", cdsDebitoEst);
+}
+
+void TfrIcmsStatementDF::ImprimirBlocos() {
+    Movimento(cdsEntrada, "Etradas");
+    Espaco();
+    Movimento(cdsSaida, "Saídas");
+    TotaisUF();
+    DescricaoValor(cdsCredito, "Registro de Apuração - Créditos do Imposto");
+    DescricaoValor(cdsDebito, "Registro de Apuração - Débitos do Imposto");
+    DescricaoValor(cdsSubTribut, "Registro de Apuração - Substituição Tributária");
+    DescricaoValor(cdsIApuracao, "Registro de Apuração - ICMS do Período");
+    DescricaoValor(cdsObrigacao, "Registro de Apuração - Obrigações a Recolher");
+    DebitosEstaduais();
+}
+
+void TfrIcmsStatementDF::Movimento(TnClientDataSet* ds, const std::string& legenda) {
+    if (ds->IsEmpty()) return;
+    IniciarBlocoNaPagina({16, 1, 17, 1, 10, 1, 11, 1});
+    FDetalheTitulo = 0;
+    Titulo(kTitulo + legenda);
+    Espaco();
+    ImprimirColunas(10);
+    TField* fMovimento = ds->FieldByName("Movimento");
+    TField* fContabil = ds->FieldByName("ValorContabil");
+    TField* fBase = ds->FieldByName("BaseCalculo");
+    TField* fImposto = ds->FieldByName("ValorImposto");
+    TField* fIsentas = ds->FieldByName("Isentas");
+    TField* fOutras = ds->FieldByName("Outras");
+    TField* fTipo = ds->FieldByName("TipoReg");
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (Omitir({fContabil->AsFloat(), fImposto->AsFloat(), fIsentas->AsFloat(), fOutras->AsFloat(), fBase->AsFloat()}))
+            continue;
+        RepParam("pMovimento", fMovimento->AsString());
+        RepParam("pVlrContabil", Valor(fContabil->AsFloat()));
+        RepParam("pVlrBsCalculo", Valor(fBase->AsFloat()));
+        RepParam("pValorImposto", Valor(fImposto->AsFloat()));
+        RepParam("pIsentas", Valor(fIsentas->AsFloat()));
+        RepParam("pOutras", Valor(fOutras->AsFloat()));
+        EstiloBanda(11, fTipo->AsInteger() == 2);
+        RepPrintSection(11);
+    }
+}
+
+void TfrIcmsStatementDF::TotaisUF() {
+    if (cdsTotalUF->IsEmpty()) return;
+    FDetalheTitulo = 0;
+    const TMapTotUF& m = *cdsTotalUF->PegarMapa<TMapTotUF>();
+    for (cdsTotalUF->First(); !cdsTotalUF->Eof(); cdsTotalUF->Next()) {
+        if (m.TipoReg->AsInteger() == 2) {
+            IniciarBlocoNaPagina({16, 1, 17, 2, 20, 1, 21, 1});
+            Espaco();
+            Titulo(std::string(kTitulo) + "Totalização por UF (" + m.UF->AsString() + ")");
+            Espaco();
+            ImprimirColunas(20);
+            continue;
+        }
+        if (Omitir({m.ValorContabil->AsFloat(), m.BaseCalculo->AsFloat(), m.ValorImposto->AsFloat(),
+                    m.ValorSubTribut->AsFloat(), m.ValorCompl->AsFloat(), m.ValorIsentas->AsFloat(),
+                    m.ValorOutras->AsFloat()}))
+            continue;
+        RepParam("pUF", m.UF->AsString());
+        RepParam("pVlrContabil", Valor(m.ValorContabil->AsFloat()));
+        RepParam("pVlrBsCalculo", Valor(m.BaseCalculo->AsFloat()));
+        RepParam("pValorImposto", Valor(m.ValorImposto->AsFloat()));
+        RepParam("pValorST", Valor(m.ValorSubTribut->AsFloat()));
+        RepParam("pValorCompl", Valor(m.ValorCompl->AsFloat()));
+        RepParam("pIsentas", Valor(m.ValorIsentas->AsFloat()));
+        RepParam("pOutras", Valor(m.ValorOutras->AsFloat()));
+        RepPrintSection(21);
+    }
+    Espaco();
+}
+
+void TfrIcmsStatementDF::DescricaoValor(TnClientDataSet* ds, const std::string& titulo) {
+    if (ds->IsEmpty()) return;
+    FDetalheTitulo = 0;
+    TField* fDescricao = ds->FieldByName("Descricao");
+    TField* fValor = ds->FieldByName("Valor");
+    TTituloAdiado abertura([&] {
+        IniciarBlocoNaPagina({16, 1, 13, 1, 14, 2});
+        Titulo(titulo);
+        Espaco();
+        IniciarBlocoNaPagina({13, 1, 14, 2});
+        ImprimirColunas(13);
+    });
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (Omitir({fValor->AsFloat()})) continue;
+        abertura.Garantir();
+        RepParam("pTexto1", fDescricao->AsString());
+        RepParam("pValor1", fValor->IsNull() ? std::string() : Valor(fValor->AsFloat()));
+        RepPrintSection(14);
+    }
+    Espaco();
+}
+
+void TfrIcmsStatementDF::DebitosEstaduais() {
+    if (cdsDebitoEst->IsEmpty()) return;
+    FDetalheTitulo = 0;
+    IniciarBlocoNaPagina({16, 1, 17, 1, 18, 1, 19, 1});
+    Titulo("Registro de Apuração - Débitos Estaduais");
+    Espaco();
+    ImprimirColunas(18);
+    const TMapDebEst& m = *cdsDebitoEst->PegarMapa<TMapDebEst>();
+    // A debit without its assessed period prints the period empty.
+    auto data = [](TField* f) { return f->IsNull() ? std::string() : Data(f->AsDateTime()); };
+    for (cdsDebitoEst->First(); !cdsDebitoEst->Eof(); cdsDebitoEst->Next()) {
+        RepParam("pDataInicialDebEst", data(m.DataInicial));
+        RepParam("pDataFinalDebEst", data(m.DataFinal));
+        RepParam("pDataVencDebEst", data(m.DataVencimento));
+        RepParam("pCodImpostoDebEst", m.CodigoImposto->AsString());
+        RepParam("pValorDebitoEst", Valor(m.ValorDebito->AsFloat()));
+        RepPrintSection(19);
+    }
+    FDetalheTitulo = 0;
+}
