@@ -234,6 +234,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsSP(c);
     InserirDemoDeclaracaoICMS(c);
     InserirDemoDeclaracaoDF(c);
+    InserirDemoDeclaracaoSP(c);
     InserirDemoIcmsAP(c);
     InserirDemoDarDF(c);
 }

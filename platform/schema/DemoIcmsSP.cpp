@@ -39,7 +39,7 @@ double Movimento(TnConexaoSQLite& c, const char* lancamentos, const char* lado, 
         double v[5];
         int k = 0;
         for (const char* n : {"C", "B", "I", "S", "O"}) t[k] += (v[k] = ds->FieldByName(n)->AsFloat()), ++k;
-        c.Executar(sql, {kEstabSP, i, ++ordem, 2, ds->FieldByName("CODIGOCFOP")->AsInteger(), v[0], v[1], v[2], v[3], v[4]});
+        c.Executar(sql, {kEstabSP, i, ++ordem, 3, ds->FieldByName("CODIGOCFOP")->AsInteger(), v[0], v[1], v[2], v[3], v[4]});
     }
     if (ordem > 0)
         c.Executar(sql, {kEstabSP, i, ++ordem, 4, Variant(), rtl::RoundTo(t[0], 2), rtl::RoundTo(t[1], 2),
@@ -91,8 +91,8 @@ void InserirDemoIcmsSP(TnConexaoSQLite& c) {
         int ordem = 0;
         for (const auto& l : linhas)
             c.Executar("INSERT INTO DP_FISDPGERARICMSSP_PROP (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DEDUZSTEIPI, ORDEM, "
-                       "TIPOREGISTRO, CODIGOOPERACAO, CLASSIF, DESCRICAO, VALOR) VALUES (1, :s, :p, 0, :o, 0, :c, '', :d, :v)",
-                       {kEstabSP, i, ++ordem, l.codigo, l.descricao, rtl::RoundTo(l.valor, 2)});
+                       "TIPOREGISTRO, CODIGOOPERACAO, CLASSIF, DESCRICAO, VALOR) VALUES (1, :s, :p, 0, :o, 2, :c, :cl, :d, :v)",
+                       {kEstabSP, i, ++ordem, l.codigo, std::to_string(l.codigo), l.descricao, rtl::RoundTo(l.valor, 2)});
         saldoCredor = saldo < 0 ? -saldo : 0;
     }
 }

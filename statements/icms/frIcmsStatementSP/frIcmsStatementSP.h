@@ -1,0 +1,35 @@
+#pragma once
+// The monthly ICMS statement of SP: for each establishment the eleven blocks
+// the SP provider computes (summaries by CFOP, interstate movement, exits to
+// the free-trade zones, DIPAM-B, own operations, tax substitution, export
+// registrations); each row's kind decides the band that prints it.
+#include <functional>
+#include <string>
+
+#include "TnDeclaracaoICMS.h"
+
+class TfrIcmsStatementSP : public TnDeclaracaoICMS {
+public:
+    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+    std::string Versao() override { return "[versao: 1.0.0.0]"; }
+
+protected:
+    std::string ClasseProvedor() const override { return "TnFisDPGerarICMSSP"; }
+    void PegarDataSets() override;
+    void ImprimirBlocos() override;
+    void DepoisCabecalho() override;
+    void DepoisEstabelecimento(bool) override {}
+
+private:
+    // A block: title, column header, then each row that is not left out
+    // writes its variables and names its band (0: none).
+    void Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho, int detalhe,
+               const std::function<bool()>& omitir, const std::function<int()>& linha);
+    void Movimento(TnClientDataSet* ds, const std::string& titulo);
+    void Dipam(TnClientDataSet* ds, const std::string& titulo);
+    void Operacoes(TnClientDataSet* ds, const std::string& titulo);
+
+    TnClientDataSet *cdsEntrada = nullptr, *cdsSaida = nullptr, *cdsEntInter = nullptr, *cdsSaiInter = nullptr,
+                    *cdsZonaFranca = nullptr, *cdsDIPAMB1 = nullptr, *cdsDIPAMB2 = nullptr, *cdsDIPAMB3 = nullptr,
+                    *cdsProp = nullptr, *cdsSubstTribut = nullptr, *cdsExportacao = nullptr;
+};
