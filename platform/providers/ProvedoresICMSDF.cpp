@@ -73,7 +73,7 @@ const bool kRegistrado = [] {
         for (int q = 0; q < 4; ++q)
             t.push_back({quadros[q],
                          "select CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR from DP_FISDPGERARICMSDF "
-                         "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f and QUADRO = " +
+                         "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f and QUADRO = " +
                              std::to_string(q + 1) + " order by SEQ"});
         t.push_back({"cdsDebitoEst", Debitos("FI-ICMSDFFIEF", "ValorDebito", "")});
         return new TnProvedorApuracao(o, "TnFisDPGerarICMSDF", std::move(t));
@@ -83,7 +83,7 @@ const bool kRegistrado = [] {
             o, "TnFisDPGerarICMSRJ",
             {{"cdsOperacoesProprias",
               "select TIPOREGISTRO as TipoRegistro, CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR "
-              "from DP_FISDPGERARICMSRJ where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f "
+              "from DP_FISDPGERARICMSRJ where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f "
               "order by SEQ"},
              {"cdsICMRecolher", Debitos("FI-ICMSRJFIEF", "Valor", "VARIACAOIMPOSTO as VariacaoImposto, ")}});
     });
