@@ -655,6 +655,18 @@ TnConexaoFirebird::TnConexaoFirebird(const std::string& arquivo, bool criar, boo
 
 TnConexaoFirebird::~TnConexaoFirebird() = default;
 
+void TnConexaoFirebird::DefinirGravacaoSincrona(const std::string& arquivo, bool sincrona) {
+    PrepararAmbiente();
+    TBloco dpb(isc_dpb_version1);
+    dpb.Texto(isc_dpb_user_name, "SYSDBA");
+    dpb.Inteiro(isc_dpb_force_write, sincrona ? 1 : 0);
+    ISC_STATUS_ARRAY st;
+    isc_db_handle db = 0;
+    if (isc_attach_database(st, 0, arquivo.c_str(), &db, dpb.Tamanho(), dpb.Dados()))
+        throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + Motivo(st));
+    isc_detach_database(st, &db);
+}
+
 void TnConexaoFirebird::Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) {
     ConsultarPorLinhas(sql, valores, dest);
 }

@@ -20,6 +20,9 @@ public:
     // Raises "Não foi possível abrir o banco de dados 'x': motivo".
     explicit TnConexaoFirebird(const std::string& arquivo, bool criar = false, bool sincrona = true);
     ~TnConexaoFirebird() override;
+    // Sets whether a database's writes wait for the disk (a file made with
+    // sincrona false, filled, then made durable).
+    static void DefinirGravacaoSincrona(const std::string& arquivo, bool sincrona);
 
     void Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) override;
     void ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,

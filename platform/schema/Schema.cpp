@@ -74,12 +74,17 @@ void CriarBancoDemo(const std::string& arquivo, bool firebird) {
             InserirDemo(c);
             c.Commit();
             if (firebird) {
-                TnConexaoFirebird f(temp.string(), true);
+                // Filled without waiting for the disk at each page, then
+                // durable as any host database.
+                TnConexaoFirebird f(temp.string(), true, false);
                 CriarTabelas(f);
                 CopiarDados(c, f);
             }
         }
-        if (firebird) fs::remove(sqlite, ec);
+        if (firebird) {
+            TnConexaoFirebird::DefinirGravacaoSincrona(temp.string(), true);
+            fs::remove(sqlite, ec);
+        }
     } catch (...) {
         fs::remove(temp, ec);
         fs::remove(sqlite, ec);
