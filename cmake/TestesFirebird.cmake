@@ -1,7 +1,8 @@
 # The report tests again on a Firebird database (NRW_TESTE_BANCO=firebird
 # makes the fixtures Firebird files): every book plug-in, the book protocol
 # and the book control, where the two backends differ (the connection kind,
-# dates, the write-back and its concurrency). One CTest entry per program,
+# dates, the write-back and its concurrency, a book's numbering durable only
+# with its output). One CTest entry per program,
 # so that the fixtures' tables are made once a program.
 set(NRW_TESTES_FIREBIRD
   taxcore5_test TnLivro_test registroentradas_test ipimovimento_test icms1_test icms1scpr_test icms2_test
@@ -9,7 +10,7 @@ set(NRW_TESTES_FIREBIRD
   frBookBackCover_test frBookPeriodControl_test frOpeningClosingTerms_test frMerchantBooksRequest_test
   frIcmsLedgerAL_test frIcmsLedgerDF_test frIcmsLedgerES_test frIcmsLedgerOtherStates_test frIcmsLedgerPR_test
   frIcmsLedgerRJ_test frIcmsLedgerRS_test frIcmsLedgerRSSimples_test frIcmsLedgerRSSimplified_test
-  frIcmsLedgerSC_test frIcmsLedgerSE_test)
+  frIcmsLedgerSC_test frIcmsLedgerSE_test nrwhost_saida_test)
 if(NRW_TESTS)
   foreach(t IN LISTS NRW_TESTES_FIREBIRD)
     if(TARGET ${t})

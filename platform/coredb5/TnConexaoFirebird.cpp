@@ -124,6 +124,10 @@ std::string Motivo(const ISC_STATUS* st) {
     else if (Tem(st, isc_no_dup) || Tem(st, isc_unique_key_violation) || Tem(st, isc_foreign_key) ||
              Tem(st, isc_not_valid) || Tem(st, isc_check_constraint) || Tem(st, isc_primary_key_ref))
         pt = "o registro viola uma restrição do banco de dados";
+    else if (Tem(st, isc_string_truncation))
+        pt = "um texto é mais longo do que a sua coluna admite";
+    else if (Tem(st, isc_numeric_out_of_range) || Tem(st, isc_arith_except))
+        pt = "um número está fora do que a sua coluna admite";
     else if (Tem(st, isc_virmemexh))
         pt = "memória insuficiente";
     else if (Tem(st, isc_dsql_relation_err))

@@ -117,6 +117,10 @@ TEST_F(ConexaoFirebird, FailuresSayInPortugueseWhatWentWrong) {
         {[&] { c->Executar("insert into T (ID) values (1), (2)", {}); }, "erro de sintaxe no comando SQL"},
         {[&] { c->ExecutarScript("insert into T (ID) values (1); insert into T (ID) values (1)"); },
          "o registro viola uma restrição do banco de dados"},
+        {[&] { c->Executar("insert into T (ID, UF) values (5, :u)", {"SPX"}); },
+         "um texto é mais longo do que a sua coluna admite"},
+        {[&] { c->Executar("insert into T (ID, P) values (6, :p)", {100000}); },
+         "um número está fora do que a sua coluna admite"},
         {[&] { Ler("select ID from T where ID = :a and P = :b", {1}); }, "2 marcador(es) (:a, :b) e 1 valor(es)"},
         {[&] { TnConexaoFirebird x(arquivo + ".nao"); }, "o arquivo do banco de dados não existe"},
     };
