@@ -22,6 +22,7 @@
 #include "PluginLoader.h"
 #include "Schema.h"
 #include "SysUtils.h"
+#include "TnConexaoFirebird.h"
 #include "TnrwArquivoSaida.h"
 #include "TnrwBaseDll.h"
 #include "nDMConexao.h"
@@ -256,8 +257,8 @@ TnrwValores LerValores(const std::vector<std::string>& params) {
     return valores;
 }
 
-int Rodar(const std::string& pasta, const std::string& nome, const std::string& banco, TnrwOpcoesExecucao opcoes,
-          const std::vector<std::string>& params, const std::string& saida) {
+int Rodar(const std::string& pasta, const std::string& nome, const std::string& banco, bool firebird,
+          TnrwOpcoesExecucao opcoes, const std::vector<std::string>& params, const std::string& saida) {
     opcoes.Params = LerValores(params);
     if (!saida.empty()) {
         std::string ext = rtl::LowerCase(fs::path(saida).extension().string());
@@ -269,7 +270,7 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     if (opcoes.PastaArquivos.empty() && !saida.empty())
         opcoes.PastaArquivos = fs::absolute(saida).parent_path().string();
     TnrwPlugin plugin(pasta, nome);
-    auto conexao = std::make_unique<TnConexaoSQLite>(banco);
+    auto conexao = AbrirConexao(banco, false, firebird);
     TnConexao& c = *conexao;
     // What the report writes stays pending until its output is delivered.
     c.ReterCommit(true);
@@ -410,6 +411,9 @@ int main(int argc, char** argv) {
                     "botão do formulário pressionado depois da impressão (nome, como params os lista)");
     run->add_option("--pasta-arquivos", opcoes.PastaArquivos,
                     "pasta onde os geradores gravam seus arquivos (padrão: a pasta de -o)");
+    bool firebird = false;
+    const char* ajudaFirebird = "o banco é um arquivo Firebird (o padrão para .fdb e .gdb)";
+    run->add_flag("--firebird", firebird, ajudaFirebird);
 
     auto* form = app.add_subcommand("params", "mostra os parâmetros de um relatório e o que o formulário faz com eles");
     form->add_option("plugin", nome, "nome do relatório")->required();
@@ -418,6 +422,7 @@ int main(int argc, char** argv) {
     auto* demo = app.add_subcommand("demo-db", "cria o banco de demonstração");
     std::string arquivoDemo;
     demo->add_option("file", arquivoDemo, "arquivo do banco")->required();
+    demo->add_flag("--firebird", firebird, ajudaFirebird);
 
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGINT, AoSinal);
@@ -426,14 +431,14 @@ int main(int argc, char** argv) {
         if (*list) return Listar(pasta);
         if (*form) return MostrarParametros(pasta, nome, params);
         if (*demo) {
-            Schema::CriarBancoDemo(arquivoDemo);
+            Schema::CriarBancoDemo(arquivoDemo, firebird);
             std::cout << "Banco de demonstração criado em " << fs::absolute(arquivoDemo).string() << "\n";
             return 0;
         }
         opcoes.Responder = [sim, nao](const std::string& texto, const std::vector<std::string>& botoes) {
             return Responder(texto, botoes, sim, nao);
         };
-        return Rodar(pasta, nome, banco, opcoes, params, saida);
+        return Rodar(pasta, nome, banco, firebird, opcoes, params, saida);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

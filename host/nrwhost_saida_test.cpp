@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "TnConexaoFirebird.h"
 #include "testing/CaminhoTemporario.h"
 #include "nDMConexao.h"
 #include "testing/CaminhoTemporario.h"
@@ -32,7 +33,7 @@ protected:
         dir = nrwteste::CaminhoTemporario("nrwhost-saida");
         fs::remove_all(dir);
         fs::create_directories(dir);
-        db = (dir / "demo.db").string();
+        db = (dir / (nrwteste::TBancoTemporario::Firebird() ? "demo.fdb" : "demo.db")).string();
         ASSERT_EQ(RodarHost("demo-db \"" + db + "\"").codigo, 0);
     }
     static void TearDownTestSuite() { fs::remove_all(dir); }
@@ -49,9 +50,9 @@ protected:
         return cmd;
     }
     static int Registrados() {
-        TnConexaoSQLite c(db);
+        auto c = AbrirConexao(db);
         TnClientDataSet ds;
-        c.Consultar("select count(*) N from CONTROLELIVROPERIODO where TIPOLIVRO = 5", {}, ds);
+        c->Consultar("select count(*) N from CONTROLELIVROPERIODO where TIPOLIVRO = 5", {}, ds);
         return ds.FieldByName("N")->AsInteger();
     }
 };

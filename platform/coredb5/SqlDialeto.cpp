@@ -202,8 +202,8 @@ std::string TrocarInfixo(const std::string& s, const std::vector<std::string>& p
     return out;
 }
 
-std::string Reescrever(std::string s) {
-    // {fn F(...)} and {F(...)}: escapes of the ODBC layer.
+// {fn F(...)} and {F(...)}: escapes of the ODBC layer.
+std::string Escapes(std::string s) {
     for (std::size_t i = 0; (i = s.find('{', i)) != std::string::npos;) {
         std::size_t j = s.find('}', i);
         if (j == std::string::npos) break;
@@ -211,6 +211,11 @@ std::string Reescrever(std::string s) {
         if (rtl::StartsText("fn ", dentro)) dentro = rtl::Trim(dentro.substr(3));
         s = s.substr(0, i) + dentro + s.substr(j + 1);
     }
+    return s;
+}
+
+std::string Reescrever(std::string s) {
+    s = Escapes(s);
     for (const char* f : {"STRLEN", "CHARACTER_LENGTH", "CHAR_LENGTH"})
         s = TrocarFuncao(s, f, [](const std::string& a) { return "LENGTH(" + a + ")"; });
     s = TrocarFuncao(s, "EXTRACT", [](const std::string& a) {
@@ -282,6 +287,12 @@ std::string Reescrever(std::string s) {
 std::string AdaptarParaSQLite(const std::string& sql) {
     Protegido p = Proteger(sql);
     return Restaurar(p, Reescrever(p.codigo));
+}
+
+std::string SemEscapes(const std::string& sql) {
+    if (sql.find('{') == std::string::npos) return sql;
+    Protegido p = Proteger(sql);
+    return Restaurar(p, Escapes(p.codigo));
 }
 
 std::string OrdemDoSelect(const std::string& sql, const std::vector<std::string>& colunas) {

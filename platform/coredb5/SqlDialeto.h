@@ -18,6 +18,9 @@
 #include <vector>
 
 std::string AdaptarParaSQLite(const std::string& sql);
+// Only the escapes, as the host's data-access layer removes them before
+// the server sees a statement: for a Firebird connection.
+std::string SemEscapes(const std::string& sql);
 
 // The fields a SELECT orders by (";" list), when its last ORDER BY names
 // plain columns or positions in ascending order; "" otherwise.

@@ -1,5 +1,6 @@
 #include "SqlMarcadores.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "SysUtils.h"
@@ -27,6 +28,7 @@ TSqlMarcadores PrepararMarcadores(const std::string& sql) {
                 ++j;
             }
             out.Sql.append(sql, i, j + 1 - i);
+            out.SqlPosicional.append(sql, i, std::min(j + 1, n) - i);
             i = j + 1;
             continue;
         }
@@ -34,6 +36,7 @@ TSqlMarcadores PrepararMarcadores(const std::string& sql) {
             std::size_t j = sql.find('\n', i);
             if (j == std::string::npos) j = n;
             out.Sql.append(sql, i, j - i);
+            out.SqlPosicional.append(sql, i, j - i);
             i = j;
             continue;
         }
@@ -41,6 +44,7 @@ TSqlMarcadores PrepararMarcadores(const std::string& sql) {
             std::size_t j = sql.find("*/", i + 2);
             j = j == std::string::npos ? n : j + 2;
             out.Sql.append(sql, i, j - i);
+            out.SqlPosicional.append(sql, i, j - i);
             i = j;
             continue;
         }
@@ -53,10 +57,13 @@ TSqlMarcadores PrepararMarcadores(const std::string& sql) {
                 if (rtl::AnsiSameText(out.Nomes[k], name)) break;
             if (k == out.Nomes.size()) out.Nomes.push_back(name);
             out.Sql += "?" + std::to_string(k + 1);
+            out.SqlPosicional += '?';
+            out.Ocorrencias.push_back(k);
             i = j;
             continue;
         }
         out.Sql.push_back(c);
+        out.SqlPosicional.push_back(c);
         ++i;
     }
     return out;

@@ -306,6 +306,10 @@ void TnConexao::ConsultarLinhas(const std::string& sql, const rtl::TVariantArray
 }
 
 void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) {
+    ConsultarPorLinhas(sql, valores, dest);
+}
+
+void TnConexao::ConsultarPorLinhas(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) {
     std::vector<TFieldDef> defs;
     std::vector<std::vector<Variant>> rows;
     ConsultarLinhas(sql, valores, defs, rows);

@@ -1,6 +1,6 @@
 #pragma once
 // The host's database connection. One interface, an SQLite backend (the
-// embedded default); a server backend can stand behind the same interface.
+// embedded default) and a Firebird one (TnConexaoFirebird.h).
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,6 +14,7 @@ struct sqlite3;
 
 // Kind of connection, as PegarTipoCon reports it.
 constexpr int TIPOCON_SQLITE = 1;
+constexpr int TIPOCON_FIREBIRD = 2;
 
 class TnConexao : public rtl::TObject {
 public:
@@ -27,6 +28,12 @@ public:
     // Runs a statement that changes data; returns the rows changed.
     virtual int Executar(const std::string& sql, const rtl::TVariantArray& valores) = 0;
     virtual int PegarTipoCon() const = 0;
+    // Runs a script of statements without markers (schema, fixtures).
+    virtual void ExecutarScript(const std::string& sql) = 0;
+    // How long a statement waits for another process's lock before it fails
+    // with "O banco de dados está em uso".
+    virtual void DefinirEspera(int milissegundos) = 0;
+    virtual const std::string& Arquivo() const = 0;
 
     // One transaction at a time: a start inside one joins it.
     void StartTransaction();
@@ -45,6 +52,9 @@ protected:
     virtual void IniciarTransacao() = 0;
     virtual void ConfirmarTransacao() = 0;
     virtual void DesfazerTransacao() = 0;
+    // Consultar through ConsultarLinhas: the rows into dest, with the order
+    // of the SELECT and the connection it came from.
+    void ConsultarPorLinhas(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest);
 
 private:
     bool FTransacao = false;
@@ -64,12 +74,9 @@ public:
                          std::vector<std::vector<rtl::Variant>>& rows) override;
     int Executar(const std::string& sql, const rtl::TVariantArray& valores) override;
     int PegarTipoCon() const override { return TIPOCON_SQLITE; }
-    // Runs a script of statements without markers (schema, fixtures).
-    void ExecutarScript(const std::string& sql);
-    const std::string& Arquivo() const { return FArquivo; }
-    // How long a statement waits for another process's lock before it fails
-    // with "O banco de dados está em uso".
-    void DefinirEspera(int milissegundos);
+    void ExecutarScript(const std::string& sql) override;
+    const std::string& Arquivo() const override { return FArquivo; }
+    void DefinirEspera(int milissegundos) override;
     static constexpr int EsperaPadrao = 30000;
 
 protected:
@@ -119,6 +126,6 @@ extern TnDMConexao* nDMConexao;
 TnConexao& ConexaoPadrao();
 
 namespace Ndmconexao_u {
-// Kind of the host's connection (1 for SQLite).
+// Kind of the host's connection (1 for SQLite, 2 for Firebird).
 int PegarTipoCon();
 }  // namespace Ndmconexao_u

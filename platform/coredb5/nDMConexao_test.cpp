@@ -32,6 +32,10 @@ TEST(SqlMarcadores, OnePerDistinctNameInOrderOfFirstAppearance) {
         EXPECT_EQ(m.Sql, c.esperado);
         EXPECT_EQ(m.Nomes, c.nomes);
     }
+    // By position: a "?" a marker, and the name each one takes.
+    auto m = PrepararMarcadores(casos[1].sql);
+    EXPECT_EQ(m.SqlPosicional, "where A = ? and B = ? or C = ?");
+    EXPECT_EQ(m.Ocorrencias, (std::vector<std::size_t>{0, 0, 1}));
 }
 
 class ConexaoTeste : public ::testing::Test {

@@ -273,7 +273,7 @@ const bool kRegistrado = [] {
             o, "TnFisDPGerarICMSRJ", "DP_FISDPGERARICMSRJ_BLOCO", kBlocosRJ,
             {{"cdsOperacoesProprias",
               "select TIPOREGISTRO as TipoRegistro, CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR "
-              "from DP_FISDPGERARICMSRJ where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f "
+              "from DP_FISDPGERARICMSRJ where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f "
               "order by SEQ"},
              {"cdsICMRecolher",
               "select DATAVENCIMENTO as DataVencimento, CODIGOIMPOSTO as CodigoImposto, VARIACAOIMPOSTO as "

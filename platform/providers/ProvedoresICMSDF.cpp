@@ -25,16 +25,16 @@ const bool kRegistrado = [] {
         for (int q = 0; q < 4; ++q)
             t.push_back({quadros[q],
                          "select CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR from DP_FISDPGERARICMSDF "
-                         "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f and QUADRO = " +
+                         "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f and QUADRO = " +
                              std::to_string(q + 1) + " order by SEQ"});
         t.push_back({"cdsSubTribut",
                      "select CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALOR from DP_FISDPGERARICMSDF "
-                     "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f and QUADRO = 5 "
+                     "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f and QUADRO = 5 "
                      "order by SEQ"});
         const std::string movimento =
             "select TIPOREG as TipoReg, MOVIMENTO as Movimento, VALORCONTABIL as ValorContabil, BASECALCULO as "
             "BaseCalculo, VALORIMPOSTO as ValorImposto, ISENTAS as Isentas, OUTRAS as Outras from "
-            "DP_FISDPGERARICMSDF_MOV where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f "
+            "DP_FISDPGERARICMSDF_MOV where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f "
             "and LADO = ";
         t.push_back({"cdsEntrada", movimento + "'E' order by SEQ"});
         t.push_back({"cdsSaida", movimento + "'S' order by SEQ"});
@@ -43,7 +43,7 @@ const bool kRegistrado = [] {
                      "BASECALCULO as BaseCalculo, VALORIMPOSTO as ValorImposto, VALORSUBTRIBUT as ValorSubTribut, "
                      "VALORCOMPL as ValorCompl, ISENTAS as ValorIsentas, OUTRAS as ValorOutras from "
                      "DP_FISDPGERARICMSDF_MOV where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and "
-                     ":f = :f and LADO = 'U' order by SEQ"});
+                     "DATAPERIODO <= :f and LADO = 'U' order by SEQ"});
         // A debit's period is the DF assessment's period it was posted in.
         t.push_back({"cdsDebitoEst",
                      "select P.DATAINICIAL as DataInicial, P.DATAFINAL as DataFinal, D.DATAVENCIMENTO as DataVencimento, "

@@ -13,7 +13,7 @@ const bool kRegistrado = [] {
             o, "TnFisDPGerarICMSMG",
             {{"cdsApuracao",
               "select CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALORTOTAL as ValorTotal "
-              "from DP_FISDPGERARICMSMG where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and :f = :f "
+              "from DP_FISDPGERARICMSMG where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f "
               "order by SEQ"},
              {"cdsICMSRecolher", provedores::Debitos("FI-ICMSMGFIEF", "ValorDebito", "")}});
     });

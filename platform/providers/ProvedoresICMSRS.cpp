@@ -45,7 +45,7 @@ public:
                   "from DP_FISDPGERARICMSRSSIMPLES_ICMS" + onde + "order by ORDEM",
                   {{"ValorProprio", "ICMS próprio"}, {"ValorST", "ICMS ST"}}, v);
         Preencher("cdsFator",
-                  "select DIAVENCIMENTO as DiaVencimento, VALORPROPRIO as ValorProprio from DP_FISDPGERARICMSRSSIMPLES_FATOR" +
+                  "select DIAVENCIMENTO as DiaVencimento, VALORPROPRIO as ValorProprio from DP_FISDPGERARICMSRSSIMPLESFATOR" +
                       onde + "order by DIAVENCIMENTO",
                   {{"DiaVencimento", "Dia do vencimento"}, {"ValorProprio", "Valor"}}, v);
     }

@@ -476,7 +476,9 @@ private:
         const std::string es = Es(origem);
         TCondicao c = Condicao("C", "L");
         c.Adicionar("C.TIPOIMPOSTO = 10");
-        auto ds = Consultar("select 1 as N from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") + c.Sql() + " limit 1",
+        // One row is enough: LIMIT on SQLite, ROWS on Firebird.
+        const char* um = Ndmconexao_u::PegarTipoCon() == TIPOCON_FIREBIRD ? " rows 1" : " limit 1";
+        auto ds = Consultar("select 1 as N from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") + c.Sql() + um,
                             c.Valores());
         return !ds->IsEmpty();
     }

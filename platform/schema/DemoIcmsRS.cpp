@@ -117,7 +117,7 @@ void MesSimples(TnConexaoSQLite& c, int mes) {
                {p, rtl::FormatDateTime("dd/mm/yyyy", rtl::EncodeDate(2025 + mes / 12, mes % 12 + 1, 20)), devido,
                 mes % 3 == 0 ? rtl::RoundTo(95.0 + mes, 2) : 0.0});
     if (mes == 9)
-        c.Executar("INSERT INTO DP_FISDPGERARICMSRSSIMPLES_FATOR (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, DIAVENCIMENTO, "
+        c.Executar("INSERT INTO DP_FISDPGERARICMSRSSIMPLESFATOR (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, DIAVENCIMENTO, "
                    "VALORPROPRIO) VALUES (1, 2, :p, 15, 212.4)",
                    {p});
 }

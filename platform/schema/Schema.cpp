@@ -5,8 +5,9 @@
 
 #include "Exception.h"
 #include "SysUtils.h"
-#include "nDMConexao.h"
 #include "SchemaSql.h"
+#include "TnConexaoFirebird.h"
+#include "nDMConexao.h"
 
 namespace Schema {
 
@@ -20,23 +21,73 @@ const std::string& SqlCursorEstab() {
     return sql;
 }
 
-void CriarTabelas(TnConexaoSQLite& conexao) { conexao.ExecutarScript(Ddl()); }
+void CriarTabelas(TnConexao& conexao) {
+    conexao.ExecutarScript(Ddl());
+    if (conexao.PegarTipoCon() == TIPOCON_FIREBIRD) conexao.ExecutarScript(TnConexaoFirebird::ObjetosProprios());
+}
 
-void CriarBancoDemo(const std::string& arquivo) {
+void CopiarDados(TnConexaoSQLite& origem, TnConexao& destino) {
+    TnClientDataSet tabelas;
+    // In the order they were made: a table comes after those it refers to.
+    origem.Consultar("select name from sqlite_master where type = 'table' and name not like 'sqlite%' order by rowid",
+                     {}, tabelas);
+    destino.StartTransaction();
+    try {
+        for (tabelas.First(); !tabelas.Eof(); tabelas.Next()) {
+            const std::string tabela = tabelas.Fields(0)->AsString();
+            std::vector<TFieldDef> defs;
+            std::vector<std::vector<rtl::Variant>> linhas;
+            origem.ConsultarLinhas("select * from " + tabela, {}, defs, linhas);
+            if (linhas.empty()) continue;
+            std::string colunas, marcadores;
+            for (std::size_t i = 0; i < defs.size(); ++i) {
+                colunas += (i ? ", " : "") + defs[i].Name;
+                marcadores += (i ? ", :c" : ":c") + std::to_string(i);
+            }
+            const std::string sql = "insert into " + tabela + " (" + colunas + ") values (" + marcadores + ")";
+            for (const auto& l : linhas) destino.Executar(sql, l);
+        }
+        destino.Commit();
+    } catch (...) {
+        destino.Rollback();
+        throw;
+    }
+}
+
+void CriarBancoDemo(const std::string& arquivo, bool firebird) {
     namespace fs = std::filesystem;
     fs::path destino(arquivo);
     fs::path temp = destino;
     temp += ".tmp";
+    // A Firebird demo holds the rows of the SQLite one.
+    firebird = firebird || EhArquivoFirebird(arquivo);
+    fs::path sqlite = temp;
+    if (firebird) sqlite += ".db";
     std::error_code ec;
     fs::remove(temp, ec);
+    fs::remove(sqlite, ec);
     try {
-        TnConexaoSQLite c(temp.string(), true);
-        c.StartTransaction();
-        CriarTabelas(c);
-        InserirDemo(c);
-        c.Commit();
+        {
+            TnConexaoSQLite c(sqlite.string(), true);
+            c.StartTransaction();
+            CriarTabelas(c);
+            InserirDemo(c);
+            c.Commit();
+            if (firebird) {
+                // Filled without waiting for the disk at each page, then
+                // durable as any host database.
+                TnConexaoFirebird f(temp.string(), true, false);
+                CriarTabelas(f);
+                CopiarDados(c, f);
+            }
+        }
+        if (firebird) {
+            TnConexaoFirebird::DefinirGravacaoSincrona(temp.string(), true);
+            fs::remove(sqlite, ec);
+        }
     } catch (...) {
         fs::remove(temp, ec);
+        fs::remove(sqlite, ec);
         throw;
     }
     fs::rename(temp, destino, ec);

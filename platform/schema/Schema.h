@@ -3,19 +3,25 @@
 // read, the establishments cursor, and the demo database.
 #include <string>
 
+class TnConexao;
 class TnConexaoSQLite;
 
 namespace Schema {
 
 // DDL of the host tables.
 const std::string& Ddl();
-void CriarTabelas(TnConexaoSQLite& conexao);
+// The host tables (on Firebird with the connection's own objects).
+void CriarTabelas(TnConexao& conexao);
+// Every row of an SQLite database's tables into the same tables of another
+// database, in one transaction.
+void CopiarDados(TnConexaoSQLite& origem, TnConexao& destino);
 // The establishments cursor of a run: every establishment, by company and
 // establishment; the host keeps those of the run.
 const std::string& SqlCursorEstab();
 // A new database file with the tables and the deterministic demo data
-// (replaces an existing file only once the new one is complete).
-void CriarBancoDemo(const std::string& arquivo);
+// (replaces an existing file only once the new one is complete); a .fdb or
+// .gdb file, or any with firebird, is a Firebird database.
+void CriarBancoDemo(const std::string& arquivo, bool firebird = false);
 // The demo rows, into an open database that has the tables.
 void InserirDemo(TnConexaoSQLite& conexao);
 // The fiscal postings of the demo (part of InserirDemo).

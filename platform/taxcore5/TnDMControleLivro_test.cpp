@@ -103,8 +103,11 @@ TEST_F(ControleLivro, AFailedWriteLeavesNothing) {
     Paginas(*m, livro, folha, EncodeDate(2025, 2, 28), 2);
     // The second row cannot be written: the first goes too.
     banco.Conexao().ExecutarScript(
-        "CREATE TRIGGER T_FALHA BEFORE INSERT ON CONTROLELIVROPERIODO WHEN NEW.DATAPERIODO = '2025-02-28' "
-        "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END;");
+        nrwteste::TBancoTemporario::Firebird()
+            ? "CREATE EXCEPTION E_FALHA 'disco cheio'; CREATE TRIGGER T_FALHA FOR CONTROLELIVROPERIODO BEFORE INSERT AS "
+              "BEGIN IF (NEW.DATAPERIODO = '2025-02-28') THEN EXCEPTION E_FALHA; END;"
+            : "CREATE TRIGGER T_FALHA BEFORE INSERT ON CONTROLELIVROPERIODO WHEN NEW.DATAPERIODO = '2025-02-28' "
+              "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END;");
     EXPECT_THROW(m->InserirPeriodoBanco(false), rtl::Exception);
     EXPECT_EQ(Linhas("CONTROLELIVROPERIODO"), 0);
     EXPECT_EQ(Linhas("CONTROLELIVRO"), 0);
@@ -115,9 +118,9 @@ namespace {
 // a step of that process runs.
 class OutraConexao {
 public:
-    explicit OutraConexao(const std::string& arquivo)
-        : FDm(std::make_unique<TnConexaoSQLite>(arquivo)), FConexao(static_cast<TnConexaoSQLite&>(FDm.Conexao())) {}
-    TnConexaoSQLite& Conexao() { return FConexao; }
+    explicit OutraConexao(const nrwteste::TBancoTemporario& banco)
+        : FDm(banco.OutraConexao()), FConexao(FDm.Conexao()) {}
+    TnConexao& Conexao() { return FConexao; }
     template <class F>
     void Rodar(F passo) {
         TnDMConexao* anterior = nDMConexao;
@@ -133,23 +136,16 @@ public:
 
 private:
     TnDMConexao FDm;
-    TnConexaoSQLite& FConexao;
+    TnConexao& FConexao;
 };
 
-std::string Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rtl::Exception& e) {
-        return e.Message();
-    }
-    return "";
-}
+std::string Mensagem(const std::function<void()>& f) { return nrwteste::MensagemDoErro(f); }
 }  // namespace
 
 // Two prints of one book at once, interleaved by hand: both read the same
 // next sheet; the one that records second must fail and record nothing.
 TEST_F(ControleLivro, TwoPrintsOfOneBookNeverRecordTheSameSheets) {
-    OutraConexao outra(banco.Arquivo());
+    OutraConexao outra(banco);
     auto a = Modulo(1, 5);
     int la = 0, fa = 0;
     EXPECT_EQ(Paginas(*a, la, fa, EncodeDate(2025, 1, 31), 2), (std::vector<std::string>{"1/1", "1/2"}));
@@ -230,7 +226,7 @@ TEST_F(ControleLivro, OddNumbersInTheBookControlAreRefused) {
 // The host holds the commit until the output is delivered; a reader that
 // keeps the database makes the commit wait, then fail in Portuguese.
 TEST_F(ControleLivro, HeldCommitAndABusyDatabase) {
-    OutraConexao outra(banco.Arquivo());
+    OutraConexao outra(banco);
     auto contar = [&] {
         TnClientDataSet ds;
         outra.Conexao().Consultar("select count(*) N from CONTROLELIVROPERIODO", {}, ds);
@@ -242,7 +238,7 @@ TEST_F(ControleLivro, HeldCommitAndABusyDatabase) {
         Paginas(*m, livro, folha, EncodeDate(2025, 1, 31), 1);
         m->InserirPeriodoBanco(false);
     };
-    TnConexaoSQLite& c = banco.Conexao();
+    TnConexao& c = banco.Conexao();
     c.ReterCommit(true);
     numerar();
     EXPECT_TRUE(c.CommitPendente());
@@ -253,6 +249,18 @@ TEST_F(ControleLivro, HeldCommitAndABusyDatabase) {
     c.ConfirmarPendente();
     EXPECT_FALSE(c.InTransaction());
     EXPECT_EQ(contar(), 1);
+    if (nrwteste::TBancoTemporario::Firebird()) {
+        // Readers never hold a commit back there; another print's writing
+        // waits for the pending one, then gives up.
+        numerar();
+        outra.Conexao().DefinirEspera(1);
+        const std::string msg = Mensagem([&] { outra.Conexao().StartTransaction(); });
+        EXPECT_NE(msg.find("o banco de dados está em uso por outro processo"), std::string::npos) << msg;
+        c.ConfirmarPendente();
+        c.ReterCommit(false);
+        EXPECT_EQ(contar(), 2);
+        return;
+    }
 
     // A reader holds a transaction: the commit waits for it, then gives up.
     c.DefinirEspera(100);

@@ -172,7 +172,10 @@ bool TPedido::CarregarEstab(int empresa, int estab) {
         std::string sql = kSqlPeriodos;
         if (!FFiltroTipo.empty())
             sql += Nutilinclusao::FilterInterval("CL.TIPOLIVRO", FFiltroTipo, Nutilinclusao::tiNumero, true, 1);
-        sql += " order by CL.TIPOLIVRO, CLP.NUMLIVROINICIAL";
+        // Periods that start in one book follow their first page: the
+        // count goes on from where the previous period ended, whatever order
+        // the server gives to rows of the same book.
+        sql += " order by CL.TIPOLIVRO, CLP.NUMLIVROINICIAL, CLP.NUMPAGINAINICIAL";
         FPeriodos = Nutildb::ExecutarSQL(sql, valores, false, true, 10, "", nullptr, true);
     } else {
         Nutildb::RefreshSQL(FPeriodos, valores, true);

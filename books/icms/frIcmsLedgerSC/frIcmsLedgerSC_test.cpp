@@ -16,7 +16,7 @@ using nrwteste::TResultado;
 namespace {
 
 const std::string kFornecedorLongo =
-    "Cooperativa Agroindustrial dos Produtores de Embalagens do Vale do Itajaí e do Litoral Norte Catarinense";
+    "Cooperativa Agroindustrial dos Produtores de Embalagens do Vale do Itajaí e do Litoral Catarinense";
 
 class LivroICMSSC : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 #pragma once
 // A database in a temporary file for the tests, removed at the end, and the
-// default connection while it lives.
+// default connection while it lives. SQLite, or Firebird when the tests run
+// with NRW_TESTE_BANCO=firebird.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,10 +20,14 @@ public:
     TBancoTemporario(const TBancoTemporario&) = delete;
     TBancoTemporario& operator=(const TBancoTemporario&) = delete;
 
-    TnConexaoSQLite& Conexao() { return *FConexao; }
+    TnConexao& Conexao() { return *FConexao; }
     const std::string& Arquivo() const { return FArquivo; }
     // The connection module over this database (nDMConexao while it lives).
     TnDMConexao& Modulo() { return *FDm; }
+    // True when the tests run on Firebird.
+    static bool Firebird();
+    // A second connection to this database, as another process has.
+    std::unique_ptr<TnConexao> OutraConexao() const;
 
     // Runs statements (several, separated by ";") without markers, in one
     // transaction unless one is open.
@@ -35,9 +41,13 @@ public:
                const std::string& inscrFederal = "12.345.678/0001-90");
 
 private:
+    void AbrirFirebird(const std::string& script);
     std::string FArquivo;
-    TnConexaoSQLite* FConexao = nullptr;
+    TnConexao* FConexao = nullptr;
     std::unique_ptr<TnDMConexao> FDm;
 };
+
+// The message of the exception f raises ("" when it raises none).
+std::string MensagemDoErro(const std::function<void()>& f);
 
 }  // namespace nrwteste
