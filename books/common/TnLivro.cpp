@@ -46,15 +46,19 @@ bool TnLivro::LerParametrosEConfirmar() {
     LerParametros();
     if (FSegundaPassagem || !ValidaEConfirma()) return true;
 
-    auto validar = [&] {
+    auto datas = [&] {
         if (!FPerfil.MensagemDataInicialInvalida.empty() && FDataInicial == 0)
             throw Exception(FPerfil.MensagemDataInicialInvalida);
         if (!FPerfil.MensagemDataFinalInvalida.empty() && FDataFinal == 0)
             throw Exception(FPerfil.MensagemDataFinalInvalida);
+    };
+    auto ordem = [&] {
         if (!FPerfil.MensagemOrdemDatas.empty() && FDataInicial > FDataFinal) throw Exception(FPerfil.MensagemOrdemDatas);
         ValidarParametros();
     };
-    if (FPerfil.ValidarAntesDeConfirmar) validar();
+    const bool ordemDepois = !FPerfil.ValidarAntesDeConfirmar || FPerfil.OrdemAposConfirmar;
+    if (FPerfil.ValidarAntesDeConfirmar) datas();
+    if (!ordemDepois) ordem();
     if (FAtualizarControleLivro && (FPerfil.ConfirmarNaNuvem || !Nutil::EhCloud())) {
         if (Ndialogs::nMessageDlg(FPerfil.TextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
             Rep()->MsgConfigurar({"Mensagem"});
@@ -62,7 +66,8 @@ bool TnLivro::LerParametrosEConfirmar() {
             return false;
         }
     }
-    if (!FPerfil.ValidarAntesDeConfirmar) validar();
+    if (!FPerfil.ValidarAntesDeConfirmar) datas();
+    if (ordemDepois) ordem();
     return true;
 }
 

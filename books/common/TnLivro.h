@@ -78,6 +78,9 @@ struct TnPerfilLivro {
     std::string MensagemDataInicialInvalida;
     std::string MensagemDataFinalInvalida;
     std::string MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
+    // The order of the dates (and the book's own checks) comes after the
+    // confirmation, though the dates themselves are checked before it.
+    bool OrdemAposConfirmar = false;
 
     // Terms parameters beyond the common ones.
     bool EnviarDataEncExercSocial = true;

@@ -237,6 +237,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoDeclaracaoSP(c);
     InserirDemoIcmsAP(c);
     InserirDemoDarDF(c);
+    InserirDemoIcmsGO(c);
 }
 
 }  // namespace Schema

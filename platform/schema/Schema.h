@@ -51,6 +51,8 @@ void InserirDemoDeclaracaoSP(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
+// The ICMS of the GO branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsGO(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
 

@@ -194,12 +194,13 @@ void TnLivroApuracaoICMS5::TitulosQuadro(bool entradas) {
 void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
     const bool entradas = cds == cdsEntradas;
     TitulosQuadro(entradas);
+    std::array<std::string, 5> campos = FPerfilICMS5.CamposValores;
+    if (!entradas && !FPerfilICMS5.CampoImpostoSaidas.empty()) campos[2] = FPerfilICMS5.CampoImpostoSaidas;
     TField* fValores[5];
-    for (std::size_t k = 0; k < 5; ++k) fValores[k] = cds->FieldByName(FPerfilICMS5.CamposValores[k]);
+    for (std::size_t k = 0; k < 5; ++k) fValores[k] = cds->FieldByName(campos[k]);
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
     TRecTotalICMS grupos[3], geral, detalhe;
-    RepPrintSection(Banda(8, 9));
-    RepPrintSection(Banda(12, 15));
+    AbrirQuadro(entradas);
     auto pular = [&] {
         while (!cds->Eof() && PularLinhaCFOP(cds)) cds->Next();
     };
@@ -228,6 +229,15 @@ void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
         if (g >= 0 && grupos[g].TemValor()) ValidarBanda5("***", kTotais[g], grupos[g], FPerfilICMS5.PularLinhaSubtotal);
     }
     if (geral.TemValor()) ValidarBanda5("***", entradas ? "Total Geral Entradas" : "Total Geral Saídas", geral, false);
+    FecharQuadro(entradas);
+}
+
+void TnLivroApuracaoICMS5::AbrirQuadro(bool) {
+    RepPrintSection(Banda(8, 9));
+    RepPrintSection(Banda(12, 15));
+}
+
+void TnLivroApuracaoICMS5::FecharQuadro(bool entradas) {
     RepPrintSection(12);
     LimparParametros();
     if (!Rep()->DelphiCanPrintSection(8))

@@ -26,6 +26,8 @@ struct TnPerfilICMS5 {
     std::string CampoConta = "CODCONTABIL";
     std::array<std::string, 5> CamposValores = {"VALORCONTABILIMPOSTO", "BASECALCULOIMPOSTO", "VALORIMPOSTO",
                                                 "ISENTASIMPOSTO", "OUTRASIMPOSTO"};
+    // The exits' tax amount, when its column is not the entries' (empty: the same).
+    std::string CampoImpostoSaidas;
     // The tax-substitution and DIFAL/FCP quadros print after the state's.
     bool ComSubstTribEDifal = true;
     // A subtotal is followed by an empty band; a long description wraps.
@@ -82,6 +84,10 @@ protected:
     virtual void RepetirCabecalho(int /*tipo*/) {}
     // The titles of a CFOP block.
     virtual void TitulosQuadro(bool entradas);
+    // What a CFOP block prints before its first line (default: the column
+    // header) and after its grand total (default: the closing band).
+    virtual void AbrirQuadro(bool entradas);
+    virtual void FecharQuadro(bool entradas);
 
     // ---- what a state's steps use ----
     void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }
@@ -106,14 +112,15 @@ protected:
     std::string SQLCFOP() const override;
 
     // ---- the steps ----
-    void ImprimirEntradasSaidas5();
+    // The entries and exits of the period, or its page without movement.
+    virtual void ImprimirEntradasSaidas5();
     void ImprimirQuadro(TnClientDataSet* cds);
     // One CFOP or total line, its description wrapped over several bands;
     // the code on the first band, the amounts on the last.
-    void ImprimirQuebrando5(const std::string& codigo, const std::string& descricao, const std::string& conta,
-                            const TRecTotalICMS& t);
+    virtual void ImprimirQuebrando5(const std::string& codigo, const std::string& descricao, const std::string& conta,
+                                    const TRecTotalICMS& t);
     // A total line, optionally followed by an empty band.
-    void ValidarBanda5(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, bool pularLinha);
+    virtual void ValidarBanda5(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t, bool pularLinha);
     // The fit test before a line (graphic model).
     void VerificarBanda();
     void ImprimirSemMovimento5(const std::string& titulo);

@@ -31,6 +31,13 @@ struct Livro {
         Periodo;
     // The provider says the period was not assessed (empty: the book cannot tell).
     std::function<void(TBancoTemporario&, int estab, const std::string& periodo)> SemApuracao;
+    // The CFOP lines are the frame's: codes as given, long descriptions
+    // wrapped, an empty band after a subtotal.
+    bool LinhasDoFrame = true;
+    // The message of dates out of order, and whether it comes once the
+    // write-back is confirmed.
+    std::string OrdemDatas = "A Data Final deve ser maior que a Data Inicial";
+    bool OrdemAposConfirmar = false;
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -46,6 +53,20 @@ void PeriodoAP(TBancoTemporario& b, int estab, const std::string& periodo, const
                   "DESCRCFOP, CODCONTABIL, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
                   "OUTRASIMPOSTO) VALUES (1, :s, :p, :t, :q, :c, :d, 0, :v, :v, :i, 0, 0)",
                   {estab, periodo, lista == &entradas ? "E" : "S", ++seq, c.codigo, c.descricao, c.contabil, c.imposto});
+}
+
+// GO: the movement grouped by CFOP, its descriptions from the CFOP register.
+void PeriodoGO(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    int seq = 0;
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista) {
+            b.Sql("INSERT INTO DP_FISDPGERARICMSGO_MOVIMENTO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, SEQ, CFOP, "
+                  "NATUREZA, VALORCONTABIL, BASECALCULO, ICMS) VALUES (1, :s, :p, :l, :q, :c, 'Natureza', :v, :v, :i)",
+                  {estab, periodo, lista == &entradas ? "E" : "S", ++seq, c.codigo, c.contabil, c.imposto});
+            b.Sql("INSERT OR IGNORE INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) VALUES (1, :s, :c, :d)",
+                  {estab, std::stoi(c.codigo), c.descricao});
+        }
 }
 
 void SemApuracaoAP(TBancoTemporario& b, int estab, const std::string& periodo) {
@@ -108,6 +129,7 @@ protected:
 }  // namespace
 
 TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
+    if (!GetParam().LinhasDoFrame) GTEST_SKIP() << "the book prints its CFOP lines its own way";
     const std::string d36(36, 'a'), d37 = "Compra para comercialização em operação";
     Periodo(1, "2025-01-01", "2025-01-31", {{"1102", d36, 10, 1}, {"1949", "Zero", 0, 0}, {"2102", d37, 20, 2}},
             {{"5101", "Venda A", 100, 18}, {"5102", "Venda B", 50, 9}, {"6101", "Venda C", 30, 3}, {"4101", "Outra", 5, 0}});
@@ -216,14 +238,17 @@ TEST_P(LivroICMS5, InvalidDatesStopTheRunBeforeTheConfirmation) {
         {{{"pDataInicial", "32/01/2025"}}, "Data inicial inválida!"},
         {{{"pDataInicial", ""}}, "Data inicial inválida!"},
         {{{"pDataFinal", "abc"}}, "Data Final inválida!"},
-        {{{"pDataFinal", "31/12/2024"}}, "A Data Final deve ser maior que a Data Inicial"}};
+        {{{"pDataFinal", "31/12/2024"}}, GetParam().OrdemDatas}};
     for (const auto& [params, mensagem] : casos) {
         auto p = params;
         p.push_back({"pAtualizarControleLivro", "1"});
+        host.Respostas = {0};
         auto r = Rodar(p);
         EXPECT_TRUE(r.Falhou()) << mensagem;
         EXPECT_EQ(r.Erro(), mensagem);
-        EXPECT_TRUE(r.Perguntas().empty()) << mensagem;
+        // A book may check the order only once the write-back is confirmed.
+        const bool depois = GetParam().OrdemAposConfirmar && mensagem == GetParam().OrdemDatas;
+        EXPECT_EQ(r.Perguntas().size(), depois ? 1u : 0u) << mensagem;
         EXPECT_TRUE(r.Bandas().empty()) << mensagem;
     }
     // Equal dates pass.
@@ -320,5 +345,8 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
                        }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP}),
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
+                         ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP},
+                                           Livro{"frIcmsLedgerGO", "GO", PeriodoGO, {}, false,
+                                                 "A data inicial deve ser menor que a data final!", true}),
                          [](const auto& info) { return info.param.plugin; });

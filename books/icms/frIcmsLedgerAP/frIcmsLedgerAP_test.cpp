@@ -2,8 +2,8 @@
 // the ICMS to pay by kind, by print model; the signature parameters.
 #include <gtest/gtest.h>
 
+#include "AssinaturasTeste.h"
 #include "NrwTestHost.h"
-#include "TnpqPowerParam.h"
 
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
@@ -123,27 +123,9 @@ TEST_F(LivroAP, DiapQuadroWithComplementaryInformationByPrintModel) {
 }
 
 TEST_F(LivroAP, SignatureParametersFollowTheTerms) {
-    TnrwReport rep(host.Plugin().Definicao());
-    std::unique_ptr<TnrwBaseDll> inst(host.Plugin().ClassDll()->Create(&rep));
-    EXPECT_EQ(inst->Versao(), "[versao: 1.0.0.0]");
-    EXPECT_EQ(host.Plugin().ClassDll()->ClassName(), "TfrIcmsLedgerAP");
-    TnpqPowerParam* p = rep.GetParams();
-    struct Caso {
-        std::string termos, assinCont, alterado;
-        bool assinaturas, codigoCont;
-    };
-    const Caso casos[] = {{"1", "1", "pImprimirTermos", true, true},
-                          {"1", "0", "pImprimirTermos", true, false},
-                          {"0", "1", "pImprimirTermos", false, false},
-                          {"1", "0", "pAssinCont", true, false}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.termos + c.assinCont + c.alterado);
-        p->SetValues("pImprimirTermos", c.termos);
-        p->SetValues("pAssinCont", c.assinCont);
-        for (const char* n : {"pAssinCont", "pAssinSocio", "pCodigoCont"}) p->EdEnabledField(n, true);
-        inst->DoParamChange(nullptr, p->Param(c.alterado));
-        EXPECT_EQ(p->Param("pAssinCont")->Enabled(), c.assinaturas);
-        EXPECT_EQ(p->Param("pAssinSocio")->Enabled(), c.assinaturas);
-        EXPECT_EQ(p->Param("pCodigoCont")->Enabled(), c.codigoCont);
-    }
+    nrwteste::VerificarAssinaturas(host, "TfrIcmsLedgerAP", "[versao: 1.0.0.0]",
+                                   {{"1", "1", "pImprimirTermos", true, true},
+                                    {"1", "0", "pImprimirTermos", true, false},
+                                    {"0", "1", "pImprimirTermos", false, false},
+                                    {"1", "0", "pAssinCont", true, false}});
 }

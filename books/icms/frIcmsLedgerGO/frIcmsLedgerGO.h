@@ -1,0 +1,55 @@
+#pragma once
+// The ICMS assessment book of GO: the movement by CFOP of the state's
+// provider grouped by the CFOP's four digits, with the descriptions of the
+// establishment's CFOP register, the credits and debits of the tax, the
+// balances and the ICMS to pay; the column header or quadro title in
+// progress repeats under each new page's header.
+#include "TnLivroApuracaoICMS5.h"
+
+class TfrIcmsLedgerGO : public TnLivroApuracaoICMS5 {
+public:
+    explicit TfrIcmsLedgerGO(TnrwReport* _ARep);
+    std::string Versao() override { return "[versao: 1.0.0.0]"; }
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    void InicioPassada() override;
+    void ConfigurarProvedor(TnDMPowerParam* dm) override;
+    void GetDMs() override;
+    void ImprimirEntradasSaidas5() override;
+    void ImprimirApuracaoEstado() override;
+    bool PularLinhaCFOP(TnClientDataSet* cds) override;
+    std::string ChaveCFOP(TnClientDataSet* cds) override;
+    std::string CodigoImpresso(const std::string& chave) override;
+    std::string DescricaoCFOP(TnClientDataSet* cds, const std::string& chave) override;
+    void TitulosQuadro(bool entradas) override;
+    void AbrirQuadro(bool entradas) override;
+    void FecharQuadro(bool) override {}
+    void ImprimirQuebrando5(const std::string& codigo, const std::string& descricao, const std::string& conta,
+                            const TRecTotalICMS& t) override;
+    void ValidarBanda5(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t,
+                       bool pularLinha) override;
+    void RepetirCabecalho(int tipo) override;
+    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void ImprimirNomeQuadro(const std::string& titulo) override;
+    void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
+    std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
+
+private:
+    void ImprimirLinhaCFOP(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t);
+    // tipo: 1 debits, -1 credits.
+    void ImprimirResumo(TnClientDataSet* cds, int tipo);
+    void ImprimirSaldos();
+    void ImprimirQuadroResumo(TnClientDataSet* cds, const std::string& titulo);
+    void ImprimirRecolhimento();
+
+    // The provider's.
+    TnClientDataSet* cdsApuracaoGO = nullptr;
+    TnClientDataSet* cdsDebitos = nullptr;
+    TnClientDataSet* cdsCreditos = nullptr;
+    TnClientDataSet* cdsContrib = nullptr;
+    TnClientDataSet* cdsRecolhimento = nullptr;
+    // A header printed in place opens the page: the new page's header does
+    // not repeat it.
+    bool FCabecalhoProprio = false;
+};
