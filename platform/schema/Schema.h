@@ -43,5 +43,7 @@ void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
+// The ICMS of the BA branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsBA(TnConexaoSQLite& conexao);
 
 }  // namespace Schema
