@@ -200,3 +200,48 @@ TEST_F(LivroICMSBA, NumberingNotSetUpIsWarnedForEachPrintedPeriod) {
     EXPECT_EQ(avisos, 2);
     EXPECT_EQ(host.Plugin().ClassDll()->ClassName(), "TfrIcmsLedgerBA");
 }
+
+TEST_F(LivroICMSBA, PeriodWithoutMovementByPrintingMode) {
+    Periodo("2025-02-01", "2025-02-28");
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSBA_QUADRO14 (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORDEM, OPERACAO, "
+                     "DESCRICAO, VALOR) VALUES (1, 1, '2025-02-01', 1, 30050, 'Por saídas', 0)");
+    const std::string es = "E N T R A D A S / S A Í D A S", e = "E N T R A D A S", s = "S A Í D A S";
+    // Up to the assessment: "1" a page header, "8:title", "13" the caption
+    // of the page without movement, "21" a closing band. The blocks without
+    // rows still close (the exits always, the entries on their own pages),
+    // on a page of their own under the repeated column header; the
+    // assessment starts a page.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> casos = {
+        {"0", {"1", "8:" + es, "13", "21", "1", "8:" + es, "21", "1"}},
+        {"1", {"1", "8:" + e, "13", "21", "1", "8:" + s, "13", "21", "1", "8:" + e, "21", "1", "8:" + s, "21", "1"}}};
+    for (const auto& [modo, esperado] : casos) {
+        auto r = Rodar({{"pDataFinal", "28/02/2025"}, {"pImprimirMovimento", modo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> bandas;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 10) break;
+            if (b->banda == 8) bandas.push_back("8:" + b->Var("pTipoMovimento"));
+            if (b->banda == 13 && b->Var("pTexto") == "P E R Í O D O    S E M    M O V I M E N T O") bandas.push_back("13");
+            if (b->banda == 1 || b->banda == 21 || b->banda == 9) bandas.push_back(std::to_string(b->banda));
+        }
+        EXPECT_EQ(bandas, esperado) << modo;
+    }
+}
+
+TEST_F(LivroICMSBA, DatesAreCheckedBeforeTheConfirmation) {
+    Periodo("2025-02-01", "2025-02-28");
+    struct Caso {
+        std::string ini, fim, erro;
+    };
+    // A text that is no date reads as 30/12/1899, without a message.
+    const Caso casos[] = {{"01/03/2025", "28/02/2025", "A data inicial deve ser inferior a data final."},
+                          {"", "28/02/2025", ""},
+                          {"01/02/2025", "01/02/2025", ""}};
+    for (const auto& c : casos) {
+        host.Respostas = {0};
+        auto r = Rodar({{"pDataInicial", c.ini}, {"pDataFinal", c.fim}, {"pAtualizarControleLivro", "1"}});
+        EXPECT_EQ(r.Erro(), c.erro) << c.ini;
+        EXPECT_EQ(r.Perguntas().size(), c.erro.empty() ? 1u : 0u) << c.ini;
+        EXPECT_EQ(r.Bandas().empty(), !c.erro.empty()) << c.ini;
+    }
+}
