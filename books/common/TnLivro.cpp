@@ -112,6 +112,9 @@ void TnLivro::ImprimirInterno() {
             try {
                 FDMRepAE = Nutilform::CriarDMNovoComo<TnDMReport>(NomeTermo());
             } catch (const Exception& e) {
+                if (FPerfil.TermosObrigatorios)
+                    throw Exception("Não foi possível preparar os termos de abertura e encerramento (" + NomeTermo() +
+                                    "): " + e.Message() + ". O livro não foi impresso.");
                 Ndialogs::nShowMessage(e.Message());
                 FDMRepAE.reset();
             }
@@ -161,6 +164,7 @@ void TnLivro::ImprimirEstabelecimento() {
         PrepararPeriodo();
         if (FLivAtual == 0) ImprimirTermo(1, 0, 0);
         ImprimirPeriodo();
+        if (FPerfil.AvisoNumeracaoPorPeriodo) VerifNumeracaoLivro();
         ++FIndicePeriodo;
         ImprimirEspacoReservado();
         if (PeriodosEsgotados()) {
@@ -178,7 +182,7 @@ void TnLivro::ImprimirEstabelecimento() {
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     }
     DepoisEstabelecimento();
-    VerifNumeracaoLivro();
+    if (!FPerfil.AvisoNumeracaoPorPeriodo) VerifNumeracaoLivro();
 }
 
 void TnLivro::FimDaPassada() {

@@ -126,6 +126,11 @@ struct TnPerfilLivro {
 
     // The warning of the book without numbering set up.
     bool AvisarSemNumeracao = true;
+    // ... given after each printed period (false: once an establishment).
+    bool AvisoNumeracaoPorPeriodo = false;
+    // Terms asked for whose module cannot be made end the run (false: the
+    // book prints without them, after a message box).
+    bool TermosObrigatorios = false;
     // Progress once an establishment.
     bool Progresso = true;
 };

@@ -26,6 +26,11 @@ void RemoverClasse(const std::string& className) { Classes().erase(rtl::AnsiUppe
 
 bool ClasseRegistrada(const std::string& className) { return Classes().count(rtl::AnsiUpperCase(className)) > 0; }
 
+TFabrica FabricaRegistrada(const std::string& className) {
+    auto it = Classes().find(rtl::AnsiUpperCase(className));
+    return it == Classes().end() ? TFabrica{} : it->second.fabrica;
+}
+
 std::vector<std::string> ClassesRegistradas() {
     std::vector<std::string> out;
     for (const auto& [k, r] : Classes()) out.push_back(r.nome);

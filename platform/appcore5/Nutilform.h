@@ -17,6 +17,8 @@ void RegistrarClasse(const std::string& className, TFabrica fabrica);
 // Takes a class off the registry (a library that registered it unloads).
 void RemoverClasse(const std::string& className);
 bool ClasseRegistrada(const std::string& className);
+// The factory registered under a name (empty when none).
+TFabrica FabricaRegistrada(const std::string& className);
 std::vector<std::string> ClassesRegistradas();
 
 // A new instance owned by the caller (or by owner). An unknown name raises

@@ -238,6 +238,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsAP(c);
     InserirDemoDarDF(c);
     InserirDemoIcmsGO(c);
+    InserirDemoIcmsBA(c);
 }
 
 }  // namespace Schema

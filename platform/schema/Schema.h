@@ -55,5 +55,7 @@ void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
 void InserirDemoIcmsGO(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
+// The ICMS of the BA branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsBA(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

@@ -244,22 +244,26 @@ void TnLivroApuracaoICMS::PrepararPeriodo() {
     cdsPeriodo->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
     const std::string ini = FMapPeriodo->DataInicial->AsString();
     const std::string fim = FMapPeriodo->DataFinal->AsString();
-    FDMFisco->Params()->SetValues("pDataInicial", ini);
-    FDMFisco->Params()->SetValues("pDataFinal", fim);
-    if (!FPerfilICMS.SituacoesIgnorarFisco.empty())
-        FDMFisco->Params()->SetValues("pCDSituacaoIgnorar", FPerfilICMS.SituacoesIgnorarFisco);
-    FDMFisco->Executar();
+    CarregarTotaisCFOP(cdsDetalhe, cdsCFOP);
     GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
-    cdsDetalhe = Nutildb::CDSM(FDMFisco->FindComponent("cdsTotalCFOP"));
     cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOCFOP");
-    cdsCFOP = Nutildb::CDSM(FDMFisco->FindComponent("cdsCFOP"));
     cdsCFOP->SetIndexFieldNames("CODIGOCFOP");
     if (FPerfilICMS.AjustarCFOPcom7para4) Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
     if (!FDMTotalICMS) return;
     FDMTotalICMS->Params()->SetValues("pDataInicial", ini);
     FDMTotalICMS->Params()->SetValues("pDataFinal", fim);
     FDMTotalICMS->Executar();
+}
+
+void TnLivroApuracaoICMS::CarregarTotaisCFOP(TnClientDataSet*& totais, TnClientDataSet*& cfops) {
+    FDMFisco->Params()->SetValues("pDataInicial", FMapPeriodo->DataInicial->AsString());
+    FDMFisco->Params()->SetValues("pDataFinal", FMapPeriodo->DataFinal->AsString());
+    if (!FPerfilICMS.SituacoesIgnorarFisco.empty())
+        FDMFisco->Params()->SetValues("pCDSituacaoIgnorar", FPerfilICMS.SituacoesIgnorarFisco);
+    FDMFisco->Executar();
+    totais = Nutildb::CDSM(FDMFisco->FindComponent("cdsTotalCFOP"));
+    cfops = Nutildb::CDSM(FDMFisco->FindComponent("cdsCFOP"));
 }
 
 void TnLivroApuracaoICMS::ImprimirPeriodo() {

@@ -209,6 +209,9 @@ protected:
     virtual void ProvedoresCriados() {}
     // The five amounts of a posting row as read, before they are summed.
     virtual void AjustarValoresLinha(TRecTotalICMS&) {}
+    // The period's totals by CFOP and its CFOPs (default: the postings
+    // provider run once over the assessed period, and its own tables).
+    virtual void CarregarTotaisCFOP(TnClientDataSet*& totais, TnClientDataSet*& cfops);
 
     TnPerfilICMS FPerfilICMS;
 

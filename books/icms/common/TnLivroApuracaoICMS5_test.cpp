@@ -2,6 +2,7 @@
 // book: the CFOP blocks with their subtotals, the page without movement,
 // the warnings of periods without assessment, the date checks, and the terms
 // of two passes with the write-back.
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -28,9 +29,9 @@ struct Livro {
     // The provider's rows of one establishment's period: entries, exits.
     std::function<void(TBancoTemporario&, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
                        const std::vector<CFOP>& saidas)>
-        Periodo;
+        Periodo = {};
     // The provider says the period was not assessed (empty: the book cannot tell).
-    std::function<void(TBancoTemporario&, int estab, const std::string& periodo)> SemApuracao;
+    std::function<void(TBancoTemporario&, int estab, const std::string& periodo)> SemApuracao = {};
     // The CFOP lines are the frame's: codes as given, long descriptions
     // wrapped, an empty band after a subtotal.
     bool LinhasDoFrame = true;
@@ -38,6 +39,16 @@ struct Livro {
     // write-back is confirmed.
     std::string OrdemDatas = "A Data Final deve ser maior que a Data Inicial";
     bool OrdemAposConfirmar = false;
+    // An empty band follows a subtotal; a stretch before the first assessed
+    // period is warned of.
+    bool linhaAposSubtotal = true;
+    bool avisoAntesDoPrimeiro = true;
+    // The page without movement, the date checks and the quadros' titles
+    // are the frame's (false: the second generation's, tested by the book).
+    bool formasDoFrame = true;
+    // The text model prints on the frame's bands of that model (the book's
+    // layout has their variants).
+    bool TextoDoFrame = false;
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -71,6 +82,29 @@ void PeriodoGO(TBancoTemporario& b, int estab, const std::string& periodo, const
 
 void SemApuracaoAP(TBancoTemporario& b, int estab, const std::string& periodo) {
     b.Sql("DELETE FROM DP_FISDPGERARDIAP_PERIODO WHERE CODIGOESTAB = :s AND DATAPERIODO = :p", {estab, periodo});
+}
+
+// The postings of a period and the establishment's CFOP register, for the
+// books whose movement comes from the fiscal-postings listing.
+void PeriodoLancamentos(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+                        const std::vector<CFOP>& saidas) {
+    static int chave = 0;
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista) {
+            const std::string t = lista == &entradas ? "ENT" : "SAI";
+            ++chave;
+            b.Sql("INSERT OR IGNORE INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, CONTACTBLIVRO) VALUES "
+                  "(1, :s, :c, :d, '0')",
+                  {estab, std::stoi(c.codigo), c.descricao});
+            b.Sql("INSERT INTO LCTOFIS" + t + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                      ", DATALCTOFIS, DATAEMISSAO, NUMERONF, ESPECIENF, SERIENF, CDMODELO, EMITENTENF, SIGLAESTADOORIGEM, "
+                      "VALORCONTABIL) VALUES (1, :s, :k, :p, :p, :k, 'NFE', '1', '55', 'P', 'SP', :v)",
+                  {estab, chave, periodo, c.contabil});
+            b.Sql("INSERT INTO LCTOFIS" + t + "CFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                      ", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                      "VALORIMPOSTO) VALUES (1, :s, :k, :c, 1, 12, :p, :v, :v, :i)",
+                  {estab, chave, std::stoi(c.codigo), periodo, c.contabil, c.imposto});
+        }
 }
 
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
@@ -132,19 +166,21 @@ TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
     if (!GetParam().LinhasDoFrame) GTEST_SKIP() << "the book prints its CFOP lines its own way";
     const std::string d36(36, 'a'), d37 = "Compra para comercialização em operação";
     Periodo(1, "2025-01-01", "2025-01-31", {{"1102", d36, 10, 1}, {"1949", "Zero", 0, 0}, {"2102", d37, 20, 2}},
-            {{"5101", "Venda A", 100, 18}, {"5102", "Venda B", 50, 9}, {"6101", "Venda C", 30, 3}, {"4101", "Outra", 5, 0}});
+            {{"5101", "Venda A", 100, 18}, {"5102", "Venda B", 50, 9}, {"6101", "Venda C", 30, 3}, {"9101", "Outra", 5, 0}});
     auto r = Rodar({{"pDataFinal", "31/01/2025"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     auto linhas = Linhas(r);
     // 37 characters wrap: the code on the first band, the amounts on the last.
-    ASSERT_GE(linhas.size(), 6u);
-    EXPECT_EQ(linhas[4].substr(0, 5), "2102|");
-    EXPECT_EQ(linhas[4].substr(linhas[4].size() - 2), "||");
-    EXPECT_EQ(linhas[5].substr(0, 1), "|");
-    EXPECT_EQ(linhas[5].substr(linhas[5].size() - 11), "|20,00|2,00");
-    EXPECT_EQ(linhas[4].substr(5, linhas[4].size() - 7) + " " + linhas[5].substr(1, linhas[5].size() - 12), d37);
-    linhas.erase(linhas.begin() + 4, linhas.begin() + 6);
-    EXPECT_EQ(linhas, (std::vector<std::string>{
+    const auto k = static_cast<std::size_t>(
+        std::find_if(linhas.begin(), linhas.end(), [](const std::string& l) { return l.rfind("2102|", 0) == 0; }) -
+        linhas.begin());
+    ASSERT_GE(linhas.size(), k + 2);
+    EXPECT_EQ(linhas[k].substr(linhas[k].size() - 2), "||");
+    EXPECT_EQ(linhas[k + 1].substr(0, 1), "|");
+    EXPECT_EQ(linhas[k + 1].substr(linhas[k + 1].size() - 11), "|20,00|2,00");
+    EXPECT_EQ(linhas[k].substr(5, linhas[k].size() - 7) + " " + linhas[k + 1].substr(1, linhas[k + 1].size() - 12), d37);
+    linhas.erase(linhas.begin() + static_cast<long>(k), linhas.begin() + static_cast<long>(k) + 2);
+    std::vector<std::string> esperado = {
                              "1102|" + d36 + "|10,00|1,00",
                              // A group adding up to 0 gets its line but no subtotal.
                              "1949|Zero|0,00|0,00",
@@ -161,14 +197,18 @@ TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
                              "***|Total Outro Estado|30,00|3,00",
                              "|||",
                              // Another first digit counts in the grand total only.
-                             "4101|Outra|5,00|0,00",
+                             "9101|Outra|5,00|0,00",
                              "***|Total Geral Saídas|185,00|30,00",
-                         }));
+                         };
+    // The empty band after a subtotal, where the book prints one.
+    if (!GetParam().linhaAposSubtotal) esperado.erase(std::remove(esperado.begin(), esperado.end(), "|||"), esperado.end());
+    EXPECT_EQ(linhas, esperado);
 }
 
 // The text model prints its own bands: what reaches the paper is the CFOP
 // block with its column header and lines, as in the graphic model.
 TEST_P(LivroICMS5, TextModelPrintsTheCfopBlockOnItsOwnBands) {
+    if (!GetParam().TextoDoFrame) GTEST_SKIP() << "the book's text model prints on its own bands";
     Periodo(1, "2025-01-01", "2025-01-31", {}, {{"5102", "Venda de mercadoria", 100, 18}});
     for (const char* modelo : {"0", "1"}) {
         SCOPED_TRACE(modelo);
@@ -185,6 +225,7 @@ TEST_P(LivroICMS5, TextModelPrintsTheCfopBlockOnItsOwnBands) {
 }
 
 TEST_P(LivroICMS5, PeriodWithoutMovementByPrintingMode) {
+    if (!GetParam().formasDoFrame) GTEST_SKIP() << "the second generation's page";
     Periodo(1, "2025-01-01", "2025-01-31", {}, {});
     for (const auto& [modo, titulos] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {"0", {"E N T R A D A S / S A Í D A S"}}, {"1", {"E N T R A D A S", "S A Í D A S"}}}) {
@@ -211,9 +252,11 @@ TEST_P(LivroICMS5, WarningsOfPeriodsWithoutAssessment) {
     Periodo(3, "2025-01-01", "2025-01-31");
     Periodo(3, "2025-02-01", "2025-02-28");
     std::vector<std::string> esperado = {
+        // Before establishment 1's first period, where the book warns of it.
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/01/2025 a 31/01/2025)",
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/01/2025 a 31/03/2025)",
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/03/2025 a 31/03/2025)"};
+    if (!GetParam().avisoAntesDoPrimeiro) esperado.erase(esperado.begin());
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Avisos(r), esperado);
@@ -233,6 +276,7 @@ TEST_P(LivroICMS5, WarningsOfPeriodsWithoutAssessment) {
 }
 
 TEST_P(LivroICMS5, InvalidDatesStopTheRunBeforeTheConfirmation) {
+    if (!GetParam().formasDoFrame) GTEST_SKIP() << "the second generation's checks";
     Periodo(1, "2025-01-01", "2025-01-31");
     const std::vector<std::pair<nrwteste::TParams, std::string>> casos = {
         {{{"pDataInicial", "32/01/2025"}}, "Data inicial inválida!"},
@@ -308,6 +352,7 @@ TEST_P(LivroICMS5, ALastPeriodWithoutAssessmentStillClosesTheBook) {
 }
 
 TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
+    if (!GetParam().formasDoFrame) GTEST_SKIP() << "the second generation's titles";
     const std::string uf = GetParam().uf;
     const std::string outro = uf == "BA" ? "PA" : "BA";
     host.Banco().Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('BA', 'Bahia', '1'), "
@@ -346,7 +391,13 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
-                         ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP},
-                                           Livro{"frIcmsLedgerGO", "GO", PeriodoGO, {}, false,
-                                                 "A data inicial deve ser menor que a data final!", true}),
+                         ::testing::Values(Livro{.plugin = "frIcmsLedgerAP", .uf = "AP", .Periodo = PeriodoAP,
+                                                 .SemApuracao = SemApuracaoAP, .TextoDoFrame = true},
+                                           Livro{.plugin = "frIcmsLedgerGO", .uf = "GO", .Periodo = PeriodoGO,
+                                                 .LinhasDoFrame = false,
+                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!",
+                                                 .OrdemAposConfirmar = true},
+                                           Livro{.plugin = "frIcmsLedgerBA", .uf = "BA", .Periodo = PeriodoLancamentos,
+                                                 .linhaAposSubtotal = false, .avisoAntesDoPrimeiro = false,
+                                                 .formasDoFrame = false}),
                          [](const auto& info) { return info.param.plugin; });

@@ -159,7 +159,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
         const std::string proximo = fim ? "" : fCFOP->AsString();
         // A four-digit code is one line with the rows of its subdivisions that follow.
         if (fim || Copy(proximo, 1, 4) != codigo) {
-            ImprimirQuebrando(codigo, descricao, linha, 9, conta, false);
+            ImprimirQuebrando(FPerfilFisco.CodigoDaUltimaLinha ? lido : codigo, descricao, linha, 9, conta, false);
             linha = TRecTotalICMS{};
         }
         if ((fim || Copy(proximo, 1, 1) != Copy(codigo, 1, 1)) && grupo >= 0 && grupos[grupo].TemValor())

@@ -14,6 +14,9 @@ struct TnPerfilFisco {
     // that starts with them (false: a code with the rows of its
     // subdivisions that follow it, printed as the last one read).
     bool LinhaPorQuatroDigitos = false;
+    // ... shown under the code of the last row read (false: the four
+    // characters).
+    bool CodigoDaUltimaLinha = false;
     // An origin without rows prints nothing of its own: the exits only
     // close the one block of entries and exits.
     bool OrigemVaziaEncerra = false;
