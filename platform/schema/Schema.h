@@ -43,5 +43,7 @@ void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
+// The ICMS of the PA branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsPA(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

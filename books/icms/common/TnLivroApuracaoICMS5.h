@@ -34,6 +34,8 @@ struct TnPerfilICMS5 {
     // The establishment's CFOP register is read (SQLCFOP), once per
     // establishment, for the descriptions of the CFOP lines.
     bool ComCadastroCFOP = false;
+    // The page without movement ends its page.
+    bool QuebraAposSemMovimento = true;
 };
 
 class TnLivroApuracaoICMS5 : public TnLivroApuracaoICMS2 {
@@ -106,7 +108,8 @@ protected:
     std::string SQLCFOP() const override;
 
     // ---- the steps ----
-    void ImprimirEntradasSaidas5();
+    // The entries and exits of the period, or its page without movement.
+    virtual void ImprimirEntradasSaidas5();
     void ImprimirQuadro(TnClientDataSet* cds);
     // One CFOP or total line, its description wrapped over several bands;
     // the code on the first band, the amounts on the last.

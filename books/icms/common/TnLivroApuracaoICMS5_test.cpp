@@ -29,6 +29,10 @@ struct Livro {
         Periodo;
     // The provider says the period was not assessed (empty: the book cannot tell).
     std::function<void(TBancoTemporario&, int estab, const std::string& periodo)> SemApuracao;
+    // The CFOP lines are the frame's: summed by CFOP, wrapped, a blank band
+    // after each subtotal (a book printing its provider's rows as they
+    // stand tests them itself).
+    bool LinhasDoQuadro = true;
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -48,6 +52,24 @@ void PeriodoAP(TBancoTemporario& b, int estab, const std::string& periodo, const
 
 void SemApuracaoAP(TBancoTemporario& b, int estab, const std::string& periodo) {
     b.Sql("DELETE FROM DP_FISDPGERARDIAP_PERIODO WHERE CODIGOESTAB = :s AND DATAPERIODO = :p", {estab, periodo});
+}
+
+void PeriodoPA(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    b.Sql("INSERT INTO DP_FISDPGERARDIEF_PERIODO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO) VALUES (1, :s, :p)",
+          {estab, periodo});
+    int seq = 0;
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista)
+            b.Sql(std::string("INSERT INTO ") + (lista == &entradas ? "DP_FISDPGERARDIEF_Q11ENT" : "DP_FISDPGERARDIEF_Q11SAI") +
+                      " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, TIPO, CODIGOCFOP, DESCRCFOP, CODCONTABIL, "
+                      "VALORCONTABIL, BASECALCULO, VALORIMPOSTO, ISENTAS, OUTRAS) VALUES (1, :s, :p, :q, 0, :c, :d, 0, :v, "
+                      ":v, :i, 0, 0)",
+                  {estab, periodo, ++seq, c.codigo, c.descricao, c.contabil, c.imposto});
+}
+
+void SemApuracaoPA(TBancoTemporario& b, int estab, const std::string& periodo) {
+    b.Sql("DELETE FROM DP_FISDPGERARDIEF_PERIODO WHERE CODIGOESTAB = :s AND DATAPERIODO = :p", {estab, periodo});
 }
 
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
@@ -106,6 +128,7 @@ protected:
 }  // namespace
 
 TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
+    if (!GetParam().LinhasDoQuadro) GTEST_SKIP() << "the book prints its provider's rows as they stand";
     const std::string d36(36, 'a'), d37 = "Compra para comercialização em operação";
     Periodo(1, "2025-01-01", "2025-01-31", {{"1102", d36, 10, 1}, {"1949", "Zero", 0, 0}, {"2102", d37, 20, 2}},
             {{"5101", "Venda A", 100, 18}, {"5102", "Venda B", 50, 9}, {"6101", "Venda C", 30, 3}, {"4101", "Outra", 5, 0}});
@@ -300,5 +323,6 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
                        }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP}),
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP},
+                                                           Livro{"frIcmsLedgerPA", "PA", PeriodoPA, SemApuracaoPA, false}),
                          [](const auto& info) { return info.param.plugin; });
