@@ -33,6 +33,8 @@ struct Livro {
     // after each subtotal (a book printing its provider's rows as they
     // stand tests them itself).
     bool LinhasDoQuadro = true;
+    // A final date before the initial one.
+    std::string MensagemOrdem = "A Data Final deve ser maior que a Data Inicial";
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -219,7 +221,7 @@ TEST_P(LivroICMS5, InvalidDatesStopTheRunBeforeTheConfirmation) {
         {{{"pDataInicial", "32/01/2025"}}, "Data inicial inválida!"},
         {{{"pDataInicial", ""}}, "Data inicial inválida!"},
         {{{"pDataFinal", "abc"}}, "Data Final inválida!"},
-        {{{"pDataFinal", "31/12/2024"}}, "A Data Final deve ser maior que a Data Inicial"}};
+        {{{"pDataFinal", "31/12/2024"}}, GetParam().MensagemOrdem}};
     for (const auto& [params, mensagem] : casos) {
         auto p = params;
         p.push_back({"pAtualizarControleLivro", "1"});
@@ -324,5 +326,6 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP},
-                                                           Livro{"frIcmsLedgerPA", "PA", PeriodoPA, SemApuracaoPA, false}),
+                                                           Livro{"frIcmsLedgerPA", "PA", PeriodoPA, SemApuracaoPA, false,
+                                                                 "A data inicial deve ser menor que a data final!"}),
                          [](const auto& info) { return info.param.plugin; });

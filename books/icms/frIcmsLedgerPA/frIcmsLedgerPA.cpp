@@ -18,6 +18,7 @@ TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfilICMS5.UF = "PA";
     FPerfilICMS5.ComExistenciaApuracao = true;
     FPerfilICMS5.QuebraAposSemMovimento = false;
+    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
 }
 
 TnrwNomesUsados TfrIcmsLedgerPA::NomesDaDefinicao() const {
@@ -197,7 +198,8 @@ void TfrIcmsLedgerPA::ImprimirQuadroApuracao(TnClientDataSet* _Acds, const std::
     TField* fValor = _Acds->FieldByName("Valor");
     const int fechamento = Banda(12, 15);
     for (_Acds->First(); !_Acds->Eof(); _Acds->Next()) {
-        if (!Rep()->DelphiCanPrintSection(11)) {
+        // The line and the closing band: the closing band stays on this page.
+        if (!Rep()->DelphiCanPrintSection(std::vector<int>{Banda(11, 14), fechamento})) {
             RepPrintSection(fechamento);
             Rep()->SetCSLIsPageEnd(true);
             RepPrintSection(fechamento);

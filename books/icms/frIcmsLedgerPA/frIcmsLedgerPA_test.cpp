@@ -1,6 +1,9 @@
 // The PA book: quadro 11 row by row with its pages without movement by
 // printing mode, quadros 18 to 20 with the manual operations under their
 // lines, the wrap of a quadro's text, Anexo III, the signature parameters.
+#include <iterator>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "NrwTestHost.h"
@@ -232,6 +235,29 @@ TEST_F(LivroPA, AQuadroTextWrapsFrom24CharactersOn) {
     ASSERT_GE(linhas.size(), i + 2);
     EXPECT_EQ(linhas[i], "Linha um=3,00||1");
     EXPECT_EQ(linhas[i + 1], "linha dois=||");
+}
+
+TEST_F(LivroPA, AFullPageClosesTheQuadroAndOpensItAgain) {
+    std::vector<Linha> linhas;
+    for (int i = 0; i < 80; ++i) linhas.push_back({19, 4375 + i, 1, "Crédito " + std::to_string(i), 1});
+    Quadros(linhas);
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    // By page: the bands after the page header.
+    std::map<int, std::vector<int>> paginas;
+    int linhasImpressas = 0;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda != 1) paginas[b->pagina].push_back(b->banda);
+        if (b->banda == 11 && b->Var("pTexto").rfind("Crédito ", 0) == 0) ++linhasImpressas;
+    }
+    EXPECT_EQ(linhasImpressas, 80);
+    ASSERT_EQ(paginas.size(), 3u);  // the page without movement, then the quadro over two pages
+    const auto& primeira = std::next(paginas.begin())->second;
+    const auto& segunda = std::next(paginas.begin(), 2)->second;
+    EXPECT_EQ(primeira.front(), 10);
+    EXPECT_EQ(primeira.back(), 12);
+    EXPECT_EQ(segunda.front(), 12);
+    EXPECT_EQ(segunda[1], 11);
 }
 
 TEST_F(LivroPA, SignatureParametersFollowTheTerms) {
