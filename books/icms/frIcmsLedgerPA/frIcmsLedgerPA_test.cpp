@@ -218,6 +218,7 @@ TEST_F(LivroPA, AQuadroTextWrapsFrom24CharactersOn) {
     const std::string t23 = "Débito de ICMS apurado.", t24 = "Débitos de ICMS apurado.";
     ASSERT_EQ(t23.size() - 1, 23u);  // one accented letter
     Quadros({{18, 4325, 1, t23, 1}, {18, 4330, 1, t24, 2}, {18, 4335, 1, "Linha um\nlinha dois", 3}});
+    Manual(4340, "2025-01-15", "Crédito manual de ICMS apurado", 4);
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     auto linhas = Apuracao(r);
@@ -235,6 +236,10 @@ TEST_F(LivroPA, AQuadroTextWrapsFrom24CharactersOn) {
     ASSERT_GE(linhas.size(), i + 2);
     EXPECT_EQ(linhas[i], "Linha um=3,00||1");
     EXPECT_EQ(linhas[i + 1], "linha dois=||");
+    // A manual operation wrapped keeps its indent.
+    ASSERT_GE(linhas.size(), i + 4);
+    EXPECT_EQ(linhas[i + 2].rfind("    Crédito", 0), 0u) << linhas[i + 2];
+    EXPECT_NE(linhas[i + 2].find("=|4,00|10"), std::string::npos) << linhas[i + 2];
 }
 
 TEST_F(LivroPA, AFullPageClosesTheQuadroAndOpensItAgain) {
