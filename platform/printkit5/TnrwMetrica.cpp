@@ -154,6 +154,15 @@ std::vector<std::string> TnrwMedida::Quebrar(const std::string& linha0, double l
     std::string atual;
     double wAtual = 0;
     std::size_t i = 0;
+    // Untrimmed, the line's indent stays before its first word.
+    std::string recuo;
+    if (!aparar) {
+        const std::size_t n = linha.find_first_not_of(' ');
+        if (n != std::string::npos) {
+            recuo = linha.substr(0, n);
+            i = n;
+        }
+    }
     while (i <= linha.size()) {
         std::size_t fim = linha.find(' ', i);
         std::string palavra = linha.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
@@ -184,8 +193,9 @@ std::vector<std::string> TnrwMedida::Quebrar(const std::string& linha0, double l
             w = wPeca;
         }
         if (atual.empty()) {
-            atual = std::move(palavra);
-            wAtual = w;
+            atual = recuo + palavra;
+            wAtual = (recuo.empty() ? 0 : Largura(recuo)) + w;
+            recuo.clear();
         } else if (wAtual + espaco + w <= largura + kFolga) {
             atual += ' ';
             atual += palavra;

@@ -359,6 +359,18 @@ TEST(TnrwReport, WrapTextMeasuresTheLabelsFont) {
     }
 }
 
+TEST(TnrwReport, WrapTextUntrimmedKeepsTheIndentOfTheFirstLine) {
+    TnrwReport rep(DefinicaoTexto());
+    for (bool aparar : {false, true}) {
+        rtl::TStringList l;
+        l.Add("    operação de saída");
+        rep.WrapText(&l, rep.LabelByName("etiTexto"), true, aparar);
+        ASSERT_GE(l.Count(), 2) << aparar;
+        EXPECT_EQ(l[0].rfind(aparar ? "operação" : "    operação", 0), 0u) << l[0];
+        EXPECT_NE(l[1].front(), ' ') << l[1];
+    }
+}
+
 TEST(TnrwReport, WrapTextCutsAVeryLongWordInOneWalk) {
     // 200 000 characters without a space, then a short word: cut where the
     // line is full (8 characters of these), never inside a character. Measuring the rest of the word

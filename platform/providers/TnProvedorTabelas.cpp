@@ -22,7 +22,10 @@ void TnProvedorTabelas::Executar() {
             throw rtl::Exception(FDecl.Classe + ": parâmetro '" + p.Nome + "' não informado");
     for (const auto& t : FDecl.Tabelas) {
         std::string sql = "SELECT ";
-        for (std::size_t i = 0; i < t.Campos.size(); ++i) sql += (i ? ", " : "") + t.Campos[i].Nome;
+        for (std::size_t i = 0; i < t.Campos.size(); ++i) {
+            const TnCampoProvedor& c = t.Campos[i];
+            sql += (i ? ", " : "") + (c.Coluna.empty() ? c.Nome : c.Coluna + " AS \"" + c.Nome + "\"");
+        }
         sql += " FROM " + t.TabelaBanco;
         std::string where;
         rtl::TVariantArray valores;

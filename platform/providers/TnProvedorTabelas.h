@@ -13,6 +13,7 @@
 //       {{"cdsDados", "DP_FISDPGERARIPI_DADOS", {{"SEQ", TFieldType::ftInteger}, ...}, "SEQ"}}};
 //   NRW_REGISTRAR_PROVEDOR(kGerarIPI)
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TnClientDataSet.h"
@@ -37,9 +38,14 @@ struct TnParamProvedor {
 };
 
 struct TnCampoProvedor {
+    TnCampoProvedor(std::string nome, TFieldType tipo = TFieldType::ftString, int tamanho = 0, std::string coluna = "")
+        : Nome(std::move(nome)), Tipo(tipo), Tamanho(tamanho), Coluna(std::move(coluna)) {}
     std::string Nome;
     TFieldType Tipo = TFieldType::ftString;
     int Tamanho = 0;
+    // The result table's column, when the field's name can't be one (a
+    // dotted name); empty: the field's name.
+    std::string Coluna;
 };
 
 struct TnTabelaProvedor {

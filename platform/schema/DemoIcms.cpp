@@ -239,6 +239,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoDarDF(c);
     InserirDemoIcmsGO(c);
     InserirDemoIcmsBA(c);
+    InserirDemoIcmsPA(c);
 }
 
 }  // namespace Schema

@@ -57,5 +57,7 @@ void InserirDemoIcmsGO(TnConexaoSQLite& conexao);
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
 // The ICMS of the BA branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsBA(TnConexaoSQLite& conexao);
+// The ICMS of the PA branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsPA(TnConexaoSQLite& conexao);
 
 }  // namespace Schema

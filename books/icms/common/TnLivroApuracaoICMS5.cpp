@@ -306,7 +306,7 @@ void TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepPrintSection(17);
     FTipoCabecalho5 = 0;
     TnLivro::ImprimirPeriodoSemMovimentacao(branco);
-    QuebrarPagina();
+    if (FPerfilICMS5.QuebraAposSemMovimento) QuebrarPagina();
 }
 
 // ---- the quadros ----

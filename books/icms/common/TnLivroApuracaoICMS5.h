@@ -36,6 +36,8 @@ struct TnPerfilICMS5 {
     // The establishment's CFOP register is read (SQLCFOP), once per
     // establishment, for the descriptions of the CFOP lines.
     bool ComCadastroCFOP = false;
+    // The page without movement ends its page.
+    bool QuebraAposSemMovimento = true;
 };
 
 class TnLivroApuracaoICMS5 : public TnLivroApuracaoICMS2 {

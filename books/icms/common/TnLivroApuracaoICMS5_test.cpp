@@ -107,6 +107,24 @@ void PeriodoLancamentos(TBancoTemporario& b, int estab, const std::string& perio
         }
 }
 
+void PeriodoPA(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    b.Sql("INSERT INTO DP_FISDPGERARDIEF_PERIODO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO) VALUES (1, :s, :p)",
+          {estab, periodo});
+    int seq = 0;
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista)
+            b.Sql(std::string("INSERT INTO ") + (lista == &entradas ? "DP_FISDPGERARDIEF_Q11ENT" : "DP_FISDPGERARDIEF_Q11SAI") +
+                      " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, TIPO, CODIGOCFOP, DESCRCFOP, CODCONTABIL, "
+                      "VALORCONTABIL, BASECALCULO, VALORIMPOSTO, ISENTAS, OUTRAS) VALUES (1, :s, :p, :q, 0, :c, :d, 0, :v, "
+                      ":v, :i, 0, 0)",
+                  {estab, periodo, ++seq, c.codigo, c.descricao, c.contabil, c.imposto});
+}
+
+void SemApuracaoPA(TBancoTemporario& b, int estab, const std::string& periodo) {
+    b.Sql("DELETE FROM DP_FISDPGERARDIEF_PERIODO WHERE CODIGOESTAB = :s AND DATAPERIODO = :p", {estab, periodo});
+}
+
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
 protected:
     THostTeste host{GetParam().plugin};
@@ -399,5 +417,8 @@ INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
                                                  .OrdemAposConfirmar = true},
                                            Livro{.plugin = "frIcmsLedgerBA", .uf = "BA", .Periodo = PeriodoLancamentos,
                                                  .linhaAposSubtotal = false, .avisoAntesDoPrimeiro = false,
-                                                 .formasDoFrame = false}),
+                                                 .formasDoFrame = false},
+                                           Livro{.plugin = "frIcmsLedgerPA", .uf = "PA", .Periodo = PeriodoPA,
+                                                 .SemApuracao = SemApuracaoPA, .LinhasDoFrame = false,
+                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!"}),
                          [](const auto& info) { return info.param.plugin; });
