@@ -46,15 +46,20 @@ bool TnLivro::LerParametrosEConfirmar() {
     LerParametros();
     if (FSegundaPassagem || !ValidaEConfirma()) return true;
 
-    auto validar = [&] {
+    auto validarDatas = [&] {
         if (!FPerfil.MensagemDataInicialInvalida.empty() && FDataInicial == 0)
             throw Exception(FPerfil.MensagemDataInicialInvalida);
         if (!FPerfil.MensagemDataFinalInvalida.empty() && FDataFinal == 0)
             throw Exception(FPerfil.MensagemDataFinalInvalida);
+    };
+    auto validarOrdem = [&] {
         if (!FPerfil.MensagemOrdemDatas.empty() && FDataInicial > FDataFinal) throw Exception(FPerfil.MensagemOrdemDatas);
         ValidarParametros();
     };
-    if (FPerfil.ValidarAntesDeConfirmar) validar();
+    if (FPerfil.ValidarAntesDeConfirmar) {
+        validarDatas();
+        if (!FPerfil.OrdemDepoisDeConfirmar) validarOrdem();
+    }
     if (FAtualizarControleLivro && (FPerfil.ConfirmarNaNuvem || !Nutil::EhCloud())) {
         if (Ndialogs::nMessageDlg(FPerfil.TextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
             Rep()->MsgConfigurar({"Mensagem"});
@@ -62,7 +67,8 @@ bool TnLivro::LerParametrosEConfirmar() {
             return false;
         }
     }
-    if (!FPerfil.ValidarAntesDeConfirmar) validar();
+    if (!FPerfil.ValidarAntesDeConfirmar) validarDatas();
+    if (!FPerfil.ValidarAntesDeConfirmar || FPerfil.OrdemDepoisDeConfirmar) validarOrdem();
     return true;
 }
 

@@ -78,6 +78,9 @@ struct TnPerfilLivro {
     std::string MensagemDataInicialInvalida;
     std::string MensagemDataFinalInvalida;
     std::string MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
+    // The order of the dates is checked after the confirmation, whatever
+    // ValidarAntesDeConfirmar says of the other checks.
+    bool OrdemDepoisDeConfirmar = false;
 
     // Terms parameters beyond the common ones.
     bool EnviarDataEncExercSocial = true;

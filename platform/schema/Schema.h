@@ -41,6 +41,8 @@ void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
+// The ICMS of the PE branches of the demo, SEF I and SEF II (part of InserirDemoIcms).
+void InserirDemoIcmsPE(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
 

@@ -82,6 +82,8 @@ protected:
     virtual void RepetirCabecalho(int /*tipo*/) {}
     // The titles of a CFOP block.
     virtual void TitulosQuadro(bool entradas);
+    // The UF whose quadros are titled "in the state" (default: the home state).
+    virtual std::string UFNoEstado() const { return FPerfilICMS5.UF; }
 
     // ---- what a state's steps use ----
     void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }
@@ -106,7 +108,8 @@ protected:
     std::string SQLCFOP() const override;
 
     // ---- the steps ----
-    void ImprimirEntradasSaidas5();
+    // The CFOP blocks of the period, or its page without movement.
+    virtual void ImprimirEntradasSaidas5();
     void ImprimirQuadro(TnClientDataSet* cds);
     // One CFOP or total line, its description wrapped over several bands;
     // the code on the first band, the amounts on the last.

@@ -28,7 +28,18 @@ struct Livro {
                        const std::vector<CFOP>& saidas)>
         Periodo;
     // The provider says the period was not assessed (empty: the book cannot tell).
-    std::function<void(TBancoTemporario&, int estab, const std::string& periodo)> SemApuracao;
+    std::function<void(TBancoTemporario&, int estab, const std::string& periodo)> SemApuracao = {};
+    // What a new establishment of the fixture needs of the book's own (empty: nothing).
+    std::function<void(TBancoTemporario&, int estab)> NovoEstab = {};
+    // The book's own parameters of every run.
+    nrwteste::TParams Params = {};
+    // Every CFOP row is a line of its own, unwrapped, with no empty band after
+    // a subtotal (the book's own tests cover its lines).
+    bool LinhaPorRegistro = false;
+    // The message of dates in the wrong order, and whether the write-back's
+    // confirmation comes before that check.
+    std::string OrdemDatas = "A Data Final deve ser maior que a Data Inicial";
+    bool OrdemDepoisDaPergunta = false;
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -50,6 +61,23 @@ void SemApuracaoAP(TBancoTemporario& b, int estab, const std::string& periodo) {
     b.Sql("DELETE FROM DP_FISDPGERARDIAP_PERIODO WHERE CODIGOESTAB = :s AND DATAPERIODO = :p", {estab, periodo});
 }
 
+void PeriodoPE(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    int seq = 0;
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista)
+            b.Sql("INSERT INTO DP_FISDPGERARICMSPE_CFOP (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, CFOP, "
+                  "NATUREZA, VALORCONTABIL, BASECALCULO, ICMS, ISENTAS, OUTRAS) VALUES ('TnFisDPGerarICMSPE', 1, :s, :p, :t, "
+                  ":q, :c, :d, :v, :v, :i, 0, 0)",
+                  {estab, periodo, lista == &entradas ? "E" : "S", ++seq, c.codigo, c.descricao, c.contabil, c.imposto});
+}
+
+// SEF I.
+void EstabPE(TBancoTemporario& b, int estab) {
+    b.Sql("INSERT INTO OPCAOICMSPE (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, TIPOAPURACAO) VALUES (1, :s, '2020-01-01', 1)",
+          {estab});
+}
+
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
 protected:
     THostTeste host{GetParam().plugin};
@@ -65,6 +93,7 @@ protected:
         host.Banco().Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, FRENTEVERSO, "
                          "TIPOIMPNUMERACAO) VALUES (1, :s, 6, 1, 1, 0, 1)",
                          {estab});
+        if (GetParam().NovoEstab) GetParam().NovoEstab(host.Banco(), estab);
     }
 
     // An assessed period with its provider rows.
@@ -79,7 +108,7 @@ protected:
     TResultado Rodar(nrwteste::TParams extra = {}, const std::string& estab = "") {
         return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/03/2025"},
                                                 {"ReportFor", "1"}, {"pImprimirTermos", "0"}, {"pImprimirMovimento", "0"}},
-                                               extra),
+                                               nrwteste::Mesclar(GetParam().Params, extra)),
                              "1", estab);
     }
 
@@ -106,6 +135,7 @@ protected:
 }  // namespace
 
 TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
+    if (GetParam().LinhaPorRegistro) GTEST_SKIP() << "every row a line of its own";
     const std::string d36(36, 'a'), d37 = "Compra para comercialização em operação";
     Periodo(1, "2025-01-01", "2025-01-31", {{"1102", d36, 10, 1}, {"1949", "Zero", 0, 0}, {"2102", d37, 20, 2}},
             {{"5101", "Venda A", 100, 18}, {"5102", "Venda B", 50, 9}, {"6101", "Venda C", 30, 3}, {"4101", "Outra", 5, 0}});
@@ -196,14 +226,16 @@ TEST_P(LivroICMS5, InvalidDatesStopTheRunBeforeTheConfirmation) {
         {{{"pDataInicial", "32/01/2025"}}, "Data inicial inválida!"},
         {{{"pDataInicial", ""}}, "Data inicial inválida!"},
         {{{"pDataFinal", "abc"}}, "Data Final inválida!"},
-        {{{"pDataFinal", "31/12/2024"}}, "A Data Final deve ser maior que a Data Inicial"}};
+        {{{"pDataFinal", "31/12/2024"}}, GetParam().OrdemDatas}};
     for (const auto& [params, mensagem] : casos) {
         auto p = params;
         p.push_back({"pAtualizarControleLivro", "1"});
+        const bool ordem = mensagem == GetParam().OrdemDatas;
+        host.Respostas = {0};
         auto r = Rodar(p);
         EXPECT_TRUE(r.Falhou()) << mensagem;
         EXPECT_EQ(r.Erro(), mensagem);
-        EXPECT_TRUE(r.Perguntas().empty()) << mensagem;
+        EXPECT_EQ(r.Perguntas().size(), ordem && GetParam().OrdemDepoisDaPergunta ? 1u : 0u) << mensagem;
         EXPECT_TRUE(r.Bandas().empty()) << mensagem;
     }
     // Equal dates pass.
@@ -300,5 +332,13 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
                        }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP}),
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP},
+                                           Livro{.plugin = "frIcmsLedgerPE",
+                                                 .uf = "PE",
+                                                 .Periodo = PeriodoPE,
+                                                 .NovoEstab = EstabPE,
+                                                 .Params = {{"pEstado", "PE"}},
+                                                 .LinhaPorRegistro = true,
+                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!",
+                                                 .OrdemDepoisDaPergunta = true}),
                          [](const auto& info) { return info.param.plugin; });
