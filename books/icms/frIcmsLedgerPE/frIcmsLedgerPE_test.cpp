@@ -310,3 +310,45 @@ TEST_F(LivroPE, SummaryTitlesPrintWhenTheyFit) {
     EXPECT_GT(semTitulo, 0);
     EXPECT_GT(comTitulo, semTitulo);
 }
+
+// A new page repeats the header of the block in progress: the CFOP columns,
+// or the title of the balances; with separate blocks the exits start a page
+// of their own under their own title, and a side without rows prints nothing.
+TEST_F(LivroPE, APageBreakRepeatsTheHeaderOfTheBlockInProgress) {
+    Estab(1, 1);
+    Periodo(1, "2025-01-01", "2025-01-31");
+    Periodo(1, "2025-02-01", "2025-02-28");
+    host.Banco().Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 90) INSERT INTO "
+                     "DP_FISDPGERARICMSPE_CFOP (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, CFOP, NATUREZA, "
+                     "VALORCONTABIL, BASECALCULO, ICMS, ISENTAS, OUTRAS) SELECT :c, 1, 1, '2025-01-01', 'E', i, '1102', "
+                     "'Compra', 1, 1, 0, 0, 0 FROM n",
+                     {kSefI});
+    Movimento(kSefI, 1, "2025-02-01", {{"1102", "Compra", 10, 1}}, {{"5102", "Venda", 20, 2}});
+    host.Banco().Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 90) INSERT INTO "
+                     "DP_FISDPGERARICMSPE_QUADRO (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, DESCR, VALOR) "
+                     "SELECT :c, 1, 1, '2025-02-01', 'cdsApuracao', i, 'Saldo', i FROM n",
+                     {kSefI});
+    for (const std::string modo : {"2", "1"}) {
+        SCOPED_TRACE(modo);
+        auto r = Rodar({{"pDataFinal", "28/02/2025"}, {"pImprimirMovimento", modo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        // What follows each page header: the first two bands.
+        std::vector<std::string> inicios;
+        const auto bandas = r.Bandas();
+        for (std::size_t i = 0; i + 2 < bandas.size(); ++i)
+            if (bandas[i]->banda == 1) {
+                std::string t = std::to_string(bandas[i + 1]->banda) + ":" + bandas[i + 1]->Var("pTipoMovimento");
+                if (bandas[i + 1]->banda == 10) t = "10:" + bandas[i + 1]->Var("pTipoResumo");
+                inicios.push_back(t + "," + std::to_string(bandas[i + 2]->banda));
+            }
+        const std::string entradas = modo == "1" ? "8:Entradas,12" : "8:E N T R A D A S / S A Í D A S,12";
+        std::vector<std::string> esperado = {entradas, entradas, entradas};
+        if (modo == "1") esperado.push_back("8:Saídas,12");
+        esperado.push_back("10:Apuração dos Saldos,12");
+        EXPECT_EQ(inicios, esperado);
+        // January has entries only: no exits block, no debit summary.
+        int saidas = 0;
+        for (const auto* b : bandas) saidas += b->banda == 8 && b->Var("pTipoOp") == "Débito";
+        EXPECT_EQ(saidas, 1);
+    }
+}
