@@ -240,6 +240,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsGO(c);
     InserirDemoIcmsBA(c);
     InserirDemoIcmsPA(c);
+    InserirDemoIcmsPE(c);
 }
 
 }  // namespace Schema

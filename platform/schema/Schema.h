@@ -53,6 +53,8 @@ void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
 // The ICMS of the GO branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsGO(TnConexaoSQLite& conexao);
+// The ICMS of the PE branches of the demo, SEF I and SEF II (part of InserirDemoIcms).
+void InserirDemoIcmsPE(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
 // The ICMS of the BA branch of the demo (part of InserirDemoIcms).

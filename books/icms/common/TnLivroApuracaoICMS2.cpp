@@ -74,6 +74,12 @@ void TnLivroApuracaoICMS2::ProvedoresCriados() {
     FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FPerfilICMS2.ClasseApuracao);
 }
 
+void TnLivroApuracaoICMS2::TrocarDMApuracao(const std::string& classe) {
+    cdsApuracao = nullptr;
+    FDM.reset();
+    if (!classe.empty()) FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>(classe);
+}
+
 void TnLivroApuracaoICMS2::Liberar2() {
     Nutildb::DestruirSQL(curCFOP);
     Nutildb::DestruirSQL(cdsEntrada);

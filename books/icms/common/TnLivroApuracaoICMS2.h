@@ -101,6 +101,9 @@ protected:
     TnClientDataSet* CurCFOP() const { return curCFOP.get(); }
     TnClientDataSet* CdsApuracao() const { return cdsApuracao; }
     TnDMPowerParam* DMApuracao() const { return FDM.get(); }
+    // A book whose provider depends on the establishment: the previous one
+    // goes, a new one of the class comes (empty: none).
+    void TrocarDMApuracao(const std::string& classe);
     int ImpMovimento() const { return FImpMovimento; }
     // The movement cursors limited to the months of the period.
     void FiltrarMovimentoPeriodo() {

@@ -326,7 +326,7 @@ void TnLivroApuracaoICMS5::ImprimirLinhaQuadro(const std::string& texto, double 
 // The spaced titles of the first generation, by the book's own state.
 std::string TnLivroApuracaoICMS5::GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) {
     const std::string quadro = tipo == 13 ? "S U B S T I T U I Ç Ã O   T R I B U T Á R I A" : "D I F A L / F C P";
-    if (uf == FPerfilICMS5.UF) return "I C M S  -  " + quadro + "   N O   E S T A D O";
+    if (uf == UFNoEstado()) return "I C M S  -  " + quadro + "   N O   E S T A D O";
     std::string titulo = "I C M S  -   " + quadro + "   O U T R O S   E S T A D O S";
     const std::string nome = NomeEstado(uf);
     if (!nome.empty()) titulo += "  -  " + nome;

@@ -90,6 +90,8 @@ protected:
     // header) and after its grand total (default: the closing band).
     virtual void AbrirQuadro(bool entradas);
     virtual void FecharQuadro(bool entradas);
+    // The UF whose quadros are titled "in the state" (default: the home state).
+    virtual std::string UFNoEstado() const { return FPerfilICMS5.UF; }
 
     // ---- what a state's steps use ----
     void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }

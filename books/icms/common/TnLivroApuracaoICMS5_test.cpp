@@ -49,6 +49,10 @@ struct Livro {
     // The text model prints on the frame's bands of that model (the book's
     // layout has their variants).
     bool TextoDoFrame = false;
+    // What a new establishment of the fixture needs of the book's own (empty: nothing).
+    std::function<void(TBancoTemporario&, int estab)> NovoEstab = {};
+    // The book's own parameters of every run.
+    nrwteste::TParams Params = {};
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -125,6 +129,23 @@ void SemApuracaoPA(TBancoTemporario& b, int estab, const std::string& periodo) {
     b.Sql("DELETE FROM DP_FISDPGERARDIEF_PERIODO WHERE CODIGOESTAB = :s AND DATAPERIODO = :p", {estab, periodo});
 }
 
+void PeriodoPE(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    int seq = 0;
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista)
+            b.Sql("INSERT INTO DP_FISDPGERARICMSPE_CFOP (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, CFOP, "
+                  "NATUREZA, VALORCONTABIL, BASECALCULO, ICMS, ISENTAS, OUTRAS) VALUES ('TnFisDPGerarICMSPE', 1, :s, :p, :t, "
+                  ":q, :c, :d, :v, :v, :i, 0, 0)",
+                  {estab, periodo, lista == &entradas ? "E" : "S", ++seq, c.codigo, c.descricao, c.contabil, c.imposto});
+}
+
+// SEF I.
+void EstabPE(TBancoTemporario& b, int estab) {
+    b.Sql("INSERT INTO OPCAOICMSPE (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, TIPOAPURACAO) VALUES (1, :s, '2020-01-01', 1)",
+          {estab});
+}
+
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
 protected:
     THostTeste host{GetParam().plugin};
@@ -140,6 +161,7 @@ protected:
         host.Banco().Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, FRENTEVERSO, "
                          "TIPOIMPNUMERACAO) VALUES (1, :s, 6, 1, 1, 0, 1)",
                          {estab});
+        if (GetParam().NovoEstab) GetParam().NovoEstab(host.Banco(), estab);
     }
 
     // An assessed period with its provider rows.
@@ -154,7 +176,7 @@ protected:
     TResultado Rodar(nrwteste::TParams extra = {}, const std::string& estab = "") {
         return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/03/2025"},
                                                 {"ReportFor", "1"}, {"pImprimirTermos", "0"}, {"pImprimirMovimento", "0"}},
-                                               extra),
+                                               nrwteste::Mesclar(GetParam().Params, extra)),
                              "1", estab);
     }
 
@@ -420,5 +442,10 @@ INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
                                                  .formasDoFrame = false},
                                            Livro{.plugin = "frIcmsLedgerPA", .uf = "PA", .Periodo = PeriodoPA,
                                                  .SemApuracao = SemApuracaoPA, .LinhasDoFrame = false,
-                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!"}),
+                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!"},
+                                           Livro{.plugin = "frIcmsLedgerPE", .uf = "PE", .Periodo = PeriodoPE,
+                                                 .LinhasDoFrame = false,
+                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!",
+                                                 .OrdemAposConfirmar = true, .NovoEstab = EstabPE,
+                                                 .Params = {{"pEstado", "PE"}}}),
                          [](const auto& info) { return info.param.plugin; });
