@@ -29,6 +29,12 @@ struct Livro {
         Periodo;
     // The provider says the period was not assessed (empty: the book cannot tell).
     std::function<void(TBancoTemporario&, int estab, const std::string& periodo)> SemApuracao;
+    // The CFOP blocks, the page without movement, the date checks and the
+    // tax-substitution quadros are the frame's (false: the book's own, tested
+    // with it).
+    bool BlocosDoFrame = true;
+    // The days before the first assessed period are warned of.
+    bool AvisoAntesDoPrimeiro = true;
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -48,6 +54,23 @@ void PeriodoAP(TBancoTemporario& b, int estab, const std::string& periodo, const
 
 void SemApuracaoAP(TBancoTemporario& b, int estab, const std::string& periodo) {
     b.Sql("DELETE FROM DP_FISDPGERARDIAP_PERIODO WHERE CODIGOESTAB = :s AND DATAPERIODO = :p", {estab, periodo});
+}
+
+// PB, RN and CE: the movement tables of their providers.
+std::function<void(TBancoTemporario&, int, const std::string&, const std::vector<CFOP>&, const std::vector<CFOP>&)>
+PeriodoNE(const std::string& uf) {
+    return [uf](TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+                const std::vector<CFOP>& saidas) {
+        const bool ce = uf == "CE";
+        const std::string sql =
+            "INSERT INTO DP_FISDPGERARICMS" + uf + "_MOVIMENTO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, ORDEM, " +
+            (ce ? "CODIGOCFOP, VALORCONTABIL, BASECALCULOICMS, VALORICMS" : "CFOP, VALORCONTABIL, BASECALCULO, ICMSCREDITADO") +
+            ") VALUES (1, :s, :p, :l, :o, :c, :v, :v, :i)";
+        int ordem = 0;
+        for (const auto* lista : {&entradas, &saidas})
+            for (const auto& c : *lista)
+                b.Sql(sql, {estab, periodo, lista == &entradas ? "E" : "S", ++ordem, c.codigo, c.contabil, c.imposto});
+    };
 }
 
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
@@ -106,6 +129,7 @@ protected:
 }  // namespace
 
 TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
+    if (!GetParam().BlocosDoFrame) GTEST_SKIP() << "the book's own blocks";
     const std::string d36(36, 'a'), d37 = "Compra para comercialização em operação";
     Periodo(1, "2025-01-01", "2025-01-31", {{"1102", d36, 10, 1}, {"1949", "Zero", 0, 0}, {"2102", d37, 20, 2}},
             {{"5101", "Venda A", 100, 18}, {"5102", "Venda B", 50, 9}, {"6101", "Venda C", 30, 3}, {"4101", "Outra", 5, 0}});
@@ -143,6 +167,7 @@ TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
 }
 
 TEST_P(LivroICMS5, PeriodWithoutMovementByPrintingMode) {
+    if (!GetParam().BlocosDoFrame) GTEST_SKIP() << "the book's own page";
     Periodo(1, "2025-01-01", "2025-01-31", {}, {});
     for (const auto& [modo, titulos] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {"0", {"E N T R A D A S / S A Í D A S"}}, {"1", {"E N T R A D A S", "S A Í D A S"}}}) {
@@ -172,6 +197,7 @@ TEST_P(LivroICMS5, WarningsOfPeriodsWithoutAssessment) {
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/01/2025 a 31/01/2025)",
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/01/2025 a 31/03/2025)",
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/03/2025 a 31/03/2025)"};
+    if (!GetParam().AvisoAntesDoPrimeiro) esperado.erase(esperado.begin());
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Avisos(r), esperado);
@@ -191,6 +217,7 @@ TEST_P(LivroICMS5, WarningsOfPeriodsWithoutAssessment) {
 }
 
 TEST_P(LivroICMS5, InvalidDatesStopTheRunBeforeTheConfirmation) {
+    if (!GetParam().BlocosDoFrame) GTEST_SKIP() << "the book's own order message";
     Periodo(1, "2025-01-01", "2025-01-31");
     const std::vector<std::pair<nrwteste::TParams, std::string>> casos = {
         {{{"pDataInicial", "32/01/2025"}}, "Data inicial inválida!"},
@@ -263,6 +290,7 @@ TEST_P(LivroICMS5, ALastPeriodWithoutAssessmentStillClosesTheBook) {
 }
 
 TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
+    if (!GetParam().BlocosDoFrame) GTEST_SKIP() << "no such quadros";
     const std::string uf = GetParam().uf;
     const std::string outro = uf == "BA" ? "PA" : "BA";
     host.Banco().Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('BA', 'Bahia', '1'), "
@@ -300,5 +328,8 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
                        }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP}),
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP},
+                                                           Livro{"frIcmsLedgerPB", "PB", PeriodoNE("PB"), {}, false, false},
+                                                           Livro{"frIcmsLedgerRN", "RN", PeriodoNE("RN"), {}, false},
+                                                           Livro{"frIcmsLedgerCE", "CE", PeriodoNE("CE"), {}, false}),
                          [](const auto& info) { return info.param.plugin; });
