@@ -165,14 +165,16 @@ TEST_P(LivroICMSNE, CfopLinesFromTheRegisterWithBoldTotalsAndTheLookAheadOverSki
     EXPECT_FALSE(Negrito(r, "Venda"));
 }
 
-TEST_P(LivroICMSNE, DatesOutOfOrderStopTheRunBeforeTheConfirmation) {
+TEST_P(LivroICMSNE, DatesOutOfOrderStopTheRunBeforeTheConfirmationAndTheTextModel) {
     auto r = Rodar(host, {{"pDataInicial", "01/02/2025"}, {"pAtualizarControleLivro", "1"}});
     EXPECT_TRUE(r.Falhou());
     EXPECT_EQ(r.Erro(), "A data inicial deve ser inferior a data final.");
     EXPECT_TRUE(r.Perguntas().empty());
     EXPECT_TRUE(r.Bandas().empty());
-    auto igual = Rodar(host, {{"pDataFinal", "01/01/2025"}});
+    auto igual = Rodar(host, {{"pDataFinal", "01/01/2025"}, {"ReportFor", "0"}});
     EXPECT_FALSE(igual.Falhou()) << igual.Erro();
+    // The text model's page header keeps its value.
+    EXPECT_EQ(igual.Rep().PageHeaderValue, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMSNE, ::testing::ValuesIn(kLivros),
