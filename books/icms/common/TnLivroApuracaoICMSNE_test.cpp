@@ -25,6 +25,8 @@ struct LivroNE {
     std::string plugin, uf;
     // A row of kind tipo that the book skips, and another of them.
     int pulado, outroPulado;
+    // Totals are bold in the text model too.
+    bool negritoNoTexto;
     std::function<void(TBancoTemporario&, const std::string& periodo, const std::string& lado, int ordem, const Linha&)>
         Movimento;
 };
@@ -46,11 +48,11 @@ void MovimentoCE(TBancoTemporario& b, const std::string& periodo, const std::str
 }
 
 const LivroNE kLivros[] = {
-    {"frIcmsLedgerPB", "PB", 2, 2,
+    {"frIcmsLedgerPB", "PB", 2, 2, false,
      [](auto& b, auto& p, auto& l, int o, auto& x) { MovimentoPBRN("PB", b, p, l, o, x); }},
-    {"frIcmsLedgerRN", "RN", 1, 4,
+    {"frIcmsLedgerRN", "RN", 1, 4, true,
      [](auto& b, auto& p, auto& l, int o, auto& x) { MovimentoPBRN("RN", b, p, l, o, x); }},
-    {"frIcmsLedgerCE", "CE", 1, 1, MovimentoCE}};
+    {"frIcmsLedgerCE", "CE", 1, 1, true, MovimentoCE}};
 
 // The fixture: one establishment, its CFOP register and January 2025.
 void Preparar(THostTeste& host, const std::vector<std::string>& periodos = {"2025-01-01"}) {
@@ -163,6 +165,9 @@ TEST_P(LivroICMSNE, CfopLinesFromTheRegisterWithBoldTotalsAndTheLookAheadOverSki
                       }));
     EXPECT_TRUE(Negrito(r, "Total Geral Saídas"));
     EXPECT_FALSE(Negrito(r, "Venda"));
+    auto texto = Rodar(host, {{"ReportFor", "0"}});
+    ASSERT_FALSE(texto.Falhou()) << texto.Erro();
+    EXPECT_EQ(Negrito(texto, "Total Geral Saídas"), l.negritoNoTexto);
 }
 
 TEST_P(LivroICMSNE, DatesOutOfOrderStopTheRunBeforeTheConfirmationAndTheTextModel) {
