@@ -15,7 +15,11 @@ if(NRW_TESTS)
   foreach(t IN LISTS NRW_TESTES_FIREBIRD)
     if(TARGET ${t})
       add_test(NAME firebird.${t} COMMAND ${t} --gtest_brief=1)
-      set_tests_properties(firebird.${t} PROPERTIES ENVIRONMENT NRW_TESTE_BANCO=firebird LABELS firebird TIMEOUT 300)
+      # The engine's own libraries load and unload thread-local storage that
+      # the leak checker cannot walk at exit (it crashes on it); leaks are
+      # checked in the same programs' SQLite run.
+      set_tests_properties(firebird.${t} PROPERTIES ENVIRONMENT "NRW_TESTE_BANCO=firebird;ASAN_OPTIONS=detect_leaks=0"
+                                                    LABELS firebird TIMEOUT 300)
     endif()
   endforeach()
 endif()

@@ -241,6 +241,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsBA(c);
     InserirDemoIcmsPA(c);
     InserirDemoIcmsPE(c);
+    InserirDemoIcmsNE(c);
 }
 
 }  // namespace Schema

@@ -55,6 +55,8 @@ void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
 void InserirDemoIcmsGO(TnConexaoSQLite& conexao);
 // The ICMS of the PE branches of the demo, SEF I and SEF II (part of InserirDemoIcms).
 void InserirDemoIcmsPE(TnConexaoSQLite& conexao);
+// The ICMS of the PB, RN and CE branches of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsNE(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
 // The ICMS of the BA branch of the demo (part of InserirDemoIcms).

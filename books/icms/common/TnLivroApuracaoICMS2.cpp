@@ -341,7 +341,7 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
         }
         RepParam("pDescrCFOP", lista->Strings(i));
         if (i == n - 1 && comValores) EscreverValores(t);
-        if (ModeloImpressao() == 1 && FPerfilICMS2.EstiloNasLinhas)
+        if ((ModeloImpressao() == 1 || FPerfilICMS2.EstiloEmTodosModelos) && FPerfilICMS2.EstiloNasLinhas)
             for (const char* e : {"pDescrCFOP", "pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras"})
                 Rep()->LabelByName(e)->Font.Bold = negrito;
         if (FPerfilICMS2.ReservaNasLinhas && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 2})) {

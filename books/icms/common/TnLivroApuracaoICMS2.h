@@ -59,6 +59,8 @@ struct TnPerfilICMS2 {
     // the page when two quadro titles no longer fit under it.
     bool EstiloNasLinhas = true;
     bool ReservaNasLinhas = true;
+    // ... the style in every print model, not only the graphic one.
+    bool EstiloEmTodosModelos = false;
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {

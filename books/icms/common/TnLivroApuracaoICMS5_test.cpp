@@ -146,6 +146,23 @@ void EstabPE(TBancoTemporario& b, int estab) {
           {estab});
 }
 
+// PB, RN and CE: the movement tables of their providers.
+std::function<void(TBancoTemporario&, int, const std::string&, const std::vector<CFOP>&, const std::vector<CFOP>&)>
+PeriodoNE(const std::string& uf) {
+    return [uf](TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+                const std::vector<CFOP>& saidas) {
+        const bool ce = uf == "CE";
+        const std::string sql =
+            "INSERT INTO DP_FISDPGERARICMS" + uf + "_MOVIMENTO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, ORDEM, " +
+            (ce ? "CODIGOCFOP, VALORCONTABIL, BASECALCULOICMS, VALORICMS" : "CFOP, VALORCONTABIL, BASECALCULO, ICMSCREDITADO") +
+            ") VALUES (1, :s, :p, :l, :o, :c, :v, :v, :i)";
+        int ordem = 0;
+        for (const auto* lista : {&entradas, &saidas})
+            for (const auto& c : *lista)
+                b.Sql(sql, {estab, periodo, lista == &entradas ? "E" : "S", ++ordem, c.codigo, c.contabil, c.imposto});
+    };
+}
+
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
 protected:
     THostTeste host{GetParam().plugin};
@@ -447,5 +464,12 @@ INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
                                                  .LinhasDoFrame = false,
                                                  .OrdemDatas = "A data inicial deve ser menor que a data final!",
                                                  .OrdemAposConfirmar = true, .NovoEstab = EstabPE,
-                                                 .Params = {{"pEstado", "PE"}}}),
+                                                 .Params = {{"pEstado", "PE"}}},
+                                           Livro{.plugin = "frIcmsLedgerPB", .uf = "PB", .Periodo = PeriodoNE("PB"),
+                                                 .LinhasDoFrame = false, .avisoAntesDoPrimeiro = false,
+                                                 .formasDoFrame = false},
+                                           Livro{.plugin = "frIcmsLedgerRN", .uf = "RN", .Periodo = PeriodoNE("RN"),
+                                                 .LinhasDoFrame = false, .formasDoFrame = false},
+                                           Livro{.plugin = "frIcmsLedgerCE", .uf = "CE", .Periodo = PeriodoNE("CE"),
+                                                 .LinhasDoFrame = false, .formasDoFrame = false}),
                          [](const auto& info) { return info.param.plugin; });

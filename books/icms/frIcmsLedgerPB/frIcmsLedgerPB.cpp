@@ -1,0 +1,163 @@
+#include "frIcmsLedgerPB.h"
+
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "SysUtils.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+namespace {
+std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
+std::string Literal(int n) { return Nutil::ValorParaSQL(Variant(static_cast<double>(n)), TFieldType::ftFloat); }
+}  // namespace
+
+TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
+    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSPB";
+    FPerfilICMS5.UF = "PB";
+    FPerfilICMS5.CampoCFOP = "CFOP";
+    FPerfilICMS5.CamposValores = {"VALORCONTABIL", "BASECALCULO", "ICMSCREDITADO", "ISENTAS", "OUTRAS"};
+    FPerfilICMS.AvisoAntesDoPrimeiro = false;
+    FPerfilNE.CampoImpostoSaidas = "ICMSDEBITADO";
+    FPerfilNE.TiposPulados = {2};
+    FPerfilNE.TituloEntradas = "E N T R A D A S";
+    FPerfilNE.TituloSaidas = "S A Í D A S";
+    FPerfilNE.TipoCabecalhoInicial = 0;
+    FPerfilICMS2.EstiloEmTodosModelos = false;
+    FPerfilICMS2.ReservaNasLinhas = true;
+    FPerfilNE.BandaFechamentoSemMovimento = 21;
+}
+
+TfrIcmsLedgerPB::~TfrIcmsLedgerPB() { Nutildb::DestruirSQL(curOutraOper); }
+
+TnrwNomesUsados TfrIcmsLedgerPB::NomesDaDefinicao() const {
+    TnrwNomesUsados n = TnLivroApuracaoICMSNE::NomesDaDefinicao();
+    for (int b : {19, 20, 21}) n.Bandas.push_back(b);
+    n.Variaveis.insert(n.Variaveis.end(), {"pAuxiliar", "pNumero", "pData", "pValorInf", "pOrigem"});
+    return n;
+}
+
+void TfrIcmsLedgerPB::FimPassada() {
+    Nutildb::DestruirSQL(curOutraOper);
+    TnLivroApuracaoICMSNE::FimPassada();
+}
+
+// The period's other operations are read before its provider runs.
+void TfrIcmsLedgerPB::PrepararPeriodo() {
+    const std::string sql =
+        "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSPB WHERE "
+        "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND "
+        ":DATAFINAL AND ((CODIGOOPERACAOFIS BETWEEN " +
+        Literal(22500) + " and " + Literal(22640) + ")  " + "OR (CODIGOOPERACAOFIS BETWEEN " + Literal(22650) + " and " +
+        Literal(22670) + "))" + "AND OBSERVOUTRAOPERACAOFIS IS NOT NULL " + "ORDER BY CODIGOOPERACAOFIS";
+    Nutildb::ExecutarOuAtualizar(curOutraOper, sql,
+                                 {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
+                                  Variant::FromDate(PeriodoFinal())});
+    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
+    TnLivroApuracaoICMSNE::PrepararPeriodo();
+}
+
+void TfrIcmsLedgerPB::ImprimirPeriodoNE() {
+    PaginasSemMovimento();
+    if (!CdsEntradas()->IsEmpty()) ImprimirBloco(true);
+    if (!CdsSaidas()->IsEmpty()) ImprimirBloco(false);
+    QuebrarPagina();
+    ImprimirResumo(Tabela("cdsDebitos"), "Débito do Imposto");
+    ImprimirResumo(Tabela("cdsCreditos"), "Crédito do Imposto");
+    ImprimirResumo(Tabela("cdsICMS"), "ICMS no Período");
+    ImprimirInfoCompl();
+}
+
+// The exits' header only when the entries printed above them.
+void TfrIcmsLedgerPB::CabecalhoSaidas() {
+    if (!Cabe({8, 1, 14, 1, 9, 1}) && !Rep()->SuppressPageEnd) {
+        Rep()->SetCSLIsPageEnd(true);
+    } else if (!CdsEntradas()->IsEmpty()) {
+        RepPrintSection(8);
+        RepPrintSection(14);
+    }
+}
+
+void TfrIcmsLedgerPB::FimBloco(bool entradas) {
+    if (!entradas || ImpMovimento() == 1) RepPrintSection(21);
+}
+
+// 7: the complementary information's header, once.
+void TfrIcmsLedgerPB::RepetirCabecalho(int tipo) {
+    if (tipo == 7) {
+        RepPrintSection(19);
+        DefinirCabecalho5(8);
+    } else {
+        TnLivroApuracaoICMSNE::RepetirCabecalho(tipo);
+    }
+}
+
+void TfrIcmsLedgerPB::ImprimirResumo(TnClientDataSet* cds, const std::string& titulo) {
+    if (cds->IsEmpty()) return;
+    TField* fSeq = cds->FieldByName("SEQ");
+    TField* fCodigo = cds->FieldByName("CodOperFis");
+    TField* fDescr = cds->FieldByName("Descr");
+    TField* fValor = cds->FieldByName("VALOR");
+    ImprimirCabecalhoResumo(titulo, 8);
+    for (cds->First(); !cds->Eof(); cds->Next()) {
+        RepParam("pTexto", FormatFloat("000", fSeq->AsFloat()) + " - " + fDescr->AsString());
+        RepParam("pValor", Valor(fValor->AsFloat()));
+        RepParam("pAuxiliar", "");
+        RepPrintSection(11);
+        ImprimirOutrasOperacoes(fCodigo->AsInteger());
+    }
+    RepPrintSection(12);
+}
+
+// The operations a summary line lists: 22610 those of 22550 to 22575 and of
+// 22580 to 22605, 22547 those of 22530 to 22545, any other its own.
+void TfrIcmsLedgerPB::ImprimirOutrasOperacoes(int codigo) {
+    if (codigo == 22610) {
+        ListarOutrasOperacoes(22550, 22575);
+        ListarOutrasOperacoes(22580, 22605);
+    } else if (codigo == 22547) {
+        ListarOutrasOperacoes(22530, 22545);
+    } else {
+        ListarOutrasOperacoes(codigo, codigo);
+    }
+}
+
+void TfrIcmsLedgerPB::ListarOutrasOperacoes(int de, int ate) {
+    TnClientDataSet* cur = curOutraOper.get();
+    cur->CancelRange();
+    cur->SetRange({de}, {ate});
+    TField* fValor = cur->FieldByName("VALOROUTRAOPERACAOFIS");
+    TField* fObs = cur->FieldByName("OBSERVOUTRAOPERACAOFIS");
+    for (cur->First(); !cur->Eof(); cur->Next()) {
+        RepParam("pTexto", "    " + fObs->AsString());
+        RepParam("pValor", "");
+        RepParam("pAuxiliar", Valor(fValor->AsFloat()));
+        RepPrintSection(11);
+    }
+}
+
+void TfrIcmsLedgerPB::ImprimirInfoCompl() {
+    TnClientDataSet* cds = Tabela("cdsDebitosEst");
+    if (cds->IsEmpty()) {
+        RepPrintSection(21);
+        return;
+    }
+    if (!Cabe({19, 1, 20, 1})) {
+        RepPrintSection(21);
+        Rep()->SetCSLIsPageEnd(true);
+    }
+    RepPrintSection(19);
+    DefinirCabecalho5(7);
+    TField* fCodigo = cds->FieldByName("CodigoImposto");
+    TField* fData = cds->FieldByName("DataVencimento");
+    TField* fValor = cds->FieldByName("ValorDebito");
+    for (cds->First(); !cds->Eof(); cds->Next()) {
+        RepParam("pNumero", fCodigo->AsString());
+        RepParam("pData", fData->AsString());
+        RepParam("pValorInf", Valor(fValor->AsFloat()));
+        RepParam("pOrigem", "");
+        RepPrintSection(20);
+    }
+}
+
+NRW_REGISTRAR_CLASSE(TfrIcmsLedgerPB)

@@ -1,0 +1,30 @@
+#pragma once
+// The ICMS assessment book of PB: the movement by CFOP of the state's
+// provider, the debit, credit and ICMS summaries with the period's other
+// operations under their lines, and the complementary information of the
+// state debits.
+#include "TnLivroApuracaoICMSNE.h"
+
+class TfrIcmsLedgerPB : public TnLivroApuracaoICMSNE {
+public:
+    explicit TfrIcmsLedgerPB(TnrwReport* _ARep);
+    ~TfrIcmsLedgerPB() override;
+    std::string Versao() override { return "[versao: 1.1.88.0]"; }
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    void FimPassada() override;
+    void PrepararPeriodo() override;
+    void ImprimirPeriodoNE() override;
+    void CabecalhoSaidas() override;
+    void FimBloco(bool entradas) override;
+    void RepetirCabecalho(int tipo) override;
+
+private:
+    void ImprimirResumo(TnClientDataSet* cds, const std::string& titulo);
+    void ImprimirOutrasOperacoes(int codigo);
+    void ListarOutrasOperacoes(int de, int ate);
+    void ImprimirInfoCompl();
+
+    TnClientDataSetPtr curOutraOper;
+};
