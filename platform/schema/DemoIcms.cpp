@@ -235,6 +235,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoDeclaracaoICMS(c);
     InserirDemoIcmsAP(c);
     InserirDemoDarDF(c);
+    InserirDemoIcmsMS(c);
 }
 
 }  // namespace Schema

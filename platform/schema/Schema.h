@@ -41,6 +41,8 @@ void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
+// The ICMS of the MS branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsMS(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
 

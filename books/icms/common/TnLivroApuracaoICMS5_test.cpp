@@ -8,6 +8,7 @@
 
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
+#include "TnLivroApuracaoICMS5BA.h"
 
 using nrwteste::TBancoTemporario;
 using nrwteste::THostTeste;
@@ -29,6 +30,10 @@ struct Livro {
         Periodo;
     // The provider says the period was not assessed (empty: the book cannot tell).
     std::function<void(TBancoTemporario&, int estab, const std::string& periodo)> SemApuracao;
+    // The book prints in the form of the BA book: its own CFOP blocks and
+    // page without movement, no warning before the first assessed period,
+    // its own text of the dates' order, the quadros titled by pEstado.
+    bool formaBA = false;
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -48,6 +53,19 @@ void PeriodoAP(TBancoTemporario& b, int estab, const std::string& periodo, const
 
 void SemApuracaoAP(TBancoTemporario& b, int estab, const std::string& periodo) {
     b.Sql("DELETE FROM DP_FISDPGERARDIAP_PERIODO WHERE CODIGOESTAB = :s AND DATAPERIODO = :p", {estab, periodo});
+}
+
+// MS: the totals by CFOP of the run (valor contábil 560, imposto 562), on
+// the period's 15th day.
+void PeriodoMS(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    const std::string dia = periodo.substr(0, 8) + "15";
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista)
+            for (const auto& [codigo, valor] : {std::pair<int, double>{560, c.contabil}, {562, c.imposto}})
+                b.Sql("INSERT INTO TOTALCFOP (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, DATAFINAL, CODIGOCFOP, TIPOIMPOSTO, "
+                      "CODIGOOPERACAOFIS, VALORTOTAL) VALUES (1, :s, :d, :d, :c, 1, :o, :v)",
+                      {estab, dia, std::stoi(c.codigo), codigo, valor});
 }
 
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
@@ -106,6 +124,7 @@ protected:
 }  // namespace
 
 TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
+    if (GetParam().formaBA) GTEST_SKIP() << "the book's own blocks";
     const std::string d36(36, 'a'), d37 = "Compra para comercialização em operação";
     Periodo(1, "2025-01-01", "2025-01-31", {{"1102", d36, 10, 1}, {"1949", "Zero", 0, 0}, {"2102", d37, 20, 2}},
             {{"5101", "Venda A", 100, 18}, {"5102", "Venda B", 50, 9}, {"6101", "Venda C", 30, 3}, {"4101", "Outra", 5, 0}});
@@ -143,6 +162,7 @@ TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
 }
 
 TEST_P(LivroICMS5, PeriodWithoutMovementByPrintingMode) {
+    if (GetParam().formaBA) GTEST_SKIP() << "the book's own page";
     Periodo(1, "2025-01-01", "2025-01-31", {}, {});
     for (const auto& [modo, titulos] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {"0", {"E N T R A D A S / S A Í D A S"}}, {"1", {"E N T R A D A S", "S A Í D A S"}}}) {
@@ -172,6 +192,7 @@ TEST_P(LivroICMS5, WarningsOfPeriodsWithoutAssessment) {
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/01/2025 a 31/01/2025)",
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/01/2025 a 31/03/2025)",
         "1 : Não foi efetuada a apuração dos impostos estaduais no período (01/03/2025 a 31/03/2025)"};
+    if (GetParam().formaBA) esperado.erase(esperado.begin());
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Avisos(r), esperado);
@@ -196,7 +217,8 @@ TEST_P(LivroICMS5, InvalidDatesStopTheRunBeforeTheConfirmation) {
         {{{"pDataInicial", "32/01/2025"}}, "Data inicial inválida!"},
         {{{"pDataInicial", ""}}, "Data inicial inválida!"},
         {{{"pDataFinal", "abc"}}, "Data Final inválida!"},
-        {{{"pDataFinal", "31/12/2024"}}, "A Data Final deve ser maior que a Data Inicial"}};
+        {{{"pDataFinal", "31/12/2024"}},
+         GetParam().formaBA ? "A data inicial deve ser inferior a data final." : "A Data Final deve ser maior que a Data Inicial"}};
     for (const auto& [params, mensagem] : casos) {
         auto p = params;
         p.push_back({"pAtualizarControleLivro", "1"});
@@ -276,13 +298,16 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
                      "DESCR, VALOR) VALUES (1, 1, '2025-01-01', :o, 1, 1, 'Cabeçalho', 0), "
                      "(1, 1, '2025-01-01', :o, 2, 0, 'DIFAL a recolher', 7), (1, 1, '2025-01-01', :o, 3, 0, 'FCP', 1)",
                      {outro});
-    auto r = Rodar({{"pDataFinal", "31/01/2025"}});
+    const bool ba = GetParam().formaBA;
+    nrwteste::TParams params = {{"pDataFinal", "31/01/2025"}};
+    if (ba) params.push_back({"pEstado", uf});
+    auto r = Rodar(params);
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     std::vector<std::string> quadros;
     bool em = false;
     for (const auto* b : r.Bandas()) {
         const std::string t = b->Var("pTipoResumo");
-        if (b->banda == 10 && t.rfind("I C M S", 0) == 0) {
+        if (b->banda == 10 && t.rfind(ba ? "ICMS - " : "I C M S", 0) == 0) {
             em = true;
             quadros.push_back(t);
         } else if (em && b->banda == 11) {
@@ -291,14 +316,43 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
     }
     const std::string nomeOutro = outro == "BA" ? "Bahia" : "Pará";
     EXPECT_EQ(quadros, (std::vector<std::string>{
-                           "I C M S  -  S U B S T I T U I Ç Ã O   T R I B U T Á R I A   N O   E S T A D O",
+                           ba ? "ICMS - SUBSTITUIÇÃO TRIBUTÁRIA NO ESTADO"
+                              : "I C M S  -  S U B S T I T U I Ç Ã O   T R I B U T Á R I A   N O   E S T A D O",
                            "01 - ST retido=12,50",
                            // A state of the DIFAL/FCP list only; its header row neither prints nor counts.
-                           "I C M S  -   D I F A L / F C P   O U T R O S   E S T A D O S  -  " + nomeOutro,
+                           (ba ? "ICMS - DIFAL/FCP OUTROS ESTADOS  -  " : "I C M S  -   D I F A L / F C P   O U T R O S   E S T A D O S  -  ") + nomeOutro,
                            "01 - DIFAL a recolher=7,00",
                            "02 - FCP=1,00",
                        }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP}),
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
+                         ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP},
+                                           Livro{"frIcmsLedgerMS", "MS", PeriodoMS, {}, true}),
                          [](const auto& info) { return info.param.plugin; });
+
+// The CFOP register and the movement of the totals by CFOP speak each
+// connection's own length function and cast.
+TEST(SQLDaConexao, LengthFunctionAndCastByConnectionKind) {
+    struct Caso {
+        int tipo;
+        std::string funcao, condicao, codigo;
+    };
+    for (const Caso& c : {Caso{1, "LENGTH", "(CODIGOCFOP) = 4 ", "T.CODIGOCFOP"},
+                          Caso{2, "STRLEN", "(CODIGOCFOP) = 4 ", "T.CODIGOCFOP"},
+                          Caso{3, "LENGTH", "(cast(CODIGOCFOP as varchar(10))) = 4 ", "cast(T.CODIGOCFOP as varchar(10))"},
+                          Caso{4, "STRLEN", "(CODIGOCFOP) = 4 ", "T.CODIGOCFOP"}}) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(TnLivroApuracaoICMS5BA::SQLCFOPDaConexao(c.tipo),
+                  "select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where " + c.funcao + c.condicao +
+                      "and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB   = :pCodigoEstab order by CODIGOCFOP");
+        const std::string m = TnLivroApuracaoICMS5BA::SQLMovimentoDaConexao(c.tipo, "'1', '2', '3'");
+        for (const std::string& trecho : {"CAST(SUBSTR(" + c.codigo + ", 1, 4) as Integer) CODIGOCFOP",
+                                          " AND SUBSTR(" + c.codigo + ", 1, 1) IN ('1', '2', '3') ",
+                                          "group by DATAINICIAL, DATAFINAL, SUBSTR(" + c.codigo + ", 1, 4), "})
+            EXPECT_NE(m.find(trecho), std::string::npos) << trecho << "\n" << m;
+        if (c.tipo != 3) {
+            EXPECT_EQ(m.find("cast(T.CODIGOCFOP"), std::string::npos);
+        }
+    }
+}
