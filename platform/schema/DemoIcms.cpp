@@ -236,6 +236,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsAP(c);
     InserirDemoDarDF(c);
     InserirDemoIcmsMS(c);
+    InserirDemoIcmsRO(c);
 }
 
 }  // namespace Schema

@@ -43,6 +43,8 @@ void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
 // The ICMS of the MS branch of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsMS(TnConexaoSQLite& conexao);
+// The ICMS of the RO branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsRO(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
 

@@ -22,8 +22,8 @@ inline void LancarICMS(TBancoTemporario& b, const std::string& t, int chave, con
 }
 
 // From the first quadro band on: "10:title", "11:text=value|aux", "12", "19",
-// "20:code|date|value", "21".
-inline std::vector<std::string> QuadrosICMS(const TResultado& r) {
+// "20:code|date|value", "21"; the value of an ICMS to pay line in valorRecolher.
+inline std::vector<std::string> QuadrosICMS(const TResultado& r, const std::string& valorRecolher = "pValor") {
     std::vector<std::string> out;
     bool em = false;
     for (const auto* b : r.Bandas()) {
@@ -33,7 +33,7 @@ inline std::vector<std::string> QuadrosICMS(const TResultado& r) {
         if (b->banda == 11) out.push_back("11:" + b->Var("pTexto") + "=" + b->Var("pValor") + "|" + b->Var("pAuxiliar"));
         if (b->banda == 12) out.push_back("12");
         if (b->banda == 19) out.push_back("19");
-        if (b->banda == 20) out.push_back("20:" + b->Var("pNumero") + "|" + b->Var("pData") + "|" + b->Var("pValor"));
+        if (b->banda == 20) out.push_back("20:" + b->Var("pNumero") + "|" + b->Var("pData") + "|" + b->Var(valorRecolher));
         if (b->banda == 21) out.push_back("21");
     }
     return out;

@@ -22,7 +22,11 @@ TnLivroApuracaoICMS5BA::TnLivroApuracaoICMS5BA(TnrwReport* _ARep) : TnLivroApura
 
 TnLivroApuracaoICMS5BA::~TnLivroApuracaoICMS5BA() { Nutildb::DestruirSQL(curOutraOper); }
 
-TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const { return TnLivroApuracaoICMS2::NomesDaDefinicao(); }
+TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const {
+    TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
+    n.Variaveis.push_back("pValorInf");
+    return n;
+}
 
 void TnLivroApuracaoICMS5BA::InicioPassada() {
     TnLivroApuracaoICMS5::InicioPassada();

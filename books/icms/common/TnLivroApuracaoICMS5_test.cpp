@@ -68,6 +68,21 @@ void PeriodoMS(TBancoTemporario& b, int estab, const std::string& periodo, const
                       {estab, dia, std::stoi(c.codigo), codigo, valor});
 }
 
+// RO: the provider's datasets by the origin of the first digit.
+void PeriodoRO(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    static const char* const kOrigens[] = {"Estado", "OutEstado", "Exterior"};
+    int seq = 0;
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista) {
+            const int d = (c.codigo[0] - '0') % 4;
+            const std::string tabela = (lista == &entradas ? "Ent" : "Sai") + std::string(kOrigens[d >= 1 && d <= 3 ? d - 1 : 0]);
+            b.Sql("INSERT INTO DP_FISDPGERARICMSRO_MOVIMENTO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, CFOP, "
+                  "VALORCONTABIL, BASECALCULO, VALORIMPOSTO, ISENTAS, OUTRAS) VALUES (1, :s, :p, :t, :q, :c, :v, :v, :i, 0, 0)",
+                  {estab, periodo, tabela, ++seq, c.codigo, c.contabil, c.imposto});
+        }
+}
+
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
 protected:
     THostTeste host{GetParam().plugin};
@@ -328,7 +343,8 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
                          ::testing::Values(Livro{"frIcmsLedgerAP", "AP", PeriodoAP, SemApuracaoAP},
-                                           Livro{"frIcmsLedgerMS", "MS", PeriodoMS, {}, true}),
+                                           Livro{"frIcmsLedgerMS", "MS", PeriodoMS, {}, true},
+                                           Livro{"frIcmsLedgerRO", "RO", PeriodoRO, {}, true}),
                          [](const auto& info) { return info.param.plugin; });
 
 // The CFOP register and the movement of the totals by CFOP speak each

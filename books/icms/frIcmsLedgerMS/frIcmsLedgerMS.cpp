@@ -31,7 +31,6 @@ TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_AR
 TnrwNomesUsados TfrIcmsLedgerMS::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivroApuracaoICMS5BA::NomesDaDefinicao();
     n.Bandas.push_back(22);
-    n.Variaveis.insert(n.Variaveis.end(), {"pValorInf"});
     return n;
 }
 

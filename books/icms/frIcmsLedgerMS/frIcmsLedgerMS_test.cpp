@@ -4,6 +4,7 @@
 // with the other operations and the ICMS to pay.
 #include <gtest/gtest.h>
 
+#include "../common/IcmsFiscoTeste.h"
 #include "NrwTestHost.h"
 
 using nrwteste::THostTeste;
@@ -136,34 +137,23 @@ TEST_F(LivroMS, AssessmentByCodeRangesWithOtherOperationsAndIcmsToPay) {
           "(1, 1, 50010, '2025-02-05', 1, 3, 'Outro período')");
     auto r = Rodar("2");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    std::vector<std::string> out;
-    bool em = false;
-    for (const auto* t : r.Bandas()) {
-        em = em || t->banda == 10;
-        if (!em || t->banda == 1) continue;
-        if (t->banda == 10) out.push_back("T:" + t->Var("pTipoResumo"));
-        else if (t->banda == 11) out.push_back(t->Var("pTexto") + "|" + t->Var("pAuxiliar") + "|" + t->Var("pValor"));
-        else if (t->banda == 20) out.push_back("R:" + t->Var("pNumero") + "|" + t->Var("pData") + "|" + t->Var("pValorInf"));
-        else out.push_back(std::to_string(t->banda));
-        if (t->banda == 20) break;
-    }
-    const std::string cab = "|COLUNA AUXILIAR|SOMAS";
-    EXPECT_EQ(out, (std::vector<std::string>{
-                       "T:DÉBITO DO IMPOSTO", cab, "12",
-                       "Débito A||10,00",
-                       "Débito B||1,00",
-                       "Outros débitos||5,00",
-                       "    Estorno do mês|5,00|",
-                       "Detalhe|5,00|",
-                       "T:CRÉDITO DO IMPOSTO", cab, "12",
-                       "Crédito A||3,00",
-                       "Outros créditos||7,00",
-                       "    Crédito presumido|7,00|",
-                       "Estorno||0,00",
-                       "T:APURAÇÃO DO SALDO", cab, "12",
-                       "Saldo||8,00",
+    const std::string cab = "11:=SOMAS|COLUNA AUXILIAR";
+    EXPECT_EQ(nrwteste::QuadrosICMS(r, "pValorInf"), (std::vector<std::string>{
+                       "10:DÉBITO DO IMPOSTO", cab, "12",
+                       "11:Débito A=10,00|",
+                       "11:Débito B=1,00|",
+                       "11:Outros débitos=5,00|",
+                       "11:    Estorno do mês=|5,00",
+                       "11:Detalhe=|5,00",
+                       "10:CRÉDITO DO IMPOSTO", cab, "12",
+                       "11:Crédito A=3,00|",
+                       "11:Outros créditos=7,00|",
+                       "11:    Crédito presumido=|7,00",
+                       "11:Estorno=0,00|",
+                       "10:APURAÇÃO DO SALDO", cab, "12",
+                       "11:Saldo=8,00|",
                        "12",
                        "19",
-                       "R:46|10/02/2025|8,00",
+                       "20:46|10/02/2025|8,00",
                    }));
 }
