@@ -90,6 +90,14 @@ TEST_F(LivroMS, RowsOfOneCfopAndCodeAddUpAndTheFixedBlockCloses) {
                                 "13:Saídas Sem Movimento",
                                 "21",
                             }));
+    // Activity from the 10th: only the rows that start on or after it.
+    host.Banco().Sql("UPDATE ESTAB SET DATAINICIOATIV = '2025-01-10' WHERE CODIGOESTAB = 1");
+    auto r2 = Rodar("2");
+    ASSERT_FALSE(r2.Falhou()) << r2.Erro();
+    auto m = Movimento(r2);
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.front(), "9:1102|1150| |50,00|0,00|8,50|0,00|2,00");
+    EXPECT_EQ(m[1], "21");
 }
 
 TEST_F(LivroMS, PagesWithoutMovementByPrintingMode) {
