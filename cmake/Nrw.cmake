@@ -22,14 +22,15 @@ function(nrw_sanitizer_defaults target)
   endif()
 endfunction()
 
-# nrw_test(NAME SOURCES... [LINK libs...] [DEPENDS targets...])
+# nrw_test(NAME SOURCES... [LINK libs...] [DEPENDS targets...] [ENVIRONMENT VAR=value...])
 # A GoogleTest executable beside what it tests, run through CTest. DEPENDS
-# names what it runs (plug-ins, the host) so that it is built first.
+# names what it runs (plug-ins, the host) so that it is built first;
+# ENVIRONMENT is set for each of its tests.
 function(nrw_test name)
   if(NOT NRW_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;LINK;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LINK;DEPENDS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
@@ -40,7 +41,11 @@ function(nrw_test name)
     NRW_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
     NRW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   nrw_sanitizer_defaults(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  if(A_ENVIRONMENT)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  endif()
 endfunction()
 
 # nrw_report_plugin(NAME SOURCES... [LINK libs...] [TEST_LINK libs...] [DIR folder])

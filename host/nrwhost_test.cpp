@@ -198,7 +198,7 @@ TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
     auto okPdf = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 -p pDataInicial=01/01/2026 "
                        "-p pDataFinal=31/12/2026 -o \"" + pdf.string() + "\"");
     ASSERT_EQ(okPdf.codigo, 0) << okPdf.texto;
-    EXPECT_NE(okPdf.texto.find("(21 página(s))"), std::string::npos) << okPdf.texto;  // one a demo establishment
+    EXPECT_NE(okPdf.texto.find("(23 página(s))"), std::string::npos) << okPdf.texto;  // one a demo establishment
     EXPECT_EQ(Ler(pdf).rfind("%PDF-", 0), 0u);
     fs::remove(pdf);
     auto bad = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 -p pDataInicial=abc -p pDataFinal=31/12/2026 -o \"" +

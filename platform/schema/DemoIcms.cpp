@@ -242,6 +242,8 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsPA(c);
     InserirDemoIcmsPE(c);
     InserirDemoIcmsNE(c);
+    InserirDemoIcmsMS(c);
+    InserirDemoIcmsRO(c);
 }
 
 }  // namespace Schema

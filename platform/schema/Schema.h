@@ -57,6 +57,10 @@ void InserirDemoIcmsGO(TnConexaoSQLite& conexao);
 void InserirDemoIcmsPE(TnConexaoSQLite& conexao);
 // The ICMS of the PB, RN and CE branches of the demo (part of InserirDemoIcms).
 void InserirDemoIcmsNE(TnConexaoSQLite& conexao);
+// The ICMS of the MS branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsMS(TnConexaoSQLite& conexao);
+// The ICMS of the RO branch of the demo (part of InserirDemoIcms).
+void InserirDemoIcmsRO(TnConexaoSQLite& conexao);
 // The DAR of the DF branch of the demo (part of InserirDemoIcms).
 void InserirDemoDarDF(TnConexaoSQLite& conexao);
 // The ICMS of the BA branch of the demo (part of InserirDemoIcms).

@@ -152,8 +152,11 @@ std::string TnLivroApuracaoICMS2::SQLMovimento(const std::string& digitos) const
 
 void TnLivroApuracaoICMS2::FiltrarMovimento(TnClientDataSet* cds) {
     cds->SetFiltered(false);
-    cds->SetFilter(" DATAINICIAL >= " + Nutil::ValorParaFiltro(Variant::FromDate(StartOfTheMonth(PeriodoInicial()))) +
-                   " and DATAFINAL <= " + Nutil::ValorParaFiltro(Variant::FromDate(EndOfTheMonth(PeriodoFinal()))));
+    const bool meses = FPerfilICMS2.FiltroEmMesesInteiros;
+    const TDateTime ini = meses ? StartOfTheMonth(PeriodoInicial()) : PeriodoInicial();
+    const TDateTime fim = meses ? EndOfTheMonth(PeriodoFinal()) : PeriodoFinal();
+    cds->SetFilter(" DATAINICIAL >= " + Nutil::ValorParaFiltro(Variant::FromDate(ini)) +
+                   " and DATAFINAL <= " + Nutil::ValorParaFiltro(Variant::FromDate(fim)));
     cds->SetFiltered(true);
     cds->First();
 }
@@ -439,6 +442,132 @@ void TnLivroApuracaoICMS2::ImprimirInfoCompl() {
         RepPrintSection(20);
     }
     FTipoCabecalho2 = 0;
+}
+
+// ---- the fixed block of subtotals ----
+
+void TnLivroApuracaoICMS2::ImprimirCabecalhoFixo() {
+    if (FTipoCabecalho == 1) {
+        RepPrintSection(8);
+    } else if (FTipoCabecalho == 7) {
+        RepPrintSection(19);
+        FTipoCabecalho = 8;
+    }
+}
+
+void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
+    TnClientDataSet* cds = entradas ? CurEntrada() : CurSaida();
+    TnClientDataSet* outro = entradas ? CurSaida() : CurEntrada();
+    const char* titulo = entradas ? "E N T R A D A S" : "S A Í D A S";
+    if (!FTituloRegistro.empty()) RepParam("pTituloCab", FTituloRegistro);
+    if (cds->IsEmpty()) {
+        if (ImpMovimento() == 1) ImprimirSemMovimento(titulo);
+        return;
+    }
+    LimparParametros();
+    RepParam("pDescrTotal", "");
+    FTipoCabecalho = 1;
+    RepParam("pTipoOp", entradas ? "CRÉDITO" : "DÉBITO");
+    RepParam("pTipoImposto", entradas ? "CREDITADO" : "DEBITADO");
+    if (ImpMovimento() == 1) {
+        RepParam("pTipoMovimento", titulo);
+        if (!entradas && !Rep()->SuppressPageEnd) FimDePagina();
+    } else if (!entradas) {
+        if (!Rep()->DelphiCanPrintSection(std::vector<int>{8, 1, 14, 1, 9, 1}) && !Rep()->SuppressPageEnd)
+            FimDePagina();
+        else if (!CurEntrada()->IsEmpty())
+            RepPrintSection(8);
+    }
+    TMapMovimento* m = cds->PegarMapa<TMapMovimento>();
+    TMapCFOP* c = CurCFOP()->PegarMapa<TMapCFOP>();
+    TRecTotalICMS detalhe, estado, outroEstado, exterior, geral;
+    for (cds->First(); !cds->Eof();) {
+        const double v = m->VALORTOTAL->AsFloat();
+        double* coluna = nullptr;
+        switch (m->CODIGOOPERACAOFIS->AsInteger()) {
+            case 560: coluna = &detalhe.ValorContabil; break;
+            case 561: coluna = &detalhe.BaseCalculo; break;
+            case 562: coluna = &detalhe.ValorImposto; break;
+            case 563: coluna = &detalhe.Isentas; break;
+            case 564: coluna = &detalhe.Outras; break;
+            default: break;
+        }
+        if (coluna) *coluna = FPerfilICMS2.SomarLinhasDoCFOP ? *coluna + v : v;
+        const std::string cfop = m->CODIGOCFOP->AsString();
+        cds->Next();
+        if (!cds->Eof() && m->CODIGOCFOP->AsString() == cfop) continue;
+        // A CFOP missing from the register shows no account.
+        const bool achou = CurCFOP()->FindKey({StrToIntDef(cfop, 0)});
+        ImprimirQuebrando(cfop, " ", detalhe, 9, achou ? c->ContaCtbLivro->AsString() : "", false);
+        const char d = cfop.empty() ? ' ' : cfop[0];
+        if (d == '1' || d == '5') estado.Somar(detalhe);
+        if (d == '2' || d == '6') outroEstado.Somar(detalhe);
+        if (d == '3' || d == '7') exterior.Somar(detalhe);
+        geral.Somar(detalhe);
+        detalhe = TRecTotalICMS{};
+    }
+    RepPrintSection(21);
+    const TnCodigosBlocoFixo& k = FCodigosBloco;
+    const std::string* codigos = entradas ? k.Entradas : k.Saidas;
+    ImprimirQuebrando(k.Branco, "SUB TOTAIS", detalhe, 22, "", false, false);
+    ImprimirQuebrando(codigos[0], entradas ? "DO ESTADO" : "PARA O ESTADO", estado, 22, "", false);
+    ImprimirQuebrando(codigos[1], entradas ? "DE OUTROS ESTADOS" : "PARA OUTROS ESTADOS", outroEstado, 22, "", false);
+    ImprimirQuebrando(codigos[2], entradas ? "DO EXTERIOR" : "PARA O EXTERIOR", exterior, 22, "", false);
+    ImprimirQuebrando(k.Branco, "TOTAIS", geral, 22, "", false);
+    const bool separados = entradas && ImpMovimento() == 1;
+    const bool semOutro = !separados && outro->IsEmpty() && (entradas || ImpMovimento() == 2);
+    if (separados || semOutro || !entradas || FPerfilICMS2.FecharEntradasAntesDasSaidas) RepPrintSection(21);
+    if (semOutro) {
+        RepParam("pTexto", entradas ? "Saídas Sem Movimento" : "Entradas Sem Movimento");
+        RepPrintSection(13);
+        RepPrintSection(21);
+    }
+    FTipoCabecalho = 0;
+}
+
+void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo, bool comSeq) {
+    RepParam("pTipoResumo", titulo);
+    if (comSeq) RepParam("pSeq", "");
+    RepParam("pTexto", "");
+    RepParam("pAuxiliar", "COLUNA AUXILIAR");
+    RepParam("pValor", "SOMAS");
+    FTipoCabecalho = 0;
+    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 12, 1, 11, 1}))
+        Rep()->SetCSLIsPageEnd(true);
+    std::vector<const char*> etiquetas = {"pTexto", "pAuxiliar", "pValor"};
+    if (comSeq) etiquetas.insert(etiquetas.begin(), "pSeq");
+    if (ModeloImpressao() == 1)
+        for (const char* e : etiquetas) Rep()->LabelByName(e)->Font.Bold = true;
+    RepPrintSection(10);
+    RepPrintSection(11);
+    RepPrintSection(12);
+    FTipoCabecalho = 8;
+    for (const char* e : etiquetas) Rep()->LabelByName(e)->Font.Bold = false;
+}
+
+void TnLivroApuracaoICMS2::ImprimirRecolherFixo(TnClientDataSet* cds, TField* fCodigo, TField* fData,
+                                                        TField* fValor,
+                                                        const std::function<std::string(TField*)>& codigo,
+                                                        bool limparValor) {
+    FTipoCabecalho = 7;
+    if (cds->IsEmpty()) {
+        RepPrintSection(21);
+    } else if (Rep()->DelphiCanPrintSection(std::vector<int>{19, 1, 20, 1})) {
+        RepPrintSection(19);
+    } else {
+        // The column header then comes with the next page.
+        RepPrintSection(21);
+        Rep()->SetCSLIsPageEnd(true);
+    }
+    for (cds->First(); !cds->Eof(); cds->Next()) {
+        RepParam("pNumero", codigo(fCodigo));
+        RepParam("pData", fData->AsString());
+        RepParam("pValorInf", Valor(fValor->AsFloat()));
+        if (limparValor) RepParam("pValor", "");
+        RepParam("pOrigem", "");
+        RepPrintSection(20);
+    }
+    FTipoCabecalho = 0;
 }
 
 // ---- the quadros of the states: their lines wrap ----

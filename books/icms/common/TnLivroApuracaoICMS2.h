@@ -6,6 +6,7 @@
 // and the tax-substitution and DIFAL/FCP quadros. The numbering, terms, two
 // passes and the quadros of the states are the first generation's; a state's
 // book gives its provider, its checks and its manual operations.
+#include <functional>
 #include <string>
 
 #include "TnLivroApuracaoICMS.h"
@@ -30,6 +31,13 @@ public:
     std::vector<TCampo> Campos() override {
         return {{"CodigoCFOP", &CodigoCFOP}, {"DescrCFOP", &DescrCFOP}, {"ContaCtbLivro", &ContaCtbLivro}};
     }
+};
+
+// The codes of the lines of the fixed block of subtotals.
+struct TnCodigosBlocoFixo {
+    std::string Branco;  // the "SUB TOTAIS" and "TOTAIS" lines
+    std::string Entradas[3];
+    std::string Saidas[3];
 };
 
 // What a state's second-generation book sets.
@@ -61,6 +69,15 @@ struct TnPerfilICMS2 {
     bool ReservaNasLinhas = true;
     // ... the style in every print model, not only the graphic one.
     bool EstiloEmTodosModelos = false;
+    // The movement cursors are cut to the whole months of the period (false:
+    // to the period's own dates).
+    bool FiltroEmMesesInteiros = true;
+    // Rows of one CFOP and operation code in a period are added up (false:
+    // the last one stands).
+    bool SomarLinhasDoCFOP = false;
+    // The entries' fixed block closes with its band also when the exits
+    // follow on the same page.
+    bool FecharEntradasAntesDasSaidas = true;
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
@@ -130,7 +147,22 @@ protected:
     // the line just printed, indented by the given text.
     void ListarOutrasOperacoes(TnClientDataSet* cur, double de, double ate, const std::string& recuo);
 
+    // ---- the fixed block of subtotals (FTipoCabecalho: 1 the block, 7 the ICMS to pay) ----
+    // The column header of FTipoCabecalho under a new page's header.
+    void ImprimirCabecalhoFixo();
+    // The entries or the exits with the block of subtotals after them.
+    void ImprimirMovimentoFixo(bool entradas);
+    // The title block of a quadro (pSeq too when the book numbers its lines).
+    void ImprimirTituloApuracaoFixo(const std::string& titulo, bool comSeq);
+    // The ICMS to pay of a table: band 19 once, then band 20 by row.
+    void ImprimirRecolherFixo(TnClientDataSet* cds, TField* fCodigo, TField* fData, TField* fValor,
+                              const std::function<std::string(TField*)>& codigo, bool limparValor);
+
     TnPerfilICMS2 FPerfilICMS2;
+    TnCodigosBlocoFixo FCodigosBloco;
+    // Set by the entries and the exits of the fixed block (empty: left as it stands).
+    std::string FTituloRegistro;
+    int FTipoCabecalho = 0;
 
 private:
     // The movement rows of one listing with their group totals.

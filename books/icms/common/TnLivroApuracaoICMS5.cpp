@@ -136,7 +136,7 @@ void TnLivroApuracaoICMS5::ImprimirPeriodo() {
         return;
     }
     GetDMs();
-    ImprimirEntradasSaidas5();
+    ImprimirMovimento();
     ImprimirApuracaoEstado();
     FVerificarNumeracao = true;
     VerifNumeracaoLivro();

@@ -69,6 +69,9 @@ protected:
     // Fetches the datasets of the period once the providers ran (default:
     // the entries and exits of the profile's names).
     virtual void GetDMs();
+    // The entries and exits of the period (default: the CFOP blocks of the
+    // provider's datasets, or the page without movement).
+    virtual void ImprimirMovimento() { ImprimirEntradasSaidas5(); }
     // The state's quadros, between the CFOP blocks and the tax substitution.
     virtual void ImprimirApuracaoEstado() {}
     // A CFOP row that is neither printed nor summed; the look-ahead of a

@@ -11,6 +11,7 @@
 
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
+#include "TnLivroApuracaoICMS5BA.h"
 
 using nrwteste::TBancoTemporario;
 using nrwteste::THostTeste;
@@ -53,6 +54,9 @@ struct Livro {
     std::function<void(TBancoTemporario&, int estab)> NovoEstab = {};
     // The book's own parameters of every run.
     nrwteste::TParams Params = {};
+    // The book prints in the form of the BA book: its own page without
+    // movement, the quadros titled by pEstado.
+    bool formaBA = false;
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -161,6 +165,34 @@ PeriodoNE(const std::string& uf) {
             for (const auto& c : *lista)
                 b.Sql(sql, {estab, periodo, lista == &entradas ? "E" : "S", ++ordem, c.codigo, c.contabil, c.imposto});
     };
+}
+
+// MS: the totals by CFOP of the run (valor contábil 560, imposto 562), on
+// the period's 15th day.
+void PeriodoMS(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    const std::string dia = periodo.substr(0, 8) + "15";
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista)
+            for (const auto& [codigo, valor] : {std::pair<int, double>{560, c.contabil}, {562, c.imposto}})
+                b.Sql("INSERT INTO TOTALCFOP (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, DATAFINAL, CODIGOCFOP, TIPOIMPOSTO, "
+                      "CODIGOOPERACAOFIS, VALORTOTAL) VALUES (1, :s, :d, :d, :c, 1, :o, :v)",
+                      {estab, dia, std::stoi(c.codigo), codigo, valor});
+}
+
+// RO: the provider's datasets by the origin of the first digit.
+void PeriodoRO(TBancoTemporario& b, int estab, const std::string& periodo, const std::vector<CFOP>& entradas,
+               const std::vector<CFOP>& saidas) {
+    static const char* const kOrigens[] = {"Estado", "OutEstado", "Exterior"};
+    int seq = 0;
+    for (const auto* lista : {&entradas, &saidas})
+        for (const auto& c : *lista) {
+            const int d = (c.codigo[0] - '0') % 4;
+            const std::string tabela = (lista == &entradas ? "Ent" : "Sai") + std::string(kOrigens[d >= 1 && d <= 3 ? d - 1 : 0]);
+            b.Sql("INSERT INTO DP_FISDPGERARICMSRO_MOVIMENTO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, CFOP, "
+                  "VALORCONTABIL, BASECALCULO, VALORIMPOSTO, ISENTAS, OUTRAS) VALUES (1, :s, :p, :t, :q, :c, :v, :v, :i, 0, 0)",
+                  {estab, periodo, tabela, ++seq, c.codigo, c.contabil, c.imposto});
+        }
 }
 
 class LivroICMS5 : public ::testing::TestWithParam<Livro> {
@@ -282,7 +314,7 @@ TEST_P(LivroICMS5, TextModelPrintsTheCfopBlockOnItsOwnBands) {
 }
 
 TEST_P(LivroICMS5, PeriodWithoutMovementByPrintingMode) {
-    if (!GetParam().formasDoFrame) GTEST_SKIP() << "the second generation's page";
+    if (!GetParam().formasDoFrame || GetParam().formaBA) GTEST_SKIP() << "the second generation's page";
     Periodo(1, "2025-01-01", "2025-01-31", {}, {});
     for (const auto& [modo, titulos] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {"0", {"E N T R A D A S / S A Í D A S"}}, {"1", {"E N T R A D A S", "S A Í D A S"}}}) {
@@ -423,13 +455,16 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
                      "DESCR, VALOR) VALUES (1, 1, '2025-01-01', :o, 1, 1, 'Cabeçalho', 0), "
                      "(1, 1, '2025-01-01', :o, 2, 0, 'DIFAL a recolher', 7), (1, 1, '2025-01-01', :o, 3, 0, 'FCP', 1)",
                      {outro});
-    auto r = Rodar({{"pDataFinal", "31/01/2025"}});
+    const bool ba = GetParam().formaBA;
+    nrwteste::TParams params = {{"pDataFinal", "31/01/2025"}};
+    if (ba) params.push_back({"pEstado", uf});
+    auto r = Rodar(params);
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     std::vector<std::string> quadros;
     bool em = false;
     for (const auto* b : r.Bandas()) {
         const std::string t = b->Var("pTipoResumo");
-        if (b->banda == 10 && t.rfind("I C M S", 0) == 0) {
+        if (b->banda == 10 && t.rfind(ba ? "ICMS - " : "I C M S", 0) == 0) {
             em = true;
             quadros.push_back(t);
         } else if (em && b->banda == 11) {
@@ -438,10 +473,11 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
     }
     const std::string nomeOutro = outro == "BA" ? "Bahia" : "Pará";
     EXPECT_EQ(quadros, (std::vector<std::string>{
-                           "I C M S  -  S U B S T I T U I Ç Ã O   T R I B U T Á R I A   N O   E S T A D O",
+                           ba ? "ICMS - SUBSTITUIÇÃO TRIBUTÁRIA NO ESTADO"
+                              : "I C M S  -  S U B S T I T U I Ç Ã O   T R I B U T Á R I A   N O   E S T A D O",
                            "01 - ST retido=12,50",
                            // A state of the DIFAL/FCP list only; its header row neither prints nor counts.
-                           "I C M S  -   D I F A L / F C P   O U T R O S   E S T A D O S  -  " + nomeOutro,
+                           (ba ? "ICMS - DIFAL/FCP OUTROS ESTADOS  -  " : "I C M S  -   D I F A L / F C P   O U T R O S   E S T A D O S  -  ") + nomeOutro,
                            "01 - DIFAL a recolher=7,00",
                            "02 - FCP=1,00",
                        }));
@@ -471,5 +507,39 @@ INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
                                            Livro{.plugin = "frIcmsLedgerRN", .uf = "RN", .Periodo = PeriodoNE("RN"),
                                                  .LinhasDoFrame = false, .formasDoFrame = false},
                                            Livro{.plugin = "frIcmsLedgerCE", .uf = "CE", .Periodo = PeriodoNE("CE"),
-                                                 .LinhasDoFrame = false, .formasDoFrame = false}),
+                                                 .LinhasDoFrame = false, .formasDoFrame = false},
+                                           Livro{.plugin = "frIcmsLedgerMS", .uf = "MS", .Periodo = PeriodoMS,
+                                                 .LinhasDoFrame = false,
+                                                 .OrdemDatas = "A data inicial deve ser inferior a data final.",
+                                                 .avisoAntesDoPrimeiro = false, .formaBA = true},
+                                           Livro{.plugin = "frIcmsLedgerRO", .uf = "RO", .Periodo = PeriodoRO,
+                                                 .LinhasDoFrame = false,
+                                                 .OrdemDatas = "A data inicial deve ser inferior a data final.",
+                                                 .avisoAntesDoPrimeiro = false, .formaBA = true}),
                          [](const auto& info) { return info.param.plugin; });
+
+// The CFOP register and the movement of the totals by CFOP speak each
+// connection's own length function and cast.
+TEST(SQLDaConexao, LengthFunctionAndCastByConnectionKind) {
+    struct Caso {
+        int tipo;
+        std::string funcao, condicao, codigo;
+    };
+    for (const Caso& c : {Caso{1, "LENGTH", "(CODIGOCFOP) = 4 ", "T.CODIGOCFOP"},
+                          Caso{2, "STRLEN", "(CODIGOCFOP) = 4 ", "T.CODIGOCFOP"},
+                          Caso{3, "LENGTH", "(cast(CODIGOCFOP as varchar(10))) = 4 ", "cast(T.CODIGOCFOP as varchar(10))"},
+                          Caso{4, "STRLEN", "(CODIGOCFOP) = 4 ", "T.CODIGOCFOP"}}) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(TnLivroApuracaoICMS5BA::SQLCFOPDaConexao(c.tipo),
+                  "select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where " + c.funcao + c.condicao +
+                      "and CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB   = :pCodigoEstab order by CODIGOCFOP");
+        const std::string m = TnLivroApuracaoICMS5BA::SQLMovimentoDaConexao(c.tipo, "'1', '2', '3'");
+        for (const std::string& trecho : {"CAST(SUBSTR(" + c.codigo + ", 1, 4) as Integer) CODIGOCFOP",
+                                          " AND SUBSTR(" + c.codigo + ", 1, 1) IN ('1', '2', '3') ",
+                                          "group by DATAINICIAL, DATAFINAL, SUBSTR(" + c.codigo + ", 1, 4), "})
+            EXPECT_NE(m.find(trecho), std::string::npos) << trecho << "\n" << m;
+        if (c.tipo != 3) {
+            EXPECT_EQ(m.find("cast(T.CODIGOCFOP"), std::string::npos);
+        }
+    }
+}
