@@ -176,6 +176,7 @@ void TnClientDataSet::CreateDataSet() {
     if (!FIndexName.empty() && !FIndices.count(rtl::AnsiUpperCase(FIndexName))) FIndexName.clear();
     FIndice = IndiceAtual();
     FFiltro.reset();
+    FAceitos.clear();
     if (!FFilterText.empty()) FFiltro = TnFiltro::Compilar(FFilterText, *this);
     FSujo = true;
     First();
@@ -387,8 +388,16 @@ bool TnClientDataSet::Visivel(int row) const {
         if (CompararChave(*r, FRangeStart, FRangeStart.size()) < 0) return false;
         if (CompararChave(*r, FRangeEnd, FRangeEnd.size()) > 0) return false;
     }
-    if (FFiltered && FFiltro && !FFiltro->Avaliar(r->values)) return false;
+    if (FFiltered && FFiltro && !Aceito(row, *r)) return false;
     return true;
+}
+
+bool TnClientDataSet::Aceito(int row, const Row& r) const {
+    const auto i = static_cast<std::size_t>(row);
+    if (FAceitos.size() <= i) FAceitos.resize(FDados->rows.size());
+    auto& a = FAceitos[i];
+    if (a.first != r.serie) a = {r.serie, FFiltro->Avaliar(r.values)};
+    return a.second;
 }
 
 const std::vector<int>& TnClientDataSet::OrdemAtual() const {
@@ -728,6 +737,7 @@ void TnClientDataSet::SetFilter(const std::string& text) {
     if (!rtl::Trim(text).empty() && Active()) f = TnFiltro::Compilar(text, *this);
     FFilterText = text;
     FFiltro = std::move(f);
+    FAceitos.clear();
     FSujo = true;
     if (Active() && FFiltered) First();
 }
@@ -844,6 +854,7 @@ void TnClientDataSet::Post() {
         for (std::size_t i = 0; i < valores.size() && i < FBuffer.size(); ++i)
             if (valores[i].Type() != FBuffer[i].Type() || Variant::Compare(valores[i], FBuffer[i]) != 0) ++mudancas[i];
         valores = std::move(FBuffer);
+        FDados->rows[static_cast<std::size_t>(FEditRow)]->serie = Row::NovaSerie();
         FBuffer.clear();
         FState = TDataSetState::dsBrowse;
         int row = FEditRow;

@@ -281,6 +281,13 @@ private:
     struct Row {
         std::vector<rtl::Variant> values;
         std::int64_t ordem = 0;  // the order rows were added in (inserts fall between)
+        // These values, apart from any others: new with the row and with
+        // each change of it.
+        std::uint64_t serie = NovaSerie();
+        static std::uint64_t NovaSerie() {
+            static std::uint64_t n = 0;
+            return ++n;
+        }
     };
     struct Indice {
         std::string Name;
@@ -361,6 +368,10 @@ private:
 
     std::string FFilterText;
     std::unique_ptr<TnFiltro> FFiltro;
+    // The filter's answer for each row id, with the values it was for: a
+    // new range, order or period walks the rows without reading them again.
+    mutable std::vector<std::pair<std::uint64_t, bool>> FAceitos;
+    bool Aceito(int row, const Row& r) const;
     bool FFiltered = false;
 
     bool FRange = false;
