@@ -162,7 +162,9 @@ void TnClientDataSet::Abrir(const std::vector<TFieldDef>& defs) {
 }
 
 void TnClientDataSet::CreateDataSet() {
+    FAoUsar = nullptr;
     FFields.clear();
+    FCampoPorNome.clear();
     FDados = std::make_shared<TDados>();  // a new structure never shares rows
     FMapas.clear();
     FBuffer.clear();
@@ -174,12 +176,14 @@ void TnClientDataSet::CreateDataSet() {
     if (!FIndexName.empty() && !FIndices.count(rtl::AnsiUpperCase(FIndexName))) FIndexName.clear();
     FIndice = IndiceAtual();
     FFiltro.reset();
+    FAceitos.clear();
     if (!FFilterText.empty()) FFiltro = TnFiltro::Compilar(FFilterText, *this);
     FSujo = true;
     First();
 }
 
 void TnClientDataSet::Carregar(const std::vector<TFieldDef>& defs, std::vector<std::vector<Variant>> rows) {
+    FAoUsar = nullptr;
     // A refresh with the same columns keeps the field objects, so references
     // taken before it stay valid.
     bool same = Active() && defs.size() == FFields.size();
@@ -217,6 +221,7 @@ void TnClientDataSet::ClonarCursor(TnClientDataSet& origem) {
     FFieldDefs.Clear();
     for (const auto& f : origem.FFields) FFieldDefs.Add(f->FieldName(), f->DataType(), f->Size());
     FFields.clear();
+    FCampoPorNome.clear();
     for (int i = 0; i < FFieldDefs.Count(); ++i) FFields.push_back(std::make_unique<TField>(this, i, FFieldDefs.Items(i)));
     for (std::size_t i = 0; i < FFields.size(); ++i) {
         FFields[i]->SetDisplayLabel(origem.FFields[i]->DisplayLabel());
@@ -242,7 +247,8 @@ void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
     std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->ordem < b->ordem; });
     std::vector<std::vector<Variant>> valores;
     for (const Row* r : rows) valores.push_back(r->values);
-    FFields.clear();  // a copy never shares field objects
+    FFields.clear();
+    FCampoPorNome.clear();  // a copy never shares field objects
     FState = TDataSetState::dsInactive;
     Carregar(defs, std::move(valores));
     for (std::size_t i = 0; i < FFields.size(); ++i) {
@@ -252,6 +258,7 @@ void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
 }
 
 void TnClientDataSet::Close() {
+    FAoUsar = nullptr;
     FState = TDataSetState::dsInactive;
     FDados = std::make_shared<TDados>();
     FView.clear();
@@ -266,8 +273,10 @@ TField* TnClientDataSet::Fields(int i) const {
 }
 
 TField* TnClientDataSet::FindField(const std::string& name) const {
+    auto it = FCampoPorNome.find(name);
+    if (it != FCampoPorNome.end()) return it->second;
     for (const auto& f : FFields)
-        if (rtl::AnsiSameText(f->FieldName(), name)) return f.get();
+        if (rtl::AnsiSameText(f->FieldName(), name)) return FCampoPorNome[name] = f.get();
     return nullptr;
 }
 
@@ -277,7 +286,15 @@ TField* TnClientDataSet::FieldByName(const std::string& name) const {
     return f;
 }
 
+void TnClientDataSet::Usar() const {
+    if (!FAoUsar) return;
+    auto f = std::move(FAoUsar);
+    FAoUsar = nullptr;
+    f();
+}
+
 void TnClientDataSet::CheckActive() const {
+    Usar();
     if (!Active()) throw rtl::Exception(DescribeName() + ": a tabela não está aberta");
 }
 
@@ -371,8 +388,16 @@ bool TnClientDataSet::Visivel(int row) const {
         if (CompararChave(*r, FRangeStart, FRangeStart.size()) < 0) return false;
         if (CompararChave(*r, FRangeEnd, FRangeEnd.size()) > 0) return false;
     }
-    if (FFiltered && FFiltro && !FFiltro->Avaliar(r->values)) return false;
+    if (FFiltered && FFiltro && !Aceito(row, *r)) return false;
     return true;
+}
+
+bool TnClientDataSet::Aceito(int row, const Row& r) const {
+    const auto i = static_cast<std::size_t>(row);
+    if (FAceitos.size() <= i) FAceitos.resize(FDados->rows.size());
+    auto& a = FAceitos[i];
+    if (a.first != r.serie) a = {r.serie, FFiltro->Avaliar(r.values)};
+    return a.second;
 }
 
 const std::vector<int>& TnClientDataSet::OrdemAtual() const {
@@ -435,6 +460,7 @@ void TnClientDataSet::Reconstruir() const {
 }
 
 void TnClientDataSet::Sincronizar() const {
+    Usar();
     if (FVersaoVista != FDados->versao) {  // a clone changed the shared rows
         FVersaoVista = FDados->versao;
         FSujo = true;
@@ -711,6 +737,7 @@ void TnClientDataSet::SetFilter(const std::string& text) {
     if (!rtl::Trim(text).empty() && Active()) f = TnFiltro::Compilar(text, *this);
     FFilterText = text;
     FFiltro = std::move(f);
+    FAceitos.clear();
     FSujo = true;
     if (Active() && FFiltered) First();
 }
@@ -827,6 +854,7 @@ void TnClientDataSet::Post() {
         for (std::size_t i = 0; i < valores.size() && i < FBuffer.size(); ++i)
             if (valores[i].Type() != FBuffer[i].Type() || Variant::Compare(valores[i], FBuffer[i]) != 0) ++mudancas[i];
         valores = std::move(FBuffer);
+        FDados->rows[static_cast<std::size_t>(FEditRow)]->serie = Row::NovaSerie();
         FBuffer.clear();
         FState = TDataSetState::dsBrowse;
         int row = FEditRow;
@@ -985,6 +1013,7 @@ void TnClientDataSet::LoadFromFile(const std::string& file) {
         rows.push_back(std::move(row));
     }
     FFields.clear();
+    FCampoPorNome.clear();
     FState = TDataSetState::dsInactive;
     Carregar(defs, std::move(rows));
 }

@@ -4,10 +4,12 @@
 // master-detail links. Field names are matched without regard to case and may
 // contain dots. The same class serves the memory tables (TnClientDataSetMem).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "DateUtils.h"
@@ -161,6 +163,10 @@ public:
     TField* FindField(const std::string& name) const;
     // Replaces structure and rows at once (query results, copies).
     void Carregar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
+    // Rows made on first use: f runs once, before the table is next read,
+    // searched or changed (a provider's table nobody reads is never made).
+    // A new structure or load drops it.
+    void PreencherAoUsar(std::function<void()> f) { FAoUsar = std::move(f); }
     // Structure and rows of another table (the same columns and values).
     void CopiarDe(const TnClientDataSet& other);
     // A second cursor over the other table's rows: changes through either
@@ -275,6 +281,13 @@ private:
     struct Row {
         std::vector<rtl::Variant> values;
         std::int64_t ordem = 0;  // the order rows were added in (inserts fall between)
+        // These values, apart from any others: new with the row and with
+        // each change of it.
+        std::uint64_t serie = NovaSerie();
+        static std::uint64_t NovaSerie() {
+            static std::uint64_t n = 0;
+            return ++n;
+        }
     };
     struct Indice {
         std::string Name;
@@ -289,6 +302,7 @@ private:
     };
 
     void CheckActive() const;
+    void Usar() const;  // runs the rows to be made on first use
     void CheckBrowse();
     void Sincronizar() const;           // follows the master's current row
     void Reconstruir() const;           // the whole visible order anew
@@ -312,6 +326,10 @@ private:
 
     TFieldDefs FFieldDefs;
     std::vector<std::unique_ptr<TField>> FFields;
+    // The names looked up, as written, and their fields (reports look a
+    // field up by name on every row); emptied with the fields.
+    mutable std::unordered_map<std::string, TField*> FCampoPorNome;
+    mutable std::function<void()> FAoUsar;
     // The rows, by row id (deleted rows are empty); a cloned cursor shares them.
     struct TDados {
         std::vector<std::unique_ptr<Row>> rows;
@@ -350,6 +368,10 @@ private:
 
     std::string FFilterText;
     std::unique_ptr<TnFiltro> FFiltro;
+    // The filter's answer for each row id, with the values it was for: a
+    // new range, order or period walks the rows without reading them again.
+    mutable std::vector<std::pair<std::uint64_t, bool>> FAceitos;
+    bool Aceito(int row, const Row& r) const;
     bool FFiltered = false;
 
     bool FRange = false;

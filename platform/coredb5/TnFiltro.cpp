@@ -391,6 +391,17 @@ private:
 
 bool Verdade(const Variant& v) { return !v.IsNull() && v.AsBoolean(); }
 
+Variant AvaliarNo(const No& n, const std::vector<Variant>& row);
+
+// A field or a literal as it stands, anything else evaluated into tmp: the
+// comparisons of every row copy no text.
+const Variant& Valor(const No& n, const std::vector<Variant>& row, Variant& tmp) {
+    if (n.tipo == No::Tipo::Campo) return row[static_cast<std::size_t>(n.campo)];
+    if (n.tipo == No::Tipo::Literal) return n.valor;
+    tmp = AvaliarNo(n, row);
+    return tmp;
+}
+
 Variant AvaliarNo(const No& n, const std::vector<Variant>& row) {
     using T = No::Tipo;
     switch (n.tipo) {
@@ -403,9 +414,14 @@ Variant AvaliarNo(const No& n, const std::vector<Variant>& row) {
             Variant v = AvaliarNo(*n.filhos[0], row);
             return v.IsNull() ? v : Variant(-v.AsFloat());
         }
-        case T::EhNulo: return Variant(AvaliarNo(*n.filhos[0], row).IsNull() != n.negado);
+        case T::EhNulo: {
+            Variant ta;
+            return Variant(Valor(*n.filhos[0], row, ta).IsNull() != n.negado);
+        }
         case T::Comparar: {
-            Variant a = AvaliarNo(*n.filhos[0], row), b = AvaliarNo(*n.filhos[1], row);
+            Variant ta, tb;
+            const Variant& a = Valor(*n.filhos[0], row, ta);
+            const Variant& b = Valor(*n.filhos[1], row, tb);
             if (a.IsNull() || b.IsNull()) return Variant(false);
             int c = Variant::Compare(a, b);
             const std::string& o = n.op;
@@ -413,11 +429,12 @@ Variant AvaliarNo(const No& n, const std::vector<Variant>& row) {
             return Variant(r);
         }
         case T::Em: {
-            Variant a = AvaliarNo(*n.filhos[0], row);
+            Variant ta, tb;
+            const Variant& a = Valor(*n.filhos[0], row, ta);
             bool achou = false;
             if (!a.IsNull())
                 for (std::size_t i = 1; i < n.filhos.size() && !achou; ++i) {
-                    Variant b = AvaliarNo(*n.filhos[i], row);
+                    const Variant& b = Valor(*n.filhos[i], row, tb);
                     achou = !b.IsNull() && Variant::Compare(a, b) == 0;
                 }
             if (a.IsNull()) return Variant(false);

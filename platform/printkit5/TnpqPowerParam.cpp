@@ -62,8 +62,12 @@ void TnpqParamItem::SetAsDate(rtl::TDateTime v) { FValue = rtl::DateToStr(v); }
 TnpqPowerParam::~TnpqPowerParam() = default;
 
 TnpqParamItem* TnpqPowerParam::FindParam(const std::string& name) const {
+    auto e = FComoEscrito.find(name);
+    if (e != FComoEscrito.end()) return FItems[e->second].get();
     auto it = FIndex.find(rtl::AnsiUpperCase(name));
-    return it == FIndex.end() ? nullptr : FItems[it->second].get();
+    if (it == FIndex.end()) return nullptr;
+    FComoEscrito.emplace(name, it->second);
+    return FItems[it->second].get();
 }
 
 TnpqParamItem* TnpqPowerParam::Param(const std::string& name) {

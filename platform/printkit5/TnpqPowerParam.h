@@ -122,6 +122,9 @@ private:
     std::vector<std::unique_ptr<TnpqParamItem>> FItems;
     std::unordered_map<std::string, std::size_t> FIndex;  // upper-case name -> item
     std::unordered_map<std::string, std::unique_ptr<TnFraControle>> FControles;  // same keys
+    // Names as the reports write them -> item (a book sets its variables by
+    // name on every line); items are never removed.
+    mutable std::unordered_map<std::string, std::size_t> FComoEscrito;
 };
 
 // A query of the writer with its parameter list: the report object and the

@@ -157,7 +157,18 @@ void TnrwReport::IniciarPassada() {
     Registrar(it);
 }
 
+namespace {
+std::uint64_t g_impressao = 0, g_impressoes = 0;
+}  // namespace
+
+std::uint64_t TnrwReport::ImpressaoAtual() { return g_impressao; }
+
 void TnrwReport::Executar(const std::function<void()>& corpo) {
+    struct TImpressao {
+        std::uint64_t anterior = g_impressao;
+        TImpressao() { g_impressao = ++g_impressoes; }
+        ~TImpressao() { g_impressao = anterior; }
+    } impressao;
     R().FTrace.Clear();
     R().FMensagens.clear();
     R().FPassada = 0;

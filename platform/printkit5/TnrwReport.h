@@ -101,6 +101,10 @@ public:
     // Raises LayoutSetup and BeforeReport, then runs the body once, or twice
     // when a label's caption is "@PageCount" (the first pass not drawn).
     void Executar(const std::function<void()>& corpo);
+    // The print running: a number of its own for each print of the process,
+    // 0 outside one. A provider may answer a run identical to one it made in
+    // the same print from what it computed then.
+    static std::uint64_t ImpressaoAtual();
     bool IsDrawNormal() const { return R().FDrawNormal; }
     int Passada() const { return R().FPassada; }
     bool DuasPassadas() const { return R().FDuasPassadas; }

@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
+#include "TnrwReport.h"
 #include "nDMConexao.h"
 
 using rtl::Variant;
@@ -261,47 +263,135 @@ public:
 
     void Executar() override {
         LerParametros();
+        for (const auto& t : kTabelas) Preencher(t, {});
+        FAtual = Resultado();
+        if (!FAtual->temIPI) {
+            bool tem = false;
+            for (char origem : {'A', 'B'})
+                if (origem == 'A' ? FEntrada : FSaida) tem = tem || TemIPI(origem);
+            FAtual->temIPI = tem;
+        }
+        // The tables are made when first read: a book that reads only the
+        // totals never lists the documents.
+        for (std::size_t i = 0; i < std::size(kTabelas); ++i) {
+            FPendentes[i] = true;
+            Tabela(kTabelas[i])->PreencherAoUsar([this, i] { Entregar(i); });
+        }
+        FParams.SetValues("pResultTemIPI", *FAtual->temIPI ? "1" : "0");
+    }
+
+private:
+    bool FEntrada = false, FSaida = false, FEntradaRet = false, FSaidaRet = false;
+    bool FListarCompl = false, FListarISS = false, FListarPISCOFINS = false, FTotalEstado = false, FTotalCFOP = false;
+    bool FDadosPessoa = false;
+    std::vector<int> FImpostos;
+    long long FEmpresa = 0;
+    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
+    std::vector<Nutilinclusao::TIntervalo> FEstabs, FSituacoes;
+    // The CFOP register of the establishments: description, account, IPI flag.
+    using TCadastroCFOP = std::map<std::pair<long long, long long>, TLinha>;
+    // What a run computed that is small: a further run of the same print with
+    // the same parameters answers from it (the documents are listed anew).
+    struct TResultado {
+        std::optional<bool> temIPI;
+        std::optional<TCadastroCFOP> cfop;
+        // The tax rows of the entries and exits added up by day,
+        // establishment, CFOP, tax type, state and contributor kind.
+        std::optional<std::vector<TLinha>> resumo;
+    };
+    std::shared_ptr<TResultado> FAtual;
+    // The tables of the last run not made yet.
+    std::array<bool, std::size(kTabelas)> FPendentes{};
+
+    // Outside a print every run reads anew.
+    std::shared_ptr<TResultado> Resultado() const {
+        struct TCache {
+            std::uint64_t impressao = 0;
+            std::map<std::string, std::shared_ptr<TResultado>> resultados;
+        };
+        static TCache cache;
+        const std::uint64_t impressao = TnrwReport::ImpressaoAtual();
+        if (impressao == 0) return std::make_shared<TResultado>();
+        if (cache.impressao != impressao) {
+            cache.resultados.clear();
+            cache.impressao = impressao;
+        }
+        std::string chave;
+        for (const char* p : kParametros)
+            if (std::string(p) != "pResultTemIPI") chave += std::string(p) + "=" + FParams.GetValues(p) + '\n';
+        if (cache.resultados.size() >= 64 && !cache.resultados.count(chave)) cache.resultados.clear();
+        auto& r = cache.resultados[chave];
+        if (!r) r = std::make_shared<TResultado>();
+        return r;
+    }
+
+    // The documents' rows are only the tax rows of the entries and exits, the
+    // rows the summary adds up.
+    bool SoLinhasDeImposto() const { return !FListarCompl && !(FListarISS && (FEntradaRet || FSaidaRet)); }
+
+    void Entregar(std::size_t i) {
+        if (!FPendentes[i]) return;
+        switch (i) {
+            case 2:
+                if (SoLinhasDeImposto()) Preencher(kTabelas[i], TabelaCFOP(Resumo()));
+                else MontarDocumentos();
+                break;
+            case 5: Preencher(kTabelas[i], FListarPISCOFINS ? TabelaPISCOFINS() : std::vector<TLinha>{}); break;
+            case 6: Preencher(kTabelas[i], FTotalEstado ? Totais(Resumo(), false) : std::vector<TLinha>{}); break;
+            case 7: Preencher(kTabelas[i], FTotalCFOP ? Totais(Resumo(), true) : std::vector<TLinha>{}); break;
+            default: MontarDocumentos();
+        }
+    }
+
+    // The documents and the tables that follow from them.
+    void MontarDocumentos() {
         std::vector<TLinha> docs;
-        FTemIPI = false;
         for (char origem : {'A', 'B'}) {
             if (!(origem == 'A' ? FEntrada : FSaida)) continue;
             if (!FImpostos.empty()) Acrescentar(docs, LinhasImposto(origem));
             if (FListarCompl) Acrescentar(docs, LinhasComplemento(origem));
-            FTemIPI = FTemIPI || TemIPI(origem);
         }
         if (FListarISS && FEntradaRet) Acrescentar(docs, LinhasRetidasEntrada());
         if (FListarISS && FSaidaRet) Acrescentar(docs, LinhasRetidasSaida());
 
-        CarregarCFOP();
         // A document's rows together, its tax rows before its complements.
         std::stable_sort(docs.begin(), docs.end(),
                          TMenor{{cOrigem, cCodigoEstab, cDataLctoFis, cChaveLcto, cSEQ, cCodigoCFOP, cTipoImposto,
                                  cAliqImposto, cCodigoOperacaoFis}});
         CompletarDocumentos(docs);
 
-        std::vector<TLinha> seq;
-        for (const auto& d : docs) seq.push_back({d[cSEQ], d[cOrigem], d[cCodigoEstab], d[cChaveLcto]});
-        Preencher(kTabelas[0], docs);
-        Preencher(kTabelas[1], seq);
-        Preencher(kTabelas[2], TabelaCFOP(docs));
-        Preencher(kTabelas[3], TabelaOperacoes(docs));
-        Preencher(kTabelas[4], TabelaEstados(docs));
-        Preencher(kTabelas[5], FListarPISCOFINS ? TabelaPISCOFINS() : std::vector<TLinha>{});
-        Preencher(kTabelas[6], FTotalEstado ? Totais(docs, false) : std::vector<TLinha>{});
-        Preencher(kTabelas[7], FTotalCFOP ? Totais(docs, true) : std::vector<TLinha>{});
-        FParams.SetValues("pResultTemIPI", FTemIPI ? "1" : "0");
+        for (int i : {1, 2, 3, 4}) {
+            if (!FPendentes[i]) continue;
+            switch (i) {
+                case 1: {
+                    std::vector<TLinha> seq;
+                    seq.reserve(docs.size());
+                    for (const auto& d : docs) seq.push_back({d[cSEQ], d[cOrigem], d[cCodigoEstab], d[cChaveLcto]});
+                    Preencher(kTabelas[i], std::move(seq));
+                    break;
+                }
+                case 2: Preencher(kTabelas[i], TabelaCFOP(docs)); break;
+                case 3: Preencher(kTabelas[i], TabelaOperacoes(docs)); break;
+                case 4: Preencher(kTabelas[i], TabelaEstados(docs)); break;
+            }
+        }
+        if (FPendentes[0]) Preencher(kTabelas[0], std::move(docs));
     }
 
-private:
-    bool FEntrada = false, FSaida = false, FEntradaRet = false, FSaidaRet = false;
-    bool FListarCompl = false, FListarISS = false, FListarPISCOFINS = false, FTotalEstado = false, FTotalCFOP = false;
-    bool FDadosPessoa = false, FTemIPI = false;
-    std::vector<int> FImpostos;
-    long long FEmpresa = 0;
-    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
-    std::vector<Nutilinclusao::TIntervalo> FEstabs, FSituacoes;
-    // The CFOP register of the establishments: description, account, IPI flag.
-    std::map<std::pair<long long, long long>, TLinha> FCFOP;
+    const std::vector<TLinha>& Resumo() {
+        if (!FAtual->resumo) {
+            std::vector<TLinha> r;
+            for (char origem : {'A', 'B'})
+                if ((origem == 'A' ? FEntrada : FSaida) && !FImpostos.empty()) Acrescentar(r, ResumoImposto(origem));
+            const TCadastroCFOP& cadastro = CFOPs();
+            for (auto& d : r) {
+                auto f = cadastro.find({d[cCodigoEstab].AsInteger(), d[cCodigoCFOP].AsInteger()});
+                if (f != cadastro.end()) d[cContaCtbLivro] = f->second[3];
+            }
+            FAtual->resumo = std::move(r);
+        }
+        return *FAtual->resumo;
+    }
 
     bool Opcao(const char* nome) const {
         std::string t = rtl::Trim(FParams.GetValues(nome));
@@ -381,10 +471,10 @@ private:
 
     // The rows of the query in the documents' columns, matched by name,
     // taken as the connection reads them.
-    static std::vector<TLinha> Documentos(const std::string& sql, const TCondicao& c) {
+    static std::vector<TLinha> Documentos(const std::string& sql, const TCondicao& c, const std::string& fim = "") {
         std::vector<TFieldDef> defs;
         std::vector<TLinha> rows;
-        ConexaoPadrao().ConsultarLinhas(sql + c.Sql(), c.Valores(), defs, rows);
+        ConexaoPadrao().ConsultarLinhas(sql + c.Sql() + fim, c.Valores(), defs, rows);
         std::vector<int> origem;
         for (const auto& k : kDocumentos) {
             int i = -1;
@@ -422,6 +512,24 @@ private:
                             DadosPessoa() + "from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") +
                             " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
                         c);
+    }
+
+    // The tax rows added up in the database by the keys of both totals.
+    std::vector<TLinha> ResumoImposto(char origem) {
+        const std::string es = Es(origem);
+        TCondicao c = Condicao("C", "L");
+        c.Adicionar("C.TIPOIMPOSTO in (" + ListaImpostos() + ")");
+        return Documentos(std::string("select '") + origem +
+                              "' as Origem, C.CODIGOESTAB as CodigoEstab, C.DATALCTOFIS as DataLctoFis, "
+                              "C.CODIGOCFOP as CodigoCFOP, C.TIPOIMPOSTO as TipoImposto, L.SIGLAESTADOORIGEM as "
+                              "SiglaEstado, L.CONTRIBUINTE as Contribuinte, sum(C.VALORCONTABILIMPOSTO) as "
+                              "ValorContabilCFOP, sum(C.BASECALCULOIMPOSTO) as BaseImposto, sum(C.VALORIMPOSTO) as "
+                              "ValorImposto, sum(C.ISENTASIMPOSTO) as IsentasImposto, sum(C.OUTRASIMPOSTO) as "
+                              "OutrasImposto, sum(C.VALOREXVALORADICIONAL) as VALOREXVALORADICIONAL from LCTOFIS" +
+                              es + "CFOP C" + JuntarCabecalho(es, "C"),
+                          c,
+                          " group by C.CODIGOESTAB, C.DATALCTOFIS, C.CODIGOCFOP, C.TIPOIMPOSTO, L.SIGLAESTADOORIGEM, "
+                          "L.CONTRIBUINTE");
     }
 
     // Complements: their base, rate and value under their operation code.
@@ -483,7 +591,12 @@ private:
         return !ds->IsEmpty();
     }
 
-    void CarregarCFOP() {
+    const TCadastroCFOP& CFOPs() {
+        if (!FAtual->cfop) FAtual->cfop = CarregarCFOP();
+        return *FAtual->cfop;
+    }
+
+    TCadastroCFOP CarregarCFOP() const {
         TCondicao c;
         c.Adicionar("CODIGOEMPRESA = :pCodigoEmpresa", {static_cast<long long>(FEmpresa)});
         c.Lista("CODIGOESTAB", FEstabs);
@@ -491,8 +604,9 @@ private:
                             "CONTACTBLIVRO as ContaCtbLivro, APURAIPI as ApuraIPI from CFOP" +
                                 c.Sql(),
                             c.Valores());
-        FCFOP.clear();
-        for (auto& l : Linhas(*ds, kCFOP)) FCFOP[{l[0].AsInteger(), l[1].AsInteger()}] = l;
+        TCadastroCFOP out;
+        for (auto& l : Linhas(*ds, kCFOP)) out[{l[0].AsInteger(), l[1].AsInteger()}] = l;
+        return out;
     }
 
     // Numbers the rows, gives each its document's accounting value for the
@@ -516,7 +630,8 @@ private:
         return {d[cOrigem].AsString(), inteiro(d[cChaveLcto]), inteiro(d[cCodigoCFOP]), inteiro(d[cTipoImposto])};
     }
 
-    void CompletarDocumentos(std::vector<TLinha>& docs) const {
+    void CompletarDocumentos(std::vector<TLinha>& docs) {
+        const TCadastroCFOP& cadastro = CFOPs();
         std::unordered_map<TChaveContabil, double, THashContabil> contabil;
         for (const auto& d : docs)
             if (d[cSEQ].AsInteger() == 0) contabil[ChaveContabil(d)] += d[cValorContabilCFOP].AsFloat();
@@ -525,20 +640,20 @@ private:
             const bool complemento = d[cSEQ].AsInteger() == 1;
             d[cValorContabil] = complemento ? Variant(0.0) : Variant(rtl::RoundTo(contabil[ChaveContabil(d)], 2));
             d[cSEQ] = ++n;
-            auto f = FCFOP.find({d[cCodigoEstab].AsInteger(), d[cCodigoCFOP].AsInteger()});
-            if (f != FCFOP.end()) d[cContaCtbLivro] = f->second[3];
+            auto f = cadastro.find({d[cCodigoEstab].AsInteger(), d[cCodigoCFOP].AsInteger()});
+            if (f != cadastro.end()) d[cContaCtbLivro] = f->second[3];
             if (!FDadosPessoa)
                 for (int col : {cNomePessoa, cTipoInscr, cInscrFederal, cInscrEstad, cSiglaEstadoPessoa, cCodigoMunicPessoa})
                     d[col] = Variant();
         }
     }
 
-    std::vector<TLinha> TabelaCFOP(const std::vector<TLinha>& docs) const {
+    std::vector<TLinha> TabelaCFOP(const std::vector<TLinha>& docs) {
         std::set<std::pair<long long, long long>> usados;
         for (const auto& d : docs)
             if (!d[cCodigoCFOP].IsNull()) usados.insert({d[cCodigoEstab].AsInteger(), d[cCodigoCFOP].AsInteger()});
         std::vector<TLinha> out;
-        for (const auto& [chave, linha] : FCFOP)
+        for (const auto& [chave, linha] : CFOPs())
             if (usados.count(chave)) out.push_back(linha);
         return out;
     }
@@ -570,7 +685,8 @@ private:
         return out;
     }
 
-    std::vector<TLinha> TabelaPISCOFINS() const {
+    std::vector<TLinha> TabelaPISCOFINS() {
+        const TCadastroCFOP& cadastro = CFOPs();
         std::vector<TLinha> out;
         for (char origem : {'A', 'B'}) {
             if (!(origem == 'A' ? FEntrada : FSaida)) continue;
@@ -592,8 +708,8 @@ private:
                     c.Sql() + " order by L.CODIGOESTAB, L.DATALCTOFIS, L.CHAVELCTOFIS" + es + ", Q.SEQ",
                 c.Valores());
             for (auto& l : Linhas(*ds, kPISCOFINS)) {
-                auto f = FCFOP.find({l[1].AsInteger(), l[13].AsInteger()});
-                if (f != FCFOP.end()) l[25] = f->second[3];
+                auto f = cadastro.find({l[1].AsInteger(), l[13].AsInteger()});
+                if (f != cadastro.end()) l[25] = f->second[3];
                 if (!FDadosPessoa)
                     for (std::size_t i = 26; i < l.size(); ++i) l[i] = Variant();
                 out.push_back(std::move(l));
@@ -676,6 +792,8 @@ private:
     // left from the reports; the field objects stay when the structure does.
     void Preencher(const TTabela& t, std::vector<TLinha> linhas) {
         TnClientDataSet* ds = Tabela(t);
+        ds->PreencherAoUsar(nullptr);
+        FPendentes[static_cast<std::size_t>(&t - kTabelas)] = false;
         std::vector<TFieldDef> defs;
         for (const auto& c : *t.Campos) defs.push_back({c.Nome, c.Tipo, c.Tamanho});
         if (ds->Active()) {

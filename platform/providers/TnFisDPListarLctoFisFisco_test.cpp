@@ -13,6 +13,8 @@
 #include "SysUtils.h"
 #include "nDMConexao.h"
 #include "TnDMPowerParam.h"
+#include "TnrwDefinicao.h"
+#include "TnrwReport.h"
 #include "testing/BancoTemporario.h"
 #include "testing/CaminhoTemporario.h"
 
@@ -336,6 +338,40 @@ TEST_F(ListarLctoFisFisco, EveryRunGivesFreshRowsInTheSameFields) {
     EXPECT_EQ(Linhas().front(), "A10/1/18");
     EXPECT_FALSE(T("cdsCFOP")->IsEmpty());
     EXPECT_FALSE(T("cdsTotalCFOP")->IsEmpty());
+}
+
+// Within one print an identical run, of any instance, answers its IPI test and
+// totals from the first; its documents, and any run of the next print or
+// outside a print, are read anew.
+TEST_F(ListarLctoFisFisco, APrintKeepsTheTotalsOfItsIdenticalRuns) {
+    const TParams p = {{"pSaida", "1"}, {"pListarICMS", "1"}, {"pTotalCFOP", "1"}, {"pCodigoEstab", "1"}};
+    auto soma = [&](const char* tabela) {
+        double s = 0;
+        TnClientDataSet* t = T(tabela);
+        for (t->First(); !t->Eof(); t->Next()) s += t->FieldByName("ValorImposto")->AsFloat();
+        return s;
+    };
+    std::vector<double> totais, documentos;
+    auto ler = [&] {
+        Rodar(p);
+        totais.push_back(soma("cdsTotalCFOP"));
+        documentos.push_back(soma("nClientDataSet"));
+    };
+    auto imprimir = [&] {
+        TnrwReport rep(TnrwDefinicao::Ler(R"({"report": "frTeste", "bands": []})", "frTeste.report.json"));
+        rep.Executar([&] {
+            ler();
+            ConexaoPadrao().Executar("update LCTOFISSAICFOP set VALORIMPOSTO = VALORIMPOSTO + 1 where TIPOIMPOSTO = 1", {});
+            dp = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");  // the next pass's own
+            ler();
+        });
+    };
+    imprimir();
+    EXPECT_EQ(totais, (std::vector<double>{136, 136}));
+    EXPECT_EQ(documentos, (std::vector<double>{136, 139}));
+    imprimir();
+    ler();
+    EXPECT_EQ(totais, (std::vector<double>{136, 136, 139, 139, 142}));
 }
 
 TEST_F(ListarLctoFisFisco, BadParametersStopTheRun) {

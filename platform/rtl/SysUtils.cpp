@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "Exception.h"
@@ -659,9 +660,28 @@ std::string ApplySection(const TFmtSection& sec, const TDecimal& d, bool minus) 
 
 }  // namespace
 
+// A mask's sections read once: the reports format every amount of a book
+// through a few masks.
+struct TMascara {
+    std::vector<std::string> textos;
+    std::vector<TFmtSection> secoes;
+};
+
+const TMascara& Mascara(const std::string& mask) {
+    static thread_local std::unordered_map<std::string, TMascara> lidas;
+    auto it = lidas.find(mask);
+    if (it != lidas.end()) return it->second;
+    if (lidas.size() > 256) lidas.clear();
+    TMascara m;
+    m.textos = SplitSections(mask);
+    for (const auto& t : m.textos) m.secoes.push_back(t.empty() ? TFmtSection{} : ParseSection(t));
+    return lidas.emplace(mask, std::move(m)).first->second;
+}
+
 std::string FormatFloat(const std::string& mask, double v) {
     if (!std::isfinite(v)) return FloatToStr(v);
-    const std::vector<std::string> secs = SplitSections(mask);
+    const TMascara& m = Mascara(mask);
+    const std::vector<std::string>& secs = m.textos;
     std::size_t idx = 0;
     bool minus = false;
     if (v < 0) {
@@ -669,19 +689,19 @@ std::string FormatFloat(const std::string& mask, double v) {
         else minus = true;
     }
     if (secs[idx].empty()) return FloatToStr(v);
-    TFmtSection sec = ParseSection(secs[idx]);
-    TDecimal d = RoundFor(sec, v);
+    const TFmtSection* sec = &m.secoes[idx];
+    TDecimal d = RoundFor(*sec, v);
     if (d.zero()) {
         // A value that rounds to zero is zero: no sign, and the zero section if there is one.
         minus = false;
         idx = secs.size() >= 3 && !secs[2].empty() ? 2 : 0;
         if (secs[idx].empty()) return FloatToStr(0);
-        sec = ParseSection(secs[idx]);
-    } else if (!sec.scientific && d.exp > 18) {
+        sec = &m.secoes[idx];
+    } else if (!sec->scientific && d.exp > 18) {
         // Beyond 18 integer digits the run-time gives up on the mask.
         return FloatToStr(v);
     }
-    return ApplySection(sec, d, minus);
+    return ApplySection(*sec, d, minus);
 }
 
 std::string BoolToStr(bool v, bool useBoolStrs) {
