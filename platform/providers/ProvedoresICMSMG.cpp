@@ -1,21 +1,60 @@
 // Stand-in of the host's MG assessment provider (TnFisDPGerarICMSMG), for the
 // company, establishment and the month that starts at pDataInicial: the MG
 // assessment with its title rows (cdsApuracao, ValorTotal null on a title)
-// and the ICMS to pay that the MG assessment posted (cdsICMSRecolher).
+// and the ICMS to pay that the MG assessment posted, with its assessed
+// period (cdsICMSRecolher); for the MG statement also the entries and exits
+// by operation code and the information quadros.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Nutilform.h"
 #include "TnProvedorApuracao.h"
 
 namespace {
 
+using provedores::TnTabela;
+
+const char* const kMes = "CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f";
+
+std::string Operacoes(char lado, bool semAprov) {
+    return std::string("select CODIGOOPERACAOFIS as CodigoOperacaoFis, CODIGOOPERACAOFISTOTAL as CodigoOperacaoFisTotal, "
+                       "SEQ as Seq, DESCROPERACAOFIS as DescrOperacaoFis, VALORCONTABIL as ValorContabil, BASECALCULO as "
+                       "BaseCalculo, VALORIMPOSTO as ValorImposto, ") +
+           (semAprov ? "VALORIMPOSTOSEMAPROV as ValorImpostoSemAprov, " : "") +
+           "VALORISENTAS as ValorIsentas, VALORNAOTRIBUTADA as ValorNaoTributada, VALORPARCREDUZIDA as ValorParcReduzida, "
+           "VALORDIFERIDA as ValorDiferida, VALORSUSPENSA as ValorSuspensa, VALORSUBSTRIBUT as ValorSubsTribut, "
+           "VALOROUTRAS as ValorOutras from DP_FISDPGERARICMSMG_OPER where " +
+           kMes + " and LADO = '" + lado + "' order by SEQ";
+}
+
+TnTabela Informacoes(const std::string& componente) {
+    return {componente, "select TIPOREG as TipoReg, SEQ as Seq, DESCRICAO as Descricao, VALORTOTAL as ValorTotal from "
+                        "DP_FISDPGERARICMSMG_INFO where " +
+                            std::string(kMes) + " and DATASET = '" + componente + "' order by SEQ"};
+}
+
 const bool kRegistrado = [] {
     Nutilform::RegistrarClasse("TnFisDPGerarICMSMG", [](rtl::TComponent* o) -> rtl::TComponent* {
-        return new provedores::TnProvedorApuracao(
-            o, "TnFisDPGerarICMSMG",
-            {{"cdsApuracao",
-              "select CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALORTOTAL as ValorTotal "
-              "from DP_FISDPGERARICMSMG where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :i and DATAPERIODO <= :f "
-              "order by SEQ"},
-             {"cdsICMSRecolher", provedores::Debitos("FI-ICMSMGFIEF", "ValorDebito", "")}});
+        std::vector<TnTabela> t = {
+            {"cdsApuracao",
+             "select CODIGOOPERACAOFIS as CodigoOperacaoFis, DESCRICAO as Descricao, VALORTOTAL as ValorTotal "
+             "from DP_FISDPGERARICMSMG where " +
+                 std::string(kMes) + " order by SEQ"},
+            // A debit's period is the MG assessment's period it was posted in.
+            {"cdsICMSRecolher",
+             "select D.DATAVENCIMENTO as DataVencimento, D.CODIGOIMPOSTO as CodigoImposto, D.VALORDEBITO as ValorDebito, "
+             "P.DATAINICIAL as DataInicial, P.DATAFINAL as DataFinal from DEBITOESTADUAL D "
+             "left join PERIODOAPURADOFIS P on P.CODIGOEMPRESA = D.CODIGOEMPRESA and P.CODIGOESTAB = D.CODIGOESTAB and "
+             "P.TIPOIMPOSTO = 1 and D.DATALCTOCTR between P.DATAINICIAL and P.DATAFINAL "
+             "where D.CODIGOEMPRESA = :e and D.CODIGOESTAB = :s and D.DATALCTOCTR between :i and :f and "
+             "D.CHAVEORIGEM = 'FI-ICMSMGFIEF' order by D.DATAVENCIMENTO, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO"},
+            {"cdsEntrada", Operacoes('E', true)},
+            {"cdsSaida", Operacoes('S', false)}};
+        for (const char* c : {"cdsOutroCredDeb", "cdsSubTribut", "cdsObrigacoes", "cdsInfoCompl", "cdsInfoEconom",
+                              "cdsInfoSimplesNacional"})
+            t.push_back(Informacoes(c));
+        return new provedores::TnProvedorApuracao(o, "TnFisDPGerarICMSMG", std::move(t));
     });
     return true;
 }();

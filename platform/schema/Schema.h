@@ -45,6 +45,8 @@ void InserirDemoIcmsMG(TnConexaoSQLite& conexao);
 void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 // The DF statement's movement rows of the DF branch (part of InserirDemoIcms).
 void InserirDemoDeclaracaoDF(TnConexaoSQLite& conexao);
+// The MG statements' own rows of the MG branch (part of InserirDemoIcms).
+void InserirDemoDeclaracaoMG(TnConexaoSQLite& conexao);
 // The SP statement's own rows of the SP establishment (part of InserirDemoIcms).
 void InserirDemoDeclaracaoSP(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
