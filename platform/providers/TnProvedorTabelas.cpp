@@ -13,6 +13,8 @@ TnProvedorTabelas::TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl
         ds->SetName(t.Componente);
         for (const auto& c : t.Campos) ds->FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
         ds->CreateDataSet();
+        for (const auto& c : t.Campos)
+            if (!c.Rotulo.empty()) ds->FieldByName(c.Nome)->SetDisplayLabel(c.Rotulo);
     }
 }
 

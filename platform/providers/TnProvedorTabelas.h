@@ -38,14 +38,17 @@ struct TnParamProvedor {
 };
 
 struct TnCampoProvedor {
-    TnCampoProvedor(std::string nome, TFieldType tipo = TFieldType::ftString, int tamanho = 0, std::string coluna = "")
-        : Nome(std::move(nome)), Tipo(tipo), Tamanho(tamanho), Coluna(std::move(coluna)) {}
+    TnCampoProvedor(std::string nome, TFieldType tipo = TFieldType::ftString, int tamanho = 0, std::string coluna = "",
+                    std::string rotulo = "")
+        : Nome(std::move(nome)), Tipo(tipo), Tamanho(tamanho), Coluna(std::move(coluna)), Rotulo(std::move(rotulo)) {}
     std::string Nome;
     TFieldType Tipo = TFieldType::ftString;
     int Tamanho = 0;
     // The result table's column, when the field's name can't be one (a
     // dotted name); empty: the field's name.
     std::string Coluna;
+    // The field's display name; empty: its name.
+    std::string Rotulo;
 };
 
 struct TnTabelaProvedor {

@@ -245,6 +245,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsMS(c);
     InserirDemoIcmsRO(c);
     InserirDemoDeclaracaoMG(c);
+    InserirDemoDeclaracaoSPED(c);
 }
 
 }  // namespace Schema

@@ -1,0 +1,187 @@
+#include "frSpedStandardStatement.h"
+
+#include <memory>
+
+#include "AoSair.h"
+#include "DateUtils.h"
+#include "Nfissfuncoes_u.h"
+#include "SysUtils.h"
+#include "nDMConexao.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrSpedStandardStatement)
+
+namespace {
+
+struct TTipoBloco {
+    const char* Titulo;
+    const char* Componente;
+    int Colunas, Linha;
+};
+
+// By kind, 1 to 12.
+const TTipoBloco kBlocos[] = {
+    {"RESUMO TOTAIS DOS DOCUMENTOS DE ENTRADA DE MERCADORIAS E AQUISIÇÃO DE SERVIÇOS", "nClientDataSetResumoICMSEnt", 9, 10},
+    {"RESUMO TOTAIS DOS DOCUMENTOS DE SAÍDAS DE MERCADORIAS E PRESTAÇÃO DE SERVIÇOS", "nClientDataSetResumoICMSSai", 9, 10},
+    {"RESUMO DOS AJUSTES DOS DOCUMENTOS DE ENTRADA DE MERCADORIAS E AQUISIÇÃO DE SERVIÇOS", "nClientDataSetResumoAjustesEnt",
+     14, 15},
+    {"RESUMO DOS AJUSTES DOS DOCUMENTOS DE SAÍDA DE MERCADORIAS E AQUISIÇÃO DE SERVIÇOS", "nClientDataSetResumoAjustesSai",
+     14, 15},
+    {"REGISTROS FISCAIS DA APURAÇÃO DO ICMS - OPERAÇÕES PRÓPRIAS - E110", "nClientDataSetE110", 17, 16},
+    {"DEMONSTRATIVO DOS AJUSTES - E111", "nClientDataSetE111", 17, 16},
+    {"DEMONSTRATIVO DOS VALORES DECLARATÓRIOS - E115", "nClientDataSetE115", 17, 16},
+    {"OBRIGAÇÕES DO ICMS PRÓPRIO RECOLHIDO OU A RECOLHER - E116", "nClientDataSetE116", 17, 16},
+    {"SUB-APURAÇÃO DO ICMS - 1920", "nClientDataSetReg1920", 17, 16},
+    {"AJUSTE/BENEFÍCIO/INCENTIVO - 1921", "nClientDataSetReg1921", 17, 16},
+    {"VALORES DECLARATÓRIOS - 1925", "nClientDataSetReg1925", 17, 16},
+    {"OBRIGAÇÕES ICMS RECOLHIDO OU A RECEBER - 1926", "nClientDataSetReg1926", 17, 16},
+};
+
+// The column a field position prints in: 1925 puts its value last.
+int Coluna(int tipo, int i) {
+    if (tipo != 11) return i;
+    return i == 0 ? 0 : i == 1 ? 2 : 1;
+}
+
+}  // namespace
+
+void TfrSpedStandardStatement::LerParametros() {
+    const TDateTime competencia = StrToDateDef(GetParams()->GetValues("pCompetInicial"), 0);
+    FDataInicial = StartOfTheMonth(competencia);
+    FDataFinal = EndOfTheMonth(competencia);
+    FMes = FormatDateTime("mm/yyyy", competencia);
+    FIndSubApuracao = GetParams()->GetValues("pIndSubApuracao");
+}
+
+TnDeclaracaoICMS::TArgsCabecalho TfrSpedStandardStatement::ArgumentosCabecalho() const {
+    TArgsCabecalho a;
+    a.b5 = false;
+    a.bandaColunas = -1;
+    a.i2 = 1;
+    a.i3 = 1;
+    a.flag = true;
+    return a;
+}
+
+// The registrations of the establishment being printed.
+void TfrSpedStandardStatement::AntesEstabelecimento(int) {
+    TnClientDataSet* estab = CdsEstab();
+    GetParams()->SetValues("pInscrFederal", "CNPJ: " + estab->FieldByName("INSCRFEDERAL")->AsString());
+    GetParams()->SetValues("pInscrEstadual", "Inscrição Estadual: " + estab->FieldByName("INSCRESTAD")->AsString());
+    GetParams()->SetValues("pNomeEmpresa", estab->FieldByName("NOMEESTAB")->AsString());
+}
+
+void TfrSpedStandardStatement::Carregar(TnDMPowerParam* dm, const std::string& indicador) const {
+    auto* p = dm->Params();
+    p->Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
+    p->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
+    p->Param("pTipoApuracao")->SetValue("5");
+    p->Param("pIndSubApuracao")->SetValue(indicador);
+    p->Param("pDataInicial")->SetValue(DateToStr(FDataInicial));
+    dm->Executar();
+}
+
+void TfrSpedStandardStatement::CarregarDM() { Carregar(DM(), FIndSubApuracao); }
+
+void TfrSpedStandardStatement::Separador() {
+    if (!Rep()->DelphiCanPrintSection(12)) return;
+    EstiloLabels({"etiTitulo"}, false);
+    RepParam("RTextoSub", "");
+    RepPrintSection(12);
+}
+
+void TfrSpedStandardStatement::TotalResumo(TnClientDataSet* ds) {
+    Separador();
+    TTotais t(3);
+    for (ds->First(); !ds->Eof(); ds->Next())
+        for (int i = 0; i < 3; ++i) t.Somar(i, ds->Fields(3 + i)->AsFloat());
+    RepParam("RTextoTotal", "Total");
+    for (int i = 0; i < 3; ++i) RepParam("RTotal" + IntToStr(i), Valor(t.Soma[i]));
+    RepPrintSection(11);
+}
+
+void TfrSpedStandardStatement::Bloco(int tipo, TnDMPowerParam* dm) {
+    for (int i = 0; i <= 5; ++i) {
+        RepParam("CTexto" + IntToStr(i), "");
+        RepParam("RValor" + IntToStr(i), "");
+    }
+    for (const char* v : {"RTexto", "RTitulo", "RTotal0", "RTotal1", "RTotal2", "RTextoTotal"}) RepParam(v, "");
+    const TTipoBloco& b = kBlocos[tipo - 1];
+    RepParam("RTextoSub", b.Titulo);
+    TnClientDataSet* ds = dm->Tabela(b.Componente);
+    (tipo <= 2 ? FcdsDadosResumoICMS : tipo <= 4 ? FcdsDadosResumoAjuste : tipo <= 8 ? FcdsDadosBlocoE : FcdsDadosBloco1900) =
+        ds;
+    if (ds->IsEmpty()) return;
+    if (FImprimeTituloGeral) {
+        RepParam("RTexto", "DEMONSTRATIVO SPED PADRÃO - ICMS PRÓPRIO - PERÍODO: " + FMes);
+        RepPrintSection(18);
+    }
+    RepPrintSection(13);
+    EstiloLabels({"etiTitulo"}, true);
+    ds->First();
+    RepPrintSection(12);
+
+    const int n = ds->FieldCount();
+    for (int i = FIndexInicial; i < n; ++i) RepParam("CTexto" + IntToStr(Coluna(tipo, i)), ds->Fields(i)->DisplayName());
+    RepPrintSection(b.Colunas);
+    for (; !ds->Eof(); ds->Next()) {
+        for (int i = FIndexInicial; i < n; ++i) {
+            TField* f = ds->Fields(i);
+            std::string v;
+            if (i == 0)
+                v = f->AsString();
+            else if (tipo <= 2)
+                v = i == 1 ? Nfissfuncoes_u::FormatarCFOP(f->AsString()) : Valor(f->AsFloat());
+            else if (tipo == 8 || tipo == 12)
+                v = i == 1 ? Valor(f->AsFloat()) : f->IsNull() ? "" : FormatDateTime("dd/mm/yyyy", f->AsDateTime());
+            else if (tipo == 11)
+                v = i == 1 ? Valor(f->AsFloat()) : f->AsString();
+            else
+                v = i == 1 ? f->AsString() : Valor(f->AsFloat());
+            RepParam("RValor" + IntToStr(Coluna(tipo, i)), v);
+        }
+        RepPrintSection(b.Linha);
+    }
+    if (tipo <= 2) TotalResumo(ds);
+    if (tipo <= 4) ds->EmptyDataSet();
+}
+
+void TfrSpedStandardStatement::ImprimirBlocos() {
+    FIndexInicial = 0;
+    FImprimeTituloGeral = true;
+    Bloco(2, DM());
+    FImprimeTituloGeral = false;
+    Bloco(4, DM());
+    RepEndOfPage(true);
+    FImprimeTituloGeral = true;
+    Bloco(1, DM());
+    FImprimeTituloGeral = false;
+    Bloco(3, DM());
+    RepEndOfPage(true);
+    FImprimeTituloGeral = true;
+    Bloco(5, DM());
+    FImprimeTituloGeral = false;
+    for (int tipo : {6, 7, 8}) Bloco(tipo, DM());
+    RepEndOfPage(true);
+
+    TnClientDataSet subApuracoes;
+    ConexaoPadrao().Consultar(
+        "select CODIGOEMPRESA, CODIGOESTAB, INDICADOR, DESCRICAOCOMPLEMENTAR from INDSUBAPURACAOEMPRESA "
+        "where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab",
+        {CodigoEmpresa(), CodigoEstab()}, subApuracoes);
+    for (subApuracoes.First(); !subApuracoes.Eof(); subApuracoes.Next()) {
+        const std::string indicador = subApuracoes.FieldByName("INDICADOR")->AsString();
+        RepParam("RTextoSub", "DEMONSTRATIVO SPED PADRÃO - SUB-APURAÇÃO (" + indicador + ")" + " - PERÍODO: " + FMes);
+        RepPrintSection(12);
+        RepParam("RTextoSub", subApuracoes.FieldByName("DESCRICAOCOMPLEMENTAR")->AsString());
+        RepPrintSection(12);
+        std::unique_ptr<TnDMPowerParam> dm = CriarProvedor();
+        Carregar(dm.get(), indicador);
+        for (int tipo : {9, 10, 11, 12}) Bloco(tipo, dm.get());
+        FcdsDadosBloco1900 = nullptr;
+        RepEndOfPage(true);
+    }
+    FcdsDadosResumoICMS = FcdsDadosResumoAjuste = FcdsDadosBlocoE = nullptr;
+}
