@@ -47,6 +47,8 @@ void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoDF(TnConexaoSQLite& conexao);
 // The SP statement's own rows of the SP establishment (part of InserirDemoIcms).
 void InserirDemoDeclaracaoSP(TnConexaoSQLite& conexao);
+// The AP statement's datasets of the AP branch (part of InserirDemoIcms).
+void InserirDemoDeclaracaoAP(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).
