@@ -179,6 +179,16 @@ TEST_F(DeclaracaoAP, LongBlockRepeatsItsTitleAndHeaderOnTheNewPage) {
     EXPECT_EQ(linhas, 120);
 }
 
+TEST_F(DeclaracaoAP, NoEstablishmentPrintsNothing) {
+    Apurado(1);
+    Linha("cdsTotaisDI", 1, {{"Descr", "Total"}, {"ValFOB", 1.0}, {"ValCIF", 2.0}});
+    auto r = Rodar("99");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_TRUE(r.Bandas().empty());
+    EXPECT_TRUE(r.Mensagens().empty());
+    EXPECT_EQ(r.Rep().PaginasImpressas(), 0);
+}
+
 TEST_F(DeclaracaoAP, AProviderFailureEndsTheRunAndFreesItsObjects) {
     Apurado(1);
     Apurado(2);
