@@ -5,7 +5,6 @@
 // row a field of a line); RJ's also serves the assessment with its title rows
 // (cdsOperacoesProprias) and the ICMS to pay (cdsICMRecolher), which its
 // assessment book reads too.
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
+#include "TnLinhasCampo.h"
 #include "nDMConexao.h"
 
 namespace {
@@ -69,27 +69,7 @@ public:
                         " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
                         "order by DATASET, LINHA",
                     {e, s, i, f}, linhas);
-        TField* fDs = linhas.FieldByName("DATASET");
-        TField* fLinha = linhas.FieldByName("LINHA");
-        TField* fCampo = linhas.FieldByName("CAMPO");
-        TField* fValor = linhas.FieldByName("VALOR");
-        for (linhas.First(); !linhas.Eof();) {
-            auto it = ds.find(rtl::UpperCase(fDs->AsString()));
-            if (it == ds.end()) throw rtl::Exception(FClasse + ": conjunto de dados desconhecido: '" + fDs->AsString() + "'");
-            TnClientDataSet* d = it->second;
-            const std::string nome = fDs->AsString();
-            const int linha = fLinha->AsInteger();
-            d->Append();
-            for (; !linhas.Eof() && rtl::SameText(fDs->AsString(), nome) && fLinha->AsInteger() == linha; linhas.Next()) {
-                if (fValor->IsNull()) continue;
-                TField* campo = d->FindField(fCampo->AsString());
-                if (!campo)
-                    throw rtl::Exception(FClasse + ": campo desconhecido em " + nome + ": '" + fCampo->AsString() + "'");
-                campo->SetValue(Converter(*campo, fValor->AsString()));
-            }
-            d->Post();
-        }
-        for (auto& [_, d] : ds) d->First();
+        nrwprovedores::PreencherLinhasCampo(FClasse, linhas, ds);
     }
 
 private:
@@ -101,24 +81,6 @@ private:
         for (const auto& c : b.Campos)
             if (!c.Rotulo.empty()) d->FieldByName(c.Nome)->SetDisplayLabel(c.Rotulo);
         return d;
-    }
-    Variant Converter(const TField& campo, const std::string& t) const {
-        switch (campo.DataType()) {
-            case TFieldType::ftInteger:
-            case TFieldType::ftSmallint:
-                return Variant(static_cast<long long>(std::strtoll(t.c_str(), nullptr, 10)));
-            case TFieldType::ftFloat:
-            case TFieldType::ftCurrency:
-                return Variant(std::strtod(t.c_str(), nullptr));
-            case TFieldType::ftDate:
-            case TFieldType::ftDateTime: {
-                rtl::TDateTime d;
-                if (!rtl::TryISOToDateTime(t, d)) throw rtl::Exception(FClasse + ": data inválida: '" + t + "'");
-                return Variant::FromDate(d);
-            }
-            default:
-                return Variant(t);
-        }
     }
     int Inteiro(const char* nome) {
         const std::string t = rtl::Trim(FParams.GetValues(nome));

@@ -2,11 +2,15 @@
 // company, establishment and the start of a period, the entries and exits by
 // CFOP, the assessment lines and the ICMS to pay in the form of the DIAP,
 // from the host's result tables; pExisteApuracao tells whether the state's
-// assessment was run for the period.
+// assessment was run for the period. The statement's other datasets come
+// from a result table of one row a field of a line.
+#include <map>
+
 #include "Exception.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
+#include "TnLinhasCampo.h"
 #include "nDMConexao.h"
 
 namespace {
@@ -19,23 +23,29 @@ struct TnTabelaDIAP {
 
 const char* const kCFOP =
     "select CODIGOCFOP, DESCRCFOP, CODCONTABIL, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
-    "OUTRASIMPOSTO from DP_FISDPGERARDIAP_CFOP where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :p and "
+    "OUTRASIMPOSTO, SIGLAESTADO as SiglaEstado, VALORIPI as ValorIPI, VALORSUBTRIBUT as ValorSubtribut from "
+    "DP_FISDPGERARDIAP_CFOP where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :p and "
     "TABELA = ";
 
 const std::vector<std::pair<const char*, TFieldType>> kCamposCFOP = {
     {"CODIGOCFOP", TFieldType::ftString},         {"DESCRCFOP", TFieldType::ftString},
     {"CODCONTABIL", TFieldType::ftInteger},       {"VALORCONTABILIMPOSTO", TFieldType::ftFloat},
     {"BASECALCULOIMPOSTO", TFieldType::ftFloat},  {"VALORIMPOSTO", TFieldType::ftFloat},
-    {"ISENTASIMPOSTO", TFieldType::ftFloat},      {"OUTRASIMPOSTO", TFieldType::ftFloat}};
+    {"ISENTASIMPOSTO", TFieldType::ftFloat},      {"OUTRASIMPOSTO", TFieldType::ftFloat},
+    {"SiglaEstado", TFieldType::ftString},        {"ValorIPI", TFieldType::ftFloat},
+    {"ValorSubtribut", TFieldType::ftFloat}};
 
 const std::vector<TnTabelaDIAP>& Tabelas() {
     static const std::vector<TnTabelaDIAP> t = {
         {"cdsEntradas", nullptr, kCamposCFOP},
         {"cdsSaidas", nullptr, kCamposCFOP},
         {"cdsApuracao",
-         "select DESCR as Descr, TIPO as Tipo, VALOR as Valor from DP_FISDPGERARDIAP_APURACAO where CODIGOEMPRESA = :e "
-         "and CODIGOESTAB = :s and DATAPERIODO = :p order by SEQ",
-         {{"Descr", TFieldType::ftString}, {"Tipo", TFieldType::ftInteger}, {"Valor", TFieldType::ftFloat}}},
+         "select DESCR as Descr, TIPO as Tipo, VALOR as Valor, COALESCE(ORDEM, SEQ) as Ordem from "
+         "DP_FISDPGERARDIAP_APURACAO where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :p order by SEQ",
+         {{"Descr", TFieldType::ftString},
+          {"Tipo", TFieldType::ftInteger},
+          {"Valor", TFieldType::ftFloat},
+          {"Ordem", TFieldType::ftInteger}}},
         {"cdsRecolhimento",
          "select DESCR as Descr, VALNORMAL as ValNormal, VALIMPORTACAO as ValImportacao, VALDIFALIQIMOB as "
          "ValDifAliqImob, VALDIFALIQMAT as ValDifAliqMat, VALSUBSTRIB as ValSubsTrib from DP_FISDPGERARDIAP_RECOLHIMENTO "
@@ -49,15 +59,66 @@ const std::vector<TnTabelaDIAP>& Tabelas() {
     return t;
 }
 
+constexpr TFieldType S = TFieldType::ftString, N = TFieldType::ftFloat, I = TFieldType::ftInteger,
+                     D = TFieldType::ftDate;
+
+// The statement's datasets served from DP_FISDPGERARDIAP_BLOCO.
+const std::vector<TnTabelaDIAP>& Blocos() {
+    static const std::vector<TnTabelaDIAP> t = {
+        {"cdsDadosDIAP", nullptr, {{"Descr", S}, {"Valor", S}}},
+        {"cdsEstoque",
+         nullptr,
+         {{"Descr", S}, {"ValTribNormal", N}, {"ValIsentNTrib", N}, {"ValOutras", N}, {"OpeFisTribNormal", I}}},
+        {"cdsOutrosCred", nullptr, {{"Codigo", S}, {"Descricao", S}, {"Valor", N}}},
+        {"cdsAnexo1", nullptr, {{"Codigo", S}, {"Descr", S}, {"Municipio", S}, {"Valor", N}}},
+        {"cdsAnexo2", nullptr, {{"Codigo", S}, {"Descr", S}, {"Municipio", S}, {"Valor", N}}},
+        {"cdsIsenRed", nullptr, {{"Codigo", S}, {"Descr", S}, {"Valor", N}}},
+        {"cdsGIICMSEnt",
+         nullptr,
+         {{"SiglaEstado", S},
+          {"ValorContabilImposto", N},
+          {"BaseCalculoImposto", N},
+          {"OutrasImposto", N},
+          {"DemaisValores", N},
+          {"Petroleo", N},
+          {"OutrosProd", N}}},
+        {"cdsGIICMSSai",
+         nullptr,
+         {{"SiglaEstado", S},
+          {"ValorContabilImposto", N},
+          {"ValorContNao", N},
+          {"BaseCalculoImposto", N},
+          {"BaseCalculoNao", N},
+          {"OutrasImposto", N},
+          {"DemaisValores", N},
+          {"ValorSubTribut", N}}},
+        {"cdsOperacSubs", nullptr, {{"Descr", S}, {"ValSTEstado", N}, {"ValRetEntrada", N}, {"ValRetFonte", N}}},
+        {"cdsDetalhaDI",
+         nullptr,
+         {{"NumeroDI", S}, {"DataLCTOFIS", D}, {"VlrOriMoeda", N}, {"VlrConvMoeda", N}, {"TipoMoeda", I}}},
+        {"cdsTotaisDI", nullptr, {{"Descr", S}, {"ValFOB", N}, {"ValCIF", N}}}};
+    return t;
+}
+
+void Recriar(TnClientDataSet* t, const TnTabelaDIAP& d) {
+    if (t->Active()) t->SetFiltered(false);
+    t->Close();
+    t->SetIndexFieldNames("");
+    t->FieldDefs().Clear();
+    for (const auto& [nome, tipo] : d.campos) t->FieldDefs().Add(nome, tipo, tipo == TFieldType::ftString ? 200 : 0);
+    t->CreateDataSet();
+}
+
 class TnFisDPGerarDIAP : public TnDMPowerParam {
 public:
     explicit TnFisDPGerarDIAP(rtl::TComponent* owner) : TnDMPowerParam(owner) {
         for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pExisteApuracao"}) FParams.Param(p);
-        for (const auto& d : Tabelas()) {
-            auto* t = new TnClientDataSet(this);
-            t->SetName(d.nome);
-            FTabelas.push_back(t);
-        }
+        for (const auto* lista : {&Tabelas(), &Blocos()})
+            for (const auto& d : *lista) {
+                auto* t = new TnClientDataSet(this);
+                t->SetName(d.nome);
+                FTabelas.push_back(t);
+            }
     }
 
     std::string ClassName() const override { return "TnFisDPGerarDIAP"; }
@@ -65,18 +126,15 @@ public:
     void Executar() override {
         const int empresa = Inteiro("pCodigoEmpresa"), estab = Inteiro("pCodigoEstab");
         const rtl::Variant periodo = rtl::Variant::FromDate(Data());
-        for (std::size_t i = 0; i < FTabelas.size(); ++i) {
+        for (std::size_t i = 0; i < Tabelas().size(); ++i) {
             const TnTabelaDIAP& d = Tabelas()[i];
             TnClientDataSet* t = FTabelas[i];
-            if (t->Active()) t->SetFiltered(false);
-            t->Close();
-            t->FieldDefs().Clear();
-            for (const auto& [nome, tipo] : d.campos) t->FieldDefs().Add(nome, tipo, tipo == TFieldType::ftString ? 200 : 0);
-            t->CreateDataSet();
+            Recriar(t, d);
             const std::string sql = d.sql ? d.sql : std::string(kCFOP) + (i == 0 ? "'E'" : "'S'") + " order by SEQ";
             ConexaoPadrao().Consultar(sql, {empresa, estab, periodo}, *t);
             t->First();
         }
+        Linhas(empresa, estab, periodo);
         TnClientDataSet existe;
         existe.FieldDefs().Add("N", TFieldType::ftInteger, 0);
         existe.CreateDataSet();
@@ -87,6 +145,19 @@ public:
     }
 
 private:
+    void Linhas(int empresa, int estab, const rtl::Variant& periodo) {
+        std::map<std::string, TnClientDataSet*> ds;
+        for (std::size_t i = 0; i < Blocos().size(); ++i) {
+            TnClientDataSet* t = FTabelas[Tabelas().size() + i];
+            Recriar(t, Blocos()[i]);
+            ds[rtl::UpperCase(Blocos()[i].nome)] = t;
+        }
+        TnClientDataSet linhas;
+        ConexaoPadrao().Consultar("select DATASET, LINHA, CAMPO, VALOR from DP_FISDPGERARDIAP_BLOCO where "
+                                  "CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :p order by DATASET, LINHA",
+                                  {empresa, estab, periodo}, linhas);
+        nrwprovedores::PreencherLinhasCampo("TnFisDPGerarDIAP", linhas, ds);
+    }
     int Inteiro(const char* nome) {
         const std::string t = rtl::Trim(FParams.GetValues(nome));
         int v = 0;

@@ -246,6 +246,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsRO(c);
     InserirDemoDeclaracaoMG(c);
     InserirDemoDeclaracaoSPED(c);
+    InserirDemoDeclaracaoAP(c);
 }
 
 }  // namespace Schema

@@ -51,6 +51,8 @@ void InserirDemoDeclaracaoMG(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoSP(TnConexaoSQLite& conexao);
 // The SPED standard statement's rows of the SP establishment (part of InserirDemoIcms).
 void InserirDemoDeclaracaoSPED(TnConexaoSQLite& conexao);
+// The AP statement's datasets of the AP branch (part of InserirDemoIcms).
+void InserirDemoDeclaracaoAP(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).

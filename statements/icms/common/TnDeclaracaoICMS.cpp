@@ -81,18 +81,30 @@ void TnDeclaracaoICMS::ImprimirInterno() {
     const int total = estab->RecordCount();
     estab->First();
     int anterior = estab->Eof() ? 0 : fEstab->AsInteger();
+    const bool primeiro = ProvedorPrimeiro();
     while (!estab->Eof()) {
+        if (primeiro) Rep()->CSLShowProgress(++contador, total);
         FCodigoEstab = fEstab->AsInteger();
         FCodigoEmpresa = fEmpresa->AsInteger();
+        if (primeiro) {
+            CarregarDM();
+            if (!ImprimeEstabelecimento()) {
+                estab->Next();
+                continue;
+            }
+            PegarDataSets();
+        }
         FCabecalho->Executar(FCodigoEmpresa);
         AntesEstabelecimento(anterior);
         if (EscreverInscricaoEstadual())
             GetParams()->SetValues("pInscrEstadual",
                                    "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(fInscr->AsString()));
-        CarregarDM();
-        PegarDataSets();
+        if (!primeiro) {
+            CarregarDM();
+            PegarDataSets();
+        }
         ImprimirBlocos();
-        Rep()->CSLShowProgress(++contador, total);
+        if (!primeiro) Rep()->CSLShowProgress(++contador, total);
         anterior = FCodigoEstab;
         estab->Next();
         DepoisEstabelecimento(!estab->Eof());

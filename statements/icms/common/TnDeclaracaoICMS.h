@@ -54,6 +54,11 @@ protected:
     virtual void CarregarDM();
     // Fetches the datasets after each run (Buscar for each).
     virtual void PegarDataSets() {}
+    // The provider runs first for each establishment (progress shown
+    // before it), and ImprimeEstabelecimento then tells whether anything of
+    // the establishment prints: page header, datasets, blocks, page end.
+    virtual bool ProvedorPrimeiro() const { return false; }
+    virtual bool ImprimeEstabelecimento() { return true; }
     virtual void ImprimirBlocos() = 0;
     // Under the page header of each page, after the header itself.
     virtual void DepoisCabecalho();
