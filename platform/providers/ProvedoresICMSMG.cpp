@@ -3,7 +3,9 @@
 // assessment with its title rows (cdsApuracao, ValorTotal null on a title)
 // and the ICMS to pay that the MG assessment posted, with its assessed
 // period (cdsICMSRecolher); for the MG statement also the entries and exits
-// by operation code and the information quadros.
+// by operation code and the information quadros, and for the MG added-value
+// statement the DAMEF of that month (stock, operating result, entries and
+// exits by operation code, other entry operations, exclusions, GI).
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,13 +27,31 @@ std::string Operacoes(char lado, bool semAprov) {
            "VALORISENTAS as ValorIsentas, VALORNAOTRIBUTADA as ValorNaoTributada, VALORPARCREDUZIDA as ValorParcReduzida, "
            "VALORDIFERIDA as ValorDiferida, VALORSUSPENSA as ValorSuspensa, VALORSUBSTRIBUT as ValorSubsTribut, "
            "VALOROUTRAS as ValorOutras from DP_FISDPGERARICMSMG_OPER where " +
-           kMes + " and LADO = '" + lado + "' order by SEQ";
+           kMes + " and ORIGEM = 'M' and LADO = '" + lado + "' order by SEQ";
 }
 
 TnTabela Informacoes(const std::string& componente) {
     return {componente, "select TIPOREG as TipoReg, SEQ as Seq, DESCRICAO as Descricao, VALORTOTAL as ValorTotal from "
                         "DP_FISDPGERARICMSMG_INFO where " +
                             std::string(kMes) + " and DATASET = '" + componente + "' order by SEQ"};
+}
+
+std::string Damef(char lado, const char* semImposto) {
+    return std::string("select CODIGOOPERACAOFIS as CodigoOperacaoFis, CODIGOOPERACAOFISTOTAL as CodigoOperacaoFisTotal, "
+                       "DESCROPERACAOFIS as DescrOperacaoFis, VALORCONTABIL as ValorContabil, BASECALCULO as BaseCalculo, "
+                       "VALORIMPOSTO as ValorImposto, OPERSEMIMPOSTO as ") +
+           semImposto + " from DP_FISDPGERARICMSMG_OPER where " + kMes + " and ORIGEM = 'D' and LADO = '" + lado +
+           "' order by SEQ";
+}
+
+TnTabela Lista(const char* componente, const std::string& campos) {
+    return {componente, "select " + campos + " from DP_FISDPGERARICMSMG_LISTA where " + std::string(kMes) +
+                            " and DATASET = '" + componente + "' order by SEQ"};
+}
+
+std::string Gi(char lado, const std::string& campos) {
+    return "select UF, " + campos + " from DP_FISDPGERARICMSMG_GI where " + std::string(kMes) + " and LADO = '" + lado +
+           "' order by UF";
 }
 
 const bool kRegistrado = [] {
@@ -54,6 +74,18 @@ const bool kRegistrado = [] {
         for (const char* c : {"cdsOutroCredDeb", "cdsSubTribut", "cdsObrigacoes", "cdsInfoCompl", "cdsInfoEconom",
                               "cdsInfoSimplesNacional"})
             t.push_back(Informacoes(c));
+        t.push_back(Lista("cdsEstoque", "DESCRICAO as Descricao, VALOR1 as Inicial, VALOR2 as Final"));
+        t.push_back(Lista("cdsDRO", "TIPOREG as TipoReg, DESCRICAO as Descricao, VALOR1 as ValorTotal"));
+        t.push_back({"cdsEntradaDAMEF", Damef('E', "OperSemCred")});
+        t.push_back({"cdsSaidaDAMEF", Damef('S', "OperSemDeb")});
+        t.push_back(Lista("cdsEntOutraOpe", "DESCRICAO as Descricao, VALOR1 as ValorTotal"));
+        t.push_back(Lista("cdsExclVAF", "DESCRICAO as DescrOpe, VALOR1 as ValorOpeEnt, VALOR2 as ValorOpeSai"));
+        t.push_back({"cdsTotalUFEnt", Gi('E', "VALORCONTABIL as ValorContabil, BASECALCULO as BaseCalculo, OUTRAS as "
+                                              "Outras, STPETROLEO as STPetroleo, SUBTRIBUT as STOutros")});
+        t.push_back({"cdsTotalUFSai",
+                     Gi('S', "VALORCONTABIL as ValorContabilContrib, VALORCONTABILNAOCONT as ValorContabilNaoCont, "
+                             "BASECALCULO as BaseCalculoContrib, BASECALCULONAOCONT as BaseCalculoNaoCont, OUTRAS as "
+                             "Outras, SUBTRIBUT as SubTribut")});
         return new provedores::TnProvedorApuracao(o, "TnFisDPGerarICMSMG", std::move(t));
     });
     return true;

@@ -3,7 +3,8 @@
 // the entries and exits by operation code in their groups with the group
 // totals, from the branch's own purchases and sales, and the information
 // quadros (other credits and debits, tax substitution, obligations,
-// complementary, economic and Simples Nacional information).
+// complementary, economic and Simples Nacional information); and the DAMEF
+// of 2025 that the MG added-value statement reads.
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,89 @@ void Info(TnConexaoSQLite& c, const Variant& p, const char* dataset, const std::
                    {kEstabMG, p, dataset, ++seq, valor.IsNull() ? 1 : 2, descricao, valor});
 }
 
+// The DAMEF of 2025, stored with the March totals: stock, operating result,
+// entries and exits by operation code with their group and side totals,
+// exclusions and the movement by state.
+void Damef(TnConexaoSQLite& c) {
+    const Variant p = Variant::FromDate(rtl::EncodeDate(2025, 3, 1));
+    for (int codigo : {25010, 25020, 25100})
+        c.Executar("INSERT INTO TOTALICMSMG (CODIGOEMPRESA, CODIGOESTAB, DATATOTAL, CODIGOOPERACAOFIS, VALORTOTAL) "
+                   "VALUES (1, :s, :p, :c, :v)",
+                   {kEstabMG, p, codigo, 1000.0 + codigo % 1000});
+    struct L {
+        char lado;
+        int codigo, grupo;
+        const char* descricao;
+        double contabil, aliquota;
+    };
+    const L linhas[] = {{'E', 23055, 23016, "Compras de mercadorias para comercialização", 64200, 18},
+                        {'E', 23070, 23016, "Energia elétrica", 3180, 18},
+                        {'E', 23060, 23016, "Uso e consumo", 4560, 0},
+                        {'E', 23055, 23021, "Compras de mercadorias de outros estados", 28700, 12},
+                        {'E', 23075, 23021, "Serviços de comunicação", 1240, 12},
+                        {'E', 23055, 23026, "Importações", 9800, 18},
+                        {'S', 23095, 23036, "Vendas de mercadorias", 118400, 18},
+                        {'S', 23100, 23036, "Transferências", 5200, 0},
+                        {'S', 23095, 23041, "Vendas para outros estados", 38900, 12},
+                        {'S', 23095, 23046, "Exportações", 7600, 0}};
+    int seq = 0;
+    for (char lado : {'E', 'S'}) {
+        const int grupos[2][3] = {{23016, 23021, 23026}, {23036, 23041, 23046}};
+        double lc = 0, lb = 0, li = 0, ls = 0;
+        for (int g : grupos[lado == 'S']) {
+            double gc = 0, gb = 0, gi = 0, gs = 0;
+            for (const auto& l : linhas) {
+                if (l.lado != lado || l.grupo != g) continue;
+                const double base = l.aliquota > 0 ? l.contabil : 0, imposto = rtl::RoundTo(base * l.aliquota / 100, 2);
+                const double sem = l.aliquota > 0 ? 0 : l.contabil;
+                c.Executar("INSERT INTO DP_FISDPGERARICMSMG_OPER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORIGEM, LADO, SEQ, "
+                           "CODIGOOPERACAOFIS, CODIGOOPERACAOFISTOTAL, DESCROPERACAOFIS, VALORCONTABIL, BASECALCULO, "
+                           "VALORIMPOSTO, OPERSEMIMPOSTO) VALUES (1, :s, :p, 'D', :l, :n, :c, :g, :d, :v, :b, :i, :o)",
+                           {kEstabMG, p, std::string(1, lado), ++seq, l.codigo, g, l.descricao, l.contabil, base, imposto, sem});
+                gc += l.contabil, gb += base, gi += imposto, gs += sem;
+            }
+            c.Executar("INSERT INTO DP_FISDPGERARICMSMG_OPER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORIGEM, LADO, SEQ, "
+                       "CODIGOOPERACAOFIS, CODIGOOPERACAOFISTOTAL, DESCROPERACAOFIS, VALORCONTABIL, BASECALCULO, "
+                       "VALORIMPOSTO, OPERSEMIMPOSTO) VALUES (1, :s, :p, 'D', :l, :n, :c, 0, 'Subtotal', :v, :b, :i, :o)",
+                       {kEstabMG, p, std::string(1, lado), ++seq, g, gc, gb, rtl::RoundTo(gi, 2), gs});
+            lc += gc, lb += gb, li += gi, ls += gs;
+        }
+        c.Executar("INSERT INTO DP_FISDPGERARICMSMG_OPER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORIGEM, LADO, SEQ, "
+                   "CODIGOOPERACAOFIS, CODIGOOPERACAOFISTOTAL, DESCROPERACAOFIS, VALORCONTABIL, BASECALCULO, "
+                   "VALORIMPOSTO, OPERSEMIMPOSTO) VALUES (1, :s, :p, 'D', :l, :n, :c, 0, 'Total', :v, :b, :i, :o)",
+                   {kEstabMG, p, std::string(1, lado), ++seq, lado == 'E' ? 23031 : 23051, lc, lb, rtl::RoundTo(li, 2), ls});
+    }
+    struct I {
+        const char* dataset;
+        int tipo;
+        const char* descricao;
+        double v1, v2;
+    };
+    const I listas[] = {{"cdsEstoque", 2, "Mercadorias para revenda", 48200, 51350},
+                        {"cdsEstoque", 2, "Material de uso e consumo", 2300, 1980},
+                        {"cdsDRO", 1, "RECEITA OPERACIONAL BRUTA", 170100, 0},
+                        {"cdsDRO", 2, "Vendas de mercadorias", 164900, 0},
+                        {"cdsDRO", 2, "Transferências", 5200, 0},
+                        {"cdsDRO", 1, "CUSTO DAS MERCADORIAS VENDIDAS", 99550, 0},
+                        {"cdsDRO", 1, "RESULTADO OPERACIONAL BRUTO", 70550, 0},
+                        {"cdsEntOutraOpe", 2, "Entradas de bens do ativo imobilizado", 12500, 0},
+                        {"cdsEntOutraOpe", 2, "Retorno de remessa para conserto", 860, 0},
+                        {"cdsExclVAF", 2, "Devoluções de compras e de vendas", 1450, 2380},
+                        {"cdsExclVAF", 2, "Transferências entre estabelecimentos", 0, 5200}};
+    int n = 0;
+    for (const auto& l : listas)
+        c.Executar("INSERT INTO DP_FISDPGERARICMSMG_LISTA (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, SEQ, TIPOREG, "
+                   "DESCRICAO, VALOR1, VALOR2) VALUES (1, :s, :p, :ds, :n, :t, :d, :a, :b)",
+                   {kEstabMG, p, l.dataset, ++n, l.tipo, l.descricao, l.v1, l.v2});
+    c.Executar("INSERT INTO DP_FISDPGERARICMSMG_GI (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, UF, VALORCONTABIL, "
+               "VALORCONTABILNAOCONT, BASECALCULO, BASECALCULONAOCONT, OUTRAS, SUBTRIBUT, STPETROLEO) VALUES "
+               "(1, :s, :p, 'E', 'SP', 28700, 0, 28700, 0, 0, 1240, 310), "
+               "(1, :s, :p, 'E', 'RJ', 1240, 0, 1240, 0, 0, 0, 0), "
+               "(1, :s, :p, 'S', 'SP', 31200, 2400, 31200, 2400, 0, 860, 0), "
+               "(1, :s, :p, 'S', 'BA', 5300, 0, 5300, 0, 0, 0, 0)",
+               {kEstabMG, p});
+}
+
 }  // namespace
 
 namespace Schema {
@@ -115,6 +199,7 @@ void InserirDemoDeclaracaoMG(TnConexaoSQLite& c) {
                    "AND CODIGOESTAB = :s AND DATAPERIODO = :p AND CODIGOOPERACAOFIS = 23340",
                    {kEstabMG, p});
     }
+    Damef(c);
 }
 
 }  // namespace Schema

@@ -1,11 +1,15 @@
 -- What the MG assessment provider serves the MG statements besides the
 -- book's assessment: the operations by code (LADO 'E' entries, 'S' exits),
 -- each detail line with the code of the total line it adds up to
--- (CODIGOOPERACAOFISTOTAL, 0 on a line that adds up to none).
+-- (CODIGOOPERACAOFISTOTAL, 0 on a line that adds up to none), of the
+-- monthly statement (ORIGEM 'M') or of the DAMEF of the month its totals are
+-- stored in ('D'; OPERSEMIMPOSTO: the operations without credit, for
+-- entries, or without debit, for exits).
 CREATE TABLE DP_FISDPGERARICMSMG_OPER (
   CODIGOEMPRESA    INTEGER      NOT NULL,
   CODIGOESTAB      INTEGER      NOT NULL,
   DATAPERIODO      DATE         NOT NULL,
+  ORIGEM           CHAR(1)      DEFAULT 'M' NOT NULL,
   LADO             CHAR(1)      NOT NULL,
   SEQ              INTEGER      NOT NULL,
   CODIGOOPERACAOFIS INTEGER     NOT NULL,
@@ -22,7 +26,8 @@ CREATE TABLE DP_FISDPGERARICMSMG_OPER (
   VALORSUSPENSA    DOUBLE PRECISION DEFAULT 0,
   VALORSUBSTRIBUT  DOUBLE PRECISION DEFAULT 0,
   VALOROUTRAS      DOUBLE PRECISION DEFAULT 0,
-  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, SEQ)
+  OPERSEMIMPOSTO   DOUBLE PRECISION DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORIGEM, LADO, SEQ)
 );
 
 -- The information quadros of the MG statement, one DATASET each (its
@@ -37,4 +42,48 @@ CREATE TABLE DP_FISDPGERARICMSMG_INFO (
   DESCRICAO        VARCHAR(200),
   VALORTOTAL       DOUBLE PRECISION,
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, SEQ)
+);
+
+-- The host's MG totals by operation code and date; the DAMEF totals of a
+-- year (codes 25000 to 25149) are stored in one of its months.
+CREATE TABLE TOTALICMSMG (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATATOTAL        DATE         NOT NULL,
+  CODIGOOPERACAOFIS INTEGER     NOT NULL,
+  VALORTOTAL       DOUBLE PRECISION DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATATOTAL, CODIGOOPERACAOFIS)
+);
+
+-- The DAMEF's lists of one or two amounts, one DATASET each: the stock
+-- (initial, final), the operating result (TIPOREG 1: a heading or total),
+-- the other entry operations and the exclusions (entries, exits).
+CREATE TABLE DP_FISDPGERARICMSMG_LISTA (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  DATASET          VARCHAR(40)  NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  TIPOREG          SMALLINT     DEFAULT 2,
+  DESCRICAO        VARCHAR(200),
+  VALOR1           DOUBLE PRECISION DEFAULT 0,
+  VALOR2           DOUBLE PRECISION DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, SEQ)
+);
+
+-- The DAMEF's entries (LADO 'E') and exits ('S') by state (GI).
+CREATE TABLE DP_FISDPGERARICMSMG_GI (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  LADO             CHAR(1)      NOT NULL,
+  UF               CHAR(2)      NOT NULL,
+  VALORCONTABIL    DOUBLE PRECISION DEFAULT 0,
+  VALORCONTABILNAOCONT DOUBLE PRECISION DEFAULT 0,
+  BASECALCULO      DOUBLE PRECISION DEFAULT 0,
+  BASECALCULONAOCONT DOUBLE PRECISION DEFAULT 0,
+  OUTRAS           DOUBLE PRECISION DEFAULT 0,
+  SUBTRIBUT        DOUBLE PRECISION DEFAULT 0,
+  STPETROLEO       DOUBLE PRECISION DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, UF)
 );
