@@ -245,6 +245,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsMS(c);
     InserirDemoIcmsRO(c);
     InserirDemoDeclaracaoSPED(c);
+    InserirDemoDeclaracaoESDOT(c);
 }
 
 }  // namespace Schema

@@ -49,6 +49,8 @@ void InserirDemoDeclaracaoDF(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoSP(TnConexaoSQLite& conexao);
 // The SPED standard statement's rows of the SP establishment (part of InserirDemoIcms).
 void InserirDemoDeclaracaoSPED(TnConexaoSQLite& conexao);
+// The ES DOT statement's rows of 2025 of the ES branch (part of InserirDemoIcms).
+void InserirDemoDeclaracaoESDOT(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).

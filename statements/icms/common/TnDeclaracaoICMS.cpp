@@ -100,6 +100,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
 }
 
 void TnDeclaracaoICMS::Liberar() {
+    LiberarProprios();
     Desligar(Rep()->AfterSection);
     FCabecalho.reset();
     for (TnClientDataSet** m : FBuscados) {
