@@ -247,6 +247,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoDeclaracaoMG(c);
     InserirDemoDeclaracaoSPED(c);
     InserirDemoDeclaracaoAP(c);
+    InserirDemoDeclaracaoESDOT(c);
 }
 
 }  // namespace Schema

@@ -53,6 +53,8 @@ void InserirDemoDeclaracaoSP(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoSPED(TnConexaoSQLite& conexao);
 // The AP statement's datasets of the AP branch (part of InserirDemoIcms).
 void InserirDemoDeclaracaoAP(TnConexaoSQLite& conexao);
+// The ES DOT statement's rows of 2025 of the ES branch (part of InserirDemoIcms).
+void InserirDemoDeclaracaoESDOT(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).

@@ -112,6 +112,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
 }
 
 void TnDeclaracaoICMS::Liberar() {
+    LiberarProprios();
     Desligar(Rep()->AfterSection);
     FCabecalho.reset();
     for (TnClientDataSet** m : FBuscados) {

@@ -71,6 +71,9 @@ protected:
     // Frees the fetched datasets at the end (DF form) rather than leaving
     // them to the provider.
     virtual bool LiberarDataSetsNoFim() const { return true; }
+    // At the clean-up, before the frame's own objects: what the statement
+    // created itself.
+    virtual void LiberarProprios() {}
 
     // ---- Block conventions.
     // A provider dataset into its member; the member is cleared at the end.
@@ -167,4 +170,30 @@ private:
     std::unique_ptr<TnDMPowerParam> FDM;
     int FCodigoEmpresa = 0, FCodigoEstab = 0;
     std::vector<TnClientDataSet**> FBuscados;
+};
+
+// The statements that keep of the frame only the empty-cursor test, the page
+// header and the provider's life: no pDataFinal, no inscription variable, no
+// column headers under a new page header, no page end between
+// establishments, the datasets left to their provider.
+class TnDeclaracaoRoteiroProprio : public TnDeclaracaoICMS {
+public:
+    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+
+protected:
+    void EscreverDataFinal() override {}
+    TArgsCabecalho ArgumentosCabecalho() const override {
+        TArgsCabecalho a;
+        a.b5 = false;
+        a.bandaColunas = -1;
+        a.i2 = 1;
+        a.i3 = 1;
+        a.flag = UltimoArgumentoCabecalho();
+        return a;
+    }
+    virtual bool UltimoArgumentoCabecalho() const { return false; }
+    bool EscreverInscricaoEstadual() const override { return false; }
+    void DepoisCabecalho() override {}
+    void DepoisEstabelecimento(bool) override {}
+    bool LiberarDataSetsNoFim() const override { return false; }
 };

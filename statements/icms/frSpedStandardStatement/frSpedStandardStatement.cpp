@@ -55,16 +55,6 @@ void TfrSpedStandardStatement::LerParametros() {
     FIndSubApuracao = GetParams()->GetValues("pIndSubApuracao");
 }
 
-TnDeclaracaoICMS::TArgsCabecalho TfrSpedStandardStatement::ArgumentosCabecalho() const {
-    TArgsCabecalho a;
-    a.b5 = false;
-    a.bandaColunas = -1;
-    a.i2 = 1;
-    a.i3 = 1;
-    a.flag = true;
-    return a;
-}
-
 // The registrations of the establishment being printed.
 void TfrSpedStandardStatement::AntesEstabelecimento(int) {
     TnClientDataSet* estab = CdsEstab();

@@ -8,23 +8,18 @@
 
 #include "TnDeclaracaoICMS.h"
 
-class TfrSpedStandardStatement : public TnDeclaracaoICMS {
+class TfrSpedStandardStatement : public TnDeclaracaoRoteiroProprio {
 public:
-    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+    using TnDeclaracaoRoteiroProprio::TnDeclaracaoRoteiroProprio;
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPDemonstrativoSPEDPadrao"; }
     void LerParametros() override;
-    void EscreverDataFinal() override {}
-    TArgsCabecalho ArgumentosCabecalho() const override;
-    bool EscreverInscricaoEstadual() const override { return false; }
+    bool UltimoArgumentoCabecalho() const override { return true; }
     void AntesEstabelecimento(int) override;
     void CarregarDM() override;
     void ImprimirBlocos() override;
-    void DepoisCabecalho() override {}
-    void DepoisEstabelecimento(bool) override {}
-    bool LiberarDataSetsNoFim() const override { return false; }
 
 private:
     void Carregar(TnDMPowerParam* dm, const std::string& indicador) const;

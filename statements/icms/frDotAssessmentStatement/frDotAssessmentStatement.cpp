@@ -1,0 +1,170 @@
+#include "frDotAssessmentStatement.h"
+
+#include <vector>
+
+#include "DateUtils.h"
+#include "SysUtils.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrDotAssessmentStatement)
+
+class TMapApuracaoDOT : public TnMapa {
+public:
+    TField *CODIGOEMPRESA = nullptr, *CODIGOESTAB = nullptr, *DATATOTAL = nullptr, *SEQ = nullptr,
+           *CODIGOOPERACAOFIS = nullptr, *CODIGOMUNIC = nullptr, *SIGLAESTADO = nullptr, *VALORTOTAL = nullptr,
+           *DESCROPERACAOFIS = nullptr;
+    std::vector<TCampo> Campos() override {
+        return {{"CODIGOEMPRESA", &CODIGOEMPRESA},         {"CODIGOESTAB", &CODIGOESTAB}, {"DATATOTAL", &DATATOTAL},
+                {"SEQ", &SEQ},                             {"CODIGOOPERACAOFIS", &CODIGOOPERACAOFIS},
+                {"CODIGOMUNIC", &CODIGOMUNIC},             {"SIGLAESTADO", &SIGLAESTADO},
+                {"VALORTOTAL", &VALORTOTAL},               {"DESCROPERACAOFIS", &DESCROPERACAOFIS}};
+    }
+};
+
+class TMapDetalhe : public TnMapa {
+public:
+    TField *CODIGOOPERACAOFIS = nullptr, *CODIGOMUNIC = nullptr, *SIGLAESTADO = nullptr, *NOMEMUNIC = nullptr,
+           *VALORTOTAL = nullptr;
+    std::vector<TCampo> Campos() override {
+        return {{"CODIGOOPERACAOFIS", &CODIGOOPERACAOFIS}, {"CODIGOMUNIC", &CODIGOMUNIC}, {"SIGLAESTADO", &SIGLAESTADO},
+                {"NOMEMUNIC", &NOMEMUNIC},                 {"VALORTOTAL", &VALORTOTAL}};
+    }
+};
+
+namespace {
+
+// The heading of a detailed code; empty for the others.
+std::string LegendaDetalhe(int codigo) {
+    switch (codigo) {
+        case 47605: return "Detalhamento Produção Rural Própria";
+        case 47610: return "Detalhamento Pessoa Física";
+        case 47640: return "Detalhamento Energia Elétrica";
+        case 47645: return "Detalhamento Outras";
+        case 47650: return "Detalhamento Água";
+        case 47655: return "Detalhamento Extração Petróleo";
+        case 47660: return "Detalhamento Comunicação";
+        case 47665: return "Detalhamento Transporte";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void TfrDotAssessmentStatement::LerParametros() {
+    const TDateTime competencia = StrToDateDef(RepParam("pCompetencia"), 0);
+    FDataInicial = StartOfTheYear(competencia);
+    FDataFinal = EndOfTheYear(competencia);
+    FOmitirValorZerado = StrToIntDef(RepParam("pValorZerado"), 0) == 1;
+    FListarDetalhamento = StrToIntDef(RepParam("pDetalhamento"), 0) == 1;
+}
+
+void TfrDotAssessmentStatement::AntesEstabelecimento(int) {
+    TnClientDataSet* estab = CdsEstab();
+    Fld_CodigoEmpresa = estab->FieldByName("CodigoEmpresa");
+    Fld_CodigoEstab = estab->FieldByName("CodigoEstab");
+    Fld_InscrFederal = estab->FieldByName("InscrFederal");
+}
+
+void TfrDotAssessmentStatement::CarregarDM() {
+    cdsOperacoesDot = cdsDetalheDot = nullptr;
+    FMapApuracaoDOT = nullptr;
+    FMapDetalhe = nullptr;
+    FListarDadosICMSESDOT.reset();
+    FListarDadosICMSESDOT = std::make_unique<TnFisDPListarDadosICMSESDOT>();
+    TnFisDPListarDadosICMSESDOT& dp = *FListarDadosICMSESDOT;
+    dp.CodigoEmpresa = Fld_CodigoEmpresa->AsInteger();
+    dp.CodigoEstab = Fld_CodigoEstab->AsInteger();
+    dp.DataInicial = FDataInicial;
+    dp.DataFinal = FDataFinal;
+    dp.ListarDetalhamento = FListarDetalhamento;
+    dp.Executar();
+    cdsOperacoesDot = dp.Operacoes();
+    FMapApuracaoDOT = cdsOperacoesDot->PegarMapa<TMapApuracaoDOT>();
+    if (FListarDetalhamento) {
+        cdsDetalheDot = dp.Detalhe();
+        FMapDetalhe = cdsDetalheDot->PegarMapa<TMapDetalhe>();
+    }
+}
+
+void TfrDotAssessmentStatement::LiberarProprios() {
+    cdsOperacoesDot = cdsDetalheDot = nullptr;
+    FMapApuracaoDOT = nullptr;
+    FMapDetalhe = nullptr;
+    FListarDadosICMSESDOT.reset();
+}
+
+void TfrDotAssessmentStatement::ImprimirOperacoes() {
+    FPodeImprimirA = true;
+    FPodeImprimirB = true;
+    const TMapApuracaoDOT& m = *FMapApuracaoDOT;
+    for (cdsOperacoesDot->First(); !cdsOperacoesDot->Eof(); cdsOperacoesDot->Next()) {
+        const double valor = m.VALORTOTAL->AsFloat();
+        if (FOmitirValorZerado && valor == 0) continue;
+        const int c = m.CODIGOOPERACAOFIS->AsInteger();
+        std::string titulo;
+        if (c >= 47600 && c <= 47635 && FPodeImprimirA) {
+            titulo = "A). Entradas e Saídas de Mercadorias";
+            FPodeImprimirA = false;
+        } else if (c >= 47640 && c <= 47665 && FPodeImprimirB) {
+            titulo = "B). Valores a serem detalhados não inclusos no Quadro A";
+            FPodeImprimirB = false;
+        } else if (c == 47670) {
+            titulo = "C). Outros";
+        }
+        RepParam("pTitulo", titulo);
+        if (!titulo.empty()) {
+            RepPrintSection(9);
+            RepPrintSection(13);
+        }
+        RepParam("pDescricao", m.DESCROPERACAOFIS->AsString());
+        RepParam("pValor", Valor(valor));
+        RepPrintSection(10);
+    }
+}
+
+void TfrDotAssessmentStatement::ImprimirDetalhe() {
+    FTotal = 0;
+    cdsDetalheDot->SetIndexFieldNames("CODIGOOPERACAOFIS;CODIGOMUNIC");
+    const TMapDetalhe& m = *FMapDetalhe;
+    // The group of a code closes before the next printed row of another code
+    // and after the last printed row.
+    auto fecharGrupo = [this] {
+        if (FTotal == 0) return;
+        RepParam("pDescrTotal", " Total " + FDescricao);
+        RepParam("pValorTotal", Valor(FTotal));
+        RepPrintSection(13);
+        RepPrintSection(14);
+        RepPrintSection(13);
+        FTotal = 0;
+        Rep()->SetCSLIsPageEnd(true);
+    };
+    double anterior = 0;
+    bool algum = false;
+    for (cdsDetalheDot->First(); !cdsDetalheDot->Eof(); cdsDetalheDot->Next()) {
+        const double valor = m.VALORTOTAL->AsFloat();
+        if (FOmitirValorZerado && valor == 0) continue;
+        const double codigo = m.CODIGOOPERACAOFIS->AsFloat();
+        if (codigo != anterior) {
+            if (algum) fecharGrupo();
+            FDescricao = LegendaDetalhe(static_cast<int>(codigo));
+            if (!Trim(FDescricao).empty()) {
+                RepParam("pDescricaoDetalhe", FDescricao);
+                RepPrintSection(11);
+            }
+            anterior = codigo;
+        }
+        algum = true;
+        RepParam("pMunicipio", m.NOMEMUNIC->AsString());
+        RepParam("pValor", Valor(valor));
+        FTotal += valor;
+        RepPrintSection(12);
+    }
+    if (algum) fecharGrupo();
+}
+
+void TfrDotAssessmentStatement::ImprimirBlocos() {
+    ImprimirOperacoes();
+    if (FListarDetalhamento) ImprimirDetalhe();
+}

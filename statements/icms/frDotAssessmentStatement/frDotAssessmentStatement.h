@@ -1,0 +1,44 @@
+#pragma once
+// The ES DOT statement of a calendar year: for each establishment the DOT
+// operation codes with their values under the titles of quadros A, B and C
+// and, on request, the values of the detailed codes by municipality with a
+// total per code.
+#include <memory>
+#include <string>
+
+#include "TnDeclaracaoICMS.h"
+#include "TnFisDPListarDadosICMSESDOT.h"
+
+class TMapApuracaoDOT;
+class TMapDetalhe;
+
+class TfrDotAssessmentStatement : public TnDeclaracaoRoteiroProprio {
+public:
+    using TnDeclaracaoRoteiroProprio::TnDeclaracaoRoteiroProprio;
+    std::string Versao() override { return "[versao: 1.1.2.0]"; }
+
+protected:
+    std::string ClasseProvedor() const override { return "TnFisDPListarDadosICMSESDOT"; }
+    // The provider is linked and created for each establishment instead.
+    std::unique_ptr<TnDMPowerParam> CriarProvedor() override { return nullptr; }
+    void LerParametros() override;
+    void AntesEstabelecimento(int) override;
+    void CarregarDM() override;
+    void ImprimirBlocos() override;
+    void LiberarProprios() override;
+
+private:
+    void ImprimirOperacoes();
+    void ImprimirDetalhe();
+
+    double FTotal = 0;
+    std::string FDescricao;
+    bool FPodeImprimirA = true, FPodeImprimirB = true;
+    bool FOmitirValorZerado = false, FListarDetalhamento = false;
+    TField *Fld_CodigoEmpresa = nullptr, *Fld_CodigoEstab = nullptr, *Fld_InscrFederal = nullptr;
+    TMapApuracaoDOT* FMapApuracaoDOT = nullptr;
+    TMapDetalhe* FMapDetalhe = nullptr;
+    std::unique_ptr<TnFisDPListarDadosICMSESDOT> FListarDadosICMSESDOT;
+    TnClientDataSet* cdsOperacoesDot = nullptr;
+    TnClientDataSet* cdsDetalheDot = nullptr;
+};
