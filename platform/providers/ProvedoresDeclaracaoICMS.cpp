@@ -5,8 +5,6 @@
 // row a field of a line); RJ's also serves the assessment with its title rows
 // (cdsOperacoesProprias) and the ICMS to pay (cdsICMRecolher), which its
 // assessment book reads too.
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "Exception.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnBlocosProvedor.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
 
@@ -22,18 +21,8 @@ namespace {
 
 using rtl::Variant;
 
-struct TnCampo {
-    TnCampo(std::string nome, TFieldType tipo, std::string rotulo = "")
-        : Nome(std::move(nome)), Tipo(tipo), Rotulo(std::move(rotulo)) {}
-    std::string Nome;
-    TFieldType Tipo;
-    std::string Rotulo;  // display label; empty: the name
-};
-
-struct TnBloco {
-    std::string Componente;
-    std::vector<TnCampo> Campos;
-};
+using TnCampo = TnCampoBloco;
+using TnBloco = TnBlocoProvedor;
 
 struct TnConsulta {
     std::string Componente, Sql;  // markers: company, establishment, first and last day
@@ -58,68 +47,11 @@ public:
         const Variant i = Variant::FromDate(rtl::StartOfTheMonth(ini)), f = Variant::FromDate(rtl::EndOfTheMonth(ini));
         TnConexao& c = ConexaoPadrao();
         for (const auto& q : FConsultas) c.Consultar(q.Sql, {e, s, i, f}, *Tabela(q.Componente));
-        // Each run hands its datasets anew: no filter or index of the last run holds.
-        std::map<std::string, TnClientDataSet*> ds;
-        for (const auto& b : FBlocos) {
-            delete rtl::TComponent::FindComponent(b.Componente);
-            ds[rtl::UpperCase(b.Componente)] = Criar(b);
-        }
-        TnClientDataSet linhas;
-        c.Consultar("select DATASET, LINHA, CAMPO, VALOR from " + FTabela +
-                        " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
-                        "order by DATASET, LINHA",
-                    {e, s, i, f}, linhas);
-        TField* fDs = linhas.FieldByName("DATASET");
-        TField* fLinha = linhas.FieldByName("LINHA");
-        TField* fCampo = linhas.FieldByName("CAMPO");
-        TField* fValor = linhas.FieldByName("VALOR");
-        for (linhas.First(); !linhas.Eof();) {
-            auto it = ds.find(rtl::UpperCase(fDs->AsString()));
-            if (it == ds.end()) throw rtl::Exception(FClasse + ": conjunto de dados desconhecido: '" + fDs->AsString() + "'");
-            TnClientDataSet* d = it->second;
-            const std::string nome = fDs->AsString();
-            const int linha = fLinha->AsInteger();
-            d->Append();
-            for (; !linhas.Eof() && rtl::SameText(fDs->AsString(), nome) && fLinha->AsInteger() == linha; linhas.Next()) {
-                if (fValor->IsNull()) continue;
-                TField* campo = d->FindField(fCampo->AsString());
-                if (!campo)
-                    throw rtl::Exception(FClasse + ": campo desconhecido em " + nome + ": '" + fCampo->AsString() + "'");
-                campo->SetValue(Converter(*campo, fValor->AsString()));
-            }
-            d->Post();
-        }
-        for (auto& [_, d] : ds) d->First();
+        PreencherBlocos(this, FClasse, FTabela, FBlocos, e, s, i, f);
     }
 
 private:
-    TnClientDataSet* Criar(const TnBloco& b) {
-        auto* d = new TnClientDataSet(this);
-        d->SetName(b.Componente);
-        for (const auto& c : b.Campos) d->FieldDefs().Add(c.Nome, c.Tipo, c.Tipo == TFieldType::ftString ? 300 : 0);
-        d->CreateDataSet();
-        for (const auto& c : b.Campos)
-            if (!c.Rotulo.empty()) d->FieldByName(c.Nome)->SetDisplayLabel(c.Rotulo);
-        return d;
-    }
-    Variant Converter(const TField& campo, const std::string& t) const {
-        switch (campo.DataType()) {
-            case TFieldType::ftInteger:
-            case TFieldType::ftSmallint:
-                return Variant(static_cast<long long>(std::strtoll(t.c_str(), nullptr, 10)));
-            case TFieldType::ftFloat:
-            case TFieldType::ftCurrency:
-                return Variant(std::strtod(t.c_str(), nullptr));
-            case TFieldType::ftDate:
-            case TFieldType::ftDateTime: {
-                rtl::TDateTime d;
-                if (!rtl::TryISOToDateTime(t, d)) throw rtl::Exception(FClasse + ": data inválida: '" + t + "'");
-                return Variant::FromDate(d);
-            }
-            default:
-                return Variant(t);
-        }
-    }
+    TnClientDataSet* Criar(const TnBloco& b) { return CriarBloco(this, b); }
     int Inteiro(const char* nome) {
         const std::string t = rtl::Trim(FParams.GetValues(nome));
         int v = 0;
