@@ -244,6 +244,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoIcmsNE(c);
     InserirDemoIcmsMS(c);
     InserirDemoIcmsRO(c);
+    InserirDemoDeclaracaoES(c);
 }
 
 }  // namespace Schema

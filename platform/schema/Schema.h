@@ -47,6 +47,8 @@ void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoDF(TnConexaoSQLite& conexao);
 // The SP statement's own rows of the SP establishment (part of InserirDemoIcms).
 void InserirDemoDeclaracaoSP(TnConexaoSQLite& conexao);
+// The ES statement's datasets of February and March 2025 (establishment 10).
+void InserirDemoDeclaracaoES(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).
