@@ -5,7 +5,6 @@
 // row a field of a line); RJ's also serves the assessment with its title rows
 // (cdsOperacoesProprias) and the ICMS to pay (cdsICMRecolher), which its
 // assessment book reads too.
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,26 +13,16 @@
 #include "Exception.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnBlocosProvedor.h"
 #include "TnDMPowerParam.h"
-#include "TnLinhasCampo.h"
 #include "nDMConexao.h"
 
 namespace {
 
 using rtl::Variant;
 
-struct TnCampo {
-    TnCampo(std::string nome, TFieldType tipo, std::string rotulo = "")
-        : Nome(std::move(nome)), Tipo(tipo), Rotulo(std::move(rotulo)) {}
-    std::string Nome;
-    TFieldType Tipo;
-    std::string Rotulo;  // display label; empty: the name
-};
-
-struct TnBloco {
-    std::string Componente;
-    std::vector<TnCampo> Campos;
-};
+using TnCampo = TnCampoBloco;
+using TnBloco = TnBlocoProvedor;
 
 struct TnConsulta {
     std::string Componente, Sql;  // markers: company, establishment, first and last day
@@ -58,30 +47,11 @@ public:
         const Variant i = Variant::FromDate(rtl::StartOfTheMonth(ini)), f = Variant::FromDate(rtl::EndOfTheMonth(ini));
         TnConexao& c = ConexaoPadrao();
         for (const auto& q : FConsultas) c.Consultar(q.Sql, {e, s, i, f}, *Tabela(q.Componente));
-        // Each run hands its datasets anew: no filter or index of the last run holds.
-        std::map<std::string, TnClientDataSet*> ds;
-        for (const auto& b : FBlocos) {
-            delete rtl::TComponent::FindComponent(b.Componente);
-            ds[rtl::UpperCase(b.Componente)] = Criar(b);
-        }
-        TnClientDataSet linhas;
-        c.Consultar("select DATASET, LINHA, CAMPO, VALOR from " + FTabela +
-                        " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
-                        "order by DATASET, LINHA",
-                    {e, s, i, f}, linhas);
-        nrwprovedores::PreencherLinhasCampo(FClasse, linhas, ds);
+        PreencherBlocos(this, FClasse, FTabela, FBlocos, e, s, i, f);
     }
 
 private:
-    TnClientDataSet* Criar(const TnBloco& b) {
-        auto* d = new TnClientDataSet(this);
-        d->SetName(b.Componente);
-        for (const auto& c : b.Campos) d->FieldDefs().Add(c.Nome, c.Tipo, c.Tipo == TFieldType::ftString ? 300 : 0);
-        d->CreateDataSet();
-        for (const auto& c : b.Campos)
-            if (!c.Rotulo.empty()) d->FieldByName(c.Nome)->SetDisplayLabel(c.Rotulo);
-        return d;
-    }
+    TnClientDataSet* Criar(const TnBloco& b) { return CriarBloco(this, b); }
     int Inteiro(const char* nome) {
         const std::string t = rtl::Trim(FParams.GetValues(nome));
         int v = 0;

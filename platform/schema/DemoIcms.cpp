@@ -248,6 +248,7 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
     InserirDemoDeclaracaoSPED(c);
     InserirDemoDeclaracaoAP(c);
     InserirDemoDeclaracaoESDOT(c);
+    InserirDemoDeclaracaoES(c);
 }
 
 }  // namespace Schema

@@ -55,6 +55,8 @@ void InserirDemoDeclaracaoSPED(TnConexaoSQLite& conexao);
 void InserirDemoDeclaracaoAP(TnConexaoSQLite& conexao);
 // The ES DOT statement's rows of 2025 of the ES branch (part of InserirDemoIcms).
 void InserirDemoDeclaracaoESDOT(TnConexaoSQLite& conexao);
+// The ES statement's datasets of February and March 2025 (establishment 10).
+void InserirDemoDeclaracaoES(TnConexaoSQLite& conexao);
 // The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
 // The ICMS of the AP branch of the demo (part of InserirDemoIcms).

@@ -39,6 +39,7 @@ void TnDeclaracaoICMS::CarregarDM() {
     if (!DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetValue(DateToStr(FDataInicial));
     FDM->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
     FDM->Params()->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
+    MaisParametros();
     FDM->Executar();
 }
 

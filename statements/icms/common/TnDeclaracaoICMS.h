@@ -52,6 +52,8 @@ protected:
     // The provider's parameters of one establishment, then its run (a
     // statement with more parameters sets them and calls this one).
     virtual void CarregarDM();
+    // Parameters of a provider beyond the three, set after them.
+    virtual void MaisParametros() {}
     // Fetches the datasets after each run (Buscar for each).
     virtual void PegarDataSets() {}
     // The provider runs first for each establishment (progress shown

@@ -1,0 +1,35 @@
+#include "TnBlocosProvedor.h"
+
+#include <map>
+
+#include "SysUtils.h"
+#include "TnLinhasCampo.h"
+#include "nDMConexao.h"
+
+using rtl::Variant;
+
+TnClientDataSet* CriarBloco(rtl::TComponent* dono, const TnBlocoProvedor& b) {
+    auto* d = new TnClientDataSet(dono);
+    d->SetName(b.Componente);
+    for (const auto& c : b.Campos) d->FieldDefs().Add(c.Nome, c.Tipo, c.Tipo == TFieldType::ftString ? 300 : 0);
+    d->CreateDataSet();
+    for (const auto& c : b.Campos)
+        if (!c.Rotulo.empty()) d->FieldByName(c.Nome)->SetDisplayLabel(c.Rotulo);
+    return d;
+}
+
+void PreencherBlocos(rtl::TComponent* dono, const std::string& classe, const std::string& tabela,
+                     const std::vector<TnBlocoProvedor>& blocos, const Variant& e, const Variant& s, const Variant& i,
+                     const Variant& f) {
+    std::map<std::string, TnClientDataSet*> ds;
+    for (const auto& b : blocos) {
+        delete dono->FindComponent(b.Componente);
+        ds[rtl::UpperCase(b.Componente)] = CriarBloco(dono, b);
+    }
+    TnClientDataSet linhas;
+    ConexaoPadrao().Consultar("select DATASET, LINHA, CAMPO, VALOR from " + tabela +
+                                  " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
+                                  "order by DATASET, LINHA",
+                              {e, s, i, f}, linhas);
+    nrwprovedores::PreencherLinhasCampo(classe, linhas, ds);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Result datasets of a provider stand-in served from a host result table of
+// one row a field of a line (DATASET, LINHA, CAMPO, VALOR), for a company,
+// an establishment and the month that starts at DATAPERIODO.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TnClientDataSet.h"
+#include "Variant.h"
+
+struct TnCampoBloco {
+    TnCampoBloco(std::string nome, TFieldType tipo, std::string rotulo = "")
+        : Nome(std::move(nome)), Tipo(tipo), Rotulo(std::move(rotulo)) {}
+    std::string Nome;
+    TFieldType Tipo;
+    std::string Rotulo;  // display label; empty: the name
+};
+
+struct TnBlocoProvedor {
+    std::string Componente;
+    std::vector<TnCampoBloco> Campos;
+};
+
+// The empty dataset of a block, owned by dono.
+TnClientDataSet* CriarBloco(rtl::TComponent* dono, const TnBlocoProvedor& b);
+
+// Each run hands its datasets anew (no filter or index of the last run
+// holds): every block's dataset of dono is created again and filled from
+// tabela for company e, establishment s and DATAPERIODO between i and f.
+void PreencherBlocos(rtl::TComponent* dono, const std::string& classe, const std::string& tabela,
+                     const std::vector<TnBlocoProvedor>& blocos, const rtl::Variant& e, const rtl::Variant& s,
+                     const rtl::Variant& i, const rtl::Variant& f);

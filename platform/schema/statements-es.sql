@@ -1,0 +1,16 @@
+-- What the ES statement reads beyond the assessment: the variation and the
+-- description of each ICMS to pay, and the provider's other datasets, one
+-- row a field of a line, for the month that starts at DATAPERIODO.
+ALTER TABLE DP_FISDPGERARICMSES_RECOLHER ADD VARIACAOIMPOSTO VARCHAR(10);
+ALTER TABLE DP_FISDPGERARICMSES_RECOLHER ADD DESCRICAO VARCHAR(200);
+
+CREATE TABLE DP_FISDPGERARICMSES_BLOCO (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAPERIODO      DATE         NOT NULL,
+  DATASET          VARCHAR(40)  NOT NULL,
+  LINHA            INTEGER      NOT NULL,
+  CAMPO            VARCHAR(40)  NOT NULL,
+  VALOR            VARCHAR(300),
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, LINHA, CAMPO)
+);
