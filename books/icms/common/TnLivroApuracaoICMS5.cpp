@@ -332,3 +332,18 @@ std::string TnLivroApuracaoICMS5::GetNomeQuadroSTOuDIFAL(const std::string& uf, 
     if (!nome.empty()) titulo += "  -  " + nome;
     return titulo;
 }
+
+TnLivroApuracaoICMS5::TCamposDebito::TCamposDebito(TnClientDataSet* ds)
+    : Inicial(ds->FieldByName("DataInicial")),
+      Final(ds->FieldByName("DataFinal")),
+      Vencimento(ds->FieldByName("DataVencimento")),
+      Codigo(ds->FieldByName("CodigoImposto")),
+      Valor(ds->FieldByName("ValorDebito")) {}
+
+void TnLivroApuracaoICMS5::EscreverDebito(const TCamposDebito& c, const char* variavelCodigo, const char* variavelValor) {
+    RepParam("pDataInicialImp", c.Inicial->AsString());
+    RepParam("pDataFinalImp", c.Final->AsString());
+    RepParam("pDataVencImp", c.Vencimento->AsString());
+    RepParam(variavelCodigo, c.Codigo->AsString());
+    RepParam(variavelValor, Valor(c.Valor->AsFloat()));
+}

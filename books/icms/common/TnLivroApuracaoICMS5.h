@@ -100,6 +100,15 @@ protected:
     void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }
     int TipoCabecalho5() const { return FTipoCabecalho5; }
     bool EhGrafico() const { return ModeloImpressao() == 1; }
+    // A state debit's columns (DataInicial, DataFinal, DataVencimento,
+    // CodigoImposto, ValorDebito), and the row's layout variables: the
+    // dates in pDataInicialImp, pDataFinalImp, pDataVencImp, the code and
+    // the value in the state's own variables.
+    struct TCamposDebito {
+        TField *Inicial, *Final, *Vencimento, *Codigo, *Valor;
+        explicit TCamposDebito(TnClientDataSet* ds);
+    };
+    void EscreverDebito(const TCamposDebito& c, const char* variavelCodigo, const char* variavelValor);
     // The model's band: graphic or text.
     int Banda(int grafico, int texto) const { return EhGrafico() ? grafico : texto; }
     TnClientDataSet* CdsEntradas() const { return cdsEntradas; }

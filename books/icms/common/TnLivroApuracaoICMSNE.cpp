@@ -9,7 +9,6 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 }  // namespace
 
@@ -225,17 +224,9 @@ void TnLivroApuracaoICMSNE::ImprimirDebitosEstaduais(TnClientDataSet* cds) {
     } else {
         Rep()->SetCSLIsPageEnd(true);
     }
-    TField* fIni = cds->FieldByName("DataInicial");
-    TField* fFim = cds->FieldByName("DataFinal");
-    TField* fVenc = cds->FieldByName("DataVencimento");
-    TField* fCodigo = cds->FieldByName("CodigoImposto");
-    TField* fValor = cds->FieldByName("ValorDebito");
+    const TCamposDebito campos(cds);
     for (cds->First(); !cds->Eof(); cds->Next()) {
-        RepParam("pDataInicialImp", fIni->AsString());
-        RepParam("pDataFinalImp", fFim->AsString());
-        RepParam("pDataVencImp", fVenc->AsString());
-        RepParam("pCodigoImposto", fCodigo->AsString());
-        RepParam("pValor", Valor(fValor->AsFloat()));
+        EscreverDebito(campos, "pCodigoImposto", "pValor");
         RepPrintSection(16);
     }
 }

@@ -237,11 +237,7 @@ void TfrIcmsLedgerGO::ImprimirRecolhimento() {
     RepParam("pTipoMovimento", "");
     DefinirCabecalho5(5);
     if (cdsRecolhimento->IsEmpty()) return;
-    TField* fInicial = cdsRecolhimento->FieldByName("DataInicial");
-    TField* fFinal = cdsRecolhimento->FieldByName("DataFinal");
-    TField* fVencimento = cdsRecolhimento->FieldByName("DataVencimento");
-    TField* fCodigo = cdsRecolhimento->FieldByName("CodigoImposto");
-    TField* fValor = cdsRecolhimento->FieldByName("ValorDebito");
+    const TCamposDebito campos(cdsRecolhimento);
     auto testar = [&] {
         if (Rep()->DelphiCanPrintSection(std::vector<int>{15, 1, 16, 1})) return;
         RepPrintSection(12);
@@ -251,11 +247,7 @@ void TfrIcmsLedgerGO::ImprimirRecolhimento() {
     RepPrintSection(12);
     RepPrintSection(15);
     for (cdsRecolhimento->First(); !cdsRecolhimento->Eof(); cdsRecolhimento->Next()) {
-        RepParam("pDataInicialImp", fInicial->AsString());
-        RepParam("pDataFinalImp", fFinal->AsString());
-        RepParam("pDataVencImp", fVencimento->AsString());
-        RepParam("pCodImposto", fCodigo->AsString());
-        RepParam("pValorDeb", Valor(fValor->AsFloat()));
+        EscreverDebito(campos, "pCodImposto", "pValorDeb");
         testar();
         RepPrintSection(16);
     }

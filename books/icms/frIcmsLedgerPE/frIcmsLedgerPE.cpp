@@ -297,17 +297,9 @@ void TfrIcmsLedgerPE::ImprimirDebitosEstaduais() {
         RepPrintSection(18);
     }
     TnClientDataSet* d = cdsDebitosEst;
-    TField* fIni = d->FieldByName("DataInicial");
-    TField* fFim = d->FieldByName("DataFinal");
-    TField* fVenc = d->FieldByName("DataVencimento");
-    TField* fCodigo = d->FieldByName("CodigoImposto");
-    TField* fValor = d->FieldByName("ValorDebito");
+    const TCamposDebito campos(d);
     for (d->First(); !d->Eof(); d->Next()) {
-        RepParam("pDataInicialImp", fIni->AsString());
-        RepParam("pDataFinalImp", fFim->AsString());
-        RepParam("pDataVencImp", fVenc->AsString());
-        RepParam("pCodImposto", fCodigo->AsString());
-        RepParam("pValorDeb", Valor(fValor->AsFloat()));
+        EscreverDebito(campos, "pCodImposto", "pValorDeb");
         if (!Rep()->DelphiCanPrintSection(10)) {
             RepPrintSection(12);
             Rep()->SetCSLIsPageEnd(true);
