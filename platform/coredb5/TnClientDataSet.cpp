@@ -1,6 +1,7 @@
 #include "TnClientDataSet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -163,6 +164,7 @@ void TnClientDataSet::Abrir(const std::vector<TFieldDef>& defs) {
 
 void TnClientDataSet::CreateDataSet() {
     FAoUsar = nullptr;
+    FTrechos.reset();
     FFields.clear();
     FCampoPorNome.clear();
     FDados = std::make_shared<TDados>();  // a new structure never shares rows
@@ -182,8 +184,21 @@ void TnClientDataSet::CreateDataSet() {
     First();
 }
 
+void TnClientDataSet::AnexarLinhas(TDados& dados, std::vector<std::vector<Variant>> rows) const {
+    dados.rows.reserve(dados.rows.size() + rows.size());
+    for (auto& r : rows) {
+        auto row = std::make_unique<Row>();
+        r.resize(FFields.size());
+        row->values = std::move(r);
+        row->ordem = (dados.proximaOrdem += kPasso);
+        dados.rows.push_back(std::move(row));
+    }
+    ++dados.insercoes;
+}
+
 void TnClientDataSet::Carregar(const std::vector<TFieldDef>& defs, std::vector<std::vector<Variant>> rows) {
     FAoUsar = nullptr;
+    FTrechos.reset();
     // A refresh with the same columns keeps the field objects, so references
     // taken before it stay valid.
     bool same = Active() && defs.size() == FFields.size();
@@ -195,15 +210,7 @@ void TnClientDataSet::Carregar(const std::vector<TFieldDef>& defs, std::vector<s
     } else {
         Abrir(defs);
     }
-    FDados->rows.reserve(rows.size());
-    for (auto& r : rows) {
-        auto row = std::make_unique<Row>();
-        r.resize(FFields.size());
-        row->values = std::move(r);
-        row->ordem = (FDados->proximaOrdem += kPasso);
-        FDados->rows.push_back(std::move(row));
-    }
-    ++FDados->insercoes;
+    AnexarLinhas(*FDados, std::move(rows));
     ++FDados->versao;
     FVersaoVista = FDados->versao;
     FSujo = true;
@@ -217,6 +224,7 @@ void TnClientDataSet::Mudou() {
 
 void TnClientDataSet::ClonarCursor(TnClientDataSet& origem) {
     origem.CheckActive();
+    origem.TerminarTrechos();
     if (origem.FState != TDataSetState::dsBrowse) origem.Post();
     FFieldDefs.Clear();
     for (const auto& f : origem.FFields) FFieldDefs.Add(f->FieldName(), f->DataType(), f->Size());
@@ -239,6 +247,7 @@ void TnClientDataSet::ClonarCursor(TnClientDataSet& origem) {
 
 void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
     other.CheckActive();
+    other.TerminarTrechos();
     std::vector<TFieldDef> defs;
     for (const auto& f : other.FFields) defs.push_back(f->Def());
     std::vector<const Row*> rows;
@@ -259,6 +268,7 @@ void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
 
 void TnClientDataSet::Close() {
     FAoUsar = nullptr;
+    FTrechos.reset();
     FState = TDataSetState::dsInactive;
     FDados = std::make_shared<TDados>();
     FView.clear();
@@ -291,6 +301,91 @@ void TnClientDataSet::Usar() const {
     auto f = std::move(FAoUsar);
     FAoUsar = nullptr;
     f();
+}
+
+void TnClientDataSet::ListarPorTrechos(const std::string& campo, rtl::TDateTime inicio, rtl::TDateTime fim,
+                                       TListarTrecho listar) {
+    CheckActive();
+    Cancel();
+    auto t = std::make_unique<TTrechos>();
+    t->campo = FieldByName(campo)->Index();
+    t->inicio = rtl::DateOf(inicio);
+    t->fim = rtl::DateOf(fim);
+    t->listar = std::move(listar);
+    FTrechos = std::move(t);
+    SubstituirLinhas({});
+}
+
+void TnClientDataSet::SubstituirLinhas(std::vector<std::vector<Variant>> rows) const {
+    // The rows are the table's content, not a change of it: the dataset is
+    // logically the same, hence callable from the const reads.
+    auto* self = const_cast<TnClientDataSet*>(this);
+    auto dados = std::make_shared<TDados>();
+    AnexarLinhas(*dados, std::move(rows));
+    self->FDados = std::move(dados);
+    FVersaoVista = FDados->versao;
+    FAceitos.clear();
+    FView.clear();
+    FCur = 0;
+    FEof = FBof = true;
+    FSujo = true;
+}
+
+void TnClientDataSet::AjustarTrecho() const {
+    if (!FTrechos || FState != TDataSetState::dsBrowse) return;
+    TTrechos& t = *FTrechos;
+    rtl::TDateTime de = t.inicio, ate = t.fim;
+    if (FFiltered && FFiltro) FFiltro->Intervalo(t.campo, de, ate);
+    de = std::max(t.inicio, std::floor(de));
+    ate = std::min(t.fim, std::floor(ate));
+    // Only a read of the whole range is bounded by the index's range: a
+    // stretch is bounded by its dates already.
+    std::vector<TRestricao> r;
+    if (de <= t.inicio && ate >= t.fim && FRange && !FIndice.Fields.empty() && !FRangeStart.empty() &&
+        !FRangeEnd.empty())
+        r.push_back({FFields[static_cast<std::size_t>(FIndice.Fields[0])]->FieldName(), FRangeStart[0], FRangeEnd[0]});
+    if (t.lido && t.de <= de && ate <= t.ate && (t.restricoes.empty() || t.restricoes == r)) return;
+    std::vector<std::vector<Variant>> rows;
+    if (de <= ate) {
+        rows = t.listar(de, ate, r);
+        for (auto& l : rows)
+            for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) l[i] = FFields[i]->Coerce(l[i]);
+    }
+    t.lido = true;
+    t.de = de;
+    t.ate = ate;
+    t.restricoes = std::move(r);
+    SubstituirLinhas(std::move(rows));
+}
+
+void TnClientDataSet::TerminarTrechos() const {
+    if (!FTrechos) return;
+    TTrechos& t = *FTrechos;
+    if (!t.lido || t.de > t.inicio || t.ate < t.fim || !t.restricoes.empty()) {
+        auto rows = t.listar(t.inicio, t.fim, {});
+        for (auto& l : rows)
+            for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) l[i] = FFields[i]->Coerce(l[i]);
+        SubstituirLinhas(std::move(rows));
+    }
+    FTrechos.reset();
+}
+
+void TnClientDataSet::AntesDeMudar() {
+    if (!FTrechos || FTrechos->restricoes.empty()) return;
+    // The rows in view are the same with or without the bound, in the same
+    // order: the cursor keeps its place among them.
+    const int cur = FCur;
+    const bool eof = FEof, bof = FBof;
+    TTrechos& t = *FTrechos;
+    auto rows = t.listar(t.de, t.ate, {});
+    for (auto& l : rows)
+        for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) l[i] = FFields[i]->Coerce(l[i]);
+    t.restricoes.clear();
+    SubstituirLinhas(std::move(rows));
+    Reconstruir();
+    FCur = std::min(cur, std::max(0, static_cast<int>(FView.size()) - 1));
+    FEof = eof;
+    FBof = bof;
 }
 
 void TnClientDataSet::CheckActive() const {
@@ -461,6 +556,7 @@ void TnClientDataSet::Reconstruir() const {
 
 void TnClientDataSet::Sincronizar() const {
     Usar();
+    AjustarTrecho();
     if (FVersaoVista != FDados->versao) {  // a clone changed the shared rows
         FVersaoVista = FDados->versao;
         FSujo = true;
@@ -482,6 +578,12 @@ void TnClientDataSet::Sincronizar() const {
         Reconstruir();
         if (FView.empty()) FEof = FBof = true;
         else if (FBof) FEof = false;
+    }
+    if (FPrimeiro) {
+        FPrimeiro = false;
+        FCur = 0;
+        FBof = true;
+        FEof = FView.empty();
     }
 }
 
@@ -537,6 +639,13 @@ int TnClientDataSet::RecNo() const {
 
 void TnClientDataSet::First() {
     CheckBrowse();
+    // A table read by stretches waits for what is read next: a new range,
+    // filter or index set before the first read lists only what it shows.
+    if (FTrechos) {
+        FPrimeiro = true;
+        FSujo = true;
+        return;
+    }
     Sincronizar();
     FCur = 0;
     FBof = true;
@@ -795,6 +904,7 @@ void TnClientDataSet::SetCurrentValue(int field, const Variant& v) {
 void TnClientDataSet::Append() {
     CheckBrowse();
     Sincronizar();
+    AntesDeMudar();
     FBuffer.assign(FFields.size(), Variant());
     // A detail row takes its master's key.
     if (FMasterSource && !FMasterFields.empty() && !FChaveMestre.empty()) {
@@ -818,6 +928,7 @@ void TnClientDataSet::Insert() {
 void TnClientDataSet::Edit() {
     CheckBrowse();
     Sincronizar();
+    AntesDeMudar();
     if (FView.empty()) {
         Append();
         return;
@@ -895,6 +1006,7 @@ void TnClientDataSet::Cancel() {
 void TnClientDataSet::Delete() {
     CheckBrowse();
     Sincronizar();
+    AntesDeMudar();
     if (FView.empty()) throw rtl::Exception(DescribeName() + ": não há registro para excluir");
     int pos = FCur;
     int row = FView[pos];
@@ -917,6 +1029,8 @@ void TnClientDataSet::AppendRecord(const rtl::TVariantArray& values) {
 void TnClientDataSet::EmptyDataSet() {
     CheckActive();
     Cancel();
+    FTrechos.reset();
+    FPrimeiro = false;
     FDados->rows.clear();
     ++FDados->insercoes;  // no order of the old rows holds
     Mudou();
@@ -939,6 +1053,7 @@ void TnClientDataSet::GuardarMapa(std::type_index t, std::unique_ptr<TnMapa> m) 
 
 void TnClientDataSet::SaveToFile(const std::string& file) const {
     CheckActive();
+    TerminarTrechos();
     nlohmann::json j;
     j["format"] = "nrw-dataset-1";
     nlohmann::json fields = nlohmann::json::array();

@@ -167,6 +167,23 @@ public:
     // searched or changed (a provider's table nobody reads is never made).
     // A new structure or load drops it.
     void PreencherAoUsar(std::function<void()> f) { FAoUsar = std::move(f); }
+    // A bound on a field that a lister may apply to the rows it gives (the
+    // table still applies its own range and filter).
+    struct TRestricao {
+        std::string Campo;
+        rtl::Variant De, Ate;
+        bool operator==(const TRestricao&) const = default;
+    };
+    using TListarTrecho = std::function<std::vector<std::vector<rtl::Variant>>(
+        rtl::TDateTime de, rtl::TDateTime ate, const std::vector<TRestricao>& restricoes)>;
+    // The table holds the rows of a date field between inicio and fim, which
+    // `listar` gives by stretch of days: while a filter bounds the field to a
+    // narrower stretch only that stretch is held, listed when first read (a
+    // year's table is read a period at a time). Any other read lists the
+    // whole range, bounded by the range on the index when there is one. A
+    // stretch left and reached again is listed anew (changes to its rows go
+    // with it). Copying, cloning, saving and emptying end the stretches.
+    void ListarPorTrechos(const std::string& campo, rtl::TDateTime inicio, rtl::TDateTime fim, TListarTrecho listar);
     // Structure and rows of another table (the same columns and values).
     void CopiarDe(const TnClientDataSet& other);
     // A second cursor over the other table's rows: changes through either
@@ -330,6 +347,20 @@ private:
     // field up by name on every row); emptied with the fields.
     mutable std::unordered_map<std::string, TField*> FCampoPorNome;
     mutable std::function<void()> FAoUsar;
+    struct TTrechos {
+        int campo = -1;
+        rtl::TDateTime inicio = 0, fim = 0;
+        TListarTrecho listar;
+        bool lido = false;  // what is held:
+        rtl::TDateTime de = 0, ate = 0;
+        std::vector<TRestricao> restricoes;
+    };
+    mutable std::unique_ptr<TTrechos> FTrechos;
+    mutable bool FPrimeiro = false;  // a First() waiting for the rows
+    void AjustarTrecho() const;      // the stretch the next read needs, held
+    void TerminarTrechos() const;    // the whole range held for good
+    void AntesDeMudar();             // bounded rows give way to the whole ones
+    void SubstituirLinhas(std::vector<std::vector<rtl::Variant>> rows) const;
     // The rows, by row id (deleted rows are empty); a cloned cursor shares them.
     struct TDados {
         std::vector<std::unique_ptr<Row>> rows;
@@ -355,6 +386,7 @@ private:
     mutable std::vector<TOrdem> FOrdens;
     const std::vector<int>& OrdemAtual() const;
     std::shared_ptr<TDados> FDados = std::make_shared<TDados>();
+    void AnexarLinhas(TDados& dados, std::vector<std::vector<rtl::Variant>> rows) const;
     mutable std::uint64_t FVersaoVista = 0;
     TDataSetState FState = TDataSetState::dsInactive;
     std::vector<rtl::Variant> FBuffer;  // edit or insert buffer

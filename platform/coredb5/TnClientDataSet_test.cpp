@@ -428,3 +428,82 @@ TEST(TnClientDataSet, KeptOrdersFollowTheChangesThatMoveRows) {
     ds.AppendRecord({8, "w", 0.0, Variant()});
     EXPECT_EQ(ordem(), "89");
 }
+
+// A table read by stretches of days: what each read lists, and that every
+// read sees the same rows as a table holding the whole range.
+TEST(TnClientDataSet, StretchesListOnlyWhatTheFilterBoundsAndChangesStayWithTheirStretch) {
+    TnClientDataSet ds;
+    Estrutura(ds);
+    const rtl::TDateTime d1 = rtl::EncodeDate(2025, 1, 1), d31 = rtl::EncodeDate(2025, 1, 31);
+    const rtl::TDateTime f1 = rtl::EncodeDate(2025, 2, 1), f28 = rtl::EncodeDate(2025, 2, 28);
+    // One row a day from 1 January to 28 February, code = day of the year.
+    std::vector<std::string> listados;
+    ds.ListarPorTrechos("Data", d1, f28, [&](rtl::TDateTime de, rtl::TDateTime ate,
+                                             const std::vector<TnClientDataSet::TRestricao>& r) {
+        std::string l = rtl::DateToStr(de) + "-" + rtl::DateToStr(ate);
+        for (const auto& x : r) l += " " + x.Campo + "=" + x.De.AsString() + ".." + x.Ate.AsString();
+        listados.push_back(l);
+        std::vector<std::vector<Variant>> rows;
+        for (rtl::TDateTime d = de; d <= ate; d += 1) {
+            const long long n = static_cast<long long>(d - d1) + 1;
+            if (!r.empty() && (n < r[0].De.AsInteger() || n > r[0].Ate.AsInteger())) continue;
+            rows.push_back({n, n % 2 ? "impar" : "par", 1.0, Variant::FromDate(d)});
+        }
+        return rows;
+    });
+    EXPECT_TRUE(listados.empty());  // nothing is listed before a read
+
+    auto mes = [&](rtl::TDateTime de, rtl::TDateTime ate) {
+        ds.SetFilter("Data >= '" + rtl::FormatDateTime("yyyy-mm-dd", de) + "' and Data <= '" +
+                     rtl::FormatDateTime("yyyy-mm-dd", ate) + "' and Nome = 'par'");
+        ds.SetFiltered(true);
+        ds.SetIndexFieldNames("Codigo");
+    };
+    mes(d1, d31);
+    EXPECT_EQ(ds.RecordCount(), 15);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("Codigo")->AsInteger(), 2);
+    // A change stays while its stretch is held: a range inside the same
+    // stretch lists nothing again.
+    ds.SetRange({10}, {12});
+    ds.Edit();
+    ds.FieldByName("Valor")->SetAsFloat(5);
+    ds.Post();
+    ds.CancelRange();
+    ASSERT_TRUE(ds.FindKey({10}));
+    EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), 5.0);
+    mes(f1, f28);
+    EXPECT_EQ(ds.RecordCount(), 14);
+    mes(d1, d31);  // a stretch reached again is listed anew
+    ASSERT_TRUE(ds.FindKey({10}));
+    EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), 1.0);
+    EXPECT_EQ(listados, (std::vector<std::string>{"01/01/2025-31/01/2025", "01/02/2025-28/02/2025",
+                                                  "01/01/2025-31/01/2025"}));
+
+    // Without a bound on the dates the whole range is read; a range on the
+    // index bounds that read, and a change under it sees every row.
+    listados.clear();
+    ds.SetFiltered(false);
+    ds.SetRange({30}, {33});
+    EXPECT_EQ(ds.RecordCount(), 4);
+    ds.First();
+    ds.Next();
+    ds.Edit();
+    ds.FieldByName("Valor")->SetAsFloat(7);
+    ds.Post();
+    ds.CancelRange();
+    EXPECT_EQ(ds.RecordCount(), 59);
+    ASSERT_TRUE(ds.FindKey({31}));
+    EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), 7.0);
+    EXPECT_EQ(listados, (std::vector<std::string>{"01/01/2025-28/02/2025 Codigo=30..33", "01/01/2025-28/02/2025"}));
+
+    // A copy takes every row and ends the stretches.
+    mes(f1, f28);
+    TnClientDataSet copia;
+    copia.CopiarDe(ds);
+    EXPECT_EQ(copia.RecordCount(), 59);
+    listados.clear();
+    mes(d1, d31);
+    EXPECT_EQ(ds.RecordCount(), 15);
+    EXPECT_TRUE(listados.empty());
+}

@@ -1,5 +1,6 @@
 #include "TnFiltro.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -508,3 +509,30 @@ std::unique_ptr<TnFiltro> TnFiltro::Compilar(const std::string& texto, const TnC
 }
 
 bool TnFiltro::Avaliar(const std::vector<Variant>& row) const { return Verdade(AvaliarNo(*FRaiz, row)); }
+
+namespace {
+
+void Limitar(const No& n, int campo, rtl::TDateTime& de, rtl::TDateTime& ate) {
+    if (n.tipo == No::Tipo::E) {
+        for (const auto& f : n.filhos) Limitar(*f, campo, de, ate);
+        return;
+    }
+    if (n.tipo != No::Tipo::Comparar || n.filhos.size() != 2) return;
+    const No* a = n.filhos[0].get();
+    const No* b = n.filhos[1].get();
+    std::string op = n.op;
+    if (a->tipo == No::Tipo::Literal && b->tipo == No::Tipo::Campo) {
+        std::swap(a, b);
+        op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+    }
+    if (a->tipo != No::Tipo::Campo || a->campo != campo || b->tipo != No::Tipo::Literal ||
+        b->valor.Type() != rtl::TVarType::Date)
+        return;
+    const rtl::TDateTime v = b->valor.AsDate();
+    if (op == ">=" || op == ">" || op == "=") de = std::max(de, v);
+    if (op == "<=" || op == "<" || op == "=") ate = std::min(ate, v);
+}
+
+}  // namespace
+
+void TnFiltro::Intervalo(int campo, rtl::TDateTime& de, rtl::TDateTime& ate) const { Limitar(*FRaiz, campo, de, ate); }

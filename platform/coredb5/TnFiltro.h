@@ -37,6 +37,10 @@ public:
     // "Filtro inválido em <tabela>: <motivo> (filtro: <texto>)".
     static std::unique_ptr<TnFiltro> Compilar(const std::string& texto, const TnClientDataSet& ds);
     bool Avaliar(const std::vector<rtl::Variant>& row) const;
+    // Narrows [de, ate] to the stretch of the date field that the
+    // expression's top-level "and" terms allow (field against a date);
+    // every accepted row's value lies in it.
+    void Intervalo(int campo, rtl::TDateTime& de, rtl::TDateTime& ate) const;
 
 private:
     TnFiltro() = default;

@@ -30,6 +30,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DateUtils.h"
@@ -298,6 +299,9 @@ private:
         // The tax rows of the entries and exits added up by day,
         // establishment, CFOP, tax type, state and contributor kind.
         std::optional<std::vector<TLinha>> resumo;
+        // The documents' rows by origin, establishment and day.
+        std::optional<std::map<std::tuple<std::string, std::int64_t, double>, long long>> contagem;
+        std::map<std::string, std::vector<TLinha>> distintos;  // by their columns
     };
     std::shared_ptr<TResultado> FAtual;
     // The tables of the last run not made yet.
@@ -333,9 +337,16 @@ private:
         if (!FPendentes[i]) return;
         switch (i) {
             case 2:
-                if (SoLinhasDeImposto()) Preencher(kTabelas[i], TabelaCFOP(Resumo()));
-                else MontarDocumentos();
+                Preencher(kTabelas[i], TabelaCFOP(SoLinhasDeImposto() ? Resumo() : Distintos({"CodigoEstab", "CodigoCFOP"})));
                 break;
+            case 0: DocumentosPorTrechos(); break;
+            case 3: Preencher(kTabelas[i], TabelaOperacoes(Distintos({"CodigoOperacaoFis"}))); break;
+            case 4: {
+                std::vector<std::string> cols = {"SiglaEstado"};
+                if (FDadosPessoa) cols.push_back("SiglaEstadoPessoa");
+                Preencher(kTabelas[i], TabelaEstados(Distintos(cols)));
+                break;
+            }
             case 5: Preencher(kTabelas[i], FListarPISCOFINS ? TabelaPISCOFINS() : std::vector<TLinha>{}); break;
             case 6: Preencher(kTabelas[i], FTotalEstado ? Totais(Resumo(), false) : std::vector<TLinha>{}); break;
             case 7: Preencher(kTabelas[i], FTotalCFOP ? Totais(Resumo(), true) : std::vector<TLinha>{}); break;
@@ -345,21 +356,7 @@ private:
 
     // The documents and the tables that follow from them.
     void MontarDocumentos() {
-        std::vector<TLinha> docs;
-        for (char origem : {'A', 'B'}) {
-            if (!(origem == 'A' ? FEntrada : FSaida)) continue;
-            if (!FImpostos.empty()) Acrescentar(docs, LinhasImposto(origem));
-            if (FListarCompl) Acrescentar(docs, LinhasComplemento(origem));
-        }
-        if (FListarISS && FEntradaRet) Acrescentar(docs, LinhasRetidasEntrada());
-        if (FListarISS && FSaidaRet) Acrescentar(docs, LinhasRetidasSaida());
-
-        // A document's rows together, its tax rows before its complements.
-        std::stable_sort(docs.begin(), docs.end(),
-                         TMenor{{cOrigem, cCodigoEstab, cDataLctoFis, cChaveLcto, cSEQ, cCodigoCFOP, cTipoImposto,
-                                 cAliqImposto, cCodigoOperacaoFis}});
-        CompletarDocumentos(docs);
-
+        std::vector<TLinha> docs = ListarDocumentos(FDataInicial, FDataFinal, {});
         for (int i : {1, 2, 3, 4}) {
             if (!FPendentes[i]) continue;
             switch (i) {
@@ -376,6 +373,70 @@ private:
             }
         }
         if (FPendentes[0]) Preencher(kTabelas[0], std::move(docs));
+    }
+
+    // The documents of the days de to ate, ordered, valued and numbered as
+    // in the listing of the whole range.
+    std::vector<TLinha> ListarDocumentos(rtl::TDateTime de, rtl::TDateTime ate,
+                                         const std::vector<TnClientDataSet::TRestricao>& restricoes) {
+        std::vector<TLinha> docs;
+        for (const auto& q : Consultas(de, ate, restricoes)) Acrescentar(docs, Documentos(q.sql, q.condicao));
+        // A document's rows together, its tax rows before its complements.
+        std::stable_sort(docs.begin(), docs.end(),
+                         TMenor{{cOrigem, cCodigoEstab, cDataLctoFis, cChaveLcto, cSEQ, cCodigoCFOP, cTipoImposto,
+                                 cAliqImposto, cCodigoOperacaoFis}});
+        CompletarDocumentos(docs);
+        if (de > FDataInicial || ate < FDataFinal) Renumerar(docs, de);
+        return docs;
+    }
+
+    // The documents handed over a stretch of days at a time: a book that
+    // reads a period at a time holds one period's rows.
+    void DocumentosPorTrechos() {
+        TnClientDataSet* ds = Tabela(kTabelas[0]);
+        Preencher(kTabelas[0], {});
+        ds->ListarPorTrechos("DataLctoFis", FDataInicial, FDataFinal,
+                             [this](rtl::TDateTime de, rtl::TDateTime ate,
+                                    const std::vector<TnClientDataSet::TRestricao>& r) { return ListarDocumentos(de, ate, r); });
+    }
+
+    // The rows a stretch numbers follow those of the days before it: the
+    // rows are counted by origin, establishment and day once. (A listing
+    // bounded by tax type numbers its rows among themselves.)
+    void Renumerar(std::vector<TLinha>& docs, rtl::TDateTime de) {
+        using TChave = std::tuple<std::string, std::int64_t, double>;
+        if (!FAtual->contagem) {
+            std::map<TChave, long long> n;
+            for (const auto& q : Consultas(FDataInicial, FDataFinal, {})) {
+                std::vector<TFieldDef> defs;
+                std::vector<TLinha> rows;
+                ConexaoPadrao().ConsultarLinhas("select T.CodigoEstab, T.DataLctoFis, count(*) as N from (" + q.sql +
+                                                    q.condicao.Sql() + ") T group by T.CodigoEstab, T.DataLctoFis",
+                                                q.condicao.Valores(), defs, rows);
+                for (const auto& r : rows) {
+                    rtl::TDateTime dia = 0;
+                    if (r[1].Type() == rtl::TVarType::String) dia = LerData(r[1].AsString(), "DataLctoFis");
+                    else dia = rtl::DateOf(r[1].AsDate());
+                    n[{std::string(1, q.origem), r[0].AsInteger(), dia}] += r[2].AsInteger();
+                }
+            }
+            FAtual->contagem = std::move(n);
+        }
+        const auto& n = *FAtual->contagem;
+        std::string origem;
+        std::int64_t estab = 0;
+        long long seq = 0;
+        for (auto& d : docs) {
+            const std::string o = d[cOrigem].AsString();
+            const std::int64_t e = d[cCodigoEstab].AsInteger();
+            if (&d == &docs.front() || o != origem || e != estab) {
+                origem = o;
+                estab = e;
+                seq = 0;
+                for (auto it = n.begin(); it != n.end() && it->first < TChave{o, e, de}; ++it) seq += it->second;
+            }
+            d[cSEQ] = ++seq;
+        }
     }
 
     const std::vector<TLinha>& Resumo() {
@@ -430,10 +491,13 @@ private:
     // Company, establishments and dates of a posting table (alias a); the
     // situations left out are the header's (alias s, when there is one).
     TCondicao Condicao(const std::string& a, const char* s = nullptr) const {
+        return Condicao(a, s, FDataInicial, FDataFinal);
+    }
+    TCondicao Condicao(const std::string& a, const char* s, rtl::TDateTime de, rtl::TDateTime ate) const {
         TCondicao c;
         c.Adicionar(a + ".CODIGOEMPRESA = :pCodigoEmpresa and " + a +
                         ".DATALCTOFIS between :pDataInicial and :pDataFinal",
-                    {static_cast<long long>(FEmpresa), Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)});
+                    {static_cast<long long>(FEmpresa), Variant::FromDate(de), Variant::FromDate(ate)});
         c.Lista(a + ".CODIGOESTAB", FEstabs);
         if (s) c.Lista(std::string(s) + ".CDSITUACAO", FSituacoes, true);
         return c;
@@ -497,21 +561,71 @@ private:
         for (auto& l : linhas) destino.push_back(std::move(l));
     }
 
+    // A query of document rows: its text up to the WHERE, and its condition.
+    struct TConsulta {
+        char origem;
+        std::string sql;
+        TCondicao condicao;
+        bool operacao;  // it has CodigoOperacaoFis
+    };
+
+    // The queries whose rows make the documents of the days de to ate; a
+    // bound on the tax type is applied where the rows have one.
+    std::vector<TConsulta> Consultas(rtl::TDateTime de, rtl::TDateTime ate,
+                                     const std::vector<TnClientDataSet::TRestricao>& restricoes) const {
+        std::optional<std::pair<Variant, Variant>> tipo;
+        for (const auto& r : restricoes)
+            if (rtl::SameText(r.Campo, "TipoImposto")) tipo = std::make_pair(r.De, r.Ate);
+        auto admite = [&](long long t) {
+            return !tipo || (Variant::Compare(Variant(t), tipo->first) >= 0 && Variant::Compare(Variant(t), tipo->second) <= 0);
+        };
+        std::vector<TConsulta> out;
+        for (char origem : {'A', 'B'}) {
+            if (!(origem == 'A' ? FEntrada : FSaida)) continue;
+            if (!FImpostos.empty()) {
+                TConsulta q = LinhasImposto(origem, de, ate);
+                if (tipo) q.condicao.Adicionar("C.TIPOIMPOSTO between :pTipoDe and :pTipoAte", {tipo->first, tipo->second});
+                out.push_back(std::move(q));
+            }
+            if (FListarCompl && admite(12)) out.push_back(LinhasComplemento(origem, de, ate));
+        }
+        if (FListarISS && FEntradaRet && admite(2)) out.push_back(LinhasRetidasEntrada(de, ate));
+        if (FListarISS && FSaidaRet && admite(2)) out.push_back(LinhasRetidasSaida(de, ate));
+        return out;
+    }
+
+    // The distinct values of the documents' columns over the whole range,
+    // read in the database.
+    const std::vector<TLinha>& Distintos(const std::vector<std::string>& colunas) {
+        const bool operacao = std::find(colunas.begin(), colunas.end(), "CodigoOperacaoFis") != colunas.end();
+        std::string lista;
+        for (const auto& c : colunas) lista += (lista.empty() ? "T." : ", T.") + c;
+        auto [it, novo] = FAtual->distintos.try_emplace(lista);
+        std::vector<TLinha>& out = it->second;
+        if (!novo) return out;
+        for (const auto& q : Consultas(FDataInicial, FDataFinal, {})) {
+            if (operacao && !q.operacao) continue;
+            Acrescentar(out, Documentos("select distinct " + lista + " from (" + q.sql, q.condicao, ") T"));
+        }
+        return out;
+    }
+
     // Rows of the posting table of CFOPs. SEQ holds the kind of row (0 tax
     // row, 1 complement) until the rows are numbered.
-    std::vector<TLinha> LinhasImposto(char origem) {
+    TConsulta LinhasImposto(char origem, rtl::TDateTime de, rtl::TDateTime ate) const {
         const std::string es = Es(origem);
-        TCondicao c = Condicao("C", "L");
+        TCondicao c = Condicao("C", "L", de, ate);
         c.Adicionar("C.TIPOIMPOSTO in (" + ListaImpostos() + ")");
-        return Documentos(CabecalhoDocumento(origem, es, "C") +
-                            "0 as SEQ, C.CODIGOCFOP as CodigoCFOP, C.TIPOIMPOSTO as TipoImposto, C.ALIQIMPOSTO as AliqImposto, "
-                            "C.VALORCONTABILIMPOSTO as ValorContabilCFOP, C.BASECALCULOIMPOSTO as BaseImposto, "
-                            "C.VALORIMPOSTO as ValorImposto, C.ISENTASIMPOSTO as IsentasImposto, "
-                            "C.OUTRASIMPOSTO as OutrasImposto, C.VALOREXVALORADICIONAL as VALOREXVALORADICIONAL, "
-                            "C.CODIGOOPERACAOFIS as CodigoOperacaoFis, " +
-                            DadosPessoa() + "from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") +
-                            " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
-                        c);
+        return {origem,
+                CabecalhoDocumento(origem, es, "C") +
+                    "0 as SEQ, C.CODIGOCFOP as CodigoCFOP, C.TIPOIMPOSTO as TipoImposto, C.ALIQIMPOSTO as AliqImposto, "
+                    "C.VALORCONTABILIMPOSTO as ValorContabilCFOP, C.BASECALCULOIMPOSTO as BaseImposto, "
+                    "C.VALORIMPOSTO as ValorImposto, C.ISENTASIMPOSTO as IsentasImposto, "
+                    "C.OUTRASIMPOSTO as OutrasImposto, C.VALOREXVALORADICIONAL as VALOREXVALORADICIONAL, "
+                    "C.CODIGOOPERACAOFIS as CodigoOperacaoFis, " +
+                    DadosPessoa() + "from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") +
+                    " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                c, true};
     }
 
     // The tax rows added up in the database by the keys of both totals.
@@ -533,51 +647,52 @@ private:
     }
 
     // Complements: their base, rate and value under their operation code.
-    std::vector<TLinha> LinhasComplemento(char origem) {
+    TConsulta LinhasComplemento(char origem, rtl::TDateTime de, rtl::TDateTime ate) const {
         const std::string es = Es(origem);
-        return Documentos(CabecalhoDocumento(origem, es, "K") +
-                            "1 as SEQ, K.CODIGOCFOP as CodigoCFOP, 12 as TipoImposto, K.ALIQCOMPL as AliqImposto, "
-                            "0 as ValorContabilCFOP, K.BASECALCULOCOMPL as BaseImposto, K.VALORCOMPL as ValorImposto, "
-                            "0 as IsentasImposto, 0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, "
-                            "K.CODIGOOPERACAOFIS as CodigoOperacaoFis, " +
-                            DadosPessoa() + "from LCTOFIS" + es + "COMPL K" + JuntarCabecalho(es, "K") +
-                            " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
-                        Condicao("K", "L"));
+        return {origem,
+                CabecalhoDocumento(origem, es, "K") +
+                    "1 as SEQ, K.CODIGOCFOP as CodigoCFOP, 12 as TipoImposto, K.ALIQCOMPL as AliqImposto, "
+                    "0 as ValorContabilCFOP, K.BASECALCULOCOMPL as BaseImposto, K.VALORCOMPL as ValorImposto, "
+                    "0 as IsentasImposto, 0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, "
+                    "K.CODIGOOPERACAOFIS as CodigoOperacaoFis, " +
+                    DadosPessoa() + "from LCTOFIS" + es + "COMPL K" + JuntarCabecalho(es, "K") +
+                    " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                Condicao("K", "L", de, ate), true};
     }
 
     // Entries with ISS withheld (origin "C"): one row per document.
-    std::vector<TLinha> LinhasRetidasEntrada() {
-        TCondicao c = Condicao("R");
+    TConsulta LinhasRetidasEntrada(rtl::TDateTime de, rtl::TDateTime ate) const {
+        TCondicao c = Condicao("R", nullptr, de, ate);
         c.Adicionar("(R.BASECALCULOISSQN <> 0 or R.ALIQISSQN <> 0 or R.VALORISSQN <> 0)");
-        return Documentos(
-            "select 'C' as Origem, R.CODIGOESTAB as CodigoEstab, R.CHAVELCTOFISENTRETIDO as ChaveLcto, "
-            "R.CODIGOPESSOA as CodigoPessoa, P.SIGLAESTADO as SiglaEstado, P.CODIGOMUNIC as CodigoMunic, "
-            "R.DATALCTOFIS as DataLctoFis, R.DATAEMISSAO as DataEmissao, R.NUMERONF as NumeroNF, "
-            "R.NUMERONF as NumeroNFFinal, R.ESPECIENF as EspecieNF, R.SERIENF as SerieNF, R.SERIENF as SubSerieNF, "
-            "0 as Cancelada, 'T' as EmitenteNF, R.COMPLHIST as ComplHist, 0 as SEQ, R.CODIGOCFOP as CodigoCFOP, "
-            "2 as TipoImposto, R.ALIQISSQN as AliqImposto, R.VALORCONTABIL as ValorContabilCFOP, "
-            "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
-            "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
-                DadosPessoa() + "from LCTOFISENTRETIDO R left join PESSOA P on P.CODIGOPESSOA = R.CODIGOPESSOA",
-            c);
+        return {'C',
+                "select 'C' as Origem, R.CODIGOESTAB as CodigoEstab, R.CHAVELCTOFISENTRETIDO as ChaveLcto, "
+                "R.CODIGOPESSOA as CodigoPessoa, P.SIGLAESTADO as SiglaEstado, P.CODIGOMUNIC as CodigoMunic, "
+                "R.DATALCTOFIS as DataLctoFis, R.DATAEMISSAO as DataEmissao, R.NUMERONF as NumeroNF, "
+                "R.NUMERONF as NumeroNFFinal, R.ESPECIENF as EspecieNF, R.SERIENF as SerieNF, R.SERIENF as SubSerieNF, "
+                "0 as Cancelada, 'T' as EmitenteNF, R.COMPLHIST as ComplHist, 0 as SEQ, R.CODIGOCFOP as CodigoCFOP, "
+                "2 as TipoImposto, R.ALIQISSQN as AliqImposto, R.VALORCONTABIL as ValorContabilCFOP, "
+                "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
+                "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
+                    DadosPessoa() + "from LCTOFISENTRETIDO R left join PESSOA P on P.CODIGOPESSOA = R.CODIGOPESSOA",
+                c, false};
     }
 
     // Exits whose ISS the taker withheld (origin "D"), under the exit's
     // smallest CFOP.
-    std::vector<TLinha> LinhasRetidasSaida() {
-        TCondicao c = Condicao("R", "L");
+    TConsulta LinhasRetidasSaida(rtl::TDateTime de, rtl::TDateTime ate) const {
+        TCondicao c = Condicao("R", "L", de, ate);
         c.Adicionar("(R.BASECALCULOISSQN <> 0 or R.ALIQISSQN <> 0 or R.VALORISSQN <> 0)");
-        return Documentos(CabecalhoDocumento('D', "SAI", "R") +
-                            "0 as SEQ, (select min(C.CODIGOCFOP) from LCTOFISSAICFOP C where C.CODIGOEMPRESA = "
-                            "R.CODIGOEMPRESA and C.CODIGOESTAB = R.CODIGOESTAB and C.CHAVELCTOFISSAI = R.CHAVELCTOFISSAI) "
-                            "as CodigoCFOP, 2 as TipoImposto, "
-                            "R.ALIQISSQN as AliqImposto, L.VALORCONTABIL as ValorContabilCFOP, "
-                            "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
-                            "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
-                            DadosPessoa() +
-                            "from LCTOFISSAIRETIDO R" + JuntarCabecalho("SAI", "R") +
-                            " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
-                        c);
+        return {'D',
+                CabecalhoDocumento('D', "SAI", "R") +
+                    "0 as SEQ, (select min(C.CODIGOCFOP) from LCTOFISSAICFOP C where C.CODIGOEMPRESA = "
+                    "R.CODIGOEMPRESA and C.CODIGOESTAB = R.CODIGOESTAB and C.CHAVELCTOFISSAI = R.CHAVELCTOFISSAI) "
+                    "as CodigoCFOP, 2 as TipoImposto, "
+                    "R.ALIQISSQN as AliqImposto, L.VALORCONTABIL as ValorContabilCFOP, "
+                    "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
+                    "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
+                    DadosPessoa() + "from LCTOFISSAIRETIDO R" + JuntarCabecalho("SAI", "R") +
+                    " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                c, false};
     }
 
     bool TemIPI(char origem) const {

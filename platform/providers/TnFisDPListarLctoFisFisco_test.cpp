@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -445,4 +446,42 @@ TEST(ListarLctoFisFiscoDemo, TheDemoYearListsWhole) {
         nDMConexao = nullptr;
     }
     std::filesystem::remove(arquivo);
+}
+
+// A book reading a period at a time gets, period by period, the rows of the
+// whole range's listing: the same values and numbers.
+TEST_F(ListarLctoFisFisco, APeriodAtATimeGivesTheRowsOfTheWholeListing) {
+    const TParams p = {{"pEntrada", "1"},      {"pSaida", "1"},     {"pEntradaRet", "1"}, {"pSaidaRet", "1"},
+                       {"pListarICMS", "1"},   {"pListarIPI", "1"}, {"pListarSubTribut", "1"},
+                       {"pListarISS", "1"},    {"pListarCompl", "1"}, {"pDataFinal", "28/02/2025"}};
+    auto linha = [](TnClientDataSet* ds) {
+        std::string l;
+        for (const char* c : {"SEQ", "Origem", "ChaveLcto", "TipoImposto", "AliqImposto", "ValorContabil", "ContaCtbLivro"})
+            l += ds->FieldByName(c)->AsString() + "|";
+        return l;
+    };
+    Rodar(p);
+    TnClientDataSet* ds = T("nClientDataSet");
+    std::vector<std::string> inteiro;
+    for (ds->First(); !ds->Eof(); ds->Next()) inteiro.push_back(linha(ds));
+    ASSERT_EQ(inteiro.size(), 11u);
+
+    Rodar(p);
+    std::vector<std::string> porMes;
+    for (const char* f : {"DataLctoFis >= '2025-01-01' and DataLctoFis <= '2025-01-31'",
+                          "DataLctoFis >= '2025-02-01' and DataLctoFis <= '2025-02-28'"}) {
+        ds->SetFilter(f);
+        ds->SetFiltered(true);
+        for (ds->First(); !ds->Eof(); ds->Next()) porMes.push_back(linha(ds));
+    }
+    auto seq = [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); };
+    std::sort(porMes.begin(), porMes.end(), seq);
+    EXPECT_EQ(porMes, inteiro);
+    // A read of the whole bounded by the tax type gives that type's rows.
+    ds->SetFiltered(false);
+    ds->SetIndexFieldNames("TipoImposto");
+    ds->SetRange({13}, {13});
+    EXPECT_EQ(ds->RecordCount(), 1);
+    ds->CancelRange();
+    EXPECT_EQ(ds->RecordCount(), 11);
 }
