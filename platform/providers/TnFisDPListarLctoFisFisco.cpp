@@ -526,6 +526,13 @@ private:
                " = " + x + ".CHAVELCTOFIS" + es;
     }
 
+    // The person's columns and join of the document rows: left out when the
+    // person data is not asked for (the rows would carry it empty).
+    std::string ColunasPessoa() const { return FDadosPessoa ? DadosPessoa() : std::string("0 as SemPessoa "); }
+    std::string JuntarPessoa(const char* x) const {
+        return FDadosPessoa ? std::string(" left join PESSOA P on P.CODIGOPESSOA = ") + x + ".CODIGOPESSOA" : "";
+    }
+
     static std::string DadosPessoa() {
         return "P.NOMEPESSOA as NomePessoa, P.TIPOINSCR as TipoInscr, P.INSCRFEDERAL as InscrFederal, "
                "P.INSCRESTAD as InscrEstad, P.SIGLAESTADO as SiglaEstadoPessoa, P.CODIGOMUNIC as CodigoMunicPessoa ";
@@ -623,8 +630,7 @@ private:
                     "C.VALORIMPOSTO as ValorImposto, C.ISENTASIMPOSTO as IsentasImposto, "
                     "C.OUTRASIMPOSTO as OutrasImposto, C.VALOREXVALORADICIONAL as VALOREXVALORADICIONAL, "
                     "C.CODIGOOPERACAOFIS as CodigoOperacaoFis, " +
-                    DadosPessoa() + "from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") +
-                    " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                    ColunasPessoa() + "from LCTOFIS" + es + "CFOP C" + JuntarCabecalho(es, "C") + JuntarPessoa("L"),
                 c, true};
     }
 
@@ -655,8 +661,7 @@ private:
                     "0 as ValorContabilCFOP, K.BASECALCULOCOMPL as BaseImposto, K.VALORCOMPL as ValorImposto, "
                     "0 as IsentasImposto, 0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, "
                     "K.CODIGOOPERACAOFIS as CodigoOperacaoFis, " +
-                    DadosPessoa() + "from LCTOFIS" + es + "COMPL K" + JuntarCabecalho(es, "K") +
-                    " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                    ColunasPessoa() + "from LCTOFIS" + es + "COMPL K" + JuntarCabecalho(es, "K") + JuntarPessoa("L"),
                 Condicao("K", "L", de, ate), true};
     }
 
@@ -690,8 +695,7 @@ private:
                     "R.ALIQISSQN as AliqImposto, L.VALORCONTABIL as ValorContabilCFOP, "
                     "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
                     "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
-                    DadosPessoa() + "from LCTOFISSAIRETIDO R" + JuntarCabecalho("SAI", "R") +
-                    " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA",
+                    ColunasPessoa() + "from LCTOFISSAIRETIDO R" + JuntarCabecalho("SAI", "R") + JuntarPessoa("L"),
                 c, false};
     }
 
