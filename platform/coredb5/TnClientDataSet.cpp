@@ -334,6 +334,9 @@ void TnClientDataSet::SubstituirLinhas(std::vector<std::vector<Variant>> rows) c
 void TnClientDataSet::AjustarTrecho() const {
     if (!FTrechos || FState != TDataSetState::dsBrowse) return;
     TTrechos& t = *FTrechos;
+    // A filter, range or index changed marks the view to be rebuilt; until
+    // then the rows held serve.
+    if (t.lido && !FSujo) return;
     rtl::TDateTime de = t.inicio, ate = t.fim;
     if (FFiltered && FFiltro) FFiltro->Intervalo(t.campo, de, ate);
     de = std::max(t.inicio, std::floor(de));
