@@ -348,6 +348,10 @@ void TnClientDataSet::AjustarTrecho() const {
         !FRangeEnd.empty())
         r.push_back({FFields[static_cast<std::size_t>(FIndice.Fields[0])]->FieldName(), FRangeStart[0], FRangeEnd[0]});
     if (t.lido && t.de <= de && ate <= t.ate && (t.restricoes.empty() || t.restricoes == r)) return;
+    // The rows held go before the next stretch is listed: one stretch in
+    // memory at a time.
+    t.lido = false;
+    SubstituirLinhas({});
     std::vector<std::vector<Variant>> rows;
     if (de <= ate) {
         rows = t.listar(de, ate, r);

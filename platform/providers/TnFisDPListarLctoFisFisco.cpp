@@ -560,6 +560,7 @@ private:
             for (std::size_t i = 0; i < kDocumentos.size(); ++i)
                 if (origem[i] >= 0) l[i] = std::move(r[static_cast<std::size_t>(origem[i])]);
             out.push_back(std::move(l));
+            TLinha().swap(r);  // one copy of the rows at a time
         }
         return out;
     }
