@@ -7,7 +7,9 @@
 //       or the book on a database without postings, whichever is longer;
 //   (c) the book's own statements run bare (where its time goes).
 // The ratio is report / (a + b); growth is the report's time over the
-// previous size's.
+// previous size's. The peak memory is set against the same book printing
+// only the month with most rows (a book that holds one period at a time
+// peaks at about that).
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -265,8 +267,8 @@ int main(int argc, char** argv) {
         {"frExitBook", resumos, {PisoDe("SAI", "")}},
         {"frEntryExitBook", resumos, {PisoDe("ENT", "1"), PisoDe("SAI", "1")}},
     };
-    std::printf("%-16s %9s %9s %8s %8s %8s %8s %8s %7s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
-                "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "cresc.");
+    std::printf("%-16s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
+                "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");
     std::map<std::string, double> anterior;
     for (long long n : tamanhos) {
         const fs::path banco = pasta / ("lancamentos-" + std::to_string(n) + ".db");
@@ -304,11 +306,36 @@ int main(int argc, char** argv) {
             const double b = std::max(desenho, vaz.segundos);
             const double c = Repetir(banco.string(), registro);
             const double razao = rel.segundos / (a + b);
+            // The month with most rows, printed alone.
+            std::string mes;
+            {
+                TBanco bb(banco.string());
+                std::string uniao;
+                for (const auto& q : l.piso) uniao += (uniao.empty() ? "" : " union all ") + q;
+                auto m = bb.Textos("select substr(DATALCTOFIS, 1, 7) from (" + uniao +
+                                   ") group by 1 order by count(*) desc, 1 limit 1");
+                if (!m.empty()) mes = m[0];
+            }
+            double mibMes = 0;
+            if (!mes.empty()) {
+                const int ano = std::stoi(mes.substr(0, 4)), m = std::stoi(mes.substr(5, 2));
+                static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+                const int ultimo = dias[m - 1] + (m == 2 && ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0));
+                char ini[16], fim[16];
+                std::snprintf(ini, sizeof ini, "01/%02d/%04d", m, ano);
+                std::snprintf(fim, sizeof fim, "%02d/%02d/%04d", ultimo, m, ano);
+                auto am = args(banco, pasta / (l.plugin + "-mes.pdf"));
+                for (auto& x : am) {
+                    if (x == "pDataInicial=01/01/2025") x = std::string("pDataInicial=") + ini;
+                    if (x == "pDataFinal=31/12/2025") x = std::string("pDataFinal=") + fim;
+                }
+                mibMes = Rodar(am, "").mib;
+            }
             const auto ant = anterior.find(l.plugin);
             char cresc[16] = "-";
             if (ant != anterior.end()) std::snprintf(cresc, sizeof cresc, "%.1fx", rel.segundos / ant->second);
-            std::printf("%-16s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %7s\n", l.plugin.c_str(), docs, linhas,
-                        rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, cresc);
+            std::printf("%-16s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8.0f %7s\n", l.plugin.c_str(), docs,
+                        linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, mibMes, cresc);
             std::fflush(stdout);
             anterior[l.plugin] = rel.segundos;
         }
