@@ -192,7 +192,9 @@ private:
     // Lays the objects out at the current height, with the variables of params.
     void ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos, const TnpqPowerParam& params,
                         const std::string& modulo);
-    std::string TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const;
+    // The text of a label; a variable's text is read in place (texto stays
+    // untouched), any other is made into texto.
+    const std::string& TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const;
     void AbrirPaginaModulo(const std::string& modulo);
     const TnrwBandaDef* BandaOuFalha(int n);
     void Registrar(TnrwTraceItem item);
@@ -206,6 +208,7 @@ private:
     int FVariante = -1;
     std::vector<std::unique_ptr<TnpqObjeto>> FObjetos;
     std::map<std::string, TnpqObjeto*> FPorNome;  // upper-case name
+    std::map<int, std::vector<TnpqObjeto*>> FPorBanda;  // objects of each band, in definition order
     std::vector<std::unique_ptr<TnpqObjeto>> FAvulsos;  // detached objects outside strict mode
 
     int FOrientation;
