@@ -39,7 +39,8 @@ void TnrwReport::CriarObjetos() {
             else
                 obj = std::make_unique<TnpqShape>(o, n);
             FPorNome[rtl::AnsiUpperCase(o.Name)] = obj.get();
-            FPorBanda[n].push_back(obj.get());
+            FPorBanda[n].objetos.push_back(obj.get());
+            FPorBanda[n].itens.push_back(nullptr);
             FObjetos.push_back(std::move(obj));
         }
     }
@@ -71,7 +72,7 @@ bool TnrwReport::ObjectNameExists(const std::string& name) const { return Object
 
 std::vector<TnpqObjeto*> TnrwReport::ObjetosDaBanda(int band) const {
     auto it = FPorBanda.find(band);
-    return it == FPorBanda.end() ? std::vector<TnpqObjeto*>{} : it->second;
+    return it == FPorBanda.end() ? std::vector<TnpqObjeto*>{} : it->second.objetos;
 }
 
 TnpqLabel* TnrwReport::LabelByName(const std::string& name) {
@@ -327,15 +328,18 @@ const std::string& TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerP
 }
 
 void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
-    static const std::vector<TnpqObjeto*> nenhum;
     static const std::string semModulo;
     auto it = FPorBanda.find(b.Number);
-    ColocarObjetos(b.Number, b.Height, it == FPorBanda.end() ? nenhum : it->second, FParams,
-                   FComposto ? FDef.Report : semModulo);
+    if (it == FPorBanda.end()) {
+        ColocarObjetos(b.Number, b.Height, {}, FParams, FComposto ? FDef.Report : semModulo);
+        return;
+    }
+    ColocarObjetos(b.Number, b.Height, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens);
 }
 
 void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos,
-                                const TnpqPowerParam& params, const std::string& modulo) {
+                                const TnpqPowerParam& params, const std::string& modulo,
+                                std::vector<const TnpqParamItem*>* itens) {
     // The trace's copies of the texts are made only when it keeps them.
     const bool rastrear = R().RastrearBandas;
     TnrwTraceItem it;
@@ -346,12 +350,18 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
     const double y0 = FDef.Page.MarginTop * kUnidadesPorPolegada + R().FY;
     TnrwPagina* pagina = R().FDrawNormal && !R().FDocumento.paginas.empty() ? &R().FDocumento.paginas.back() : nullptr;
     std::string feito;
-    for (TnpqObjeto* o : objetos) {
+    for (std::size_t k = 0; k < objetos.size(); ++k) {
+        TnpqObjeto* o = objetos[k];
         // Labels and memos are made as labels, lines and boxes as shapes.
         const TnrwTipoObjeto tipo = o->Tipo();
         if (tipo == TnrwTipoObjeto::Label || tipo == TnrwTipoObjeto::Memo) {
             const auto* l = static_cast<const TnpqLabel*>(o);
-            const std::string& texto = TextoDoLabel(*l, params, feito);
+            const TnpqParamItem* item = nullptr;
+            if (itens && !l->Variable().empty()) {
+                item = (*itens)[k];
+                if (!item) item = (*itens)[k] = params.FindParam(l->Variable());
+            }
+            const std::string& texto = item ? item->GetValue() : TextoDoLabel(*l, params, feito);
             if (rastrear && !l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), texto);
             if (!l->Visible) continue;
             if (rastrear) it.textos.emplace_back(l->Name(), texto);
