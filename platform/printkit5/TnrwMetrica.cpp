@@ -135,9 +135,22 @@ TnrwMedida TnrwMedida::EmColunas(double coluna) {
 
 double TnrwMedida::Avanco(char32_t c) const { return FFonte ? FFonte->Avanco(c) : FColuna; }
 
+namespace {
+// The character at i, moving past it: an ASCII byte is read here, the rest
+// decoded as rtl::utf8 decodes it.
+inline char32_t Proximo(const std::string& s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    return rtl::utf8::Next(s, i);
+}
+}  // namespace
+
 double TnrwMedida::Largura(const std::string& texto) const {
     double w = 0;
-    for (std::size_t i = 0; i < texto.size();) w += Avanco(rtl::utf8::Next(texto, i));
+    for (std::size_t i = 0; i < texto.size();) w += Avanco(Proximo(texto, i));
     return w;
 }
 
@@ -145,7 +158,7 @@ std::string TnrwMedida::Cortar(const std::string& texto, double largura) const {
     double w = 0;
     for (std::size_t i = 0; i < texto.size();) {
         const std::size_t inicio = i;
-        w += Avanco(rtl::utf8::Next(texto, i));
+        w += Avanco(Proximo(texto, i));
         if (w > largura + kFolga) return texto.substr(0, inicio);
     }
     return texto;

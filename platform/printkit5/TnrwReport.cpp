@@ -245,7 +245,10 @@ void TnrwReport::FecharPagina() {
     if (!R().FPaginaAberta) return;  // nothing printed since the last page end
     R().FPaginaAberta = false;
     R().FFimAposBanda = false;
-    if (R().FDrawNormal && !R().FDocumento.paginas.empty()) R().FDocumento.paginas.back().numero = R().FPageNo;
+    if (R().FDrawNormal && !R().FDocumento.paginas.empty()) {
+        R().FDocumento.paginas.back().numero = R().FPageNo;
+        R().FItensUltimaPagina = R().FDocumento.paginas.back().itens.size();
+    }
     if (R().FDrawNormal && R().EntregarPagina) {
         // A finished page goes out at once: the run holds only the page it draws.
         for (auto& p : R().FDocumento.paginas) {
@@ -409,6 +412,8 @@ void TnrwReport::AbrirPaginaModulo(const std::string& modulo) {
         TnrwPagina p;
         p.largura = FPaperWidth * kUnidadesPorPolegada;
         p.altura = FPaperHeight * kUnidadesPorPolegada;
+        // A page of a book holds about as many items as the one before it.
+        p.itens.reserve(R().FItensUltimaPagina);
         R().FDocumento.paginas.push_back(std::move(p));
     }
     TnrwTraceItem it;

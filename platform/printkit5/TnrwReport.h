@@ -242,4 +242,5 @@ private:
     TnrwTrace FTrace;
     TnrwDocumento FDocumento;
     int FPaginasEntregues = 0;
+    std::size_t FItensUltimaPagina = 0;  // items of the last page ended
 };
