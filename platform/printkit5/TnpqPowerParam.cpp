@@ -62,17 +62,40 @@ void TnpqParamItem::SetAsDate(rtl::TDateTime v) { FValue = rtl::DateToStr(v); }
 TnpqPowerParam::~TnpqPowerParam() = default;
 
 TnpqParamItem* TnpqPowerParam::FindParam(const std::string& name) const {
+    // A book writes its variables in the same order line after line: the
+    // item found after the last one the time before, or the one that follows
+    // it in the list, is tried before the names are hashed.
+    const std::size_t n = FItems.size();
+    if (FUltimo < n) {
+        const std::size_t guess = FSeguinte[FUltimo];
+        if (guess < n && FItems[guess]->Name() == name) {
+            FUltimo = guess;
+            return FItems[guess].get();
+        }
+        if (FUltimo + 1 < n && FItems[FUltimo + 1]->Name() == name) {
+            FSeguinte[FUltimo] = FUltimo + 1;
+            return FItems[++FUltimo].get();
+        }
+    }
+    std::size_t achado;
     auto e = FComoEscrito.find(name);
-    if (e != FComoEscrito.end()) return FItems[e->second].get();
-    auto it = FIndex.find(rtl::AnsiUpperCase(name));
-    if (it == FIndex.end()) return nullptr;
-    FComoEscrito.emplace(name, it->second);
-    return FItems[it->second].get();
+    if (e != FComoEscrito.end()) {
+        achado = e->second;
+    } else {
+        auto it = FIndex.find(rtl::AnsiUpperCase(name));
+        if (it == FIndex.end()) return nullptr;
+        FComoEscrito.emplace(name, it->second);
+        achado = it->second;
+    }
+    if (FUltimo < n) FSeguinte[FUltimo] = achado;
+    FUltimo = achado;
+    return FItems[achado].get();
 }
 
 TnpqParamItem* TnpqPowerParam::Param(const std::string& name) {
     if (TnpqParamItem* p = FindParam(name)) return p;
     FItems.push_back(std::make_unique<TnpqParamItem>(name));
+    FSeguinte.push_back(FItems.size());
     FIndex[rtl::AnsiUpperCase(name)] = FItems.size() - 1;
     return FItems.back().get();
 }

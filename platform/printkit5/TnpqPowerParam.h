@@ -125,6 +125,9 @@ private:
     // Names as the reports write them -> item (a book sets its variables by
     // name on every line); items are never removed.
     mutable std::unordered_map<std::string, std::size_t> FComoEscrito;
+    // The item last found, and for each item the one found after it.
+    mutable std::size_t FUltimo = 0;
+    mutable std::vector<std::size_t> FSeguinte;
 };
 
 // A query of the writer with its parameter list: the report object and the

@@ -4,6 +4,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "SysUtils.h"
 
 TEST(TnpqPowerParam, OneCaseInsensitiveNameSpace) {
     TnpqPowerParam p;
@@ -21,6 +22,29 @@ TEST(TnpqPowerParam, OneCaseInsensitiveNameSpace) {
     p.SetValues("RTotal", "");
     EXPECT_EQ(p.GetValues("RTotal"), "");
     EXPECT_EQ(p.Count(), 3);
+}
+
+// Lines written over and over in changing orders and spellings: each name
+// finds its own item whatever was asked before it.
+TEST(TnpqPowerParam, RepeatedWritesInChangingOrderFindTheirItems) {
+    TnpqPowerParam p;
+    const std::vector<std::string> nomes = {"pA", "pB", "pC", "pD"};
+    for (const auto& n : nomes) p.SetValues(n, n);
+    const std::vector<std::vector<std::string>> ordens = {
+        {"pA", "pB", "pC", "pD"}, {"pA", "pC", "pB", "pD"}, {"pD", "pC", "pB", "pA"},
+        {"PA", "pb", "pC", "PD"}, {"pA", "pX", "pB", "pA"}, {"pC", "pC", "pd", "pA"}};
+    for (int volta = 0; volta < 3; ++volta)
+        for (const auto& ordem : ordens)
+            for (const auto& n : ordem) {
+                const TnpqParamItem* item = p.FindParam(n);
+                if (rtl::UpperCase(n) == "PX") {
+                    EXPECT_EQ(item, nullptr);
+                    continue;
+                }
+                ASSERT_NE(item, nullptr) << n;
+                EXPECT_TRUE(rtl::SameText(item->Name(), n)) << n << " found " << item->Name();
+            }
+    EXPECT_EQ(p.Count(), 4);
 }
 
 TEST(TnpqParamItem, TypedAccessConvertsTheText) {

@@ -91,10 +91,18 @@ namespace {
 const TnrwFonteMedida* FonteMedida(const TnrwFonte& f) {
     static auto* trava = new std::mutex;
     static auto* fontes = new std::map<std::tuple<double, bool, bool>, std::unique_ptr<TnrwFonteMedida>>;
+    // Labels of a band mostly share one font: the last one asked for is
+    // answered without the lock (fonts are never dropped).
+    static thread_local std::tuple<double, bool, bool> ultimaChave;
+    static thread_local const TnrwFonteMedida* ultima = nullptr;
+    const std::tuple<double, bool, bool> chave{std::max(f.Size, 1.0), f.Bold, f.Italic};
+    if (ultima && chave == ultimaChave) return ultima;
     std::lock_guard<std::mutex> g(*trava);
-    auto& p = (*fontes)[{std::max(f.Size, 1.0), f.Bold, f.Italic}];
+    auto& p = (*fontes)[chave];
     if (!p) p = std::make_unique<TnrwFonteMedida>(f);
-    return p.get();
+    ultimaChave = chave;
+    ultima = p.get();
+    return ultima;
 }
 
 }  // namespace
@@ -127,18 +135,31 @@ TnrwMedida TnrwMedida::EmColunas(double coluna) {
 
 double TnrwMedida::Avanco(char32_t c) const { return FFonte ? FFonte->Avanco(c) : FColuna; }
 
+namespace {
+// The character at i, moving past it: an ASCII byte is read here, the rest
+// decoded as rtl::utf8 decodes it.
+inline char32_t Proximo(const std::string& s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    return rtl::utf8::Next(s, i);
+}
+}  // namespace
+
 double TnrwMedida::Largura(const std::string& texto) const {
     double w = 0;
-    for (char32_t c : rtl::utf8::Decode(texto)) w += Avanco(c);
+    for (std::size_t i = 0; i < texto.size();) w += Avanco(Proximo(texto, i));
     return w;
 }
 
 std::string TnrwMedida::Cortar(const std::string& texto, double largura) const {
-    const std::u32string cs = rtl::utf8::Decode(texto);
     double w = 0;
-    for (std::size_t k = 0; k < cs.size(); ++k) {
-        w += Avanco(cs[k]);
-        if (w > largura + kFolga) return texto.substr(0, rtl::utf8::Offsets(texto)[k]);
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t inicio = i;
+        w += Avanco(Proximo(texto, i));
+        if (w > largura + kFolga) return texto.substr(0, inicio);
     }
     return texto;
 }

@@ -30,6 +30,7 @@ TnrwReport::TnrwReport(TnrwDefinicao definicao)
 void TnrwReport::CriarObjetos() {
     FObjetos.clear();
     FPorNome.clear();
+    FPorBanda.clear();
     for (const auto& [n, b] : FDef.Bands) {
         for (const auto& o : b.Objects) {
             std::unique_ptr<TnpqObjeto> obj;
@@ -38,6 +39,8 @@ void TnrwReport::CriarObjetos() {
             else
                 obj = std::make_unique<TnpqShape>(o, n);
             FPorNome[rtl::AnsiUpperCase(o.Name)] = obj.get();
+            FPorBanda[n].objetos.push_back(obj.get());
+            FPorBanda[n].itens.push_back(nullptr);
             FObjetos.push_back(std::move(obj));
         }
     }
@@ -68,10 +71,8 @@ TnpqObjeto* TnrwReport::ObjectByName(const std::string& name) const {
 bool TnrwReport::ObjectNameExists(const std::string& name) const { return ObjectByName(name) != nullptr; }
 
 std::vector<TnpqObjeto*> TnrwReport::ObjetosDaBanda(int band) const {
-    std::vector<TnpqObjeto*> out;
-    for (const auto& o : FObjetos)
-        if (o->Band() == band) out.push_back(o.get());
-    return out;
+    auto it = FPorBanda.find(band);
+    return it == FPorBanda.end() ? std::vector<TnpqObjeto*>{} : it->second.objetos;
 }
 
 TnpqLabel* TnrwReport::LabelByName(const std::string& name) {
@@ -244,7 +245,10 @@ void TnrwReport::FecharPagina() {
     if (!R().FPaginaAberta) return;  // nothing printed since the last page end
     R().FPaginaAberta = false;
     R().FFimAposBanda = false;
-    if (R().FDrawNormal && !R().FDocumento.paginas.empty()) R().FDocumento.paginas.back().numero = R().FPageNo;
+    if (R().FDrawNormal && !R().FDocumento.paginas.empty()) {
+        R().FDocumento.paginas.back().numero = R().FPageNo;
+        R().FItensUltimaPagina = R().FDocumento.paginas.back().itens.size();
+    }
     if (R().FDrawNormal && R().EntregarPagina) {
         // A finished page goes out at once: the run holds only the page it draws.
         for (auto& p : R().FDocumento.paginas) {
@@ -305,45 +309,65 @@ void TnrwReport::RepEndOfPage(bool v) {
 
 void TnrwReport::SetPageNo(int n) { R().FPageNo = n; }
 
-std::string TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const {
-    if (!l.Variable().empty()) return params.GetValues(l.Variable());
+const std::string& TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const {
+    static const std::string vazio;
+    if (!l.Variable().empty()) {
+        const TnpqParamItem* p = params.FindParam(l.Variable());
+        return p ? p->GetValue() : vazio;
+    }
     if (!l.Field().empty()) {
-        if (!FCursor) return "";
+        if (!FCursor) return texto = "";
         TField* f = FCursor->FindField(l.Field());
         if (!f) {
             if (Strict) throw rtl::Exception(FDef.Report + ": o cursor não tem a coluna '" + l.Field() + "' do rótulo '" + l.Name() + "'");
-            return "";
+            return texto = "";
         }
-        return f->AsString();
+        return texto = f->AsString();
     }
-    if (rtl::SameText(l.Caption(), "@PageNo")) return std::to_string(R().FPageNo);
+    if (rtl::SameText(l.Caption(), "@PageNo")) return texto = std::to_string(R().FPageNo);
     if (rtl::SameText(l.Caption(), "@PageCount"))
-        return R().FDuasPassadas && R().FDrawNormal ? std::to_string(R().FPaginasPassada1) : "";
+        return texto = R().FDuasPassadas && R().FDrawNormal ? std::to_string(R().FPaginasPassada1) : "";
     return l.Caption();
 }
 
 void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
-    std::vector<TnpqObjeto*> objetos;
-    for (const auto& o : FObjetos)
-        if (o->Band() == b.Number) objetos.push_back(o.get());
-    ColocarObjetos(b.Number, b.Height, objetos, FParams, FComposto ? FDef.Report : "");
+    static const std::string semModulo;
+    auto it = FPorBanda.find(b.Number);
+    if (it == FPorBanda.end()) {
+        ColocarObjetos(b.Number, b.Height, {}, FParams, FComposto ? FDef.Report : semModulo);
+        return;
+    }
+    ColocarObjetos(b.Number, b.Height, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens);
 }
 
 void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos,
-                                const TnpqPowerParam& params, const std::string& modulo) {
+                                const TnpqPowerParam& params, const std::string& modulo,
+                                std::vector<const TnpqParamItem*>* itens) {
+    // The trace's copies of the texts are made only when it keeps them.
+    const bool rastrear = R().RastrearBandas;
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Banda;
     it.banda = banda;
-    it.texto = modulo;
+    if (rastrear) it.texto = modulo;
     const double x0 = FDef.Page.MarginLeft * kUnidadesPorPolegada;
     const double y0 = FDef.Page.MarginTop * kUnidadesPorPolegada + R().FY;
     TnrwPagina* pagina = R().FDrawNormal && !R().FDocumento.paginas.empty() ? &R().FDocumento.paginas.back() : nullptr;
-    for (TnpqObjeto* o : objetos) {
-        if (auto* l = dynamic_cast<const TnpqLabel*>(o)) {
-            std::string texto = TextoDoLabel(*l, params);
-            if (!l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), texto);
+    std::string feito;
+    for (std::size_t k = 0; k < objetos.size(); ++k) {
+        TnpqObjeto* o = objetos[k];
+        // Labels and memos are made as labels, lines and boxes as shapes.
+        const TnrwTipoObjeto tipo = o->Tipo();
+        if (tipo == TnrwTipoObjeto::Label || tipo == TnrwTipoObjeto::Memo) {
+            const auto* l = static_cast<const TnpqLabel*>(o);
+            const TnpqParamItem* item = nullptr;
+            if (itens && !l->Variable().empty()) {
+                item = (*itens)[k];
+                if (!item) item = (*itens)[k] = params.FindParam(l->Variable());
+            }
+            const std::string& texto = item ? item->GetValue() : TextoDoLabel(*l, params, feito);
+            if (rastrear && !l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), texto);
             if (!l->Visible) continue;
-            it.textos.emplace_back(l->Name(), texto);
+            if (rastrear) it.textos.emplace_back(l->Name(), texto);
             if (pagina && !texto.empty()) {
                 // The text prints inside the label: a memo's text runs in
                 // lines as wide as the memo, and a line that does not fit is
@@ -362,7 +386,8 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
                 d.fonte = l->Font;
                 pagina->itens.push_back(std::move(d));
             }
-        } else if (auto* s = dynamic_cast<const TnpqShape*>(o)) {
+        } else {
+            const auto* s = static_cast<const TnpqShape*>(o);
             if (!s->Visible || !pagina) continue;
             TnrwItem d;
             d.tipo = s->Tipo() == TnrwTipoObjeto::Box ? TnrwItem::Tipo::Retangulo : TnrwItem::Tipo::Linha;
@@ -374,7 +399,7 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
             pagina->itens.push_back(std::move(d));
         }
     }
-    if (R().RastrearBandas) Registrar(std::move(it));
+    if (rastrear) Registrar(std::move(it));
     R().FY += altura;
 }
 
@@ -387,6 +412,8 @@ void TnrwReport::AbrirPaginaModulo(const std::string& modulo) {
         TnrwPagina p;
         p.largura = FPaperWidth * kUnidadesPorPolegada;
         p.altura = FPaperHeight * kUnidadesPorPolegada;
+        // A page of a book holds about as many items as the one before it.
+        p.itens.reserve(R().FItensUltimaPagina);
         R().FDocumento.paginas.push_back(std::move(p));
     }
     TnrwTraceItem it;

@@ -190,9 +190,13 @@ private:
     void FecharPagina();
     void ColocarBanda(const TnrwBandaDef& b);
     // Lays the objects out at the current height, with the variables of params.
+    // itens (when given) keeps, by object, the item of params that a label's
+    // variable was found in, for the next print of the band.
     void ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos, const TnpqPowerParam& params,
-                        const std::string& modulo);
-    std::string TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const;
+                        const std::string& modulo, std::vector<const TnpqParamItem*>* itens = nullptr);
+    // The text of a label; a variable's text is read in place (texto stays
+    // untouched), any other is made into texto.
+    const std::string& TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const;
     void AbrirPaginaModulo(const std::string& modulo);
     const TnrwBandaDef* BandaOuFalha(int n);
     void Registrar(TnrwTraceItem item);
@@ -206,6 +210,14 @@ private:
     int FVariante = -1;
     std::vector<std::unique_ptr<TnpqObjeto>> FObjetos;
     std::map<std::string, TnpqObjeto*> FPorNome;  // upper-case name
+    // The objects of each band, in definition order, and the parameters
+    // their labels show (a label's variable never changes to another one,
+    // and items are never removed).
+    struct TObjetosBanda {
+        std::vector<TnpqObjeto*> objetos;
+        std::vector<const TnpqParamItem*> itens;
+    };
+    std::map<int, TObjetosBanda> FPorBanda;
     std::vector<std::unique_ptr<TnpqObjeto>> FAvulsos;  // detached objects outside strict mode
 
     int FOrientation;
@@ -230,4 +242,5 @@ private:
     TnrwTrace FTrace;
     TnrwDocumento FDocumento;
     int FPaginasEntregues = 0;
+    std::size_t FItensUltimaPagina = 0;  // items of the last page ended
 };

@@ -394,13 +394,19 @@ TDecimal ToDecimal(double v) {
     TDecimal d;
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return d;
+    // d.ddddddddddddde[+-]x, read in place: every amount of a book passes here.
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    std::string t(buf, r.ptr);
-    std::size_t e = t.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (t[i] != '.') d.digits.push_back(t[i]);
-    d.exp = std::stoi(t.substr(e + 1)) + 1;
+    const char* e = std::find(buf, r.ptr, 'e');
+    d.digits.reserve(15);
+    for (const char* c = buf; c < e; ++c)
+        if (*c != '.') d.digits.push_back(*c);
+    const char* x = e + 1;
+    const bool negativo = x < r.ptr && *x == '-';
+    if (x < r.ptr && (*x == '+' || *x == '-')) ++x;
+    int expoente = 0;
+    std::from_chars(x, r.ptr, expoente);
+    d.exp = (negativo ? -expoente : expoente) + 1;
     StripTrailingZeros(d);
     return d;
 }
@@ -434,9 +440,20 @@ void RoundDecimals(TDecimal& d, int decimals) {
 
 double ToDouble(const TDecimal& d, bool neg) {
     if (d.zero()) return 0.0;
-    std::string t = d.digits + "e" + std::to_string(d.exp - static_cast<int>(d.digits.size()));
+    const int exp10 = d.exp - static_cast<int>(d.digits.size());
     double v = 0;
-    std::from_chars(t.data(), t.data() + t.size(), v);
+    char buf[64];
+    if (d.digits.size() + 16 <= sizeof buf) {
+        // digits "e" exponent, on the stack: a decimal made by ToDecimal has
+        // at most 15 digits, and rounding only takes them away.
+        char* p = std::copy(d.digits.begin(), d.digits.end(), buf);
+        *p++ = 'e';
+        p = std::to_chars(p, buf + sizeof buf, exp10).ptr;
+        std::from_chars(buf, p, v);
+    } else {
+        const std::string t = d.digits + "e" + std::to_string(exp10);
+        std::from_chars(t.data(), t.data() + t.size(), v);
+    }
     return neg ? -v : v;
 }
 
@@ -669,13 +686,21 @@ struct TMascara {
 
 const TMascara& Mascara(const std::string& mask) {
     static thread_local std::unordered_map<std::string, TMascara> lidas;
+    // A column formats its amounts one after the other through one mask.
+    static thread_local const std::pair<const std::string, TMascara>* ultima = nullptr;
+    if (ultima && ultima->first == mask) return ultima->second;
     auto it = lidas.find(mask);
-    if (it != lidas.end()) return it->second;
+    if (it != lidas.end()) {
+        ultima = &*it;
+        return it->second;
+    }
+    ultima = nullptr;
     if (lidas.size() > 256) lidas.clear();
     TMascara m;
     m.textos = SplitSections(mask);
     for (const auto& t : m.textos) m.secoes.push_back(t.empty() ? TFmtSection{} : ParseSection(t));
-    return lidas.emplace(mask, std::move(m)).first->second;
+    ultima = &*lidas.emplace(mask, std::move(m)).first;
+    return ultima->second;
 }
 
 std::string FormatFloat(const std::string& mask, double v) {

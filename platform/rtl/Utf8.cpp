@@ -11,8 +11,8 @@ int SeqLen(unsigned char b) {
     if ((b & 0xF8) == 0xF0) return 4;
     return 0;
 }
+}  // namespace
 
-// Decodes one character at i, advancing i.
 char32_t Next(const std::string& s, std::size_t& i) {
     unsigned char b = static_cast<unsigned char>(s[i]);
     int n = SeqLen(b);
@@ -32,7 +32,6 @@ char32_t Next(const std::string& s, std::size_t& i) {
     i += n;
     return c;
 }
-}  // namespace
 
 std::u32string Decode(const std::string& s) {
     std::u32string out;

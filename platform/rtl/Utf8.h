@@ -8,6 +8,8 @@ namespace rtl::utf8 {
 
 // Code points of s; an invalid byte counts as one character (its Latin-1 value).
 std::u32string Decode(const std::string& s);
+// The character at byte i (i < s.size()), moving i past it; decodes as Decode.
+char32_t Next(const std::string& s, std::size_t& i);
 std::string Encode(const std::u32string& s);
 void Append(std::string& out, char32_t c);
 // Byte offset of each character start, plus s.size() at the end.

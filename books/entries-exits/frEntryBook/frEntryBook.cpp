@@ -155,8 +155,10 @@ void TfrEntryBook::PreencherCabecalho() {
 
 std::string TfrEntryBook::GerarChaveDocumento() const {
     std::string k;
-    for (const char* c : {"CodigoPessoa", "NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"})
-        k += (k.empty() ? "" : ";") + cdsEntrada->FieldByName(c)->AsString();
+    for (const char* c : {"CodigoPessoa", "NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"}) {
+        if (!k.empty()) k += ';';
+        k += cdsEntrada->FieldByName(c)->AsString();
+    }
     return k;
 }
 

@@ -313,8 +313,10 @@ void TfrExitBook::PreencherCabecalho() {
 
 std::string TfrExitBook::GerarChaveDocumento() const {
     std::string k;
-    for (const char* c : {"NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"})
-        k += (k.empty() ? "" : ";") + cdsSaida->FieldByName(c)->AsString();
+    for (const char* c : {"NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"}) {
+        if (!k.empty()) k += ';';
+        k += cdsSaida->FieldByName(c)->AsString();
+    }
     return k;
 }
 
