@@ -85,8 +85,11 @@ TField::TField(TnClientDataSet* owner, int index, const TFieldDef& def) : FDataS
 
 Variant TField::Value() const { return FDataSet->CurrentValue(FIndex); }
 
+// The readings below go through the current value itself: no copy of its text.
+bool TField::IsNull() const { return FDataSet->CurrentValue(FIndex).IsNull(); }
+
 std::string TField::AsString() const {
-    Variant v = Value();
+    const Variant& v = FDataSet->CurrentValue(FIndex);
     if (v.IsNull()) return "";
     switch (FDef.DataType) {
         case TFieldType::ftDate: return rtl::DateToStr(v.AsDate());
@@ -96,18 +99,18 @@ std::string TField::AsString() const {
 }
 
 std::string TField::DisplayText() const {
-    Variant v = Value();
+    const Variant& v = FDataSet->CurrentValue(FIndex);
     if (v.IsNull() || FDisplayFormat.empty()) return AsString();
     if (IsDateType(FDef.DataType)) return rtl::FormatDateTime(FDisplayFormat, v.AsDate());
     if (IsNumericType(FDef.DataType)) return rtl::FormatFloat(FDisplayFormat, v.AsFloat());
     return AsString();
 }
 
-int TField::AsInteger() const { return static_cast<int>(Value().AsInteger()); }
-std::int64_t TField::AsLargeInt() const { return Value().AsInteger(); }
-double TField::AsFloat() const { return Value().AsFloat(); }
-rtl::TDateTime TField::AsDateTime() const { return Value().AsDate(); }
-bool TField::AsBoolean() const { return Value().AsBoolean(); }
+int TField::AsInteger() const { return static_cast<int>(FDataSet->CurrentValue(FIndex).AsInteger()); }
+std::int64_t TField::AsLargeInt() const { return FDataSet->CurrentValue(FIndex).AsInteger(); }
+double TField::AsFloat() const { return FDataSet->CurrentValue(FIndex).AsFloat(); }
+rtl::TDateTime TField::AsDateTime() const { return FDataSet->CurrentValue(FIndex).AsDate(); }
+bool TField::AsBoolean() const { return FDataSet->CurrentValue(FIndex).AsBoolean(); }
 
 Variant TField::Coerce(const Variant& v) const {
     if (v.IsNull()) return v;
@@ -474,12 +477,13 @@ bool TnClientDataSet::Visivel(int row) const {
     if (!r) return false;
     if (FMasterSource && !FMasterFields.empty()) {
         if (FChaveMestre.size() == 1 && FChaveMestre[0].Type() == rtl::TVarType::String &&
-            FChaveMestre[0].AsString() == "\x01sem mestre")
+            FChaveMestre[0].Texto() == "\x01sem mestre")
             return false;
-        std::vector<std::string> det = FDetailFields;
-        if (det.empty())
+        std::vector<std::string> doIndice;
+        if (FDetailFields.empty())
             for (std::size_t i = 0; i < FIndice.Fields.size() && i < FMasterFields.size(); ++i)
-                det.push_back(FFields[FIndice.Fields[i]]->FieldName());
+                doIndice.push_back(FFields[FIndice.Fields[i]]->FieldName());
+        const std::vector<std::string>& det = FDetailFields.empty() ? doIndice : FDetailFields;
         for (std::size_t i = 0; i < det.size() && i < FChaveMestre.size(); ++i) {
             TField* f = FindField(det[i]);
             if (!f) throw rtl::Exception(DescribeName() + ": campo de ligação '" + det[i] + "' não encontrado");

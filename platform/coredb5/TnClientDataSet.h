@@ -78,7 +78,7 @@ public:
 
     rtl::Variant Value() const;
     rtl::Variant AsVariant() const { return Value(); }
-    bool IsNull() const { return Value().IsNull(); }
+    bool IsNull() const;
     std::string AsString() const;
     int AsInteger() const;
     std::int64_t AsLargeInt() const;
