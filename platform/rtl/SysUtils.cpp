@@ -395,12 +395,21 @@ TDecimal ToDecimal(double v) {
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return d;
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    std::string t(buf, r.ptr);
-    std::size_t e = t.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (t[i] != '.') d.digits.push_back(t[i]);
-    d.exp = std::stoi(t.substr(e + 1)) + 1;
+    // The shortest digits that read back as v are those of the 15-digit
+    // rounding when there are at most 15 of them (a normal double lies
+    // closer to them than half a step of the fifteenth digit); only longer
+    // ones need the rounding itself, which is slow.
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const char* e = std::find(buf, r.ptr, 'e');
+    if (v < std::numeric_limits<double>::min() || (e - buf) - (e - buf > 1 ? 1 : 0) > 15) {
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        e = std::find(buf, r.ptr, 'e');
+    }
+    for (const char* c = buf; c < e; ++c)
+        if (*c != '.') d.digits.push_back(*c);
+    int x = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), r.ptr, x);
+    d.exp = x + 1;
     StripTrailingZeros(d);
     return d;
 }
