@@ -85,8 +85,11 @@ TField::TField(TnClientDataSet* owner, int index, const TFieldDef& def) : FDataS
 
 Variant TField::Value() const { return FDataSet->CurrentValue(FIndex); }
 
+// The readings below go through the current value itself: no copy of its text.
+bool TField::IsNull() const { return FDataSet->CurrentValue(FIndex).IsNull(); }
+
 std::string TField::AsString() const {
-    Variant v = Value();
+    const Variant& v = FDataSet->CurrentValue(FIndex);
     if (v.IsNull()) return "";
     switch (FDef.DataType) {
         case TFieldType::ftDate: return rtl::DateToStr(v.AsDate());
@@ -96,18 +99,18 @@ std::string TField::AsString() const {
 }
 
 std::string TField::DisplayText() const {
-    Variant v = Value();
+    const Variant& v = FDataSet->CurrentValue(FIndex);
     if (v.IsNull() || FDisplayFormat.empty()) return AsString();
     if (IsDateType(FDef.DataType)) return rtl::FormatDateTime(FDisplayFormat, v.AsDate());
     if (IsNumericType(FDef.DataType)) return rtl::FormatFloat(FDisplayFormat, v.AsFloat());
     return AsString();
 }
 
-int TField::AsInteger() const { return static_cast<int>(Value().AsInteger()); }
-std::int64_t TField::AsLargeInt() const { return Value().AsInteger(); }
-double TField::AsFloat() const { return Value().AsFloat(); }
-rtl::TDateTime TField::AsDateTime() const { return Value().AsDate(); }
-bool TField::AsBoolean() const { return Value().AsBoolean(); }
+int TField::AsInteger() const { return static_cast<int>(FDataSet->CurrentValue(FIndex).AsInteger()); }
+std::int64_t TField::AsLargeInt() const { return FDataSet->CurrentValue(FIndex).AsInteger(); }
+double TField::AsFloat() const { return FDataSet->CurrentValue(FIndex).AsFloat(); }
+rtl::TDateTime TField::AsDateTime() const { return FDataSet->CurrentValue(FIndex).AsDate(); }
+bool TField::AsBoolean() const { return FDataSet->CurrentValue(FIndex).AsBoolean(); }
 
 Variant TField::Coerce(const Variant& v) const {
     if (v.IsNull()) return v;
@@ -474,12 +477,13 @@ bool TnClientDataSet::Visivel(int row) const {
     if (!r) return false;
     if (FMasterSource && !FMasterFields.empty()) {
         if (FChaveMestre.size() == 1 && FChaveMestre[0].Type() == rtl::TVarType::String &&
-            FChaveMestre[0].AsString() == "\x01sem mestre")
+            FChaveMestre[0].Texto() == "\x01sem mestre")
             return false;
-        std::vector<std::string> det = FDetailFields;
-        if (det.empty())
+        std::vector<std::string> doIndice;
+        if (FDetailFields.empty())
             for (std::size_t i = 0; i < FIndice.Fields.size() && i < FMasterFields.size(); ++i)
-                det.push_back(FFields[FIndice.Fields[i]]->FieldName());
+                doIndice.push_back(FFields[FIndice.Fields[i]]->FieldName());
+        const std::vector<std::string>& det = FDetailFields.empty() ? doIndice : FDetailFields;
         for (std::size_t i = 0; i < det.size() && i < FChaveMestre.size(); ++i) {
             TField* f = FindField(det[i]);
             if (!f) throw rtl::Exception(DescribeName() + ": campo de ligação '" + det[i] + "' não encontrado");
@@ -502,6 +506,108 @@ bool TnClientDataSet::Aceito(int row, const Row& r) const {
     return a.second;
 }
 
+namespace {
+// A row's sort key as the sort reads it: the leading fields copied beside the
+// row id, so that the merge walks its runs without visiting every row.
+constexpr std::size_t kCamposJuntos = 3;
+struct TCampoChave {
+    const Variant* valor;
+    rtl::TVarType tipo;
+    union {
+        std::int64_t i;
+        double f;
+        std::uint64_t prefixo;  // first bytes of a text, up to its NUL, in byte order
+    };
+};
+struct TChave {
+    TCampoChave campos[kCamposJuntos];
+    std::int64_t ordem;
+    int linha;
+};
+
+std::uint64_t Prefixo(const std::string& s) {
+    std::uint64_t p = 0;
+    const char* c = s.c_str();
+    for (int k = 0; k < 8; ++k) {
+        p <<= 8;
+        if (*c) p |= static_cast<unsigned char>(*c++);
+    }
+    return p;
+}
+
+int Sinal(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+
+// Variant::Compare, answered from the copied value when it can be.
+int CompararCampo(const TCampoChave& a, const TCampoChave& b, bool caseIns) {
+    using rtl::TVarType;
+    if (a.tipo == b.tipo) switch (a.tipo) {
+            case TVarType::Null: return 0;
+            case TVarType::Boolean:
+            case TVarType::Integer: return a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
+            case TVarType::Float:
+            case TVarType::Currency:
+            case TVarType::Date: return Sinal(a.f - b.f);
+            case TVarType::String:
+                if (caseIns) break;
+                if (a.prefixo != b.prefixo) return a.prefixo < b.prefixo ? -1 : 1;
+                if ((a.prefixo & 0xFF) == 0) return 0;  // both ended within the prefix
+                break;
+        }
+    return Variant::Compare(*a.valor, *b.valor, caseIns);
+}
+}  // namespace
+
+std::vector<int> TnClientDataSet::Ordenar(const TDados& d, const Indice& ix) {
+    const std::size_t n = ix.Fields.size(), juntos = std::min(n, kCamposJuntos);
+    std::vector<TChave> chaves;
+    chaves.reserve(d.rows.size());
+    for (std::size_t i = 0; i < d.rows.size(); ++i) {
+        const Row* r = d.rows[i].get();
+        if (!r) continue;
+        TChave& c = chaves.emplace_back();
+        c.linha = static_cast<int>(i);
+        c.ordem = r->ordem;
+        for (std::size_t k = 0; k < juntos; ++k) {
+            const Variant& v = r->values[static_cast<std::size_t>(ix.Fields[k])];
+            TCampoChave& cc = c.campos[k];
+            cc.valor = &v;
+            cc.tipo = v.Type();
+            switch (cc.tipo) {
+                case rtl::TVarType::Boolean:
+                case rtl::TVarType::Integer: cc.i = v.AsInteger(); break;
+                case rtl::TVarType::Float:
+                case rtl::TVarType::Currency:
+                case rtl::TVarType::Date: cc.f = v.AsFloat(); break;
+                case rtl::TVarType::String: cc.prefixo = Prefixo(v.Texto()); break;
+                case rtl::TVarType::Null: cc.i = 0; break;
+            }
+        }
+    }
+    auto antes = [&](const TChave& a, const TChave& b) {
+        for (std::size_t k = 0; k < n; ++k) {
+            int c;
+            if (k < juntos) {
+                c = CompararCampo(a.campos[k], b.campos[k], ix.CaseIns[k]);
+            } else {
+                const auto f = static_cast<std::size_t>(ix.Fields[k]);
+                c = Variant::Compare(d.rows[static_cast<std::size_t>(a.linha)]->values[f],
+                                     d.rows[static_cast<std::size_t>(b.linha)]->values[f], ix.CaseIns[k]);
+            }
+            if (ix.Desc[k]) c = -c;
+            if (c != 0) return c < 0;
+        }
+        return a.ordem < b.ordem;
+    };
+    // Rows often come in the index's order already (a query's ORDER BY).
+    bool emOrdem = true;
+    for (std::size_t i = 1; emOrdem && i < chaves.size(); ++i) emOrdem = !antes(chaves[i], chaves[i - 1]);
+    if (!emOrdem) std::stable_sort(chaves.begin(), chaves.end(), antes);
+    std::vector<int> linhas;
+    linhas.reserve(chaves.size());
+    for (const TChave& c : chaves) linhas.push_back(c.linha);
+    return linhas;
+}
+
 const std::vector<int>& TnClientDataSet::OrdemAtual() const {
     TDados& d = *FDados;
     if (d.mudancasCampo.size() < FFields.size()) d.mudancasCampo.resize(FFields.size(), 0);
@@ -522,9 +628,7 @@ const std::vector<int>& TnClientDataSet::OrdemAtual() const {
         return FOrdens.front().linhas;
     }
     TOrdem o;
-    for (std::size_t i = 0; i < d.rows.size(); ++i)
-        if (d.rows[i]) o.linhas.push_back(static_cast<int>(i));
-    std::stable_sort(o.linhas.begin(), o.linhas.end(), [this](int a, int b) { return Antes(a, b); });
+    o.linhas = Ordenar(d, FIndice);
     o.id = d.id;
     o.insercoes = d.insercoes;
     o.mudancas = mudancas();

@@ -78,7 +78,7 @@ public:
 
     rtl::Variant Value() const;
     rtl::Variant AsVariant() const { return Value(); }
-    bool IsNull() const { return Value().IsNull(); }
+    bool IsNull() const;
     std::string AsString() const;
     int AsInteger() const;
     std::int64_t AsLargeInt() const;
@@ -385,6 +385,8 @@ private:
     };
     mutable std::vector<TOrdem> FOrdens;
     const std::vector<int>& OrdemAtual() const;
+    // Every row id in the index's order (stable: equal keys keep the order rows were added in).
+    static std::vector<int> Ordenar(const TDados& d, const Indice& ix);
     std::shared_ptr<TDados> FDados = std::make_shared<TDados>();
     void AnexarLinhas(TDados& dados, std::vector<std::vector<rtl::Variant>> rows) const;
     mutable std::uint64_t FVersaoVista = 0;

@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "Nutildb.h"
 #include "testing/CaminhoTemporario.h"
+#include <algorithm>
 #include <filesystem>
 
 using rtl::Variant;
@@ -506,4 +507,58 @@ TEST(TnClientDataSet, StretchesListOnlyWhatTheFilterBoundsAndChangesStayWithThei
     mes(d1, d31);
     EXPECT_EQ(ds.RecordCount(), 15);
     EXPECT_TRUE(listados.empty());
+}
+
+TEST(TnClientDataSet, IndexOrderFollowsTheComparisonOfEachField) {
+    TnClientDataSet ds;
+    ds.FieldDefs().Add("Id", TFieldType::ftInteger);
+    ds.FieldDefs().Add("Texto", TFieldType::ftString);
+    ds.FieldDefs().Add("Num", TFieldType::ftFloat);
+    ds.FieldDefs().Add("Dia", TFieldType::ftDate);
+    ds.FieldDefs().Add("Grupo", TFieldType::ftInteger);
+    ds.CreateDataSet();
+    // Texts that share long beginnings, differ only in case or accents, or end early.
+    const Variant textos[] = {Variant("ABCDEFGH-2"), Variant("ABCDEFGH-1"), Variant("abcdefgh"), Variant("ABCDEFG"),
+                              Variant(""), Variant(), Variant("Ção"), Variant("cão"), Variant("ABCDEFGH"),
+                              Variant("abcdefgh-1")};
+    std::vector<std::vector<Variant>> linhas;
+    for (int i = 0; i < 60; ++i) {
+        std::vector<Variant> v{i, textos[(i * 7) % 10], (i % 5 == 0) ? Variant() : Variant((i * 13 % 4) * 0.5),
+                               Variant::FromDate(rtl::EncodeDate(2025, 1, 1 + (i * 11) % 3)), i % 2};
+        ds.AppendRecord(v);
+        linhas.push_back(v);
+    }
+    struct Caso {
+        const char *campos, *desc, *semCaixa;
+    };
+    const Caso casos[] = {{"Texto", "", ""},
+                          {"Texto", "", "Texto"},
+                          {"Texto;Id", "Texto", "Texto"},
+                          {"Grupo;Dia;Num;Texto", "", ""},
+                          {"Grupo;Dia;Num;Texto", "Num", "Texto"},
+                          {"Num;Grupo;Dia;Texto", "Dia;Texto", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campos) + " desc " + c.desc + " sem caixa " + c.semCaixa);
+        ds.AddIndex("Teste", c.campos, ixNone, c.desc, c.semCaixa);
+        ds.SetIndexName("Teste");
+        const std::vector<std::string> nomes = ds.IndexFields();
+        std::vector<int> campos;
+        for (const auto& n : nomes) campos.push_back(ds.FieldByName(n)->Index());
+        auto tem = [](const char* lista, const std::string& n) {
+            return (std::string(";") + lista + ";").find(";" + n + ";") != std::string::npos;
+        };
+        std::vector<int> esperado(linhas.size());
+        for (std::size_t i = 0; i < esperado.size(); ++i) esperado[i] = static_cast<int>(i);
+        std::stable_sort(esperado.begin(), esperado.end(), [&](int a, int b) {
+            for (std::size_t k = 0; k < campos.size(); ++k) {
+                int r = Variant::Compare(linhas[a][campos[k]], linhas[b][campos[k]], tem(c.semCaixa, nomes[k]));
+                if (tem(c.desc, nomes[k])) r = -r;
+                if (r != 0) return r < 0;
+            }
+            return false;
+        });
+        EXPECT_EQ(Coluna(ds, "Id"), esperado);
+        ds.SetIndexFieldNames("");
+        ds.DeleteIndex("Teste");
+    }
 }

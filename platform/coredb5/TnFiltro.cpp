@@ -14,11 +14,14 @@ using rtl::Variant;
 
 struct TnFiltro::No {
     enum class Tipo { Literal, Campo, Nao, Neg, E, Ou, Comparar, EhNulo, Em, Como, Soma, Sub, Mult, Div, Concat, Funcao };
+    enum class Op { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
+    enum class Func { Upper, Lower, Trim, TrimLeft, TrimRight, Substring, Year, Month, Day, Date };
     Tipo tipo = Tipo::Literal;
     Variant valor;          // literal
     int campo = -1;         // field index
     TFieldType tipoCampo = TFieldType::ftUnknown;
-    std::string op;         // comparison operator or function name
+    Op op = Op::Igual;      // comparison
+    Func funcao = Func::Upper;
     bool negado = false;    // is not null, not in, not like
     std::vector<std::unique_ptr<No>> filhos;
 };
@@ -260,7 +263,8 @@ private:
             Ajustar(*dir, *esq);
             Ajustar(*esq, *dir);
             auto n = Dois(No::Tipo::Comparar, std::move(esq), std::move(dir));
-            n->op = o;
+            n->op = o == "=" ? No::Op::Igual : o == "<>" ? No::Op::Diferente : o == "<" ? No::Op::Menor
+                  : o == ">" ? No::Op::Maior : o == "<=" ? No::Op::MenorIgual : No::Op::MaiorIgual;
             return n;
         }
         return esq;
@@ -361,15 +365,18 @@ private:
             return n;
         }
         if (Simbolo("(")) {
-            static const char* funcoes[] = {"upper", "lower", "trim", "trimleft", "trimright", "substring",
-                                            "year", "month", "day", "date"};
+            static const std::pair<const char*, No::Func> funcoes[] = {
+                {"upper", No::Func::Upper},         {"lower", No::Func::Lower}, {"trim", No::Func::Trim},
+                {"trimleft", No::Func::TrimLeft},   {"trimright", No::Func::TrimRight},
+                {"substring", No::Func::Substring}, {"year", No::Func::Year},   {"month", No::Func::Month},
+                {"day", No::Func::Day},             {"date", No::Func::Date}};
             std::string nome = rtl::LowerCase(t.texto);
-            bool conhecida = false;
-            for (const char* f : funcoes) conhecida = conhecida || nome == f;
-            if (!conhecida) Falha("função '" + t.texto + "' desconhecida");
+            const auto* f = std::find_if(std::begin(funcoes), std::end(funcoes),
+                                         [&](const auto& p) { return nome == p.first; });
+            if (f == std::end(funcoes)) Falha("função '" + t.texto + "' desconhecida");
             Avancar();
             auto n = Novo(No::Tipo::Funcao);
-            n->op = nome;
+            n->funcao = f->second;
             if (!Simbolo(")")) {
                 for (;;) {
                     n->filhos.push_back(Ou());
@@ -403,60 +410,88 @@ const Variant& Valor(const No& n, const std::vector<Variant>& row, Variant& tmp)
     return tmp;
 }
 
-Variant AvaliarNo(const No& n, const std::vector<Variant>& row) {
+// "% any run, _ one character", row by row of the match table.
+bool Semelhante(const std::u32string& s, const std::u32string& pat) {
+    std::vector<char> antes(pat.size() + 1, 0), agora(pat.size() + 1, 0);
+    antes[0] = 1;
+    for (std::size_t j = 1; j <= pat.size(); ++j) antes[j] = antes[j - 1] && pat[j - 1] == U'%';
+    for (std::size_t i = 1; i <= s.size(); ++i) {
+        agora[0] = 0;
+        for (std::size_t j = 1; j <= pat.size(); ++j) {
+            char32_t c = pat[j - 1];
+            if (c == U'%') agora[j] = agora[j - 1] || antes[j];
+            else agora[j] = antes[j - 1] && (c == U'_' || c == s[i - 1]);
+        }
+        antes.swap(agora);
+    }
+    return antes[pat.size()] != 0;
+}
+
+// The truth of a node (Null is false): conditions answer without a Variant.
+bool AvaliarCondicao(const No& n, const std::vector<Variant>& row) {
     using T = No::Tipo;
     switch (n.tipo) {
-        case T::Literal: return n.valor;
-        case T::Campo: return row[static_cast<std::size_t>(n.campo)];
-        case T::Nao: return Variant(!Verdade(AvaliarNo(*n.filhos[0], row)));
-        case T::E: return Variant(Verdade(AvaliarNo(*n.filhos[0], row)) && Verdade(AvaliarNo(*n.filhos[1], row)));
-        case T::Ou: return Variant(Verdade(AvaliarNo(*n.filhos[0], row)) || Verdade(AvaliarNo(*n.filhos[1], row)));
-        case T::Neg: {
-            Variant v = AvaliarNo(*n.filhos[0], row);
-            return v.IsNull() ? v : Variant(-v.AsFloat());
-        }
+        case T::Nao: return !AvaliarCondicao(*n.filhos[0], row);
+        case T::E: return AvaliarCondicao(*n.filhos[0], row) && AvaliarCondicao(*n.filhos[1], row);
+        case T::Ou: return AvaliarCondicao(*n.filhos[0], row) || AvaliarCondicao(*n.filhos[1], row);
         case T::EhNulo: {
             Variant ta;
-            return Variant(Valor(*n.filhos[0], row, ta).IsNull() != n.negado);
+            return Valor(*n.filhos[0], row, ta).IsNull() != n.negado;
         }
         case T::Comparar: {
             Variant ta, tb;
             const Variant& a = Valor(*n.filhos[0], row, ta);
             const Variant& b = Valor(*n.filhos[1], row, tb);
-            if (a.IsNull() || b.IsNull()) return Variant(false);
+            if (a.IsNull() || b.IsNull()) return false;
             int c = Variant::Compare(a, b);
-            const std::string& o = n.op;
-            bool r = o == "=" ? c == 0 : o == "<>" ? c != 0 : o == "<" ? c < 0 : o == ">" ? c > 0 : o == "<=" ? c <= 0 : c >= 0;
-            return Variant(r);
+            switch (n.op) {
+                case No::Op::Igual: return c == 0;
+                case No::Op::Diferente: return c != 0;
+                case No::Op::Menor: return c < 0;
+                case No::Op::Maior: return c > 0;
+                case No::Op::MenorIgual: return c <= 0;
+                case No::Op::MaiorIgual: return c >= 0;
+            }
+            return false;
         }
         case T::Em: {
             Variant ta, tb;
             const Variant& a = Valor(*n.filhos[0], row, ta);
+            if (a.IsNull()) return false;
             bool achou = false;
-            if (!a.IsNull())
-                for (std::size_t i = 1; i < n.filhos.size() && !achou; ++i) {
-                    const Variant& b = Valor(*n.filhos[i], row, tb);
-                    achou = !b.IsNull() && Variant::Compare(a, b) == 0;
-                }
-            if (a.IsNull()) return Variant(false);
-            return Variant(achou != n.negado);
+            for (std::size_t i = 1; i < n.filhos.size() && !achou; ++i) {
+                const Variant& b = Valor(*n.filhos[i], row, tb);
+                achou = !b.IsNull() && Variant::Compare(a, b) == 0;
+            }
+            return achou != n.negado;
         }
         case T::Como: {
             Variant a = AvaliarNo(*n.filhos[0], row), p = AvaliarNo(*n.filhos[1], row);
-            if (a.IsNull() || p.IsNull()) return Variant(false);
-            std::u32string s = rtl::utf8::Decode(a.AsString());
-            std::u32string pat = rtl::utf8::Decode(p.AsString());
-            // % any run, _ one character.
-            std::vector<std::vector<bool>> m(s.size() + 1, std::vector<bool>(pat.size() + 1, false));
-            m[0][0] = true;
-            for (std::size_t j = 1; j <= pat.size(); ++j) m[0][j] = m[0][j - 1] && pat[j - 1] == U'%';
-            for (std::size_t i = 1; i <= s.size(); ++i)
-                for (std::size_t j = 1; j <= pat.size(); ++j) {
-                    char32_t c = pat[j - 1];
-                    if (c == U'%') m[i][j] = m[i][j - 1] || m[i - 1][j];
-                    else m[i][j] = m[i - 1][j - 1] && (c == U'_' || c == s[i - 1]);
-                }
-            return Variant(m[s.size()][pat.size()] != n.negado);
+            if (a.IsNull() || p.IsNull()) return false;
+            return Semelhante(rtl::utf8::Decode(a.AsString()), rtl::utf8::Decode(p.AsString())) != n.negado;
+        }
+        default: {
+            Variant t;
+            return Verdade(Valor(n, row, t));
+        }
+    }
+}
+
+Variant AvaliarNo(const No& n, const std::vector<Variant>& row) {
+    using T = No::Tipo;
+    switch (n.tipo) {
+        case T::Literal: return n.valor;
+        case T::Campo: return row[static_cast<std::size_t>(n.campo)];
+        case T::Nao:
+        case T::E:
+        case T::Ou:
+        case T::EhNulo:
+        case T::Comparar:
+        case T::Em:
+        case T::Como: return Variant(AvaliarCondicao(n, row));
+        case T::Neg: {
+            Variant v = AvaliarNo(*n.filhos[0], row);
+            return v.IsNull() ? v : Variant(-v.AsFloat());
         }
         case T::Soma:
         case T::Sub:
@@ -476,21 +511,24 @@ Variant AvaliarNo(const No& n, const std::vector<Variant>& row) {
         case T::Funcao: {
             Variant a = AvaliarNo(*n.filhos[0], row);
             if (a.IsNull()) return a;
-            const std::string& f = n.op;
-            if (f == "upper") return Variant(rtl::AnsiUpperCase(a.AsString()));
-            if (f == "lower") return Variant(rtl::AnsiLowerCase(a.AsString()));
-            if (f == "trim") return Variant(rtl::Trim(a.AsString()));
-            if (f == "trimleft") return Variant(rtl::TrimLeft(a.AsString()));
-            if (f == "trimright") return Variant(rtl::TrimRight(a.AsString()));
-            if (f == "substring") {
-                int inicio = static_cast<int>(AvaliarNo(*n.filhos[1], row).AsInteger());
-                int qtd = n.filhos.size() > 2 ? static_cast<int>(AvaliarNo(*n.filhos[2], row).AsInteger()) : 1 << 30;
-                return Variant(rtl::Copy(a.AsString(), inicio, qtd));
+            using F = No::Func;
+            switch (n.funcao) {
+                case F::Upper: return Variant(rtl::AnsiUpperCase(a.AsString()));
+                case F::Lower: return Variant(rtl::AnsiLowerCase(a.AsString()));
+                case F::Trim: return Variant(rtl::Trim(a.AsString()));
+                case F::TrimLeft: return Variant(rtl::TrimLeft(a.AsString()));
+                case F::TrimRight: return Variant(rtl::TrimRight(a.AsString()));
+                case F::Substring: {
+                    int inicio = static_cast<int>(AvaliarNo(*n.filhos[1], row).AsInteger());
+                    int qtd = n.filhos.size() > 2 ? static_cast<int>(AvaliarNo(*n.filhos[2], row).AsInteger()) : 1 << 30;
+                    return Variant(rtl::Copy(a.AsString(), inicio, qtd));
+                }
+                default: break;
             }
             rtl::TDateTime d = a.AsDate();
-            if (f == "year") return Variant(rtl::YearOf(d));
-            if (f == "month") return Variant(rtl::MonthOf(d));
-            if (f == "day") return Variant(rtl::DayOf(d));
+            if (n.funcao == F::Year) return Variant(rtl::YearOf(d));
+            if (n.funcao == F::Month) return Variant(rtl::MonthOf(d));
+            if (n.funcao == F::Day) return Variant(rtl::DayOf(d));
             return Variant::FromDate(rtl::DateOf(d));
         }
     }
@@ -508,7 +546,7 @@ std::unique_ptr<TnFiltro> TnFiltro::Compilar(const std::string& texto, const TnC
     return f;
 }
 
-bool TnFiltro::Avaliar(const std::vector<Variant>& row) const { return Verdade(AvaliarNo(*FRaiz, row)); }
+bool TnFiltro::Avaliar(const std::vector<Variant>& row) const { return AvaliarCondicao(*FRaiz, row); }
 
 namespace {
 
@@ -520,17 +558,19 @@ void Limitar(const No& n, int campo, rtl::TDateTime& de, rtl::TDateTime& ate) {
     if (n.tipo != No::Tipo::Comparar || n.filhos.size() != 2) return;
     const No* a = n.filhos[0].get();
     const No* b = n.filhos[1].get();
-    std::string op = n.op;
+    using Op = No::Op;
+    Op op = n.op;
     if (a->tipo == No::Tipo::Literal && b->tipo == No::Tipo::Campo) {
         std::swap(a, b);
-        op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+        op = op == Op::Menor ? Op::Maior : op == Op::Maior ? Op::Menor : op == Op::MenorIgual ? Op::MaiorIgual
+           : op == Op::MaiorIgual ? Op::MenorIgual : op;
     }
     if (a->tipo != No::Tipo::Campo || a->campo != campo || b->tipo != No::Tipo::Literal ||
         b->valor.Type() != rtl::TVarType::Date)
         return;
     const rtl::TDateTime v = b->valor.AsDate();
-    if (op == ">=" || op == ">" || op == "=") de = std::max(de, v);
-    if (op == "<=" || op == "<" || op == "=") ate = std::min(ate, v);
+    if (op == Op::MaiorIgual || op == Op::Maior || op == Op::Igual) de = std::max(de, v);
+    if (op == Op::MenorIgual || op == Op::Menor || op == Op::Igual) ate = std::min(ate, v);
 }
 
 }  // namespace

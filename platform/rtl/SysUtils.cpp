@@ -394,19 +394,22 @@ TDecimal ToDecimal(double v) {
     TDecimal d;
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) return d;
-    // d.ddddddddddddde[+-]x, read in place: every amount of a book passes here.
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    // The shortest digits that read back as v are those of the 15-digit
+    // rounding when there are at most 15 of them (a normal double lies
+    // closer to them than half a step of the fifteenth digit); only longer
+    // ones need the rounding itself, which is slow.
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     const char* e = std::find(buf, r.ptr, 'e');
-    d.digits.reserve(15);
+    if (v < std::numeric_limits<double>::min() || (e - buf) - (e - buf > 1 ? 1 : 0) > 15) {
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        e = std::find(buf, r.ptr, 'e');
+    }
     for (const char* c = buf; c < e; ++c)
         if (*c != '.') d.digits.push_back(*c);
-    const char* x = e + 1;
-    const bool negativo = x < r.ptr && *x == '-';
-    if (x < r.ptr && (*x == '+' || *x == '-')) ++x;
-    int expoente = 0;
-    std::from_chars(x, r.ptr, expoente);
-    d.exp = (negativo ? -expoente : expoente) + 1;
+    int x = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), r.ptr, x);
+    d.exp = x + 1;
     StripTrailingZeros(d);
     return d;
 }

@@ -121,9 +121,37 @@ bool Variant::operator==(const Variant& o) const {
 namespace {
 bool IsNumberLike(const Variant& v) { return v.IsNumeric() || v.Type() == TVarType::Date; }
 int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
+int Sign(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
+
+// Byte order up to the first NUL, as strcmp gives it; ASCII letters fold to
+// upper case when asked (texts with other bytes fold by AnsiUpperCase).
+int CompararTextos(const std::string& x, const std::string& y, bool caseInsensitive) {
+    if (!caseInsensitive) return Sign(std::strcmp(x.c_str(), y.c_str()));
+    const char* p = x.c_str();
+    const char* q = y.c_str();
+    for (;; ++p, ++q) {
+        auto c = static_cast<unsigned char>(*p), d = static_cast<unsigned char>(*q);
+        if (c >= 0x80 || d >= 0x80) break;  // not plain ASCII from here
+        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+        if (d >= 'a' && d <= 'z') d = static_cast<unsigned char>(d - 32);
+        if (c != d) return c < d ? -1 : 1;
+        if (c == 0) return 0;
+    }
+    return Sign(std::strcmp(AnsiUpperCase(x).c_str(), AnsiUpperCase(y).c_str()));
+}
 }  // namespace
 
 int Variant::Compare(const Variant& a, const Variant& b, bool caseInsensitive) {
+    // Same-typed values first: the sorts and searches compare one column.
+    if (a.FType == b.FType) switch (a.FType) {
+            case TVarType::Null: return 0;
+            case TVarType::Boolean:
+            case TVarType::Integer: return a.FInt < b.FInt ? -1 : (a.FInt > b.FInt ? 1 : 0);
+            case TVarType::Float:
+            case TVarType::Currency:
+            case TVarType::Date: return Sign(a.FFloat - b.FFloat);
+            case TVarType::String: return CompararTextos(a.FStr, b.FStr, caseInsensitive);
+        }
     if (a.IsNull() || b.IsNull()) return (a.IsNull() ? 0 : 1) - (b.IsNull() ? 0 : 1);
     if (IsNumberLike(a) && IsNumberLike(b)) {
         if ((a.FType == TVarType::Integer || a.FType == TVarType::Boolean) &&
@@ -141,13 +169,9 @@ int Variant::Compare(const Variant& a, const Variant& b, bool caseInsensitive) {
             return Sign(x - y);
         }
     }
-    std::string x = a.AsString(), y = b.AsString();
-    if (caseInsensitive) {
-        x = AnsiUpperCase(x);
-        y = AnsiUpperCase(y);
-    }
-    int c = std::strcmp(x.c_str(), y.c_str());
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    // Otherwise as text, the number as written.
+    if (a.FType == TVarType::String) return CompararTextos(a.FStr, b.AsString(), caseInsensitive);
+    return CompararTextos(a.AsString(), b.FStr, caseInsensitive);
 }
 
 }  // namespace rtl

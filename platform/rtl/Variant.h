@@ -39,6 +39,8 @@ public:
     double AsFloat() const;
     TDateTime AsDate() const;
     bool AsBoolean() const;
+    // The text held, without a copy (empty unless the type is String).
+    const std::string& Texto() const { return FStr; }
 
     // Same type and value (Null equals Null).
     bool operator==(const Variant& o) const;
