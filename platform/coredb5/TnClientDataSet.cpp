@@ -137,6 +137,33 @@ Variant TField::Coerce(const Variant& v) const {
     }
 }
 
+void TField::CoerceInPlace(Variant& v) const {
+    using rtl::TVarType;
+    switch (v.Type()) {
+        case TVarType::Null: return;
+        case TVarType::String:
+            if ((FDef.DataType == TFieldType::ftString && (FDef.Size <= 0 || rtl::Length(v.Texto()) <= FDef.Size)) ||
+                FDef.DataType == TFieldType::ftMemo)
+                return;
+            break;
+        case TVarType::Integer:
+            if (FDef.DataType == TFieldType::ftInteger || FDef.DataType == TFieldType::ftLargeint ||
+                FDef.DataType == TFieldType::ftSmallint)
+                return;
+            break;
+        case TVarType::Float:
+            if (FDef.DataType == TFieldType::ftFloat) return;
+            break;
+        case TVarType::Date:
+            if (FDef.DataType == TFieldType::ftDateTime ||
+                (FDef.DataType == TFieldType::ftDate && v.AsDate() == rtl::DateOf(v.AsDate())))
+                return;
+            break;
+        default: break;
+    }
+    v = Coerce(v);
+}
+
 void TField::SetValue(const Variant& v) { FDataSet->SetCurrentValue(FIndex, Coerce(v)); }
 
 // ---- TnFieldMapper ----
@@ -334,6 +361,14 @@ void TnClientDataSet::SubstituirLinhas(std::vector<std::vector<Variant>> rows) c
     FSujo = true;
 }
 
+std::vector<std::vector<Variant>> TnClientDataSet::ListarTrecho(rtl::TDateTime de, rtl::TDateTime ate,
+                                                                const std::vector<TRestricao>& r) const {
+    auto rows = FTrechos->listar(de, ate, r);
+    for (auto& l : rows)
+        for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) FFields[i]->CoerceInPlace(l[i]);
+    return rows;
+}
+
 void TnClientDataSet::AjustarTrecho() const {
     if (!FTrechos || FState != TDataSetState::dsBrowse) return;
     TTrechos& t = *FTrechos;
@@ -356,11 +391,7 @@ void TnClientDataSet::AjustarTrecho() const {
     t.lido = false;
     SubstituirLinhas({});
     std::vector<std::vector<Variant>> rows;
-    if (de <= ate) {
-        rows = t.listar(de, ate, r);
-        for (auto& l : rows)
-            for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) l[i] = FFields[i]->Coerce(l[i]);
-    }
+    if (de <= ate) rows = ListarTrecho(de, ate, r);
     t.lido = true;
     t.de = de;
     t.ate = ate;
@@ -372,10 +403,7 @@ void TnClientDataSet::TerminarTrechos() const {
     if (!FTrechos) return;
     TTrechos& t = *FTrechos;
     if (!t.lido || t.de > t.inicio || t.ate < t.fim || !t.restricoes.empty()) {
-        auto rows = t.listar(t.inicio, t.fim, {});
-        for (auto& l : rows)
-            for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) l[i] = FFields[i]->Coerce(l[i]);
-        SubstituirLinhas(std::move(rows));
+        SubstituirLinhas(ListarTrecho(t.inicio, t.fim, {}));
     }
     FTrechos.reset();
 }
@@ -387,9 +415,7 @@ void TnClientDataSet::AntesDeMudar() {
     const int cur = FCur;
     const bool eof = FEof, bof = FBof;
     TTrechos& t = *FTrechos;
-    auto rows = t.listar(t.de, t.ate, {});
-    for (auto& l : rows)
-        for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) l[i] = FFields[i]->Coerce(l[i]);
+    auto rows = ListarTrecho(t.de, t.ate, {});
     t.restricoes.clear();
     SubstituirLinhas(std::move(rows));
     Reconstruir();

@@ -101,6 +101,8 @@ public:
 
     // The value converted to this field's type (EConvertError on bad text).
     rtl::Variant Coerce(const rtl::Variant& v) const;
+    // The same, in place: a value of the field's type already stays as it is.
+    void CoerceInPlace(rtl::Variant& v) const;
 
 private:
     TnClientDataSet* FDataSet;
@@ -361,6 +363,8 @@ private:
     void TerminarTrechos() const;    // the whole range held for good
     void AntesDeMudar();             // bounded rows give way to the whole ones
     void SubstituirLinhas(std::vector<std::vector<rtl::Variant>> rows) const;
+    std::vector<std::vector<rtl::Variant>> ListarTrecho(rtl::TDateTime de, rtl::TDateTime ate,
+                                                        const std::vector<TRestricao>& r) const;
     // The rows, by row id (deleted rows are empty); a cloned cursor shares them.
     struct TDados {
         std::vector<std::unique_ptr<Row>> rows;

@@ -7,6 +7,7 @@
 #include "testing/CaminhoTemporario.h"
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 using rtl::Variant;
 
@@ -560,5 +561,41 @@ TEST(TnClientDataSet, IndexOrderFollowsTheComparisonOfEachField) {
         EXPECT_EQ(Coluna(ds, "Id"), esperado);
         ds.SetIndexFieldNames("");
         ds.DeleteIndex("Teste");
+    }
+}
+
+// Converting in place gives what converting a copy gives, for values that
+// already have the field's type and for those that do not.
+TEST(TnClientDataSet, ConvertingInPlaceMatchesConvertingACopy) {
+    TnClientDataSet ds;
+    for (auto [nome, tipo, tam] : std::vector<std::tuple<const char*, TFieldType, int>>{
+             {"Texto", TFieldType::ftString, 3}, {"Memo", TFieldType::ftMemo, 0}, {"Inteiro", TFieldType::ftInteger, 0},
+             {"Real", TFieldType::ftFloat, 0}, {"Moeda", TFieldType::ftCurrency, 0}, {"Dia", TFieldType::ftDate, 0},
+             {"Momento", TFieldType::ftDateTime, 0}, {"Logico", TFieldType::ftBoolean, 0}})
+        ds.FieldDefs().Add(nome, tipo, tam);
+    ds.CreateDataSet();
+    const std::vector<Variant> valores = {Variant(),         Variant("ab"),   Variant("abcd"), Variant("ção"),
+                                          Variant("12"),     Variant(7),      Variant(2.5),    Variant(1.23456789),
+                                          Variant::FromDate(rtl::EncodeDate(2025, 3, 1) + 0.5),
+                                          Variant::FromDate(rtl::EncodeDate(2025, 3, 1)), Variant(true)};
+    for (int f = 0; f < ds.FieldCount(); ++f) {
+        const TField* campo = ds.Fields(f);
+        for (const Variant& v : valores) {
+            Variant copia;
+            bool falhou = false;
+            try {
+                copia = campo->Coerce(v);
+            } catch (const std::exception&) {
+                falhou = true;
+            }
+            Variant noLugar = v;
+            if (falhou) {
+                EXPECT_ANY_THROW(campo->CoerceInPlace(noLugar)) << campo->FieldName() << " " << v.AsString();
+                continue;
+            }
+            campo->CoerceInPlace(noLugar);
+            EXPECT_EQ(noLugar.Type(), copia.Type()) << campo->FieldName() << " " << v.AsString();
+            EXPECT_TRUE(noLugar == copia) << campo->FieldName() << " " << v.AsString();
+        }
     }
 }

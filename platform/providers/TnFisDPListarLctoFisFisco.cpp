@@ -925,7 +925,7 @@ private:
         }
         ds->Carregar(defs, {});
         for (auto& l : linhas)
-            for (std::size_t i = 0; i < l.size() && i < defs.size(); ++i) l[i] = ds->Fields(static_cast<int>(i))->Coerce(l[i]);
+            for (std::size_t i = 0; i < l.size() && i < defs.size(); ++i) ds->Fields(static_cast<int>(i))->CoerceInPlace(l[i]);
         ds->Carregar(defs, std::move(linhas));
     }
 };
