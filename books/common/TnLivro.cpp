@@ -93,6 +93,7 @@ void TnLivro::ImprimirInterno() {
     if (IsDrawNormal()) Rep()->MsgConfigurar({"Mensagem"});
 
     FImpressaoReservado = false;
+    FSemNumeracao.clear();
     InicioPassada();
     FTermo = false;
     TnrwReport* rep = Rep();
@@ -138,6 +139,7 @@ void TnLivro::ImprimirInterno() {
             FDMControleLivro->SetDataFinal(LastDayOfMonth(StrToDateDef(RepParam("pDataFinal"), 0)));
         }
         FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
+        AvisarImplantacoes();
     }
 }
 
@@ -156,13 +158,15 @@ void TnLivro::ImprimirEstabelecimento() {
     if (FPerfil.TermoDoEstabelecimento) LimitarTermo();
     AntesEstabelecimento();
     FPeriodos = Periodos();
+    // A period outside the activity would print an inverted range.
+    std::erase_if(FPeriodos, [this](const TnPeriodoLivro& p) { return ForaDaAtividade(p); });
     for (FIndicePeriodo = 0; FIndicePeriodo < FPeriodos.size();) {
         TnPeriodoLivro p = LimitarPeriodo(FPeriodos[FIndicePeriodo]);
         FPeriodoInicial = p.Inicial;
         FPeriodoFinal = p.Final;
         if (FPerfil.LimparQuebraNoPeriodo) FQuebrarLivro = false;
         PrepararPeriodo();
-        if (FLivAtual == 0) ImprimirTermo(1, 0, 0);
+        if (FLivAtual == 0 && PeriodoComConteudo()) ImprimirTermo(1, 0, 0);
         ImprimirPeriodo();
         if (FPerfil.AvisoNumeracaoPorPeriodo) VerifNumeracaoLivro();
         ++FIndicePeriodo;
@@ -221,8 +225,29 @@ TDateTime TnLivro::FimAtividade() const {
 
 TnPeriodoLivro TnLivro::LimitarPeriodo(const TnPeriodoLivro& p) const {
     TnPeriodoLivro out = p;
-    if (FIndicePeriodo == 0 && InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
+    if (InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
     if (FimAtividade() != 0) out.Final = std::min(out.Final, FimAtividade());
+    return out;
+}
+
+bool TnLivro::ForaDaAtividade(const TnPeriodoLivro& p) const {
+    const TnPeriodoLivro limitado = LimitarPeriodo(p);
+    return DateOf(limitado.Inicial) > DateOf(limitado.Final);
+}
+
+std::vector<TnPeriodoLivro> TnLivro::PeriodosImpressos(const std::vector<TnPeriodoLivro>& todos,
+                                                      const std::function<bool(const TnPeriodoLivro&)>& imprime) {
+    std::vector<TnPeriodoLivro> out;
+    TDateTime deixado = 0;
+    for (const auto& p : todos) {
+        if (!imprime(p)) {
+            if (deixado == 0) deixado = p.Final;
+            continue;
+        }
+        out.push_back(p);
+        out.back().FinalQuebra = deixado;
+        deixado = 0;
+    }
     return out;
 }
 
@@ -328,7 +353,10 @@ void TnLivro::ImprimirTermo(int termo, int livro, int folhas) {
         cdsConfigLivro->AppendRecord({empresa, codigo, Variant::FromDate(FPeriodoFinal), livro, folhas});
     ConfigurarTermo(termo, livro, folhas);
     RepInterno(FDMRepAE.get());
-    if (termo == 2) FTotPagina = 0;
+    if (termo == 2) {
+        FDMControleLivro->TermoEncerramento(livro, folhas);
+        FTotPagina = 0;
+    }
 }
 
 void TnLivro::ConfigurarTermo(int termo, int livro, int folhas) {
@@ -373,7 +401,9 @@ bool TnLivro::CandidatoPorRegra(TnQuebraMes regra, TDateTime proximo) const {
 
 bool TnLivro::ExisteOutroLivro() {
     if (PeriodosEsgotados()) return false;
-    const TDateTime proximo = LimitarPeriodo(FPeriodos[FIndicePeriodo]).Final;
+    TnPeriodoLivro seguinte = FPeriodos[FIndicePeriodo];
+    if (seguinte.FinalQuebra != 0) seguinte.Final = seguinte.FinalQuebra;
+    const TDateTime proximo = LimitarPeriodo(seguinte).Final;
     if (!CandidatoQuebraMes(proximo)) return false;
     TnClientDataSet* estab = CdsEstab();
     Variant meses = nDMSQLDataSet->PegarValorCampo(
@@ -433,10 +463,24 @@ void TnLivro::VerifNumeracaoLivro() {
     // A book printed inside another one leaves the numbering's warnings to it.
     if (Rep()->Composto()) return;
     if (!FPerfil.AvisarSemNumeracao || FDMControleLivro->GetExisteNumeracaoLivro() || !IsDrawNormal()) return;
-    const std::string empresa = Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true);
+    TnClientDataSet* estab = CdsEstab();
+    const std::string empresa = Vexfuncoes_u::CriarTextoItemEmpresa(estab, true);
     Rep()->MsgMensagem(1, empresa + " : Não foi encontrada a implantação da numeração das páginas para este livro.");
-    if (FAtualizarControleLivro)
-        Rep()->MsgMensagem(1, empresa + " : Adicionada implantação da numeração das páginas para este livro (valores padrão).");
+    if (!FAtualizarControleLivro) return;
+    // Said once the write-back has added the set-up: an establishment that
+    // numbered no sheet gets none.
+    const int e = estab->FieldByName("CODIGOEMPRESA")->AsInteger(), s = estab->FieldByName("CODIGOESTAB")->AsInteger();
+    if (std::none_of(FSemNumeracao.begin(), FSemNumeracao.end(),
+                     [&](const auto& t) { return std::get<0>(t) == e && std::get<1>(t) == s; }))
+        FSemNumeracao.emplace_back(e, s, empresa);
+}
+
+void TnLivro::AvisarImplantacoes() {
+    if (!IsDrawNormal()) return;
+    const auto& adicionadas = FDMControleLivro->ImplantacoesAdicionadas();
+    for (const auto& [e, s, empresa] : FSemNumeracao)
+        if (std::find(adicionadas.begin(), adicionadas.end(), std::make_pair(e, s)) != adicionadas.end())
+            Rep()->MsgMensagem(1, empresa + " : Adicionada implantação da numeração das páginas para este livro (valores padrão).");
 }
 
 // ---- page events ----
@@ -502,10 +546,6 @@ int TnLivro::FolhaEncerramento() {
         EscreverNumeracao(true, FLivAtual, FFolhaAtual);
     }
     return FFolhaAtual;
-}
-
-void TnLivro::ImprimirAberturaSemPeriodos() {
-    if (FLivAtual == 0) ImprimirTermo(1, 0, 0);
 }
 
 void TnLivro::RepInternoNumerado(TnrwReportModule* modulo) {

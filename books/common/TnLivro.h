@@ -9,8 +9,10 @@
 // A book derives from TnLivro, fills its profile (TnPerfilLivro) in its
 // constructor, gives its periods and prints each period's content; the rest
 // is done here.
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TnClientDataSet.h"
@@ -138,6 +140,9 @@ struct TnPerfilLivro {
 struct TnPeriodoLivro {
     rtl::TDateTime Inicial = 0;
     rtl::TDateTime Final = 0;
+    // The end the month break before this period looks at, when a period
+    // left out of the book came between it and the one before (0: its own).
+    rtl::TDateTime FinalQuebra = 0;
 };
 
 class TnLivro : public TnrwBaseDll {
@@ -215,17 +220,24 @@ protected:
     virtual void ImprimirPeriodoSemMovimentacao(bool branco);
     // The warnings of a book without numbering set up.
     virtual void VerifNumeracaoLivro();
-    // The period bounded by the activity of the establishment: the first
-    // period starts no earlier than it, every period ends no later; an empty
-    // activity date leaves that side open.
+    // The period bounded by the activity of the establishment: no period
+    // starts before it or ends after it; an empty activity date leaves that
+    // side open.
     virtual TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const;
     // With EncerramentoNaUltimaFolha: whether the book and sheet are asked
     // again before a closing term after this many pages of the book (false:
     // the term keeps those of the book's last numbered page).
     virtual bool RenumeraEncerramento(int totalPaginas, bool todasPaginas) const { return true; }
-    // The opening term of an establishment whose periods all stay out of
-    // the book, once, before anything of it prints.
-    void ImprimirAberturaSemPeriodos();
+    // The current period prints pages (false: it only warns, so it opens no
+    // book and no term is printed for it).
+    virtual bool PeriodoComConteudo() const { return true; }
+    // The periods of `todos` that print (`imprime`); a month break before
+    // one of them still looks at the first period left out before it.
+    static std::vector<TnPeriodoLivro> PeriodosImpressos(const std::vector<TnPeriodoLivro>& todos,
+                                                        const std::function<bool(const TnPeriodoLivro&)>& imprime);
+    // The period, bounded as the book bounds it by the activity, would end
+    // before it starts: it lies outside the activity and stays out of the book.
+    bool ForaDaAtividade(const TnPeriodoLivro& p) const;
     // A report module printed in place on this book's pages, its books
     // numbered as this book's sheets.
     void RepInternoNumerado(TnrwReportModule* modulo);
@@ -282,6 +294,9 @@ private:
     // A page of a report printed inside this one has ended: it counts in
     // the book, which takes its sheet from the shared numbering.
     void PaginaEmbutida(rtl::TObject* Sender);
+    // The write-back added the default numbering set-up: said for each
+    // establishment warned of its absence.
+    void AvisarImplantacoes();
 
     std::unique_ptr<TnDMControleLivro> FDMControleLivro;
     std::unique_ptr<TnDMReport> FDMRepAE;
@@ -305,5 +320,8 @@ private:
     rtl::TDateTime FPeriodoTermoIni = 0;
     rtl::TDateTime FPeriodoTermoFim = 0;
     std::vector<TnPeriodoLivro> FPeriodos;
+    // The establishments warned of their numbering's absence: company,
+    // establishment and the warning's head.
+    std::vector<std::tuple<int, int, std::string>> FSemNumeracao;
     std::size_t FIndicePeriodo = 0;  // the period list's position
 };

@@ -238,3 +238,37 @@ TEST_F(Livro, InsideAnotherBookAndAListAfterTheLastPeriod) {
     }
     EXPECT_EQ(ordem, (std::vector<std::string>{"abertura", "lista", "encerramento"}));
 }
+
+// A period that lies wholly outside the establishment's activity prints
+// nothing (no page of an inverted range); the one the activity starts or
+// ends in prints its own days; the book still closes after its last printed
+// period.
+TEST_F(Livro, PeriodsOutsideTheActivityPrintNothing) {
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '50'");
+    Controle();
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        std::vector<std::string> linhas;  // the first line of each page
+    };
+    const Caso casos[] = {
+        {nullptr, "2025-02-15", {"31/01/2025 linha 1", "15/02/2025 linha 1"}},
+        {"2025-02-15", nullptr, {"28/02/2025 linha 1", "31/03/2025 linha 1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.inicio ? c.inicio : c.fim);
+        host.Banco().Sql("UPDATE ESTAB SET DATAINICIOATIV = :i, DATAENCERATIV = :f",
+                         {c.inicio ? rtl::Variant(c.inicio) : rtl::Variant(), c.fim ? rtl::Variant(c.fim) : rtl::Variant()});
+        auto r = Rodar("3;3;3", "31/03/2025", true);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> linhas;
+        int pagina = 0;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 8 && b->pagina != pagina) {
+                pagina = b->pagina;
+                linhas.push_back(b->Texto("etiLinha"));
+            }
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(PaginasDoLivro(r), (std::vector<std::string>{"A1/3", "1/1", "1/2", "E1/3"}));
+    }
+}

@@ -264,14 +264,28 @@ void TnDMControleLivro::PegarLivroFolha(int& livro, int& folha, rtl::TDateTime d
     }
 }
 
+void TnDMControleLivro::TermoEncerramento(int livro, int folha) {
+    if (TnDMControleLivro* p = Principal()) {
+        p->TermoEncerramento(livro, folha);
+        return;
+    }
+    FTermo[Chave()] = {livro, folha};
+}
+
 void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
+    FAdicionadas.clear();
     if (FNumerado.empty()) return;
-    // The closing term takes the sheet after the last page: the next print
-    // starts after it, never on the term's sheet again.
+    // The next print starts after the closing term's sheet, never on it
+    // again, and no sheet is left that neither a page nor a term carries.
     if (termos)
-        for (auto& [k, faixas] : FNumerado)
-            if (!faixas.empty()) ++faixas.rbegin()->second.folhaFim;
+        for (auto& [k, faixas] : FNumerado) {
+            auto t = FTermo.find(k);
+            if (faixas.empty() || t == FTermo.end()) continue;
+            TFaixa& ultima = faixas.rbegin()->second;
+            if (t->second.first == ultima.livroFim) ultima.folhaFim = std::max(ultima.folhaFim, t->second.second);
+        }
     TnConexao& c = ConexaoPadrao();
+    std::vector<std::pair<int, int>> adicionadas;
     const bool propria = !c.InTransaction();
     if (propria) c.StartTransaction();
     try {
@@ -290,10 +304,12 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
             auto existe = Consulta(
                 "select 1 from CONTROLELIVRO where CODIGOEMPRESA = :e and CODIGOESTAB = :s and TIPOLIVRO = :t",
                 {empresa, estab, tipo});
-            if (existe->IsEmpty())
+            if (existe->IsEmpty()) {
+                adicionadas.emplace_back(empresa, estab);
                 c.Executar("insert into CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, "
                            "FRENTEVERSO, TIPOIMPNUMERACAO) values (:e, :s, :t, 1, 1, 0, 1)",
                            {empresa, estab, tipo});
+            }
             for (const auto& [data, f] : faixas)
                 c.Executar("insert into CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, ANEXO, "
                            "NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL, DATAHORAIMPRESSAO, "
@@ -306,6 +322,8 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
         if (propria) c.Rollback();
         throw;
     }
+    FAdicionadas = std::move(adicionadas);
     FNumerado.clear();
     FLido.clear();
+    FTermo.clear();
 }

@@ -63,11 +63,17 @@ public:
     };
     // The next page opens a new book (a book closed before its sheet limit).
     void NovoLivro() { FNovoLivro = true; }
+    // The closing term of book `livro` was printed as sheet `folha`.
+    void TermoEncerramento(int livro, int folha);
     // Records the books and sheets numbered since the module was made; with
-    // terms printed, each book's last range ends on its closing term's sheet.
+    // terms printed, the last range of each establishment ends on the sheet
+    // its book's closing term printed, so the next print starts after it.
     // Raises, writing nothing, when another print recorded sheets of one of
     // these books after this module read where its numbering continues.
     void InserirPeriodoBanco(bool termos);
+    // The company and establishment codes whose default numbering set-up
+    // (CONTROLELIVRO) the last InserirPeriodoBanco added.
+    const std::vector<std::pair<int, int>>& ImplantacoesAdicionadas() const { return FAdicionadas; }
 
     // Sheets per book and the sheet caption ("Folha"), read directly.
     int LimiteFolhaLivro = 500;
@@ -110,6 +116,9 @@ private:
     std::map<TChave, std::map<rtl::TDateTime, TFaixa>> FNumerado;
     // The last book and sheet handed out, by key.
     std::map<TChave, std::pair<int, int>> FUltimaFolha;
+    // The last closing term's book and sheet, by key.
+    std::map<TChave, std::pair<int, int>> FTermo;
+    std::vector<std::pair<int, int>> FAdicionadas;
 };
 
 // A new book-control module, owned by the caller.

@@ -36,6 +36,9 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfilICMS.BandaFechamentoQuadro = 21;
     FPerfilICMS.AvisoAntesDoPrimeiro = false;
     FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
+    // The numbering is looked at in each printed period: an establishment
+    // that prints none is not warned of it.
+    FPerfil.AvisoNumeracaoPorPeriodo = true;
 }
 
 TnLivroApuracaoICMS2::~TnLivroApuracaoICMS2() { Liberar2(); }

@@ -6,6 +6,7 @@
 
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
+#include "Nutildb.h"
 
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
@@ -243,17 +244,28 @@ TEST_P(LivroICMS2, AnEstablishmentWithoutAssessedPeriodsGetsOnlyAMessage) {
               std::string::npos);
 }
 
-TEST_P(LivroICMS2, TheMissingNumberingIsWarnedOncePerEstablishment) {
-    host.Banco().Sql("DELETE FROM CONTROLELIVRO");
+// Looked at in each printed period; an establishment that prints no period
+// is told only that it has none, and the default set-up is said to be added
+// only where the write-back added it.
+TEST_P(LivroICMS2, TheMissingNumberingIsWarnedInEachPrintedPeriod) {
+    host.Banco().Estab(1, 2, "Filial", GetParam().uf);
+    host.Banco().Sql("DELETE FROM CONTROLELIVRO; INSERT INTO OPCAOICMSMT (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, "
+                     "APURAICMSMT) VALUES (1, 2, '2024-01-01', 1)");
     host.Respostas = {0};
     auto r = Rodar({{"pAtualizarControleLivro", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     std::vector<std::string> avisos;
-    for (const auto& m : r.Mensagens()) avisos.push_back(m.Texto.substr(m.Texto.find(" : ") + 3));
-    // Two periods, one warning and its note of the default numbering.
+    for (const auto& m : r.Mensagens())
+        avisos.push_back(m.Texto.substr(m.Texto.find("estabelecimento ") + 16, 4) + m.Texto.substr(m.Texto.find(" : ") + 2));
     EXPECT_EQ(avisos, (std::vector<std::string>{
-                          "Não foi encontrada a implantação da numeração das páginas para este livro.",
-                          "Adicionada implantação da numeração das páginas para este livro (valores padrão)."}));
+                          "0001 Não foi encontrada a implantação da numeração das páginas para este livro.",
+                          "0001 Não foi encontrada a implantação da numeração das páginas para este livro.",
+                          "0002 Não foi efetuada a apuração dos impostos estaduais no período (01/02/2025 a 31/03/2025)",
+                          "0001 Adicionada implantação da numeração das páginas para este livro (valores padrão)."}));
+    std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL("select CODIGOESTAB from CONTROLELIVRO", {}, true, true, -1,
+                                                             "", &host.Banco().Conexao()));
+    ASSERT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->FieldByName("CODIGOESTAB")->AsInteger(), 1);
 }
 
 TEST_P(LivroICMS2, SeparateBlocksOfEntriesAndExits) {

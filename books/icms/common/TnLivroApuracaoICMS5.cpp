@@ -141,8 +141,9 @@ void TnLivroApuracaoICMS5::ImprimirPeriodo() {
     FVerificarNumeracao = true;
     VerifNumeracaoLivro();
     FVerificarNumeracao = false;
+    // The period's page ends once the period list has moved on, so that a
+    // last page on the sheet limit closes the book as the establishment's end.
     if (FPerfilICMS5.ComSubstTribEDifal) ImprimirSubTributEDifalFCP();
-    QuebrarPagina();
 }
 
 // Once per printed period, not once per establishment.

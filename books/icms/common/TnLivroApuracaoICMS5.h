@@ -53,6 +53,8 @@ protected:
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;
     void ImprimirPeriodo() override;
+    // A period the provider found without assessment only warns.
+    bool PeriodoComConteudo() const override { return ExisteApuracao(); }
     void ImprimirCabecalhoColunas() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     void VerifNumeracaoLivro() override;

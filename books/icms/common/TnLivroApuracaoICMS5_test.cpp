@@ -4,6 +4,7 @@
 // of two passes with the write-back.
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -349,6 +350,18 @@ TEST_P(LivroICMS5, WarningsOfPeriodsWithoutAssessment) {
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Avisos(r), esperado);
+
+    // Closed inside January: February lies outside the activity and prints
+    // nothing, the warning names what follows the activity's end.
+    host.Banco().Sql("UPDATE ESTAB SET DATAENCERATIV = '2025-01-20' WHERE CODIGOESTAB = 3");
+    auto fechado = Rodar({}, "3");
+    ASSERT_FALSE(fechado.Falhou()) << fechado.Erro();
+    EXPECT_EQ(Avisos(fechado), (std::vector<std::string>{
+                                   "1 : Não foi efetuada a apuração dos impostos estaduais no período (21/01/2025 a 31/03/2025)"}));
+    std::set<std::string> cabecalhos;
+    for (const auto* b : fechado.Bandas())
+        if (b->banda == 1) cabecalhos.insert(b->Var("pDataPeriodoIni") + "-" + b->Var("pDataPeriodoFim"));
+    EXPECT_EQ(cabecalhos, (std::set<std::string>{"01/01/2025-20/01/2025"}));
     if (!GetParam().SemApuracao) return;
     // The provider's own word: the period itself is named, the others print.
     GetParam().SemApuracao(host.Banco(), 1, "2025-02-01");
@@ -438,6 +451,45 @@ TEST_P(LivroICMS5, ALastPeriodWithoutAssessmentStillClosesTheBook) {
     // Both terms carry the same count: the closing term's sheet included.
     EXPECT_EQ(paginas.front().substr(1), paginas.back().substr(1));
     EXPECT_EQ(Avisos(r).size(), 1u);
+
+    // A book whose only period has no assessment prints no sheet, so no term.
+    auto s = Rodar({{"pDataInicial", "01/03/2025"}, {"pImprimirTermos", "1"}});
+    ASSERT_FALSE(s.Falhou()) << s.Erro();
+    EXPECT_TRUE(nrwteste::PaginasDoLivro(s).empty()) << ::testing::PrintToString(nrwteste::PaginasDoLivro(s));
+    EXPECT_EQ(Avisos(s).size(), 1u);
+}
+
+// An establishment whose last page falls exactly on the sheet limit gets its
+// closing term once, and the next establishment its own book: in both passes
+// and both print models.
+TEST_P(LivroICMS5, ALastPageOnTheSheetLimitClosesTheBookOnce) {
+    Estab(2);
+    Periodo(1, "2025-01-01", "2025-01-31", {{"1102", "Compra", 10, 1}});
+    Periodo(2, "2025-01-01", "2025-01-31", {{"1102", "Compra", 10, 1}});
+    for (const char* modelo : {"1", "0"}) {
+        SCOPED_TRACE(modelo);
+        host.Banco().Sql("DELETE FROM CFGEMPRESAORN");
+        const nrwteste::TParams p = {{"pDataFinal", "31/01/2025"}, {"pImprimirTermos", "1"}, {"ReportFor", modelo}};
+        auto medida = Rodar(p, "1");
+        ASSERT_FALSE(medida.Falhou()) << medida.Erro();
+        const int folhas = static_cast<int>(nrwteste::PaginasDoLivro(medida).size()) - 2;
+        ASSERT_GT(folhas, 0);
+        host.Banco().Sql("INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, DESCRFOLHALIVRO, LIMITEFOLHALIVRO) VALUES (1, 'Folha', :l)",
+                         {folhas});
+        auto r = Rodar(p);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const std::string n = std::to_string(folhas + 1);
+        for (int passada : {1, 2}) {
+            std::vector<std::string> termos;
+            for (const auto& x : nrwteste::PaginasDoLivro(r, passada))
+                if (x[0] == 'A' || x[0] == 'E') termos.push_back(x);
+            const std::string aberto = passada == 1 ? "A0/0" : "A1/" + n;
+            EXPECT_EQ(termos, (std::vector<std::string>{aberto, "E1/" + n, aberto, "E1/" + n})) << passada;
+        }
+        const auto paginas = nrwteste::PaginasDoLivro(r);
+        EXPECT_EQ(paginas.back(), "E1/" + n);
+        EXPECT_EQ(paginas[static_cast<std::size_t>(folhas)], "1/" + std::to_string(folhas));
+    }
 }
 
 TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {

@@ -64,9 +64,8 @@ void TnLivroApuracaoICMSNE::PrepararPeriodo() {
 
 void TnLivroApuracaoICMSNE::ImprimirPeriodo() {
     ImprimirPeriodoNE();
-    // Once per printed period.
+    // Once per printed period; the page ends once the period list has moved on.
     TnLivro::VerifNumeracaoLivro();
-    QuebrarPagina();
 }
 
 bool TnLivroApuracaoICMSNE::Cabe(const std::vector<int>& pares) const { return Rep()->DelphiCanPrintSection(pares); }

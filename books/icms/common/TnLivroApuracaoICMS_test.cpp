@@ -87,6 +87,38 @@ TEST_P(LivrosICMS, FrontAndBackReservesABlankBackPage) {
     EXPECT_EQ(reservadas, GetParam().reservadas);
 }
 
+// Without numbering set up, every establishment is told so; the default
+// set-up is said to be added only for the one whose sheets the write-back
+// recorded, not for one that printed nothing.
+TEST_P(LivrosICMS, TheDefaultNumberingIsSaidAddedOnlyWhereItWas) {
+    host.Banco().Estab(1, 2, "Filial", GetParam().uf);
+    host.Banco().Sql("DELETE FROM CONTROLELIVRO");
+    host.Respostas = {0};
+    auto r = Rodar({{"pImprimirTermos", "0"}, {"pAtualizarControleLivro", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> numeracao;
+    for (const auto& m : r.Mensagens())
+        if (const auto p = m.Texto.find(" : "); m.Texto.find("implantação") != std::string::npos)
+            numeracao.push_back(m.Texto.substr(m.Texto.find("estabelecimento ") + 16, 4) + " " +
+                                m.Texto.substr(p + 3, m.Texto.find(' ', p + 3) - p - 3));
+    EXPECT_EQ(numeracao, (std::vector<std::string>{"0001 Não", "0002 Não", "0001 Adicionada"}));
+}
+
+// A period that ends before the activity starts prints nothing; the one the
+// activity starts in prints from that day.
+TEST_P(LivrosICMS, APeriodBeforeTheActivityPrintsNothing) {
+    host.Banco().Sql("UPDATE ESTAB SET DATAINICIOATIV = '2025-03-10'");
+    auto r = Rodar({{"pImprimirTermos", "0"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> periodos;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 1) {
+            const std::string p = b->Var("pDataPeriodoIni") + "-" + b->Var("pDataPeriodoFim");
+            if (periodos.empty() || periodos.back() != p) periodos.push_back(p);
+        }
+    EXPECT_EQ(periodos, (std::vector<std::string>{"10/03/2025-31/03/2025"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivrosICMS,
                          ::testing::Values(TLivro{"frIcmsLedgerOtherStates", "SP", true, 0},
                                            TLivro{"frIcmsLedgerAL", "AL", false, 1},

@@ -87,25 +87,24 @@ void TfrIcmsLedgerRS::LiberarModulos() {
 }
 
 // Only the periods under the normal regime at their end print; each other
-// one is a warning and leaves no trace in the book.
+// one is a warning and prints nothing, though a month listed for a new book
+// still closes the book before it.
 std::vector<TnPeriodoLivro> TfrIcmsLedgerRS::Periodos() {
     std::vector<TnPeriodoLivro> todos = TnLivroApuracaoICMS::Periodos();
     FUltimoFinal = 0;
     if (todos.empty()) return todos;
     FOpcao.Abrir(Estado(), CodigoEmpresa(), CodigoEstab(), DataFinal(), false);
     CriarCurAnexoX();
-    std::vector<TnPeriodoLivro> out;
-    for (const auto& p : todos) {
+    return PeriodosImpressos(todos, [this](const TnPeriodoLivro& p) {
         const TDateTime fim = FimAtividade() != 0 ? std::min(p.Final, FimAtividade()) : p.Final;
         FUltimoFinal = fim;
-        if (FOpcao.BuscarRegimeApuracao(fim) == kRegimeNormal) {
-            out.push_back(p);
-        } else if (IsDrawNormal()) {
+        if (ForaDaAtividade(p)) return false;
+        if (FOpcao.BuscarRegimeApuracao(fim) == kRegimeNormal) return true;
+        if (IsDrawNormal())
             Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
                                       " : Regime de apuração diferente de normal.");
-        }
-    }
-    return out;
+        return false;
+    });
 }
 
 void TfrIcmsLedgerRS::DepoisEstabelecimento() {

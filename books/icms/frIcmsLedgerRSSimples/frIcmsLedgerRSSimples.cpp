@@ -71,7 +71,8 @@ void TfrIcmsLedgerRSSimples::LiberarModulos() {
 }
 
 // Only the periods under a Simples regime at their end print; each other
-// one is a warning and leaves no trace in the book.
+// one is a warning and prints nothing, though a month listed for a new book
+// still closes the book before it.
 std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimples::Periodos() {
     std::vector<TnPeriodoLivro> todos = TnLivroApuracaoICMS::Periodos();
     FUltimoFinal = 0;
@@ -80,18 +81,16 @@ std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimples::Periodos() {
     FDMICMSRSSimples->Params()->SetValues("pCodigoEmpresa", estab->FieldByName("CodigoEmpresa")->AsString());
     FDMICMSRSSimples->Params()->SetValues("pCodigoEstab", estab->FieldByName("CodigoEstab")->AsString());
     FOpcao.Abrir(Estado(), CodigoEmpresa(), CodigoEstab(), DataFinal(), true);
-    std::vector<TnPeriodoLivro> out;
-    for (const auto& p : todos) {
+    return PeriodosImpressos(todos, [this](const TnPeriodoLivro& p) {
         const TDateTime fim = FimAtividade() != 0 ? std::min(p.Final, FimAtividade()) : p.Final;
         FUltimoFinal = fim;
-        if (RegimeSimples(FOpcao.BuscarRegimeApuracao(fim))) {
-            out.push_back(p);
-        } else if (IsDrawNormal()) {
+        if (ForaDaAtividade(p)) return false;
+        if (RegimeSimples(FOpcao.BuscarRegimeApuracao(fim))) return true;
+        if (IsDrawNormal())
             Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
                                       " : Regime de apuração diferente de SIMPLES.");
-        }
-    }
-    return out;
+        return false;
+    });
 }
 
 void TfrIcmsLedgerRSSimples::DepoisEstabelecimento() {

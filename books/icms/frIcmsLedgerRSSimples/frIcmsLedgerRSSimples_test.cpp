@@ -135,3 +135,42 @@ TEST_F(LivroICMSRSSimples, TheIcmsToPayAndTheOverdueDebts) {
     EXPECT_FALSE(r.Rep().LabelByName("etiValor1")->Visible);
     EXPECT_EQ(r.Rep().LabelByName("etiTexto")->Width, 750);
 }
+
+// A month listed for a new book that falls on a refused period still closes
+// the book before it when printed periods follow it; refused periods at the
+// end leave the book to close once after the last printed one. January and
+// March under a Simples regime, February under the normal regime.
+TEST(LivrosICMSRS, AListedMonthOnARefusedPeriodStillStartsANewBook) {
+    struct Caso {
+        const char* plugin;
+        const char* meses;
+        std::vector<std::string> termos;
+    };
+    const Caso casos[] = {
+        {"frIcmsLedgerRSSimples", "2", {"A1/3", "E1/3", "A2/3", "E2/3"}},
+        {"frIcmsLedgerRSSimples", "", {"A1/5", "E1/5"}},
+        {"frIcmsLedgerRS", "3", {"A1/3", "E1/3"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.plugin) + " " + c.meses);
+        THostTeste host{c.plugin};
+        auto& b = host.Banco();
+        Fixture(b, 1);
+        b.Sql("UPDATE CONTROLELIVRO SET INCLIVROMES = :m", {c.meses});
+        b.Sql("DELETE FROM OPCAOICMSRS; INSERT INTO OPCAOICMSRS (CODIGOEMPRESA, CODIGOESTAB, DATAICMSRS, APURAICMSRS, "
+              "REGIMEAPURACAO, TIPOESTABELECIMENTO) VALUES (1, 1, '2024-01-01', '1', 1, 1), (1, 1, '2025-02-15', '1', 2, 1), "
+              "(1, 1, '2025-03-15', '1', 1, 1)");
+        nrwteste::TParams p = {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/03/2025"}, {"ReportFor", "1"},
+                               {"pEstado", "RS"}, {"pImprimirTermos", "1"}};
+        // Each side on its own page: a month without movement prints too.
+        if (std::string(c.plugin) == "frIcmsLedgerRS") p.push_back({"pImprimirMovimento", "1"});
+        auto r = host.Executar(p);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const auto paginas = nrwteste::PaginasDoLivro(r);
+        std::vector<std::string> termos;
+        for (const auto& p : paginas)
+            if (p[0] == 'A' || p[0] == 'E') termos.push_back(p);
+        EXPECT_EQ(termos, c.termos) << ::testing::PrintToString(paginas);
+        EXPECT_TRUE(paginas.back()[0] == 'E') << ::testing::PrintToString(paginas);
+    }
+}

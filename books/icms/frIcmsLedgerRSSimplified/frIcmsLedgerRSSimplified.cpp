@@ -104,7 +104,8 @@ void TfrIcmsLedgerRSSimplified::LiberarModulos() {
 }
 
 // The periods assessed for ICMS or for the Super Simples; only those under
-// a Simples regime of RS at their end print, each other one is a warning.
+// a Simples regime of RS at their end print, each other one is a warning
+// (a month listed for a new book still closes the book before it).
 std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimplified::Periodos() {
     TnClientDataSet* estab = CdsEstab();
     const int empresa = estab->FieldByName("CodigoEmpresa")->AsInteger();
@@ -120,7 +121,6 @@ std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimplified::Periodos() {
         todos.push_back({cdsPeriodo->FieldByName("DATAINICIAL")->AsDateTime(), cdsPeriodo->FieldByName("DATAFINAL")->AsDateTime()});
     Nutildb::DestruirSQL(cdsPeriodo);
     FUltimoFinal = 0;
-    FPrimeiroInicial = todos.empty() ? 0 : todos.front().Inicial;
     if (todos.empty()) {
         AvisoPeriodoNaoApurado(DataInicial(), DataFinal(), "dos impostos estaduais");
         return todos;
@@ -131,18 +131,15 @@ std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimplified::Periodos() {
     FOpcao.Abrir(FEstado, empresa, codigo, DataFinal(), true);
     if (todos.front().Inicial > DataInicial())
         AvisoPeriodoNaoApurado(DataInicial(), IncDay(todos.front().Inicial, -1), "dos impostos estaduais");
-    std::vector<TnPeriodoLivro> out;
-    for (const auto& p : todos) {
+    return PeriodosImpressos(todos, [this, estab](const TnPeriodoLivro& p) {
         FUltimoFinal = p.Final;
-        if (RegimeSimples(FOpcao.BuscarRegimeApuracao(p.Final))) out.push_back(p);
-        else if (IsDrawNormal())
+        if (ForaDaAtividade(p)) return false;
+        if (RegimeSimples(FOpcao.BuscarRegimeApuracao(p.Final))) return true;
+        if (IsDrawNormal())
             Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(estab, true) +
                                       " : Regime de apuração diferente de SIMPLES.");
-    }
-    // The opening term comes before the regime is looked at: an
-    // establishment with assessed periods gets it even when none prints.
-    if (out.empty()) ImprimirAberturaSemPeriodos();
-    return out;
+        return false;
+    });
 }
 
 void TfrIcmsLedgerRSSimplified::DepoisEstabelecimento() {
@@ -150,11 +147,11 @@ void TfrIcmsLedgerRSSimplified::DepoisEstabelecimento() {
         AvisoPeriodoNaoApurado(IncDay(FUltimoFinal, 1), DataFinal(), "dos impostos estaduais");
 }
 
-// Only the first assessed period starts with the activity; none ends with it.
+// The period that holds the activity's start starts with it; none ends
+// with the activity.
 TnPeriodoLivro TfrIcmsLedgerRSSimplified::LimitarPeriodo(const TnPeriodoLivro& p) const {
     TnPeriodoLivro out = p;
-    if (out.Inicial == FPrimeiroInicial && InicioAtividade() != 0 && out.Inicial < InicioAtividade())
-        out.Inicial = InicioAtividade();
+    if (InicioAtividade() != 0 && out.Inicial < InicioAtividade()) out.Inicial = InicioAtividade();
     return out;
 }
 

@@ -48,5 +48,4 @@ private:
     TnOpcaoICMSEstado FOpcao;
     TnQuadrosSimplesRS FQuadros;
     rtl::TDateTime FUltimoFinal = 0;  // the end of the establishment's last assessed period
-    rtl::TDateTime FPrimeiroInicial = 0;  // the start of its first assessed period
 };

@@ -3,6 +3,7 @@
 // February on; the registers of entries and exits print in place.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "NrwTestHost.h"
@@ -136,8 +137,9 @@ TEST_F(LivroICMSRSSimplificado, SheetLimitAndMonthBreakInsideTheBook) {
 }
 
 // The write-back records the book's sheets under type 8 alone, embedded
-// pages included, and a second run continues them; the range asked from the
-// 10th to the 20th prints the period that starts inside it.
+// pages included, up to the sheet its closing term carries, and a second run
+// continues on the next one; the range asked from the 10th to the 20th
+// prints the period that starts inside it.
 TEST_F(LivroICMSRSSimplificado, WriteBackUnderTheBooksTypeContinues) {
     Numeracao("", 500);
     const Params p = {{"pDataInicial", "10/02/2025"}, {"pDataFinal", "20/03/2025"}, {"pAtualizarControleLivro", "1"}};
@@ -145,31 +147,37 @@ TEST_F(LivroICMSRSSimplificado, WriteBackUnderTheBooksTypeContinues) {
     auto r = Rodar(p);
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Paginas(r), (std::vector<std::string>{"A1/2", "E:1/1", "S:1/2", "E1/2"}));
-    EXPECT_EQ(Gravado(), (std::vector<std::string>{"8 31/03/2025 1 1 1 3"}));
+    EXPECT_EQ(Gravado(), (std::vector<std::string>{"8 31/03/2025 1 1 1 2"}));
     host.Respostas = {0};
     auto r2 = Rodar(Params{{"pImprimirTermos", "0"}, {"pAtualizarControleLivro", "1"}});
     ASSERT_FALSE(r2.Falhou()) << r2.Erro();
-    EXPECT_EQ(Paginas(r2), (std::vector<std::string>{"E:1/4", "S:1/5", "E:1/6", "S:1/7"}));
+    EXPECT_EQ(Paginas(r2), (std::vector<std::string>{"E:1/3", "S:1/4", "E:1/5", "S:1/6"}));
     EXPECT_EQ(Gravado().size(), 3u);
-    EXPECT_EQ(Gravado().back(), "8 31/03/2025 1 6 1 7");
+    EXPECT_EQ(Gravado().back(), "8 31/03/2025 1 5 1 6");
 }
 
-// Kept as the book always did: an establishment with assessed periods gets
-// its opening term before any regime is looked at, so one whose periods are
-// all outside the Simples gets the term alone; the terms carry the range
-// asked, not the activity's.
-TEST_F(LivroICMSRSSimplificado, OpeningTermComesBeforeTheRegimeCheck) {
+// A book whose periods are all outside the Simples prints no sheet and so
+// no term: the warnings say why. The terms carry the range asked, not the
+// activity's.
+TEST_F(LivroICMSRSSimplificado, NoPeriodPrintedNoTerm) {
     Numeracao("", 500);
-    host.Banco().Sql("DELETE FROM OPCAOICMSRS; UPDATE ESTAB SET DATAINICIOATIV = '2025-01-15'");
+    host.Banco().Sql("UPDATE ESTAB SET DATAINICIOATIV = '2025-01-15'");
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Paginas(r), (std::vector<std::string>{"A0/0"}));
     const auto termos = r.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo);
-    ASSERT_EQ(termos.size(), 1u);
+    ASSERT_FALSE(termos.empty());
     EXPECT_EQ(termos[0]->Var("pDataInicial"), "01/01/2025");
     EXPECT_EQ(termos[0]->Var("pDataFinal"), "31/03/2025");
     EXPECT_EQ(termos[0]->Var("pTipoLivro"), "8");
-    EXPECT_EQ(r.Mensagens().size(), 3u);
+
+    host.Banco().Sql("DELETE FROM OPCAOICMSRS");
+    auto s = Rodar();
+    ASSERT_FALSE(s.Falhou()) << s.Erro();
+    EXPECT_TRUE(Paginas(s).empty());
+    EXPECT_TRUE(s.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo).empty());
+    std::vector<std::string> avisos;
+    for (const auto& m : s.Mensagens()) avisos.push_back(m.Texto.substr(m.Texto.find(" : ") + 3));
+    EXPECT_EQ(avisos, (std::vector<std::string>(3, "Regime de apuração diferente de SIMPLES.")));
 }
 
 // Front-and-back printing: each register evens its own pages, the RS
@@ -215,4 +223,60 @@ TEST_F(LivroICMSRSSimplificado, TheNumberingWarningComesOnce) {
             ++avisos;
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(Paginas(r), (std::vector<std::string>{"E:1/1", "S:1/2", "E:1/3", "S:1/4"}));
+}
+
+// What the write-back records for each establishment ends on the sheet its
+// book's closing term carries, with a sheet limit, a month break, the quadros
+// and two establishments, and the next print starts on the sheet after it.
+TEST_F(LivroICMSRSSimplificado, TheRecordedRangeEndsOnTheClosingTermsSheet) {
+    auto& b = host.Banco();
+    b.Estab(1, 2, "Filial Caxias", "RS");
+    b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+          "SELECT CODIGOEMPRESA, 2, TIPOIMPOSTO, DATAINICIAL, DATAFINAL FROM PERIODOAPURADOFIS WHERE CODIGOESTAB = 1;"
+          "INSERT INTO OPCAOICMSRS (CODIGOEMPRESA, CODIGOESTAB, DATAICMSRS, APURAICMSRS, REGIMEAPURACAO, TIPOESTABELECIMENTO) "
+          "SELECT CODIGOEMPRESA, 2, DATAICMSRS, APURAICMSRS, REGIMEAPURACAO, TIPOESTABELECIMENTO FROM OPCAOICMSRS "
+          "WHERE CODIGOESTAB = 1");
+    struct Caso {
+        const char* meses;
+        int limite;
+        const char* quadros;
+    };
+    for (const Caso& c : {Caso{"", 500, "0"}, Caso{"", 3, "0"}, Caso{"3", 500, "1"}, Caso{"3", 3, "1"}}) {
+        SCOPED_TRACE(std::string(c.meses) + "/" + std::to_string(c.limite) + "/" + c.quadros);
+        b.Sql("DELETE FROM CONTROLELIVRO; DELETE FROM CFGEMPRESAORN; DELETE FROM CONTROLELIVROPERIODO");
+        Numeracao(c.meses, c.limite);
+        b.Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, FRENTEVERSO, "
+              "TIPOIMPNUMERACAO) SELECT CODIGOEMPRESA, 2, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, FRENTEVERSO, "
+              "TIPOIMPNUMERACAO FROM CONTROLELIVRO WHERE CODIGOESTAB = 1");
+        host.Respostas = {0};
+        auto r = Rodar({{"pAtualizarControleLivro", "1"}, {"pImprimirApuracaoICMS", c.quadros}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::map<std::string, std::string> termo;
+        for (const auto* m : r.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo))
+            if (m->passada == r.Trace().UltimaPassada() && m->Var("pTermo") == "2")
+                termo[m->Var("pCodigoEstab")] = m->Var("pNumeroLivro") + "/" + m->Var("pNumeroFolha");
+        std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
+            "select CODIGOESTAB, max(NUMLIVROFINAL * 10000 + NUMPAGINAFINAL) F from CONTROLELIVROPERIODO group by CODIGOESTAB",
+            {}, true, true, -1, "", &host.Banco().Conexao()));
+        std::map<std::string, std::string> gravado;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const int f = ds->FieldByName("F")->AsInteger();
+            gravado[ds->FieldByName("CODIGOESTAB")->AsString()] = std::to_string(f / 10000) + "/" + std::to_string(f % 10000);
+        }
+        EXPECT_EQ(gravado, termo);
+        EXPECT_EQ(termo.size(), 2u);
+        // The next print of the first establishment starts on the next sheet.
+        auto s = host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/03/2025"}, {"pDataFinal", "31/03/2025"},
+                                                  {"ReportFor", "1"}, {"pImprimirTermos", "0"}, {"pEstado", "RS"}},
+                                                 {}),
+                               "1", "1");
+        ASSERT_FALSE(s.Falhou()) << s.Erro();
+        const auto paginas = Paginas(s);
+        ASSERT_FALSE(paginas.empty());
+        const std::string& fim = termo["1"];
+        const int livro = std::stoi(fim), folha = std::stoi(fim.substr(fim.find('/') + 1));
+        const std::string proxima = folha + 1 > c.limite ? std::to_string(livro + 1) + "/1"
+                                                         : std::to_string(livro) + "/" + std::to_string(folha + 1);
+        EXPECT_EQ(paginas.front().substr(2), proxima);
+    }
 }
