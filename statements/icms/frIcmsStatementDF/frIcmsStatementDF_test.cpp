@@ -22,11 +22,12 @@ protected:
         b.Empresa(1, "Empresa Um");
         b.Estab(1, 1, "Matriz");
     }
-    void Mov(const char* lado, int seq, int tipo, const char* movimento, double contabil, double imposto = 0) {
+    void Mov(const char* lado, int seq, int tipo, const char* movimento, double contabil, double imposto = 0,
+             int estab = 1) {
         host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSDF_MOV (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, SEQ, TIPOREG, "
-                         "MOVIMENTO, VALORCONTABIL, BASECALCULO, VALORIMPOSTO) VALUES (1, 1, '2025-03-01', :l, :n, :t, "
+                         "MOVIMENTO, VALORCONTABIL, BASECALCULO, VALORIMPOSTO) VALUES (1, :e, '2025-03-01', :l, :n, :t, "
                          ":m, :c, :c, :i)",
-                         {lado, seq, tipo, movimento, contabil, imposto});
+                         {estab, lado, seq, tipo, movimento, contabil, imposto});
     }
     void Quadro(int quadro, int seq, const char* descricao, const rtl::Variant& valor) {
         host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSDF (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, QUADRO, SEQ, "
@@ -113,6 +114,41 @@ TEST_F(DeclaracaoDF, ColumnHeadersRepeatUnderANewPagesHeader) {
     int linhas = 0;
     for (const auto& s : Bandas(r)) linhas += s.rfind("14:", 0) == 0;
     EXPECT_EQ(linhas, 90);
+}
+
+// Several establishments, the first of the company not among them: each
+// page's header names the establishment printed (or the selection) with the
+// registrations of that establishment.
+TEST_F(DeclaracaoDF, EachPagesHeaderShowsTheEstablishmentPrinted) {
+    auto& b = host.Banco();
+    b.Estab(1, 2, "Filial Norte", "SP", 2, "12345678000270");
+    b.Estab(1, 3, "Filial Sul", "SP", 2, "12345678000351");
+    b.Sql("UPDATE ESTAB SET INSCRESTAD = '07.' || CODIGOESTAB || '12.345/001-89'");
+    for (int estab : {2, 3}) Mov("E", 1, 1, "Compras", 10, 0, estab);
+    const std::string norte = "CNPJ: 12.345.678/0002-70|Inscrição Estadual: 07.212.345/001-89";
+    const std::string sul = "CNPJ: 12.345.678/0003-51|Inscrição Estadual: 07.312.345/001-89";
+    struct Caso {
+        const char *estab, *individual;
+        std::vector<std::string> paginas;
+    };
+    const Caso casos[] = {
+        {"2;3", "1", {"Estabelecimento: 0002 - Filial Norte|" + norte, "Estabelecimento: 0003 - Filial Sul|" + sul}},
+        {"2;3", "0", {"Estabelecimentos: 2;3|" + norte, "Estabelecimentos: 2;3|" + sul}},
+        {"2..3", "0", {"Estabelecimentos: 2..3|" + norte, "Estabelecimentos: 2..3|" + sul}},
+        {"3", "0", {"Estabelecimento: 0003 - Filial Sul|" + sul}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.estab) + " individual " + c.individual);
+        auto r = host.Executar({{"pDataInicial", "01/03/2025"}, {"pQuebra", "1"}, {"pImpressaoIndividual", c.individual}},
+                               "1", c.estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> paginas;
+        for (const auto* h : r.Bandas())
+            if (h->banda == 1)
+                paginas.push_back(h->Texto("etiEstab") + "|" + h->Texto("etiInscricao") + "|" +
+                                  h->Texto("etiInscrEstadual"));
+        EXPECT_EQ(paginas, c.paginas);
+    }
 }
 
 }  // namespace
