@@ -3,10 +3,12 @@
 // under a new page's header.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DeclaracaoTeste.h"
+#include "TnrwDocumento.h"
 
 using nrwteste::BandasImpressas;
 using nrwteste::THostTeste;
@@ -41,6 +43,19 @@ protected:
                          "VALORDEBITO, DATAVENCIMENTO) VALUES (1, 1, '2025-03-31', 1314, 'FI-ICMSDFFIEF', :v, '2025-04-10')",
                          {valor});
     }
+    // Six blocks: movement, a state group, description and value lines (one
+    // without a value) and a state debit.
+    void Blocos() {
+        Mov("E", 1, 1, "Compras internas", 100);
+        Mov("E", 2, 2, "Total das entradas", 100);
+        Mov("S", 1, 1, "Vendas internas", 200, 36);
+        Mov("U", 1, 2, "Entradas", 0);
+        Mov("U", 2, 1, "SP", 100);
+        Quadro(2, 1, "Por entradas", 18.0);
+        Quadro(2, 2, "Sem valor", rtl::Variant());
+        Quadro(5, 1, "Retido", 4.0);
+        Debito(0);
+    }
     TResultado Rodar(const char* omitir = "0") {
         return host.Executar({{"pDataInicial", "01/03/2025"}, {"pOmitirValorZerado", omitir}}, "1", "1");
     }
@@ -53,15 +68,7 @@ protected:
 };
 
 TEST_F(DeclaracaoDF, BlocksInOrderWithTheirTitlesGroupsAndEmptyValues) {
-    Mov("E", 1, 1, "Compras internas", 100);
-    Mov("E", 2, 2, "Total das entradas", 100);
-    Mov("S", 1, 1, "Vendas internas", 200, 36);
-    Mov("U", 1, 2, "Entradas", 0);
-    Mov("U", 2, 1, "SP", 100);
-    Quadro(2, 1, "Por entradas", 18.0);
-    Quadro(2, 2, "Sem valor", rtl::Variant());
-    Quadro(5, 1, "Retido", 4.0);
-    Debito(0);
+    Blocos();
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Bandas(r), (std::vector<std::string>{
@@ -114,6 +121,25 @@ TEST_F(DeclaracaoDF, ColumnHeadersRepeatUnderANewPagesHeader) {
     int linhas = 0;
     for (const auto& s : Bandas(r)) linhas += s.rfind("14:", 0) == 0;
     EXPECT_EQ(linhas, 90);
+}
+
+// The text form spaces every block alike, wherever it falls on the page:
+// its title, one blank row (the spacer), then its column headers.
+TEST_F(DeclaracaoDF, TextOutputSpacesEveryBlockTitleAlike) {
+    Blocos();
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::istringstream in(TnrwRender::Texto(r.Rep().Documento()));
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(in, l);) linhas.push_back(l);
+    int titulos = 0;
+    for (std::size_t i = 0; i + 2 < linhas.size(); ++i) {
+        if (linhas[i].find("Registro de Apuração - ") == std::string::npos) continue;
+        ++titulos;
+        EXPECT_EQ(linhas[i + 1], "") << linhas[i];
+        EXPECT_NE(linhas[i + 2], "") << linhas[i];
+    }
+    EXPECT_EQ(titulos, 6);
 }
 
 // Several establishments, the first of the company not among them: each
