@@ -93,18 +93,27 @@ std::unique_ptr<TnClientDataSet> CursorPrincipal(TnConexao& conexao, const TnrwR
 
 }  // namespace
 
-void ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& params, const TnrwValores& valores,
-                        bool conferirTipos) {
-    for (const auto& [nome, valor] : valores) {
+TnrwValores ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& params, const TnrwValores& valores,
+                               bool conferirTipos) {
+    TnrwValores aceitos = valores;
+    for (auto& [nome, valor] : aceitos) {
         const TnpqParamItem* p = params.FindParam(nome);
         if (!p || !p->Declared()) {
             if (!rtl::SameText(nome, "pCodigoEmpresa") && !rtl::SameText(nome, "pCodigoEstab"))
                 throw rtl::Exception("O relatório " + plugin.Nome() + " não tem o parâmetro " +
                                      Nutil::CitarValor(nome));
         } else if (conferirTipos) {
+            // The form gives an integer field left empty its default; without
+            // one, the report's own conversion decides.
+            if (valor.empty() && p->Kind() == TnpqTipoParam::Inteiro) {
+                for (const auto& d : plugin.Definicao().Params)
+                    if (rtl::SameText(d.Name, nome)) valor = d.Default;
+                if (valor.empty()) continue;
+            }
             ConferirValor(*p, valor);
         }
     }
+    return aceitos;
 }
 
 TnrwFormulario::TnrwFormulario(const TnrwPlugin& plugin, TnrwReport& rep, const TnrwValores& valores, bool visual)
@@ -182,7 +191,7 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     if (rtl::Trim(o.Empresa).empty() || o.Empresa == "0") throw rtl::Exception("Informe a empresa.");
     params->SetValues("pCodigoEmpresa", o.Empresa);
     params->SetValues("pCodigoEstab", o.Estab);
-    ConferirParametros(plugin, *params, o.Params, o.ConferirParametros);
+    const TnrwValores valores = ConferirParametros(plugin, *params, o.Params, o.ConferirParametros);
 
     Providers::Carregar();
     // The host's dialogs and settings, for this run only.
@@ -202,7 +211,7 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
 
     std::unique_ptr<TnrwFormulario> form;
     try {
-        form = std::make_unique<TnrwFormulario>(plugin, rep, o.Params, o.FormularioVisual);
+        form = std::make_unique<TnrwFormulario>(plugin, rep, valores, o.FormularioVisual);
         r.Ferramentas = form->Ferramentas();
         form->SoltarEventos();
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);

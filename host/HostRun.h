@@ -72,9 +72,10 @@ struct TnrwExecucao {
 // The values against the parameters the definition declares, before any is
 // written: a name it does not declare raises (pCodigoEmpresa and
 // pCodigoEstab are the host's own), and so does, with conferirTipos, a value
-// not of its parameter's kind.
-void ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& params, const TnrwValores& valores,
-                        bool conferirTipos);
+// not of its parameter's kind. The values as the form takes them: with
+// conferirTipos, an integer left empty takes its declared default.
+TnrwValores ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& params, const TnrwValores& valores,
+                               bool conferirTipos);
 
 // The host's parameter form on the report object, open while it lives: a
 // form instance of the report class, DepoisConfigurar with the form's panel,

@@ -333,7 +333,7 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
         return 0;
     }
     auto rep = std::make_unique<TnrwReport>(plugin.Definicao());
-    ConferirParametros(plugin, *rep->GetParams(), valores, true);
+    valores = ConferirParametros(plugin, *rep->GetParams(), valores, true);
     // The form's questions and messages, while it is open.
     Ndialogs::DefinirServico(
         [](const std::string& texto, const std::vector<std::string>& botoes) {

@@ -289,7 +289,7 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
         {"frOpeningClosingTerms", "pNumeroLivro", "0x10", "Parâmetro pNumeroLivro: '0x10' " + inteiro},
         {"frOpeningClosingTerms", "pNumeroLivro", " 5", "Parâmetro pNumeroLivro: ' 5' " + inteiro},
         {"frOpeningClosingTerms", "pNumeroLivro", "2147483648", "Parâmetro pNumeroLivro: '2147483648' " + inteiro},
-        {"frOpeningClosingTerms", "pNumeroLivro", "", "Parâmetro pNumeroLivro: '' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "", ""},
         {"frOpeningClosingTerms", "pNumeroLivro", "2147483647", ""},
         {"frOpeningClosingTerms", "pNumeroLivro", "+7", ""},
         {"frOpeningClosingTerms", "pAssinSocio", "-2147483648", ""},
@@ -312,6 +312,34 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
         }
         fs::remove(txt);
     }
+    fs::remove_all(dir);
+}
+
+// The form gives an integer left empty the default its definition declares
+// (an empty date stays refused, above).
+TEST(nrwhost, AnIntegerLeftEmptyTakesItsDeclaredDefault) {
+    fs::path dir = PastaComDemo("nrwhost-padrao");
+    const std::string db = (dir / "demo.db").string();
+    const fs::path json = dir / "dar.json";
+    // The DAR forms printed with the copies given (the definition declares 1).
+    auto formularios = [&](const std::string& vias) {
+        auto s = Rodar("run frDarStatementDF --db \"" + db + "\" --empresa 1 --estab 8 -p pPeriodo=01/03/2025 -p \"pQtdVias=" +
+                       vias + "\" -o \"" + json.string() + "\"");
+        EXPECT_EQ(s.codigo, 0) << s.texto;
+        const std::string t = Ler(json);
+        int n = 0;
+        for (auto i = t.find("\"band\": 8,"); i != std::string::npos; i = t.find("\"band\": 8,", i + 1)) ++n;
+        return n;
+    };
+    EXPECT_GT(formularios("1"), 0);
+    EXPECT_EQ(formularios(""), formularios("1"));
+    auto s = Rodar("params frDarStatementDF -p pQtdVias= -p pTipoImposto=");
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    for (const auto& l : LerFormulario(s.texto))
+        if (l.celula.at("Parâmetro") == "pQtdVias" || l.celula.at("Parâmetro") == "pTipoImposto") {
+            EXPECT_EQ(l.celula.at("Valor"), "1") << s.texto;
+            EXPECT_FALSE(l.marcada) << s.texto;
+        }
     fs::remove_all(dir);
 }
 

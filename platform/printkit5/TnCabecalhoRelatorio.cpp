@@ -18,19 +18,41 @@ TnCabecalhoRelatorio::TnCabecalhoRelatorio(TnrwReport* rep, bool, bool, bool ind
 
 void TnCabecalhoRelatorio::SetCodigoEstab(const std::string& codigo) { FCodigoEstab = rtl::Trim(codigo); }
 
+// The establishment the page is printed for: the one the caller names, else
+// the cursor's current row (the reports print one establishment of the
+// cursor at a time), else the selection's first.
+long long TnCabecalhoRelatorio::EstabImpresso(int codigoEmpresa, const std::vector<Nutilinclusao::TIntervalo>& lista) const {
+    if (lista.size() == 1 && lista[0].Inicio == lista[0].Fim) return lista[0].Inicio;
+    const TnClientDataSet* cursor = FRep->Cursor();
+    if (!cursor || cursor->IsEmpty() || cursor->Eof()) return 0;
+    const TField* empresa = cursor->FindField("CODIGOEMPRESA");
+    const TField* estab = cursor->FindField("CODIGOESTAB");
+    if (!empresa || !estab || empresa->AsInteger() != codigoEmpresa) return 0;
+    return estab->AsInteger();
+}
+
 void TnCabecalhoRelatorio::Executar(int codigoEmpresa) {
-    // One establishment shows itself; several, or none named, the company's
-    // first with the list.
+    // One establishment named shows itself; several, or none named, the list,
+    // with the registrations and address of the establishment printed.
     auto lista = Nutilinclusao::LerLista(FCodigoEstab);
-    bool um = lista.size() == 1 && lista[0].Inicio == lista[0].Fim;
+    const bool um = lista.size() == 1 && lista[0].Inicio == lista[0].Fim;
+    const long long impresso = EstabImpresso(codigoEmpresa, lista);
     std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
         "select M.NOMEEMPRESA, E.CODIGOESTAB, E.NOMEESTAB, E.TIPOINSCR, E.INSCRFEDERAL, E.ENDERECOESTAB, E.NUMENDERESTAB, "
         "E.BAIRROESTAB, MU.NOMEMUNIC, E.SIGLAESTADO from EMPRESA M join ESTAB E on E.CODIGOEMPRESA = M.CODIGOEMPRESA "
         "left join MUNICIPIO MU on MU.SIGLAESTADO = E.SIGLAESTADO and MU.CODIGOMUNIC = E.CODIGOMUNIC "
-        "where M.CODIGOEMPRESA = :e and (:s = 0 or E.CODIGOESTAB = :s) order by E.CODIGOESTAB",
-        {codigoEmpresa, um ? rtl::Variant(static_cast<long long>(lista[0].Inicio)) : rtl::Variant(0)}));
+        "where M.CODIGOEMPRESA = :e order by E.CODIGOESTAB",
+        {codigoEmpresa}));
+    bool achou = false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const long long codigo = ds->FieldByName("CODIGOESTAB")->AsInteger();
+        if (impresso > 0 ? codigo == impresso : Nutilinclusao::EstaNaLista(codigo, lista)) {
+            achou = true;
+            break;
+        }
+    }
     TnpqPowerParam* p = FRep->GetParams();
-    if (ds->IsEmpty()) {
+    if (!achou) {
         for (const char* n : {"cabEmpresa", "cabEstab", "cabInscricao", "cabEndereco", "cabMunicipio"}) p->SetValues(n, "");
     } else {
         auto f = [&](const char* c) { return ds->FieldByName(c)->AsString(); };

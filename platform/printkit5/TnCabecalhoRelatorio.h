@@ -6,7 +6,9 @@
 // and, when the report names one, the column-header band printed under the
 // header on every page.
 #include <string>
+#include <vector>
 
+#include "Nutilinclusao.h"
 #include "TObject.h"
 #include "Variant.h"
 
@@ -14,13 +16,15 @@ class TnrwReport;
 
 class TnCabecalhoRelatorio : public rtl::TObject {
 public:
-    // The flags and numbers are the host's options; the third flag prints the
-    // establishment itself rather than the company, and bandaColunas (when
+    // The flags and numbers are the host's options; the third flag names the
+    // establishment printed rather than the selection, and bandaColunas (when
     // above 0) is the column-header band printed under the header.
     TnCabecalhoRelatorio(TnrwReport* rep, bool b1, bool b2, bool individual, bool b4, bool b5,
                          const rtl::TVariantArray& bandas, int bandaColunas, int i2, int i3,
                          const std::string& estabelecimentos, const std::string& texto, bool flag);
-    // The establishment shown (one code; a list shows the company's first).
+    // The establishments shown: one code names the establishment printed; a
+    // list (or none) is shown as such, with the registrations of the
+    // establishment the report's cursor stands on.
     void SetCodigoEstab(const std::string& codigo);
     // Loads the company (and establishment) into the header variables.
     void Executar(int codigoEmpresa);
@@ -28,6 +32,7 @@ public:
     void ImpressaoCabecalho(rtl::TObject* Sender = nullptr);
 
 private:
+    long long EstabImpresso(int codigoEmpresa, const std::vector<Nutilinclusao::TIntervalo>& lista) const;
     TnrwReport* FRep;
     bool FIndividual;
     int FBandaColunas;

@@ -27,7 +27,7 @@ TnrwDefinicao Def() {
 }
 }  // namespace
 
-TEST_F(Cabecalho, OneEstablishmentShowsItselfSeveralTheCompany) {
+TEST_F(Cabecalho, OneEstablishmentShowsItselfSeveralTheSelection) {
     TnrwReport rep(Def());
     TnCabecalhoRelatorio c(&rep, false, false, false, false, true, {}, -1, -1, -1, "2", "", false);
     c.Executar(1);

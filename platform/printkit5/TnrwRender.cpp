@@ -58,22 +58,34 @@ double ColunaDaPagina(const TnrwPagina& pg) {
 }
 
 // Rows of the page: each distinct top of a line of print gets its own row,
-// in order, as near as it can to its place at 14 units a row.
+// in order. A line goes on the row after the one above it, and a blank row
+// more for each row of white that the paper shows between them (half a row
+// or more counts as one), so that equal distances on paper are equal in the
+// text wherever they fall on the page.
 class TLinhasDaPagina {
 public:
     explicit TLinhasDaPagina(const TnrwPagina& pg) {
-        std::vector<double> ys;
+        std::vector<std::pair<double, double>> linhas;  // top and foot of each line of print
         for (const auto& it : pg.itens) {
             if (it.tipo != TnrwItem::Tipo::Texto) continue;
             const std::size_t n = Linhas(it.texto).size();
-            for (std::size_t k = 0; k < n; ++k) ys.push_back(it.y + static_cast<double>(k) * AlturaLinha(it.fonte));
+            const double altura = AlturaLinha(it.fonte);
+            for (std::size_t k = 0; k < n; ++k) {
+                const double y = it.y + static_cast<double>(k) * altura;
+                linhas.emplace_back(y, y + altura);
+            }
         }
-        std::sort(ys.begin(), ys.end());
-        for (double y : ys) {
-            if (!FTopos.empty() && y - FTopos.back() < kMesmaLinha) continue;
-            const int r = static_cast<int>(std::lround(y / kLinha));
-            FLinhas.push_back(FLinhas.empty() ? r : std::max(FLinhas.back() + 1, r));
+        std::sort(linhas.begin(), linhas.end());
+        double pe = 0;  // the lowest foot of the lines on the row above
+        for (const auto& [y, fim] : linhas) {
+            if (!FTopos.empty() && y - FTopos.back() < kMesmaLinha) {
+                pe = std::max(pe, fim);
+                continue;
+            }
+            FLinhas.push_back(FLinhas.empty() ? static_cast<int>(std::lround(y / kLinha))
+                                              : FLinhas.back() + 1 + static_cast<int>(std::lround(std::max(0.0, y - pe) / kLinha)));
             FTopos.push_back(y);
+            pe = fim;
         }
     }
     // Row of a line of print (the k-th of a text at y).

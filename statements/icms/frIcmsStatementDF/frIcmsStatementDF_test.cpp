@@ -3,10 +3,12 @@
 // under a new page's header.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "DeclaracaoTeste.h"
+#include "TnrwDocumento.h"
 
 using nrwteste::BandasImpressas;
 using nrwteste::THostTeste;
@@ -22,11 +24,12 @@ protected:
         b.Empresa(1, "Empresa Um");
         b.Estab(1, 1, "Matriz");
     }
-    void Mov(const char* lado, int seq, int tipo, const char* movimento, double contabil, double imposto = 0) {
+    void Mov(const char* lado, int seq, int tipo, const char* movimento, double contabil, double imposto = 0,
+             int estab = 1) {
         host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSDF_MOV (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, SEQ, TIPOREG, "
-                         "MOVIMENTO, VALORCONTABIL, BASECALCULO, VALORIMPOSTO) VALUES (1, 1, '2025-03-01', :l, :n, :t, "
+                         "MOVIMENTO, VALORCONTABIL, BASECALCULO, VALORIMPOSTO) VALUES (1, :e, '2025-03-01', :l, :n, :t, "
                          ":m, :c, :c, :i)",
-                         {lado, seq, tipo, movimento, contabil, imposto});
+                         {estab, lado, seq, tipo, movimento, contabil, imposto});
     }
     void Quadro(int quadro, int seq, const char* descricao, const rtl::Variant& valor) {
         host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSDF (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, QUADRO, SEQ, "
@@ -40,6 +43,19 @@ protected:
                          "VALORDEBITO, DATAVENCIMENTO) VALUES (1, 1, '2025-03-31', 1314, 'FI-ICMSDFFIEF', :v, '2025-04-10')",
                          {valor});
     }
+    // Six blocks: movement, a state group, description and value lines (one
+    // without a value) and a state debit.
+    void Blocos() {
+        Mov("E", 1, 1, "Compras internas", 100);
+        Mov("E", 2, 2, "Total das entradas", 100);
+        Mov("S", 1, 1, "Vendas internas", 200, 36);
+        Mov("U", 1, 2, "Entradas", 0);
+        Mov("U", 2, 1, "SP", 100);
+        Quadro(2, 1, "Por entradas", 18.0);
+        Quadro(2, 2, "Sem valor", rtl::Variant());
+        Quadro(5, 1, "Retido", 4.0);
+        Debito(0);
+    }
     TResultado Rodar(const char* omitir = "0") {
         return host.Executar({{"pDataInicial", "01/03/2025"}, {"pOmitirValorZerado", omitir}}, "1", "1");
     }
@@ -52,15 +68,7 @@ protected:
 };
 
 TEST_F(DeclaracaoDF, BlocksInOrderWithTheirTitlesGroupsAndEmptyValues) {
-    Mov("E", 1, 1, "Compras internas", 100);
-    Mov("E", 2, 2, "Total das entradas", 100);
-    Mov("S", 1, 1, "Vendas internas", 200, 36);
-    Mov("U", 1, 2, "Entradas", 0);
-    Mov("U", 2, 1, "SP", 100);
-    Quadro(2, 1, "Por entradas", 18.0);
-    Quadro(2, 2, "Sem valor", rtl::Variant());
-    Quadro(5, 1, "Retido", 4.0);
-    Debito(0);
+    Blocos();
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Bandas(r), (std::vector<std::string>{
@@ -113,6 +121,60 @@ TEST_F(DeclaracaoDF, ColumnHeadersRepeatUnderANewPagesHeader) {
     int linhas = 0;
     for (const auto& s : Bandas(r)) linhas += s.rfind("14:", 0) == 0;
     EXPECT_EQ(linhas, 90);
+}
+
+// The text form spaces every block alike, wherever it falls on the page:
+// its title, one blank row (the spacer), then its column headers.
+TEST_F(DeclaracaoDF, TextOutputSpacesEveryBlockTitleAlike) {
+    Blocos();
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::istringstream in(TnrwRender::Texto(r.Rep().Documento()));
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(in, l);) linhas.push_back(l);
+    int titulos = 0;
+    for (std::size_t i = 0; i + 2 < linhas.size(); ++i) {
+        if (linhas[i].find("Registro de Apuração - ") == std::string::npos) continue;
+        ++titulos;
+        EXPECT_EQ(linhas[i + 1], "") << linhas[i];
+        EXPECT_NE(linhas[i + 2], "") << linhas[i];
+    }
+    EXPECT_EQ(titulos, 6);
+}
+
+// Several establishments, the first of the company not among them: each
+// page's header names the establishment printed (or the selection) with the
+// registrations of that establishment.
+TEST_F(DeclaracaoDF, EachPagesHeaderShowsTheEstablishmentPrinted) {
+    auto& b = host.Banco();
+    b.Estab(1, 2, "Filial Norte", "SP", 2, "12345678000270");
+    b.Estab(1, 3, "Filial Sul", "SP", 2, "12345678000351");
+    b.Sql("UPDATE ESTAB SET INSCRESTAD = '07.' || CODIGOESTAB || '12.345/001-89'");
+    for (int estab : {2, 3}) Mov("E", 1, 1, "Compras", 10, 0, estab);
+    const std::string norte = "CNPJ: 12.345.678/0002-70|Inscrição Estadual: 07.212.345/001-89";
+    const std::string sul = "CNPJ: 12.345.678/0003-51|Inscrição Estadual: 07.312.345/001-89";
+    struct Caso {
+        const char *estab, *individual;
+        std::vector<std::string> paginas;
+    };
+    const Caso casos[] = {
+        {"2;3", "1", {"Estabelecimento: 0002 - Filial Norte|" + norte, "Estabelecimento: 0003 - Filial Sul|" + sul}},
+        {"2;3", "0", {"Estabelecimentos: 2;3|" + norte, "Estabelecimentos: 2;3|" + sul}},
+        {"2..3", "0", {"Estabelecimentos: 2..3|" + norte, "Estabelecimentos: 2..3|" + sul}},
+        {"3", "0", {"Estabelecimento: 0003 - Filial Sul|" + sul}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.estab) + " individual " + c.individual);
+        auto r = host.Executar({{"pDataInicial", "01/03/2025"}, {"pQuebra", "1"}, {"pImpressaoIndividual", c.individual}},
+                               "1", c.estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> paginas;
+        for (const auto* h : r.Bandas())
+            if (h->banda == 1)
+                paginas.push_back(h->Texto("etiEstab") + "|" + h->Texto("etiInscricao") + "|" +
+                                  h->Texto("etiInscrEstadual"));
+        EXPECT_EQ(paginas, c.paginas);
+    }
 }
 
 }  // namespace
