@@ -80,8 +80,7 @@ bool TnLivroApuracaoICMSNE::PularLinhaCFOP(TnClientDataSet* cds) {
 
 void TnLivroApuracaoICMSNE::CabecalhoSaidas() {
     if (Cabe({8, 1, 14, 1, 9, 1}) || Rep()->SuppressPageEnd) {
-        RepPrintSection(8);
-        RepPrintSection(14);
+        ImprimirCabecalhoNoLugar({8, 14});
     } else {
         Rep()->SetCSLIsPageEnd(true);
     }

@@ -1,6 +1,5 @@
 #include "frIcmsLedgerGO.h"
 
-#include "AoSair.h"
 #include "Nfissfuncoes_u.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -132,10 +131,7 @@ void TfrIcmsLedgerGO::AbrirQuadro(bool entradas) {
         }
         return;
     }
-    TSinalizador proprio(FCabecalhoProprio);
-    if (!EhGrafico()) RepPrintSection(20);
-    RepPrintSection(8);
-    RepPrintSection(12);
+    ImprimirCabecalhoNoLugar(EhGrafico() ? std::vector<int>{8, 12} : std::vector<int>{20, 8, 12});
 }
 
 void TfrIcmsLedgerGO::ImprimirQuebrando5(const std::string& codigo, const std::string& descricao, const std::string&,
@@ -163,7 +159,6 @@ void TfrIcmsLedgerGO::ImprimirLinhaCFOP(const std::string& codigo, const std::st
 }
 
 void TfrIcmsLedgerGO::RepetirCabecalho(int tipo) {
-    if (FCabecalhoProprio) return;
     if (tipo == 1) {
         RepPrintSection(8);
         RepPrintSection(12);
@@ -258,9 +253,7 @@ void TfrIcmsLedgerGO::ImprimirRecolhimento() {
 
 void TfrIcmsLedgerGO::ImprimirNomeQuadro(const std::string& titulo) {
     RepParam("pTipoResumo", titulo);
-    TSinalizador proprio(FCabecalhoProprio);
-    RepPrintSection(10);
-    RepPrintSection(12);
+    ImprimirCabecalhoNoLugar({10, 12});
 }
 
 void TfrIcmsLedgerGO::ImprimirLinhaQuadro(const std::string& texto, double valor, int) {

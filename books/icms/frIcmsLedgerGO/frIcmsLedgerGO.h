@@ -49,7 +49,4 @@ private:
     TnClientDataSet* cdsCreditos = nullptr;
     TnClientDataSet* cdsContrib = nullptr;
     TnClientDataSet* cdsRecolhimento = nullptr;
-    // A header printed in place opens the page: the new page's header does
-    // not repeat it.
-    bool FCabecalhoProprio = false;
 };
