@@ -119,11 +119,10 @@ TnProvedorICMS* Totais(rtl::TComponent* o, const std::string& classe, const std:
 const bool kRegistrados = [] {
     Nutilform::RegistrarClasse("TnFisDPListarTotalICMSOutros",
                                [](rtl::TComponent* o) -> rtl::TComponent* { return Totais(o, "TnFisDPListarTotalICMSOutros", "OUTROS"); });
-    // SC's gives its totals by operation code too (ProvedoresICMSSC.cpp).
-    for (const char* uf : {"AL", "RS", "PR"}) {
-        const std::string classe = std::string("TnFisDPListarTotalICMS") + uf;
-        Nutilform::RegistrarClasse(classe, [classe, uf](rtl::TComponent* o) -> rtl::TComponent* { return Totais(o, classe, uf); });
-    }
+    // Those of SC, RS and PR give their totals by operation code too
+    // (ProvedoresICMSSC.cpp).
+    Nutilform::RegistrarClasse("TnFisDPListarTotalICMSAL",
+                               [](rtl::TComponent* o) -> rtl::TComponent* { return Totais(o, "TnFisDPListarTotalICMSAL", "AL"); });
     Nutilform::RegistrarClasse("TnFisDPGerarSubTribut", [](rtl::TComponent* o) -> rtl::TComponent* {
         return new TnProvedorICMS(o, "TnFisDPGerarSubTribut",
                                   "select SIGLAESTADO, SEQ, DESCR as Descr, VALOR from DP_FISDPGERARSUBTRIBUT "

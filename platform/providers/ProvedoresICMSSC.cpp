@@ -1,34 +1,41 @@
 // Stand-ins of the host's providers that the ICMS book of SC reads beside the
-// others: the SC summary (TnFisDPListarTotalICMSSC), which also gives the
-// period's totals by operation code, and quadro 11 of the DIME
-// (TnFisDPGerarDIME), for the month that starts on pDataInicial.
+// others: the summaries of SC, RS and PR (TnFisDPListarTotalICMS and the
+// state), which also give the period's totals by operation code, and quadro
+// 11 of the DIME (TnFisDPGerarDIME), for the month that starts on pDataInicial.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
 
 namespace {
 
-const TnDeclaracaoProvedor kTotalICMSSC{
-    "TnFisDPListarTotalICMSSC",
-    {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
-     {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
-     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::APartirDe, true},
-     {"pDataFinal", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Ate, true}},
-    {{"cdsDados", "DP_FISDPLISTARTOTALICMSSC",
-      {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger},
-       {"DATAPERIODO", TFieldType::ftDate}, {"CODIGOOPERACAOFIS", TFieldType::ftInteger},
-       {"DESCROPERACAOFIS", TFieldType::ftString, 200}, {"VALORTOTAL", TFieldType::ftFloat},
-       {"CLASSIF", TFieldType::ftInteger}, {"SEQUENCIA", TFieldType::ftInteger},
-       {"CODIGOPESSOA", TFieldType::ftInteger}, {"DATALCTOFIS", TFieldType::ftDate},
-       {"NUMERONF", TFieldType::ftString, 20}},
-      "CODIGOOPERACAOFIS, CLASSIF, SEQUENCIA",
-      {}},
-     {"cdsTotalICMS", "DP_FISDPLISTARTOTALICMSSC_TOTAL",
-      {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger},
-       {"DATAPERIODO", TFieldType::ftDate}, {"CODIGOOPERACAOFIS", TFieldType::ftInteger},
-       {"DESCROPERACAOFIS", TFieldType::ftString, 200}, {"VALORTOTAL", TFieldType::ftFloat},
-       {"CLASSIFOPERACAOFIS", TFieldType::ftString, 40}},
-      "CODIGOOPERACAOFIS",
-      {}}}};
+// The summary of a state with its own (SC, RS, PR), and the period's totals
+// by operation code that the SC book reads for the state it prints for.
+TnDeclaracaoProvedor TotalICMS(const std::string& uf) {
+    return {"TnFisDPListarTotalICMS" + uf,
+            {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
+             {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
+             {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::APartirDe, true},
+             {"pDataFinal", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Ate, true}},
+            {{"cdsDados", "DP_FISDPLISTARTOTALICMS" + uf,
+              {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger},
+               {"DATAPERIODO", TFieldType::ftDate}, {"CODIGOOPERACAOFIS", TFieldType::ftInteger},
+               {"DESCROPERACAOFIS", TFieldType::ftString, 200}, {"VALORTOTAL", TFieldType::ftFloat},
+               {"CLASSIF", TFieldType::ftInteger}, {"SEQUENCIA", TFieldType::ftInteger},
+               {"CODIGOPESSOA", TFieldType::ftInteger}, {"DATALCTOFIS", TFieldType::ftDate},
+               {"NUMERONF", TFieldType::ftString, 20}},
+              "CODIGOOPERACAOFIS, CLASSIF, SEQUENCIA",
+              {}},
+             {"cdsTotalICMS", "DP_FISDPLISTARTOTALICMS" + uf + "_TOTAL",
+              {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger},
+               {"DATAPERIODO", TFieldType::ftDate}, {"CODIGOOPERACAOFIS", TFieldType::ftInteger},
+               {"DESCROPERACAOFIS", TFieldType::ftString, 200}, {"VALORTOTAL", TFieldType::ftFloat},
+               {"CLASSIFOPERACAOFIS", TFieldType::ftString, 40}},
+              "CODIGOOPERACAOFIS",
+              {}}}};
+}
+
+const TnDeclaracaoProvedor kTotalICMSSC = TotalICMS("SC");
+const TnDeclaracaoProvedor kTotalICMSRS = TotalICMS("RS");
+const TnDeclaracaoProvedor kTotalICMSPR = TotalICMS("PR");
 
 const TnDeclaracaoProvedor kGerarDIME{
     "TnFisDPGerarDIME",
@@ -45,4 +52,6 @@ const TnDeclaracaoProvedor kGerarDIME{
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kTotalICMSSC)
+NRW_REGISTRAR_PROVEDOR(kTotalICMSRS)
+NRW_REGISTRAR_PROVEDOR(kTotalICMSPR)
 NRW_REGISTRAR_PROVEDOR(kGerarDIME)

@@ -166,9 +166,9 @@ void FilialSC(TnConexaoSQLite& c) {
                                 {620, "SC.EST.001", debito * 5.5}, {621, "SC.EST.002", debito * 0.9},
                                 {622, "SC.EST.004", 0}};
         for (const auto& t : totais)
-            c.Executar("INSERT INTO DP_FISDPLISTARTOTALICMSSC_TOTAL (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, "
+            c.Executar("INSERT INTO DP_FISDPLISTARTOTALICMS_TOTAL (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, "
                        "CODIGOOPERACAOFIS, DESCROPERACAOFIS, VALORTOTAL, CLASSIFOPERACAOFIS) "
-                       "VALUES (1, 3, :p, :c, (SELECT DESCROPERACAOFIS FROM OPERACAOFIS WHERE CODIGOOPERACAOFIS = :c), :v, :k)",
+                       "VALUES ('SC', 1, 3, :p, :c, (SELECT DESCROPERACAOFIS FROM OPERACAOFIS WHERE CODIGOOPERACAOFIS = :c), :v, :k)",
                        {i, t.codigo, rtl::RoundTo(t.valor, 2), t.classif});
         // Complementary information every quarter's second month: a credit
         // certificate in full, and a line that names no number.

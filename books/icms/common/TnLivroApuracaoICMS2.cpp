@@ -462,7 +462,6 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
     TnClientDataSet* cds = entradas ? CurEntrada() : CurSaida();
     TnClientDataSet* outro = entradas ? CurSaida() : CurEntrada();
     const char* titulo = entradas ? "E N T R A D A S" : "S A Í D A S";
-    if (!FTituloRegistro.empty()) RepParam("pTituloCab", FTituloRegistro);
     if (cds->IsEmpty()) {
         if (ImpMovimento() == 1) ImprimirSemMovimento(titulo);
         return;
@@ -519,7 +518,8 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
     ImprimirQuebrando(k.Branco, "TOTAIS", geral, 22, "", false);
     const bool separados = entradas && ImpMovimento() == 1;
     const bool semOutro = !separados && outro->IsEmpty() && (entradas || ImpMovimento() == 2);
-    if (separados || semOutro || !entradas || FPerfilICMS2.FecharEntradasAntesDasSaidas) RepPrintSection(21);
+    // The exits' header follows the entries' block without a band between.
+    if (separados || semOutro || !entradas) RepPrintSection(21);
     if (semOutro) {
         RepParam("pTexto", entradas ? "Saídas Sem Movimento" : "Entradas Sem Movimento");
         RepPrintSection(13);

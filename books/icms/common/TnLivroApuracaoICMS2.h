@@ -75,9 +75,6 @@ struct TnPerfilICMS2 {
     // Rows of one CFOP and operation code in a period are added up (false:
     // the last one stands).
     bool SomarLinhasDoCFOP = false;
-    // The entries' fixed block closes with its band also when the exits
-    // follow on the same page.
-    bool FecharEntradasAntesDasSaidas = true;
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
@@ -160,8 +157,6 @@ protected:
 
     TnPerfilICMS2 FPerfilICMS2;
     TnCodigosBlocoFixo FCodigosBloco;
-    // Set by the entries and the exits of the fixed block (empty: left as it stands).
-    std::string FTituloRegistro;
     int FTipoCabecalho = 0;
 
 private:

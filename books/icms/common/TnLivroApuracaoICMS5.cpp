@@ -1,5 +1,6 @@
 #include "TnLivroApuracaoICMS5.h"
 
+#include "AoSair.h"
 #include "Nfissfuncoes_u.h"
 #include "Nutil.h"
 #include "Nutildb.h"
@@ -156,7 +157,12 @@ void TnLivroApuracaoICMS5::QuebrarPagina() {
 }
 
 void TnLivroApuracaoICMS5::ImprimirCabecalhoColunas() {
-    if (FTipoCabecalho5 != 0) RepetirCabecalho(FTipoCabecalho5);
+    if (FTipoCabecalho5 != 0 && !FCabecalhoNoLugar) RepetirCabecalho(FTipoCabecalho5);
+}
+
+void TnLivroApuracaoICMS5::ImprimirCabecalhoNoLugar(const std::vector<int>& bandas) {
+    TSinalizador noLugar(FCabecalhoNoLugar);
+    for (int b : bandas) RepPrintSection(b);
 }
 
 // ---- entries and exits by CFOP ----

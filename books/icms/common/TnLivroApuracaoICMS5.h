@@ -8,6 +8,7 @@
 // its datasets and its quadros (ImprimirApuracaoEstado).
 #include <array>
 #include <string>
+#include <vector>
 
 #include "TnLivroApuracaoICMS2.h"
 
@@ -101,6 +102,10 @@ protected:
     // ---- what a state's steps use ----
     void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }
     int TipoCabecalho5() const { return FTipoCabecalho5; }
+    // Prints a header in place (the exits' columns under the entries, a
+    // quadro's title): a page that it opens repeats no header of its own
+    // under the page header, so the header shows once.
+    void ImprimirCabecalhoNoLugar(const std::vector<int>& bandas);
     bool EhGrafico() const { return ModeloImpressao() == 1; }
     // A state debit's columns (DataInicial, DataFinal, DataVencimento,
     // CodigoImposto, ValorDebito), and the row's layout variables: the
@@ -150,6 +155,7 @@ private:
     TnClientDataSet* cdsSaidas = nullptr;
     TnClientDataSetPtr curCadastroCFOP;
     int FTipoCabecalho5 = 0;
+    bool FCabecalhoNoLugar = false;
     bool FVerificarNumeracao = false;
     std::string FTituloSemMovimento;
 };

@@ -332,6 +332,28 @@ TEST_P(LivroICMS5, PeriodWithoutMovementByPrintingMode) {
     }
 }
 
+// A period with exits only: their column header heads the page once,
+// whether printed in place or repeated under the page header.
+TEST_P(LivroICMS5, ExitsAloneHeadTheirPageOnce) {
+    Periodo(1, "2025-01-01", "2025-01-31");
+    for (const char* modo : {"0", "2"})
+        for (const char* modelo : {"1", "0"}) {
+            SCOPED_TRACE(std::string(modo) + "/" + modelo);
+            auto r = Rodar({{"pDataFinal", "31/01/2025"}, {"pImprimirMovimento", modo}, {"ReportFor", modelo}});
+            ASSERT_FALSE(r.Falhou()) << r.Erro();
+            // The bands of the page header's kind (8, or 9 in a text model on
+            // the frame's bands) before the first line.
+            const int cabecalho = GetParam().TextoDoFrame && std::string(modelo) == "0" ? 9 : 8;
+            const int linha = cabecalho == 9 ? 10 : 9;
+            int vezes = 0;
+            for (const auto* b : r.Bandas()) {
+                if (b->banda == linha) break;
+                if (b->banda == cabecalho) ++vezes;
+            }
+            EXPECT_EQ(vezes, 1);
+        }
+}
+
 TEST_P(LivroICMS5, WarningsOfPeriodsWithoutAssessment) {
     Estab(2);
     Estab(3);
@@ -548,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
                                            Livro{.plugin = "frIcmsLedgerPA", .uf = "PA", .Periodo = PeriodoPA,
                                                  .SemApuracao = SemApuracaoPA, .LinhasDoFrame = false,
                                                  .OrdemDatas = "A data inicial deve ser menor que a data final!",
-                                                 .TextoDoFrame = true},
+                                                 .OrdemAposConfirmar = true, .TextoDoFrame = true},
                                            Livro{.plugin = "frIcmsLedgerPE", .uf = "PE", .Periodo = PeriodoPE,
                                                  .LinhasDoFrame = false,
                                                  .OrdemDatas = "A data inicial deve ser menor que a data final!",

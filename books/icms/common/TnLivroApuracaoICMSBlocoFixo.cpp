@@ -32,9 +32,11 @@ std::string TnLivroApuracaoICMSBlocoFixo::SQLCFOP() const {
 
 void TnLivroApuracaoICMSBlocoFixo::ImprimirPeriodo() {
     FiltrarMovimentoPeriodo();
-    // With both cursors empty the period keeps its page, unless each block
-    // prints its own.
-    if (CurEntrada()->IsEmpty() && CurSaida()->IsEmpty() && ImpMovimento() != 1) ImprimirSemMovimento(kEntradasSaidas);
+    // The register's pages, the one without movement too, carry its title.
+    if (!FTituloRegistro.empty()) RepParam("pTituloCab", FTituloRegistro);
+    // Joined sides share one page without movement; separate sides print
+    // their own, and any other mode none.
+    if (CurEntrada()->IsEmpty() && CurSaida()->IsEmpty() && ImpMovimento() == 2) ImprimirSemMovimento(kEntradasSaidas);
     if (ImpMovimento() == 2) RepParam("pTipoMovimento", kEntradasSaidas);
     ImprimirMovimentoFixo(true);
     ImprimirMovimentoFixo(false);

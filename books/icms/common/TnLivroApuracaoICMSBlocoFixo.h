@@ -24,4 +24,7 @@ protected:
     virtual void ImprimirRecolher() = 0;
 
     bool FComSubstTribEDifal = true;
+    // The page title (pTituloCab) of the register, set at the start of the
+    // period's movement (empty: left as it stands).
+    std::string FTituloRegistro;
 };

@@ -79,8 +79,7 @@ bool TnLivroApuracaoICMSNE::PularLinhaCFOP(TnClientDataSet* cds) {
 
 void TnLivroApuracaoICMSNE::CabecalhoSaidas() {
     if (Cabe({8, 1, 14, 1, 9, 1}) || Rep()->SuppressPageEnd) {
-        RepPrintSection(8);
-        RepPrintSection(14);
+        ImprimirCabecalhoNoLugar({8, 14});
     } else {
         Rep()->SetCSLIsPageEnd(true);
     }
@@ -161,8 +160,10 @@ void TnLivroApuracaoICMSNE::PaginasSemMovimento() {
 }
 
 void TnLivroApuracaoICMSNE::ImprimirSemMovimentoNE(const std::string& titulo) {
-    // The page's own header repeats no header of the quadros printed before.
-    DefinirCabecalho5(0);
+    // The page's own header repeats no header of the quadros printed before;
+    // a book without band 8 of its own gets it, with the page's title, as the
+    // CFOP columns repeated under the new page's header.
+    DefinirCabecalho5(FPerfilNE.SemMovimentoComBanda8 ? 0 : 1);
     QuebrarPagina();
     RepParam("pTexto", "");
     RepParam("pTipoMovimento", titulo);

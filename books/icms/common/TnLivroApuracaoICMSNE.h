@@ -25,9 +25,10 @@ struct TnPerfilICMSNE {
     std::string TituloSaidas = "Saídas";
     // The header repeated from the start of a pass.
     int TipoCabecalhoInicial = 1;
-    // The page without movement: band 8 before its text band, the header
-    // repeated under it, and its closing band (21: always, with a page end;
-    // 12: when it fits, then a page end).
+    // The page without movement: band 8 before its text band (false: the
+    // page's header brings it), the header repeated under it, and its
+    // closing band (21: always, with a page end; 12: when it fits, then a
+    // page end).
     bool SemMovimentoComBanda8 = true;
     int TipoCabecalhoSemMovimento = 0;
     int BandaFechamentoSemMovimento = 12;

@@ -182,6 +182,27 @@ TEST_P(LivroICMSNE, DatesOutOfOrderStopTheRunBeforeTheConfirmationAndTheTextMode
     EXPECT_EQ(igual.Rep().PageHeaderValue, 0);
 }
 
+// A page without movement is titled by band 8 on that page: the joined title
+// in one page, or each side's in its own.
+TEST_P(LivroICMSNE, PagesWithoutMovementCarryTheirTitle) {
+    for (const auto& [modo, titulos] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"0", {"E N T R A D A S / S A Í D A S"}},
+             {"2", {"E N T R A D A S / S A Í D A S"}},
+             {"1", {"E N T R A D A S", "S A Í D A S"}}}) {
+        SCOPED_TRACE(modo);
+        auto r = Rodar(host, {{"pImprimirMovimento", modo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> vistos;
+        std::string titulo;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 1) titulo = "(sem título)";
+            if (b->banda == 8) titulo = b->Var("pTipoMovimento");
+            if (b->banda == 13 && b->Var("pTexto") == "P E R Í O D O    S E M    M O V I M E N T O") vistos.push_back(titulo);
+        }
+        EXPECT_EQ(vistos, titulos);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMSNE, ::testing::ValuesIn(kLivros),
                          [](const auto& info) { return info.param.uf; });
 

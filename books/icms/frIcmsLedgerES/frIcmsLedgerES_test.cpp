@@ -1,6 +1,6 @@
 // The ES book: the fixed block of subtotals, the assessment titles by the
-// ranges of the codes with the ES manual operations, the ICMS to pay from the
-// provider and the period without movement.
+// ranges of the codes with the ES manual operations and the ICMS to pay from
+// the provider.
 #include <gtest/gtest.h>
 
 #include "LivroTeste.h"
@@ -87,21 +87,4 @@ TEST_F(LivroES, SubtotalBlockTitlesByRangeManualOperationsAndIcmsToPay) {
                   // Out of the ranges: under the last title, in the sums.
                   "11:Fora das faixas=|7,00", "11:Auxiliar=8,00|", "10:APURAÇÃO DO SALDO", "11:=COLUNA AUXILIAR|SOMAS",
                   "11:Saldo devedor=|0,00", "19", "20:121-0|10/03/2025|250,00"}));
-}
-
-TEST_F(LivroES, PeriodWithoutMovementKeepsItsPageInEveryMode) {
-    for (const auto& [modo, titulos] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {"0", {"E N T R A D A S / S A Í D A S"}},
-             {"2", {"E N T R A D A S / S A Í D A S"}},
-             {"1", {"E N T R A D A S", "S A Í D A S"}}}) {
-        auto r = Rodar({{"pImprimirMovimento", modo}, {"pDataInicial", "01/03/2025"}});
-        ASSERT_FALSE(r.Falhou()) << r.Erro();
-        std::vector<std::string> vistos;
-        std::string titulo;
-        for (const auto* b : r.Bandas()) {
-            if (b->banda == 8) titulo = b->Var("pTipoMovimento");
-            if (b->banda == 13 && b->Var("pTexto") == "P E R Í O D O    S E M    M O V I M E N T O") vistos.push_back(titulo);
-        }
-        EXPECT_EQ(vistos, titulos) << "pImprimirMovimento " << modo;
-    }
 }

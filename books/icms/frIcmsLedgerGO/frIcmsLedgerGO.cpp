@@ -1,6 +1,5 @@
 #include "frIcmsLedgerGO.h"
 
-#include "AoSair.h"
 #include "Nfissfuncoes_u.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -132,10 +131,7 @@ void TfrIcmsLedgerGO::AbrirQuadro(bool entradas) {
         }
         return;
     }
-    TSinalizador proprio(FCabecalhoProprio);
-    if (!EhGrafico()) RepPrintSection(20);
-    RepPrintSection(8);
-    RepPrintSection(12);
+    ImprimirCabecalhoNoLugar(EhGrafico() ? std::vector<int>{8, 12} : std::vector<int>{20, 8, 12});
 }
 
 void TfrIcmsLedgerGO::ImprimirQuebrando5(const std::string& codigo, const std::string& descricao, const std::string&,
@@ -163,13 +159,15 @@ void TfrIcmsLedgerGO::ImprimirLinhaCFOP(const std::string& codigo, const std::st
 }
 
 void TfrIcmsLedgerGO::RepetirCabecalho(int tipo) {
-    if (FCabecalhoProprio) return;
     if (tipo == 1) {
         RepPrintSection(8);
         RepPrintSection(12);
     } else if (tipo == 5) {
         RepPrintSection(10);
         RepPrintSection(12);
+    } else if (tipo == 6) {
+        RepPrintSection(12);
+        RepPrintSection(15);
     }
 }
 
@@ -224,13 +222,17 @@ void TfrIcmsLedgerGO::ImprimirQuadroResumo(TnClientDataSet* cds, const std::stri
     for (cds->First(); !cds->Eof(); cds->Next()) {
         RepParam("pTexto", fDescricao->AsString());
         RepParam("pValor", Valor(fValor->AsFloat()));
-        if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(10)) {
-            RepPrintSection(12);
-            QuebrarPagina();
-        }
+        if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(10)) FecharPaginaCheia();
         RepPrintSection(11);
     }
     RepPrintSection(12);
+}
+
+// The rule under a full page, where it still fits: it never opens a page
+// that would hold nothing but the repeated header.
+void TfrIcmsLedgerGO::FecharPaginaCheia() {
+    if (Rep()->DelphiCanPrintSection(12)) RepPrintSection(12);
+    QuebrarPagina();
 }
 
 void TfrIcmsLedgerGO::ImprimirRecolhimento() {
@@ -239,13 +241,13 @@ void TfrIcmsLedgerGO::ImprimirRecolhimento() {
     if (cdsRecolhimento->IsEmpty()) return;
     const TCamposDebito campos(cdsRecolhimento);
     auto testar = [&] {
-        if (Rep()->DelphiCanPrintSection(std::vector<int>{15, 1, 16, 1})) return;
-        RepPrintSection(12);
-        QuebrarPagina();
+        if (!Rep()->DelphiCanPrintSection(std::vector<int>{15, 1, 16, 1})) FecharPaginaCheia();
     };
     testar();
-    RepPrintSection(12);
-    RepPrintSection(15);
+    // A page the list goes on to repeats its columns, not the title of a
+    // quadro printed before it (or none).
+    DefinirCabecalho5(6);
+    ImprimirCabecalhoNoLugar({12, 15});
     for (cdsRecolhimento->First(); !cdsRecolhimento->Eof(); cdsRecolhimento->Next()) {
         EscreverDebito(campos, "pCodImposto", "pValorDeb");
         testar();
@@ -258,9 +260,8 @@ void TfrIcmsLedgerGO::ImprimirRecolhimento() {
 
 void TfrIcmsLedgerGO::ImprimirNomeQuadro(const std::string& titulo) {
     RepParam("pTipoResumo", titulo);
-    TSinalizador proprio(FCabecalhoProprio);
-    RepPrintSection(10);
-    RepPrintSection(12);
+    DefinirCabecalho5(5);
+    ImprimirCabecalhoNoLugar({10, 12});
 }
 
 void TfrIcmsLedgerGO::ImprimirLinhaQuadro(const std::string& texto, double valor, int) {

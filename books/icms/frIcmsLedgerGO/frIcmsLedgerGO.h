@@ -3,7 +3,8 @@
 // provider grouped by the CFOP's four digits, with the descriptions of the
 // establishment's CFOP register, the credits and debits of the tax, the
 // balances and the ICMS to pay; the column header or quadro title in
-// progress repeats under each new page's header.
+// progress repeats under each new page's header (1 the CFOP columns, 5 a
+// quadro's title, 6 the ICMS to pay's columns).
 #include "TnLivroApuracaoICMS5.h"
 
 class TfrIcmsLedgerGO : public TnLivroApuracaoICMS5 {
@@ -42,6 +43,7 @@ private:
     void ImprimirSaldos();
     void ImprimirQuadroResumo(TnClientDataSet* cds, const std::string& titulo);
     void ImprimirRecolhimento();
+    void FecharPaginaCheia();
 
     // The provider's.
     TnClientDataSet* cdsApuracaoGO = nullptr;
@@ -49,7 +51,4 @@ private:
     TnClientDataSet* cdsCreditos = nullptr;
     TnClientDataSet* cdsContrib = nullptr;
     TnClientDataSet* cdsRecolhimento = nullptr;
-    // A header printed in place opens the page: the new page's header does
-    // not repeat it.
-    bool FCabecalhoProprio = false;
 };

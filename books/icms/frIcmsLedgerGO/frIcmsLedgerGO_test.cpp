@@ -178,3 +178,46 @@ TEST_F(LivroGO, SignatureParametersFollowTheTermsAsText) {
                                     {"1", "2", "pImprimirTermos", true, false},
                                     {"0", "1", "pAssinCont", true, true}});
 }
+
+// Wherever the page ends in the balances or in the ICMS to pay, a new page
+// repeats the header of what it goes on with: a quadro's title over that
+// quadro's lines, the ICMS to pay's columns over its rows; none is left with
+// a title alone.
+TEST_F(LivroGO, PagesEndingInTheQuadrosRepeatTheirOwnHeader) {
+    for (bool saldos : {true, false})
+        for (int n = 58; n <= 66; ++n) {
+            SCOPED_TRACE(std::to_string(n) + (saldos ? " com saldos" : " sem saldos"));
+            host.Banco().Sql("DELETE FROM DP_FISDPGERARICMSGO_MOVIMENTO; DELETE FROM DP_FISDPGERARICMSGO_QUADRO; "
+                             "DELETE FROM DP_FISDPGERARICMSGO_RECOLHER");
+            // The exits' lines move the quadros down the page line by line.
+            for (int i = 0; i < n; ++i) Movimento("S", i + 1, "5." + std::to_string(100 + i), 10, 1);
+            if (saldos)
+                for (int k = 1; k <= 3; ++k) Quadro("A", k, "Saldo " + std::to_string(k), 90);
+            for (int k = 1; k <= 3; ++k)
+                host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSGO_RECOLHER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, "
+                                 "DATAINICIAL, DATAFINAL, DATAVENCIMENTO, CODIGOIMPOSTO, VALORDEBITO) VALUES (1, 1, "
+                                 "'2025-01-01', :s, '2025-01-01', '2025-01-31', '2025-02-10', '108', 10)",
+                                 {k});
+            auto r = Rodar();
+            ASSERT_FALSE(r.Falhou()) << r.Erro();
+            // Per page: a title (10) has a line (11) after it, a row of the ICMS
+            // to pay (16) its columns (15) before it.
+            bool titulo = false, linha = false, colunas = false;
+            int pagina = 0;
+            auto fechar = [&] { EXPECT_FALSE(titulo && !linha) << "página " << pagina << " só com o título"; };
+            for (const auto* b : r.Bandas()) {
+                if (b->banda == 1) {
+                    fechar();
+                    ++pagina;
+                    titulo = linha = colunas = false;
+                }
+                if (b->banda == 10) titulo = true;
+                if (b->banda == 11 && titulo) linha = true;
+                if (b->banda == 15) colunas = true;
+                if (b->banda == 16) {
+                    EXPECT_TRUE(colunas) << "página " << pagina;
+                }
+            }
+            fechar();
+        }
+}

@@ -147,9 +147,7 @@ void TfrIcmsLedgerPE::ImprimirCFOPs(bool entradas) {
                 Rep()->SetCSLIsPageEnd(true);
             }
         } else if (!cds->IsEmpty() && !suprimir) {
-            if (!EhGrafico()) RepPrintSection(20);
-            RepPrintSection(8);
-            RepPrintSection(12);
+            ImprimirCabecalhoNoLugar(EhGrafico() ? std::vector<int>{8, 12} : std::vector<int>{20, 8, 12});
         }
     }
     auto pular = [&] {

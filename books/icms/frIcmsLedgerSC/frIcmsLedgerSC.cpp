@@ -42,13 +42,18 @@ TnrwNomesUsados TfrIcmsLedgerSC::NomesDaDefinicao() const {
 // states whose tables the host has.
 const TfrIcmsLedgerSC::TTabelasEstado& TfrIcmsLedgerSC::TabelasEstado() const {
     static const std::map<std::string, TTabelasEstado> kTabelas = {
-        {"SC", {"TOTALICMSSC", "OPCAOICMSSC", "DATAICMSSC", "APURAICMSSC"}}};
+        {"SC", {"TOTALICMSSC", "OPCAOICMSSC", "DATAICMSSC", "APURAICMSSC"}},
+        {"RS", {"TOTALICMSRS", "OPCAOICMSRS", "DATAICMSRS", "APURAICMSRS"}},
+        {"PR", {"TOTALICMSPR", "OPCAOICMSPR", "DATAICMSPR", "APURAICMSPR"}}};
     auto it = kTabelas.find(Estado());
     if (it == kTabelas.end())
         throw Exception("O estado " + Estado() +
                         " não tem os totais e as opções do ICMS que este livro lista: informe o estado do livro.");
     return it->second;
 }
+
+// The book has no parameter events: the form enables no field by the terms.
+void TfrIcmsLedgerSC::DoParamChange(TObject* Sender, TnpqParamItem* Item) { TnrwBaseDll::DoParamChange(Sender, Item); }
 
 void TfrIcmsLedgerSC::ValidarParametros() {
     TnLivroApuracaoICMSSCPR::ValidarParametros();

@@ -13,6 +13,7 @@ public:
     explicit TfrIcmsLedgerSC(TnrwReport* _ARep);
     ~TfrIcmsLedgerSC() override;
     TnrwNomesUsados NomesDaDefinicao() const override;
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
 
 protected:
     void ValidarParametros() override;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "AssinaturasTeste.h"
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 #include "TnClientDataSet.h"
@@ -59,13 +60,13 @@ protected:
             "(1, 1, '2025-02-10', 1000, 694, NULL, 50), (1, 1, '2025-02-12', 1001, 690, 'TTD', NULL), "
             "(1, 1, '2025-02-12', 1001, 695, 'nada a mostrar', NULL), (1, 1, '2025-02-12', 1001, 694, NULL, 20), "
             "(1, 1, '2025-02-12', 999, 691, 'abaixo de 1000', NULL);"
-            "INSERT INTO DP_FISDPLISTARTOTALICMSSC_TOTAL (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, CODIGOOPERACAOFIS, "
+            "INSERT INTO DP_FISDPLISTARTOTALICMS_TOTAL (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, CODIGOOPERACAOFIS, "
             "DESCROPERACAOFIS, VALORTOTAL, CLASSIFOPERACAOFIS) VALUES "
-            "(1, 1, '2025-02-01', 610, 'Receita bruta', 1000, 'SC.BAR.005'), "
-            "(1, 1, '2025-02-01', 611, 'ICMS devido', 51, 'SC.BAR.012'), "
-            "(1, 1, '2025-02-01', 620, 'Estimativa', 9, 'SC.EST.001'), "
-            "(1, 1, '2025-03-01', 616, 'ICMS devido', 40, 'SC.BAR.003'), "
-            "(1, 1, '2025-04-01', 610, 'Receita bruta', 700, 'SC.BAR.001');");
+            "('SC', 1, 1, '2025-02-01', 610, 'Receita bruta', 1000, 'SC.BAR.005'), "
+            "('SC', 1, 1, '2025-02-01', 611, 'ICMS devido', 51, 'SC.BAR.012'), "
+            "('SC', 1, 1, '2025-02-01', 620, 'Estimativa', 9, 'SC.EST.001'), "
+            "('SC', 1, 1, '2025-03-01', 616, 'ICMS devido', 40, 'SC.BAR.003'), "
+            "('SC', 1, 1, '2025-04-01', 610, 'Receita bruta', 700, 'SC.BAR.001');");
         host.Banco().Sql("INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, DATALCTOFIS, DATAEMISSAO, "
                          "NUMERONF, ESPECIENF, SERIENF, CDMODELO, EMITENTENF, SIGLAESTADOORIGEM, VALORCONTABIL) VALUES "
                          "(1, 1, 1, '2025-02-03', '2025-02-03', 1, 'NFE', '1', '55', 'T', 'SC', 1000);"
@@ -150,7 +151,7 @@ TEST_F(LivroICMSSC, ComplementaryInformationAndTheStatementOfTheRegime) {
 }
 
 TEST_F(LivroICMSSC, AClassificationThatEndsInNoDigitsEndsTheRunNamingIt) {
-    host.Banco().Sql("UPDATE DP_FISDPLISTARTOTALICMSSC_TOTAL SET CLASSIFOPERACAOFIS = 'SC.BAR.0X5' WHERE CODIGOOPERACAOFIS = 611");
+    host.Banco().Sql("UPDATE DP_FISDPLISTARTOTALICMS_TOTAL SET CLASSIFOPERACAOFIS = 'SC.BAR.0X5' WHERE CODIGOOPERACAOFIS = 611");
     auto r = Rodar({{"pDataFinal", "28/02/2025"}});
     ASSERT_TRUE(r.Falhou());
     EXPECT_EQ(r.Erro(), "A classificação 'SC.BAR.0X5' da operação 611 não termina em três algarismos: não é possível "
@@ -192,9 +193,21 @@ TEST_F(LivroICMSSC, TheTaxSubstitutionOfScIsQuadro11OfTheDime) {
 }
 
 TEST_F(LivroICMSSC, TheStatesTablesAndTheCloudsWriteBack) {
-    // The state's totals and options are SC's tables.
-    auto r = Rodar({{"pEstado", "RS"}});
-    EXPECT_EQ(r.Erro(), "O estado RS não tem os totais e as opções do ICMS que este livro lista: informe o estado do livro.");
+    // The state's totals and options are the tables of pEstado: RS and PR
+    // print their own complementary information; a state without them is refused.
+    for (const std::string uf : {"RS", "PR"}) {
+        SCOPED_TRACE(uf);
+        host.Banco().Sql("INSERT INTO TOTALICMS" + uf + " (CODIGOEMPRESA, CODIGOESTAB, DATATOTAL, SEQ, CODIGOOPERACAOFIS, "
+                         "VALORTEXTO) VALUES (1, 1, '2025-02-10', 1000, 690, 'Origem " + uf + "')");
+        auto r = Rodar({{"pEstado", uf}, {"pDataFinal", "28/02/2025"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> origens;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 21) origens.push_back(b->Var("pOrigem"));
+        EXPECT_EQ(origens, std::vector<std::string>{"Origem " + uf});
+    }
+    auto r = Rodar({{"pEstado", "SP"}});
+    EXPECT_EQ(r.Erro(), "O estado SP não tem a apuração do ICMS deste livro: informe o estado do livro.");
     EXPECT_TRUE(r.Bandas().empty());
     // In the cloud the write-back asks nothing.
     host.Cloud = true;
@@ -204,4 +217,10 @@ TEST_F(LivroICMSSC, TheStatesTablesAndTheCloudsWriteBack) {
     auto ds = std::make_unique<TnClientDataSet>();
     host.Banco().Conexao().Consultar("select count(*) as N from CONTROLELIVROPERIODO where TIPOLIVRO = 6", {}, *ds);
     EXPECT_EQ(ds->FieldByName("N")->AsInteger(), 1);
+}
+
+// The book has no parameter events: the form enables no field by the terms.
+TEST_F(LivroICMSSC, TheFormLeavesTheSignatureFieldsAsTheyAre) {
+    nrwteste::VerificarAssinaturas(host, "TfrIcmsLedgerSC", "[versao: 1.1.31.0]",
+                                   {{"0", "0", "pImprimirTermos", true, true}, {"1", "0", "pAssinCont", true, true}});
 }

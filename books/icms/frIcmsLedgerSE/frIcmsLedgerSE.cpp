@@ -29,6 +29,13 @@ TfrIcmsLedgerSE::TfrIcmsLedgerSE(TnrwReport* _ARep) : TnLivroApuracaoICMSBlocoFi
 
 TfrIcmsLedgerSE::~TfrIcmsLedgerSE() { Nutildb::DestruirSQL(cdsDebitosEstaduais); }
 
+// The page header's title switches between the register and the summary.
+TnrwNomesUsados TfrIcmsLedgerSE::NomesDaDefinicao() const {
+    TnrwNomesUsados n = TnLivroApuracaoICMSBlocoFixo::NomesDaDefinicao();
+    n.Variaveis.insert(n.Variaveis.end(), {"pTituloCab", "pSeq"});
+    return n;
+}
+
 std::string TfrIcmsLedgerSE::FormatarCodigoImposto(const std::string& codigo) {
     // A longer code keeps all its digits.
     return Nutil::PreencherEsquerda(codigo, kLarguraCodigoImposto, '0');

@@ -9,6 +9,7 @@ public:
     explicit TfrIcmsLedgerSE(TnrwReport* _ARep);
     ~TfrIcmsLedgerSE() override;
     std::string Versao() override { return "[versao: 1.1.141.0]"; }
+    TnrwNomesUsados NomesDaDefinicao() const override;
 
     // The tax code filled with zeros on the left to its width.
     static std::string FormatarCodigoImposto(const std::string& codigo);

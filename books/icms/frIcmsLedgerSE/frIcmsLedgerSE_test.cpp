@@ -90,7 +90,7 @@ TEST_F(LivroSE, BlockQuadrosAndTheIcmsToPayOfEachPeriod) {
     EXPECT_EQ(Bandas(r),
               (std::vector<std::string>{
                   "9:1102||1150|1.000,00", "21", "22:     |SUB TOTAIS||", "22:1.000|DO ESTADO||1.000,00",
-                  "22:2.000|DE OUTROS ESTADOS||0,00", "22:3.000|DO EXTERIOR||0,00", "22:     |TOTAIS||1.000,00", "21",
+                  "22:2.000|DE OUTROS ESTADOS||0,00", "22:3.000|DO EXTERIOR||0,00", "22:     |TOTAIS||1.000,00",
                   // A CFOP missing from the register: no account.
                   "9:5949|||1.000,00", "21", "22:     |SUB TOTAIS||", "22:5.000|PARA O ESTADO||1.000,00",
                   "22:6.000|PARA OUTROS ESTADOS||0,00", "22:7.000|PARA O EXTERIOR||0,00", "22:     |TOTAIS||1.000,00",
@@ -105,4 +105,27 @@ TEST_F(LivroSE, BlockQuadrosAndTheIcmsToPayOfEachPeriod) {
                   // March: no movement, only the credit quadro, its own debit.
                   "10:CRÉDITO DO IMPOSTO", "11:|=COLUNA AUXILIAR|SOMAS", "12", "11:005|Por entradas=|3,00",
                   "12", "19", "20:0012|15/04/2025|40,00"}));
+}
+
+// The page header names the register over the movement and the summary over
+// the quadros and the ICMS to pay; a page without movement belongs to the
+// register.
+TEST_F(LivroSE, EachPageCarriesTheTitleOfWhatItHolds) {
+    const std::string registro = "R E G I S T R O   D E   A P U R A Ç Ã O   D O   I C M S - S E";
+    const std::string resumo = "R E S U M O   D A   A P U R A Ç Ã O   D O   I C M S - S E";
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    // "title|first band under the page's headers" of each page.
+    std::vector<std::string> paginas;
+    bool aberta = false;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 1) {
+            paginas.push_back(b->Texto("etiTitulo") + "|");
+            aberta = true;
+        } else if (aberta && b->banda != 8) {
+            paginas.back() += std::to_string(b->banda);
+            aberta = false;
+        }
+    }
+    EXPECT_EQ(paginas, (std::vector<std::string>{registro + "|9", resumo + "|10", registro + "|13", resumo + "|10"}));
 }
