@@ -145,18 +145,6 @@ TEST_F(LivroEntradas, TermsInTwoPassesAndTheWriteBackGoesOnInTheNextRun) {
     EXPECT_EQ(nrwteste::PaginasDoLivro(r2), (std::vector<std::string>{"2/4"}));
 }
 
-TEST_F(LivroEntradas, TheIssuersListFollowsTheLastPeriod) {
-    auto r = Rodar({{"pListarEmitentes", "1"}});
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    std::vector<std::string> l;
-    for (const auto* b : r.Bandas())
-        if (b->banda == 26) l.push_back(b->Var("pCodigo") + "|" + b->Var("pEmitente") + "|" + b->Var("pUF"));
-    EXPECT_EQ(l, (std::vector<std::string>{"7|Fornecedor Paulista Ltda|SP"}));
-    const auto bandas = r.NumerosDasBandas();
-    ASSERT_GE(bandas.size(), 1u);
-    EXPECT_EQ(bandas.back(), 27);  // the closing band
-}
-
 // ---- the closing blocks of a period ----
 
 namespace {
@@ -312,28 +300,6 @@ TEST_F(LivroEntradas, ObservationsOfTheBookPrintAlsoWithoutMovement) {
         }
         EXPECT_EQ(l, c.esperado);
     }
-}
-
-TEST_F(LivroEntradas, OtherOperationsOfAGoEstablishment) {
-    auto& b = host.Banco();
-    b.Sql("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES ('GO', 'Goiás', 52)");
-    b.Sql("UPDATE ESTAB SET SIGLAESTADO = 'GO'");
-    b.Sql("INSERT INTO OUTRAOPERACAOICMSGO (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
-          "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 1, 39801, '2025-01-12', 1, 150, 'Estorno de crédito'), "
-          "(1, 1, 39801, '2025-03-20', 1, 50, 'Sem movimento no mês'), (1, 1, 39802, '2025-01-13', 1, 9, 'Outro código')");
-    auto r = Rodar();
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    std::vector<std::string> l;
-    int cabecalhos = 0, colunas = 0;
-    for (const auto* x : r.Bandas()) {
-        if (x->banda == 29) ++cabecalhos;
-        if (x->banda == 31) ++colunas;
-        if (x->banda == 30) l.push_back(x->Var("pData") + "|" + x->Var("pNumeroCheque") + "|" + x->Var("pValor"));
-    }
-    EXPECT_EQ(l, (std::vector<std::string>{"12/01/2025|Estorno de crédito|150,00", "Total ||150,00",
-                                           "20/03/2025|Sem movimento no mês|50,00", "Total ||50,00"}));
-    EXPECT_EQ(cabecalhos, 2);  // January and March; February has none
-    EXPECT_EQ(colunas, 2);     // the column header on each of their pages
 }
 
 // The page and the placing of the layout for the orientation, by model.

@@ -85,8 +85,7 @@ TnrwNomesUsados TfrExitBook::NomesDaDefinicao() const {
     for (int b : {16, 17, 18, 20, 23, 24, 25, 26}) n.Bandas.push_back(b);
     for (const char* o : {"etiImposto", "etiIPI", "EtiTituloTotal", "EtqComplHist", "EtqComplHist2",
                           "EtqTituloComplHist", "EtqLivroFolha", "EtqPeriodo", "EtqTitulo", "LinhaVertical1",
-                          "EtiSemMovimento", "etiDetalheLongo", "etiObsTituloTexto", "etiObsLinhaTexto",
-                          "etiObsContinua", "LinhaHorizontal14"})
+                          "EtiSemMovimento", "LinhaHorizontal14"})
         n.Objetos.push_back(o);
     for (int i = 1; i <= 5; ++i) n.Objetos.push_back("etiSep" + IntToStr(i));
     for (int i = 1; i <= 13; ++i) n.Objetos.push_back("LinhaHorizontal" + IntToStr(i));
@@ -130,13 +129,7 @@ void TfrExitBook::LerParametrosProprios() {
 
 void TfrExitBook::TomarEtiquetas() {
     FEtqComplHist = Rotulo("EtqComplHist");
-    // The bands that serve a line in one model and a caption in the other.
-    Rotulo("etiDetalheLongo")->Visible = !Grafico();
-    Rotulo("etiObsTituloTexto")->Visible = !Grafico();
-    Rotulo("etiObsLinhaTexto")->Visible = !Grafico();
-    Rotulo("etiObsContinua")->Visible = Grafico();
     Rotulo("etiIPI")->Visible = !Grafico();
-    Forma("LinhaHorizontal14")->Visible = Grafico();
 }
 
 void TfrExitBook::CriarListas() {
