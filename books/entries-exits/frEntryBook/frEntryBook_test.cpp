@@ -269,8 +269,17 @@ TEST_F(LivroEntradas, AnnexesOfAnRsEstablishment) {
                                       "27",
                                   }));
     std::vector<std::string> datas;
-    for (const auto* x : r.Bandas())
+    for (const auto* x : r.Bandas()) {
         if (x->banda == 9 && x->Var("pNumeroNF").size() == 9) datas.push_back(x->Var("pDataEntrada"));
+        // A total line carries none of the last entry's document columns.
+        if (x->banda == 10 && x->Var("pDetalhe").rfind("***Total", 0) == 0) {
+            std::string documento;
+            for (const char* v : {"pNumeroNF", "pEspecieNF", "pSerieNF", "pDataEmissao", "pCodigoPessoa", "pSiglaEstado",
+                                  "pDataEntrada"})
+                documento += x->Var(v);
+            EXPECT_EQ(documento, "") << x->Var("pDetalhe");
+        }
+    }
     EXPECT_EQ(datas, (std::vector<std::string>{"15 / 01", "22 / 01"}));
 }
 
