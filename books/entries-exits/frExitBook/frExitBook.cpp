@@ -349,7 +349,11 @@ void TfrExitBook::PreencherLinhaDocumento() {
     Linha("pValorImposto", FormatarValor(FTotalLinha.ValorImposto, true));
     if (!FEhNovoDoc) {
         if (FRegAgrupado) {
-            Linha("pValorContabil", FormatarValor(d->FieldByName("ValorContabil")->AsFloat(), true));
+            // A merged ICMS row prints the accounting value it adds to the
+            // total; a merged row of another tax prints none, as a
+            // document's IPI line: the day's value is on its ICMS line.
+            const bool icms = d->FieldByName("TipoImposto")->AsInteger() == 1;
+            Linha("pValorContabil", icms ? FormatarValor(d->FieldByName("ValorContabil")->AsFloat(), true) : "");
         } else {
             Linha("pValorContabil", "");
             Linha("pContaCtbLivro", "");

@@ -197,8 +197,8 @@ TEST_F(LivroSaidas, CouponsOfADayMergeKeepingTheirTaxTypesApart) {
                                  "10:500-500|IPI||1.000,00| |100,00|0,00|0,00",
                                  // the day's range over all its coupons; the IPI row stays an IPI row
                                  "9:31-33|ICMS|300,00|300,00|18,00|54,00|0,00|0,00",
-                                 // a merged row prints its accounting value also inside the key
-                                 "10:31-33|IPI|200,00|200,00| |20,00|0,00|0,00",
+                                 // the merged IPI row's accounting value is the ICMS line's: blank
+                                 "10:31-33|IPI||200,00| |20,00|0,00|0,00",
                                  "9:31-33|ICMS|300,00|0,00|18,00|0,00|0,00|300,00",
                                  "9:34-34|ICMS|50,00|50,00|18,00|9,00|0,00|0,00",
                              }));
