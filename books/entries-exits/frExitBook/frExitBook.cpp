@@ -444,8 +444,6 @@ void TfrExitBook::ImprimirLancamentos() {
             CalcularIPINaoCreditado(o, i);
             FRecDetalhaIPI.Isentas = i;
             FRecDetalhaIPI.Outras = o;
-            SomarIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), o, i);
-            SomarIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), o, i);
         }
         const int tipo = d->FieldByName("TipoImposto")->AsInteger();
         if (TemIPI() || FTemSubs) {
@@ -481,6 +479,7 @@ void TfrExitBook::ImprimirLancamentos() {
                 t->ValorImposto += L.ValorImposto;
             }
         }
+        if (FDetalheProdIPI && (tipo == 1 || tipo == 10)) GuardarDeducao(tipo, L.Isentas - isentas, L.Outras - outras);
         Linha("pIsentas", FormatarValor(isentas, true));
         Linha("pOutras", FormatarValor(outras, true));
         ImprimirLinhaDocumento();
@@ -639,12 +638,24 @@ void TfrExitBook::ImprimirLinhaTotal(const std::string& codigo, const std::strin
     RepPrintSection(12);
 }
 
-void TfrExitBook::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
-    if (FDetalheProdIPI) TnRegistroFiscal::AjustarGrupoICMS(grupo, chave);
+// What a line of the tax left out of its exempt and other amounts, kept under
+// each summary group the line falls in: its CFOP, its contributor kind and
+// state. A summary group then adds up to its printed lines, and a state's
+// part comes off one contributor kind only.
+void TfrExitBook::GuardarDeducao(int tipo, double isentas, double outras) {
+    const std::string t = IntToStr(tipo) + ";";
+    TnClientDataSet* d = cdsSaida;
+    SomarIPINaoCreditado(t + d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
+    SomarIPINaoCreditado(t + d->FieldByName("Contribuinte")->AsString() + "|" + d->FieldByName("SIGLAESTADO")->AsString(),
+                         outras, isentas);
 }
 
-void TfrExitBook::AjustarGrupoIPI(TnSomaResumo& grupo) {
-    if (FDetalheProdIPI) grupo.Outras -= grupo.Isentas;
+void TfrExitBook::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
+    if (FDetalheProdIPI) DeduzirIPINaoCreditado(grupo, "1;" + chave);
+}
+
+void TfrExitBook::AjustarGrupoIPI(TnSomaResumo& grupo, const std::string& chave) {
+    if (FDetalheProdIPI) DeduzirIPINaoCreditado(grupo, "10;" + chave);
 }
 
 // ---- layout for the orientation ----
