@@ -109,6 +109,36 @@ TEST_F(LivroEntradas, AnRsEstablishmentTotalsInBand28) {
     EXPECT_TRUE(Totais(r, 20).empty());
 }
 
+// The rows of operation 11404 are listed among their document's lines: a
+// complement prints under its own caption, as an ICMS credit, and enters the
+// ICMS totals; the document's "IPI não Creditado" note stays, also behind the
+// complement and the ST row that follow its IPI row.
+TEST_F(LivroEntradas, AComplementLineHasItsOwnCaptionAndTotalAndTheNotesStay) {
+    auto& b = host.Banco();
+    nrwteste::LancarNotaEntrada(b, {20, "2025-01-15", 520, 500});
+    nrwteste::LancarImpostoEntrada(b, {20, "2025-01-15", 1403, 1, 18, 500, 0, 0, 0, 500, {}});
+    nrwteste::LancarImpostoEntrada(b, {20, "2025-01-15", 1403, 10, 10, 500, 0, 0, 0, 500, {}});
+    nrwteste::LancarImpostoEntrada(b, {20, "2025-01-15", 1403, 13, 18, 500, 200, 36, 0, 0, rtl::Variant(11404)});
+    b.Sql("INSERT INTO LCTOFISENTCOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, DATALCTOFIS, CODIGOOPERACAOFIS, "
+          "CODIGOCFOP, ALIQIMPOSTO, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) VALUES (1, 1, 20, 1, '2025-01-15', 11404, "
+          "1403, 18, 100, 18, 18);"
+          "INSERT INTO LCTOFISENTCFOPDET (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, TIPOIMPOSTO, CODIGOCFOP, "
+          "ALIQIMPOSTO, SEQ, DATALCTOFIS, OUTRAS) VALUES (1, 1, 20, 10, 1403, 10, 1, '2025-01-15', 25)");
+    auto r = Rodar({{"pDataFinal", "31/01/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> l;
+    bool documento = false;
+    for (const auto* x : r.Bandas()) {
+        if (x->banda == 9) documento = x->Var("pNumeroNF") == "520";
+        if (documento && (x->banda == 9 || x->banda == 10))
+            l.push_back(x->Var("pImposto") + "|" + x->Var("pCodImp") + "|" + x->Var("pBaseCalculo") + "|" +
+                        x->Var("pAliquota") + "|" + x->Var("pValorImposto") + "|" + x->Var("pDetalhe"));
+    }
+    EXPECT_EQ(l, (std::vector<std::string>{"ICMS|3|500,00|||", "IPI|3|500,00|||", "ICMS|1|100,00|18,00|18,00|",
+                                           "ST|1|200,00|18,00|36,00|", "|||||IPI não Creditado: 25,00"}));
+    EXPECT_EQ(Totais(r, 20).back(), "Total do Período:1.900,00|1.100,00|198,00|200,00|600,00");
+}
+
 TEST_F(LivroEntradas, DateChecksAndConfirmation) {
     struct Caso {
         Params p;
