@@ -265,6 +265,8 @@ void TnRegistroEntradas::ImprimirAnexos() {
     int anexo = 0;
     std::string estado;
     auto fecharEstado = [&] {
+        // The total line carries none of the last entry's document columns.
+        LimparLinha();
         p->SetValues("pDetalhe", "***Total Estado " + estado);
         p->SetValues("pBaseCalculo", FormatarValor(contabilEstado, false));
         p->SetValues("pValorImposto", FormatarValor(valorEstado, false));

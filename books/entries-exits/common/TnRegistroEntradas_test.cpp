@@ -204,5 +204,80 @@ TEST_P(RegistroEntradas, TheUndrawnFirstPass) {
     EXPECT_EQ(nrwteste::PaginasDoLivro(r, 2), (std::vector<std::string>{"A2/2", "2/1", "E2/2"}));
 }
 
+namespace {
+// The bands of a list in a print model of the register.
+struct TBandasLista {
+    int cabecalho, linha, fechamento;
+};
+// Whether one of the band's objects shows the text.
+bool Mostra(const TnrwTraceItem* b, const std::string& texto) {
+    return std::any_of(b->textos.begin(), b->textos.end(), [&](const auto& t) { return t.second == texto; });
+}
+}  // namespace
+
+TEST_P(RegistroEntradas, TheIssuersListInEachModel) {
+    Nota(10, 7, "2025-01-10", 500);
+    Nota(11, 3, "2025-01-12", 501);
+    struct Caso {
+        const char* modelo;
+        TBandasLista a, p1;  // column heading, issuer, closing band
+    };
+    const Caso casos[] = {{"1", {25, 26, 27}, {17, 18, 26}}, {"0", {17, 18, 15}, {18, 21, 17}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        const TBandasLista& b = ModeloA() ? c.a : c.p1;
+        auto r = Rodar({{"ReportFor", c.modelo}, {"pListarEmitentes", "1"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> l;
+        int cabecalhos = 0;
+        for (const auto* x : r.Bandas()) {
+            if (x->banda == b.cabecalho && Mostra(x, "Emitente")) ++cabecalhos;
+            if (x->banda == b.linha) l.push_back(x->Var("pCodigo") + "|" + x->Var("pEmitente") + "|" + x->Var("pUF"));
+        }
+        EXPECT_EQ(cabecalhos, 1);
+        EXPECT_EQ(l, (std::vector<std::string>{"3|Fornecedor Tres|SP", "7|Fornecedor Sete|SP"}));
+        EXPECT_EQ(r.NumerosDasBandas().back(), b.fechamento);
+    }
+}
+
+// Every period of an establishment of GO lists its other operations, on a
+// page of their own with the list's header on each page.
+TEST_P(RegistroEntradas, OtherOperationsOfGoInEachModel) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES ('GO', 'Goiás', 52)");
+    b.Sql("UPDATE ESTAB SET SIGLAESTADO = 'GO'");
+    b.Sql("INSERT INTO OUTRAOPERACAOICMSGO (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+          "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 1, 39801, '2025-01-12', 1, 150, 'Estorno de crédito'), "
+          "(1, 1, 39801, '2025-03-20', 1, 50, 'Sem movimento no mês'), (1, 1, 39802, '2025-01-13', 1, 9, 'Outro código')");
+    Nota(10, 7, "2025-01-10", 500);
+    // The list's header after each page header, its heading, its line band.
+    struct TBandasGO {
+        int cabecalho, titulo, linha;
+    };
+    struct Caso {
+        const char* modelo;
+        TBandasGO a, p1;
+    };
+    const Caso casos[] = {{"1", {31, 29, 30}, {29, 27, 28}}, {"0", {25, 23, 24}, {15, 23, 24}}};
+    const std::string titulo = ModeloA() ? "Outras operações - GO" : "Outras operações";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        const TBandasGO& bandas = ModeloA() ? c.a : c.p1;
+        auto r = Rodar({{"ReportFor", c.modelo}, {"pDataFinal", "31/03/2025"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> l;
+        int cabecalhos = 0, colunas = 0;
+        for (const auto* x : r.Bandas()) {
+            if (x->banda == bandas.cabecalho && Mostra(x, titulo)) ++cabecalhos;
+            if (x->banda == bandas.titulo && Mostra(x, "Observação")) ++colunas;
+            if (x->banda == bandas.linha) l.push_back(x->Var("pData") + "|" + x->Var("pNumeroCheque") + "|" + x->Var("pValor"));
+        }
+        EXPECT_EQ(l, (std::vector<std::string>{"12/01/2025|Estorno de crédito|150,00", "Total ||150,00",
+                                               "20/03/2025|Sem movimento no mês|50,00", "Total ||50,00"}));
+        EXPECT_EQ(cabecalhos, 2);  // January and March; February has none
+        EXPECT_EQ(colunas, 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modelos, RegistroEntradas, ::testing::Values("frEntryBook", "frEntryBookModelP1"),
                          [](const auto& i) { return std::string(i.param); });

@@ -459,7 +459,7 @@ void TnRegistroFiscal::PegarIPINaoCreditado(const std::string& chave, double& ou
     isentas = it->second.Isentas;
 }
 
-void TnRegistroFiscal::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
+void TnRegistroFiscal::DeduzirIPINaoCreditado(TnSomaResumo& grupo, const std::string& chave) const {
     double outras = 0, isentas = 0;
     PegarIPINaoCreditado(chave, outras, isentas);
     grupo.Outras -= outras;
@@ -554,14 +554,15 @@ void TnRegistroFiscal::ImprimirResumoEstado() {
         cdsTotal->Next();
         if (!cdsTotal->Eof() && chaveDaLinha() == chave) continue;
         const std::string nome = cdsEstado->FindKey({uf}) ? fNome->AsString() : " ";
+        const std::string doGrupo = r.ResumoPorContribuinte ? contribuinte + "|" + uf : uf;
         if (tipo == 1) {
-            AjustarGrupoICMS(grupo, uf);
+            AjustarGrupoICMS(grupo, doGrupo);
             ImprimirLinhaSeparadora();
             ImprimirLinhaTotal(uf, nome, "ICMS", grupo, uf);
             icms.Somar(grupo);
         } else if (tipo == 10) {
             if (ImprimeIPINoResumo()) {
-                AjustarGrupoIPI(grupo);
+                AjustarGrupoIPI(grupo, doGrupo);
                 ImprimirLinhaTotal(" ", " ", "IPI", grupo, uf);
                 ipi.Somar(grupo);
             }
@@ -626,7 +627,7 @@ void TnRegistroFiscal::ImprimirResumoCFOP() {
             if (sub) sub[2].Somar(grupo);
             st.Somar(grupo);
         } else if (tipo == 10 && ImprimeIPINoResumo()) {
-            AjustarGrupoIPI(grupo);
+            AjustarGrupoIPI(grupo, cfop);
             ImprimirLinhaTotal(codigo, " ", "IPI", grupo, cfop);
             if (sub) sub[1].Somar(grupo);
             ipi.Somar(grupo);

@@ -138,9 +138,11 @@ protected:
     virtual bool ImprimirTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi, const TnSomaResumo& st,
                                         const std::string& legenda, bool fechar);
     // The ICMS group of a state or CFOP before it prints: less the IPI not
-    // credited of its lines. The IPI group likewise.
-    virtual void AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave);
-    virtual void AjustarGrupoIPI(TnSomaResumo&) {}
+    // credited of its lines. The IPI group likewise. chave: the group's CFOP,
+    // or its state after its contributor kind and "|" where the summary by
+    // state splits them.
+    virtual void AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) { DeduzirIPINaoCreditado(grupo, chave); }
+    virtual void AjustarGrupoIPI(TnSomaResumo&, const std::string& /*chave*/) {}
     virtual bool ImprimeIPINoResumo() const { return true; }
     // After a CFOP's ICMS row: IPI the row collected into its subtotal (null
     // for a CFOP outside the three subtotals) and into the period total.
@@ -184,6 +186,8 @@ protected:
     void IniciarIPINaoCreditado(bool detalhe);
     void SomarIPINaoCreditado(const std::string& chave, double outras, double isentas);
     void PegarIPINaoCreditado(const std::string& chave, double& outras, double& isentas) const;
+    // A summary group less the parts kept under chave.
+    void DeduzirIPINaoCreditado(TnSomaResumo& grupo, const std::string& chave) const;
     // Zero gives "0,00" or nothing; up to limite with thousands separators.
     static std::string FormatarValorAte(double valor, bool zeroComoTexto, double limite);
     void LimparLinha();

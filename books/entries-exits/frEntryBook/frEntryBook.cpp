@@ -1,5 +1,7 @@
 #include "frEntryBook.h"
 
+#include <algorithm>
+
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutil.h"
@@ -8,6 +10,11 @@
 #include "nDMConexao.h"
 
 using namespace rtl;
+
+namespace {
+// The tax type of the provider's complement rows.
+constexpr int kComplemento = 12;
+}  // namespace
 
 TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     FPerfil.LegendaEmBranco = "            E M     B R A N C O            ";
@@ -281,9 +288,12 @@ void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
 
 void TfrEntryBook::ImprimirIPINaoCreditado() {
     LimparLinha();
-    for (cdsCFOPICMSSP->First(); !cdsCFOPICMSSP->Eof(); cdsCFOPICMSSP->Next()) {
-        Linha("pDetalhe", "IPI não Creditado: " + FormatarValor(cdsCFOPICMSSP->FieldByName("OUTRAS")->AsFloat(), false));
-        RepPrintSection(10);
+    for (const TVariantArray& k : FNotasIPI) {
+        cdsCFOPICMSSP->SetRange(k, k);
+        for (cdsCFOPICMSSP->First(); !cdsCFOPICMSSP->Eof(); cdsCFOPICMSSP->Next()) {
+            Linha("pDetalhe", "IPI não Creditado: " + FormatarValor(cdsCFOPICMSSP->FieldByName("OUTRAS")->AsFloat(), false));
+            RepPrintSection(10);
+        }
     }
     LimparLinha();
 }
@@ -335,7 +345,8 @@ void TfrEntryBook::ImprimirLancamentos() {
     d->First();
     while (!d->Eof()) {
         const std::string chave = GerarChaveDocumento();
-        FNovoDocumento = chave != FOldChave;
+        const bool novaChave = chave != FOldChave;
+        FNovoDocumento = novaChave;
         FCodigoCFOP = d->FieldByName("NumeroNF")->AsString();
         PreencherLinhaDocumento();
         double outras = 0, isentas = 0;
@@ -346,7 +357,10 @@ void TfrEntryBook::ImprimirLancamentos() {
             SomarIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
             SomarIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), outras, isentas);
         }
-        const int tipo = d->FieldByName("TipoImposto")->AsInteger();
+        // A complement (of 11404, the one operation listed) is an ICMS credit
+        // of its document: its line prints and totals as one.
+        const int tipoLinha = d->FieldByName("TipoImposto")->AsInteger();
+        const int tipo = tipoLinha == kComplemento ? 1 : tipoLinha;
         if (!TemIPI() && !FTemSubs)
             Linha("pImposto", "ICMS");
         else if (tipo == 1)
@@ -436,8 +450,14 @@ void TfrEntryBook::ImprimirLancamentos() {
             linhaOutras();
         }
 
-        cdsCFOPICMSSP->SetRange({d->FieldByName("ChaveLcto")->AsFloat(), tipo, d->FieldByName("CodigoCFOP")->AsInteger()},
-                                {d->FieldByName("ChaveLcto")->AsFloat(), tipo, d->FieldByName("CodigoCFOP")->AsInteger()});
+        // The document's notes are those of each of its tax rows; a
+        // complement has none of its own.
+        if (novaChave) FNotasIPI.clear();
+        if (tipoLinha != kComplemento) {
+            const TVariantArray k = {d->FieldByName("ChaveLcto")->AsFloat(), tipoLinha,
+                                     d->FieldByName("CodigoCFOP")->AsInteger()};
+            if (std::find(FNotasIPI.begin(), FNotasIPI.end(), k) == FNotasIPI.end()) FNotasIPI.push_back(k);
+        }
         FOldChave = chave;
         const double numero = d->FieldByName("NumeroNF")->AsFloat();
         d->Next();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TnFisListarMovimentoIPI.h"
 #include "TnRegistroEntradas.h"
@@ -67,6 +68,9 @@ private:
     bool FNovoDocumento = false;
     std::string FOldChave, FCodigoCFOP, FoldCodigoCFOP, FOldChaveDetalheIPI, FOldChaveDetalheIPITotalizacao;
     std::unique_ptr<rtl::TStringList> FListaDetalhe, FListaComplHist;
+    // The other-value details of the current document's tax rows: posting
+    // key, tax type and CFOP of each.
+    std::vector<rtl::TVariantArray> FNotasIPI;
     TnpqLabel* FEtqComplHist = nullptr;
     TRecTotal FTotalPagICMS, FTotalPagIPI, FTotalPagSubs, FTotalPeriodoICMS, FTotalPeriodoIPI, FTotalPeriodoSubs,
         FRecDetalhaIPI;

@@ -109,6 +109,36 @@ TEST_F(LivroEntradas, AnRsEstablishmentTotalsInBand28) {
     EXPECT_TRUE(Totais(r, 20).empty());
 }
 
+// The rows of operation 11404 are listed among their document's lines: a
+// complement prints under its own caption, as an ICMS credit, and enters the
+// ICMS totals; the document's "IPI não Creditado" note stays, also behind the
+// complement and the ST row that follow its IPI row.
+TEST_F(LivroEntradas, AComplementLineHasItsOwnCaptionAndTotalAndTheNotesStay) {
+    auto& b = host.Banco();
+    nrwteste::LancarNotaEntrada(b, {20, "2025-01-15", 520, 500});
+    nrwteste::LancarImpostoEntrada(b, {20, "2025-01-15", 1403, 1, 18, 500, 0, 0, 0, 500, {}});
+    nrwteste::LancarImpostoEntrada(b, {20, "2025-01-15", 1403, 10, 10, 500, 0, 0, 0, 500, {}});
+    nrwteste::LancarImpostoEntrada(b, {20, "2025-01-15", 1403, 13, 18, 500, 200, 36, 0, 0, rtl::Variant(11404)});
+    b.Sql("INSERT INTO LCTOFISENTCOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, DATALCTOFIS, CODIGOOPERACAOFIS, "
+          "CODIGOCFOP, ALIQIMPOSTO, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) VALUES (1, 1, 20, 1, '2025-01-15', 11404, "
+          "1403, 18, 100, 18, 18);"
+          "INSERT INTO LCTOFISENTCFOPDET (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, TIPOIMPOSTO, CODIGOCFOP, "
+          "ALIQIMPOSTO, SEQ, DATALCTOFIS, OUTRAS) VALUES (1, 1, 20, 10, 1403, 10, 1, '2025-01-15', 25)");
+    auto r = Rodar({{"pDataFinal", "31/01/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> l;
+    bool documento = false;
+    for (const auto* x : r.Bandas()) {
+        if (x->banda == 9) documento = x->Var("pNumeroNF") == "520";
+        if (documento && (x->banda == 9 || x->banda == 10))
+            l.push_back(x->Var("pImposto") + "|" + x->Var("pCodImp") + "|" + x->Var("pBaseCalculo") + "|" +
+                        x->Var("pAliquota") + "|" + x->Var("pValorImposto") + "|" + x->Var("pDetalhe"));
+    }
+    EXPECT_EQ(l, (std::vector<std::string>{"ICMS|3|500,00|||", "IPI|3|500,00|||", "ICMS|1|100,00|18,00|18,00|",
+                                           "ST|1|200,00|18,00|36,00|", "|||||IPI não Creditado: 25,00"}));
+    EXPECT_EQ(Totais(r, 20).back(), "Total do Período:1.900,00|1.100,00|198,00|200,00|600,00");
+}
+
 TEST_F(LivroEntradas, DateChecksAndConfirmation) {
     struct Caso {
         Params p;
@@ -143,18 +173,6 @@ TEST_F(LivroEntradas, TermsInTwoPassesAndTheWriteBackGoesOnInTheNextRun) {
     auto r2 = Rodar({{"pImprimirTermos", "0"}, {"pAtualizarControleLivro", "1"}, {"pDataInicial", "01/03/2025"}});
     ASSERT_FALSE(r2.Falhou()) << r2.Erro();
     EXPECT_EQ(nrwteste::PaginasDoLivro(r2), (std::vector<std::string>{"2/4"}));
-}
-
-TEST_F(LivroEntradas, TheIssuersListFollowsTheLastPeriod) {
-    auto r = Rodar({{"pListarEmitentes", "1"}});
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    std::vector<std::string> l;
-    for (const auto* b : r.Bandas())
-        if (b->banda == 26) l.push_back(b->Var("pCodigo") + "|" + b->Var("pEmitente") + "|" + b->Var("pUF"));
-    EXPECT_EQ(l, (std::vector<std::string>{"7|Fornecedor Paulista Ltda|SP"}));
-    const auto bandas = r.NumerosDasBandas();
-    ASSERT_GE(bandas.size(), 1u);
-    EXPECT_EQ(bandas.back(), 27);  // the closing band
 }
 
 // ---- the closing blocks of a period ----
@@ -281,8 +299,17 @@ TEST_F(LivroEntradas, AnnexesOfAnRsEstablishment) {
                                       "27",
                                   }));
     std::vector<std::string> datas;
-    for (const auto* x : r.Bandas())
+    for (const auto* x : r.Bandas()) {
         if (x->banda == 9 && x->Var("pNumeroNF").size() == 9) datas.push_back(x->Var("pDataEntrada"));
+        // A total line carries none of the last entry's document columns.
+        if (x->banda == 10 && x->Var("pDetalhe").rfind("***Total", 0) == 0) {
+            std::string documento;
+            for (const char* v : {"pNumeroNF", "pEspecieNF", "pSerieNF", "pDataEmissao", "pCodigoPessoa", "pSiglaEstado",
+                                  "pDataEntrada"})
+                documento += x->Var(v);
+            EXPECT_EQ(documento, "") << x->Var("pDetalhe");
+        }
+    }
     EXPECT_EQ(datas, (std::vector<std::string>{"15 / 01", "22 / 01"}));
 }
 
@@ -312,28 +339,6 @@ TEST_F(LivroEntradas, ObservationsOfTheBookPrintAlsoWithoutMovement) {
         }
         EXPECT_EQ(l, c.esperado);
     }
-}
-
-TEST_F(LivroEntradas, OtherOperationsOfAGoEstablishment) {
-    auto& b = host.Banco();
-    b.Sql("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES ('GO', 'Goiás', 52)");
-    b.Sql("UPDATE ESTAB SET SIGLAESTADO = 'GO'");
-    b.Sql("INSERT INTO OUTRAOPERACAOICMSGO (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
-          "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 1, 39801, '2025-01-12', 1, 150, 'Estorno de crédito'), "
-          "(1, 1, 39801, '2025-03-20', 1, 50, 'Sem movimento no mês'), (1, 1, 39802, '2025-01-13', 1, 9, 'Outro código')");
-    auto r = Rodar();
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    std::vector<std::string> l;
-    int cabecalhos = 0, colunas = 0;
-    for (const auto* x : r.Bandas()) {
-        if (x->banda == 29) ++cabecalhos;
-        if (x->banda == 31) ++colunas;
-        if (x->banda == 30) l.push_back(x->Var("pData") + "|" + x->Var("pNumeroCheque") + "|" + x->Var("pValor"));
-    }
-    EXPECT_EQ(l, (std::vector<std::string>{"12/01/2025|Estorno de crédito|150,00", "Total ||150,00",
-                                           "20/03/2025|Sem movimento no mês|50,00", "Total ||50,00"}));
-    EXPECT_EQ(cabecalhos, 2);  // January and March; February has none
-    EXPECT_EQ(colunas, 2);     // the column header on each of their pages
 }
 
 // The page and the placing of the layout for the orientation, by model.

@@ -85,8 +85,7 @@ TnrwNomesUsados TfrExitBook::NomesDaDefinicao() const {
     for (int b : {16, 17, 18, 20, 23, 24, 25, 26}) n.Bandas.push_back(b);
     for (const char* o : {"etiImposto", "etiIPI", "EtiTituloTotal", "EtqComplHist", "EtqComplHist2",
                           "EtqTituloComplHist", "EtqLivroFolha", "EtqPeriodo", "EtqTitulo", "LinhaVertical1",
-                          "EtiSemMovimento", "etiDetalheLongo", "etiObsTituloTexto", "etiObsLinhaTexto",
-                          "etiObsContinua", "LinhaHorizontal14"})
+                          "EtiSemMovimento", "LinhaHorizontal14"})
         n.Objetos.push_back(o);
     for (int i = 1; i <= 5; ++i) n.Objetos.push_back("etiSep" + IntToStr(i));
     for (int i = 1; i <= 13; ++i) n.Objetos.push_back("LinhaHorizontal" + IntToStr(i));
@@ -130,13 +129,7 @@ void TfrExitBook::LerParametrosProprios() {
 
 void TfrExitBook::TomarEtiquetas() {
     FEtqComplHist = Rotulo("EtqComplHist");
-    // The bands that serve a line in one model and a caption in the other.
-    Rotulo("etiDetalheLongo")->Visible = !Grafico();
-    Rotulo("etiObsTituloTexto")->Visible = !Grafico();
-    Rotulo("etiObsLinhaTexto")->Visible = !Grafico();
-    Rotulo("etiObsContinua")->Visible = Grafico();
     Rotulo("etiIPI")->Visible = !Grafico();
-    Forma("LinhaHorizontal14")->Visible = Grafico();
 }
 
 void TfrExitBook::CriarListas() {
@@ -356,7 +349,11 @@ void TfrExitBook::PreencherLinhaDocumento() {
     Linha("pValorImposto", FormatarValor(FTotalLinha.ValorImposto, true));
     if (!FEhNovoDoc) {
         if (FRegAgrupado) {
-            Linha("pValorContabil", FormatarValor(d->FieldByName("ValorContabil")->AsFloat(), true));
+            // A merged ICMS row prints the accounting value it adds to the
+            // total; a merged row of another tax prints none, as a
+            // document's IPI line: the day's value is on its ICMS line.
+            const bool icms = d->FieldByName("TipoImposto")->AsInteger() == 1;
+            Linha("pValorContabil", icms ? FormatarValor(d->FieldByName("ValorContabil")->AsFloat(), true) : "");
         } else {
             Linha("pValorContabil", "");
             Linha("pContaCtbLivro", "");
@@ -447,8 +444,6 @@ void TfrExitBook::ImprimirLancamentos() {
             CalcularIPINaoCreditado(o, i);
             FRecDetalhaIPI.Isentas = i;
             FRecDetalhaIPI.Outras = o;
-            SomarIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), o, i);
-            SomarIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), o, i);
         }
         const int tipo = d->FieldByName("TipoImposto")->AsInteger();
         if (TemIPI() || FTemSubs) {
@@ -484,6 +479,7 @@ void TfrExitBook::ImprimirLancamentos() {
                 t->ValorImposto += L.ValorImposto;
             }
         }
+        if (FDetalheProdIPI && (tipo == 1 || tipo == 10)) GuardarDeducao(tipo, L.Isentas - isentas, L.Outras - outras);
         Linha("pIsentas", FormatarValor(isentas, true));
         Linha("pOutras", FormatarValor(outras, true));
         ImprimirLinhaDocumento();
@@ -642,12 +638,24 @@ void TfrExitBook::ImprimirLinhaTotal(const std::string& codigo, const std::strin
     RepPrintSection(12);
 }
 
-void TfrExitBook::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
-    if (FDetalheProdIPI) TnRegistroFiscal::AjustarGrupoICMS(grupo, chave);
+// What a line of the tax left out of its exempt and other amounts, kept under
+// each summary group the line falls in: its CFOP, its contributor kind and
+// state. A summary group then adds up to its printed lines, and a state's
+// part comes off one contributor kind only.
+void TfrExitBook::GuardarDeducao(int tipo, double isentas, double outras) {
+    const std::string t = IntToStr(tipo) + ";";
+    TnClientDataSet* d = cdsSaida;
+    SomarIPINaoCreditado(t + d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
+    SomarIPINaoCreditado(t + d->FieldByName("Contribuinte")->AsString() + "|" + d->FieldByName("SIGLAESTADO")->AsString(),
+                         outras, isentas);
 }
 
-void TfrExitBook::AjustarGrupoIPI(TnSomaResumo& grupo) {
-    if (FDetalheProdIPI) grupo.Outras -= grupo.Isentas;
+void TfrExitBook::AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) {
+    if (FDetalheProdIPI) DeduzirIPINaoCreditado(grupo, "1;" + chave);
+}
+
+void TfrExitBook::AjustarGrupoIPI(TnSomaResumo& grupo, const std::string& chave) {
+    if (FDetalheProdIPI) DeduzirIPINaoCreditado(grupo, "10;" + chave);
 }
 
 // ---- layout for the orientation ----

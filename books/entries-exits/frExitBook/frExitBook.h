@@ -44,7 +44,7 @@ protected:
     void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                             const TnSomaResumo& rec, const std::string& chave) override;
     void AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) override;
-    void AjustarGrupoIPI(TnSomaResumo& grupo) override;
+    void AjustarGrupoIPI(TnSomaResumo& grupo, const std::string& chave) override;
 
 private:
     static constexpr double kLimiteSeparadores = 999999.0;
@@ -63,6 +63,7 @@ private:
     void ImprimirLinhaDocumento();
     void ImprimirDetalhesPendentes();
     void CalcularIPINaoCreditado(double& outras, double& isentas);
+    void GuardarDeducao(int tipo, double isentas, double outras);
     void PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, const TRecTotal& st);
     void ImprimirTotalGrupo(const std::string& descricao, TRecTotal& rec, bool linhaBranca);
     void Linha(const char* nome, const std::string& valor) { GetParams()->SetValues(nome, valor); }

@@ -197,8 +197,8 @@ TEST_F(LivroSaidas, CouponsOfADayMergeKeepingTheirTaxTypesApart) {
                                  "10:500-500|IPI||1.000,00| |100,00|0,00|0,00",
                                  // the day's range over all its coupons; the IPI row stays an IPI row
                                  "9:31-33|ICMS|300,00|300,00|18,00|54,00|0,00|0,00",
-                                 // a merged row prints its accounting value also inside the key
-                                 "10:31-33|IPI|200,00|200,00| |20,00|0,00|0,00",
+                                 // the merged IPI row's accounting value is the ICMS line's: blank
+                                 "10:31-33|IPI||200,00| |20,00|0,00|0,00",
                                  "9:31-33|ICMS|300,00|0,00|18,00|0,00|0,00|300,00",
                                  "9:34-34|ICMS|50,00|50,00|18,00|9,00|0,00|0,00",
                              }));
@@ -278,6 +278,51 @@ TEST_F(LivroSaidas, IpiDetailByProductDeductsAndTotalsEqualTheLines) {
                 resumo = x->Var("pTotalIsentas") + "|" + x->Var("pTotalOutras");
         EXPECT_EQ(resumo, std::string(c.opcao) == "1" ? "20,00|0,00" : "50,00|100,00");
     }
+}
+
+// With the IPI detailed by product, the summaries take out of each group the
+// parts its own lines left out: a state's parts once, in the contributor kind
+// of their lines, the IPI rows' as their lines did; their totals are the
+// period total.
+TEST_F(LivroSaidas, IpiDetailInTheSummariesDeductsEachLinesPartOnce) {
+    auto& b = host.Banco();
+    b.Sql("DELETE FROM LCTOFISSAICFOP; DELETE FROM LCTOFISSAI;");
+    b.Sql("INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEDUZSTEIPI) VALUES (1, 1, '2020-01-01', 1)");
+    // To a contributor: products' IPI and ST of 130 against ICMS other 100 and
+    // exempt 50; the IPI row's exempt 80 above its other 30.
+    Nota(40, "2025-01-10", 600, "SP", 1);
+    Imposto(40, "2025-01-10", 5102, 1, 18, 1150, 1000, 180, 50, 100);
+    Imposto(40, "2025-01-10", 5102, 10, 10, 1150, 1000, 100, 80, 30);
+    // To a non-contributor of the same state: IPI of 50 against ICMS other 60.
+    Nota(41, "2025-01-11", 601, "SP", 0);
+    Imposto(41, "2025-01-11", 5102, 1, 18, 575, 500, 90, 0, 60);
+    Imposto(41, "2025-01-11", 5102, 10, 10, 575, 500, 50, 0, 20);
+    b.Sql("INSERT INTO LCTOFISSAIPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, CODIGOPRODUTO, "
+          "CODIGOCFOP, VALORTOTAL, ALIQICMS, VALORIPI, VALORSUBTRIBUT) VALUES (1, 1, 40, 1, '2025-01-10', 1, 5102, 1000, "
+          "18, 100, 30), (1, 1, 41, 1, '2025-01-11', 1, 5102, 500, 18, 50, 0)");
+    auto r = Rodar({{"pDataFinal", "31/01/2025"}, {"pTotaisEstado", "1"}, {"pTotaisNatureza", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Totais(r, "ICMS").back(), "Total do Período:1.725,00|1.500,00|270,00|20,00|10,00");
+    EXPECT_EQ(Totais(r, "IPI").back(), "Total do Período:|1.500,00|150,00|80,00|20,00");
+    Linhas resumos;
+    for (const auto* x : r.Bandas())
+        if (x->banda == 12)
+            resumos.push_back(x->Var("pCod") + "|" + x->Var("pDescricao") + "|" + x->Var("pImposto") + "|" +
+                              x->Var("pTotalIsentas") + "|" + x->Var("pTotalOutras"));
+    EXPECT_EQ(resumos, (Linhas{
+                           "|** Operações com contribuintes|||",
+                           "SP|São Paulo|ICMS|20,00|0,00",
+                           " | |IPI|80,00|0,00",
+                           "|** Operações com não contribuintes|||",
+                           "SP|São Paulo|ICMS|0,00|10,00",
+                           " | |IPI|0,00|20,00",
+                           "5.102|Venda de mercadoria|ICMS|20,00|10,00",
+                           " | |IPI|80,00|20,00",
+                           " |*** Subtotal no Estado|ICMS|20,00|10,00",
+                           " | |IPI|80,00|20,00",
+                           " |Total do Período|ICMS|20,00|10,00",
+                           " | |IPI|80,00|20,00",
+                       }));
 }
 
 TEST_F(LivroSaidas, NumberingWrittenBackAndContinuedByTheNextRun) {
