@@ -93,6 +93,8 @@ void TnLivro::ImprimirInterno() {
     if (IsDrawNormal()) Rep()->MsgConfigurar({"Mensagem"});
 
     FImpressaoReservado = false;
+    FAberturaSemFolha = false;
+    if (!FSegundaPassagem) FLivrosSemFolha.clear();
     FSemNumeracao.clear();
     InicioPassada();
     FTermo = false;
@@ -180,11 +182,10 @@ void TnLivro::ImprimirEstabelecimento() {
     }
     // A last period that printed nothing ends no page: its book still closes.
     if (TemPeriodos() && FImprimirTermos && !FEncerrado && FLivAtual > 0) {
-        FEncerrado = true;
-        const int folha = FolhaEncerramento();
-        ImprimirTermo(2, FLivAtual, folha);
+        EncerrarEstabelecimento();
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     }
+    FAberturaSemFolha = false;
     DepoisEstabelecimento();
     if (!FPerfil.AvisoNumeracaoPorPeriodo) VerifNumeracaoLivro();
 }
@@ -238,15 +239,15 @@ bool TnLivro::ForaDaAtividade(const TnPeriodoLivro& p) const {
 std::vector<TnPeriodoLivro> TnLivro::PeriodosImpressos(const std::vector<TnPeriodoLivro>& todos,
                                                       const std::function<bool(const TnPeriodoLivro&)>& imprime) {
     std::vector<TnPeriodoLivro> out;
-    TDateTime deixado = 0;
+    std::vector<TDateTime> deixados;
     for (const auto& p : todos) {
         if (!imprime(p)) {
-            if (deixado == 0) deixado = p.Final;
+            deixados.push_back(p.Final);
             continue;
         }
         out.push_back(p);
-        out.back().FinalQuebra = deixado;
-        deixado = 0;
+        out.back().FinaisDeixados = std::move(deixados);
+        deixados.clear();
     }
     return out;
 }
@@ -380,7 +381,10 @@ void TnLivro::ConfigurarTermo(int termo, int livro, int folhas) {
 
 void TnLivro::ImprimirEspacoReservado() {
     FQuebrarLivro = ExisteOutroLivro();
-    if (UsaEspacoReservado() && !FQuebrarLivro && FDMControleLivro->GetFrenteVerso() && FTotPagina % 2 == 1) {
+    // A full book whose every page takes a sheet has no sheet left for a
+    // blank back page: its closing term, or the next book, follows.
+    const bool cheio = FDMControleLivro->GetImpressaoTodasPaginas() && FFolhaAtual == FDMControleLivro->LimiteFolhaLivro;
+    if (UsaEspacoReservado() && !FQuebrarLivro && !cheio && FDMControleLivro->GetFrenteVerso() && FTotPagina % 2 == 1) {
         TSinalizador reservado(FImpressaoReservado);
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
         ImprimirPeriodoSemMovimentacao(true);
@@ -401,10 +405,14 @@ bool TnLivro::CandidatoPorRegra(TnQuebraMes regra, TDateTime proximo) const {
 
 bool TnLivro::ExisteOutroLivro() {
     if (PeriodosEsgotados()) return false;
-    TnPeriodoLivro seguinte = FPeriodos[FIndicePeriodo];
-    if (seguinte.FinalQuebra != 0) seguinte.Final = seguinte.FinalQuebra;
-    const TDateTime proximo = LimitarPeriodo(seguinte).Final;
-    if (!CandidatoQuebraMes(proximo)) return false;
+    // The next period, and those left out of the book before it: a listed
+    // month on any of them starts the new book with the next one printed.
+    const TnPeriodoLivro& seguinte = FPeriodos[FIndicePeriodo];
+    std::vector<TDateTime> finais;
+    for (TDateTime f : seguinte.FinaisDeixados) finais.push_back(LimitarPeriodo({seguinte.Inicial, f}).Final);
+    finais.push_back(LimitarPeriodo(seguinte).Final);
+    std::erase_if(finais, [this](TDateTime f) { return !CandidatoQuebraMes(f); });
+    if (finais.empty()) return false;
     TnClientDataSet* estab = CdsEstab();
     Variant meses = nDMSQLDataSet->PegarValorCampo(
         "CONTROLELIVRO", "INCLIVROMES",
@@ -412,7 +420,9 @@ bool TnLivro::ExisteOutroLivro() {
             Nutil::ValorParaSQL(estab->FieldByName("CODIGOESTAB"), "=", true) + " and TIPOLIVRO = " +
             Nutil::ValorParaSQL(Variant(StrToInt(TextoTipoLivro()))));
     if (meses.IsNull()) return false;
-    return Pos(";" + IntToStr(MonthOf(proximo)) + ";", ";" + StringReplace(meses.AsString(), " ", "") + ";") > 0;
+    const std::string lista = ";" + StringReplace(meses.AsString(), " ", "") + ";";
+    return std::any_of(finais.begin(), finais.end(),
+                       [&](TDateTime f) { return Pos(";" + IntToStr(MonthOf(f)) + ";", lista) > 0; });
 }
 
 void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
@@ -487,6 +497,7 @@ void TnLivro::AvisarImplantacoes() {
 
 void TnLivro::DoBeforeSection(TObject*, int Section) {
     if (Section != TnrwReport::PageHeaderBand) return;
+    if (!FTermo) FAberturaSemFolha = false;
     if (!FDMControleLivro->GetImpressaoTodasPaginas() && FTotPagina % 2 == 1) {
         // A back page carries no number and takes no sheet.
         EscreverNumeracao(false, 0, 0);
@@ -515,17 +526,19 @@ void TnLivro::DoAfterPage(TObject* Sender) {
     // book, comes after the back page, on a sheet of its own.
     if (!FImprimirTermos || FTermo || FImpressaoReservado) return;
     if (PeriodosEsgotados()) {
-        if (!FEncerrado) {
-            FEncerrado = true;
-            const int folha = FolhaEncerramento();
-            ImprimirTermo(2, FLivAtual, folha);
-        }
+        if (!FEncerrado) EncerrarEstabelecimento();
     } else if (FFolhaAtual == FDMControleLivro->LimiteFolhaLivro ||
                (FQuebrarLivro && QuebraMesEncerraLivro())) {
         const bool mes = FFolhaAtual != FDMControleLivro->LimiteFolhaLivro;
         const int folha = FolhaEncerramento();
         ImprimirTermo(2, FLivAtual, folha);
-        ImprimirTermo(1, 0, 0);
+        if (FLivrosSemFolha.count(LivroAtual())) {
+            // The first pass found nothing more of the establishment.
+            FEncerrado = true;
+        } else {
+            ImprimirTermo(1, 0, 0);
+            FAberturaSemFolha = true;
+        }
         if (mes) FDMControleLivro->NovoLivro();
         FQuebrarLivro = false;
     }
@@ -535,8 +548,28 @@ void TnLivro::DoAfterPage(TObject* Sender) {
 void TnLivro::PaginaEmbutida(TObject* Sender) {
     auto* filho = dynamic_cast<TnrwReport*>(Sender);
     if (!filho || filho == Rep() || filho->Composto() != Rep() || !FDMControleLivro) return;
+    FAberturaSemFolha = false;
     ++FTotPagina;
     FDMControleLivro->UltimaLivroFolha(FLivAtual, FFolhaAtual);
+}
+
+std::tuple<int, int, int> TnLivro::LivroAtual() const {
+    TnClientDataSet* estab = CdsEstab();
+    return {estab->FieldByName("CODIGOEMPRESA")->AsInteger(), estab->FieldByName("CODIGOESTAB")->AsInteger(), FLivAtual};
+}
+
+void TnLivro::EncerrarEstabelecimento() {
+    FEncerrado = true;
+    if (FAberturaSemFolha) {
+        // The book before closed full on the establishment's last page: the
+        // one opened after it got no sheet, so no term closes it, and the
+        // second pass does not open it.
+        FLivrosSemFolha.insert(LivroAtual());
+        FAberturaSemFolha = false;
+        return;
+    }
+    const int folha = FolhaEncerramento();
+    ImprimirTermo(2, FLivAtual, folha);
 }
 
 int TnLivro::FolhaEncerramento() {

@@ -11,6 +11,7 @@
 // is done here.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -140,9 +141,9 @@ struct TnPerfilLivro {
 struct TnPeriodoLivro {
     rtl::TDateTime Inicial = 0;
     rtl::TDateTime Final = 0;
-    // The end the month break before this period looks at, when a period
-    // left out of the book came between it and the one before (0: its own).
-    rtl::TDateTime FinalQuebra = 0;
+    // The ends of the periods left out of the book between this one and the
+    // one before: a month break before this period looks at them too.
+    std::vector<rtl::TDateTime> FinaisDeixados = {};
 };
 
 class TnLivro : public TnrwBaseDll {
@@ -232,7 +233,7 @@ protected:
     // book and no term is printed for it).
     virtual bool PeriodoComConteudo() const { return true; }
     // The periods of `todos` that print (`imprime`); a month break before
-    // one of them still looks at the first period left out before it.
+    // one of them still looks at the periods left out before it.
     static std::vector<TnPeriodoLivro> PeriodosImpressos(const std::vector<TnPeriodoLivro>& todos,
                                                         const std::function<bool(const TnPeriodoLivro&)>& imprime);
     // The period, bounded as the book bounds it by the activity, would end
@@ -297,6 +298,10 @@ private:
     // The write-back added the default numbering set-up: said for each
     // establishment warned of its absence.
     void AvisarImplantacoes();
+    // The establishment's book closes after its last period.
+    void EncerrarEstabelecimento();
+    // The book the current one is closed into: company, establishment, book.
+    std::tuple<int, int, int> LivroAtual() const;
 
     std::unique_ptr<TnDMControleLivro> FDMControleLivro;
     std::unique_ptr<TnDMReport> FDMRepAE;
@@ -309,6 +314,12 @@ private:
     bool FQuebrarLivro = false;
     bool FCancelado = false;  // the write-back was refused: the run prints nothing
     bool FEncerrado = false;  // the establishment's book got its closing term
+    // A book was opened after the one before closed full, and no page of it
+    // has printed yet.
+    bool FAberturaSemFolha = false;
+    // The full books after which, in the first pass, the establishment
+    // printed nothing: the second pass opens no book after them.
+    std::set<std::tuple<int, int, int>> FLivrosSemFolha;
     int FLivAtual = 0;
     int FFolhaAtual = 0;
     int FTotPagina = 0;

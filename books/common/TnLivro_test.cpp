@@ -192,6 +192,9 @@ TEST_F(Livro, FrontAndBackBookEndingOnAFrontPageStillCloses) {
         {"every page numbered", 1, "50", "1", {"A1/3", "1/1", "1/2", "E1/3"}, "1/4"},
         {"fronts only", 0, "50", "1", {"A1/2", "1/1", "-", "E1/2"}, "1/3"},
         {"sheet limit on a front page", 0, "1", "1;1", {"A1/2", "1/1", "-", "E1/2", "A2/2", "2/1", "-", "E2/2"}, "3/1"},
+        // Every page taking a sheet, a full book has none left for the back.
+        {"every page numbered, sheet limit on a front page", 1, "3", "1;1;1",
+         {"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/3", "2/1", "2/2", "E2/3"}, "3/1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -199,7 +202,7 @@ TEST_F(Livro, FrontAndBackBookEndingOnAFrontPageStillCloses) {
         host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = :l", {c.limite});
         Controle("", 1, c.todas);
         host.Respostas = {0};
-        const std::string fim = std::string(c.linhas) == "1" ? "31/01/2025" : "28/02/2025";
+        const std::string fim = std::string(c.linhas) == "1" ? "31/01/2025" : std::string(c.linhas) == "1;1" ? "28/02/2025" : "31/03/2025";
         auto r = Rodar(c.linhas, fim, true, {{"pAtualizarControleLivro", "1"}});
         ASSERT_FALSE(r.Falhou()) << r.Erro();
         EXPECT_EQ(PaginasDoLivro(r), c.paginas);
@@ -271,4 +274,31 @@ TEST_F(Livro, PeriodsOutsideTheActivityPrintNothing) {
         EXPECT_EQ(linhas, c.linhas);
         EXPECT_EQ(PaginasDoLivro(r), (std::vector<std::string>{"A1/3", "1/1", "1/2", "E1/3"}));
     }
+}
+
+// A book that fills up on the establishment's last page, ended inside the
+// period, closes once: no book is opened after it that would hold no sheet.
+// A book closed inside the run is recorded up to the sheet its closing term
+// carries.
+TEST_F(Livro, ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm) {
+    Controle("2");
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '2'");
+    auto r = Rodar("3;3", "28/02/2025", true, {{"pFimDePagina", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(PaginasDoLivro(r), (std::vector<std::string>{"A1/3", "1/1", "1/2", "E1/3"}));
+    EXPECT_EQ(PaginasDoLivro(r, 1), (std::vector<std::string>{"A0/0", "1/1", "1/2", "E1/3", "A0/0"}));
+
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '50'");
+    host.Respostas = {0};
+    auto m = Rodar("3;3", "28/02/2025", true, {{"pQuebraMes", "1"}, {"pAtualizarControleLivro", "1"}});
+    ASSERT_FALSE(m.Falhou()) << m.Erro();
+    EXPECT_EQ(PaginasDoLivro(m), (std::vector<std::string>{"A1/2", "1/1", "E1/2", "A2/2", "2/1", "E2/2"}));
+    std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
+        "select NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL from CONTROLELIVROPERIODO order by DATAPERIODO",
+        {}, true, true, -1, "", &host.Banco().Conexao()));
+    std::vector<std::string> gravado;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        gravado.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "-" + ds->Fields(2)->AsString() + "/" +
+                          ds->Fields(3)->AsString());
+    EXPECT_EQ(gravado, (std::vector<std::string>{"1/1-1/2", "2/1-2/2"}));
 }

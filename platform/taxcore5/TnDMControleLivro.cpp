@@ -269,7 +269,7 @@ void TnDMControleLivro::TermoEncerramento(int livro, int folha) {
         p->TermoEncerramento(livro, folha);
         return;
     }
-    FTermo[Chave()] = {livro, folha};
+    FTermo[Chave()][livro] = folha;
 }
 
 void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
@@ -280,9 +280,16 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
     if (termos)
         for (auto& [k, faixas] : FNumerado) {
             auto t = FTermo.find(k);
-            if (faixas.empty() || t == FTermo.end()) continue;
-            TFaixa& ultima = faixas.rbegin()->second;
-            if (t->second.first == ultima.livroFim) ultima.folhaFim = std::max(ultima.folhaFim, t->second.second);
+            if (t == FTermo.end()) continue;
+            for (auto f = faixas.begin(); f != faixas.end(); ++f) {
+                // Only a range after which the next one starts another book
+                // ends its book.
+                auto seguinte = std::next(f);
+                auto termo = t->second.find(f->second.livroFim);
+                if (termo == t->second.end() || (seguinte != faixas.end() && seguinte->second.livroIni == f->second.livroFim))
+                    continue;
+                f->second.folhaFim = std::max(f->second.folhaFim, termo->second);
+            }
         }
     TnConexao& c = ConexaoPadrao();
     std::vector<std::pair<int, int>> adicionadas;

@@ -66,8 +66,8 @@ public:
     // The closing term of book `livro` was printed as sheet `folha`.
     void TermoEncerramento(int livro, int folha);
     // Records the books and sheets numbered since the module was made; with
-    // terms printed, the last range of each establishment ends on the sheet
-    // its book's closing term printed, so the next print starts after it.
+    // terms printed, a range that ends a book ends on the sheet that book's
+    // closing term printed, so the next print starts after it.
     // Raises, writing nothing, when another print recorded sheets of one of
     // these books after this module read where its numbering continues.
     void InserirPeriodoBanco(bool termos);
@@ -116,8 +116,8 @@ private:
     std::map<TChave, std::map<rtl::TDateTime, TFaixa>> FNumerado;
     // The last book and sheet handed out, by key.
     std::map<TChave, std::pair<int, int>> FUltimaFolha;
-    // The last closing term's book and sheet, by key.
-    std::map<TChave, std::pair<int, int>> FTermo;
+    // The sheet of each book's closing term, by key and book.
+    std::map<TChave, std::map<int, int>> FTermo;
     std::vector<std::pair<int, int>> FAdicionadas;
 };
 

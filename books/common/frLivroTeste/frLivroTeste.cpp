@@ -56,6 +56,8 @@ protected:
             RepParam("pLinha", DateToStr(PeriodoFinal()) + " linha " + IntToStr(i));
             RepPrintSection(8);
         }
+        // pFimDePagina: the period ends its own page, as some books do.
+        if (RepParam("pFimDePagina") == "1") Rep()->SetCSLIsPageEnd(true);
     }
 };
 

@@ -148,6 +148,8 @@ TEST(LivrosICMSRS, AListedMonthOnARefusedPeriodStillStartsANewBook) {
     };
     const Caso casos[] = {
         {"frIcmsLedgerRSSimples", "2", {"A1/3", "E1/3", "A2/3", "E2/3"}},
+        // Listed on the printed period that follows a refused one.
+        {"frIcmsLedgerRSSimples", "3", {"A1/3", "E1/3", "A2/3", "E2/3"}},
         {"frIcmsLedgerRSSimples", "", {"A1/5", "E1/5"}},
         {"frIcmsLedgerRS", "3", {"A1/3", "E1/3"}},
     };

@@ -115,7 +115,8 @@ TEST_F(LivroICMSRSSimplificado, TheRegistersPrintInPlaceOnTheBooksSheets) {
 }
 
 // A sheet limit reached on an embedded page and a month of INCLIVROMES
-// close the book there and open the next one before the next page.
+// close the book there and open the next one before the next page; a limit
+// reached on the last page closes the book once.
 TEST_F(LivroICMSRSSimplificado, SheetLimitAndMonthBreakInsideTheBook) {
     struct Caso {
         const char* meses;
@@ -125,6 +126,8 @@ TEST_F(LivroICMSRSSimplificado, SheetLimitAndMonthBreakInsideTheBook) {
     const Caso casos[] = {
         {"", 3, {"A1/3", "E:1/1", "S:1/2", "E:1/3", "E1/3", "A2/1", "S:2/1", "E2/1"}},
         {"3", 500, {"A1/2", "E:1/1", "S:1/2", "E1/2", "A2/2", "E:2/1", "S:2/2", "E2/2"}},
+        // Full on the last page: closed once.
+        {"", 4, {"A1/4", "E:1/1", "S:1/2", "E:1/3", "S:1/4", "E1/4"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.meses);
