@@ -42,39 +42,6 @@ std::unique_ptr<TnClientDataSet> CursorEstab(TnConexao& conexao, const TnrwOpcoe
     return ds;
 }
 
-// A value given for a parameter of the form, against the kind its definition
-// declares, with the run-time's own conversions: the reports read it with
-// them. Integers take only a sign and decimal digits; flags are "0" or "1",
-// the values the reports compare with. Text takes anything.
-void ConferirValor(const TnpqParamItem& p, const std::string& valor) {
-    auto recusa = [&](const std::string& motivo) {
-        throw rtl::Exception("Parâmetro " + p.Name() + ": " + Nutil::CitarValor(valor) + " " + motivo);
-    };
-    switch (p.Kind()) {
-        case TnpqTipoParam::Data: {
-            rtl::TDateTime d;
-            if (!rtl::TryStrToDate(valor, d)) recusa("não é uma data válida (dd/mm/aaaa).");
-            break;
-        }
-        case TnpqTipoParam::Inteiro: {
-            const std::size_t sinal = !valor.empty() && (valor[0] == '+' || valor[0] == '-') ? 1 : 0;
-            int v;
-            if (!rtl::IsDigitsOnly(valor.substr(sinal)) || !rtl::TryStrToInt(valor, v))
-                recusa("não é um número inteiro válido.");
-            break;
-        }
-        case TnpqTipoParam::Numero: {
-            double v;
-            if (!rtl::TryStrToFloat(valor, v)) recusa("não é um número válido.");
-            break;
-        }
-        case TnpqTipoParam::Booleano:
-            if (valor != "0" && valor != "1") recusa("não é 0 (não) nem 1 (sim).");
-            break;
-        case TnpqTipoParam::Texto: break;
-    }
-}
-
 // The listing's main cursor: its markers take the parameters of the same name.
 std::unique_ptr<TnClientDataSet> CursorPrincipal(TnConexao& conexao, const TnrwReport& rep) {
     TSqlMarcadores m = PrepararMarcadores(rep.Definicao().Sql);
@@ -103,14 +70,21 @@ TnrwValores ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& p
                 throw rtl::Exception("O relatório " + plugin.Nome() + " não tem o parâmetro " +
                                      Nutil::CitarValor(nome));
         } else if (conferirTipos) {
+            // The value against its declaration (kind, bounds), with the
+            // run-time's own conversions: the reports read it with them.
+            const TnrwParamDef* def = nullptr;
+            for (const auto& d : plugin.Definicao().Params)
+                if (rtl::SameText(d.Name, nome)) def = &d;
+            if (!def) continue;
             // The form gives an integer field left empty its default; without
             // one, the report's own conversion decides.
             if (valor.empty() && p->Kind() == TnpqTipoParam::Inteiro) {
-                for (const auto& d : plugin.Definicao().Params)
-                    if (rtl::SameText(d.Name, nome)) valor = d.Default;
+                valor = def->Default;
                 if (valor.empty()) continue;
             }
-            ConferirValor(*p, valor);
+            const std::string recusa = def->Recusa(valor);
+            if (!recusa.empty())
+                throw rtl::Exception("Parâmetro " + p->Name() + ": " + Nutil::CitarValor(valor) + " " + recusa);
         }
     }
     return aceitos;

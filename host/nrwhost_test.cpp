@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "NrwTestHost.h"
+#include "TnConexaoFirebird.h"
 #include "testing/CaminhoTemporario.h"
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 namespace {
 using Saida = nrwteste::TSaidaHost;
@@ -252,17 +257,94 @@ TEST(nrwhost, ListsTheRecordedBookPeriodsAndRefusesAHostileList) {
     fs::remove_all(dir);
 }
 
+// A definition that cannot print is refused when it loads, naming its entry;
+// a band that fits the definition's page but not the one the report turns to
+// (landscape) ends the run. Either way nothing is written and no sheet of the
+// book is recorded.
 TEST(nrwhost, InvalidDefinitionIsNamed) {
-    fs::path dir = nrwteste::CaminhoTemporario("nrwhost-def");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(fs::path(NRW_PLUGIN_DIR) / "frBookBackCover.so", dir / "frBookBackCover.so");
-    std::ofstream(dir / "frBookBackCover.report.json") << R"({"report": "frBookBackCover", "bands": [{"number": 8}]})";
-    std::string db = (dir / "demo.db").string();
-    ASSERT_EQ(Rodar("demo-db \"" + db + "\"").codigo, 0);
-    auto s = Rodar("--plugins \"" + dir.string() + "\" run frBookBackCover --db \"" + db + "\" --empresa 1");
-    EXPECT_NE(s.codigo, 0);
-    EXPECT_NE(s.texto.find("frBookBackCover.report.json): bands[0]: falta 'height'"), std::string::npos) << s.texto;
+    const fs::path dir = PastaComDemo("nrwhost-def");
+    const std::string db = (dir / "demo.db").string();
+    const fs::path pasta = dir / "plugins";
+    fs::create_directories(pasta);
+    for (const auto& e : fs::directory_iterator(NRW_PLUGIN_DIR))
+        if (e.path().string().ends_with(".fragment.json")) fs::copy_file(e.path(), pasta / e.path().filename());
+    const auto registrados = [&] {
+        auto c = AbrirConexao(db);
+        TnClientDataSet ds;
+        c->Consultar("select count(*) N from CONTROLELIVROPERIODO", {}, ds);
+        return ds.FieldByName("N")->AsInteger();
+    };
+    const std::string ipi = "frIpiLedger --empresa 1 --estab 1 -p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 "
+                            "-p ReportFor=1 -p pImprimirTermos=1";
+    const auto banda = [](json& d, int n) -> json& {
+        for (auto& b : d["bands"])
+            if (b["number"] == n) return b;
+        throw std::runtime_error("sem banda");
+    };
+    struct Caso {
+        std::string nome, run;
+        std::function<std::string(json&)> mudar;  // changes the definition, gives the message
+    };
+    const Caso casos[] = {
+        {"a band without height", "frBookBackCover --empresa 1",
+         [](json& d) {
+             d = json::parse(R"({"report": "frBookBackCover", "bands": [{"number": 8}]})");
+             return "frBookBackCover.report.json): bands[0]: falta 'height'";
+         }},
+        {"a band taller than the page", ipi,
+         [&](json& d) {
+             banda(d, 9)["height"] = 5000;
+             return "frIpiLedger.report.json): bands[1].height: a banda 9 (altura 5000) não cabe na página, de altura útil 1045";
+         }},
+        {"a top margin past the page's end", ipi,
+         [](json& d) {
+             d["page"]["margins"]["top"] = 20;
+             return "frIpiLedger.report.json): page.margins.top: a margem superior (20 pol.) passa do fim da página "
+                    "(altura 11,69 pol.)";
+         }},
+        {"an impossible font size", ipi,
+         [&](json& d) {
+             json& o = banda(d, 9)["objects"][0];
+             o["font"]["size"] = 100000;
+             return "bands[1].objects[0].font.size: a fonte de tamanho 100000 do objeto '" + o["name"].get<std::string>() +
+                    "' não cabe na página (no máximo 784 pontos)";
+         }},
+        {"a parameter declared twice", ipi,
+         [](json& d) {
+             d["params"].push_back(d["params"][0]);
+             return "frIpiLedger.report.json): params[" + std::to_string(d["params"].size() - 1) + "].name: parâmetro repetido '" +
+                    d["params"][0]["name"].get<std::string>() + "'";
+         }},
+        {"a date whose default is not a date", ipi,
+         [](json& d) {
+             d["params"].push_back(json::parse(R"({"name": "pDataBase", "kind": "date", "default": "31/02/2025"})"));
+             return "].default: '31/02/2025' não é uma data válida (dd/mm/aaaa).";
+         }},
+        {"a band that does not fit the landscape page",
+         "frEntryExitBook --empresa 1 --estab 1 -p pDataInicial=01/01/2025 -p pDataFinal=31/03/2025 -p pImprimirTermos=1 "
+         "-p pOrientacao=1",
+         [&](json& d) {
+             banda(d, 9)["height"] = 900;
+             return "frEntryExitBook: a banda 9 (altura 900) não cabe em página alguma: a página tem 758 de altura útil";
+         }},
+    };
+    const int antes = registrados();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string plugin = c.run.substr(0, c.run.find(' '));
+        fs::copy_file(fs::path(NRW_PLUGIN_DIR) / (plugin + ".so"), pasta / (plugin + ".so"), fs::copy_options::skip_existing);
+        json d = json::parse(Ler(fs::path(NRW_PLUGIN_DIR) / (plugin + ".report.json")));
+        const std::string mensagem = c.mudar(d);
+        std::ofstream(pasta / (plugin + ".report.json")) << d.dump(1);
+        const fs::path saida = dir / "saida.txt";
+        auto s = Rodar("--plugins \"" + pasta.string() + "\" run " + c.run + " --db \"" + db +
+                       "\" -p pAtualizarControleLivro=1 --yes -o \"" + saida.string() + "\"");
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.texto.find(mensagem), std::string::npos) << s.texto;
+        EXPECT_FALSE(fs::exists(saida));
+        EXPECT_EQ(registrados(), antes);
+        fs::remove(pasta / (plugin + ".report.json"));
+    }
     fs::remove_all(dir);
 }
 
@@ -290,11 +372,22 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
         {"frOpeningClosingTerms", "pNumeroLivro", " 5", "Parâmetro pNumeroLivro: ' 5' " + inteiro},
         {"frOpeningClosingTerms", "pNumeroLivro", "2147483648", "Parâmetro pNumeroLivro: '2147483648' " + inteiro},
         {"frOpeningClosingTerms", "pNumeroLivro", "", ""},
-        {"frOpeningClosingTerms", "pNumeroLivro", "2147483647", ""},
+        {"frOpeningClosingTerms", "pNumeroLivro", "9999", ""},
         {"frOpeningClosingTerms", "pNumeroLivro", "+7", ""},
         {"frOpeningClosingTerms", "pAssinSocio", "-2147483648", ""},
         {"frOpeningClosingTerms", "pCodigoCont", "abc", ""},
         {"frOpeningClosingTerms", "pDataEncExercSocial", "1/2/25", ""},
+        // An optional date may be left empty, not be something else.
+        {"frOpeningClosingTerms", "pDataEncExercSocial", "", ""},
+        {"frOpeningClosingTerms", "pDataEncExercSocial", "abc", "Parâmetro pDataEncExercSocial: 'abc' " + data},
+        // Counts and sheet numbers within their declared bounds.
+        {"frOpeningClosingTerms", "pNumeroLivro", "2147483647", "Parâmetro pNumeroLivro: '2147483647' não pode ser maior que 9999."},
+        {"frOpeningClosingTerms", "pNumeroFolha", "-1", "Parâmetro pNumeroFolha: '-1' não pode ser menor que 0."},
+        {"frOpeningClosingTerms", "pNumeroFolha", "0", ""},
+        {"frDarStatementDF", "pQtdVias", "2000000000", "Parâmetro pQtdVias: '2000000000' não pode ser maior que 99."},
+        {"frDarStatementDF", "pQtdVias", "-1", "Parâmetro pQtdVias: '-1' não pode ser menor que 0."},
+        {"frDarStatementDF", "pQtdVias", "99", ""},
+        {"frMerchantBooksRequest", "PQtdLivrosRel", "100", "Parâmetro PQtdLivrosRel: '100' não pode ser maior que 99."},
         {"frMerchantBooksRequest", "pValorAutenticação", "12,5x", "Parâmetro pValorAutenticação: '12,5x' não é um número válido."},
         {"frMerchantBooksRequest", "pValorAutenticação", "12,50", ""},
     };
@@ -386,7 +479,19 @@ TEST(nrwhost, LongValuesAreQuotedCut) {
         {"run \"" + std::string(100, 'r') + "\" --db \"" + db + "\" --empresa 1",
          "Relatório '" + std::string(60, 'r') + "…' não encontrado"},
     };
-    for (const auto& c : casos) {
+    // The reports' own refusals cut it too: the state of the ICMS books.
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+    const std::string siglaRecusada = " não é uma sigla do cadastro de estados";
+    for (const char* livro : {"frIcmsLedgerAL", "frIcmsLedgerOtherStates", "frIcmsLedgerPR", "frIcmsLedgerRS",
+                              "frIcmsLedgerRSSimples", "frIcmsLedgerRSSimplified", "frIcmsLedgerSC"}) {
+        const std::string mensagem = "O estado " + cortado +
+                                     (std::string(livro) == "frIcmsLedgerRSSimplified" ? " não tem as opções de ICMS deste livro"
+                                                                                        : siglaRecusada);
+        todos.push_back({"run " + std::string(livro) + " --db \"" + db + "\" --empresa 1 --estab 2 -p \"pEstado=" + longo +
+                             "\"" + datas,
+                         mensagem});
+    }
+    for (const auto& c : todos) {
         SCOPED_TRACE(c.mensagem);
         auto s = Rodar(c.args);
         EXPECT_NE(s.codigo, 0);

@@ -1,6 +1,7 @@
 #include "TnrwDefinicao.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "DateUtils.h"
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TnpqPowerParam.h"
@@ -19,6 +21,7 @@ namespace {
 
 struct Leitor {
     std::string arquivo;
+    double alturaUtil = 1e300;  // of the page, in layout units, once it is read
 
     [[noreturn]] void Falha(const std::string& onde, const std::string& problema) const {
         throw rtl::Exception("Definição de relatório inválida (" + arquivo + "): " +
@@ -95,6 +98,13 @@ struct Leitor {
                 const json& f = j.at("font");
                 Chaves(f, onde + ".font", {"size", "bold", "italic", "underline"});
                 o.Font.Size = Numero(f, "size", onde + ".font", 8, false, 1);
+                // A glyph taller than the page can never print (and the font
+                // library fails on it).
+                const double maximo = alturaUtil * 72.0 / kUnidadesPorPolegada;
+                if (o.Font.Size > maximo)
+                    Falha(onde + ".font.size", "a fonte de tamanho " + rtl::FloatToStr(o.Font.Size) + " do objeto '" +
+                                                   o.Name + "' não cabe na página (no máximo " +
+                                                   rtl::FloatToStr(std::floor(maximo)) + " pontos)");
                 o.Font.Bold = Logico(f, "bold", onde + ".font", false);
                 o.Font.Italic = Logico(f, "italic", onde + ".font", false);
                 o.Font.Underline = Logico(f, "underline", onde + ".font", false);
@@ -159,11 +169,25 @@ void JuntarBandas(json& proprias, const json& bandas) {
     }
 }
 
+// A list of parameters names each one once (case ignored): a second entry
+// would silently change the first.
+void SemParametrosRepetidos(const json& params, const Leitor& l) {
+    if (!params.is_array()) return;
+    std::set<std::string> nomes;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const json& p = params[i];
+        if (!p.is_object() || !p.contains("name") || !p.at("name").is_string()) continue;
+        if (!nomes.insert(Maiusculas(p.at("name"))).second)
+            l.Falha("params[" + std::to_string(i) + "].name", "parâmetro repetido '" + p.at("name").get<std::string>() + "'");
+    }
+}
+
 // Puts the fragments a definition includes into it: their parameters first,
 // in their order, each completed or changed by the definition's entry of the
 // same name, then the definition's others; their bands' objects join the
 // definition's band of that number, or come as bands of their own.
 void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
+    if (j.contains("params")) SemParametrosRepetidos(j.at("params"), l);
     if (!j.contains("include")) return;
     const json& inc = j.at("include");
     if (!inc.is_array()) l.Falha("include", "deveria ser uma lista de nomes de fragmentos");
@@ -194,7 +218,16 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
         }
         if (f.contains("params")) {
             if (!f.at("params").is_array()) lf.Falha("params", "deveria ser uma lista");
-            for (const auto& p : f.at("params")) params.push_back(p);
+            SemParametrosRepetidos(f.at("params"), lf);
+            const json& ps = f.at("params");
+            for (std::size_t k = 0; k < ps.size(); ++k) {
+                const std::string n = ps[k].is_object() ? Maiusculas(ps[k].value("name", json())) : std::string();
+                for (const auto& q : params)
+                    if (!n.empty() && q.is_object() && Maiusculas(q.value("name", json())) == n)
+                        lf.Falha("params[" + std::to_string(k) + "].name",
+                                 "parâmetro '" + ps[k].at("name").get<std::string>() + "' já declarado por outro fragmento");
+                params.push_back(ps[k]);
+            }
         }
         if (f.contains("bands")) {
             if (!f.at("bands").is_array()) lf.Falha("bands", "deveria ser uma lista");
@@ -281,6 +314,21 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
             d.Page.MarginRight = l.Numero(m, "right", "page.margins", d.Page.MarginRight, false);
         }
     }
+    // Margins that leave no room would give pages that hold nothing.
+    const auto margens = [&l](double antes, double depois, double tamanho, const std::string& chave,
+                              const std::string& lado, const std::string& lados, const std::string& medida) {
+        const auto pol = [](double v) { return rtl::FloatToStr(v) + " pol."; };
+        const std::string pagina = " (" + medida + " " + pol(tamanho) + ")";
+        if (antes >= tamanho)
+            l.Falha("page.margins." + chave, "a margem " + lado + " (" + pol(antes) + ") passa do fim da página" + pagina);
+        if (antes + depois >= tamanho)
+            l.Falha("page.margins", "as margens " + lados + " (" + rtl::FloatToStr(antes) + " e " + pol(depois) +
+                                        ") não deixam espaço na página" + pagina);
+    };
+    const TnrwPaginaDef& pg = d.Page;
+    margens(pg.MarginTop, pg.MarginBottom, pg.PaperHeight, "top", "superior", "superior e inferior", "altura");
+    margens(pg.MarginLeft, pg.MarginRight, pg.PaperWidth, "left", "esquerda", "esquerda e direita", "largura");
+    l.alturaUtil = (pg.PaperHeight - pg.MarginTop - pg.MarginBottom) * kUnidadesPorPolegada;
 
     std::set<std::string> nomes;  // upper-case names of params and objects
     if (j.contains("params")) {
@@ -288,7 +336,7 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
         if (!ps.is_array()) l.Falha("params", "deveria ser uma lista");
         for (std::size_t i = 0; i < ps.size(); ++i) {
             std::string onde = "params[" + std::to_string(i) + "]";
-            l.Chaves(ps[i], onde, {"name", "caption", "kind", "default"});
+            l.Chaves(ps[i], onde, {"name", "caption", "kind", "default", "min", "max", "optional"});
             TnrwParamDef p;
             p.Name = l.Texto(ps[i], "name", onde, true);
             if (p.Name.empty()) l.Falha(onde + ".name", "nome vazio");
@@ -302,6 +350,19 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
                 if (v.is_string()) p.Default = v.get<std::string>();
                 else if (v.is_number_integer()) p.Default = std::to_string(v.get<long long>());
                 else l.Falha(onde + ".default", "deveria ser um texto ou um número inteiro");
+            }
+            for (const char* chave : {"min", "max"}) {
+                if (!ps[i].contains(chave)) continue;
+                const json& v = ps[i].at(chave);
+                if (k != TnpqTipoParam::Inteiro) l.Falha(onde + "." + chave, "só um parâmetro inteiro tem limites");
+                if (!v.is_number_integer()) l.Falha(onde + "." + chave, "deveria ser um número inteiro");
+                (chave[1] == 'i' ? p.Min : p.Max) = v.get<long long>();
+            }
+            if (p.Min && p.Max && *p.Min > *p.Max) l.Falha(onde, "o mínimo é maior que o máximo");
+            p.Opcional = l.Logico(ps[i], "optional", onde, false);
+            if (!p.Default.empty()) {
+                const std::string recusa = p.Recusa(p.Default);
+                if (!recusa.empty()) l.Falha(onde + ".default", "'" + p.Default + "' " + recusa);
             }
             if (!nomes.insert(rtl::AnsiUpperCase(p.Name)).second) l.Falha(onde + ".name", "parâmetro repetido '" + p.Name + "'");
             d.Params.push_back(p);
@@ -321,6 +382,10 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
             if (n != static_cast<int>(n)) l.Falha(onde + ".number", "deveria ser um número inteiro");
             b.Number = static_cast<int>(n);
             b.Height = l.Numero(bs[i], "height", onde, 0, true);
+            if (b.Height > l.alturaUtil)
+                l.Falha(onde + ".height", "a banda " + std::to_string(b.Number) + " (altura " + rtl::FloatToStr(b.Height) +
+                                              ") não cabe na página, de altura útil " +
+                                              rtl::FloatToStr(std::floor(l.alturaUtil)));
             if (saida.count(b.Number)) l.Falha(onde + ".number", "banda " + std::to_string(b.Number) + " repetida");
             if (bs[i].contains("objects")) {
                 const json& os = bs[i].at("objects");
@@ -394,4 +459,35 @@ std::map<int, TnrwBandaDef> TnrwDefinicao::BandasDaVariante(int variante) const 
 const TnrwBandaDef* TnrwDefinicao::Banda(int n) const {
     auto it = Bands.find(n);
     return it == Bands.end() ? nullptr : &it->second;
+}
+
+std::string TnrwParamDef::Recusa(const std::string& valor) const {
+    if (valor.empty() && Opcional) return "";
+    TnpqTipoParam tipo = TnpqTipoParam::Texto;
+    TipoParamDeNome(Kind, tipo);
+    switch (tipo) {
+        case TnpqTipoParam::Data: {
+            rtl::TDateTime d;
+            if (!rtl::TryStrToDate(valor, d)) return "não é uma data válida (dd/mm/aaaa).";
+            break;
+        }
+        case TnpqTipoParam::Inteiro: {
+            const std::size_t sinal = !valor.empty() && (valor[0] == '+' || valor[0] == '-') ? 1 : 0;
+            int v;
+            if (!rtl::IsDigitsOnly(valor.substr(sinal)) || !rtl::TryStrToInt(valor, v)) return "não é um número inteiro válido.";
+            if (Min && v < *Min) return "não pode ser menor que " + std::to_string(*Min) + ".";
+            if (Max && v > *Max) return "não pode ser maior que " + std::to_string(*Max) + ".";
+            break;
+        }
+        case TnpqTipoParam::Numero: {
+            double v;
+            if (!rtl::TryStrToFloat(valor, v)) return "não é um número válido.";
+            break;
+        }
+        case TnpqTipoParam::Booleano:
+            if (valor != "0" && valor != "1") return "não é 0 (não) nem 1 (sim).";
+            break;
+        case TnpqTipoParam::Texto: break;
+    }
+    return "";
 }

@@ -4,6 +4,7 @@
 // cursor's SQL. Read from <plugin>.report.json and checked on load.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@ struct TnrwParamDef {
     std::string Caption;
     std::string Kind = "text";
     std::string Default;
+    // An integer's bounds, where a number has a bounded meaning (a count, a
+    // sheet number).
+    std::optional<long long> Min, Max;
+    // May be left empty (a date whose absence the report fills in).
+    bool Opcional = false;
+    // Why the form refuses the value for this parameter ("" when it takes
+    // it), read with the run-time's own conversions as the reports read it:
+    // integers take only a sign and decimal digits, flags are "0" or "1",
+    // text takes anything.
+    std::string Recusa(const std::string& valor) const;
 };
 
 struct TnrwPaginaDef {

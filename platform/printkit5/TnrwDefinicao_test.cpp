@@ -72,6 +72,34 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
         {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
              {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "caption": "a", "variable": "b"}]}]})",
          "bands[0].objects[0]: use só um de"},
+        // What cannot fit the page: a page of 10 x 10 in with half an inch of
+        // margins holds 864 units of bands.
+        {R"({"report": "a", "page": {"width": 10, "height": 10, "margins": {"top": 0.5, "bottom": 0.5}},
+             "bands": [{"number": 8, "height": 864}, {"number": 9, "height": 865}]})",
+         "bands[1].height: a banda 9 (altura 865) não cabe na página, de altura útil 864"},
+        {R"({"report": "a", "page": {"height": 10, "margins": {"top": 10}}, "bands": []})",
+         "page.margins.top: a margem superior (10 pol.) passa do fim da página (altura 10 pol.)"},
+        {R"({"report": "a", "page": {"height": 10, "margins": {"top": 6, "bottom": 4.5}}, "bands": []})",
+         "page.margins: as margens superior e inferior (6 e 4,5 pol.) não deixam espaço na página (altura 10 pol.)"},
+        {R"({"report": "a", "page": {"width": 8, "margins": {"left": 8.5}}, "bands": []})",
+         "page.margins.left: a margem esquerda (8,5 pol.) passa do fim da página (largura 8 pol.)"},
+        {R"({"report": "a", "page": {"width": 10, "height": 10, "margins": {"top": 0.5, "bottom": 0.5}},
+             "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "label", "name": "etiX", "left": 0, "top": 0, "width": 1, "font": {"size": 100000}}]}]})",
+         "bands[0].objects[0].font.size: a fonte de tamanho 100000 do objeto 'etiX' não cabe na página (no máximo 648 pontos)"},
+        // Parameters: each declared once, a default of its kind and bounds.
+        {R"({"report": "a", "params": [{"name": "pA"}, {"name": "pB"}, {"name": "pa"}], "bands": []})",
+         "params[2].name: parâmetro repetido 'pa'"},
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "default": "amanhã"}], "bands": []})",
+         "params[0].default: 'amanhã' não é uma data válida (dd/mm/aaaa)."},
+        {R"({"report": "a", "params": [{"name": "pVias", "kind": "integer", "default": "100", "min": 0, "max": 99}], "bands": []})",
+         "params[0].default: '100' não pode ser maior que 99."},
+        {R"({"report": "a", "params": [{"name": "pVias", "kind": "integer", "min": 5, "max": 1}], "bands": []})",
+         "params[0]: o mínimo é maior que o máximo"},
+        {R"({"report": "a", "params": [{"name": "pTexto", "min": 0}], "bands": []})",
+         "params[0].min: só um parâmetro inteiro tem limites"},
+        {R"({"report": "a", "params": [{"name": "pVias", "kind": "integer", "max": 9.5}], "bands": []})",
+         "params[0].max: deveria ser um número inteiro"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.json);
@@ -121,10 +149,18 @@ TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
         const char* include;
         const char* mensagem;
     };
+    // A parameter is declared once: the definition's entry of a fragment's
+    // name completes it, but a second entry of the definition or of another
+    // fragment is refused.
+    std::ofstream(pasta / "repete.fragment.json") << R"({"fragment": "repete", "params": [{"name": "REPORTFOR"}]})";
     const Caso casos[] = {
         {R"(["../base"])", "include[0]: nome de fragmento inválido (use letras, algarismos, - e _)"},
         {R"(["outro"])", "include[0]: fragmento não encontrado: "},
         {R"("base")", "include: deveria ser uma lista de nomes de fragmentos"},
+        {R"(["base"], "params": [{"name": "pModelo"}, {"name": "pmodelo", "default": "2"}])",
+         "frX.report.json): params[1].name: parâmetro repetido 'pmodelo'"},
+        {R"(["base", "repete"])",
+         "repete.fragment.json): params[0].name: parâmetro 'REPORTFOR' já declarado por outro fragmento"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.include);

@@ -1,9 +1,11 @@
 #include "TnrwReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <cstdint>
 
+#include "AoSair.h"
 #include "Exception.h"
 #include "LowMem.h"
 #include "SysUtils.h"
@@ -147,6 +149,8 @@ void TnrwReport::IniciarPassada() {
     R().FPageNo = 0;
     R().FY = 0;
     R().FBandasNaPagina = 0;
+    R().FBandasDaAbertura = 0;
+    R().FAbrindo = 0;
     R().FProfundidade = 0;
     R().FFimAposBanda = false;
     R().FDocumento.paginas.clear();
@@ -224,11 +228,24 @@ const TnrwBandaDef* TnrwReport::BandaOuFalha(int n) {
     return nullptr;
 }
 
+void TnrwReport::NaoCabe(int n, double altura) const {
+    const auto unidades = [](double v) { return rtl::FloatToStr(std::floor(v)); };
+    const double util = AlturaUtil();
+    std::string ocupada = R().FY > 0 ? ", " + unidades(R().FY) + " dela ocupada pelo cabeçalho" : "";
+    throw rtl::Exception(FDef.Report + ": a banda " + std::to_string(n) + " (altura " + unidades(altura) +
+                         ") não cabe em página alguma: a página tem " + unidades(std::max(util, 0.0)) +
+                         " de altura útil" + ocupada + ". Reveja a página ou as bandas da definição do relatório.");
+}
+
 void TnrwReport::AbrirPagina() {
     ++R().FPageNo;  // the report's pages count on; a module's pages do not
     AbrirPaginaModulo(FComposto ? FDef.Report : "");
-    // The page header opens every page, with its section events.
+    // The page header opens every page, with its section events; while they
+    // run, the page is being opened.
     if (const TnrwBandaDef* h = FDef.Banda(PageHeaderBand)) {
+        if (h->Height > AlturaUtil()) NaoCabe(PageHeaderBand, h->Height);
+        ++R().FAbrindo;
+        auto aberta = rtl::AoSair([this] { --R().FAbrindo; });
         ++R().FProfundidade;
         BeforeSection(this, PageHeaderBand);
         if (R().FPaginaAberta) ColocarBanda(*h);
@@ -239,6 +256,7 @@ void TnrwReport::AbrirPagina() {
             FecharPagina();
         }
     }
+    R().FBandasDaAbertura = R().FBandasNaPagina;
 }
 
 void TnrwReport::FecharPagina() {
@@ -272,11 +290,16 @@ void TnrwReport::RepPrintSection(int n) {
         return;
     }
     if (!R().FPaginaAberta) AbrirPagina();
-    // A band that does not fit goes to the next page, unless the page holds
-    // nothing but its header (it would never fit anywhere).
-    if (R().FPaginaAberta && b->Height > AlturaUtil() - R().FY && R().FBandasNaPagina > 0) {
-        FecharPagina();
-        if (!R().FPaginaAberta) AbrirPagina();
+    // A band that does not fit goes to the next page. On a page that holds
+    // only what its opening printed (the header and its events' bands), or
+    // one still being opened, it would fit no better on the next: each page
+    // opens the same way, and the run would print pages without end.
+    if (R().FPaginaAberta && b->Height > AlturaUtil() - R().FY) {
+        if (R().FAbrindo == 0 && R().FBandasNaPagina > R().FBandasDaAbertura) {
+            FecharPagina();
+            if (!R().FPaginaAberta) AbrirPagina();
+        }
+        if (R().FPaginaAberta && b->Height > AlturaUtil() - R().FY) NaoCabe(n, b->Height);
     }
     if (!R().FPaginaAberta) AbrirPagina();
     ++R().FProfundidade;
@@ -408,6 +431,7 @@ void TnrwReport::AbrirPaginaModulo(const std::string& modulo) {
     ++R().FPagina;
     R().FY = 0;
     R().FBandasNaPagina = 0;
+    R().FBandasDaAbertura = 0;
     if (R().FDrawNormal) {
         TnrwPagina p;
         p.largura = FPaperWidth * kUnidadesPorPolegada;

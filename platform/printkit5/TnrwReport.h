@@ -199,6 +199,9 @@ private:
     const std::string& TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const;
     void AbrirPaginaModulo(const std::string& modulo);
     const TnrwBandaDef* BandaOuFalha(int n);
+    // Ends the run: band n fits on no page, since every page opens as this
+    // one did.
+    [[noreturn]] void NaoCabe(int n, double altura) const;
     void Registrar(TnrwTraceItem item);
     double Restante() const;
 
@@ -232,6 +235,8 @@ private:
     int FPagina = 0;
     double FY = 0;               // used height of the open page
     int FBandasNaPagina = 0;     // bands other than the page header
+    int FBandasDaAbertura = 0;   // of those, the ones the page's opening printed
+    int FAbrindo = 0;            // pages being opened (their header's events running)
     int FProfundidade = 0;       // bands being printed (re-entrant prints)
     bool FFimAposBanda = false;  // SetCSLIsPageEnd inside a band
     bool FPrimeiraPagina = true; // the page number counts on from the previous page

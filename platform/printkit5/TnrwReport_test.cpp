@@ -19,7 +19,8 @@ using rtl::TObject;
 
 namespace {
 
-// A page of 300 units with a header of 50: two bands of 100 fit, a third not.
+// A page of 300 units with a header of 50: two bands of 100 fit, a third not;
+// band 10 fits the page but not under its header.
 TnrwDefinicao Definicao(const std::string& extra = "") {
     return TnrwDefinicao::Ler(R"({
       "report": "frTeste",
@@ -32,7 +33,7 @@ TnrwDefinicao Definicao(const std::string& extra = "") {
           {"type": "label", "name": "etiValor", "left": 0, "top": 0, "width": 300, "variable": "pValor"},
           {"type": "line", "name": "Linha8", "left": 0, "top": 90, "width": 300, "height": 0}]},
         {"number": 9, "height": 30},
-        {"number": 10, "height": 400}
+        {"number": 10, "height": 260}
       ]})",
                               "frTeste.report.json");
 }
@@ -78,13 +79,53 @@ TEST(TnrwReport, HeaderOpensEveryPageAndBandThatDoesNotFitMovesOn) {
     EXPECT_EQ(Paginas(rep), (std::vector<int>{1, 1, 1, 2, 2}));
 }
 
-TEST(TnrwReport, BandTallerThanAPagePrintsOnItsOwnPageWithoutLooping) {
-    TnrwReport rep(Definicao());
-    rep.Executar([&] {
-        rep.RepPrintSection(10);
-        rep.RepPrintSection(9);
-    });
-    EXPECT_EQ(Paginas(rep), (std::vector<int>{1, 1, 2, 2}));
+// A band that does not fit on a page holding only what its opening printed
+// fits on no page: the run ends with a message instead of printing pages
+// without end (also when the header's own events print it, or when the
+// report makes the paper smaller than its bands).
+TEST(TnrwReport, ABandThatFitsNoPageEndsTheRun) {
+    struct TCabecalho : TObject {
+        TnrwReport& rep;
+        std::vector<int> bandas;  // printed from the page header's AfterSection
+        explicit TCabecalho(TnrwReport& r) : rep(r) { rep.AfterSection = TSectionEvent(this, &TCabecalho::Depois); }
+        void Depois(TObject*, int s) {
+            if (s == 1)
+                for (int b : bandas) rep.RepPrintSection(b);
+        }
+    };
+    struct Caso {
+        const char* nome;
+        double papel;                // paper height set by the report (0: the definition's)
+        std::vector<int> cabecalho;  // bands the header's event prints
+        std::vector<int> bandas;     // bands the body prints
+        std::string erro;
+        int paginas;
+    };
+    const std::string b10 = "frTeste: a banda 10 (altura 260) não cabe em página alguma: a página tem 300 de altura útil";
+    const Caso casos[] = {
+        {"after a page of lines", 0, {}, {8, 8, 10}, b10 + ", 50 dela ocupada pelo cabeçalho.", 2},
+        {"from the header's events", 0, {9, 10}, {8}, b10 + ", 80 dela ocupada pelo cabeçalho.", 1},
+        {"on a smaller paper", 1.5, {}, {8},
+         "frTeste: a banda 8 (altura 100) não cabe em página alguma: a página tem 144 de altura útil, 50 dela", 1},
+        {"a header taller than the paper", 0.5, {}, {8}, "frTeste: a banda 1 (altura 50) não cabe em página alguma", 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TnrwReport rep(Definicao());
+        TCabecalho cab(rep);
+        cab.bandas = c.cabecalho;
+        if (c.papel > 0) rep.SetPaperHeight(c.papel);
+        std::string erro;
+        try {
+            rep.Executar([&] {
+                for (int b : c.bandas) rep.RepPrintSection(b);
+            });
+        } catch (const rtl::Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
+        EXPECT_EQ(rep.PaginaAtual(), c.paginas);
+    }
 }
 
 TEST(TnrwReport, PageEndsAreSynchronousAndIdempotent) {

@@ -100,7 +100,7 @@ public:
         const std::string t = rtl::Trim(FParams.GetValues("pPeriodo"));
         rtl::TDateTime periodo;
         if (!rtl::TryStrToDateTime(t, periodo) && !rtl::TryISOToDateTime(t, periodo))
-            throw rtl::Exception(FClasse + ": pPeriodo inválido: " + Nutil::CitarValor(t));
+            throw rtl::Exception("pPeriodo inválido: " + Nutil::CitarValor(t));
         const rtl::TDateTime ini = rtl::StartOfTheMonth(periodo), fim = rtl::EndOfTheMonth(periodo);
         // An empty tax code (or 0) takes every tax of the group, an empty
         // variation every variation.
@@ -134,10 +134,10 @@ private:
     int Inteiro(const char* nome, bool opcional, int padrao = 0) {
         const std::string t = rtl::Trim(FParams.GetValues(nome));
         if (t.empty() && opcional) return padrao;
-        if (t.empty()) throw rtl::Exception(FClasse + ": " + nome + " não informado (informe um código numérico)");
+        if (t.empty()) throw rtl::Exception(std::string(nome) + " não informado (informe um código numérico)");
         int v = 0;
         if (!rtl::IsDigitsOnly(t) || !rtl::TryStrToInt(t, v))
-            throw rtl::Exception(FClasse + ": " + nome + " inválido: " + Nutil::CitarValor(t) + " (informe um código numérico)");
+            throw rtl::Exception(std::string(nome) + " inválido: " + Nutil::CitarValor(t) + " (informe um código numérico)");
         return v;
     }
 

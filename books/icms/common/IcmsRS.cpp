@@ -15,7 +15,8 @@ const TnTabelasICMSEstado& TabelasICMSEstado(const std::string& uf) {
         {"RS", {"OPCAOICMSRS", "DATAICMSRS", "APURAICMSRS", "TOTALICMSRS"}}};
     auto it = kTabelas.find(uf);
     if (it == kTabelas.end())
-        throw Exception("O estado " + uf + " não tem as opções de ICMS deste livro: informe o estado do livro.");
+        throw Exception("O estado " + Nutil::CitarValor(uf) +
+                        " não tem as opções de ICMS deste livro: informe o estado do livro.");
     return it->second;
 }
 

@@ -103,7 +103,9 @@ void TnLivroApuracaoICMS::ValidarParametros() {
         auto ds = Nutildb::ExecutarSQL("select SIGLAESTADO from ESTADO where SIGLAESTADO = :uf and ESTADOBRASIL = '1'", {uf});
         existe = !ds->IsEmpty();
     }
-    if (!existe) throw Exception("O estado '" + uf + "' não é uma sigla do cadastro de estados: informe a sigla do estado do livro.");
+    if (!existe)
+        throw Exception("O estado " + Nutil::CitarValor(uf) +
+                        " não é uma sigla do cadastro de estados: informe a sigla do estado do livro.");
     if (FPerfilICMS.ComTotais) ClasseDosTotais();
 }
 
@@ -117,7 +119,8 @@ std::string TnLivroApuracaoICMS::ClasseDosTotais() const {
                                                                 {"PR", "TnFisDPListarTotalICMSPR"}};
     auto it = kClasses.find(FEstado);
     if (it == kClasses.end())
-        throw Exception("O estado " + FEstado + " não tem a apuração do ICMS deste livro: informe o estado do livro.");
+        throw Exception("O estado " + Nutil::CitarValor(FEstado) +
+                        " não tem a apuração do ICMS deste livro: informe o estado do livro.");
     return it->second;
 }
 

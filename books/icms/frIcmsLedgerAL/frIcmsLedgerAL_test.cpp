@@ -128,6 +128,6 @@ TEST_F(LivroICMSAL, SummaryWithDetailAndSupplierLinesWrapped) {
 TEST_F(LivroICMSAL, TheSummarysProviderIsTheStatesOwn) {
     // A state without an AL-form summary is refused before anything runs.
     auto r = Rodar({{"pEstado", "PE"}});
-    EXPECT_EQ(r.Erro(), "O estado PE não tem a apuração do ICMS deste livro: informe o estado do livro.");
+    EXPECT_EQ(r.Erro(), "O estado 'PE' não tem a apuração do ICMS deste livro: informe o estado do livro.");
     EXPECT_TRUE(r.Bandas().empty());
 }

@@ -211,7 +211,7 @@ TEST_F(LivroICMSRSSimplificado, QuadrosAfterTheRegistersAndTheBlankBackPage) {
 
     auto recusado = Rodar({{"pEstado", "SC"}});
     EXPECT_TRUE(recusado.Falhou());
-    EXPECT_EQ(recusado.Erro(), "O estado SC não tem as opções de ICMS deste livro: informe o estado do livro.");
+    EXPECT_EQ(recusado.Erro(), "O estado 'SC' não tem as opções de ICMS deste livro: informe o estado do livro.");
     EXPECT_EQ(recusado.Trace().Paginas(), 0);
 }
 

@@ -47,7 +47,7 @@ const TfrIcmsLedgerSC::TTabelasEstado& TfrIcmsLedgerSC::TabelasEstado() const {
         {"PR", {"TOTALICMSPR", "OPCAOICMSPR", "DATAICMSPR", "APURAICMSPR"}}};
     auto it = kTabelas.find(Estado());
     if (it == kTabelas.end())
-        throw Exception("O estado " + Estado() +
+        throw Exception("O estado " + Nutil::CitarValor(Estado()) +
                         " não tem os totais e as opções do ICMS que este livro lista: informe o estado do livro.");
     return it->second;
 }

@@ -207,7 +207,7 @@ TEST_F(LivroICMSSC, TheStatesTablesAndTheCloudsWriteBack) {
         EXPECT_EQ(origens, std::vector<std::string>{"Origem " + uf});
     }
     auto r = Rodar({{"pEstado", "SP"}});
-    EXPECT_EQ(r.Erro(), "O estado SP não tem a apuração do ICMS deste livro: informe o estado do livro.");
+    EXPECT_EQ(r.Erro(), "O estado 'SP' não tem a apuração do ICMS deste livro: informe o estado do livro.");
     EXPECT_TRUE(r.Bandas().empty());
     // In the cloud the write-back asks nothing.
     host.Cloud = true;

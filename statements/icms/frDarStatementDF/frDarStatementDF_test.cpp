@@ -163,9 +163,9 @@ TEST_F(DarDF, NothingIsWrittenWhereTheExportCannotGo) {
         std::string erro, erroAcao;
     } casos[] = {
         {"a path as the tax code", {{"pCodigoImposto", "../../tmp/dar"}}, true,
-         "TnArqDPICMSDFExportacaoDARICMS: pCodigoImposto inválido: '../../tmp/dar' (informe um código numérico)", ""},
+         "pCodigoImposto inválido: '../../tmp/dar' (informe um código numérico)", ""},
         {"a path as the variation", {{"pVariacaoImposto", "/tmp/dar.txt"}}, true,
-         "TnArqDPICMSDFExportacaoDARICMS: pVariacaoImposto inválido: '/tmp/dar.txt' (informe um código numérico)", ""},
+         "pVariacaoImposto inválido: '/tmp/dar.txt' (informe um código numérico)", ""},
         {"no folder from the host", {}, false, "",
          "A pasta dos arquivos gerados não foi definida: o arquivo do DAR não foi gravado."},
         {"no debits: the button is disabled", {{"pPeriodo", "01/04/2025"}}, true, "",
