@@ -19,10 +19,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #if __has_include(<elf.h>)
 #include <elf.h>
+#include <link.h>
 #define NRW_CONFERE_ELF 1
 #endif
 #endif
@@ -131,6 +135,21 @@ void ConferirElf(const std::string& arquivo) {
 }
 #endif
 
+#if defined(NRW_CONFERE_ELF) && defined(__GLIBC__)
+// An export found by name may be data (a library that is not a report):
+// called, it would jump into the data. When its symbol says what it is, the
+// fault, or "" for a function.
+std::string NaoEhFuncao(void* endereco, const char* nome) {
+    Dl_info info;
+    void* entrada = nullptr;
+    if (!dladdr1(endereco, &info, &entrada, RTLD_DL_SYMENT) || !entrada) return "";
+    const unsigned tipo = ELF32_ST_TYPE(static_cast<const ElfW(Sym)*>(entrada)->st_info);
+    if (tipo == STT_FUNC || tipo == STT_GNU_IFUNC) return "";
+    return std::string(nome) + (tipo == STT_OBJECT || tipo == STT_TLS ? " é um dado, não uma função"
+                                                                         : " não é uma função");
+}
+#endif
+
 #if !defined(_WIN32)
 // The library's start-up runs the initialisers of its units, and one that
 // raises or crashes ends the process that loads it. The load is tried first in
@@ -138,7 +157,15 @@ void ConferirElf(const std::string& arquivo) {
 // are single-threaded, as a fork before dlopen needs.
 int gSaidaDaProva = -1;
 
-// In the child: the exception that ended the start-up, to the parent.
+// In the child: how the start-up ended, to the parent, as one letter and a
+// text: 'C' it came back, 'E' an exception (its message), 'S' it called exit.
+[[noreturn]] void Contar(char como, const std::string& texto, int codigo) noexcept {
+    const std::string m = como + texto;
+    ssize_t escrito = write(gSaidaDaProva, m.data(), m.size());
+    (void)escrito;
+    _exit(codigo);
+}
+
 [[noreturn]] void ContarExcecao() noexcept {
     std::string m = "exceção desconhecida";
     try {
@@ -147,10 +174,12 @@ int gSaidaDaProva = -1;
         m = e.what();
     } catch (...) {
     }
-    ssize_t escrito = write(gSaidaDaProva, m.data(), m.size());
-    (void)escrito;
-    _exit(3);
+    Contar('E', m, 3);
 }
+
+// The first of the exit handlers to run once the start-up calls exit: the
+// host's own, copied into the child, and its buffered output are skipped.
+void ContarSaida() { Contar('S', "", 4); }
 
 std::string ProvarCarga(const std::string& arquivo) {
     if (void* h = dlopen(arquivo.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
@@ -159,6 +188,10 @@ std::string ProvarCarga(const std::string& arquivo) {
     }
     int canal[2];
     if (pipe(canal) != 0) return "";
+    // What the host has printed is not the child's to print again.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
     const pid_t filho = fork();
     if (filho < 0) {
         close(canal[0]);
@@ -172,13 +205,14 @@ std::string ProvarCarga(const std::string& arquivo) {
         // frame lets none through. dlopen is declared as throwing nothing, so
         // it is called through a pointer the compiler cannot see through.
         std::set_terminate(ContarExcecao);
+        std::atexit(ContarSaida);
         void* (*volatile abrir)(const char*, int) = dlopen;
         try {
             abrir(arquivo.c_str(), RTLD_NOW | RTLD_LOCAL);
         } catch (...) {
             ContarExcecao();
         }
-        _exit(0);  // a failed dlopen is told by the real load
+        Contar('C', "", 0);  // a failed dlopen is told by the real load
     }
     close(canal[1]);
     std::string mensagem;
@@ -192,9 +226,10 @@ std::string ProvarCarga(const std::string& arquivo) {
     int estado = 0;
     while (waitpid(filho, &estado, 0) < 0)
         if (errno != EINTR) return "";
-    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) return "";
-    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 3)
-        return "a inicialização da biblioteca lançou a exceção: " + mensagem;
+    const char como = mensagem.empty() ? '\0' : mensagem[0];
+    if (como == 'C' && WIFEXITED(estado) && WEXITSTATUS(estado) == 0) return "";
+    if (como == 'E') return "a inicialização da biblioteca lançou a exceção: " + mensagem.substr(1);
+    if (como == 'S') return "a inicialização da biblioteca encerra o programa (chama exit)";
     if (WIFSIGNALED(estado))
         return "a inicialização da biblioteca terminou com o sinal " + std::to_string(WTERMSIG(estado)) + " (" +
                strsignal(WTERMSIG(estado)) + ")";
@@ -231,6 +266,14 @@ TnrwPlugin::TnrwPlugin(const std::string& pasta, const std::string& nome) : FNom
         Fechar(FHandle);
         throw rtl::Exception("O arquivo '" + FArquivo + "' não é um relatório: faltam as funções ClassDll e Imprimir");
     }
+#if defined(NRW_CONFERE_ELF) && defined(__GLIBC__)
+    for (const auto& [endereco, nomeExport] : {std::pair{reinterpret_cast<void*>(FClassDll), "ClassDll"},
+                                               std::pair{reinterpret_cast<void*>(FImprimir), "Imprimir"}})
+        if (std::string falta = NaoEhFuncao(endereco, nomeExport); !falta.empty()) {
+            Fechar(FHandle);
+            throw rtl::Exception("O arquivo '" + FArquivo + "' não é um relatório: " + falta);
+        }
+#endif
     if (!FClassDll()) {
         // The frame's Imprimir tells why there is no class (its start-up
         // failed, or registered none).
@@ -254,9 +297,8 @@ std::vector<std::string> TnrwPlugin::Listar(const std::string& pasta) {
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(pasta, ec)) {
-        if (e.path().extension() != Extensao()) continue;
-        std::string nome = e.path().stem().string();
-        if (fs::exists(fs::path(pasta) / (nome + ".report.json"))) out.push_back(nome);
+        // One without its definition too: it is listed with that fault.
+        if (e.path().extension() == Extensao()) out.push_back(e.path().stem().string());
     }
     std::sort(out.begin(), out.end());
     return out;

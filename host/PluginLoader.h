@@ -11,9 +11,10 @@
 class TnrwPlugin {
 public:
     // Raises a clear message when the library, an export or the definition is
-    // missing or invalid, when the file is damaged or cut short, when the
-    // library's start-up fails (tried first in a child process on POSIX), and
-    // when it has no report class.
+    // missing or invalid, when an export is data rather than a function, when
+    // the file is damaged or cut short, when the library's start-up fails or
+    // ends the process (tried first in a child process on POSIX), and when it
+    // has no report class.
     TnrwPlugin(const std::string& pasta, const std::string& nome);
     ~TnrwPlugin();
     TnrwPlugin(const TnrwPlugin&) = delete;
@@ -25,7 +26,8 @@ public:
     const TnrwBaseDllClass* ClassDll() const { return FClassDll(); }
     void Imprimir(std::int32_t handle) const { FImprimir(handle); }
 
-    // Names of the plug-ins found in a folder (a library with its definition).
+    // Names of the plug-ins found in a folder: its libraries, with their
+    // definition or not.
     static std::vector<std::string> Listar(const std::string& pasta);
     static std::string Extensao();  // ".so" or ".dll"
 

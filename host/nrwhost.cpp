@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "AoSair.h"
 #include "Exception.h"
@@ -28,11 +29,15 @@
 #include "nDMConexao.h"
 
 #if defined(_WIN32)
+#define NOMINMAX
 #include <io.h>
+#include <windows.h>
 #define isatty _isatty
 #define fileno _fileno
 #else
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -47,20 +52,27 @@ std::string PastaPadrao(const char* argv0) {
     return (exe.parent_path().parent_path() / "plugins").string();
 }
 
-// The temporary output while it is written, for the signal handler; empty
-// when there is none.
+// The files a signal must not leave behind: the temporary output while it is
+// written and the lock on the output's name; empty when there is none.
 char g_parcial[4096] = "";
+char g_trava[4096] = "";
+
+void Guardar(char (&destino)[4096], const std::string& nome) {
+    if (nome.size() < sizeof destino) std::memcpy(destino, nome.c_str(), nome.size() + 1);
+}
 
 void AoSinal(int sinal) {
-    // Only what is safe in a handler: drop the partial file, then die of the
-    // signal as before.
+    // Only what is safe in a handler: drop the partial file and the lock,
+    // then die of the signal as before.
     if (g_parcial[0]) std::remove(g_parcial);
+    if (g_trava[0]) std::remove(g_trava);
     std::signal(sinal, SIG_DFL);
     std::raise(sinal);
 }
 
-// Keeps SIGINT and SIGTERM waiting while the numbering is committed and the
-// output takes its name, so that the two happen together.
+// Keeps SIGINT and SIGTERM waiting while the output takes its name and the
+// numbering is committed, so that the two happen together, and while a file
+// the handler must know of is made.
 class TSemSinais {
 public:
 #if defined(_WIN32)
@@ -80,8 +92,11 @@ private:
 #endif
 };
 
+std::string Falhou(const std::string& arquivo, const std::string& motivo) {
+    return "Não foi possível gravar o relatório em '" + arquivo + "': " + motivo;
+}
 std::string Falhou(const std::string& arquivo, const std::error_code& ec) {
-    return "Não foi possível gravar o relatório em '" + arquivo + "': " + rtl::MotivoErroArquivo(ec.value());
+    return Falhou(arquivo, rtl::MotivoErroArquivo(ec.value()));
 }
 
 // The output's folder must exist and the output must not be a folder; said
@@ -96,31 +111,106 @@ void ConferirSaida(const std::string& arquivo) {
     if (fs::is_directory(destino, ec)) throw rtl::Exception(Falhou(arquivo, std::make_error_code(std::errc::is_a_directory)));
 }
 
-// The output, written beside the target as the run goes (a PDF or the text
-// form page by page; the trace once the run ends), then what the run wrote
-// to the database confirmed, then the output given its name: the book's
-// numbering is never recorded without its complete output, and a failed or
-// interrupted run leaves no half-written file.
+// The output's name, held by one print from before it prints to its end: a
+// second print to the same name meanwhile is refused before it prints, since
+// whichever gave the name its file last would leave the other's recorded
+// sheets without theirs. A lock of the system on a file beside the output,
+// which ends with the process however the process ends.
+class TTravaSaida {
+public:
+    explicit TTravaSaida(const std::string& arquivo) : FNome(arquivo + ".trava") {
+        TSemSinais semSinais;
+#if defined(_WIN32)
+        // Not shared, and gone when the last handle closes.
+        FHandle = CreateFileA(FNome.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (FHandle == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_SHARING_VIOLATION) throw rtl::Exception(Falhou(arquivo, kOcupada));
+            throw rtl::Exception(Falhou(arquivo, "código " + std::to_string(GetLastError())));
+        }
+#else
+        for (;;) {
+            const int fd = open(FNome.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) throw rtl::Exception(Falhou(arquivo, rtl::MotivoErroArquivo(errno)));
+            struct flock trava {};
+            trava.l_type = F_WRLCK;
+            trava.l_whence = SEEK_SET;
+            if (fcntl(fd, F_SETLK, &trava) != 0) {
+                const int erro = errno;
+                close(fd);
+                if (erro == EACCES || erro == EAGAIN) throw rtl::Exception(Falhou(arquivo, kOcupada));
+                throw rtl::Exception(Falhou(arquivo, rtl::MotivoErroArquivo(erro)));
+            }
+            // The print that held it before may have removed the file as it
+            // ended: the lock is then on a file nobody else will open.
+            struct stat aberto, noNome;
+            if (fstat(fd, &aberto) == 0 && stat(FNome.c_str(), &noNome) == 0 && aberto.st_dev == noNome.st_dev &&
+                aberto.st_ino == noNome.st_ino) {
+                FFd = fd;
+                break;
+            }
+            close(fd);
+        }
+#endif
+        Guardar(g_trava, FNome);
+    }
+    ~TTravaSaida() {
+        TSemSinais semSinais;
+        g_trava[0] = 0;
+#if defined(_WIN32)
+        CloseHandle(FHandle);
+#else
+        // Removed while held, so that whoever opens the name next makes a
+        // new file and locks that one.
+        unlink(FNome.c_str());
+        close(FFd);
+#endif
+    }
+    TTravaSaida(const TTravaSaida&) = delete;
+    TTravaSaida& operator=(const TTravaSaida&) = delete;
+
+private:
+    static constexpr const char* kOcupada =
+        "outra impressão está gravando o mesmo arquivo; espere que ela termine ou use outro nome";
+    std::string FNome;
+#if defined(_WIN32)
+    HANDLE FHandle = INVALID_HANDLE_VALUE;
+#else
+    int FFd = -1;
+#endif
+};
+
+// The output, written under a temporary name of its own beside the target as
+// the run goes (a PDF or the text form page by page; the trace once the run
+// ends), then given its name, then what the run wrote to the database
+// confirmed: the book's numbering is never recorded without its complete
+// output under its name, and a failed or interrupted run leaves no
+// half-written file and the previous file of that name as it was.
 class TSaida {
 public:
     explicit TSaida(const std::string& arquivo) : FArquivo(arquivo) {
         ConferirSaida(arquivo);
-        FTemp = fs::path(arquivo);
-        FTemp += ".parcial";
         FExt = rtl::LowerCase(fs::path(arquivo).extension().string());
-        const std::string nome = FTemp.string();
-        if (nome.size() < sizeof g_parcial) std::memcpy(g_parcial, nome.c_str(), nome.size() + 1);
-        if (FExt == ".pdf") FPdf = std::make_unique<TnrwRender::TnrwPdf>(nome);
-        else if (FExt == ".txt") FTexto = std::make_unique<TnrwArquivoSaida>(nome);
+        FTrava.emplace(arquivo);
+        std::unique_ptr<TnrwArquivoSaida> temp;
+        {
+            TSemSinais semSinais;
+            temp = std::make_unique<TnrwArquivoSaida>(TnrwArquivoSaida::Temporario(arquivo));
+            FTemp = temp->Caminho();
+            Guardar(g_parcial, FTemp);
+        }
+        try {
+            if (FExt == ".pdf") FPdf = std::make_unique<TnrwRender::TnrwPdf>(std::move(*temp));
+            else FTexto = std::move(temp);
+        } catch (...) {
+            Descartar();
+            throw;
+        }
     }
     ~TSaida() {
         FPdf.reset();
         FTexto.reset();
-        if (!FConcluida) {
-            std::error_code ec;
-            fs::remove(FTemp, ec);
-        }
-        g_parcial[0] = 0;
+        if (!FEntregue) Descartar();
     }
     // The pages as they come, and the trace, are for the report object.
     void Ligar(TnrwReport& rep) {
@@ -151,30 +241,98 @@ public:
             FPdf->Fechar();
             FDesenho += std::chrono::steady_clock::now() - t0;
             RegistrarTempos();
-        } else if (FTexto) {
-            FTexto->Fechar();
         } else {
-            TnrwArquivoSaida out(FTemp.string());
-            out.Escrever(rep.Trace().ToJson() + "\n");
-            out.Fechar();
+            if (FExt == ".json") FTexto->Escrever(rep.Trace().ToJson() + "\n");
+            FTexto->Fechar();
         }
         TSemSinais semSinais;
-        confirmar();
-        FConcluida = true;
+        Entregar();
+        try {
+            confirmar();
+        } catch (...) {
+            Desfazer();
+            throw;
+        }
         std::error_code ec;
-        fs::rename(FTemp, FArquivo, ec);
-        if (ec)
-            throw rtl::Exception(Falhou(FArquivo, ec) + ". O relatório completo ficou em '" + FTemp.string() + "'.");
+        if (!FAnterior.empty()) fs::remove(FAnterior, ec);
+        // The book is recorded with its file: an interrupt now would only
+        // make a complete run end as failed.
+        std::signal(SIGINT, SIG_IGN);
+        std::signal(SIGTERM, SIG_IGN);
     }
 
 private:
+    // The complete output under its name, durably; the file that had the
+    // name is kept aside until the numbering is committed.
+    void Entregar() {
+        std::error_code ec;
+        if (fs::is_directory(FArquivo, ec))
+            throw rtl::Exception(Falhou(FArquivo, std::make_error_code(std::errc::is_a_directory)));
+        if (fs::exists(fs::symlink_status(FArquivo, ec))) {
+            const std::string anterior = FTemp.substr(0, FTemp.size() - std::strlen(".parcial")) + ".anterior";
+            fs::create_hard_link(FArquivo, anterior, ec);
+            if (ec) {
+                ec.clear();
+                fs::rename(FArquivo, anterior, ec);
+            }
+            if (ec) throw rtl::Exception(Falhou(FArquivo, ec));
+            FAnterior = anterior;
+        }
+        fs::rename(FTemp, FArquivo, ec);
+        if (ec) {
+            Restaurar();
+            throw rtl::Exception(Falhou(FArquivo, ec));
+        }
+        FEntregue = true;
+        g_parcial[0] = 0;
+        if (const int erro = SincronizarPasta()) {
+            Desfazer();
+            throw rtl::Exception(Falhou(FArquivo, rtl::MotivoErroArquivo(erro)));
+        }
+    }
+    void Descartar() {
+        TSemSinais semSinais;
+        std::error_code ec;
+        fs::remove(FTemp, ec);
+        g_parcial[0] = 0;
+    }
+    // The name back to the file it had before this run.
+    void Restaurar() {
+        std::error_code ec;
+        if (FAnterior.empty()) return;
+        fs::rename(FAnterior, FArquivo, ec);
+        fs::remove(FAnterior, ec);  // still there when it was a second link
+        FAnterior.clear();
+    }
+    void Desfazer() {
+        std::error_code ec;
+        fs::remove(FArquivo, ec);
+        Restaurar();
+    }
+    // The rename made durable before the commit: the error, or 0.
+    int SincronizarPasta() const {
+#if defined(_WIN32)
+        return 0;
+#else
+        fs::path destino(FArquivo);
+        const std::string pasta = destino.has_parent_path() ? destino.parent_path().string() : ".";
+        const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const int erro = fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+        close(fd);
+        return erro;
+#endif
+    }
+
     std::string FArquivo;
-    fs::path FTemp;
+    std::optional<TTravaSaida> FTrava;
+    std::string FTemp;
+    std::string FAnterior;
     std::string FExt;
     std::unique_ptr<TnrwRender::TnrwPdf> FPdf;
     std::unique_ptr<TnrwArquivoSaida> FTexto;
     int FPaginas = 0;
-    bool FConcluida = false;
+    bool FEntregue = false;
     std::chrono::steady_clock::duration FDesenho{};
 };
 
@@ -265,7 +423,10 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
         if (ext != ".pdf" && ext != ".txt" && ext != ".json")
             throw rtl::Exception("Saída " + Nutil::CitarValor(saida) + ": use um arquivo .pdf, .txt ou .json");
     }
-    if (!saida.empty()) ConferirSaida(saida);
+    // The output's name is held from here to the end, before anything is
+    // printed or written.
+    std::unique_ptr<TSaida> arquivo;
+    if (!saida.empty()) arquivo = std::make_unique<TSaida>(saida);
     // The generated files go to the folder given, else beside the output.
     if (opcoes.PastaArquivos.empty() && !saida.empty())
         opcoes.PastaArquivos = fs::absolute(saida).parent_path().string();
@@ -279,9 +440,7 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     auto semConexao = rtl::AoSair([] { nDMConexao = nullptr; });
     Barra barra;
     opcoes.OnProgress = [&barra](int a, int t) { return barra(a, t); };
-    std::unique_ptr<TSaida> arquivo;
-    if (!saida.empty()) {
-        arquivo = std::make_unique<TSaida>(saida);
+    if (arquivo) {
         auto preparar = opcoes.Preparar;
         opcoes.Preparar = [&arquivo, preparar](TnrwReport& rep) {
             if (preparar) preparar(rep);

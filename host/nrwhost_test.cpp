@@ -502,8 +502,9 @@ TEST(nrwhost, LongValuesAreQuotedCut) {
 }
 
 // Plug-ins that cannot be used: a damaged file, a class that was never
-// registered, a start-up that fails. Each is named with its fault, the host
-// survives them, and the listing goes on with the others.
+// registered, a start-up that fails or ends the process, an export that is
+// data, a library without its definition. Each is named with its fault, the
+// host survives them, and the listing goes on with the others.
 TEST(nrwhost, DamagedPluginsAreNamedAndTheListGoesOn) {
     fs::path dir = PastaComDemo("nrwhost-danificados");
     const std::string db = (dir / "demo.db").string();
@@ -518,7 +519,9 @@ TEST(nrwhost, DamagedPluginsAreNamedAndTheListGoesOn) {
         std::ofstream(dir / (std::string(nome) + ".so"), std::ios::binary) << so.substr(0, tamanho);
         std::ofstream(dir / (std::string(nome) + ".report.json")) << R"({"report": ")" << nome << R"(", "bands": []})";
     }
-    for (const char* nome : {"frTesteSemClasse", "frTesteRegistroFalha", "frTesteCargaFalha"})
+    fs::copy_file(origem, dir / "frSemDefinicao.so");
+    for (const char* nome : {"frTesteSemClasse", "frTesteRegistroFalha", "frTesteCargaFalha", "frTesteSaiNaCarga",
+                             "frTesteClassDllDado", "frTesteImprimirDado"})
         for (const char* ext : {".so", ".report.json"})
             fs::copy_file(fs::path(NRW_TEST_PLUGIN_DIR) / (std::string(nome) + ext), dir / (std::string(nome) + ext));
 
@@ -537,13 +540,22 @@ TEST(nrwhost, DamagedPluginsAreNamedAndTheListGoesOn) {
         {"frTesteCargaFalha",
          "O relatório 'frTesteCargaFalha' falhou ao ser carregado: a inicialização da biblioteca lançou a exceção: a "
          "tabela de alíquotas não existe"},
+        {"frTesteSaiNaCarga",
+         "O relatório 'frTesteSaiNaCarga' falhou ao ser carregado: a inicialização da biblioteca encerra o programa "
+         "(chama exit)"},
+        {"frTesteClassDllDado",
+         "O arquivo '" + (dir / "frTesteClassDllDado.so").string() + "' não é um relatório: ClassDll é um dado, não uma função"},
+        {"frTesteImprimirDado",
+         "O arquivo '" + (dir / "frTesteImprimirDado.so").string() + "' não é um relatório: Imprimir é um dado, não uma função"},
+        {"frSemDefinicao", "Definição de relatório não encontrada: " + (dir / "frSemDefinicao.report.json").string()},
     };
     const std::string plugins = "--plugins \"" + dir.string() + "\" ";
     auto lista = Rodar(plugins + "list");
     EXPECT_NE(lista.codigo, 0);
-    EXPECT_NE(lista.texto.find("frBookBackCover\tTfrBookBackCover\t[versao: 1.0.0.0]\tContracapa de livro\n"),
-              std::string::npos)
-        << lista.texto;
+    const std::string usavel = "frBookBackCover\tTfrBookBackCover\t[versao: 1.0.0.0]\tContracapa de livro\n";
+    const auto primeira = lista.texto.find(usavel);
+    EXPECT_NE(primeira, std::string::npos) << lista.texto;
+    EXPECT_EQ(lista.texto.find(usavel, primeira + 1), std::string::npos) << lista.texto;  // once
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_NE(lista.texto.find(c.nome + "\t(erro: "), std::string::npos) << lista.texto;

@@ -1,7 +1,11 @@
 #include "TnrwArquivoSaida.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <random>
+#include <utility>
 
 #include "Exception.h"
 #include "SysUtils.h"
@@ -12,10 +16,30 @@
 #include <unistd.h>
 #endif
 
-TnrwArquivoSaida::TnrwArquivoSaida(const std::string& arquivo) : FNome(arquivo) {
+TnrwArquivoSaida::TnrwArquivoSaida(const std::string& arquivo) : FNome(arquivo), FCaminho(arquivo) {
     FArquivo = std::fopen(arquivo.c_str(), "wb");
     if (!FArquivo) Falhar(errno);
 }
+
+TnrwArquivoSaida TnrwArquivoSaida::Temporario(const std::string& destino) {
+    TnrwArquivoSaida f;
+    f.FNome = destino;
+    std::random_device origem;
+    std::mt19937_64 sorteio((std::uint64_t{origem()} << 32) ^ origem());
+    for (int tentativa = 0;; ++tentativa) {
+        char sufixo[24];
+        std::snprintf(sufixo, sizeof sufixo, ".%08llx.parcial", static_cast<unsigned long long>(sorteio() & 0xffffffffu));
+        f.FCaminho = destino + sufixo;
+        // "x": created here and now, or not at all.
+        f.FArquivo = std::fopen(f.FCaminho.c_str(), "wbx");
+        if (f.FArquivo) return f;
+        if (errno != EEXIST || tentativa == 100) f.Falhar(errno);
+    }
+}
+
+TnrwArquivoSaida::TnrwArquivoSaida(TnrwArquivoSaida&& outro) noexcept
+    : FArquivo(std::exchange(outro.FArquivo, nullptr)), FNome(std::move(outro.FNome)),
+      FCaminho(std::move(outro.FCaminho)) {}
 
 TnrwArquivoSaida::~TnrwArquivoSaida() {
     if (FArquivo) std::fclose(FArquivo);

@@ -10,18 +10,28 @@ class TnrwArquivoSaida {
 public:
     // Creates or truncates the file.
     explicit TnrwArquivoSaida(const std::string& arquivo);
+    // A new file beside `destino`, to become it once complete, under a name
+    // of its own made exclusively: two prints to one name never write the
+    // same file, and nothing already there is followed or overwritten.
+    // Failures name `destino`, the file the user asked for.
+    static TnrwArquivoSaida Temporario(const std::string& destino);
     // Closes without checking when Fechar was not reached (a failed output).
     ~TnrwArquivoSaida();
+    TnrwArquivoSaida(TnrwArquivoSaida&& outro) noexcept;
     TnrwArquivoSaida(const TnrwArquivoSaida&) = delete;
     TnrwArquivoSaida& operator=(const TnrwArquivoSaida&) = delete;
 
+    // Where the bytes go.
+    const std::string& Caminho() const { return FCaminho; }
     void Escrever(const void* dados, std::size_t tamanho);
     void Escrever(const std::string& texto) { Escrever(texto.data(), texto.size()); }
     // Flushes, makes the contents durable and closes.
     void Fechar();
 
 private:
+    TnrwArquivoSaida() = default;
     [[noreturn]] void Falhar(int erro);
     std::FILE* FArquivo = nullptr;
     std::string FNome;
+    std::string FCaminho;
 };

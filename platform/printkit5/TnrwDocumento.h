@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TnrwArquivoSaida.h"
 #include "TnrwDefinicao.h"
 
 struct TnrwItem {
@@ -41,6 +42,8 @@ void Pdf(const TnrwDocumento& doc, const std::string& arquivo);
 class TnrwPdf {
 public:
     explicit TnrwPdf(const std::string& arquivo);
+    // Into a file already open (a temporary one).
+    explicit TnrwPdf(TnrwArquivoSaida saida);
     ~TnrwPdf();
     void Pagina(const TnrwPagina& pagina);
     void Fechar();

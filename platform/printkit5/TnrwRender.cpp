@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "Exception.h"
 #include "TnrwArquivoSaida.h"
@@ -209,7 +210,7 @@ std::string Texto(const TnrwDocumento& doc) {
 }
 
 struct TnrwPdf::TEstado {
-    explicit TEstado(const std::string& arquivo) : saida(arquivo), escrita{saida, nullptr} {}
+    explicit TEstado(TnrwArquivoSaida arquivo) : saida(std::move(arquivo)), escrita{saida, nullptr} {}
     TnrwArquivoSaida saida;
     struct TEscrita {
         TnrwArquivoSaida& saida;
@@ -224,7 +225,9 @@ struct TnrwPdf::TEstado {
     }
 };
 
-TnrwPdf::TnrwPdf(const std::string& arquivo) : F(std::make_unique<TEstado>(arquivo)) {
+TnrwPdf::TnrwPdf(const std::string& arquivo) : TnrwPdf(TnrwArquivoSaida(arquivo)) {}
+
+TnrwPdf::TnrwPdf(TnrwArquivoSaida saida) : F(std::make_unique<TEstado>(std::move(saida))) {
     // cairo's own file stream hides failed writes: every write goes through
     // a checked file, and its first failure is the one reported.
     auto escrever = [](void* fecho, const unsigned char* dados, unsigned int n) -> cairo_status_t {
@@ -241,7 +244,7 @@ TnrwPdf::TnrwPdf(const std::string& arquivo) : F(std::make_unique<TEstado>(arqui
     F->surface = cairo_pdf_surface_create_for_stream(escrever, &F->escrita, 8.27 * 72, 11.69 * 72);
     F->cr = cairo_create(F->surface);
     if (cairo_surface_status(F->surface) != CAIRO_STATUS_SUCCESS)
-        throw rtl::Exception(std::string("Erro ao gerar o PDF (") + arquivo + "): " +
+        throw rtl::Exception(std::string("Erro ao gerar o PDF (") + F->saida.Caminho() + "): " +
                              cairo_status_to_string(cairo_surface_status(F->surface)));
 }
 

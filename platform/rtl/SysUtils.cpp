@@ -761,6 +761,7 @@ std::string MotivoErroArquivo(int erro) {
         case ENOTDIR: pt = "parte do caminho não é uma pasta"; break;
         case ENAMETOOLONG: pt = "o nome do arquivo é longo demais"; break;
         case EIO: pt = "erro de gravação no disco"; break;
+        case EFBIG: pt = "o arquivo passou do tamanho máximo permitido"; break;
         default: pt = "erro do sistema"; break;
     }
     return pt + " (" + std::strerror(erro) + ")";
