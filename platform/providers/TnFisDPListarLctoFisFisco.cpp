@@ -296,8 +296,9 @@ private:
     struct TResultado {
         std::optional<bool> temIPI;
         std::optional<TCadastroCFOP> cfop;
-        // The tax rows of the entries and exits added up by day,
-        // establishment, CFOP, tax type, state and contributor kind.
+        // The tax rows (and the complements listed) of the entries and exits
+        // added up by day, establishment, CFOP, tax type, state and
+        // contributor kind.
         std::optional<std::vector<TLinha>> resumo;
         // The documents' rows by origin, establishment and day.
         std::optional<std::map<std::tuple<std::string, std::int64_t, double>, long long>> contagem;
@@ -442,8 +443,11 @@ private:
     const std::vector<TLinha>& Resumo() {
         if (!FAtual->resumo) {
             std::vector<TLinha> r;
-            for (char origem : {'A', 'B'})
-                if ((origem == 'A' ? FEntrada : FSaida) && !FImpostos.empty()) Acrescentar(r, ResumoImposto(origem));
+            for (char origem : {'A', 'B'}) {
+                if (!(origem == 'A' ? FEntrada : FSaida)) continue;
+                if (!FImpostos.empty()) Acrescentar(r, ResumoImposto(origem));
+                if (FListarCompl) Acrescentar(r, ResumoComplemento(origem));
+            }
             const TCadastroCFOP& cadastro = CFOPs();
             for (auto& d : r) {
                 auto f = cadastro.find({d[cCodigoEstab].AsInteger(), d[cCodigoCFOP].AsInteger()});
@@ -653,6 +657,20 @@ private:
                           "L.CONTRIBUINTE");
     }
 
+    // The complements added up by the same keys, under their own tax type.
+    std::vector<TLinha> ResumoComplemento(char origem) {
+        const std::string es = Es(origem);
+        return Documentos(std::string("select '") + origem +
+                              "' as Origem, K.CODIGOESTAB as CodigoEstab, K.DATALCTOFIS as DataLctoFis, "
+                              "K.CODIGOCFOP as CodigoCFOP, 12 as TipoImposto, L.SIGLAESTADOORIGEM as SiglaEstado, "
+                              "L.CONTRIBUINTE as Contribuinte, 0 as ValorContabilCFOP, sum(K.BASECALCULOCOMPL) as "
+                              "BaseImposto, sum(K.VALORCOMPL) as ValorImposto, 0 as IsentasImposto, 0 as OutrasImposto, "
+                              "0 as VALOREXVALORADICIONAL from LCTOFIS" +
+                              es + "COMPL K" + JuntarCabecalho(es, "K"),
+                          Condicao("K", "L"),
+                          " group by K.CODIGOESTAB, K.DATALCTOFIS, K.CODIGOCFOP, L.SIGLAESTADOORIGEM, L.CONTRIBUINTE");
+    }
+
     // Complements: their base, rate and value under their operation code.
     TConsulta LinhasComplemento(char origem, rtl::TDateTime de, rtl::TDateTime ate) const {
         const std::string es = Es(origem);
@@ -838,9 +856,9 @@ private:
         return out;
     }
 
-    // Totals per day of the tax rows (complements and withheld documents
-    // aside): by origin, contributor kind, state and tax type, or by origin,
-    // CFOP and tax type.
+    // Totals per day of the tax rows and, when listed, the complements
+    // (withheld documents aside): by origin, contributor kind, state and tax
+    // type, or by origin, CFOP and tax type.
     // The groups are found by a typed key and put in the order of their
     // values once, not row by row.
     static void AcrescentarChave(std::string& k, const Variant& v) {
@@ -865,7 +883,7 @@ private:
         std::string k;
         for (const auto& d : docs) {
             const std::string origem = d[cOrigem].AsString();
-            if ((origem != "A" && origem != "B") || d[cTipoImposto].AsInteger() == 12) continue;
+            if (origem != "A" && origem != "B") continue;
             TLinha chave = porCFOP ? TLinha{d[cOrigem], d[cDataLctoFis], d[cCodigoEstab], d[cCodigoCFOP].AsString(),
                                             d[cTipoImposto]}
                                    : TLinha{d[cOrigem], d[cDataLctoFis], d[cCodigoEstab], d[cSiglaEstado],

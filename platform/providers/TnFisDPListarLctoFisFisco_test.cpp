@@ -282,16 +282,17 @@ TEST_F(ListarLctoFisFisco, TotalsPerDayByStateAndByCfop) {
                 rtl::FloatToStr(t->FieldByName("OutrasImposto")->AsFloat())};
         return out;
     };
+    // The listed complement under its own tax type.
     const std::map<std::string, V> porCFOP = {
         {"A 10 1102 1", {"1100", "1000", "180", "100"}}, {"B 15 5102 1", {"1020", "1000", "136", "20"}},
-        {"B 15 5102 13", {"1020", "500", "20", "0"}},    {"B 20 5102 1", {"0", "0", "0", "0"}},
-        {"B 18 5102 1", {"200", "200", "34", "0"}},
+        {"B 15 5102 12", {"0", "100", "10", "0"}},       {"B 15 5102 13", {"1020", "500", "20", "0"}},
+        {"B 20 5102 1", {"0", "0", "0", "0"}},           {"B 18 5102 1", {"200", "200", "34", "0"}},
     };
     EXPECT_EQ(ler(T("cdsTotalCFOP"), "CodigoCFOP"), porCFOP);
     const std::map<std::string, V> porEstado = {
         {"A 10 SP 1", {"1100", "1000", "180", "100"}}, {"B 15 RS 1", {"1020", "1000", "136", "20"}},
-        {"B 15 RS 13", {"1020", "500", "20", "0"}},    {"B 20 SP 1", {"0", "0", "0", "0"}},
-        {"B 18 SP 1", {"200", "200", "34", "0"}},
+        {"B 15 RS 12", {"0", "100", "10", "0"}},       {"B 15 RS 13", {"1020", "500", "20", "0"}},
+        {"B 20 SP 1", {"0", "0", "0", "0"}},           {"B 18 SP 1", {"200", "200", "34", "0"}},
     };
     EXPECT_EQ(ler(T("cdsTotalEstado"), "SiglaEstado"), porEstado);
     TnClientDataSet* est = T("cdsTotalEstado");

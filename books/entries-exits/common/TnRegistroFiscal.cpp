@@ -493,6 +493,20 @@ struct TCamposResumo {
                 ExcAdic->AsFloat()};
     }
 };
+
+// The groups of one state or CFOP: its rows from the current one while
+// mesmo() holds, summed under the tax type each counts as, in the order of
+// the types.
+template <class F, class T>
+std::map<int, TnSomaResumo> GruposDoResumo(TnClientDataSet* ds, TField* fTipo, const TCamposResumo& valores, F mesmo,
+                                           T tipoNoTotal) {
+    std::map<int, TnSomaResumo> grupos;
+    do {
+        grupos[tipoNoTotal(fTipo->AsInteger())].Somar(valores.Ler());
+        ds->Next();
+    } while (!ds->Eof() && mesmo());
+    return grupos;
+}
 }  // namespace
 
 void TnRegistroFiscal::ImprimirResumoEstado() {
@@ -507,7 +521,7 @@ void TnRegistroFiscal::ImprimirResumoEstado() {
     else
         FimDePagina();
     FTipoCabecalho = 2;
-    TnSomaResumo grupo, icms, ipi, st;
+    TnSomaResumo icms, ipi, st;
     if (r.DescreveResumos) GetParams()->SetValues("pDescrDados", "RESUMO MENSAL DE OPERAÇÕES E PRESTAÇÕES POR ESTADO");
     InicioResumoEstado();
     // Contributors (1) before non-contributors (0).
@@ -528,11 +542,11 @@ void TnRegistroFiscal::ImprimirResumoEstado() {
     TField* fContribuinte = Campo(cdsTotal, "Contribuinte");
     const TCamposResumo valores(cdsTotal, "ExVlrAdicional");
     TField* fNome = Campo(cdsEstado, "NomeEstado");
+    auto tipoNoTotal = [this](int tipo) { return TipoNoTotal(tipo); };
     std::string contribuinte;
     bool primeira = true;
-    auto chaveDaLinha = [&] {
-        return (r.ResumoPorContribuinte ? fContribuinte->AsString() + "|" : std::string()) + fEstado->AsString() + "-" +
-               IntToStr(fTipo->AsInteger());
+    auto doEstado = [&] {
+        return (r.ResumoPorContribuinte ? fContribuinte->AsString() + "|" : std::string()) + fEstado->AsString();
     };
     cdsTotal->First();
     while (!cdsTotal->Eof()) {
@@ -547,30 +561,26 @@ void TnRegistroFiscal::ImprimirResumoEstado() {
         }
         primeira = false;
         const std::string uf = fEstado->AsString();
-        const int tipo = fTipo->AsInteger();
-        const std::string chave = chaveDaLinha();
-        FTipoImposto = tipo;
-        grupo.Somar(valores.Ler());
-        cdsTotal->Next();
-        if (!cdsTotal->Eof() && chaveDaLinha() == chave) continue;
-        const std::string nome = cdsEstado->FindKey({uf}) ? fNome->AsString() : " ";
-        const std::string doGrupo = r.ResumoPorContribuinte ? contribuinte + "|" + uf : uf;
-        if (tipo == 1) {
-            AjustarGrupoICMS(grupo, doGrupo);
-            ImprimirLinhaSeparadora();
-            ImprimirLinhaTotal(uf, nome, "ICMS", grupo, uf);
-            icms.Somar(grupo);
-        } else if (tipo == 10) {
-            if (ImprimeIPINoResumo()) {
-                AjustarGrupoIPI(grupo, doGrupo);
-                ImprimirLinhaTotal(" ", " ", "IPI", grupo, uf);
-                ipi.Somar(grupo);
+        const std::string doGrupo = doEstado();
+        for (auto& [tipo, grupo] : GruposDoResumo(cdsTotal, fTipo, valores, [&] { return doEstado() == doGrupo; }, tipoNoTotal)) {
+            FTipoImposto = tipo;
+            if (tipo == 1) {
+                const std::string nome = cdsEstado->FindKey({uf}) ? fNome->AsString() : " ";
+                AjustarGrupoICMS(grupo, doGrupo);
+                ImprimirLinhaSeparadora();
+                ImprimirLinhaTotal(uf, nome, "ICMS", grupo, uf);
+                icms.Somar(grupo);
+            } else if (tipo == 10) {
+                if (ImprimeIPINoResumo()) {
+                    AjustarGrupoIPI(grupo, doGrupo);
+                    ImprimirLinhaTotal(" ", " ", "IPI", grupo, uf);
+                    ipi.Somar(grupo);
+                }
+            } else if (tipo == 13) {
+                ImprimirLinhaTotal(" ", " ", r.LegendaSTResumo, grupo, uf);
+                st.Somar(grupo);
             }
-        } else if (tipo == 13) {
-            ImprimirLinhaTotal(" ", " ", r.LegendaSTResumo, grupo, uf);
-            st.Somar(grupo);
         }
-        grupo = TnSomaResumo{};
     }
     if (r.TotalNoResumoEstado) ImprimirTotaisImpostos(icms, ipi, st, "Total do Período", false);
     const int fechamento = Grafico() ? r.FechamentoResumos.Grafico : r.FechamentoResumos.Outros;
@@ -592,7 +602,7 @@ void TnRegistroFiscal::ImprimirResumoCFOP() {
         FimDePagina();
     // Subtotals by the CFOP's first digit (in the state, other states,
     // abroad): ICMS, IPI, ST.
-    TnSomaResumo grupo, subtotal[3][3], icms, ipi, st;
+    TnSomaResumo subtotal[3][3], icms, ipi, st;
     if (r.DescreveResumos) GetParams()->SetValues("pDescrDados", "RESUMO MENSAL DE OPERAÇÕES E PRESTAÇÕES POR CFOP");
     cdsTotal->SetIndexFieldNames("CodigoCFOP;TipoImposto");
     TField* fCFOP = Campo(cdsTotal, "CodigoCFOP");
@@ -601,40 +611,37 @@ void TnRegistroFiscal::ImprimirResumoCFOP() {
     TField* fDescricao = Campo(cdsCFOP, "DescrCFOP");
     static const char* const kSubtotais[3] = {"*** Subtotal no Estado", "*** Subtotal nos Outros Estados",
                                               "*** Subtotal Exterior"};
+    auto tipoNoTotal = [this](int tipo) { return TipoNoTotal(tipo); };
     cdsTotal->First();
     while (!cdsTotal->Eof()) {
         const std::string cfop = fCFOP->AsString();
-        const int tipo = fTipo->AsInteger();
-        const std::string chave = cfop + "-" + IntToStr(tipo);
-        FTipoImposto = tipo;
-        grupo.Somar(valores.Ler());
-        cdsTotal->Next();
-        if (!cdsTotal->Eof() && fCFOP->AsString() + "-" + IntToStr(fTipo->AsInteger()) == chave) continue;
-        std::string descricao = " ";
         // A CFOP that does not begin with a digit ends the run with the conversion error.
         const int digito = StrToInt(cfop.substr(0, 1)) - r.DigitoSubtotal;
         TnSomaResumo* sub = digito >= 0 && digito <= 2 ? subtotal[digito] : nullptr;
         const std::string codigo = Nfissfuncoes_u::FormatarCFOP(cfop);
-        if (tipo == 1) {
-            if (cdsCFOP->FindKey({StrToIntDef(cfop, 0)})) descricao = fDescricao->AsString();
-            AjustarGrupoICMS(grupo, cfop);
-            ImprimirLinhaTotal(codigo, descricao, "ICMS", grupo, cfop);
-            if (sub) sub[0].Somar(grupo);
-            icms.Somar(grupo);
-            ColherIPIDetalhe(sub ? &sub[1] : nullptr, ipi);
-        } else if (tipo == 13) {
-            ImprimirLinhaTotal(codigo, " ", r.LegendaSTResumo, grupo, cfop);
-            if (sub) sub[2].Somar(grupo);
-            st.Somar(grupo);
-        } else if (tipo == 10 && ImprimeIPINoResumo()) {
-            AjustarGrupoIPI(grupo, cfop);
-            ImprimirLinhaTotal(codigo, " ", "IPI", grupo, cfop);
-            if (sub) sub[1].Somar(grupo);
-            ipi.Somar(grupo);
+        for (auto& [tipo, grupo] : GruposDoResumo(cdsTotal, fTipo, valores, [&] { return fCFOP->AsString() == cfop; }, tipoNoTotal)) {
+            FTipoImposto = tipo;
+            if (tipo == 1) {
+                std::string descricao = " ";
+                if (cdsCFOP->FindKey({StrToIntDef(cfop, 0)})) descricao = fDescricao->AsString();
+                AjustarGrupoICMS(grupo, cfop);
+                ImprimirLinhaTotal(codigo, descricao, "ICMS", grupo, cfop);
+                if (sub) sub[0].Somar(grupo);
+                icms.Somar(grupo);
+                ColherIPIDetalhe(sub ? &sub[1] : nullptr, ipi);
+            } else if (tipo == 13) {
+                ImprimirLinhaTotal(codigo, " ", r.LegendaSTResumo, grupo, cfop);
+                if (sub) sub[2].Somar(grupo);
+                st.Somar(grupo);
+            } else if (tipo == 10 && ImprimeIPINoResumo()) {
+                AjustarGrupoIPI(grupo, cfop);
+                ImprimirLinhaTotal(codigo, " ", "IPI", grupo, cfop);
+                if (sub) sub[1].Somar(grupo);
+                ipi.Somar(grupo);
+            }
         }
         if (sub && (cdsTotal->Eof() || fCFOP->AsString().substr(0, 1) != cfop.substr(0, 1)))
             ImprimirTotaisImpostos(sub[0], sub[1], sub[2], kSubtotais[digito], true);
-        grupo = TnSomaResumo{};
     }
     ImprimirTotaisImpostos(icms, ipi, st, "Total do Período", false);
     const int fechamento = Grafico() ? r.FechamentoResumos.Grafico : r.FechamentoResumos.Outros;

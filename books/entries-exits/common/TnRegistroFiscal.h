@@ -144,6 +144,9 @@ protected:
     virtual void AjustarGrupoICMS(TnSomaResumo& grupo, const std::string& chave) { DeduzirIPINaoCreditado(grupo, chave); }
     virtual void AjustarGrupoIPI(TnSomaResumo&, const std::string& /*chave*/) {}
     virtual bool ImprimeIPINoResumo() const { return true; }
+    // The tax type a posting row counts as in the lines' totals and in the
+    // summaries.
+    virtual int TipoNoTotal(int tipo) const { return tipo; }
     // After a CFOP's ICMS row: IPI the row collected into its subtotal (null
     // for a CFOP outside the three subtotals) and into the period total.
     virtual void ColherIPIDetalhe(TnSomaResumo* /*subtotal*/, TnSomaResumo& /*total*/) {}

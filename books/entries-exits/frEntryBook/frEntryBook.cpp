@@ -333,6 +333,10 @@ void TfrEntryBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, 
     PreencherTotaisImpostos(icms, ipi, st, true, false);
 }
 
+// A complement (of 11404, the one operation listed) is an ICMS credit of its
+// document: its line prints as one, and the totals and summaries count it so.
+int TfrEntryBook::TipoNoTotal(int tipo) const { return tipo == kComplemento ? 1 : tipo; }
+
 void TfrEntryBook::ImprimirLancamentos() {
     TnClientDataSet* d = cdsEntrada;
     if (d->IsEmpty()) return;
@@ -357,10 +361,8 @@ void TfrEntryBook::ImprimirLancamentos() {
             SomarIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
             SomarIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), outras, isentas);
         }
-        // A complement (of 11404, the one operation listed) is an ICMS credit
-        // of its document: its line prints and totals as one.
         const int tipoLinha = d->FieldByName("TipoImposto")->AsInteger();
-        const int tipo = tipoLinha == kComplemento ? 1 : tipoLinha;
+        const int tipo = TipoNoTotal(tipoLinha);
         if (!TemIPI() && !FTemSubs)
             Linha("pImposto", "ICMS");
         else if (tipo == 1)

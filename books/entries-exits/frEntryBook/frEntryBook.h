@@ -39,6 +39,7 @@ protected:
     void PreencherLinhaSubstituicao() override;
     void DepoisLinhaSubstituicao() override;
     bool ImpostoZeroEmBrancoST() const override { return FImpNul; }
+    int TipoNoTotal(int tipo) const override;
     void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                             const TnSomaResumo& rec, const std::string& chave) override;
 

@@ -109,12 +109,10 @@ TEST_F(LivroEntradas, AnRsEstablishmentTotalsInBand28) {
     EXPECT_TRUE(Totais(r, 20).empty());
 }
 
-// The rows of operation 11404 are listed among their document's lines: a
-// complement prints under its own caption, as an ICMS credit, and enters the
-// ICMS totals; the document's "IPI não Creditado" note stays, also behind the
-// complement and the ST row that follow its IPI row.
-TEST_F(LivroEntradas, AComplementLineHasItsOwnCaptionAndTotalAndTheNotesStay) {
-    auto& b = host.Banco();
+// A document of operation 11404 with ICMS, IPI and ST rows, a complement and
+// an "IPI não Creditado" note.
+namespace {
+void DocumentoComComplemento(nrwteste::TBancoTemporario& b) {
     nrwteste::LancarNotaEntrada(b, {20, "2025-01-15", 520, 500});
     nrwteste::LancarImpostoEntrada(b, {20, "2025-01-15", 1403, 1, 18, 500, 0, 0, 0, 500, {}});
     nrwteste::LancarImpostoEntrada(b, {20, "2025-01-15", 1403, 10, 10, 500, 0, 0, 0, 500, {}});
@@ -124,6 +122,15 @@ TEST_F(LivroEntradas, AComplementLineHasItsOwnCaptionAndTotalAndTheNotesStay) {
           "1403, 18, 100, 18, 18);"
           "INSERT INTO LCTOFISENTCFOPDET (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, TIPOIMPOSTO, CODIGOCFOP, "
           "ALIQIMPOSTO, SEQ, DATALCTOFIS, OUTRAS) VALUES (1, 1, 20, 10, 1403, 10, 1, '2025-01-15', 25)");
+}
+}  // namespace
+
+// The rows of operation 11404 are listed among their document's lines: a
+// complement prints under its own caption, as an ICMS credit, and enters the
+// ICMS totals; the document's "IPI não Creditado" note stays, also behind the
+// complement and the ST row that follow its IPI row.
+TEST_F(LivroEntradas, AComplementLineHasItsOwnCaptionAndTotalAndTheNotesStay) {
+    DocumentoComComplemento(host.Banco());
     auto r = Rodar({{"pDataFinal", "31/01/2025"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     std::vector<std::string> l;
@@ -137,6 +144,27 @@ TEST_F(LivroEntradas, AComplementLineHasItsOwnCaptionAndTotalAndTheNotesStay) {
     EXPECT_EQ(l, (std::vector<std::string>{"ICMS|3|500,00|||", "IPI|3|500,00|||", "ICMS|1|100,00|18,00|18,00|",
                                            "ST|1|200,00|18,00|36,00|", "|||||IPI não Creditado: 25,00"}));
     EXPECT_EQ(Totais(r, 20).back(), "Total do Período:1.900,00|1.100,00|198,00|200,00|600,00");
+}
+
+// The summaries by state and by CFOP count the complement with the ICMS of
+// its state and CFOP, as the lines do: one ICMS row each, and their period
+// totals are the lines' own, in either print model.
+TEST_F(LivroEntradas, TheSummariesCountTheComplementAsTheLinesDo) {
+    DocumentoComComplemento(host.Banco());
+    for (const char* modelo : {"0", "1"}) {
+        auto r = Rodar({{"pDataFinal", "31/01/2025"}, {"ReportFor", modelo}, {"pTotaisEstado", "1"}, {"pTotaisNatureza", "1"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const std::string periodo = Totais(r, 20).back();
+        std::vector<std::string> resumos;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 12 && b->Texto("etiTotImposto") == "ICMS" &&
+                (b->Texto("etiTotCod") == "1.403" || b->Texto("etiTotDescricao") == "Total do Período"))
+                resumos.push_back(b->Texto("etiTotDescricao") + ":" + b->Texto("etiTotContabil") + "|" +
+                                  b->Texto("etiTotBase") + "|" + b->Texto("etiTotImp") + "|" +
+                                  b->Texto("etiTotIsentas") + "|" + b->Texto("etiTotOutras"));
+        EXPECT_EQ(periodo, "Total do Período:1.900,00|1.100,00|198,00|200,00|600,00") << modelo;
+        EXPECT_EQ(resumos, (std::vector<std::string>{periodo, " :500,00|100,00|18,00|0,00|500,00", periodo})) << modelo;
+    }
 }
 
 TEST_F(LivroEntradas, DateChecksAndConfirmation) {

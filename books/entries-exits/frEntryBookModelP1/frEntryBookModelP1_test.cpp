@@ -230,6 +230,12 @@ TEST_F(LivroEntradasP1, SummariesAddUpTheLinesAndTheStList) {
         "INSERT INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS, CODIGOGRUOPERACAOFIS) VALUES "
         "(11402, 'Substituição tributária', 1)");
     Imposto(11, "2025-01-20", 2102, 13, 0, 300, 0, 30, 0, 0, 11402);
+    // A complement of 11404 is listed with the operations, but prints in no
+    // document line of this model, so no summary counts it.
+    host.Banco().Sql(
+        "INSERT INTO LCTOFISENTCOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, DATALCTOFIS, CODIGOOPERACAOFIS, "
+        "CODIGOCFOP, ALIQIMPOSTO, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) VALUES (1, 1, 11, 1, '2025-01-20', 11404, "
+        "2102, 12, 50, 12, 6)");
     auto r = Rodar({{"pTotaisEstado", "1"}, {"pTotaisNatureza", "1"}, {"pImprimirComplementar", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     std::vector<std::string> st, resumo;
@@ -250,6 +256,9 @@ TEST_F(LivroEntradasP1, SummariesAddUpTheLinesAndTheStList) {
                              "|" + b->Var("pTotalVlrImpostoIPI"));
     }
     EXPECT_EQ(st, (std::vector<std::string>{
+                      "10:11404 ||",
+                      "9:000000501|SP|50,00|6,00||",
+                      "10:*** Total Operação 11404|50,00|6,00",
                       "10:11402 Substituição tributária||",
                       "9:000000501|SP|300,00|30,00||",
                       "10:*** Total Estado SP|300,00|30,00",

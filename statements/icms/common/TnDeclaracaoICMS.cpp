@@ -141,6 +141,8 @@ void TnDeclaracaoICMS::ImprimirTitulo(int banda, const std::string& variavel, co
 }
 
 void TnDeclaracaoICMS::ImprimirColunas(int banda) {
+    // Columns that open a page stand under its header once, after no others.
+    FDetalheTitulo = 0;
     RepPrintSection(banda);
     FDetalheTitulo = banda;
 }

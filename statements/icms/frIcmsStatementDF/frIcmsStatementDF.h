@@ -18,7 +18,12 @@ protected:
     void ImprimirBlocos() override;
 
 private:
-    void Espaco() { ImprimirSeCouber(17); }
+    // A spacer parts what a page holds and opens none: an establishment
+    // without figures leaves no page under its header, and a block that
+    // starts a page starts it with its title.
+    void Espaco() {
+        if (Rep()->PaginaAberta()) ImprimirSeCouber(17);
+    }
     void Titulo(const std::string& texto) { ImprimirTitulo(16, "pTexto", texto); }
     void Movimento(TnClientDataSet* ds, const std::string& legenda);
     void TotaisUF();

@@ -142,9 +142,10 @@ TEST_F(DeclaracaoDF, TextOutputSpacesEveryBlockTitleAlike) {
     EXPECT_EQ(titulos, 6);
 }
 
-// Several establishments, the first of the company not among them: each
-// page's header names the establishment printed (or the selection) with the
-// registrations of that establishment.
+// Several establishments, the first of the company not among them or with no
+// DF figures (it prints nothing, not even a spacer): each page's header names
+// the establishment printed (or the selection) with the registrations of that
+// establishment.
 TEST_F(DeclaracaoDF, EachPagesHeaderShowsTheEstablishmentPrinted) {
     auto& b = host.Banco();
     b.Estab(1, 2, "Filial Norte", "SP", 2, "12345678000270");
@@ -154,19 +155,22 @@ TEST_F(DeclaracaoDF, EachPagesHeaderShowsTheEstablishmentPrinted) {
     const std::string norte = "CNPJ: 12.345.678/0002-70|Inscrição Estadual: 07.212.345/001-89";
     const std::string sul = "CNPJ: 12.345.678/0003-51|Inscrição Estadual: 07.312.345/001-89";
     struct Caso {
-        const char *estab, *individual;
+        const char *estab, *individual, *quebra;
         std::vector<std::string> paginas;
     };
     const Caso casos[] = {
-        {"2;3", "1", {"Estabelecimento: 0002 - Filial Norte|" + norte, "Estabelecimento: 0003 - Filial Sul|" + sul}},
-        {"2;3", "0", {"Estabelecimentos: 2;3|" + norte, "Estabelecimentos: 2;3|" + sul}},
-        {"2..3", "0", {"Estabelecimentos: 2..3|" + norte, "Estabelecimentos: 2..3|" + sul}},
-        {"3", "0", {"Estabelecimento: 0003 - Filial Sul|" + sul}},
+        {"2;3", "1", "1", {"Estabelecimento: 0002 - Filial Norte|" + norte, "Estabelecimento: 0003 - Filial Sul|" + sul}},
+        {"2;3", "0", "1", {"Estabelecimentos: 2;3|" + norte, "Estabelecimentos: 2;3|" + sul}},
+        {"2..3", "0", "1", {"Estabelecimentos: 2..3|" + norte, "Estabelecimentos: 2..3|" + sul}},
+        {"3", "0", "1", {"Estabelecimento: 0003 - Filial Sul|" + sul}},
+        {"1;2", "1", "0", {"Estabelecimento: 0002 - Filial Norte|" + norte}},
+        {"1;2", "0", "0", {"Estabelecimentos: 1;2|" + norte}},
+        {"", "0", "1", {"Estabelecimentos: todos|" + norte, "Estabelecimentos: todos|" + sul}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.estab) + " individual " + c.individual);
-        auto r = host.Executar({{"pDataInicial", "01/03/2025"}, {"pQuebra", "1"}, {"pImpressaoIndividual", c.individual}},
-                               "1", c.estab);
+        SCOPED_TRACE(std::string(c.estab) + " individual " + c.individual + " quebra " + c.quebra);
+        auto r = host.Executar(
+            {{"pDataInicial", "01/03/2025"}, {"pQuebra", c.quebra}, {"pImpressaoIndividual", c.individual}}, "1", c.estab);
         ASSERT_FALSE(r.Falhou()) << r.Erro();
         std::vector<std::string> paginas;
         for (const auto* h : r.Bandas())

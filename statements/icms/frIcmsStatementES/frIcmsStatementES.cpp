@@ -34,12 +34,6 @@ void TfrIcmsStatementES::MaisParametros() {
     DM()->Params()->Param("pOcultarZerados")->SetValue(OmitirVlrZerado() ? "1" : "0");
 }
 
-void TfrIcmsStatementES::DepoisEstabelecimento(bool haMais) {
-    TnDeclaracaoICMS::DepoisEstabelecimento(haMais);
-    // A new establishment's first page does not repeat the last one's headers.
-    FDetalheTitulo = 0;
-}
-
 void TfrIcmsStatementES::PegarDataSets() {
     Buscar("cdsDadosIniciais", cdsDadosIniciais);
     Buscar("cdsEstoque", cdsEstoque);
@@ -74,11 +68,6 @@ void TfrIcmsStatementES::ImprimirBlocos() {
     Simples(cdsSubsTribut, "ICMS Substituição Tributária",
             [](TnClientDataSet* ds) { return ds->FieldByName("Descricao")->AsString(); }, true);
     ICMSRecolher();
-}
-
-void TfrIcmsStatementES::Titulo(const std::string& texto) {
-    RepParam("pTexto", texto);
-    RepPrintSection(10);
 }
 
 void TfrIcmsStatementES::Legenda(int banda, const char* variavel, const std::string& legenda,

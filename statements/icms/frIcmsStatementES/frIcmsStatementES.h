@@ -18,10 +18,11 @@ protected:
     void MaisParametros() override;
     void PegarDataSets() override;
     void ImprimirBlocos() override;
-    void DepoisEstabelecimento(bool haMais) override;
 
 private:
-    void Titulo(const std::string& texto);
+    // A title starts a block: the last block's columns repeat under no page
+    // header from it on, also in the next establishment.
+    void Titulo(const std::string& texto) { ImprimirTitulo(10, "pTexto", texto); }
     void Espaco() { ImprimirSeCouber(11); }
     // A sub-block's caption row: bold, its value columns empty.
     void Legenda(int banda, const char* variavel, const std::string& legenda, std::initializer_list<const char*> valores);

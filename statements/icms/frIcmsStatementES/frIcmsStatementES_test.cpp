@@ -118,4 +118,38 @@ TEST_F(DeclaracaoES, HeadersRepeatUnderANewPageButNotIntoTheNextEstablishment) {
     EXPECT_EQ(Pagina(r, ultima, 3), (std::vector<int>{1, 9, 10}));
 }
 
+// A block that starts a page, by its fit test or by its own column headers,
+// has under the page header no columns of the block before it.
+TEST_F(DeclaracaoES, ANewBlockOnANewPageRepeatsNoEarlierColumns) {
+    struct Caso {
+        const char* dataset;  // its lines fill the first page
+        bool quadroF;
+        int linhas;
+        std::vector<int> pagina2;
+        int colunas;  // printed once
+    };
+    const Caso casos[] = {
+        // Quadro F up to where the assessment block no longer fits under it.
+        {"cdsQuadroFEntradas", true, 63, {1, 9, 10, 11}, 14},
+        // GI entries up to where the exits' column headers go to the next page.
+        {"cdsGIEntradas", false, 55, {1, 9, 24, 25}, 24},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dataset);
+        host.Banco().Sql("DELETE FROM DP_FISDPGERARICMSES_BLOCO");
+        for (int i = 1; i <= c.linhas; ++i) {
+            if (c.quadroF)
+                Linha(c.dataset, i, {{"Descricao", "Linha " + std::to_string(i)}, {"TipoRegistro", "1"}, {"ValorContabil", 1.0}});
+            else
+                Linha(c.dataset, i, {{"UF", "U" + std::to_string(i)}, {"ValorContabil", 1.0}});
+        }
+        Linha("cdsRecolhimento", 1, {{"Seq", 1}, {"Descricao", "Recolhido"}, {"Valor", 1.0}});
+        Linha("cdsGISaidas", 1, {{"UF", "RJ"}, {"ValorContabil", 1.0}});
+        auto r = Rodar();
+        EXPECT_EQ(Pagina(r, 2, 4), c.pagina2);
+        const auto b = Bandas(r);
+        EXPECT_EQ(std::count(b.begin(), b.end(), std::to_string(c.colunas)), 1);
+    }
+}
+
 }  // namespace
