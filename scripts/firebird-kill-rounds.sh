@@ -2,8 +2,7 @@
 # Two numbered prints of one book on one Firebird file, started together; one
 # of them is killed (SIGKILL) at a random moment; round after round. Reports
 # how long the other took after the kill, which rounds hung, and whether the
-# file then records any sheet twice, or a range that no print delivered (one
-# that said "Relatório gravado").
+# file then records any sheet twice, or a range that no print delivered.
 #
 #   scripts/firebird-kill-rounds.sh [ROUNDS] [MAX_DELAY_MS]
 #
@@ -52,9 +51,15 @@ for ((i = 1; i <= ROUNDS; i++)); do
     { wait "$A"; } 2> /dev/null
     ms=$((($(date +%s%N) - t0) / 1000000))
     ((ms > max)) && max=$ms
-    ((ms > 5000)) && { slow=$((slow + 1)); echo "round $i: the survivor ended ${ms} ms after the kill (kill at ${d} ms, status $rc)"; }
+    if ((ms > 5000)); then
+        slow=$((slow + 1))
+        echo "round $i: the survivor ended ${ms} ms after the kill (kill at ${d} ms, status $rc)"
+        ((rc != 0)) && tail -n 1 "$DIR/b.txt.log"
+    fi
+    # A print's file takes its name once complete, whether or not the print
+    # lived to say so.
     for f in a b; do
-        if grep -q "Relatório gravado" "$DIR/$f.txt.log" 2> /dev/null; then sheets "$DIR/$f.txt" >> "$DIR/sheets"; fi
+        if [ -f "$DIR/$f.txt" ]; then sheets "$DIR/$f.txt" >> "$DIR/sheets"; fi
     done
 done 2> /dev/null  # the shell's word on each killed print
 # What the file holds: the ranges recorded for the book, by the book control
