@@ -22,15 +22,16 @@ function(nrw_sanitizer_defaults target)
   endif()
 endfunction()
 
-# nrw_test(NAME SOURCES... [LINK libs...] [DEPENDS targets...] [ENVIRONMENT VAR=value...])
+# nrw_test(NAME SOURCES... [LINK libs...] [DEPENDS targets...] [ENVIRONMENT VAR=value...] [COST seconds])
 # A GoogleTest executable beside what it tests, run through CTest. DEPENDS
 # names what it runs (plug-ins, the host) so that it is built first;
-# ENVIRONMENT is set for each of its tests.
+# ENVIRONMENT is set for each of its tests; COST, the seconds its longest
+# test takes, starts its tests among the first when they run in parallel.
 function(nrw_test name)
   if(NOT NRW_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;LINK;DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "" "COST" "SOURCES;LINK;DEPENDS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
@@ -41,8 +42,14 @@ function(nrw_test name)
     NRW_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
     NRW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   nrw_sanitizer_defaults(${name})
+  set(custo)
+  if(A_COST)
+    set(custo COST ${A_COST})
+  endif()
   if(A_ENVIRONMENT)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}" ${custo})
+  elseif(A_COST)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${custo})
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
   endif()

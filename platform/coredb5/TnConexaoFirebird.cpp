@@ -3,12 +3,26 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <utility>
+
+#if !defined(_WIN32)
+#include <pthread.h>
+#include <time.h>
+#include <unistd.h>
+#endif
 
 #include "DateUtils.h"
 #include "Exception.h"
@@ -141,9 +155,10 @@ std::string Motivo(const ISC_STATUS* st) {
     return pt + " (" + original + ")";
 }
 
-[[noreturn]] void Falha(const ISC_STATUS* st, const std::string& sql) {
-    throw rtl::Exception("Erro ao executar \"" + Inicio(sql) + "...\": " + Motivo(st));
-}
+// How an error of a statement begins.
+std::string Contexto(const std::string& sql) { return "Erro ao executar \"" + Inicio(sql) + "...\": "; }
+
+[[noreturn]] void Falha(const ISC_STATUS* st, const std::string& sql) { throw rtl::Exception(Contexto(sql) + Motivo(st)); }
 
 // A parameter block: version byte, then tag, length, bytes.
 struct TBloco {
@@ -211,6 +226,177 @@ std::size_t BytesDe(const char* s, std::size_t bytes, std::size_t n) {
 rtl::TDateTime DeData(ISC_DATE d) { return static_cast<double>(d - kDiasAte1899); }
 rtl::TDateTime DeHora(ISC_TIME t) { return static_cast<double>(t) / kFracoesDia; }
 
+// The engine's lock timeout: whole seconds, at least one.
+int SegundosDeEspera(int milissegundos) { return std::max(1, (milissegundos + 999) / 1000); }
+
+// The engine's calls of a connection run on a thread of their own, watched
+// from the caller's. The engine ends its waits for rows and tables itself
+// (the lock timeout), and frees what a process that died held once its
+// DeadlockTimeout passes; but a wait for its lock table, left locked by a
+// process killed inside it, or for a page that a stopped process holds, has
+// no end, and no cancel reaches it. A call whose thread shows no sign of work
+// for the wait's length is given up: the caller gets its error, and the
+// thread is left to its wait with the connection.
+class TExecutor {
+public:
+    TExecutor() : FEstado(std::make_shared<TEstado>()) {
+        FThread = std::thread([e = FEstado] { e->Laco(); });
+#if !defined(_WIN32)
+        if (pthread_getcpuclockid(FThread.native_handle(), &FRelogio) != 0) FRelogio = CLOCK_MONOTONIC;
+#endif
+    }
+    ~TExecutor() {
+        if (FAbandonado) {
+            FThread.detach();  // the state stays with the thread
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> l(FEstado->m);
+            FEstado->fim = true;
+        }
+        FEstado->cv.notify_all();
+        FThread.join();
+    }
+    TExecutor(const TExecutor&) = delete;
+    TExecutor& operator=(const TExecutor&) = delete;
+
+    // Runs f on the engine's thread and raises here what it raised. False
+    // when f showed no work for limite: it is left running, and every later
+    // call is false at once. What f touches must outlive it.
+    bool Rodar(std::function<void()> f, std::chrono::milliseconds limite) {
+        using namespace std::chrono;
+        if (FAbandonado) return false;
+        TEstado& e = *FEstado;
+        std::unique_lock<std::mutex> l(e.m);
+        e.tarefa = std::move(f);
+        e.feita = false;
+        e.erro = nullptr;
+        e.cv.notify_all();
+        auto desde = steady_clock::now(), fatia = desde;
+        auto cpu = Processador();
+        long long es = EntradaESaida(e.tid);
+        while (!e.cv.wait_for(l, milliseconds(100), [&] { return e.feita; })) {
+            const auto agora = steady_clock::now();
+            if (agora - fatia >= seconds(1)) {
+                const auto c = Processador();
+                const long long x = EntradaESaida(e.tid);
+                if (c - cpu >= (agora - fatia) / 10 || x - es >= kBytesPorSegundo) desde = agora;
+                fatia = agora;
+                cpu = c;
+                es = x;
+            }
+            if (agora - desde >= limite) {
+                FAbandonado = true;
+                return false;
+            }
+        }
+        if (e.erro) std::rethrow_exception(std::exchange(e.erro, nullptr));
+        return true;
+    }
+    bool Abandonado() const { return FAbandonado; }
+
+private:
+    // Work, in a second: a tenth of it on the processor, or this much read
+    // and written (a few pages). A lock wait of the engine wakes now and then
+    // to look again, for far less (some milliseconds, a page).
+    static constexpr long long kBytesPorSegundo = 64 * 1024;
+
+    struct TEstado {
+        std::mutex m;
+        std::condition_variable cv;
+        std::function<void()> tarefa;
+        std::exception_ptr erro;
+        bool feita = true, fim = false;
+        long tid = 0;
+        void Laco() {
+            std::unique_lock<std::mutex> l(m);
+#if defined(__linux__)
+            tid = static_cast<long>(gettid());
+#endif
+            for (;;) {
+                cv.wait(l, [&] { return fim || tarefa; });
+                if (!tarefa) return;
+                auto f = std::move(tarefa);
+                tarefa = nullptr;
+                l.unlock();
+                std::exception_ptr x;
+                try {
+                    f();
+                } catch (...) {
+                    x = std::current_exception();
+                }
+                l.lock();
+                erro = x;
+                feita = true;
+                cv.notify_all();
+            }
+        }
+    };
+
+    // The thread's time on the processor (elsewhere than on POSIX, the
+    // time itself: no call is ever given up there).
+    std::chrono::nanoseconds Processador() const {
+#if defined(_WIN32)
+        return std::chrono::steady_clock::now().time_since_epoch();
+#else
+        timespec t{};
+        clock_gettime(FRelogio, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+#endif
+    }
+    // What the thread has read and written so far, where the system counts it.
+    static long long EntradaESaida(long tid) {
+        long long total = 0;
+#if defined(__linux__)
+        std::ifstream io("/proc/self/task/" + std::to_string(tid) + "/io");
+        std::string nome;
+        long long n = 0;
+        while (io >> nome >> n)
+            if (nome == "rchar:" || nome == "wchar:") total += n;
+#else
+        (void)tid;
+#endif
+        return total;
+    }
+
+    std::shared_ptr<TEstado> FEstado;
+    std::thread FThread;
+#if !defined(_WIN32)
+    clockid_t FRelogio = CLOCK_MONOTONIC;
+#endif
+    bool FAbandonado = false;
+};
+
+// Once a call is left waiting, the process ends without the engine's own
+// shutdown, which would wait for it too; with the code it was ending with.
+void SairSemDesligarOMotor() {
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+#if defined(__GLIBC__)
+        on_exit(
+            [](int codigo, void*) {
+                std::cout.flush();
+                std::cerr.flush();
+                std::fflush(nullptr);
+                _exit(codigo);
+            },
+            nullptr);
+#endif
+    });
+}
+
+// How long the engine may give no sign of progress: the lock timeout, which
+// ends a lock wait with the engine's own error first, and a margin.
+std::chrono::milliseconds LimiteSemResposta(int espera) {
+    return std::chrono::seconds(SegundosDeEspera(espera) + 5);
+}
+
+// What a call given up says, as a lock wait that ran out does.
+std::string SemResposta(int espera) {
+    return "o banco de dados está em uso por outro processo; tente novamente em instantes (sem resposta em " +
+           std::to_string(LimiteSemResposta(espera).count() / 1000) + " s)";
+}
+
 }  // namespace
 
 struct TnConexaoFirebird::TImpl {
@@ -236,12 +422,49 @@ struct TnConexaoFirebird::TImpl {
         for (auto& [k, p] : preparados) Liberar(*p);
         preparados.clear();
     }
-    ~TImpl() {
+    // What is left open, given back to the engine.
+    void Fechar() {
         ISC_STATUS_ARRAY st;
         LimparPreparados();
         if (escrita) isc_rollback_transaction(st, &escrita);
         if (leitura) isc_commit_transaction(st, &leitura);
         if (db) isc_detach_database(st, &db);
+    }
+
+    // Every call into the engine runs on this thread. Once one is given up,
+    // the connection says so at once, and keeps this object for the call
+    // still waiting in it.
+    TExecutor motor;
+    void Chamar(const std::string& contexto, std::function<void()> f) {
+        if (!motor.Rodar(std::move(f), LimiteSemResposta(espera))) {
+            SairSemDesligarOMotor();
+            throw rtl::Exception(contexto + SemResposta(espera));
+        }
+    }
+
+    void Abrir(const std::string& arquivo, bool criar, bool sincrona) {
+        TBloco dpb(isc_dpb_version1);
+        // The embedded engine trusts the name it is given: the owner of the
+        // schema, so that every table can be read and written.
+        dpb.Texto(isc_dpb_user_name, "SYSDBA");
+        dpb.Texto(isc_dpb_lc_ctype, "UTF8");
+        ISC_STATUS_ARRAY st;
+        if (criar) {
+            TBloco c = dpb;
+            c.Texto(isc_dpb_set_db_charset, "UTF8");
+            c.Inteiro(isc_dpb_sql_dialect, 3);
+            c.Inteiro(isc_dpb_page_size, 16384);
+            c.Inteiro(isc_dpb_force_write, sincrona ? 1 : 0);
+            if (isc_create_database(st, 0, arquivo.c_str(), &db, c.Tamanho(), c.Dados(), 0)) {
+                db = 0;
+                throw rtl::Exception("Não foi possível criar o banco de dados '" + arquivo + "': " + Motivo(st));
+            }
+            return;
+        }
+        if (isc_attach_database(st, 0, arquivo.c_str(), &db, dpb.Tamanho(), dpb.Dados())) {
+            db = 0;
+            throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + Motivo(st));
+        }
     }
 
     bool TemTrava() {
@@ -264,7 +487,7 @@ struct TnConexaoFirebird::TImpl {
         tpb.Marca(isc_tpb_read_committed);
         tpb.Marca(isc_tpb_rec_version);
         tpb.Marca(isc_tpb_wait);
-        tpb.Inteiro(isc_tpb_lock_timeout, std::max(1, (espera + 999) / 1000));
+        tpb.Inteiro(isc_tpb_lock_timeout, SegundosDeEspera(espera));
         if (TemTrava()) {
             tpb.Texto(isc_tpb_lock_write, TabelaTrava);
             tpb.Marca(isc_tpb_protected);
@@ -630,58 +853,79 @@ struct TnConexaoFirebird::TImpl {
 TnConexaoFirebird::TnConexaoFirebird(const std::string& arquivo, bool criar, bool sincrona)
     : F(std::make_unique<TImpl>()), FArquivo(arquivo) {
     PrepararAmbiente();
-    TBloco dpb(isc_dpb_version1);
-    // The embedded engine trusts the name it is given: the owner of the
-    // schema, so that every table can be read and written.
-    dpb.Texto(isc_dpb_user_name, "SYSDBA");
-    dpb.Texto(isc_dpb_lc_ctype, "UTF8");
-    ISC_STATUS_ARRAY st;
     std::error_code ec;
     const bool existe = std::filesystem::exists(arquivo, ec);
-    if (criar && !existe) {
-        TBloco c = dpb;
-        c.Texto(isc_dpb_set_db_charset, "UTF8");
-        c.Inteiro(isc_dpb_sql_dialect, 3);
-        c.Inteiro(isc_dpb_page_size, 16384);
-        c.Inteiro(isc_dpb_force_write, sincrona ? 1 : 0);
-        if (isc_create_database(st, 0, arquivo.c_str(), &F->db, c.Tamanho(), c.Dados(), 0))
-            throw rtl::Exception("Não foi possível criar o banco de dados '" + arquivo + "': " + Motivo(st));
-        return;
-    }
-    if (!existe)
+    if (!criar && !existe)
         throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo +
                              "': o arquivo do banco de dados não existe");
-    if (isc_attach_database(st, 0, arquivo.c_str(), &F->db, dpb.Tamanho(), dpb.Dados())) {
-        F->db = 0;
-        throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + Motivo(st));
+    const bool novo = criar && !existe;
+    TImpl* impl = F.get();
+    try {
+        F->Chamar(std::string(novo ? "Não foi possível criar" : "Não foi possível abrir") + " o banco de dados '" +
+                      arquivo + "': ",
+                  [impl, arquivo, novo, sincrona] { impl->Abrir(arquivo, novo, sincrona); });
+    } catch (...) {
+        if (F->motor.Abandonado()) (void)F.release();
+        throw;
     }
 }
 
-TnConexaoFirebird::~TnConexaoFirebird() = default;
+TnConexaoFirebird::~TnConexaoFirebird() {
+    TImpl* impl = F.get();
+    if (!F->motor.Abandonado()) F->motor.Rodar([impl] { impl->Fechar(); }, LimiteSemResposta(F->espera));
+    // A call still waiting in the engine keeps what it uses.
+    if (F->motor.Abandonado()) {
+        SairSemDesligarOMotor();
+        (void)F.release();
+    }
+}
 
 void TnConexaoFirebird::DefinirGravacaoSincrona(const std::string& arquivo, bool sincrona) {
     PrepararAmbiente();
-    TBloco dpb(isc_dpb_version1);
-    dpb.Texto(isc_dpb_user_name, "SYSDBA");
-    dpb.Inteiro(isc_dpb_force_write, sincrona ? 1 : 0);
-    ISC_STATUS_ARRAY st;
-    isc_db_handle db = 0;
-    if (isc_attach_database(st, 0, arquivo.c_str(), &db, dpb.Tamanho(), dpb.Dados()))
-        throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + Motivo(st));
-    isc_detach_database(st, &db);
+    TExecutor motor;
+    const bool feito = motor.Rodar(
+        [arquivo, sincrona] {
+            TBloco dpb(isc_dpb_version1);
+            dpb.Texto(isc_dpb_user_name, "SYSDBA");
+            dpb.Inteiro(isc_dpb_force_write, sincrona ? 1 : 0);
+            ISC_STATUS_ARRAY st;
+            isc_db_handle db = 0;
+            if (isc_attach_database(st, 0, arquivo.c_str(), &db, dpb.Tamanho(), dpb.Dados()))
+                throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + Motivo(st));
+            isc_detach_database(st, &db);
+        },
+        LimiteSemResposta(TnConexaoSQLite::EsperaPadrao));
+    if (!feito) {
+        SairSemDesligarOMotor();
+        throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo +
+                             "': " + SemResposta(TnConexaoSQLite::EsperaPadrao));
+    }
 }
 
 void TnConexaoFirebird::Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) {
     ConsultarPorLinhas(sql, valores, dest);
 }
 
+// What the engine's thread reads and writes lives in the call itself, so that
+// a call given up touches nothing of its caller's.
 void TnConexaoFirebird::ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores,
                                         std::vector<TFieldDef>& defs, std::vector<std::vector<Variant>>& rows) {
-    F->Ler(sql, valores, defs, rows);
+    struct TLido {
+        std::vector<TFieldDef> defs;
+        std::vector<std::vector<Variant>> rows;
+    };
+    auto lido = std::make_shared<TLido>();
+    TImpl* impl = F.get();
+    F->Chamar(Contexto(sql), [impl, lido, sql, valores] { impl->Ler(sql, valores, lido->defs, lido->rows); });
+    defs = std::move(lido->defs);
+    rows = std::move(lido->rows);
 }
 
 int TnConexaoFirebird::Executar(const std::string& sql, const rtl::TVariantArray& valores) {
-    return F->Escrever(sql, valores);
+    auto n = std::make_shared<int>(0);
+    TImpl* impl = F.get();
+    F->Chamar(Contexto(sql), [impl, n, sql, valores] { *n = impl->Escrever(sql, valores); });
+    return *n;
 }
 
 namespace {
@@ -835,31 +1079,54 @@ std::vector<std::string> DividirScript(const std::string& script) {
     return out;
 }
 
+// The whole script in one call to the engine's thread.
 void TnConexaoFirebird::ExecutarScript(const std::string& sql) {
-    for (const std::string& s : DividirScript(sql))
-        for (const std::string& linha : LinhasDoInsert(s))
-            try {
-                Executar(linha, {});
-            } catch (const rtl::Exception& e) {
-                throw rtl::Exception("Erro ao executar o script SQL: " + e.Message());
-            }
+    TImpl* impl = F.get();
+    F->Chamar("Erro ao executar o script SQL: ", [impl, sql] {
+        for (const std::string& s : DividirScript(sql))
+            for (const std::string& linha : LinhasDoInsert(s))
+                try {
+                    impl->Escrever(linha, {});
+                } catch (const rtl::Exception& e) {
+                    throw rtl::Exception("Erro ao executar o script SQL: " + e.Message());
+                }
+    });
 }
 
 void TnConexaoFirebird::DefinirEspera(int milissegundos) { F->espera = milissegundos; }
 
 void TnConexaoFirebird::IniciarTransacao() {
-    F->escrita = F->IniciarEscrita();
+    TImpl* impl = F.get();
+    F->Chamar(Contexto("BEGIN"), [impl] { impl->escrita = impl->IniciarEscrita(); });
 }
 
 void TnConexaoFirebird::ConfirmarTransacao() {
-    ISC_STATUS_ARRAY st;
-    if (isc_commit_transaction(st, &F->escrita)) Falha(st, "COMMIT");
+    TImpl* impl = F.get();
+    const bool feito = F->motor.Rodar(
+        [impl] {
+            ISC_STATUS_ARRAY st;
+            if (isc_commit_transaction(st, &impl->escrita)) Falha(st, "COMMIT");
+        },
+        LimiteSemResposta(F->espera));
+    // A commit given up may have been made or not before its wait.
+    if (!feito) {
+        SairSemDesligarOMotor();
+        throw rtl::Exception(Contexto("COMMIT") + "o banco de dados está em uso por outro processo e não respondeu em " +
+                             std::to_string(LimiteSemResposta(F->espera).count() / 1000) +
+                             " s; não se sabe se a gravação foi concluída");
+    }
 }
 
+// Given up, the transaction ends with the process, undone.
 void TnConexaoFirebird::DesfazerTransacao() {
-    ISC_STATUS_ARRAY st;
-    if (F->escrita) isc_rollback_transaction(st, &F->escrita);
-    F->escrita = 0;
+    TImpl* impl = F.get();
+    F->motor.Rodar(
+        [impl] {
+            ISC_STATUS_ARRAY st;
+            if (impl->escrita) isc_rollback_transaction(st, &impl->escrita);
+            impl->escrita = 0;
+        },
+        LimiteSemResposta(F->espera));
 }
 
 const std::string& TnConexaoFirebird::ObjetosProprios() {

@@ -6,6 +6,14 @@
 // The engine reads its settings from the folder that FIREBIRD names; when
 // FIREBIRD is not set, the build's own folder (firebird/ beside bin/) is used,
 // whose firebird.conf lets several processes share one file.
+//
+// Every wait on another process ends as on SQLite, with "o banco de dados está
+// em uso por outro processo": a lock wait after the connection's wait (the
+// engine's lock timeout), and a wait the engine leaves without end (its lock
+// table left locked by a process killed inside it, a page held by a stopped
+// process) once the engine's thread has shown no work for that wait and 5 s
+// more. The connection is unusable after that, and the process ends without
+// the engine's own shutdown, with its exit code.
 #include <memory>
 #include <string>
 #include <vector>
