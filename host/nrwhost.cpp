@@ -249,6 +249,14 @@ public:
         Entregar();
         try {
             confirmar();
+        } catch (const ECommitIncerto& e) {
+            // The sheets may be recorded: their file stays, so that no
+            // recorded range is left without it.
+            std::error_code ec;
+            if (!FAnterior.empty()) fs::remove(FAnterior, ec);
+            FAnterior.clear();
+            throw rtl::Exception(e.Message() + ". O relatório ficou em '" + FArquivo +
+                                 "'; confira no controle dos livros se a numeração foi gravada.");
         } catch (...) {
             Desfazer();
             throw;

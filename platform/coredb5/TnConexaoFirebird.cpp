@@ -1111,7 +1111,7 @@ void TnConexaoFirebird::ConfirmarTransacao() {
     // A commit given up may have been made or not before its wait.
     if (!feito) {
         SairSemDesligarOMotor();
-        throw rtl::Exception(Contexto("COMMIT") + "o banco de dados está em uso por outro processo e não respondeu em " +
+        throw ECommitIncerto(Contexto("COMMIT") + "o banco de dados está em uso por outro processo e não respondeu em " +
                              std::to_string(LimiteSemResposta(F->espera).count() / 1000) +
                              " s; não se sabe se a gravação foi concluída");
     }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Exception.h"
 #include "TnClientDataSet.h"
 #include "TObject.h"
 #include "Variant.h"
@@ -15,6 +16,14 @@ struct sqlite3;
 // Kind of connection, as PegarTipoCon reports it.
 constexpr int TIPOCON_SQLITE = 1;
 constexpr int TIPOCON_FIREBIRD = 2;
+
+// A commit whose outcome is not known (the engine stopped answering while
+// it ran): what it wrote may or may not be in the database.
+class ECommitIncerto : public rtl::Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "ECommitIncerto"; }
+};
 
 class TnConexao : public rtl::TObject {
 public:
