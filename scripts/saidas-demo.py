@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Prints every plug-in on the demo database, as text and as trace, and
+compares two such sets: a change to the shared code must leave what every
+report prints as it was.
+
+    scripts/saidas-demo.py gravar PASTA [--host build/bin/nrwhost]
+    scripts/saidas-demo.py comparar PASTA_ANTES PASTA_DEPOIS
+
+Books print in both print models, with terms, and once more writing their
+numbering back (on a copy of the database). The printing date is replaced
+by a fixed text, so that two sets made on different days compare."""
+import argparse
+import datetime
+import difflib
+import os
+import shutil
+import subprocess
+import sys
+
+ANO = ["-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025"]
+TERMOS = ["-p", "pImprimirTermos=1"]
+
+
+def livro(plugin, estab, uf=None, extra=()):
+    p = list(ANO) + list(TERMOS) + list(extra)
+    if uf:
+        p += ["-p", "pEstado=" + uf]
+    return [(plugin, estab, p, True)]
+
+
+def relatorio(plugin, estab, *params):
+    return [(plugin, estab, list(params), False)]
+
+
+EXECUCOES = (
+    relatorio("frBookBackCover", "1;2", "-p", "pTituloLivro=Registro de Entradas", "-p", "pDataInicial=01/01/2026",
+              "-p", "pDataFinal=31/12/2026")
+    + relatorio("frBookPeriodControl", "", *ANO, "-p", "pTipoControleLivro=1..22")
+    + relatorio("frMerchantBooksRequest", "1", "-p", "pDataIniApur=01/01/2025", "-p", "pDataFimApur=31/12/2025",
+                "-p", "pTipoControleLivro=1;2;5;6", "-p", "pDataReq=15/01/2026")
+    + relatorio("frOpeningClosingTerms", "1", "-p", "pTipoLivro=1", "-p", "pTermo=3", "-p", "pNumeroLivro=1", "-p",
+                "pNumeroFolha=50", *ANO)
+    + livro("frEntryBook", "1", extra=["-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1", "-p", "pListarEmitentes=1"])
+    + livro("frEntryBook", "2", extra=["-p", "pTotaisEstado=1"])
+    + livro("frEntryBookModelP1", "1", extra=["-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1",
+                                               "-p", "pListarEmitentes=1"])
+    + livro("frExitBook", "1", extra=["-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"])
+    + livro("frEntryExitBook", "1", extra=["-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"])
+    + livro("frIpiLedger", "1")
+    + relatorio("frIpiStatement", "1", *ANO, "-p", "pDetalhar=1")
+    + livro("frIcmsLedgerOtherStates", "1", "SP")
+    + livro("frIcmsLedgerAL", "4", "AL")
+    + livro("frIcmsLedgerSC", "3", "SC")
+    + livro("frIcmsLedgerPR", "5", "PR")
+    + livro("frIcmsLedgerRS", "2", "RS")
+    + livro("frIcmsLedgerRSSimples", "2", "RS")
+    + livro("frIcmsLedgerRSSimplified", "2", "RS", ["-p", "pImprimirApuracaoICMS=1"])
+    + livro("frIcmsLedgerMT", "6", "MT")
+    + livro("frIcmsLedgerMA", "7", "MA")
+    + livro("frIcmsLedgerES", "10", "ES")
+    + livro("frIcmsLedgerSE", "11", "SE")
+    + livro("frIcmsLedgerDF", "8", "DF")
+    + livro("frIcmsLedgerRJ", "9", "RJ")
+    + livro("frIcmsLedgerMG", "12", "MG")
+    + livro("frIcmsLedgerSP", "1", "SP", ["-p", "pImprimirApuracaoST=1"])
+    + livro("frIcmsLedgerAP", "13")
+    + livro("frIcmsLedgerPA", "14")
+    + livro("frIcmsLedgerGO", "15")
+    + livro("frIcmsLedgerBA", "16", "BA")
+    + livro("frIcmsLedgerMS", "17", "MS")
+    + livro("frIcmsLedgerRO", "18", "RO")
+    + livro("frIcmsLedgerPE", "19;20", "PE")
+    + livro("frIcmsLedgerPB", "21")
+    + livro("frIcmsLedgerRN", "22")
+    + livro("frIcmsLedgerCE", "23")
+    + relatorio("frIcmsStatementRSNormal", "2", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementRJ", "9", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementDF", "8;9", "-p", "pDataInicial=01/03/2025", "-p", "pImpressaoIndividual=1")
+    + relatorio("frIcmsStatementDF", "8", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementSP", "1", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementMG", "12", "-p", "pDataInicial=01/02/2025")
+    + relatorio("frIcmsStatementMGVaf", "12", "-p", "pDataInicial=01/01/2025")
+    + relatorio("frIcmsStatementAP", "13", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")
+    + relatorio("frSpedStandardStatement", "1", "-p", "pCompetInicial=01/03/2025")
+    + relatorio("frDarStatementDF", "8", "-p", "pPeriodo=01/03/2025", "-p", "pQtdVias=2")
+)
+
+
+def gravar(pasta, host):
+    os.makedirs(pasta, exist_ok=True)
+    banco = os.path.join(pasta, "demo.db")
+    if os.path.exists(banco):
+        os.remove(banco)
+    subprocess.run([host, "demo-db", banco], check=True, stdout=subprocess.DEVNULL)
+    hoje = datetime.date.today().strftime("%d/%m/%Y")
+    falhas = 0
+    vistos = {}
+    for plugin, estab, params, eh_livro in EXECUCOES:
+        variantes = [("", [])]
+        if eh_livro:
+            variantes = [("-0", ["-p", "ReportFor=0"]), ("-1", ["-p", "ReportFor=1"]),
+                         ("-gravado", ["-p", "ReportFor=1", "-p", "pAtualizarControleLivro=1", "--yes"])]
+        n = vistos.get(plugin, 0)
+        vistos[plugin] = n + 1
+        base = plugin + ("" if n == 0 else "." + str(n))
+        for sufixo, extra in variantes:
+            db = banco
+            if sufixo == "-gravado":
+                db = os.path.join(pasta, "copia.db")
+                shutil.copyfile(banco, db)
+            for ext in ("txt", "json"):
+                saida = os.path.join(pasta, base + sufixo + "." + ext)
+                cmd = [host, "run", plugin, "--db", db, "--empresa", "1", "--estab", estab] + params + extra + ["-o", saida]
+                r = subprocess.run(cmd, capture_output=True, text=True)
+                log = r.stdout + r.stderr
+                if r.returncode != 0:
+                    falhas += 1
+                    print("falhou:", " ".join(cmd), "\n", log, file=sys.stderr)
+                for arquivo in (saida,):
+                    if os.path.exists(arquivo):
+                        with open(arquivo, encoding="utf-8") as f:
+                            texto = f.read().replace(hoje, "<hoje>")
+                        with open(arquivo, "w", encoding="utf-8") as f:
+                            f.write(texto)
+                with open(os.path.join(pasta, base + sufixo + "." + ext + ".log"), "w", encoding="utf-8") as f:
+                    f.write(log.replace(pasta, "<pasta>").replace(hoje, "<hoje>"))
+    for extra in ("demo.db", "copia.db"):
+        p = os.path.join(pasta, extra)
+        if os.path.exists(p):
+            os.remove(p)
+    print(f"{len(os.listdir(pasta))} arquivos em {pasta}; {falhas} falha(s)")
+    return 1 if falhas else 0
+
+
+def comparar(antes, depois):
+    nomes = sorted(set(os.listdir(antes)) | set(os.listdir(depois)))
+    diferentes = 0
+    for nome in nomes:
+        a, b = os.path.join(antes, nome), os.path.join(depois, nome)
+        if not os.path.exists(a) or not os.path.exists(b):
+            print("só em um dos dois:", nome)
+            diferentes += 1
+            continue
+        ta, tb = open(a, encoding="utf-8").read(), open(b, encoding="utf-8").read()
+        if ta != tb:
+            diferentes += 1
+            print("diferente:", nome)
+            for linha in list(difflib.unified_diff(ta.splitlines(), tb.splitlines(), lineterm="", n=1))[:12]:
+                print("   ", linha[:160])
+    print(f"{len(nomes)} arquivos, {diferentes} diferente(s)")
+    return 1 if diferentes else 0
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    sub = ap.add_subparsers(dest="acao", required=True)
+    g = sub.add_parser("gravar")
+    g.add_argument("pasta")
+    g.add_argument("--host", default="build/bin/nrwhost")
+    c = sub.add_parser("comparar")
+    c.add_argument("antes")
+    c.add_argument("depois")
+    a = ap.parse_args()
+    if a.acao == "gravar":
+        return gravar(os.path.abspath(a.pasta), a.host)
+    return comparar(a.antes, a.depois)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
