@@ -567,3 +567,27 @@ TEST(nrwhost, DamagedPluginsAreNamedAndTheListGoesOn) {
     }
     fs::remove_all(dir);
 }
+
+// The widths are measured with DejaVu Sans: a system that would give another
+// family in its place stops the print with what to install.
+TEST(nrwhost, ASubstitutedFontStopsThePrint) {
+    fs::path dir = nrwteste::CaminhoTemporario("nrwhost-fonte");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "fontes");
+    const std::string db = (dir / "demo.db").string();
+    ASSERT_EQ(Rodar("demo-db \"" + db + "\"").codigo, 0);
+    std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig><dir>" << (dir / "fontes").string()
+                                      << "</dir><cachedir>" << (dir / "cache").string() << "</cachedir></fontconfig>\n";
+    const char* antes = std::getenv("FONTCONFIG_FILE");
+    const std::string anterior = antes ? antes : "";
+    setenv("FONTCONFIG_FILE", (dir / "fonts.conf").string().c_str(), 1);
+    const fs::path pdf = dir / "capa.pdf";
+    auto s = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 --estab 1 -p pDataInicial=01/01/2026 "
+                   "-p pDataFinal=31/12/2026 -o \"" + pdf.string() + "\"");
+    if (antes) setenv("FONTCONFIG_FILE", anterior.c_str(), 1);
+    else unsetenv("FONTCONFIG_FILE");
+    EXPECT_NE(s.codigo, 0);
+    EXPECT_NE(s.texto.find("A fonte DejaVu Sans não está instalada"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("fonts-dejavu-core"), std::string::npos) << s.texto;
+    EXPECT_FALSE(fs::exists(pdf));
+}

@@ -1,6 +1,7 @@
 #include "TnrwMetrica.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -39,6 +40,32 @@ cairo_font_options_t* Opcoes() {
 
 // One font in one size and style, with the advances measured so far. The
 // ASCII ones are measured when it is made and read without a lock.
+namespace {
+// The family the system gives for the one asked: another family would
+// change every width the layout measures, so it is an error, not a
+// substitution.
+void ConferirFamilia() {
+    static const std::string erro = [] {
+        FcPattern* pedido = FcNameParse(reinterpret_cast<const FcChar8*>(TnrwMetrica::kFamilia));
+        FcConfigSubstitute(nullptr, pedido, FcMatchPattern);
+        FcDefaultSubstitute(pedido);
+        FcResult resultado = FcResultNoMatch;
+        FcPattern* achado = FcFontMatch(nullptr, pedido, &resultado);
+        FcPatternDestroy(pedido);
+        std::string familia;
+        FcChar8* nome = nullptr;
+        if (achado && FcPatternGetString(achado, FC_FAMILY, 0, &nome) == FcResultMatch && nome)
+            familia = reinterpret_cast<const char*>(nome);
+        if (achado) FcPatternDestroy(achado);
+        if (familia == TnrwMetrica::kFamilia) return std::string();
+        return std::string("A fonte ") + TnrwMetrica::kFamilia + " não está instalada" +
+               (familia.empty() ? "" : " (o sistema usaria " + familia + ")") +
+               ": instale o pacote fonts-dejavu-core; com outra fonte as larguras do relatório mudariam.";
+    }();
+    if (!erro.empty()) throw rtl::Exception(erro);
+}
+}  // namespace
+
 struct TnrwFonteMedida {
     cairo_scaled_font_t* fonte = nullptr;
     std::array<double, 128> ascii{};
@@ -46,6 +73,7 @@ struct TnrwFonteMedida {
     mutable std::unordered_map<char32_t, double> outros;
 
     explicit TnrwFonteMedida(const TnrwFonte& f) {
+        ConferirFamilia();
         cairo_font_face_t* face = cairo_toy_font_face_create(TnrwMetrica::kFamilia, Inclinacao(f), Peso(f));
         cairo_matrix_t matriz, ctm;
         cairo_matrix_init_scale(&matriz, Tamanho(f), Tamanho(f));
