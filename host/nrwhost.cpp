@@ -199,13 +199,10 @@ public:
             FTemp = temp->Caminho();
             Guardar(g_parcial, FTemp);
         }
-        try {
-            if (FExt == ".pdf") FPdf = std::make_unique<TnrwRender::TnrwPdf>(std::move(*temp));
-            else FTexto = std::move(temp);
-        } catch (...) {
-            Descartar();
-            throw;
-        }
+        auto descartar = rtl::AoSair([this] { Descartar(); });
+        if (FExt == ".pdf") FPdf = std::make_unique<TnrwRender::TnrwPdf>(std::move(*temp));
+        else FTexto = std::move(temp);
+        descartar.Cancelar();
     }
     ~TSaida() {
         FPdf.reset();
@@ -247,20 +244,24 @@ public:
         }
         TSemSinais semSinais;
         Entregar();
-        try {
-            confirmar();
-        } catch (const ECommitIncerto& e) {
-            // The sheets may be recorded: their file stays, so that no
-            // recorded range is left without it.
+        // A commit that fails puts the name back as it was; one whose
+        // outcome is not known keeps the file, since its sheets may be
+        // recorded and no recorded range is left without its file.
+        bool incerto = false;
+        auto desfazer = rtl::AoSair([this, &incerto] {
+            if (!incerto) return Desfazer();
             std::error_code ec;
             if (!FAnterior.empty()) fs::remove(FAnterior, ec);
             FAnterior.clear();
+        });
+        try {
+            confirmar();
+        } catch (const ECommitIncerto& e) {
+            incerto = true;
             throw rtl::Exception(e.Message() + ". O relatório ficou em '" + FArquivo +
                                  "'; confira no controle dos livros se a numeração foi gravada.");
-        } catch (...) {
-            Desfazer();
-            throw;
         }
+        desfazer.Cancelar();
         std::error_code ec;
         if (!FAnterior.empty()) fs::remove(FAnterior, ec);
         // The book is recorded with its file: an interrupt now would only
@@ -468,7 +469,15 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
         std::cerr << r.Erro << "\n";
         return 1;
     }
-    try {
+    {
+        // What the run wrote is undone unless its output is delivered.
+        auto desfazer = rtl::AoSair([&c] {
+            // Undoing must not hide the failure that led here.
+            try {
+                c.Rollback();
+            } catch (const std::exception&) {
+            }
+        });
         if (saida.empty()) {
             c.ConfirmarPendente();
         } else {
@@ -476,9 +485,7 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
             std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " (" << r.Rep->PaginasImpressas()
                       << " página(s))\n";
         }
-    } catch (...) {
-        c.Rollback();
-        throw;
+        desfazer.Cancelar();
     }
     if (!r.ErroAcao.empty()) {
         std::cerr << r.ErroAcao << "\n";

@@ -1,5 +1,7 @@
 #include "TnConexaoFirebird.h"
 
+#include "AoSair.h"
+
 #include <ibase.h>
 
 #include <algorithm>
@@ -827,15 +829,14 @@ struct TnConexaoFirebird::TImpl {
             FecharLeitura();
         }
         isc_tr_handle tr = IniciarEscrita();
-        int n = 0;
-        try {
-            n = Rodar(tr, sql, valores);
-        } catch (...) {
+        // A statement that fails is undone with its transaction.
+        auto desfazer = rtl::AoSair([&] {
             ISC_STATUS_ARRAY st;
             isc_rollback_transaction(st, &tr);
             if (ddl) LimparPreparados();
-            throw;
-        }
+        });
+        const int n = Rodar(tr, sql, valores);
+        desfazer.Cancelar();
         // A DDL statement leaves nothing prepared that would keep the
         // changed table in use.
         if (ddl) LimparPreparados();
@@ -860,14 +861,13 @@ TnConexaoFirebird::TnConexaoFirebird(const std::string& arquivo, bool criar, boo
                              "': o arquivo do banco de dados não existe");
     const bool novo = criar && !existe;
     TImpl* impl = F.get();
-    try {
-        F->Chamar(std::string(novo ? "Não foi possível criar" : "Não foi possível abrir") + " o banco de dados '" +
-                      arquivo + "': ",
-                  [impl, arquivo, novo, sincrona] { impl->Abrir(arquivo, novo, sincrona); });
-    } catch (...) {
+    // An engine that gave up keeps what it holds: it is never torn down.
+    auto abandonar = rtl::AoSair([this] {
         if (F->motor.Abandonado()) (void)F.release();
-        throw;
-    }
+    });
+    F->Chamar(std::string(novo ? "Não foi possível criar" : "Não foi possível abrir") + " o banco de dados '" + arquivo + "': ",
+              [impl, arquivo, novo, sincrona] { impl->Abrir(arquivo, novo, sincrona); });
+    abandonar.Cancelar();
 }
 
 TnConexaoFirebird::~TnConexaoFirebird() {

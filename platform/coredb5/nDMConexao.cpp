@@ -486,6 +486,25 @@ void TnConexao::ConfirmarPendente() {
     FTransacao = false;
 }
 
+TnTransacao::TnTransacao(TnConexao& conexao) : FConexao(conexao), FPropria(!conexao.InTransaction()), FAberta(FPropria) {
+    if (FPropria) FConexao.StartTransaction();
+}
+
+TnTransacao::~TnTransacao() {
+    if (!FAberta) return;
+    // Undoing after a failure must not hide that failure.
+    try {
+        FConexao.Rollback();
+    } catch (const std::exception&) {
+    }
+}
+
+void TnTransacao::Confirmar() {
+    if (!FAberta) return;
+    FAberta = false;
+    FConexao.Commit();
+}
+
 void TnConexao::Rollback() {
     FPendente = false;
     if (!FTransacao) return;

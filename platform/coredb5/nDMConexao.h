@@ -107,6 +107,23 @@ private:
 
 // Data module of the host's connection: holds the default connection, which
 // the host sets before a report runs.
+// A transaction of its own when none is open: Confirmar commits it, and
+// leaving the scope without that (a failure) undoes it. Inside a transaction
+// already open it does nothing: whoever opened that one ends it.
+class TnTransacao {
+public:
+    explicit TnTransacao(TnConexao& conexao);
+    ~TnTransacao();
+    TnTransacao(const TnTransacao&) = delete;
+    TnTransacao& operator=(const TnTransacao&) = delete;
+    void Confirmar();
+
+private:
+    TnConexao& FConexao;
+    bool FPropria;
+    bool FAberta;
+};
+
 class TnDMConexao : public rtl::TComponent {
 public:
     explicit TnDMConexao(std::unique_ptr<TnConexao> conexao);

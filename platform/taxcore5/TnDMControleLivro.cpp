@@ -293,9 +293,8 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
         }
     TnConexao& c = ConexaoPadrao();
     std::vector<std::pair<int, int>> adicionadas;
-    const bool propria = !c.InTransaction();
-    if (propria) c.StartTransaction();
-    try {
+    {
+        TnTransacao transacao(c);
         // Under the write lock: another print of the same book that recorded
         // its sheets since this one read them makes this numbering void.
         for (const auto& [k, faixas] : FNumerado) {
@@ -324,10 +323,7 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
                            {empresa, estab, tipo, rtl::Variant::FromDate(rtl::DateOf(data)), anexo, f.livroIni, f.folhaIni,
                             f.livroFim, f.folhaFim, agora, Nutil::CodigoUsuario()});
         }
-        if (propria) c.Commit();
-    } catch (...) {
-        if (propria) c.Rollback();
-        throw;
+        transacao.Confirmar();
     }
     FAdicionadas = std::move(adicionadas);
     FNumerado.clear();
