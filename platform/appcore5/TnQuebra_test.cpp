@@ -18,8 +18,10 @@ TEST(TnQuebra, APrintProcedureTakesTheHeadersPlaceAndLevelsHoldOnlyInEvents) {
                              eventos.push_back(l + " " + std::to_string(static_cast<int>(t[0])) + (fim ? " fim" : ""));
                          }};
     q.AddTotalizador(ds.FieldByName("V"));
-    q.AddQuebra("A", ds.FieldByName("A"), [] { return std::string("descrição"); },
-                [&] { eventos.push_back("imprime " + ds.FieldByName("A")->AsString() + " nível " + std::to_string(q.Nivel())); });
+    auto imprime = [&] {
+        eventos.push_back("imprime " + ds.FieldByName("A")->AsString() + " nível " + std::to_string(q.Nivel()));
+    };
+    q.AddQuebra("A", ds.FieldByName("A"), [] { return std::string("descrição"); }, imprime);
     q.SetFieldQuebraPagina(ds.FieldByName("A"));
     for (ds.First(); !ds.Eof(); ds.Next()) {
         q.IniciarBloco();
