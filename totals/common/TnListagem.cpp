@@ -1,0 +1,74 @@
+#include "TnListagem.h"
+
+#include "AoSair.h"
+#include "Exception.h"
+#include "Nutildb.h"
+
+void TnListagem::ImprimirInterno() {
+    if (CursorPrincipal()->IsEmpty()) return;
+    auto fim = rtl::AoSair([this] {
+        Liberar();
+        FConsultasDoRun.clear();
+    });
+    FProgresso = 0;
+    Iniciar();
+    if (UmaPassagemPorLinha()) {
+        TnClientDataSet* cursor = CursorPrincipal();
+        const int total = cursor->RecordCount();
+        for (cursor->First(); !cursor->Eof(); cursor->Next()) {
+            Passagem();
+            if (ContaNoProgresso() && Progresso(total)) return;
+        }
+    } else if (!Passagem()) {
+        return;
+    }
+    Finalizar();
+}
+
+bool TnListagem::Passagem() {
+    auto fim = rtl::AoSair([this] {
+        FQuebra.reset();
+        FLinhas = nullptr;
+        FConsultasDaPassagem.clear();
+        FEmPassagem = false;
+    });
+    FEmPassagem = true;
+    IniciarPassagem();
+    TnClientDataSet* linhas = Linhas();
+    const bool porLinha = UmaPassagemPorLinha();
+    // The main cursor is the walk of the walks here: its rows cannot be a
+    // walk's rows too.
+    if (porLinha && linhas == CursorPrincipal())
+        throw rtl::Exception("TnListagem: uma passagem por linha do cursor principal não percorre o próprio cursor");
+    FLinhas = linhas;
+    FQuebra = std::make_unique<TnQuebra>();
+    FQuebra->OnImprimirCabecalho = {this, [this](const std::string& texto) { ImprimirCabecalho(texto); }};
+    FQuebra->OnImprimirTotal = {this, [this](const std::string& legenda, bool fim, const TnDoubleArray& totais) {
+                                    ImprimirTotal(legenda, fim, totais);
+                                }};
+    if (linhas) {
+        DefinirQuebras(*FQuebra, *linhas);
+        const int total = linhas->RecordCount();
+        linhas->First();
+        if (!linhas->Eof()) AntesDaPrimeiraLinha();
+        while (!linhas->Eof()) {
+            AntesDaLinha();
+            FQuebra->IniciarBloco();
+            ImprimirLinha();
+            FQuebra->FinalizarBloco();
+            linhas->Next();
+            DepoisDaLinha();
+            if (!porLinha && ContaNoProgresso() && Progresso(total)) return false;
+        }
+    }
+    FimDaPassagem();
+    return true;
+}
+
+bool TnListagem::Progresso(int total) { return Rep()->CSLShowProgress(++FProgresso, total); }
+
+TnClientDataSet* TnListagem::Consultar(const std::string& sql, const rtl::TVariantArray& valores) {
+    auto& consultas = FEmPassagem ? FConsultasDaPassagem : FConsultasDoRun;
+    consultas.push_back(Nutildb::ExecutarSQL(sql, valores));
+    return consultas.back().get();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// TnListagem: the run of the listings (totals by key and by product, checks,
+// register listings). A listing walks rows with the host's break engine
+// (TnQuebra): the rows of the host's main cursor, which the host fills from
+// the definition's SQL, or those of a query of the report's own (its values
+// bound to markers, never written into the text), or a table the report fills
+// itself. It walks them once for the run, or once for each row of the main
+// cursor (one establishment or company at a time) with a new engine each
+// walk.
+//
+// The run: nothing at all when the main cursor is empty; otherwise Iniciar,
+// the walks, Finalizar; Liberar runs after it also when it fails. One walk:
+// IniciarPassagem, Linhas, DefinirQuebras (the engine's totalizers and
+// breaks, the rows' order), then for each row AntesDaLinha, the groups that
+// open (ImprimirCabecalho), ImprimirLinha, the groups that close
+// (ImprimirTotal), the move to the next row and DepoisDaLinha; FimDaPassagem
+// after the last row, also when there were none. The query and the engine of
+// a walk go at its end. Progress goes after each row of a walk made once for
+// the run (out of its rows), or after each walk of a main-cursor row (out of
+// the cursor's rows), as far as ContaNoProgresso says that it counts; the
+// writer asking to stop ends the run there.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TnClientDataSet.h"
+#include "TnQuebra.h"
+#include "TnrwBaseDll.h"
+#include "Variant.h"
+
+class TnListagem : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+    void ImprimirInterno() final;
+
+protected:
+    // Parameters, their checks, the page header and the writer's events,
+    // once the main cursor is known to hold rows.
+    virtual void Iniciar() {}
+    // One walk for each row of the main cursor (that row current) rather
+    // than one for the run.
+    virtual bool UmaPassagemPorLinha() const { return false; }
+    // Before a walk's rows are fetched (the page header's company, a
+    // provider's run).
+    virtual void IniciarPassagem() {}
+    // The rows of a walk: the main cursor, unless the report gives its own
+    // (Consultar, or a table it made).
+    virtual TnClientDataSet* Linhas() { return CursorPrincipal(); }
+    // The engine's totalizers, breaks and page-break fields, on the fields
+    // of the walk's rows, and the rows' order.
+    virtual void DefinirQuebras(TnQuebra& quebra, TnClientDataSet& linhas) {}
+    // The first row current, before anything of it.
+    virtual void AntesDaPrimeiraLinha() {}
+    // A row current, before the engine opens its groups.
+    virtual void AntesDaLinha() {}
+    virtual void ImprimirLinha() = 0;
+    // After the move: the next row current, or the end reached (the last
+    // row still answers its values).
+    virtual void DepoisDaLinha() {}
+    // A group opens: the text of its break's description.
+    virtual void ImprimirCabecalho(const std::string& texto) {}
+    // A group closes, its last row still current: the caption of its break,
+    // whether the break ends the page, its sums by totalizer.
+    virtual void ImprimirTotal(const std::string& legenda, bool fimDePagina, const TnDoubleArray& totais) {}
+    virtual void FimDaPassagem() {}
+    // Whether the row just walked (or, one walk a cursor row, the walk just
+    // made) counts in the progress.
+    virtual bool ContaNoProgresso() const { return true; }
+    // After the last walk (not after a stop asked through the progress).
+    virtual void Finalizar() {}
+    // What the report made goes, also when the run fails.
+    virtual void Liberar() {}
+
+    // ---- Steps for the hooks.
+    TnClientDataSet* CursorPrincipal() const { return CdsEstab(); }
+    // Runs a query of the report's own: one value per distinct marker, in
+    // order of first appearance. Its rows belong to the walk in course and go
+    // at its end (to the run, outside a walk).
+    TnClientDataSet* Consultar(const std::string& sql, const rtl::TVariantArray& valores);
+    // The engine of the walk in course (nullptr outside a walk).
+    TnQuebra* Quebra() const { return FQuebra.get(); }
+    // The rows of the walk in course (nullptr outside a walk).
+    TnClientDataSet* LinhasDaPassagem() const { return FLinhas; }
+
+private:
+    // One walk; false when the writer asked the run to stop.
+    bool Passagem();
+    bool Progresso(int total);
+    std::vector<TnClientDataSetPtr> FConsultasDoRun, FConsultasDaPassagem;
+    bool FEmPassagem = false;
+    std::unique_ptr<TnQuebra> FQuebra;
+    TnClientDataSet* FLinhas = nullptr;
+    int FProgresso = 0;
+};
