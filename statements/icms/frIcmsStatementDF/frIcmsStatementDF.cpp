@@ -75,7 +75,7 @@ void TfrIcmsStatementDF::ImprimirBlocos() {
 void TfrIcmsStatementDF::Movimento(TnClientDataSet* ds, const std::string& legenda) {
     if (ds->IsEmpty()) return;
     IniciarBlocoNaPagina({16, 1, 17, 1, 10, 1, 11, 1});
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     Titulo(kTitulo + legenda);
     Espaco();
     ImprimirColunas(10);
@@ -102,7 +102,7 @@ void TfrIcmsStatementDF::Movimento(TnClientDataSet* ds, const std::string& legen
 
 void TfrIcmsStatementDF::TotaisUF() {
     if (cdsTotalUF->IsEmpty()) return;
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     const TMapTotUF& m = *cdsTotalUF->PegarMapa<TMapTotUF>();
     for (cdsTotalUF->First(); !cdsTotalUF->Eof(); cdsTotalUF->Next()) {
         if (m.TipoReg->AsInteger() == 2) {
@@ -132,7 +132,7 @@ void TfrIcmsStatementDF::TotaisUF() {
 
 void TfrIcmsStatementDF::DescricaoValor(TnClientDataSet* ds, const std::string& titulo) {
     if (ds->IsEmpty()) return;
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     TField* fDescricao = ds->FieldByName("Descricao");
     TField* fValor = ds->FieldByName("Valor");
     TTituloAdiado abertura([&] {
@@ -154,7 +154,7 @@ void TfrIcmsStatementDF::DescricaoValor(TnClientDataSet* ds, const std::string& 
 
 void TfrIcmsStatementDF::DebitosEstaduais() {
     if (cdsDebitoEst->IsEmpty()) return;
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     IniciarBlocoNaPagina({16, 1, 17, 1, 18, 1, 19, 1});
     Titulo("Registro de Apuração - Débitos Estaduais");
     Espaco();
@@ -170,5 +170,5 @@ void TfrIcmsStatementDF::DebitosEstaduais() {
         RepParam("pValorDebitoEst", Valor(m.ValorDebito->AsFloat()));
         RepPrintSection(19);
     }
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
 }

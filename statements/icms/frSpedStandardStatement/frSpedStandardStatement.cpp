@@ -49,8 +49,7 @@ int Coluna(int tipo, int i) {
 
 void TfrSpedStandardStatement::LerParametros() {
     const TDateTime competencia = StrToDateDef(GetParams()->GetValues("pCompetInicial"), 0);
-    FDataInicial = StartOfTheMonth(competencia);
-    FDataFinal = EndOfTheMonth(competencia);
+    DefinirMes(StartOfTheMonth(competencia));
     FMes = FormatDateTime("mm/yyyy", competencia);
     FIndSubApuracao = GetParams()->GetValues("pIndSubApuracao");
 }
@@ -69,7 +68,7 @@ void TfrSpedStandardStatement::Carregar(TnDMPowerParam* dm, const std::string& i
     p->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
     p->Param("pTipoApuracao")->SetValue("5");
     p->Param("pIndSubApuracao")->SetValue(indicador);
-    p->Param("pDataInicial")->SetValue(DateToStr(FDataInicial));
+    p->Param("pDataInicial")->SetValue(DateToStr(DataInicial()));
     dm->Executar();
 }
 
