@@ -105,12 +105,11 @@ void TfrIcmsStatementRJ::Limpar() {
     for (int i = 1; i <= 9; ++i) RepParam("pValor" + std::to_string(i), "");
 }
 
-std::vector<TnDeclaracaoICMS::TColuna> TfrIcmsStatementRJ::Campos(
-    std::initializer_list<std::pair<const char*, TFormato>> campos) {
+std::vector<TnDeclaracaoICMS::TColuna> TfrIcmsStatementRJ::Campos(std::initializer_list<TCampo> campos) {
     std::vector<TColuna> out;
     int i = 0;
-    for (const auto& [campo, formato] : campos)
-        if (++i, campo) out.push_back({"pValor" + std::to_string(i), campo, formato});
+    for (const TCampo& c : campos)
+        if (++i, c.Campo) out.push_back({"pValor" + std::to_string(i), c.Campo, c.Formato});
     return out;
 }
 
@@ -149,11 +148,8 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementRJ::BlocoSecao(TnClientDataSet* ds, con
 
 void TfrIcmsStatementRJ::Descricoes(TnClientDataSet* ds, const std::string& secao, const std::string& titulo) {
     ImprimirBloco(BlocoSecao(ds, secao, true, titulo, 14,
-                             Campos({{"Descricao", TFormato::Texto},
-                                     {"Dado1", TFormato::Texto},
-                                     {"Dado2", TFormato::Texto},
-                                     {"Valor", TFormato::Valor},
-                                     {"DescrComplementar", TFormato::Texto}})));
+                             Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Valor", TFormato::Valor},
+                                     {"DescrComplementar"}})));
 }
 
 void TfrIcmsStatementRJ::Movimento(TnClientDataSet* ds, const std::string& titulo) {
@@ -198,14 +194,9 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
     if (AlgumComLinhas({cdsSTEntrada, cdsSTSaida, cdsSTOutrosCreditos, cdsSTOutrosDebitos, cdsSTEstornoCreditos,
                         cdsSTEstornoDebitos, cdsSTDeducao, cdsSTPrazosEspeciais})) {
         Secao(kST);
-        const auto st = Campos({{"CodigoCFOP", F::CFOP},
-                                {"ValorContabil", F::Valor},
-                                {"BaseCalculo", F::Valor},
-                                {"ValorImposto", F::Valor},
-                                {"Isentas", F::Valor},
-                                {"Outras", F::Valor},
-                                {"BaseCalculoST", F::Valor},
-                                {"Retido", F::Valor}});
+        const auto st = Campos({{"CodigoCFOP", F::CFOP}, {"ValorContabil", F::Valor}, {"BaseCalculo", F::Valor},
+                                {"ValorImposto", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
+                                {"BaseCalculoST", F::Valor}, {"Retido", F::Valor}});
         ImprimirBloco(BlocoSecao(cdsSTEntrada, kST, true, "Entradas", 17, st));
         ImprimirBloco(BlocoSecao(cdsSTSaida, kST, true, "Saídas", 17, st));
         Descricoes(cdsSTOutrosCreditos, kST, "Outros Créditos");
@@ -236,34 +227,21 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
     {
         const TPasso abertura = cabecalhoProprio("OUTROS ICMS DEVIDOS", 18);
         ImprimirBloco(Bloco(cdsOutrosICMSDevidos, abertura, 19, abertura,
-                            Campos({{"Descricao", F::Texto},
-                                    {"Dado1", F::Texto},
-                                    {"Dado2", F::Texto},
-                                    {"Dado3", F::Texto},
-                                    {"Valor", F::Valor},
-                                    {"DescrComplementar", F::Texto}})));
+                            Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Dado3"}, {"Valor", F::Valor},
+                                    {"DescrComplementar"}})));
     }
 
     // 4. Interstate operations.
     const bool interestaduais = AlgumComLinhas({cdsOperInterEstaduaisEntrada, cdsOperInterEstaduaisSaida});
     if (interestaduais) Secao(kInterestaduais);
     ImprimirBloco(BlocoSecao(cdsOperInterEstaduaisEntrada, kInterestaduais, interestaduais, "Entradas", 21,
-                             Campos({{"SiglaEstado", F::Texto},
-                                     {"ValorContabil", F::Valor},
-                                     {"BaseCalculo", F::Valor},
-                                     {"ValorImposto", F::Valor},
-                                     {"Isentas", F::Valor},
-                                     {"Outras", F::Valor},
-                                     {"PetroleEnergia", F::Valor},
-                                     {"OutrosProdutos", F::Valor}})));
+                             Campos({{"SiglaEstado"}, {"ValorContabil", F::Valor}, {"BaseCalculo", F::Valor},
+                                     {"ValorImposto", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
+                                     {"PetroleEnergia", F::Valor}, {"OutrosProdutos", F::Valor}})));
     ImprimirBloco(BlocoSecao(cdsOperInterEstaduaisSaida, kInterestaduais, interestaduais, "Saída", 23,
-                             Campos({{"SiglaEstado", F::Texto},
-                                     {"ValorContabilNaoContrib", F::Valor},
-                                     {"ValorContabil", F::Valor},
-                                     {"BaseCalculoNaoContrib", F::Valor},
-                                     {"BaseCalculo", F::Valor},
-                                     {"Isentas", F::Valor},
-                                     {"Outras", F::Valor},
+                             Campos({{"SiglaEstado"}, {"ValorContabilNaoContrib", F::Valor},
+                                     {"ValorContabil", F::Valor}, {"BaseCalculoNaoContrib", F::Valor},
+                                     {"BaseCalculo", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
                                      {"ImpostoST", F::Valor}})));
 
     // 5. Free-trade zone: only its lines of kind 1.
@@ -271,14 +249,8 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
         const TPasso abertura = cabecalhoProprio("ZONA FRANCA E ALC", 24);
         std::optional<TFiltro> filtro;
         TBloco b = Bloco(cdsZonaFranca, abertura, 25, abertura,
-                         Campos({{"CodigoCFOP", F::CFOP},
-                                 {"NomeMunicipio", F::Texto},
-                                 {"NrSuframaDestino", F::Texto},
-                                 {"InscrFederal", F::Texto},
-                                 {"DataEmissao", F::Texto},
-                                 {"NumeroNF", F::Texto},
-                                 {nullptr, F::Texto},
-                                 {"ValorICMSAbatido", F::Valor},
+                         Campos({{"CodigoCFOP", F::CFOP}, {"NomeMunicipio"}, {"NrSuframaDestino"}, {"InscrFederal"},
+                                 {"DataEmissao"}, {"NumeroNF"}, {nullptr}, {"ValorICMSAbatido", F::Valor},
                                  {"Valor", F::Valor}}));
         // The block opens on the whole dataset; its lines are the filtered ones.
         b.Abertura = [this, abertura, &filtro] {
@@ -298,16 +270,13 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
         AlgumComLinhas({cdsCompensacaoProprio, cdsCompensacaoEstab, cdsCreditosRecebidos, cdsApuracaoSaldos});
     if (saldo) Secao(kSaldoCredor);
     ImprimirBloco(BlocoSecao(cdsCompensacaoProprio, kSaldoCredor, saldo, "Compensação do Próprio", 27,
-                             Campos({{"Descricao", F::Texto}, {"Valor", F::Valor}, {"DadoComplementar", F::Texto}})));
+                             Campos({{"Descricao"}, {"Valor", F::Valor}, {"DadoComplementar"}})));
     for (auto [ds, titulo, banda, processo] :
          {std::tuple{cdsCompensacaoEstab, "Compensação Entre Estabelecimentos", 29, false},
           std::tuple{cdsCreditosRecebidos, "Créditos Recebidos", 31, true}}) {
         TnClientDataSet* d = ds;
         TBloco b = BlocoSecao(d, kSaldoCredor, saldo, titulo, banda,
-                              Campos({{"Descricao", F::Texto},
-                                      {nullptr, F::Texto},
-                                      {"NumeroNF", F::Texto},
-                                      {"IscrFederalDest", F::Texto},
+                              Campos({{"Descricao"}, {nullptr}, {"NumeroNF"}, {"IscrFederalDest"},
                                       {"Valor", F::Valor}}));
         if (processo) b.Colunas.push_back({"pValor6", "Processo"});
         b.Colunas.push_back({processo ? "pValor7" : "pValor6", "DadoComplementar"});
@@ -319,7 +288,7 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
         ImprimirBloco(b);
     }
     ImprimirBloco(BlocoSecao(cdsApuracaoSaldos, kSaldoCredor, saldo, "Apuração dos Saldos", 33,
-                             Campos({{"Descricao", F::Texto}, {"Valor", F::Texto}})));
+                             Campos({{"Descricao"}, {"Valor"}})));
 
     // 7. Summary.
     const bool resumo = AlgumComLinhas({cdsOperacoesProprias, cdsOperacoesST});
@@ -329,13 +298,13 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
         if (ds->IsEmpty()) continue;
         Limpar();
         ImprimirBloco(BlocoSecao(ds, kResumo, resumo, titulo, 33,
-                                 Campos({{"Descricao", F::Texto}, {"valor", F::Valor}})));
+                                 Campos({{"Descricao"}, {"valor", F::Valor}})));
     }
 
     // 8. ICMS to pay.
     TBloco b = Bloco(
         cdsICMRecolher, cabecalhoProprio("ICMS A RECOLHER", 34), 35, [this] { RepPrintSection(34); },
-        Campos({{nullptr, F::Texto}, {"Descricao", F::Texto}, {"DataVencimento", F::Data}, {"Valor", F::Valor}}));
+        Campos({{nullptr}, {"Descricao"}, {"DataVencimento", F::Data}, {"Valor", F::Valor}}));
     b.Linha = [this, barra] {
         barra(cdsICMRecolher, "pValor1", "CodigoImposto", "VariacaoImposto");
         return 35;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "TnDeclaracaoICMS.h"
@@ -37,7 +36,11 @@ private:
     void Limpar();
     // Columns pValor1, pValor2, ... in order; a null field leaves its
     // variable to the line.
-    static std::vector<TColuna> Campos(std::initializer_list<std::pair<const char*, TFormato>> campos);
+    struct TCampo {
+        const char* Campo;
+        TFormato Formato = TFormato::Texto;
+    };
+    static std::vector<TColuna> Campos(std::initializer_list<TCampo> campos);
     // A block: nothing when empty; abertura, then each line on band
     // bandaLinha, repeating repetir after a page end; the spacer after.
     TBloco Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha, const TPasso& repetir,
