@@ -247,7 +247,7 @@ void TnDeclaracaoICMS::ImprimirBloco(const TBloco& b) {
             return;
         }
         if (!b.VarTitulo.empty()) RepParam(b.VarTitulo, b.Titulo);
-        if (b.BandaTitulo) RepPrintSection(b.BandaTitulo);
+        for (int banda : b.BandasTitulo) RepPrintSection(banda);
         if (!b.BandaColunas) return;
         if (b.RepetirColunas)
             ImprimirColunas(b.BandaColunas);
@@ -281,7 +281,9 @@ void TnDeclaracaoICMS::ImprimirBloco(const TBloco& b) {
             RepPrintSection(banda);
     }
     if (b.RepetirColunas) FDetalheTitulo = 0;
+    if (!abertura.Impresso()) return;  // a deferred block that printed no line
     if (b.Total) b.Total(somas);
+    if (b.BandaFim) RepPrintSection(b.BandaFim);
     if (!b.VarEspaco.empty()) RepParam(b.VarEspaco, "");
     if (b.BandaEspaco) ImprimirSeCouber(b.BandaEspaco);
 }

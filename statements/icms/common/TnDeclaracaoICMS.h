@@ -185,10 +185,11 @@ protected:
     };
     struct TBloco {
         TnClientDataSet* Dados = nullptr;  // an empty dataset prints nothing
-        // The opening: the title (variable, text, band), then the column
-        // header band; Abertura prints in their place.
+        // The opening: the title text into its variable, the title bands in
+        // order, then the column header band; Abertura prints in their place.
         std::string VarTitulo, Titulo;
-        int BandaTitulo = 0, BandaColunas = 0;
+        std::vector<int> BandasTitulo;
+        int BandaColunas = 0;
         std::function<void()> Abertura;
         // The column header stands under each new page header while the lines
         // print.
@@ -214,6 +215,8 @@ protected:
         // Fields summed over the lines printed; Total prints with the sums.
         std::vector<std::string> Soma;
         std::function<void(const std::vector<double>&)> Total;
+        // Closes the block after its lines (and total).
+        int BandaFim = 0;
         // After the block: VarEspaco cleared, then the spacer band when it fits.
         int BandaEspaco = 0;
         std::string VarEspaco;

@@ -284,7 +284,7 @@ protected:
         b.Dados = ds;
         b.VarTitulo = "pTitulo";
         b.Titulo = "Bloco";
-        b.BandaTitulo = 10;
+        b.BandasTitulo = {10};
         b.BandaColunas = 11;
         b.BandaLinha = 12;
         b.Colunas = {{"RTexto", "Texto"}, {"RValor1", "Valor", TDeclaracaoTeste::TFormato::Valor}};
@@ -317,17 +317,19 @@ TEST_F(BlocoDeclarado, ZeroOmissionLeavesOutLinesAndADeferredBlockWhollyLeftOutP
     Linhas(zerados, 2, [](int) { return 0.0; });
     rep.GetParams()->SetValues("pOmitirValorZerado", "1");
     auto bandas = Rodar([](TDeclaracaoTeste& d) {
-        d.ImprimirBloco(Bloco(&d.Dados()));
-        TBlocoTeste adiado = Bloco(&d.Zerados());
-        adiado.Titulo = "Adiado";
-        adiado.Adiada = true;
-        d.ImprimirBloco(adiado);
-        TBlocoTeste aberto = Bloco(&d.Zerados());
-        aberto.Titulo = "Aberto";
-        d.ImprimirBloco(aberto);
+        auto bloco = [&d](TnClientDataSet& ds, const char* titulo, bool adiada) {
+            TBlocoTeste b = Bloco(&ds);
+            b.Titulo = titulo;
+            b.Adiada = adiada;
+            b.BandaFim = 14;
+            d.ImprimirBloco(b);
+        };
+        bloco(d.Dados(), "Bloco", false);
+        bloco(d.Zerados(), "Adiado", true);
+        bloco(d.Zerados(), "Aberto", false);
     });
-    EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 2|5,00|||", "1/10:Aberto",
-                                                "1/11"}));
+    EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 2|5,00|||", "1/14",
+                                                "1/10:Aberto", "1/11", "1/14"}));
 }
 
 // A page end inside a block: the column header under the new page header

@@ -157,25 +157,24 @@ void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& tit
 }
 
 void TfrIcmsStatementMG::DebitosEstaduais() {
+    using F = TFormato;
     if (cdsICMSRecolher->IsEmpty()) return;
     DefinirDetalheTitulo(0);
     Espaco();
-    IniciarBlocoNaPagina({16, 1, 20, 1, 21, 1, 22, 1});
-    Titulo("Registro de Apuração - Débitos Estaduais");
-    Espaco();
-    ImprimirColunas(21);
-    TField* ini = cdsICMSRecolher->FieldByName("DataInicial");
-    TField* fim = cdsICMSRecolher->FieldByName("DataFinal");
-    TField* venc = cdsICMSRecolher->FieldByName("DataVencimento");
-    TField* imposto = cdsICMSRecolher->FieldByName("CodigoImposto");
-    TField* debito = cdsICMSRecolher->FieldByName("ValorDebito");
-    for (cdsICMSRecolher->First(); !cdsICMSRecolher->Eof(); cdsICMSRecolher->Next()) {
-        RepParam("pDataInicialDebEst", Data(ini->AsDateTime()));
-        RepParam("pDataFinalDebEst", Data(fim->AsDateTime()));
-        RepParam("pDataVencDebEst", Data(venc->AsDateTime()));
-        RepParam("pCodImpostoDebEst", imposto->AsString());
-        RepParam("pValorDebitoEst", Valor(debito->AsFloat()));
-        RepPrintSection(22);
-    }
-    DefinirDetalheTitulo(0);
+    TBloco b;
+    b.Dados = cdsICMSRecolher;
+    b.Ajuste.Abertura = {16, 1, 20, 1, 21, 1, 22, 1};
+    b.Abertura = [this] {
+        Titulo("Registro de Apuração - Débitos Estaduais");
+        Espaco();
+        ImprimirColunas(21);
+    };
+    b.RepetirColunas = true;
+    b.Colunas = {{"pDataInicialDebEst", "DataInicial", F::Data},
+                 {"pDataFinalDebEst", "DataFinal", F::Data},
+                 {"pDataVencDebEst", "DataVencimento", F::Data},
+                 {"pCodImpostoDebEst", "CodigoImposto"},
+                 {"pValorDebitoEst", "ValorDebito", F::Valor}};
+    b.BandaLinha = 22;
+    ImprimirBloco(b);
 }

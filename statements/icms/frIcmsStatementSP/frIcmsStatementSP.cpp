@@ -66,7 +66,7 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementSP::Bloco(TnClientDataSet* ds, const st
     b.Dados = ds;
     b.VarTitulo = "pDescricaoCabecalho";
     b.Titulo = titulo;
-    b.BandaTitulo = 10;
+    b.BandasTitulo = {10};
     b.BandaColunas = cabecalho;
     b.RepetirColunas = true;
     b.Ajuste.Abertura = {10, 1, cabecalho, 1, detalhe, 1};
