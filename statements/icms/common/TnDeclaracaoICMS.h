@@ -1,8 +1,10 @@
 #pragma once
-// The frame of the state ICMS statements: for one month and each chosen
-// establishment, the state provider's figures block by block. The run and the
-// block conventions are here once; a statement holds its provider, datasets,
-// bands and the hooks where its state departs from the frame.
+// The frame of the state ICMS statements: for the period and each chosen
+// establishment, the state provider's figures block by block. The run, the
+// period loop and the declared block (dataset, opening, columns, zero
+// omission, fit, totals, spacer) are here once; a statement holds its
+// provider, datasets, block declarations and the hooks where its state
+// departs from the frame.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
