@@ -256,6 +256,8 @@ void TnDeclaracaoICMS::ImprimirBloco(const TBloco& b) {
     };
     TTituloAdiado abertura(abrir);
     if (!b.Adiada) abertura.Garantir();
+    std::optional<TFiltro> filtro;
+    if (!b.Filtro.empty()) filtro.emplace(Filtrar(ds, b.Filtro));
     std::vector<TField*> soma;
     for (const std::string& c : b.Soma) soma.push_back(ds->FieldByName(c));
     std::vector<double> somas(soma.size(), 0.0);

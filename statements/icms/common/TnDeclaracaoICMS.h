@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,6 +188,9 @@ protected:
     };
     struct TBloco {
         TnClientDataSet* Dados = nullptr;  // an empty dataset prints nothing
+        // The lines are the rows this filter passes; the block opens on the
+        // whole dataset, and the filter comes off at its end.
+        std::string Filtro;
         // The opening: the title text into its variable, the title bands in
         // order, then the column header band; Abertura prints in their place.
         std::string VarTitulo, Titulo;

@@ -1,6 +1,5 @@
 #include "frIcmsStatementRJ.h"
 
-#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -247,17 +246,11 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
     // 5. Free-trade zone: only its lines of kind 1.
     {
         const TPasso abertura = cabecalhoProprio("ZONA FRANCA E ALC", 24);
-        std::optional<TFiltro> filtro;
         TBloco b = Bloco(cdsZonaFranca, abertura, 25, abertura,
                          Campos({{"CodigoCFOP", F::CFOP}, {"NomeMunicipio"}, {"NrSuframaDestino"}, {"InscrFederal"},
                                  {"DataEmissao"}, {"NumeroNF"}, {nullptr}, {"ValorICMSAbatido", F::Valor},
                                  {"Valor", F::Valor}}));
-        // The block opens on the whole dataset; its lines are the filtered ones.
-        b.Abertura = [this, abertura, &filtro] {
-            abertura();
-            Limpar();
-            filtro.emplace(Filtrar(cdsZonaFranca, FiltroIgual("TipoRegistro", Variant(1LL))));
-        };
+        b.Filtro = FiltroIgual("TipoRegistro", Variant(1LL));
         b.Linha = [this, barra] {
             barra(cdsZonaFranca, "pValor7", "Serie", "SubSerie");
             return 25;
