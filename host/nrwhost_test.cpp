@@ -203,7 +203,14 @@ TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
     auto okPdf = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 -p pDataInicial=01/01/2026 "
                        "-p pDataFinal=31/12/2026 -o \"" + pdf.string() + "\"");
     ASSERT_EQ(okPdf.codigo, 0) << okPdf.texto;
-    EXPECT_NE(okPdf.texto.find("(23 página(s))"), std::string::npos) << okPdf.texto;  // one a demo establishment
+    // One page an establishment of the company, as many as the demo has.
+    const int estabs = [&] {
+        TnClientDataSet ds;
+        AbrirConexao(db)->Consultar("select count(*) N from ESTAB where CODIGOEMPRESA = 1", {}, ds);
+        return ds.FieldByName("N")->AsInteger();
+    }();
+    EXPECT_GT(estabs, 1);
+    EXPECT_NE(okPdf.texto.find("(" + std::to_string(estabs) + " página(s))"), std::string::npos) << okPdf.texto;
     EXPECT_EQ(Ler(pdf).rfind("%PDF-", 0), 0u);
     fs::remove(pdf);
     auto bad = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 -p pDataInicial=abc -p pDataFinal=31/12/2026 -o \"" +
