@@ -447,12 +447,19 @@ TEST(nrwhost, ListsThatSelectNoEstablishmentAreRefused) {
     fs::path dir = PastaComDemo("nrwhost-sem-estab");
     const std::string db = (dir / "demo.db").string();
     fs::path txt = dir / "saida.txt";
+    // An establishment code the demo does not have, however many it has.
+    const std::string livre = [&] {
+        TnClientDataSet ds;
+        AbrirConexao(db)->Consultar("select max(CODIGOESTAB) + 1 N from ESTAB where CODIGOEMPRESA = 1", {}, ds);
+        return ds.FieldByName("N")->AsString();
+    }();
     struct Caso {
         std::string listas, mensagem;
     };
     const Caso casos[] = {
         {"--empresa 9", "Nenhum estabelecimento encontrado para empresa '9'."},
-        {"--empresa 1 --estab 99", "Nenhum estabelecimento encontrado para empresa '1' e estabelecimento '99'."},
+        {"--empresa 1 --estab " + livre,
+         "Nenhum estabelecimento encontrado para empresa '1' e estabelecimento '" + livre + "'."},
         {"--empresa \"7..9\" --estab \"1;2\"", "Nenhum estabelecimento encontrado para empresa '7..9' e estabelecimento '1;2'."},
     };
     for (const auto& c : casos) {
