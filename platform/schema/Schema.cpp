@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -7,12 +8,37 @@
 #include "SysUtils.h"
 #include "SchemaSql.h"
 #include "TnConexaoFirebird.h"
+#include "TnTabelasResultado.h"
 #include "nDMConexao.h"
 
 namespace Schema {
 
+namespace {
+// The groups' SQL with the providers' result tables of each group after it:
+// the base groups in their order, then every other group by name.
+std::string MontarDdl() {
+    const auto grupos = SchemaSql::Grupos();
+    const auto resultados = Providers::Resultados();
+    std::vector<std::string> nomes, outros;
+    for (const auto& g : grupos) (g.Base ? nomes : outros).push_back(g.Nome);
+    for (const auto& r : resultados)
+        if (std::find(nomes.begin(), nomes.end(), r.Grupo) == nomes.end()) outros.push_back(r.Grupo);
+    std::sort(outros.begin(), outros.end());
+    outros.erase(std::unique(outros.begin(), outros.end()), outros.end());
+    nomes.insert(nomes.end(), outros.begin(), outros.end());
+    std::string ddl;
+    for (const auto& nome : nomes) {
+        for (const auto& g : grupos)
+            if (g.Nome == nome) ddl += g.Texto;
+        for (const auto& r : resultados)
+            if (r.Grupo == nome) ddl += "-- " + nome + ": result tables\n" + Providers::DdlResultados(r) + "\n";
+    }
+    return ddl;
+}
+}  // namespace
+
 const std::string& Ddl() {
-    static const std::string ddl = SchemaSql::Ddl();
+    static const std::string ddl = MontarDdl();
     return ddl;
 }
 
