@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "AoSair.h"
 #include "Exception.h"
 #include "SysUtils.h"
 #include "SchemaSql.h"
@@ -57,27 +58,22 @@ void CopiarDados(TnConexaoSQLite& origem, TnConexao& destino) {
     // In the order they were made: a table comes after those it refers to.
     origem.Consultar("select name from sqlite_master where type = 'table' and name not like 'sqlite%' order by rowid",
                      {}, tabelas);
-    destino.StartTransaction();
-    try {
-        for (tabelas.First(); !tabelas.Eof(); tabelas.Next()) {
-            const std::string tabela = tabelas.Fields(0)->AsString();
-            std::vector<TFieldDef> defs;
-            std::vector<std::vector<rtl::Variant>> linhas;
-            origem.ConsultarLinhas("select * from " + tabela, {}, defs, linhas);
-            if (linhas.empty()) continue;
-            std::string colunas, marcadores;
-            for (std::size_t i = 0; i < defs.size(); ++i) {
-                colunas += (i ? ", " : "") + defs[i].Name;
-                marcadores += (i ? ", :c" : ":c") + std::to_string(i);
-            }
-            const std::string sql = "insert into " + tabela + " (" + colunas + ") values (" + marcadores + ")";
-            for (const auto& l : linhas) destino.Executar(sql, l);
+    TnTransacao transacao(destino);
+    for (tabelas.First(); !tabelas.Eof(); tabelas.Next()) {
+        const std::string tabela = tabelas.Fields(0)->AsString();
+        std::vector<TFieldDef> defs;
+        std::vector<std::vector<rtl::Variant>> linhas;
+        origem.ConsultarLinhas("select * from " + tabela, {}, defs, linhas);
+        if (linhas.empty()) continue;
+        std::string colunas, marcadores;
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            colunas += (i ? ", " : "") + defs[i].Name;
+            marcadores += (i ? ", :c" : ":c") + std::to_string(i);
         }
-        destino.Commit();
-    } catch (...) {
-        destino.Rollback();
-        throw;
+        const std::string sql = "insert into " + tabela + " (" + colunas + ") values (" + marcadores + ")";
+        for (const auto& l : linhas) destino.Executar(sql, l);
     }
+    transacao.Confirmar();
 }
 
 void CriarBancoDemo(const std::string& arquivo, bool firebird) {
@@ -92,30 +88,30 @@ void CriarBancoDemo(const std::string& arquivo, bool firebird) {
     std::error_code ec;
     fs::remove(temp, ec);
     fs::remove(sqlite, ec);
-    try {
-        {
-            TnConexaoSQLite c(sqlite.string(), true);
-            c.StartTransaction();
-            CriarTabelas(c);
-            InserirDemo(c);
-            c.Commit();
-            if (firebird) {
-                // Filled without waiting for the disk at each page, then
-                // durable as any host database.
-                TnConexaoFirebird f(temp.string(), true, false);
-                CriarTabelas(f);
-                CopiarDados(c, f);
-            }
-        }
-        if (firebird) {
-            TnConexaoFirebird::DefinirGravacaoSincrona(temp.string(), true);
-            fs::remove(sqlite, ec);
-        }
-    } catch (...) {
+    // A demo that failed half-way leaves no file behind.
+    auto limpar = rtl::AoSair([&] {
         fs::remove(temp, ec);
         fs::remove(sqlite, ec);
-        throw;
+    });
+    {
+        TnConexaoSQLite c(sqlite.string(), true);
+        c.StartTransaction();
+        CriarTabelas(c);
+        InserirDemo(c);
+        c.Commit();
+        if (firebird) {
+            // Filled without waiting for the disk at each page, then
+            // durable as any host database.
+            TnConexaoFirebird f(temp.string(), true, false);
+            CriarTabelas(f);
+            CopiarDados(c, f);
+        }
     }
+    if (firebird) {
+        TnConexaoFirebird::DefinirGravacaoSincrona(temp.string(), true);
+        fs::remove(sqlite, ec);
+    }
+    limpar.Cancelar();
     fs::rename(temp, destino, ec);
     if (ec) {
         fs::remove(temp, ec);
