@@ -104,14 +104,14 @@ void TfrIcmsLedgerPB::ImprimirResumo(TnClientDataSet* cds, const std::string& ti
         RepParam("pValor", Valor(fValor->AsFloat()));
         RepParam("pAuxiliar", "");
         RepPrintSection(11);
-        ImprimirOutrasOperacoes(fCodigo->AsInteger());
+        ListarOperacoesDaLinha(fCodigo->AsInteger());
     }
     RepPrintSection(12);
 }
 
 // The operations a summary line lists: 22610 those of 22550 to 22575 and of
 // 22580 to 22605, 22547 those of 22530 to 22545, any other its own.
-void TfrIcmsLedgerPB::ImprimirOutrasOperacoes(int codigo) {
+void TfrIcmsLedgerPB::ListarOperacoesDaLinha(int codigo) {
     if (codigo == 22610) {
         ListarOutrasOperacoes(22550, 22575);
         ListarOutrasOperacoes(22580, 22605);

@@ -22,7 +22,7 @@ protected:
 
 private:
     void ImprimirResumo(TnClientDataSet* cds, const std::string& titulo);
-    void ImprimirOutrasOperacoes(int codigo);
+    void ListarOperacoesDaLinha(int codigo);
     void ListarOutrasOperacoes(int de, int ate);
     void ImprimirInfoCompl();
 

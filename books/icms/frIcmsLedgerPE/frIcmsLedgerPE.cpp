@@ -212,13 +212,13 @@ void TfrIcmsLedgerPE::ImprimirResumo(TnClientDataSet* cds, const std::string& ti
         RepParam("pTexto", descr);
         RepParam("pValor", Valor(fValor->AsFloat()));
         RepPrintSection(11);
-        if (descr == "Outros Créditos" || descr == "Outros Débitos") ImprimirOutrasOperacoes(descr == "Outros Créditos");
+        if (descr == "Outros Créditos" || descr == "Outros Débitos") ListarOutrosCreditosDebitos(descr == "Outros Créditos");
     }
 }
 
 // The operations posted by hand in the printed period (to its end, bounded by
 // the activity), one line per code and posting date.
-void TfrIcmsLedgerPE::ImprimirOutrasOperacoes(bool creditos) {
+void TfrIcmsLedgerPE::ListarOutrosCreditosDebitos(bool creditos) {
     const TnFaixaOperacoes* faixa = FaixaOutrasOperacoes(TipoApuracaoPE(), creditos);
     // The bounds are the book's own constants.
     const std::string condicao =

@@ -32,7 +32,7 @@ private:
     void ImprimirCFOPs(bool entradas);
     void ValidarBandaPE(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t);
     void ImprimirResumo(TnClientDataSet* cds, const std::string& titulo);
-    void ImprimirOutrasOperacoes(bool creditos);
+    void ListarOutrosCreditosDebitos(bool creditos);
     void Listar(TnClientDataSet* cds, const std::string& titulo);
     void ImprimirDebitosEstaduais();
     // The title of a summary or quadro, when it fits.
