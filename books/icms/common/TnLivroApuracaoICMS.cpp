@@ -16,11 +16,7 @@ using namespace rtl;
 
 bool TRecTotalICMS::TemValor() const { return ValorContabil + BaseCalculo + ValorImposto + Isentas + Outras > 0; }
 
-namespace {
-
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-
-}  // namespace
+std::string TnLivroApuracaoICMS::Valor(double v) { return FormatFloat("#,##0.00", v); }
 
 // A CFOP that does not begin with a digit stops the run.
 int TnLivroApuracaoICMS::GrupoCFOP(const std::string& cfop) {
@@ -440,6 +436,48 @@ void TnLivroApuracaoICMS::TestarQuebraResumo() {
         Rep()->ShapeByName("Linha1D11")->Visible = true;
         RepPrintSection(19);
     }
+}
+
+void TnLivroApuracaoICMS::ListarResumoDetalhado() {
+    DefinirCabecalho(0);
+    TnClientDataSet* resumo = Nutildb::CDS(DMTotalICMS()->FindComponent("cdsDados"));
+    resumo->SetIndexFieldNames("CODIGOOPERACAOFIS;CLASSIF;SEQUENCIA");
+    if (resumo->IsEmpty()) return;
+    TField* fCodigo = resumo->FieldByName("CODIGOOPERACAOFIS");
+    TField* fDescricao = resumo->FieldByName("DESCROPERACAOFIS");
+    TField* fValor = resumo->FieldByName("VALORTOTAL");
+    TField* fClassif = resumo->FieldByName("CLASSIF");
+    PrepararResumo(resumo);
+    RepParam("pTipoMovimento", "");
+    FimDePagina();
+    bool primeira = true;
+    for (resumo->First(); !resumo->Eof(); resumo->Next()) {
+        const std::string descricao = RetirarSinais(fDescricao->AsString());
+        const std::string valor = Valor(fValor->AsFloat());
+        if (fClassif->AsInteger() != 0) {
+            RepParam("pTexto", "- " + descricao);
+            RepParam("pValor", "");
+            RepParam("pAuxiliar", valor);
+        } else {
+            const int codigo = fCodigo->AsInteger();
+            if (codigo == FPerfilICMS.CodigoDebito) AbrirBlocoResumo("D É B I T O   D O   I M P O S T O", false, primeira);
+            else if (codigo == FPerfilICMS.CodigoCredito) AbrirBlocoResumo("C R É D I T O   D O  I M P O S T O", false, primeira);
+            else if (codigo == FPerfilICMS.CodigosSaldos.front())
+                AbrirBlocoResumo("A P U R A Ç Ã O   D O S   S A L D O S", false, primeira);
+            RepParam("pTexto", descricao);
+            RepParam("pValor", valor);
+            RepParam("pAuxiliar", "");
+        }
+        primeira = false;
+        ImprimirLinhaResumo(resumo);
+        DepoisDaLinhaResumo(resumo);
+    }
+    RepPrintSection(15);
+}
+
+void TnLivroApuracaoICMS::ImprimirLinhaResumo(TnClientDataSet*) {
+    TestarQuebraResumo();
+    RepPrintSection(14);
 }
 
 void TnLivroApuracaoICMS::ListarResumo() {

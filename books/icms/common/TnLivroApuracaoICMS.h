@@ -125,6 +125,11 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // An amount as every ICMS book prints it ("1.234,56").
+    static std::string Valor(double v);
+    // The title of the entries and exits printed together.
+    static constexpr const char* kEntradasSaidas = "E N T R A D A S / S A Í D A S";
+
     // ---- the book protocol ----
     void LerParametros() override;
     void ValidarParametros() override;
@@ -168,6 +173,13 @@ protected:
     void AbrirBlocoResumo(const std::string& titulo, bool debito, bool primeira);
     // A summary line: the closing band and a new page when it does not fit.
     void TestarQuebraResumo();
+    // The summary of the state's totals that lists every detail row under
+    // its hyphen and leaves no balance row out, with the book's steps:
+    // before its lines (the book may edit its rows), a row's line, and after it.
+    void ListarResumoDetalhado();
+    virtual void PrepararResumo(TnClientDataSet* resumo) {}
+    virtual void ImprimirLinhaResumo(TnClientDataSet* resumo);
+    virtual void DepoisDaLinhaResumo(TnClientDataSet* resumo) {}
     static std::string RetirarSinais(const std::string& texto);
     virtual void CriarCurComplementares();
     virtual void ImprimirObservacao();

@@ -10,10 +10,6 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
     FPerfil.MensagemOrdemDatas = "A data inicial deve ser inferior a data final.";
@@ -84,6 +80,7 @@ void TnLivroApuracaoICMS2::TrocarDMApuracao(const std::string& classe) {
 }
 
 void TnLivroApuracaoICMS2::Liberar2() {
+    Nutildb::DestruirSQL(curOutraOper);
     Nutildb::DestruirSQL(curCFOP);
     Nutildb::DestruirSQL(cdsEntrada);
     Nutildb::DestruirSQL(cdsSaida);
@@ -99,6 +96,7 @@ void TnLivroApuracaoICMS2::LiberarModulos() {
 }
 
 void TnLivroApuracaoICMS2::FimPassada() {
+    Nutildb::DestruirSQL(curOutraOper);
     Nutildb::DestruirSQL(curCFOP);
     Nutildb::DestruirSQL(cdsEntrada);
     Nutildb::DestruirSQL(cdsSaida);
@@ -242,16 +240,23 @@ void TnLivroApuracaoICMS2::ImprimirSemMovimento(const std::string& titulo) {
 
 void TnLivroApuracaoICMS2::ImprimirEntradasSaidas() { ImprimirEntradasSaidas(cdsEntrada->IsEmpty() && cdsSaida->IsEmpty()); }
 
-void TnLivroApuracaoICMS2::ImprimirEntradasSaidas(bool semMovimento) {
-    if (semMovimento) {
-        if (FImpMovimento == 1) {
-            ImprimirSemMovimento("E N T R A D A S");
-            ImprimirSemMovimento("S A Í D A S");
-        } else {
-            ImprimirSemMovimento(kEntradasSaidas);
-        }
-    }
+void TnLivroApuracaoICMS2::ImprimirEntradasSaidas(bool semMovimento,
+                                                  const std::function<void(const std::string&)>& pagina) {
+    if (semMovimento) ImprimirSemEntradasSaidas(pagina);
     if (FImpMovimento == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+}
+
+void TnLivroApuracaoICMS2::ImprimirSemEntradasSaidas(const std::function<void(const std::string&)>& pagina) {
+    auto imprimir = [&](const std::string& titulo) {
+        if (pagina) pagina(titulo);
+        else ImprimirSemMovimento(titulo);
+    };
+    if (FImpMovimento == 1) {
+        imprimir("E N T R A D A S");
+        imprimir("S A Í D A S");
+    } else {
+        imprimir(kEntradasSaidas);
+    }
 }
 
 void TnLivroApuracaoICMS2::ImprimirEntradas() {
@@ -389,6 +394,13 @@ void TnLivroApuracaoICMS2::ImprimirApuracao(TnClientDataSet* tabela) {
         if (apuracao->Eof()) RepPrintSection(12);
     }
     FTipoCabecalho2 = 0;
+}
+
+void TnLivroApuracaoICMS2::AbrirOutraOperacao(const std::string& sql) {
+    Nutildb::ExecutarOuAtualizar(curOutraOper, sql,
+                                 {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
+                                  Variant::FromDate(PeriodoFinal())});
+    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
 }
 
 void TnLivroApuracaoICMS2::ListarOutrasOperacoes(TnClientDataSet* cur, double de, double ate, const std::string& recuo) {

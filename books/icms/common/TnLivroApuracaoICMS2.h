@@ -130,7 +130,11 @@ protected:
     // ---- the steps ----
     void ImprimirEntradasSaidas();
     // The page (or pages) of a period without movement, then the joined title.
-    void ImprimirEntradasSaidas(bool semMovimento);
+    void ImprimirEntradasSaidas(bool semMovimento, const std::function<void(const std::string&)>& pagina = nullptr);
+    // The pages of a period with neither entries nor exits: one for each
+    // when they print apart (pImprimirMovimento 1), one for both when joined,
+    // printed by `pagina` (empty: ImprimirSemMovimento).
+    void ImprimirSemEntradasSaidas(const std::function<void(const std::string&)>& pagina = nullptr);
     void ImprimirEntradas();
     void ImprimirSaidas();
     // The assessment lines of the book's provider, or of a state's table.
@@ -143,6 +147,12 @@ protected:
     // The manual operations of a cursor whose codes lie in a range, under
     // the line just printed, indented by the given text.
     void ListarOutrasOperacoes(TnClientDataSet* cur, double de, double ate, const std::string& recuo);
+    // The state's manual operations of the period, by operation code: the
+    // statement is run for the first period and refreshed for the next ones
+    // (company, establishment, period start and end, in that order); the
+    // lines search the cursor by ranges of the code. Freed with the pass.
+    void AbrirOutraOperacao(const std::string& sql);
+    TnClientDataSet* OutraOperacao() const { return curOutraOper.get(); }
 
     // ---- the fixed block of subtotals (FTipoCabecalho: 1 the block, 7 the ICMS to pay) ----
     // The column header of FTipoCabecalho under a new page's header.
@@ -170,6 +180,7 @@ private:
     std::unique_ptr<TnDMPowerParam> FDM;
     TnClientDataSet* cdsApuracao = nullptr;  // FDM's
     TnClientDataSetPtr curCFOP, cdsEntrada, cdsSaida, cdsRecolhimento;
+    TnClientDataSetPtr curOutraOper;
     int FImpMovimento = 0;
     int FTipoCabecalho2 = 0;
     std::string FTituloSemMovimento;

@@ -8,10 +8,6 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
     // A date that does not read as one stops the run before it asks anything.
@@ -178,12 +174,7 @@ void TnLivroApuracaoICMS5::ImprimirEntradasSaidas5() {
         QuebrarPagina();
     }
     if (!semEntradas || !semSaidas) return;
-    if (ImpMovimento() == 1) {
-        ImprimirSemMovimento5("E N T R A D A S");
-        ImprimirSemMovimento5("S A Í D A S");
-    } else {
-        ImprimirSemMovimento5(kEntradasSaidas);
-    }
+    ImprimirSemEntradasSaidas([this](const std::string& titulo) { ImprimirSemMovimento5(titulo); });
 }
 
 void TnLivroApuracaoICMS5::TitulosQuadro(bool entradas) {

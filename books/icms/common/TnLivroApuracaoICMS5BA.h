@@ -38,8 +38,6 @@ public:
 
 protected:
     void InicioPassada() override;
-    void FimPassada() override;
-    void LiberarModulos() override;
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;
     std::string SQLCFOP() const override;
@@ -49,14 +47,10 @@ protected:
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
     void ImprimirNomeQuadro(const std::string& titulo) override;
 
-    TnClientDataSet* CurOutraOper() const { return curOutraOper.get(); }
     // The ICMS to pay of the provider's table (DataVencimento, CodigoImposto, ValorDebito).
     void ImprimirICMSRecolher(TnClientDataSet* cds);
 
     TnOutraOperacaoICMS5 FOutraOperacao;
     // The rows of the page without movement before and after its caption.
     int FLinhasSemMovimento = 24;
-
-private:
-    TnClientDataSetPtr curOutraOper;
 };

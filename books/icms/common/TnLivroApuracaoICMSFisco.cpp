@@ -7,27 +7,12 @@
 
 using namespace rtl;
 
-namespace {
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMSFisco::TnLivroApuracaoICMSFisco(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
     FPerfilICMS.ComFisco = true;
 }
 
-TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() { Nutildb::DestruirSQL(curOutraOper); }
-
-void TnLivroApuracaoICMSFisco::AbrirOutraOperacao(const std::string& sql) {
-    Nutildb::ExecutarOuAtualizar(curOutraOper, sql,
-                                 {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                                  Variant::FromDate(PeriodoFinal())});
-    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
-}
-
-void TnLivroApuracaoICMSFisco::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS2::FimPassada();
-}
+TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() = default;
 
 void TnLivroApuracaoICMSFisco::ValidarParametros() {
     TnLivroApuracaoICMS2::ValidarParametros();
@@ -75,7 +60,6 @@ void TnLivroApuracaoICMSFisco::ImprimirCabecalhoColunas() {
 }
 
 void TnLivroApuracaoICMSFisco::LiberarModulos() {
-    Nutildb::DestruirSQL(curOutraOper);
     FDMEstado.reset();
     TnLivroApuracaoICMS2::LiberarModulos();
 }
@@ -84,15 +68,7 @@ void TnLivroApuracaoICMSFisco::LiberarModulos() {
 void TnLivroApuracaoICMSFisco::ImprimirEntradasSaidasFisco() {
     FTipoCab = 0;
     Detalhe()->SetFiltered(false);
-    if (Detalhe()->IsEmpty()) {
-        if (FImprimirMovimento == 1) {
-            ImprimirSemMovimento("E N T R A D A S");
-            ImprimirSemMovimento("S A Í D A S");
-        } else {
-            ImprimirSemMovimento(kEntradasSaidas);
-        }
-    }
-    if (FImprimirMovimento == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+    ImprimirEntradasSaidas(Detalhe()->IsEmpty());
 }
 
 void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {

@@ -37,7 +37,6 @@ protected:
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
     void LiberarModulos() override;
-    void FimPassada() override;
 
     // ---- the state's hooks ----
     // Before the providers run: the state's own cursors of the period (by
@@ -51,12 +50,6 @@ protected:
     // The state debits (or ICMS to pay) of a provider dataset.
     void ImprimirDebitos(TnClientDataSet* cds, const std::string& campoValor, const std::string& variacao = "");
 
-    // The state's manual operations of the period: the statement is run for
-    // the first period and refreshed for the next ones; the lines search
-    // the cursor by ranges of the operation code.
-    void AbrirOutraOperacao(const std::string& sql);
-    TnClientDataSet* OutraOperacao() const { return curOutraOper.get(); }
-
     TnDMPowerParam* DMEstado() const { return FDMEstado.get(); }
     void DefinirTipoCabecalho(int tipo) { FTipoCab = tipo; }
 
@@ -68,7 +61,6 @@ private:
     void ImprimirMovimentoFisco(bool entradas);
 
     std::unique_ptr<TnDMPowerParam> FDMEstado;
-    TnClientDataSetPtr curOutraOper;
     int FImprimirMovimento = 0;
     int FTipoCab = 0;
     bool FTemMovEntrada = false;

@@ -8,9 +8,6 @@
 
 using namespace rtl;
 
-namespace {
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfil.MensagemOrdemDatas = "A data inicial deve ser inferior a data final.";
@@ -148,15 +145,8 @@ void TnLivroApuracaoICMSNE::RepetirCabecalho(int tipo) {
 // ---- the pages without movement ----
 
 void TnLivroApuracaoICMSNE::PaginasSemMovimento() {
-    if (CdsEntradas()->IsEmpty() && CdsSaidas()->IsEmpty()) {
-        if (ImpMovimento() == 1) {
-            ImprimirSemMovimentoNE("E N T R A D A S");
-            ImprimirSemMovimentoNE("S A Í D A S");
-        } else {
-            ImprimirSemMovimentoNE(kEntradasSaidas);
-        }
-    }
-    if (ImpMovimento() == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+    ImprimirEntradasSaidas(CdsEntradas()->IsEmpty() && CdsSaidas()->IsEmpty(),
+                           [this](const std::string& titulo) { ImprimirSemMovimentoNE(titulo); });
 }
 
 void TnLivroApuracaoICMSNE::ImprimirSemMovimentoNE(const std::string& titulo) {

@@ -6,9 +6,6 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-}  // namespace
 
 TfrIcmsLedgerAP::TfrIcmsLedgerAP(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIAP";

@@ -7,10 +7,6 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSGO";
@@ -69,19 +65,15 @@ void TfrIcmsLedgerGO::GetDMs() {
 void TfrIcmsLedgerGO::ImprimirEntradasSaidas5() {
     TnClientDataSet* entradas = CdsEntradas();
     TnClientDataSet* saidas = CdsSaidas();
-    if (entradas->IsEmpty() && saidas->IsEmpty()) {
+    // Apart, each page names its operations and tax.
+    ImprimirEntradasSaidas(entradas->IsEmpty() && saidas->IsEmpty(), [this](const std::string& titulo) {
         if (ImpMovimento() == 1) {
-            RepParam("pTipoOp", "Créditos");
-            RepParam("pTipoImposto", "Creditado");
-            ImprimirSemMovimento5("E N T R A D A S");
-            RepParam("pTipoOp", "Débitos");
-            RepParam("pTipoImposto", "Debitado");
-            ImprimirSemMovimento5("S A Í D A S");
-        } else {
-            ImprimirSemMovimento5(kEntradasSaidas);
+            const bool credito = titulo == "E N T R A D A S";
+            RepParam("pTipoOp", credito ? "Créditos" : "Débitos");
+            RepParam("pTipoImposto", credito ? "Creditado" : "Debitado");
         }
-    }
-    if (ImpMovimento() == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+        ImprimirSemMovimento5(titulo);
+    });
     if (!entradas->IsEmpty()) {
         ImprimirQuadro(entradas);
         ImprimirResumo(cdsCreditos, -1);

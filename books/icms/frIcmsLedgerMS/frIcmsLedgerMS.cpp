@@ -8,9 +8,7 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 bool Entre(double c, double de, double ate) { return c >= de && c <= ate; }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 }  // namespace
 
 TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_ARep) {
@@ -102,7 +100,7 @@ void TfrIcmsLedgerMS::ImprimirApuracaoMS() {
 }
 
 void TfrIcmsLedgerMS::ImprimirOutrasOperacoes(double c) {
-    TnClientDataSet* cur = CurOutraOper();
+    TnClientDataSet* cur = OutraOperacao();
     cur->CancelRange();
     if (c == 50715 || c == 50735 || c == 50745)
         ListarOutrasOperacoes(cur, c, c, "    ");

@@ -13,7 +13,6 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void FimPassada() override;
     void PrepararPeriodo() override;
     void ImprimirPeriodoNE() override;
     void CabecalhoSaidas() override;
@@ -23,8 +22,5 @@ protected:
 private:
     void ImprimirResumo(TnClientDataSet* cds, const std::string& titulo);
     void ListarOperacoesDaLinha(int codigo);
-    void ListarOutrasOperacoes(int de, int ate);
     void ImprimirInfoCompl();
-
-    TnClientDataSetPtr curOutraOper;
 };

@@ -10,8 +10,6 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 
 // The other operations under a summary line, by assessment kind.
 struct TnFaixaOperacoes {
@@ -99,15 +97,8 @@ void TfrIcmsLedgerPE::GetDMs() {
 void TfrIcmsLedgerPE::ImprimirEntradasSaidas5() {
     // No header of the last period's quadros over this period's first page.
     DefinirCabecalho5(0);
-    if (CdsEntradas()->IsEmpty() && CdsSaidas()->IsEmpty()) {
-        if (ImpMovimento() == 1) {
-            ImprimirSemMovimento5("E N T R A D A S");
-            ImprimirSemMovimento5("S A Í D A S");
-        } else {
-            ImprimirSemMovimento5(kEntradasSaidas);
-        }
-    }
-    if (ImpMovimento() == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+    ImprimirEntradasSaidas(CdsEntradas()->IsEmpty() && CdsSaidas()->IsEmpty(),
+                           [this](const std::string& titulo) { ImprimirSemMovimento5(titulo); });
     if (!CdsEntradas()->IsEmpty()) {
         ImprimirCFOPs(true);
         ImprimirResumo(cdsCreditos, "Crédito do Imposto");

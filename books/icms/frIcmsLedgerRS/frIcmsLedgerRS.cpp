@@ -16,9 +16,6 @@ using namespace rtl;
 
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerRS)
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-}  // namespace
 
 TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
     FPerfil.ValidarAntesDeConfirmar = true;

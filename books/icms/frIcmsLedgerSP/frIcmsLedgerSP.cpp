@@ -11,7 +11,6 @@ using namespace rtl;
 
 namespace {
 
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 
 // The operation codes of each quadro of the SP assessment.
 struct TnFaixa {
