@@ -14,12 +14,18 @@
 
 using namespace rtl;
 
+namespace {
+// The label whose caption asks the writer for the two passes.
+const char* const kEtiquetaDuasPassagens = "etiDuasPassagens";
+const char* const kLegendaSemMovimento = "P E R Í O D O    S E M    M O V I M E N T O";
+}  // namespace
+
 TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) { Ligar(Rep()->BeforeReport, &TnLivro::DoBeforeReport); }
 
 TnLivro::~TnLivro() = default;
 
 void TnLivro::DoBeforeReport(TObject*) {
-    Rep()->LabelByName(FPerfil.EtiquetaDuasPassagens)->SetCaption(RepParam("pImprimirTermos") == "1" ? "@PageCount" : "");
+    Rep()->LabelByName(kEtiquetaDuasPassagens)->SetCaption(RepParam("pImprimirTermos") == "1" ? "@PageCount" : "");
 }
 
 TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
@@ -29,7 +35,7 @@ TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
     if (FPerfil.EnviarCodigoCont) n.Parametros.push_back("pCodigoCont");
     if (FPerfil.EnviarDataEncExercSocial) n.Parametros.push_back("pDataEncExercSocial");
     n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto, FPerfil.BandaFechamento, FPerfil.BandaTesteFim};
-    n.Objetos = {FPerfil.EtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
+    n.Objetos = {kEtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
     n.Variaveis = {"pNumLivro", "pNumFolha", FPerfil.VariavelTexto};
     return n;
 }
@@ -60,9 +66,9 @@ bool TnLivro::LerParametrosEConfirmar() {
     if (FPerfil.ValidarAntesDeConfirmar) datas();
     if (!ordemDepois) ordem();
     if (FAtualizarControleLivro && (FPerfil.ConfirmarNaNuvem || !Nutil::EhCloud())) {
-        if (Ndialogs::nMessageDlg(FPerfil.TextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
+        if (Ndialogs::nMessageDlg("Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?", 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
             Rep()->MsgConfigurar({"Mensagem"});
-            Rep()->MsgMensagem(0, FPerfil.TextoCancelamento);
+            Rep()->MsgMensagem(0, "A impressão foi cancelada pelo usuário.");
             return false;
         }
     }
@@ -115,7 +121,7 @@ void TnLivro::ImprimirInterno() {
             try {
                 FDMRepAE = Nutilform::CriarDMNovoComo<TnDMReport>(NomeTermo());
             } catch (const Exception& e) {
-                if (FPerfil.TermosObrigatorios)
+                if (TermosObrigatorios())
                     throw Exception("Não foi possível preparar os termos de abertura e encerramento (" + NomeTermo() +
                                     "): " + e.Message() + ". O livro não foi impresso.");
                 Ndialogs::nShowMessage(e.Message());
@@ -129,14 +135,10 @@ void TnLivro::ImprimirInterno() {
     // The term range, from the establishment the cursor stands on.
     LimitarTermo();
 
-    if (FPerfil.Progresso) {
-        PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
-    } else {
-        for (estab->First(); !estab->Eof(); estab->Next()) ImprimirEstabelecimento();
-    }
+    PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
 
     if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro()) {
-        if (FPerfil.GravarMesesInteiros) {
+        if (GravarMesesInteiros()) {
             FDMControleLivro->SetDataInicial(StartOfTheMonth(StrToDateDef(RepParam("pDataInicial"), 0)));
             FDMControleLivro->SetDataFinal(LastDayOfMonth(StrToDateDef(RepParam("pDataFinal"), 0)));
         }
@@ -170,7 +172,7 @@ void TnLivro::ImprimirEstabelecimento() {
         PrepararPeriodo();
         if (FLivAtual == 0 && PeriodoComConteudo()) ImprimirTermo(1, 0, 0);
         ImprimirPeriodo();
-        if (FPerfil.AvisoNumeracaoPorPeriodo) VerifNumeracaoLivro();
+        if (AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
         ++FIndicePeriodo;
         ImprimirEspacoReservado();
         if (PeriodosEsgotados()) {
@@ -178,7 +180,7 @@ void TnLivro::ImprimirEstabelecimento() {
             DepoisUltimoPeriodo();
         }
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
-        if (FPerfil.QuebraComPaginasEncerradas && FQuebrarLivro && !Rep()->PaginaAberta()) DoAfterPage(Rep());
+        if (QuebraComPaginasEncerradas() && FQuebrarLivro && !Rep()->PaginaAberta()) DoAfterPage(Rep());
     }
     // A last period that printed nothing ends no page: its book still closes.
     if (TemPeriodos() && FImprimirTermos && !FEncerrado && FLivAtual > 0) {
@@ -187,7 +189,7 @@ void TnLivro::ImprimirEstabelecimento() {
     }
     FAberturaSemFolha = false;
     DepoisEstabelecimento();
-    if (!FPerfil.AvisoNumeracaoPorPeriodo) VerifNumeracaoLivro();
+    if (!AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
 }
 
 void TnLivro::FimDaPassada() {
@@ -205,7 +207,7 @@ void TnLivro::FimDaPassada() {
 // ---- activity and periods ----
 
 void TnLivro::LimitarTermo() {
-    if (FPerfil.TermoDaFaixaPedida) {
+    if (TermoDaFaixaPedida()) {
         FPeriodoTermoIni = FDataInicial;
         FPeriodoTermoFim = FDataFinal;
         return;
@@ -449,7 +451,7 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
         etiqueta->Font.Bold = true;
         etiqueta->Font.Size = 12;
     }
-    const std::string legenda = branco ? FPerfil.LegendaEmBranco : FPerfil.LegendaSemMovimento;
+    const std::string legenda = branco ? FPerfil.LegendaEmBranco : kLegendaSemMovimento;
     RepParam(var, legenda);
     const int L = Length(legenda);
     RepPrintSection(FPerfil.BandaTexto);
@@ -472,7 +474,7 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
 void TnLivro::VerifNumeracaoLivro() {
     // A book printed inside another one leaves the numbering's warnings to it.
     if (Rep()->Composto()) return;
-    if (!FPerfil.AvisarSemNumeracao || FDMControleLivro->GetExisteNumeracaoLivro() || !IsDrawNormal()) return;
+    if (FDMControleLivro->GetExisteNumeracaoLivro() || !IsDrawNormal()) return;
     TnClientDataSet* estab = CdsEstab();
     const std::string empresa = Vexfuncoes_u::CriarTextoItemEmpresa(estab, true);
     Rep()->MsgMensagem(1, empresa + " : Não foi encontrada a implantação da numeração das páginas para este livro.");
@@ -573,7 +575,7 @@ void TnLivro::EncerrarEstabelecimento() {
 }
 
 int TnLivro::FolhaEncerramento() {
-    if (!FPerfil.EncerramentoNaUltimaFolha) return FFolhaAtual + 1;
+    if (!EncerramentoNaUltimaFolha()) return FFolhaAtual + 1;
     if (RenumeraEncerramento(FTotPagina, FDMControleLivro->GetImpressaoTodasPaginas()) && FDMControleLivro->UltimaLivroFolha(FLivAtual, FFolhaAtual)) {
         Rep()->SetPageNo(FFolhaAtual);
         EscreverNumeracao(true, FLivAtual, FFolhaAtual);

@@ -26,6 +26,10 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    bool FimDePaginaForcado() const override { return true; }
+    double LimiteSeparadores() const override { return kLimiteSeparadores; }
+    int DigitoSubtotal() const override { return 5; }
+    bool ResumoPorContribuinte() const override { return true; }
     bool EhPaisagem() const override;
     void LerParametrosProprios() override;
     std::string TipoLivroProprio() const override { return FSimplificado ? "23" : "2"; }

@@ -137,9 +137,9 @@ void TnLivroApuracaoICMS::InicioPassada() {
 void TnLivroApuracaoICMS::CriarProvedores() {
     if (FPerfilICMS.ComFisco) {
         FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
-        for (const auto& [n, v] : FPerfilICMS.ParametrosFisco) FDMFisco->Params()->Param(n)->SetValue(v);
+        for (const auto& [n, v] : ParametrosFisco()) FDMFisco->Params()->Param(n)->SetValue(v);
     }
-    if (FPerfilICMS.ComObservacoes) {
+    if (ComObservacoes()) {
         FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
         FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
     }
@@ -248,7 +248,7 @@ void TnLivroApuracaoICMS::PrepararPeriodo() {
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
     cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOCFOP");
     cdsCFOP->SetIndexFieldNames("CODIGOCFOP");
-    if (FPerfilICMS.AjustarCFOPcom7para4) Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
+    if (AjustarCFOPcom7para4()) Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
     if (!FDMTotalICMS) return;
     FDMTotalICMS->Params()->SetValues("pDataInicial", ini);
     FDMTotalICMS->Params()->SetValues("pDataFinal", fim);
@@ -258,8 +258,8 @@ void TnLivroApuracaoICMS::PrepararPeriodo() {
 void TnLivroApuracaoICMS::CarregarTotaisCFOP(TnClientDataSet*& totais, TnClientDataSet*& cfops) {
     FDMFisco->Params()->SetValues("pDataInicial", FMapPeriodo->DataInicial->AsString());
     FDMFisco->Params()->SetValues("pDataFinal", FMapPeriodo->DataFinal->AsString());
-    if (!FPerfilICMS.SituacoesIgnorarFisco.empty())
-        FDMFisco->Params()->SetValues("pCDSituacaoIgnorar", FPerfilICMS.SituacoesIgnorarFisco);
+    if (!SituacoesIgnorarFisco().empty())
+        FDMFisco->Params()->SetValues("pCDSituacaoIgnorar", SituacoesIgnorarFisco());
     FDMFisco->Executar();
     totais = Nutildb::CDSM(FDMFisco->FindComponent("cdsTotalCFOP"));
     cfops = Nutildb::CDSM(FDMFisco->FindComponent("cdsCFOP"));
@@ -391,7 +391,7 @@ void TnLivroApuracaoICMS::ImprimirBanda(const std::string& codigo, const std::st
     const int n = FStrLista->Count();
     for (int i = 0; i < n; ++i) {
         if (!Rep()->DelphiCanPrintSection(18) && !Rep()->SuppressPageEnd &&
-            (!FPerfilICMS.PrimeiraLinhaSemQuebra || FControleBorda)) {
+            (!PrimeiraLinhaSemQuebra() || FControleBorda)) {
             RepPrintSection(banda);
             RepEndOfPage(true);
         }
@@ -613,7 +613,7 @@ void TnLivroApuracaoICMS::ImprimirObservacao() {
 // ---- tax substitution and DIFAL/FCP ----
 
 void TnLivroApuracaoICMS::ImprimirSubTributEDifalFCP() {
-    const bool impresso = FPerfilICMS.QuadrosNoPeriodoImpresso;
+    const bool impresso = QuadrosNoPeriodoImpresso();
     const std::string ini = impresso ? DateToStr(PeriodoInicial()) : FMapPeriodo->DataInicial->AsString();
     const std::string fim = impresso ? DateToStr(PeriodoFinal()) : FMapPeriodo->DataFinal->AsString();
     for (TnDMPowerParam* dm : {FDMSubstTrib.get(), FDMDifalFCP.get()}) {

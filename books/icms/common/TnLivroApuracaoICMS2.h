@@ -45,36 +45,21 @@ struct TnPerfilICMS2 {
     // The state's assessment provider and the origin key of its debits.
     std::string ClasseApuracao;
     std::string ChaveOrigemDebito;
-    // The codes whose values show in the auxiliary column.
-    int AuxiliarDe = 23290;
-    int AuxiliarAte = 23330;
     // A quadro line longer than this (with its line break) is wrapped.
     int LimiteLinhaQuadro = 60;
-    // The CFOP register's code comes as text.
-    bool CFOPComoTexto = false;
     // The state debits of the book's origin key are listed (a state whose
     // provider gives its ICMS to pay lists those instead).
     bool ComRecolhimento = true;
-    // The provider's table of assessment lines (empty: it has none), and
-    // its columns of a line's operation code and value.
+    // The provider's table of assessment lines (empty: it has none).
     std::string TabelaApuracao = "cdsApuracao";
-    std::string CampoCodigoApuracao = "CodigoOperacao";
-    std::string CampoValorApuracao = "Valor";
     // The entries and the exits come from the totals by CFOP (false: from
     // the state's provider, which the book reads itself).
     bool MovimentoDosTotais = true;
     // A movement line sets its labels' style in the graphic model, and closes
     // the page when two quadro titles no longer fit under it.
-    bool EstiloNasLinhas = true;
     bool ReservaNasLinhas = true;
     // ... the style in every print model, not only the graphic one.
     bool EstiloEmTodosModelos = false;
-    // The movement cursors are cut to the whole months of the period (false:
-    // to the period's own dates).
-    bool FiltroEmMesesInteiros = true;
-    // Rows of one CFOP and operation code in a period are added up (false:
-    // the last one stands).
-    bool SomarLinhasDoCFOP = false;
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
@@ -85,6 +70,26 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // ---- the variations of one book ----
+    // The CFOP register's code comes as text.
+    virtual bool CFOPComoTexto() const { return false; }
+    // The columns of an assessment line's operation code and value.
+    virtual std::string CampoCodigoApuracao() const { return "CodigoOperacao"; }
+    virtual std::string CampoValorApuracao() const { return "Valor"; }
+    // A movement line sets its labels' style in the graphic model, and closes
+    // the page when two quadro titles no longer fit under it.
+    virtual bool EstiloNasLinhas() const { return true; }
+    // The movement cursors are cut to the whole months of the period (false:
+    // to the period's own dates).
+    virtual bool FiltroEmMesesInteiros() const { return true; }
+    // Rows of one CFOP and operation code in a period are added up (false:
+    // the last one stands).
+    virtual bool SomarLinhasDoCFOP() const { return false; }
+
+    bool ComObservacoes() const override { return false; }
+    // The numbering is looked at in each printed period: an establishment
+    // that prints none is not warned of it.
+    bool AvisoNumeracaoPorPeriodo() const override { return true; }
     void ValidarParametros() override;
     void InicioPassada() override;
     void ProvedoresCriados() override;

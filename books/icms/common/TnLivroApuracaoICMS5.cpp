@@ -89,7 +89,7 @@ bool TnLivroApuracaoICMS5::CadastroCFOP(const std::string& chave, std::string& d
 std::string TnLivroApuracaoICMS5::ChaveCFOP(TnClientDataSet* cds) { return cds->FieldByName(FPerfilICMS5.CampoCFOP)->AsString(); }
 
 std::string TnLivroApuracaoICMS5::DescricaoCFOP(TnClientDataSet* cds, const std::string&) {
-    return cds->FieldByName(FPerfilICMS5.CampoDescricao)->AsString();
+    return cds->FieldByName(CampoDescricao())->AsString();
 }
 
 std::string TnLivroApuracaoICMS5::ContaCFOP(TnClientDataSet* cds, const std::string&) {
@@ -122,8 +122,8 @@ bool TnLivroApuracaoICMS5::ExisteApuracao() const {
 }
 
 void TnLivroApuracaoICMS5::GetDMs() {
-    cdsEntradas = Nutildb::CDS(DMApuracao()->FindComponent(FPerfilICMS5.TabelaEntradas));
-    cdsSaidas = Nutildb::CDS(DMApuracao()->FindComponent(FPerfilICMS5.TabelaSaidas));
+    cdsEntradas = Nutildb::CDS(DMApuracao()->FindComponent("cdsEntradas"));
+    cdsSaidas = Nutildb::CDS(DMApuracao()->FindComponent("cdsSaidas"));
 }
 
 void TnLivroApuracaoICMS5::ImprimirPeriodo() {
@@ -140,7 +140,7 @@ void TnLivroApuracaoICMS5::ImprimirPeriodo() {
     FVerificarNumeracao = false;
     // The period's page ends once the period list has moved on, so that a
     // last page on the sheet limit closes the book as the establishment's end.
-    if (FPerfilICMS5.ComSubstTribEDifal) ImprimirSubTributEDifalFCP();
+    if (ComQuadrosSTEDifal()) ImprimirSubTributEDifalFCP();
 }
 
 // Once per printed period, not once per establishment.
@@ -193,7 +193,7 @@ void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
     const bool entradas = cds == cdsEntradas;
     TitulosQuadro(entradas);
     std::array<std::string, 5> campos = FPerfilICMS5.CamposValores;
-    if (!entradas && !FPerfilICMS5.CampoImpostoSaidas.empty()) campos[2] = FPerfilICMS5.CampoImpostoSaidas;
+    if (!entradas && !CampoImpostoSaidas().empty()) campos[2] = CampoImpostoSaidas();
     TField* fValores[5];
     for (std::size_t k = 0; k < 5; ++k) fValores[k] = cds->FieldByName(campos[k]);
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
@@ -224,7 +224,7 @@ void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
         }
         if (!fim && Copy(Nutil::LimparStrToInteger(proximo, "0"), 1, 1) == Copy(cfop, 1, 1)) continue;
         const int g = GrupoCFOP(cfop);
-        if (g >= 0 && grupos[g].TemValor()) ValidarBanda5("***", kTotais[g], grupos[g], FPerfilICMS5.PularLinhaSubtotal);
+        if (g >= 0 && grupos[g].TemValor()) ValidarBanda5("***", kTotais[g], grupos[g], PularLinhaSubtotal());
     }
     if (geral.TemValor()) ValidarBanda5("***", entradas ? "Total Geral Entradas" : "Total Geral Saídas", geral, false);
     FecharQuadro(entradas);
@@ -250,7 +250,7 @@ void TnLivroApuracaoICMS5::ImprimirQuebrando5(const std::string& codigo, const s
     lista->Clear();
     lista->SetText(descricao);
     // Counted with the line break, as the list holds it.
-    if (FPerfilICMS5.QuebrarDescricao && Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
+    if (QuebrarDescricao() && Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
     if (lista->Count() == 0) lista->Add("");
     RepParam("pCodigoCFOP", codigo);
     RepParam("pContaCtb", conta);
@@ -304,7 +304,7 @@ void TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepPrintSection(17);
     FTipoCabecalho5 = 0;
     TnLivro::ImprimirPeriodoSemMovimentacao(branco);
-    if (FPerfilICMS5.QuebraAposSemMovimento) QuebrarPagina();
+    if (QuebraAposSemMovimento()) QuebrarPagina();
 }
 
 // ---- the quadros ----

@@ -19,26 +19,14 @@ struct TnPerfilICMS5 {
     // The provider says through pExisteApuracao whether the period was
     // assessed ("0": not).
     bool ComExistenciaApuracao = false;
-    // The provider's datasets of entries and exits and their fields.
-    std::string TabelaEntradas = "cdsEntradas";
-    std::string TabelaSaidas = "cdsSaidas";
+    // The fields of the provider's datasets of entries and exits.
     std::string CampoCFOP = "CODIGOCFOP";
-    std::string CampoDescricao = "DESCRCFOP";
     std::string CampoConta = "CODCONTABIL";
     std::array<std::string, 5> CamposValores = {"VALORCONTABILIMPOSTO", "BASECALCULOIMPOSTO", "VALORIMPOSTO",
                                                 "ISENTASIMPOSTO", "OUTRASIMPOSTO"};
-    // The exits' tax amount, when its column is not the entries' (empty: the same).
-    std::string CampoImpostoSaidas;
-    // The tax-substitution and DIFAL/FCP quadros print after the state's.
-    bool ComSubstTribEDifal = true;
-    // A subtotal is followed by an empty band; a long description wraps.
-    bool PularLinhaSubtotal = true;
-    bool QuebrarDescricao = true;
     // The establishment's CFOP register is read (SQLCFOP), once per
     // establishment, for the descriptions of the CFOP lines.
     bool ComCadastroCFOP = false;
-    // The page without movement ends its page.
-    bool QuebraAposSemMovimento = true;
 };
 
 class TnLivroApuracaoICMS5 : public TnLivroApuracaoICMS2 {
@@ -49,6 +37,19 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // ---- the variations of one book ----
+    // The provider's field of a CFOP's description.
+    virtual std::string CampoDescricao() const { return "DESCRCFOP"; }
+    // The exits' tax amount, when its column is not the entries' (empty: the same).
+    virtual std::string CampoImpostoSaidas() const { return ""; }
+    // A subtotal is followed by an empty band; a long description wraps.
+    virtual bool PularLinhaSubtotal() const { return true; }
+    virtual bool QuebrarDescricao() const { return true; }
+    // The tax-substitution and DIFAL/FCP quadros print after the state's.
+    virtual bool ComQuadrosSTEDifal() const { return true; }
+    // The page without movement ends its page.
+    virtual bool QuebraAposSemMovimento() const { return true; }
+
     void InicioPassada() override;
     void FimPassada() override;
     void AntesEstabelecimento() override;

@@ -55,7 +55,7 @@ void TnLivroApuracaoICMSFisco::ImprimirCabecalhoColunas() {
         RepPrintSection(14);
     } else if (FTipoCab == 7) {
         RepPrintSection(19);
-        if (FPerfilFisco.TituloDebitosUmaVez) FTipoCab = 8;
+        if (TituloDebitosUmaVez()) FTipoCab = 8;
     }
 }
 
@@ -77,7 +77,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
     cds->SetFilter("ORIGEM = " + Nutil::ValorParaFiltro(Variant(std::string(entradas ? "A" : "B")), TFieldType::ftString));
     cds->SetFiltered(true);
     (entradas ? FTemMovEntrada : FTemMovSaida) = !cds->IsEmpty();
-    if (FPerfilFisco.OrigemVaziaEncerra && cds->IsEmpty()) {
+    if (OrigemVaziaEncerra() && cds->IsEmpty()) {
         if (!entradas && FImprimirMovimento == 2) RepPrintSection(21);
         cds->SetFiltered(false);
         return;
@@ -135,7 +135,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
         const std::string proximo = fim ? "" : fCFOP->AsString();
         // A four-digit code is one line with the rows of its subdivisions that follow.
         if (fim || Copy(proximo, 1, 4) != codigo) {
-            ImprimirQuebrando(FPerfilFisco.CodigoDaUltimaLinha ? lido : codigo, descricao, linha, 9, conta, false);
+            ImprimirQuebrando(CodigoDaUltimaLinha() ? lido : codigo, descricao, linha, 9, conta, false);
             linha = TRecTotalICMS{};
         }
         if ((fim || Copy(proximo, 1, 1) != Copy(codigo, 1, 1)) && grupo >= 0 && grupos[grupo].TemValor())

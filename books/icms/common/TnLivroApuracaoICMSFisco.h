@@ -14,14 +14,6 @@ struct TnPerfilFisco {
     // that starts with them (false: a code with the rows of its
     // subdivisions that follow it, printed as the last one read).
     bool LinhaPorQuatroDigitos = false;
-    // ... shown under the code of the last row read (false: the four
-    // characters).
-    bool CodigoDaUltimaLinha = false;
-    // An origin without rows prints nothing of its own: the exits only
-    // close the one block of entries and exits.
-    bool OrigemVaziaEncerra = false;
-    // The title of the debits repeats on the first page they run on only.
-    bool TituloDebitosUmaVez = false;
 };
 
 class TnLivroApuracaoICMSFisco : public TnLivroApuracaoICMS2 {
@@ -30,6 +22,16 @@ public:
     ~TnLivroApuracaoICMSFisco() override;
 
 protected:
+    // ---- the variations of one book ----
+    // A CFOP line by four digits is shown under the code of the last row
+    // read (false: the four characters).
+    virtual bool CodigoDaUltimaLinha() const { return false; }
+    // An origin without rows prints nothing of its own: the exits only
+    // close the one block of entries and exits.
+    virtual bool OrigemVaziaEncerra() const { return false; }
+    // The title of the debits repeats on the first page they run on only.
+    virtual bool TituloDebitosUmaVez() const { return false; }
+
     void ValidarParametros() override;
     void ProvedoresCriados() override;
     void AntesEstabelecimento() override;

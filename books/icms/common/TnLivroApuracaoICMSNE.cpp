@@ -15,7 +15,6 @@ TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuraca
     FPerfil.ValorCabecalho144 = FPerfil.ValorCabecalho144EmTexto = false;
     FPerfilICMS.ComSubstTribEDifal = false;
     FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
-    FPerfilICMS5.ComSubstTribEDifal = false;
     FPerfilICMS5.ComCadastroCFOP = true;
     FPerfilICMS5.CampoConta.clear();
     // A line's labels go bold or plain in every print model (PB: the
@@ -40,12 +39,12 @@ TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
 
 void TnLivroApuracaoICMSNE::InicioPassada() {
     TnLivroApuracaoICMS5::InicioPassada();
-    DefinirCabecalho5(FPerfilNE.TipoCabecalhoInicial);
+    DefinirCabecalho5(TipoCabecalhoInicial());
     // The page without movement in its graphic form in both models.
     FPerfil.BandaTexto = 13;
     FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = 24;
     FPerfil.Diagonal.PrimeiraLinha = 2;
-    FPerfil.BandaFechamento = FPerfil.BandaTesteFim = FPerfilNE.BandaFechamentoSemMovimento;
+    FPerfil.BandaFechamento = FPerfil.BandaTesteFim = BandaFechamentoSemMovimento();
     FPerfil.FechamentoEmTodosModelos = true;
     FPerfil.FimDePaginaAposFechamento = true;
 }
@@ -68,7 +67,7 @@ void TnLivroApuracaoICMSNE::ImprimirPeriodo() {
 bool TnLivroApuracaoICMSNE::Cabe(const std::vector<int>& pares) const { return Rep()->DelphiCanPrintSection(pares); }
 
 bool TnLivroApuracaoICMSNE::PularLinhaCFOP(TnClientDataSet* cds) {
-    const int tipo = cds->FieldByName(FPerfilNE.CampoTipoReg)->AsInteger();
+    const int tipo = cds->FieldByName(CampoTipoReg())->AsInteger();
     return std::find(FPerfilNE.TiposPulados.begin(), FPerfilNE.TiposPulados.end(), tipo) != FPerfilNE.TiposPulados.end();
 }
 
@@ -95,7 +94,7 @@ void TnLivroApuracaoICMSNE::ImprimirBloco(bool entradas) {
     TField* fCFOP = cds->FieldByName(FPerfilICMS5.CampoCFOP);
     RepParam("pTipoOp", entradas ? "Crédito" : "Débito");
     RepParam("pTipoImposto", entradas ? "Creditado" : "Debitado");
-    if (ImpMovimento() == 1) RepParam("pTipoMovimento", entradas ? FPerfilNE.TituloEntradas : FPerfilNE.TituloSaidas);
+    if (ImpMovimento() == 1) RepParam("pTipoMovimento", entradas ? TituloEntradas() : TituloSaidas());
     if (!entradas) {
         if (ImpMovimento() == 1)
             QuebrarPagina();
@@ -153,16 +152,16 @@ void TnLivroApuracaoICMSNE::ImprimirSemMovimentoNE(const std::string& titulo) {
     // The page's own header repeats no header of the quadros printed before;
     // a book without band 8 of its own gets it, with the page's title, as the
     // CFOP columns repeated under the new page's header.
-    DefinirCabecalho5(FPerfilNE.SemMovimentoComBanda8 ? 0 : 1);
+    DefinirCabecalho5(SemMovimentoComBanda8() ? 0 : 1);
     QuebrarPagina();
     RepParam("pTexto", "");
     RepParam("pTipoMovimento", titulo);
-    if (FPerfilNE.SemMovimentoComBanda8) RepPrintSection(8);
+    if (SemMovimentoComBanda8()) RepPrintSection(8);
     RepPrintSection(13);
-    DefinirCabecalho5(FPerfilNE.TipoCabecalhoSemMovimento);
+    DefinirCabecalho5(TipoCabecalhoSemMovimento());
     TnLivro::ImprimirPeriodoSemMovimentacao(false);
     // Band 21 closes the page whatever the page-end suppression says.
-    if (FPerfilNE.BandaFechamentoSemMovimento == 21) Rep()->SetCSLIsPageEnd(true);
+    if (BandaFechamentoSemMovimento() == 21) Rep()->SetCSLIsPageEnd(true);
 }
 
 // The books print no reserved page: only the page without movement.

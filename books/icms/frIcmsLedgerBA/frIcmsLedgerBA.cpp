@@ -36,11 +36,8 @@ std::string SQLOutraOperacaoBA() {
 TfrIcmsLedgerBA::TfrIcmsLedgerBA(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
     FClasseEstado = "TnFisDPGerarICMSBA";
     FPerfil.ValidarAntesDeConfirmar = true;
-    // Terms asked for are never left out of the book.
-    FPerfil.TermosObrigatorios = true;
     FPerfilICMS.EstadoDosQuadros = "BA";
     FPerfilFisco.LinhaPorQuatroDigitos = true;
-    FPerfilFisco.CodigoDaUltimaLinha = true;
 }
 
 TfrIcmsLedgerBA::~TfrIcmsLedgerBA() = default;

@@ -12,12 +12,8 @@ TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSGO";
     FPerfilICMS5.UF = "GO";
     FPerfilICMS5.CampoCFOP = "CFOP";
-    FPerfilICMS5.CampoDescricao = "Natureza";
     FPerfilICMS5.CampoConta.clear();
     FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
-    FPerfilICMS5.CampoImpostoSaidas = "ICMSDebitado";
-    FPerfilICMS5.PularLinhaSubtotal = false;
-    FPerfilICMS5.QuebrarDescricao = false;
     FPerfilICMS5.ComCadastroCFOP = true;
     // The order of the dates is checked once the write-back is confirmed.
     FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";

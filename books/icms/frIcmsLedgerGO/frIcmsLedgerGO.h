@@ -14,6 +14,10 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    bool QuebrarDescricao() const override { return false; }
+    bool PularLinhaSubtotal() const override { return false; }
+    std::string CampoImpostoSaidas() const override { return "ICMSDebitado"; }
+    std::string CampoDescricao() const override { return "Natureza"; }
     void InicioPassada() override;
     void ConfigurarProvedor(TnDMPowerParam* dm) override;
     void GetDMs() override;

@@ -16,10 +16,6 @@ TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_AR
     FPerfilICMS5.UF = "MS";
     FPerfilICMS.LimiteDescricaoCFOP = 10;
     FPerfilICMS2.LimiteLinhaQuadro = 50;
-    // The movement of the run is cut to each period's own dates; rows of one
-    // CFOP and code in a period (its sub-periods) add up.
-    FPerfilICMS2.FiltroEmMesesInteiros = false;
-    FPerfilICMS2.SomarLinhasDoCFOP = true;
     FCodigosBloco = {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};
     FLinhasSemMovimento = 23;
     FOutraOperacao = {"OUTRAOPERACAOICMSMS", {{50170, 50185}, {50025, 50055}, {50060, 50165}, {50005, 50020}}, "OR   ("};

@@ -19,12 +19,8 @@ TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARe
     FPerfilICMS.AvisoAntesDoPrimeiro = false;
     FPerfilNE.CampoImpostoSaidas = "ICMSDEBITADO";
     FPerfilNE.TiposPulados = {2};
-    FPerfilNE.TituloEntradas = "E N T R A D A S";
-    FPerfilNE.TituloSaidas = "S A Í D A S";
-    FPerfilNE.TipoCabecalhoInicial = 0;
     FPerfilICMS2.EstiloEmTodosModelos = false;
     FPerfilICMS2.ReservaNasLinhas = true;
-    FPerfilNE.BandaFechamentoSemMovimento = 21;
 }
 
 TfrIcmsLedgerPB::~TfrIcmsLedgerPB() = default;

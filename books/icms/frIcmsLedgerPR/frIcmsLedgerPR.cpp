@@ -11,7 +11,6 @@ NRW_REGISTRAR_CLASSE(TfrIcmsLedgerPR)
 
 TfrIcmsLedgerPR::TfrIcmsLedgerPR(TnrwReport* _ARep) : TnLivroApuracaoICMSSCPR(_ARep, "PR") {
     FPerfilICMS.FimAtividadeLimitaPeriodo = false;
-    FPerfilICMS.ParametrosFisco = {{"pListarICMS", "1"}, {"pEntrada", "1"}, {"pSaida", "1"}, {"pTotalCFOP", "1"}};
 }
 
 TfrIcmsLedgerPR::~TfrIcmsLedgerPR() { Nutildb::DestruirSQL(curInfoCompl); }

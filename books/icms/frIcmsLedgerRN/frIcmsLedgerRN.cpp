@@ -11,11 +11,8 @@ TfrIcmsLedgerRN::TfrIcmsLedgerRN(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARe
     FPerfilICMS5.UF = "RN";
     FPerfilICMS5.CampoCFOP = "CFOP";
     FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
-    FPerfilNE.CampoTipoReg = "TipoReg";
     FPerfilNE.CampoImpostoSaidas = "ICMSDebitado";
     FPerfilNE.TiposPulados = {1, 4};
-    FPerfilNE.SemMovimentoComBanda8 = false;
-    FPerfilNE.TipoCabecalhoSemMovimento = 5;
 }
 
 void TfrIcmsLedgerRN::PrepararPeriodo() {

@@ -40,10 +40,6 @@ TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     FPerfil.BandaTesteFim = 14;
     FPerfil.EtiquetaTexto = "etiTexto";
     FPerfil.VariavelTexto = "pTexto";
-    FPerfil.TermoDaFaixaPedida = true;
-    FPerfil.EncerramentoNaUltimaFolha = true;
-    FPerfil.QuebraComPaginasEncerradas = true;
-    FPerfil.GravarMesesInteiros = true;
 }
 
 TfrIcmsLedgerRSSimplified::~TfrIcmsLedgerRSSimplified() { FOpcao.Liberar(); }
