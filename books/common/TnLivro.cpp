@@ -428,7 +428,8 @@ bool TnLivro::ExisteOutroLivro() {
 }
 
 void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
-    const TnDiagonal& d = FPerfil.Diagonal;
+    const TnDiagonal d = DiagonalSemMovimento();
+    const int banda = BandaSemMovimento();
     const bool paisagem = EhPaisagem();
     const int linhas = paisagem ? d.LinhasPaisagem : d.Linhas;
     const int passo = paisagem ? d.PassoPaisagem : d.Passo;
@@ -444,7 +445,7 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepParam(var, "");
     for (int i = 1; i <= linhas; ++i) {
         RepParam(var, std::string(static_cast<std::size_t>(passo * i), ' ') + "**");
-        if (i >= d.PrimeiraLinha) RepPrintSection(FPerfil.BandaTexto);
+        if (i >= d.PrimeiraLinha) RepPrintSection(banda);
     }
     etiqueta->Alignment = 2;
     if (branco) {
@@ -454,14 +455,14 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
     const std::string legenda = branco ? FPerfil.LegendaEmBranco : kLegendaSemMovimento;
     RepParam(var, legenda);
     const int L = Length(legenda);
-    RepPrintSection(FPerfil.BandaTexto);
+    RepPrintSection(banda);
     etiqueta->Alignment = 0;
     etiqueta->Font.Bold = false;
     etiqueta->Font.Size = 8;
     const int depois = paisagem ? d.LinhasPaisagem : d.LinhasDepois;
     for (int i = 1; i <= depois; ++i) {
         RepParam(var, std::string(static_cast<std::size_t>(passoDepois * (i + L + d.Deslocamento)), ' ') + "**");
-        if (Rep()->DelphiCanPrintSection(FPerfil.BandaTexto)) RepPrintSection(FPerfil.BandaTexto);
+        if (Rep()->DelphiCanPrintSection(banda)) RepPrintSection(banda);
     }
     RepParam(var, "");
     const bool fechou =

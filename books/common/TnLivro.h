@@ -154,6 +154,11 @@ protected:
     // Terms asked for whose module cannot be made end the run (false: the
     // book prints without them, after a message box).
     virtual bool TermosObrigatorios() const { return false; }
+    // The text band and the diagonal of the page without movement and of the
+    // blank back page (the profile's); a book whose page changes with the
+    // print model answers them.
+    virtual int BandaSemMovimento() const { return FPerfil.BandaTexto; }
+    virtual TnDiagonal DiagonalSemMovimento() const { return FPerfil.Diagonal; }
 
     // ---- what each book gives ----
     // The periods of the current establishment, in order.

@@ -700,7 +700,7 @@ std::string TnLivroApuracaoICMS::NomeEstado(const std::string& uf) {
 
 void TnLivroApuracaoICMS::ImprimirNomeQuadro(const std::string& titulo) {
     RepParam("pTipoResumo", titulo);
-    RepPrintSection(FPerfilICMS.BandaNomeQuadro);
+    RepPrintSection(BandaNomeQuadro());
 }
 
 void TnLivroApuracaoICMS::CriarCurEstado() {

@@ -83,8 +83,7 @@ struct TnPerfilICMS {
     // and the column header turned off by a tax-substitution quadro with rows
     // (else by every state's page).
     bool QuadrosFechamentoSeCouber = false;
-    // The bands of a quadro's title and of its closing line.
-    int BandaNomeQuadro = 13;
+    // The band of a quadro's closing line.
     int BandaFechamentoQuadro = 15;
     // The provider of the postings is created.
     bool ComFisco = true;
@@ -127,6 +126,8 @@ protected:
     virtual bool QuadrosNoPeriodoImpresso() const { return false; }
     // The observations' provider is created.
     virtual bool ComObservacoes() const { return true; }
+    // The band of a quadro's title.
+    virtual int BandaNomeQuadro() const { return 13; }
 
     // An amount as every ICMS book prints it ("1.234,56").
     static std::string Valor(double v);

@@ -27,7 +27,6 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfilICMS.ComFisco = false;
     FPerfilICMS.ParametrosSubstTrib = {{"pIgnorarIcmsDifa", "1"}};
     FPerfilICMS.QuadrosFechamentoSeCouber = true;
-    FPerfilICMS.BandaNomeQuadro = 10;
     FPerfilICMS.BandaFechamentoQuadro = 21;
     FPerfilICMS.AvisoAntesDoPrimeiro = false;
     FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";

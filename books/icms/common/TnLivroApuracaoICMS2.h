@@ -87,6 +87,7 @@ protected:
     virtual bool SomarLinhasDoCFOP() const { return false; }
 
     bool ComObservacoes() const override { return false; }
+    int BandaNomeQuadro() const override { return 10; }
     // The numbering is looked at in each printed period: an establishment
     // that prints none is not warned of it.
     bool AvisoNumeracaoPorPeriodo() const override { return true; }

@@ -17,6 +17,7 @@ TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfil.ValidarAntesDeConfirmar = true;
     FPerfil.TermoDoEstabelecimento = true;
     FPerfil.ValorCabecalho144EmTexto = true;
+    FPerfil.BandaTexto = 17;
     FPerfil.BandaFechamento = 12;
     FPerfil.BandaTesteFim = 12;
     FPerfil.FechamentoEmTodosModelos = false;
@@ -49,13 +50,17 @@ void TnLivroApuracaoICMS5::InicioPassada() {
     TnLivroApuracaoICMS2::InicioPassada();
     cdsEntradas = cdsSaidas = nullptr;
     FTipoCabecalho5 = 0;
-    // The page without movement by the print model.
-    const bool grafico = EhGrafico();
-    FPerfil.BandaTexto = grafico ? 17 : 24;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = grafico ? 24 : 20;
-    FPerfil.Diagonal.PrimeiraLinha = grafico ? 2 : 1;
-    FPerfilICMS.BandaNomeQuadro = grafico ? 10 : 13;
-    FPerfilICMS.EstadoDosQuadros = FPerfilICMS5.UF;
+}
+
+int TnLivroApuracaoICMS5::BandaSemMovimento() const { return SemMovimentoGrafico() ? FPerfil.BandaTexto : 24; }
+
+TnDiagonal TnLivroApuracaoICMS5::DiagonalSemMovimento() const {
+    TnDiagonal d = FPerfil.Diagonal;
+    if (!SemMovimentoGrafico()) {
+        d.Linhas = d.LinhasDepois = 20;
+        d.PrimeiraLinha = 1;
+    }
+    return d;
 }
 
 void TnLivroApuracaoICMS5::FimPassada() {

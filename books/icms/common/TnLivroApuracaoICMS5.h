@@ -14,8 +14,6 @@
 
 // What a state's book of this family sets.
 struct TnPerfilICMS5 {
-    // The home state of the quadros' titles.
-    std::string UF;
     // The provider says through pExisteApuracao whether the period was
     // assessed ("0": not).
     bool ComExistenciaApuracao = false;
@@ -49,6 +47,12 @@ protected:
     virtual bool ComQuadrosSTEDifal() const { return true; }
     // The page without movement ends its page.
     virtual bool QuebraAposSemMovimento() const { return true; }
+    // The page without movement in its graphic form (the profile's band, 24
+    // rows from the second); false: the text model's, band 24 with 20 rows
+    // from the first.
+    virtual bool SemMovimentoGrafico() const { return EhGrafico(); }
+    int BandaSemMovimento() const override;
+    TnDiagonal DiagonalSemMovimento() const override;
 
     void InicioPassada() override;
     void FimPassada() override;
@@ -98,7 +102,7 @@ protected:
     virtual void AbrirQuadro(bool entradas);
     virtual void FecharQuadro(bool entradas);
     // The UF whose quadros are titled "in the state" (default: the home state).
-    virtual std::string UFNoEstado() const { return FPerfilICMS5.UF; }
+    virtual std::string UFNoEstado() const { return FPerfilICMS.EstadoDosQuadros; }
 
     // ---- what a state's steps use ----
     void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }

@@ -28,13 +28,10 @@ TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const {
     return n;
 }
 
-void TnLivroApuracaoICMS5BA::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    // One set of bands serves both print models.
-    FPerfil.BandaTexto = 13;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = FLinhasSemMovimento;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
-    FPerfilICMS.BandaNomeQuadro = 10;
+TnDiagonal TnLivroApuracaoICMS5BA::DiagonalSemMovimento() const {
+    TnDiagonal d = FPerfil.Diagonal;
+    d.Linhas = d.LinhasDepois = FLinhasSemMovimento;
+    return d;
 }
 
 // The register (and the movement cursors of a book that reads the totals by

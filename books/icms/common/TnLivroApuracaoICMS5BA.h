@@ -37,7 +37,9 @@ public:
     static std::string SQLOutraOperacao(const TnOutraOperacaoICMS5& o);
 
 protected:
-    void InicioPassada() override;
+    // One set of bands serves both print models.
+    bool SemMovimentoGrafico() const override { return true; }
+    TnDiagonal DiagonalSemMovimento() const override;
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;
     std::string SQLCFOP() const override;

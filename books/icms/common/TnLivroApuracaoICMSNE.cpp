@@ -21,6 +21,11 @@ TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuraca
     // graphic one only), and only PB's lines close a page with band 21.
     FPerfilICMS2.EstiloEmTodosModelos = true;
     FPerfilICMS2.ReservaNasLinhas = false;
+    // The page without movement in its graphic form in both models, closed
+    // by band 12 when it fits (a book's band 21: always, with a page end).
+    FPerfil.BandaTexto = 13;
+    FPerfil.FechamentoEmTodosModelos = true;
+    FPerfil.FimDePaginaAposFechamento = true;
 }
 
 TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
@@ -40,13 +45,6 @@ TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
 void TnLivroApuracaoICMSNE::InicioPassada() {
     TnLivroApuracaoICMS5::InicioPassada();
     DefinirCabecalho5(TipoCabecalhoInicial());
-    // The page without movement in its graphic form in both models.
-    FPerfil.BandaTexto = 13;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = 24;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
-    FPerfil.BandaFechamento = FPerfil.BandaTesteFim = BandaFechamentoSemMovimento();
-    FPerfil.FechamentoEmTodosModelos = true;
-    FPerfil.FimDePaginaAposFechamento = true;
 }
 
 TnClientDataSet* TnLivroApuracaoICMSNE::Tabela(const std::string& nome) const {
@@ -161,7 +159,7 @@ void TnLivroApuracaoICMSNE::ImprimirSemMovimentoNE(const std::string& titulo) {
     DefinirCabecalho5(TipoCabecalhoSemMovimento());
     TnLivro::ImprimirPeriodoSemMovimentacao(false);
     // Band 21 closes the page whatever the page-end suppression says.
-    if (BandaFechamentoSemMovimento() == 21) Rep()->SetCSLIsPageEnd(true);
+    if (FPerfil.BandaFechamento == 21) Rep()->SetCSLIsPageEnd(true);
 }
 
 // The books print no reserved page: only the page without movement.

@@ -31,12 +31,9 @@ protected:
     // The provider's field of a row's kind.
     virtual std::string CampoTipoReg() const { return "TIPOREG"; }
     // The page without movement: band 8 before its text band (false: the
-    // page's header brings it), the header repeated under it, and its
-    // closing band (21: always, with a page end; 12: when it fits, then a
-    // page end).
+    // page's header brings it), and the header repeated under it.
     virtual bool SemMovimentoComBanda8() const { return true; }
     virtual int TipoCabecalhoSemMovimento() const { return 0; }
-    virtual int BandaFechamentoSemMovimento() const { return 12; }
     // The titles of the blocks with pImprimirMovimento 1.
     virtual std::string TituloEntradas() const { return "Entradas"; }
     virtual std::string TituloSaidas() const { return "Saídas"; }
@@ -44,6 +41,7 @@ protected:
     virtual int TipoCabecalhoInicial() const { return 1; }
 
     bool ComQuadrosSTEDifal() const override { return false; }
+    bool SemMovimentoGrafico() const override { return true; }
     void InicioPassada() override;
     void PrepararPeriodo() override;
     void ImprimirPeriodo() override;

@@ -9,7 +9,7 @@ using namespace rtl;
 
 TfrIcmsLedgerAP::TfrIcmsLedgerAP(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIAP";
-    FPerfilICMS5.UF = "AP";
+    FPerfilICMS.EstadoDosQuadros = "AP";
     FPerfilICMS5.ComExistenciaApuracao = true;
 }
 

@@ -7,7 +7,7 @@ using namespace rtl;
 
 TfrIcmsLedgerCE::TfrIcmsLedgerCE(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSCE";
-    FPerfilICMS5.UF = "CE";
+    FPerfilICMS.EstadoDosQuadros = "CE";
     FPerfilICMS5.CampoCFOP = "CODIGOCFOP";
     FPerfilICMS5.CamposValores = {"VALORCONTABIL", "BASECALCULOICMS", "VALORICMS", "VALORISENTAS", "VALOROUTRAS"};
     FPerfilNE.TiposPulados = {1};

@@ -10,7 +10,7 @@ using namespace rtl;
 
 TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSGO";
-    FPerfilICMS5.UF = "GO";
+    FPerfilICMS.EstadoDosQuadros = "GO";
     FPerfilICMS5.CampoCFOP = "CFOP";
     FPerfilICMS5.CampoConta.clear();
     FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
@@ -35,10 +35,6 @@ TnrwNomesUsados TfrIcmsLedgerGO::NomesDaDefinicao() const {
 void TfrIcmsLedgerGO::InicioPassada() {
     TnLivroApuracaoICMS5::InicioPassada();
     cdsApuracaoGO = cdsDebitos = cdsCreditos = cdsContrib = cdsRecolhimento = nullptr;
-    // The graphic model's page without movement in both models.
-    FPerfil.BandaTexto = 17;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = 24;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
     DefinirCabecalho5(1);
 }
 

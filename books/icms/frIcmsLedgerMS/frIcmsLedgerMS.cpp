@@ -13,7 +13,7 @@ bool Entre(double c, double de, double ate) { return c >= de && c <= ate; }
 
 TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMS";
-    FPerfilICMS5.UF = "MS";
+    FPerfilICMS.EstadoDosQuadros = "MS";
     FPerfilICMS.LimiteDescricaoCFOP = 10;
     FPerfilICMS2.LimiteLinhaQuadro = 50;
     FCodigosBloco = {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};

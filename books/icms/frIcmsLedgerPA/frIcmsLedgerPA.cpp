@@ -11,7 +11,7 @@ using namespace rtl;
 
 TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIEF";
-    FPerfilICMS5.UF = "PA";
+    FPerfilICMS.EstadoDosQuadros = "PA";
     FPerfilICMS5.ComExistenciaApuracao = true;
     // The order of the dates is checked once the write-back is confirmed.
     FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";

@@ -13,7 +13,7 @@ std::string Literal(int n) { return Nutil::ValorParaSQL(Variant(static_cast<doub
 
 TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSPB";
-    FPerfilICMS5.UF = "PB";
+    FPerfilICMS.EstadoDosQuadros = "PB";
     FPerfilICMS5.CampoCFOP = "CFOP";
     FPerfilICMS5.CamposValores = {"VALORCONTABIL", "BASECALCULO", "ICMSCREDITADO", "ISENTAS", "OUTRAS"};
     FPerfilICMS.AvisoAntesDoPrimeiro = false;
@@ -21,6 +21,7 @@ TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARe
     FPerfilNE.TiposPulados = {2};
     FPerfilICMS2.EstiloEmTodosModelos = false;
     FPerfilICMS2.ReservaNasLinhas = true;
+    FPerfil.BandaFechamento = FPerfil.BandaTesteFim = 21;
 }
 
 TfrIcmsLedgerPB::~TfrIcmsLedgerPB() = default;

@@ -13,7 +13,6 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    int BandaFechamentoSemMovimento() const override { return 21; }
     int TipoCabecalhoInicial() const override { return 0; }
     std::string TituloSaidas() const override { return "S A Í D A S"; }
     std::string TituloEntradas() const override { return "E N T R A D A S"; }

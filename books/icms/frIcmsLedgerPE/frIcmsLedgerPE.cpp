@@ -25,7 +25,7 @@ const TnFaixaOperacoes* FaixaOutrasOperacoes(int tipo, bool creditos) {
 }  // namespace
 
 TfrIcmsLedgerPE::TfrIcmsLedgerPE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfilICMS5.UF = "PE";
+    FPerfilICMS.EstadoDosQuadros = "PE";
     FPerfilICMS5.ComCadastroCFOP = true;
     FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
     FPerfil.OrdemAposConfirmar = true;
@@ -47,12 +47,6 @@ TnrwNomesUsados TfrIcmsLedgerPE::NomesDaDefinicao() const {
 void TfrIcmsLedgerPE::InicioPassada() {
     TnLivroApuracaoICMS5::InicioPassada();
     cdsCreditos = cdsDebitos = cdsApuracaoPE = cdsObrigacoes = cdsDebitosEst = nullptr;
-    // The graphic form of the page without movement and of the quadros, in
-    // every print model.
-    FPerfil.BandaTexto = 17;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = 24;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
-    FPerfilICMS.BandaNomeQuadro = 10;
 }
 
 int TfrIcmsLedgerPE::TipoApuracaoPE() const {

@@ -14,6 +14,8 @@ public:
 
 protected:
     void InicioPassada() override;
+    // The graphic form of the page without movement in every print model.
+    bool SemMovimentoGrafico() const override { return true; }
     void ProvedoresCriados() override {}
     void AntesEstabelecimento() override;
     std::vector<TnPeriodoLivro> Periodos() override;

@@ -8,7 +8,7 @@ using namespace rtl;
 
 TfrIcmsLedgerRN::TfrIcmsLedgerRN(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSRN";
-    FPerfilICMS5.UF = "RN";
+    FPerfilICMS.EstadoDosQuadros = "RN";
     FPerfilICMS5.CampoCFOP = "CFOP";
     FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
     FPerfilNE.CampoImpostoSaidas = "ICMSDebitado";

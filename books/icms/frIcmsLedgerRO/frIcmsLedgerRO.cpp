@@ -15,7 +15,7 @@ const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total 
 
 TfrIcmsLedgerRO::TfrIcmsLedgerRO(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSRO";
-    FPerfilICMS5.UF = "RO";
+    FPerfilICMS.EstadoDosQuadros = "RO";
     // The movement is the provider's, fetched again for every period.
     FPerfilICMS2.MovimentoDosTotais = false;
     FPerfilICMS2.LimiteLinhaQuadro = 105;
