@@ -195,6 +195,10 @@ protected:
     void DeduzirIPINaoCreditado(TnSomaResumo& grupo, const std::string& chave) const;
     // Zero gives "0,00" or nothing; up to limite with thousands separators.
     static std::string FormatarValorAte(double valor, bool zeroComoTexto, double limite);
+    // An amount of the register, up to LimiteSeparadores with separators.
+    std::string FormatarValor(double valor, bool zeroComoTexto) const {
+        return FormatarValorAte(valor, zeroComoTexto, LimiteSeparadores());
+    }
     void LimparLinha();
     // The person's registration line of a document (empty: none).
     std::string LinhaInscricao(int tipo, const std::string& federal, const std::string& estadual,

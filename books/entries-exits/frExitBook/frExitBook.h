@@ -27,7 +27,7 @@ public:
 
 protected:
     bool FimDePaginaForcado() const override { return true; }
-    double LimiteSeparadores() const override { return kLimiteSeparadores; }
+    double LimiteSeparadores() const override { return 999999.0; }
     int DigitoSubtotal() const override { return 5; }
     bool ResumoPorContribuinte() const override { return true; }
     bool EhPaisagem() const override;
@@ -51,10 +51,6 @@ protected:
     void AjustarGrupoIPI(TnSomaResumo& grupo, const std::string& chave) override;
 
 private:
-    static constexpr double kLimiteSeparadores = 999999.0;
-    static std::string FormatarValor(double valor, bool zeroComoTexto) {
-        return FormatarValorAte(valor, zeroComoTexto, kLimiteSeparadores);
-    }
     static void IniciarTotal(TRecTotal& t) { static_cast<TnSomaResumo&>(t) = TnSomaResumo{}; }
     static bool ValidarTotal(const TnSomaResumo& t) { return TemValor(t); }
     void CarregarLancamentosPeriodo();
