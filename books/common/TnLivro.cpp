@@ -18,6 +18,8 @@ namespace {
 // The label whose caption asks the writer for the two passes.
 const char* const kEtiquetaDuasPassagens = "etiDuasPassagens";
 const char* const kLegendaSemMovimento = "P E R Í O D O    S E M    M O V I M E N T O";
+const char* const kTextoConfirmacao =
+    "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?";
 }  // namespace
 
 TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) { Ligar(Rep()->BeforeReport, &TnLivro::DoBeforeReport); }
@@ -66,7 +68,7 @@ bool TnLivro::LerParametrosEConfirmar() {
     if (FPerfil.ValidarAntesDeConfirmar) datas();
     if (!ordemDepois) ordem();
     if (FAtualizarControleLivro && (FPerfil.ConfirmarNaNuvem || !Nutil::EhCloud())) {
-        if (Ndialogs::nMessageDlg("Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?", 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
+        if (Ndialogs::nMessageDlg(kTextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
             Rep()->MsgConfigurar({"Mensagem"});
             Rep()->MsgMensagem(0, "A impressão foi cancelada pelo usuário.");
             return false;

@@ -55,10 +55,11 @@ struct TnPerfilICMS2 {
     // The entries and the exits come from the totals by CFOP (false: from
     // the state's provider, which the book reads itself).
     bool MovimentoDosTotais = true;
-    // A movement line sets its labels' style in the graphic model, and closes
-    // the page when two quadro titles no longer fit under it.
+    // A movement line closes the page when two quadro titles no longer fit
+    // under it.
     bool ReservaNasLinhas = true;
-    // ... the style in every print model, not only the graphic one.
+    // A movement line sets its labels' style in every print model, not only
+    // the graphic one (EstiloNasLinhas).
     bool EstiloEmTodosModelos = false;
 };
 

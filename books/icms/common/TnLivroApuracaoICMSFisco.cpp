@@ -165,7 +165,7 @@ void TnLivroApuracaoICMSFisco::ImprimirDebitos(TnClientDataSet* cds, const std::
     for (cds->First(); !cds->Eof(); cds->Next()) {
         RepParam("pNumero", fCodigo->AsString() + (fVariacao ? " - " + fVariacao->AsString() : ""));
         RepParam("pData", fData->AsString());
-        const std::string valor = FormatFloat("#,##0.00", fValor->AsFloat());
+        const std::string valor = Valor(fValor->AsFloat());
         RepParam("pValorInf", valor);
         // The second-generation layout shows the amount of a state debit in pValor.
         RepParam("pValor", valor);

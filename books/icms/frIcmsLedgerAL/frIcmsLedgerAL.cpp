@@ -109,6 +109,6 @@ void TfrIcmsLedgerAL::DepoisDaLinhaResumo(TnClientDataSet* resumo) {
 
 void TfrIcmsLedgerAL::ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) {
     RepParam(tipo == 13 ? "pTexto" : "pTextoM", texto);
-    RepParam("pValor", FormatFloat("#,##0.00", valor));
+    RepParam("pValor", Valor(valor));
     QuebraMemo(texto);
 }

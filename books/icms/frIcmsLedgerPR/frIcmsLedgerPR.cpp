@@ -70,7 +70,7 @@ void TfrIcmsLedgerPR::CriarCurComplementares() {
         }
         RepParam("pNumero", fImposto->AsString());
         RepParam("pData", fVencimento->AsString());
-        RepParam("pValor", FormatFloat("#,##0.00", fValor->AsFloat()));
+        RepParam("pValor", Valor(fValor->AsFloat()));
         RepParam("pOrigem", "");
         RepPrintSection(21);
     }

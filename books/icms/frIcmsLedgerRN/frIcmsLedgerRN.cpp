@@ -101,7 +101,7 @@ void TfrIcmsLedgerRN::ImprimirResumo(TnClientDataSet* cds, int tipo, bool negrit
     TField* fTipo = negrito ? cds->FieldByName("TipoReg") : nullptr;
     for (cds->First(); !cds->Eof(); cds->Next()) {
         RepParam("pTexto", fDescr->AsString());
-        RepParam("pValor", FormatFloat("#,##0.00", fValor->AsFloat()));
+        RepParam("pValor", Valor(fValor->AsFloat()));
         NegritoResumo(fTipo && fTipo->AsInteger() == 1);
         RepPrintSection(11);
     }
