@@ -33,8 +33,7 @@ void TnLivro::DoBeforeReport(TObject*) {
 TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
     TnrwNomesUsados n;
     n.Parametros = {"pDataInicial", "pDataFinal", "ReportFor", "pImprimirTermos", "pAtualizarControleLivro",
-                    "pAssinCont", "pAssinSocio"};
-    if (FPerfil.EnviarCodigoCont) n.Parametros.push_back("pCodigoCont");
+                    "pAssinCont", "pAssinSocio", "pCodigoCont"};
     if (FPerfil.EnviarDataEncExercSocial) n.Parametros.push_back("pDataEncExercSocial");
     n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto, FPerfil.BandaFechamento, FPerfil.BandaTesteFim};
     n.Objetos = {kEtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
@@ -67,7 +66,7 @@ bool TnLivro::LerParametrosEConfirmar() {
     const bool ordemDepois = !FPerfil.ValidarAntesDeConfirmar || FPerfil.OrdemAposConfirmar;
     if (FPerfil.ValidarAntesDeConfirmar) datas();
     if (!ordemDepois) ordem();
-    if (FAtualizarControleLivro && (FPerfil.ConfirmarNaNuvem || !Nutil::EhCloud())) {
+    if (FAtualizarControleLivro && !Nutil::EhCloud()) {
         if (Ndialogs::nMessageDlg(kTextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
             Rep()->MsgConfigurar({"Mensagem"});
             Rep()->MsgMensagem(0, "A impressão foi cancelada pelo usuário.");
@@ -374,7 +373,7 @@ void TnLivro::ConfigurarTermo(int termo, int livro, int folhas) {
     p->SetValues("pDataInicial", DateToStr(FPeriodoTermoIni));
     p->SetValues("pDataFinal", DateToStr(FPeriodoTermoFim));
     p->SetValues("pAssinCont", RepParam("pAssinCont"));
-    if (FPerfil.EnviarCodigoCont) p->SetValues("pCodigoCont", RepParam("pCodigoCont"));
+    p->SetValues("pCodigoCont", RepParam("pCodigoCont"));
     p->SetValues("pAssinSocio", RepParam("pAssinSocio"));
     p->SetValues("pCodigoEmpresa", estab->FieldByName("CODIGOEMPRESA")->AsString());
     p->SetValues("pCodigoEstab", estab->FieldByName("CODIGOESTAB")->AsString());

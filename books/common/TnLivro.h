@@ -71,7 +71,6 @@ struct TnPerfilLivro {
     std::string TermoGraficoPaisagem;
 
     // Confirmation of the write-back.
-    bool ConfirmarNaNuvem = false;  // asked in the cloud mode too
     // Date checks: the messages (empty: no such check), and whether they come
     // before the confirmation.
     bool ValidarAntesDeConfirmar = false;
@@ -82,9 +81,8 @@ struct TnPerfilLivro {
     // confirmation, though the dates themselves are checked before it.
     bool OrdemAposConfirmar = false;
 
-    // Terms parameters beyond the common ones.
+    // The terms get the end of the social year (pCodigoCont they always get).
     bool EnviarDataEncExercSocial = true;
-    bool EnviarCodigoCont = true;
 
     // 144 in the page-header value for print model 2.
     bool ValorCabecalho144 = true;

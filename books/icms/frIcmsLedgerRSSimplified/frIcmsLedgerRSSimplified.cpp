@@ -34,7 +34,6 @@ TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     : TnLivro(_ARep), FQuadros(*this, Bandas(), [](const std::string& d) { return d; }) {
     FPerfil.TipoLivro = 8;
     FPerfil.EnviarDataEncExercSocial = true;
-    FPerfil.EnviarCodigoCont = true;
     FPerfil.BandaTexto = 9;
     FPerfil.BandaFechamento = 14;
     FPerfil.BandaTesteFim = 14;
