@@ -2,8 +2,8 @@
 # fixtures Firebird files), kept to what differs between the two backends:
 # the connection kind, dates and SQL of the providers, the book control and
 # its write-back (a failed run writes nothing, two runs never record one
-# sheet, a book's numbering durable only with its output), and one numbered
-# run of each kind of report. The rest runs the same on both and runs once,
+# sheet, a book's numbering durable only with its output), and one run of
+# each kind of report. The rest runs the same on both and runs once,
 # on SQLite. One CTest entry a program, so that the fixtures' tables are made
 # once a program.
 #
@@ -13,28 +13,22 @@ set(NRW_TESTES_FIREBIRD
   "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
   "ipimovimento_test" "*"
   "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing"
-  # One numbered run of each kind of report.
-  "registroentradas_test" "Modelos/RegistroEntradas.MonthListedInTheControlStartsANewBook/frEntryBook"
+  # One run of each kind of report: the registers, the IPI book and
+  # statement, the listings of the book control, the terms, and the ICMS
+  # books of each generation and source (the postings, the SC and PR
+  # movement, the fiscal postings, the RS provider).
   "frEntryBook_test" "LivroEntradas.TermsInTwoPassesAndTheWriteBackGoesOnInTheNextRun"
-  "frEntryBookModelP1_test" "LivroEntradasP1.TermsInTwoPassesWithTheModelsTermsModule"
   "frExitBook_test" "LivroSaidas.NumberingWrittenBackAndContinuedByTheNextRun"
-  "frEntryExitBook_test" "LivroEntradasSaidas.TermsInTwoPassesAndTheWriteBackGoesOnInTheNextRun"
   "frIpiLedger_test" "LivroIPI.SheetLimitInsideTheSecondPeriodStartsTheNextBook"
   "frIpiStatement_test" "IpiStatement.EachEstablishmentOnItsOwnPageNumberedAnew"
-  "frBookBackCover_test" "BackCover.OneCoverPerEstablishmentInCursorOrderWithItsRegistration"
   "frBookPeriodControl_test" "PeriodControl.LinesUnderTheirBookTypeHeading"
   "frOpeningClosingTerms_test" "OpeningClosingTerms.TermDataLinesAndDate"
-  "frMerchantBooksRequest_test" "MerchantBooksRequest.BooksAndPagesByType"
   "icms1_test" "Livros/LivrosICMS.TheDefaultNumberingIsSaidAddedOnlyWhereItWas/frIcmsLedgerOtherStates"
   "icms1scpr_test" "Livros/LivrosSCPR.ThreeLayoutsOfEntriesAndExits/frIcmsLedgerSC"
   "icms2_test" "Livros/LivroICMS2.EachEstablishmentsTermsCarryItsOwnDatesAndNumberingGoesOn/frIcmsLedgerMT"
-  "frIcmsLedgerOtherStates_test" "LivroICMS.EachEstablishmentsTermsCarryItsOwnActivity"
   "frIcmsLedgerSC_test" "LivroICMSSC.TheStatesTablesAndTheCloudsWriteBack"
-  "frIcmsLedgerES_test" "LivroES.SubtotalBlockTitlesByRangeManualOperationsAndIcmsToPay"
   "frIcmsLedgerDF_test" "LivroICMSDF.MovementFromThePostingsOfEachPeriod"
-  "frIcmsLedgerRJ_test" "LivroICMSRJ.MovementAndBothPeriodsInOneRun"
   "frIcmsLedgerRS_test" "LivroICMSRS.OnlyThePeriodsUnderTheNormalRegimePrint"
-  "frIcmsLedgerRSSimples_test" "LivrosICMSRS.ARegimeThatChangesMidYearSplitsTheBooks"
   "frIcmsLedgerRSSimplified_test" "LivroICMSRSSimplificado.WriteBackUnderTheBooksTypeContinues")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
