@@ -96,6 +96,7 @@ void TnLivro::ImprimirInterno() {
     FAberturaSemFolha = false;
     if (!FSegundaPassagem) FLivrosSemFolha.clear();
     FSemNumeracao.clear();
+    FPassada.Encerrar();
     InicioPassada();
     FTermo = false;
     TnrwReport* rep = Rep();
@@ -192,6 +193,7 @@ void TnLivro::ImprimirEstabelecimento() {
 
 void TnLivro::FimDaPassada() {
     FimPassada();
+    FPassada.Encerrar();
     // A container that records the numbering keeps its module until then.
     if (GravaControleLivro()) FDMControleLivro.reset();
     // What lives across the passes goes after the last one.
@@ -199,6 +201,7 @@ void TnLivro::FimDaPassada() {
         FDMRepAE.reset();
         cdsConfigLivro.reset();
         LiberarModulos();
+        FModulos.Encerrar();
     }
 }
 

@@ -138,6 +138,34 @@ struct TnPerfilLivro {
     bool Progresso = true;
 };
 
+// What a pass (or the run) makes and forgets at its end: the owning pointers
+// it was given are reset and the borrowed tables cleared, last given first,
+// also when the pass fails. Only the slots are kept: their owner still holds
+// the objects, so a step may free one early.
+class TnEscopoPassada {
+public:
+    TnEscopoPassada() = default;
+    TnEscopoPassada(const TnEscopoPassada&) = delete;
+    TnEscopoPassada& operator=(const TnEscopoPassada&) = delete;
+
+    template <class T>
+    void Possuir(std::unique_ptr<T>& dono) {
+        FFim.push_back([&dono] { dono.reset(); });
+    }
+    template <class T>
+    void Emprestar(T*& tabela) {
+        FFim.push_back([&tabela] { tabela = nullptr; });
+    }
+    // What a helper object frees of its own.
+    void AoEncerrar(std::function<void()> acao) { FFim.push_back(std::move(acao)); }
+    void Encerrar() const {
+        for (auto i = FFim.rbegin(); i != FFim.rend(); ++i) (*i)();
+    }
+
+private:
+    std::vector<std::function<void()>> FFim;
+};
+
 struct TnPeriodoLivro {
     rtl::TDateTime Inicial = 0;
     rtl::TDateTime Final = 0;
@@ -175,9 +203,11 @@ protected:
     virtual void ValidarParametros() {}
     // The book prints landscape (the terms then come from the landscape modules).
     virtual bool EhPaisagem() const { return false; }
-    // The modules the book keeps for both passes, freed after the last.
+    // The modules the book keeps for both passes, freed after the last
+    // (before what it gave to Modulos()).
     virtual void LiberarModulos() {}
-    // At the start of each pass, once the dates are checked.
+    // At the start of each pass, once the dates are checked and what the
+    // pass before left in Passada() is gone.
     virtual void InicioPassada() {}
     // The book's own parameters, in every pass, after the protocol's.
     virtual void LerParametros() {}
@@ -191,7 +221,8 @@ protected:
     // After the establishment's last period, before its page ends; no book
     // closes while it prints.
     virtual void DepoisUltimoPeriodo() {}
-    // At the end of every pass, also when it fails.
+    // At the end of every pass, also when it fails (before what it gave to
+    // Passada() goes).
     virtual void FimPassada() {}
     // The long-lived modules go at the end of this pass.
     virtual bool LiberarNoFimDaPassada() const { return IsDrawNormal(); }
@@ -260,6 +291,11 @@ protected:
     // pass ("do IPI", "dos impostos estaduais").
     void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim, const std::string& imposto);
 
+    // What is made in each pass and goes at its end (and at the next one's
+    // start), and what is kept for both passes and goes after the last.
+    TnEscopoPassada& Passada() { return FPassada; }
+    TnEscopoPassada& Modulos() { return FModulos; }
+
     // ---- what the books read ----
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
@@ -303,6 +339,8 @@ private:
     // The book the current one is closed into: company, establishment, book.
     std::tuple<int, int, int> LivroAtual() const;
 
+    TnEscopoPassada FPassada;
+    TnEscopoPassada FModulos;
     std::unique_ptr<TnDMControleLivro> FDMControleLivro;
     std::unique_ptr<TnDMReport> FDMRepAE;
     std::unique_ptr<TnClientDataSet> cdsConfigLivro;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 #include "Nutildb.h"
+#include "TnLivro.h"
 
 using nrwteste::PaginasDoLivro;
 using nrwteste::THostTeste;
@@ -301,4 +303,29 @@ TEST_F(Livro, ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm) {
         gravado.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "-" + ds->Fields(2)->AsString() + "/" +
                           ds->Fields(3)->AsString());
     EXPECT_EQ(gravado, (std::vector<std::string>{"1/1-1/2", "2/1-2/2"}));
+}
+
+// What a pass is given goes at its end, the last given first; a slot its
+// owner freed early, or filled again, is reset all the same, and a second end
+// finds nothing left.
+TEST(EscopoPassada, ResetsWhatItWasGivenLastFirst) {
+    std::vector<int> ordem;
+    TnEscopoPassada escopo;
+    auto cursor = std::make_unique<TnClientDataSet>();
+    TnClientDataSet* tabela = cursor.get();
+    auto cedo = std::make_unique<TnClientDataSet>();
+    escopo.AoEncerrar([&] { ordem.push_back(1); });
+    escopo.Possuir(cursor);
+    escopo.Emprestar(tabela);
+    escopo.Possuir(cedo);
+    escopo.AoEncerrar([&] { ordem.push_back(2); });
+    cedo.reset();
+    cedo = std::make_unique<TnClientDataSet>();
+    escopo.Encerrar();
+    EXPECT_EQ(cursor, nullptr);
+    EXPECT_EQ(tabela, nullptr);
+    EXPECT_EQ(cedo, nullptr);
+    EXPECT_EQ(ordem, (std::vector<int>{2, 1}));
+    escopo.Encerrar();
+    EXPECT_EQ(ordem, (std::vector<int>{2, 1, 2, 1}));
 }

@@ -66,7 +66,6 @@ protected:
     void ImprimirOperacoesSubstituicao() override;
     void ImprimirAnexos() override;
     void DepoisObservacao() override;
-    void LiberarModulos() override;
 
     static std::string FormatarValor(double valor, bool zeroComoTexto) {
         return FormatarValorAte(valor, zeroComoTexto, 99999999.0);
@@ -82,12 +81,12 @@ protected:
     bool ListarEmitentes() const { return FListarEmitentes; }
     int Ordem() const { return FOrdem; }
 
-    TnClientDataSet*& cdsEntrada = cdsLancamentos;
-    TnClientDataSetPtr cdsCFOPICMSSP;
+    TnClientDataSet* CFOPICMSSP() const { return cdsCFOPICMSSP.get(); }
 
     TnPerfilEntradas FPerfilEntradas;
 
 private:
+    TnClientDataSetPtr cdsCFOPICMSSP;
     bool FListarEmitentes = false;
     int FOrdem = 1;
 };

@@ -36,6 +36,16 @@ TnRegistroFiscal::TnRegistroFiscal(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.LimparQuebraNoPeriodo = true;
     FPerfil.AvisarSemNumeracao = true;
     FPerfil.Progresso = true;
+    Passada().Possuir(FLstTotalEstadoCFOP);
+    // The provider's tables and the lister's go with the modules.
+    for (auto* t : {&cdsLancamentos, &cdsCFOP, &cdsOperacaoFis, &cdsEstado, &cdsPISCOFINS, &cdsTotal, &cdsObs})
+        Modulos().Emprestar(*t);
+    Modulos().Emprestar(cdsMovimentoIPI);
+    Modulos().Possuir(FGerarMovimentoIPI);
+    Modulos().Possuir(FStrTemp);
+    Modulos().Possuir(cdsPeriodo);
+    Modulos().Possuir(FDMObs);
+    Modulos().Possuir(FDMFisco);
 }
 
 TnRegistroFiscal::~TnRegistroFiscal() = default;
@@ -217,22 +227,9 @@ void TnRegistroFiscal::ImprimirPeriodo() {
     DepoisObservacao();
 }
 
-void TnRegistroFiscal::FimPassada() {
-    RepParam("pRelatorioComposto", "0");
-    FLstTotalEstadoCFOP.reset();
-    FimPassadaPropria();
-}
+void TnRegistroFiscal::FimPassada() { RepParam("pRelatorioComposto", "0"); }
 
-void TnRegistroFiscal::LiberarModulos() {
-    cdsLancamentos = cdsCFOP = cdsOperacaoFis = cdsEstado = cdsPISCOFINS = cdsTotal = cdsObs = nullptr;
-    FDMFisco.reset();
-    FDMObs.reset();
-    Nutildb::DestruirSQL(cdsPeriodo);
-    FStrTemp.reset();
-    cdsMovimentoIPI = nullptr;
-    FGerarMovimentoIPI.reset();
-    LiberarProprios();
-}
+void TnRegistroFiscal::LiberarModulos() { LiberarProprios(); }
 
 void TnRegistroFiscal::CarregarMovimentoIPI(bool porAliquota, bool saida) {
     cdsMovimentoIPI = nullptr;

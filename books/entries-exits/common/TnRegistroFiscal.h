@@ -125,8 +125,8 @@ protected:
     virtual void ImprimirOperacoesSubstituicao() = 0;
     virtual void ImprimirAnexos() {}
     virtual void DepoisObservacao() {}
+    // A model's modules, freed before the register's.
     virtual void LiberarProprios() {}
-    virtual void FimPassadaPropria() {}
     // The amounts of a tax-substitution row that its posting's merged row
     // sums (base, tax, exempt, other).
     virtual void ValoresSubstituicao(TField* const campos[4], double valores[4]) const;
@@ -162,8 +162,8 @@ protected:
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;
     void ImprimirPeriodo() override;
-    void FimPassada() override;
-    void LiberarModulos() override;
+    void FimPassada() final;
+    void LiberarModulos() final;
     void ImprimirCabecalhoColunas() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
@@ -255,12 +255,14 @@ protected:
 
     TnDMPowerParam* DMFisco() const { return FDMFisco.get(); }
     TnDMPowerParam* DMObs() const { return FDMObs.get(); }
-    TnClientDataSet* cdsLancamentos = nullptr;  // the provider's tables (or the register's copy)
-    TnClientDataSet* cdsCFOP = nullptr;
-    TnClientDataSet* cdsOperacaoFis = nullptr;
-    TnClientDataSet* cdsEstado = nullptr;
-    TnClientDataSet* cdsPISCOFINS = nullptr;
-    TnClientDataSetMem* cdsMovimentoIPI = nullptr;  // the lister's
+    // The provider's tables of the establishment (the postings may be the
+    // register's copy), and the lister's IPI movement.
+    TnClientDataSet* Lancamentos() const { return cdsLancamentos; }
+    void DefinirLancamentos(TnClientDataSet* lancamentos) { cdsLancamentos = lancamentos; }
+    TnClientDataSet* TabelaCFOP() const { return cdsCFOP; }
+    TnClientDataSet* TabelaOperacoes() const { return cdsOperacaoFis; }
+    TnClientDataSet* TabelaEstados() const { return cdsEstado; }
+    TnClientDataSetMem* MovimentoIPI() const { return cdsMovimentoIPI; }
     rtl::TStringList* StrTemp() const { return FStrTemp.get(); }
     TnpqLabel* EtqTemp() const { return FEtqTemp; }
     TnpqLabel* EtqObs() const { return FEtqObs; }
@@ -268,6 +270,12 @@ protected:
     TnPerfilRegistro FPerfilRegistro;
 
 private:
+    TnClientDataSet* cdsLancamentos = nullptr;
+    TnClientDataSet* cdsCFOP = nullptr;
+    TnClientDataSet* cdsOperacaoFis = nullptr;
+    TnClientDataSet* cdsEstado = nullptr;
+    TnClientDataSet* cdsPISCOFINS = nullptr;
+    TnClientDataSetMem* cdsMovimentoIPI = nullptr;
     void EscreverTitulo();
     std::unique_ptr<std::map<std::string, TnSomaResumo>> FLstTotalEstadoCFOP;
     bool FRelatorioComposto = false;

@@ -116,10 +116,10 @@ void TfrEntryBook::InicioEstabelecimento() {
 }
 
 void TfrEntryBook::DadosDoEstabelecimento() {
-    cdsEntrada->SetIndexFieldNames("TIPOIMPOSTO");
-    cdsEntrada->SetRange({13}, {13});
-    FTemSubs = !cdsEntrada->IsEmpty();
-    cdsEntrada->CancelRange();
+    Lancamentos()->SetIndexFieldNames("TIPOIMPOSTO");
+    Lancamentos()->SetRange({13}, {13});
+    FTemSubs = !Lancamentos()->IsEmpty();
+    Lancamentos()->CancelRange();
 }
 
 void TfrEntryBook::LiberarProprios() {
@@ -164,13 +164,13 @@ std::string TfrEntryBook::GerarChaveDocumento() const {
     std::string k;
     for (const char* c : {"CodigoPessoa", "NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"}) {
         if (!k.empty()) k += ';';
-        k += cdsEntrada->FieldByName(c)->AsString();
+        k += Lancamentos()->FieldByName(c)->AsString();
     }
     return k;
 }
 
 void TfrEntryBook::PreencherLinhaDocumento() {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
     Linha("pAno", IntToStr(YearOf(data)));
     Linha("pDataEntrada", FormatDateTime("dd/mm", data));
@@ -236,7 +236,7 @@ void TfrEntryBook::ImprimirLinhaDocumento() {
 
 bool TfrEntryBook::ExisteDetalhePendente() const {
     if (FListaDetalhe->Count() == 0 && FListaComplHist->Count() == 0) return false;
-    return cdsEntrada->Eof() || GerarChaveDocumento() != FOldChave;
+    return Lancamentos()->Eof() || GerarChaveDocumento() != FOldChave;
 }
 
 void TfrEntryBook::ImprimirDetalhesPendentes() {
@@ -249,16 +249,16 @@ void TfrEntryBook::ImprimirDetalhesPendentes() {
 }
 
 void TfrEntryBook::GerarDetalheIPI(double chave, int cfop) {
-    if (!cdsMovimentoIPI) return;
-    cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
+    if (!MovimentoIPI()) return;
+    MovimentoIPI()->SetRange({chave, cfop}, {chave, cfop});
     double ipi = 0, bcst = 0, st = 0;
-    for (cdsMovimentoIPI->First(); !cdsMovimentoIPI->Eof(); cdsMovimentoIPI->Next()) {
-        const double v = cdsMovimentoIPI->FieldByName("VALORIMPOSTO")->AsFloat();
+    for (MovimentoIPI()->First(); !MovimentoIPI()->Eof(); MovimentoIPI()->Next()) {
+        const double v = MovimentoIPI()->FieldByName("VALORIMPOSTO")->AsFloat();
         if (v > 0) ipi += v;
-        bcst += cdsMovimentoIPI->FieldByName("BASECALCULOSUBTRIBUT")->AsFloat();
-        st += cdsMovimentoIPI->FieldByName("VALORSUBTRIBUT")->AsFloat();
+        bcst += MovimentoIPI()->FieldByName("BASECALCULOSUBTRIBUT")->AsFloat();
+        st += MovimentoIPI()->FieldByName("VALORSUBTRIBUT")->AsFloat();
     }
-    cdsMovimentoIPI->CancelRange();
+    MovimentoIPI()->CancelRange();
     std::string t;
     if (ipi != 0) t += " IPI: " + FormatFloat("########0.00", ipi) + " ";
     if (bcst != 0) t += "BC. ST. Ret: " + FormatFloat("########0.00", bcst) + " ";
@@ -269,7 +269,7 @@ void TfrEntryBook::GerarDetalheIPI(double chave, int cfop) {
 void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
     outras = 0;
     isentas = 0;
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const double chave = d->FieldByName("CHAVELCTO")->AsFloat();
     const int cfop = d->FieldByName("CodigoCFOP")->AsInteger();
     const std::string k1 = d->FieldByName("CHAVELCTO")->AsString() + d->FieldByName("CodigoCFOP")->AsString();
@@ -289,9 +289,9 @@ void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
 void TfrEntryBook::ImprimirIPINaoCreditado() {
     LimparLinha();
     for (const TVariantArray& k : FNotasIPI) {
-        cdsCFOPICMSSP->SetRange(k, k);
-        for (cdsCFOPICMSSP->First(); !cdsCFOPICMSSP->Eof(); cdsCFOPICMSSP->Next()) {
-            Linha("pDetalhe", "IPI não Creditado: " + FormatarValor(cdsCFOPICMSSP->FieldByName("OUTRAS")->AsFloat(), false));
+        CFOPICMSSP()->SetRange(k, k);
+        for (CFOPICMSSP()->First(); !CFOPICMSSP()->Eof(); CFOPICMSSP()->Next()) {
+            Linha("pDetalhe", "IPI não Creditado: " + FormatarValor(CFOPICMSSP()->FieldByName("OUTRAS")->AsFloat(), false));
             RepPrintSection(10);
         }
     }
@@ -299,7 +299,7 @@ void TfrEntryBook::ImprimirIPINaoCreditado() {
 }
 
 int TfrEntryBook::ContarLinhasDocumento() {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const TBookmark marca = d->GetBookmark();
     const std::string numero = d->FieldByName("NumeroNF")->AsString();
     int n = 0;
@@ -317,7 +317,7 @@ int TfrEntryBook::ContarLinhasDocumento() {
 }
 
 bool TfrEntryBook::QuebrarPaginaDocumento(double numero) {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     if (d->Eof()) return false;
     if (Rep()->DelphiCanPrintSection(std::vector<int>{FDetalhe, 1, 10, 9})) return false;
     if (d->FieldByName("NumeroNF")->AsFloat() == numero) return false;
@@ -338,7 +338,7 @@ void TfrEntryBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, 
 int TfrEntryBook::TipoNoTotal(int tipo) const { return tipo == kComplemento ? 1 : tipo; }
 
 void TfrEntryBook::ImprimirLancamentos() {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     if (d->IsEmpty()) return;
     IniciarIPINaoCreditado(FDetalheProdIPI);
     FOldChave.clear();

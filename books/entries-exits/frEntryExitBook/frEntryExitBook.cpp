@@ -68,9 +68,12 @@ TfrEntryExitBook::TfrEntryExitBook(TnrwReport* _ARep) : TnLivro(_ARep) {
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrEntryExitBook::DoAjustarLayout);
+    Modulos().Possuir(FDMObs);
+    Modulos().Possuir(FDMFisco);
+    Modulos().Possuir(FLista);
+    Modulos().Possuir(cdsPeriodo);
+    Modulos().Emprestar(cdsMovimentacao);
 }
-
-TfrEntryExitBook::~TfrEntryExitBook() { Liberar(); }
 
 std::string TfrEntryExitBook::Versao() { return "[versao: 1.1.31.0]"; }
 
@@ -132,16 +135,6 @@ void TfrEntryExitBook::PrepararPassada() {
     FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
     FDMObs->Params()->SetValues("pTipoLivro", "10");
 }
-
-void TfrEntryExitBook::Liberar() {
-    cdsMovimentacao = nullptr;
-    Nutildb::DestruirSQL(cdsPeriodo);
-    FLista.reset();
-    FDMFisco.reset();
-    FDMObs.reset();
-}
-
-void TfrEntryExitBook::LiberarModulos() { Liberar(); }
 
 std::vector<TnPeriodoLivro> TfrEntryExitBook::Periodos() {
     std::vector<TnPeriodoLivro> out;

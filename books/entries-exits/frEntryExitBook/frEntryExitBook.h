@@ -26,7 +26,6 @@ public:
     };
 
     explicit TfrEntryExitBook(TnrwReport* _ARep);
-    ~TfrEntryExitBook() override;
     std::string Versao() override;
     void DepoisConfigurar(rtl::TWinControl* _AParent) override;
     void DoAjustarLayout(rtl::TObject* Sender);
@@ -41,7 +40,6 @@ protected:
     void LerParametros() override;
     void PrepararPassada() override;
     void PrepararPeriodo() override;
-    void LiberarModulos() override;
     bool EhPaisagem() const override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
 
@@ -65,7 +63,6 @@ private:
     void LinhaTexto(const std::string& texto);
     void FecharAntesDaQuebra(int banda, int bandaTeste);
     void FimDePagina();
-    void Liberar();
 
     bool FExibirLinhaHorizontal = false;
     bool FExibirDadosCliente = false;

@@ -164,7 +164,7 @@ void TfrExitBook::IniciarPeriodo() {
 void TfrExitBook::ImprimirPeriodo() {
     // The sub-period's tables go empty at its end, also when it fails.
     auto esvaziar = AoSair([this] {
-        for (TnClientDataSet* t : {cdsSaida, cdsCFOP, cdsEstado})
+        for (TnClientDataSet* t : {Lancamentos(), TabelaCFOP(), TabelaEstados()})
             if (t) t->EmptyDataSet();
     });
     TnRegistroFiscal::ImprimirPeriodo();
@@ -174,17 +174,17 @@ void TfrExitBook::ImprimirPeriodo() {
 
 void TfrExitBook::CarregarLancamentosPeriodo() {
     ExecutarFisco(PeriodoInicial(), PeriodoFinal());
-    AgruparCuponsFiscais(cdsSaida);
-    cdsSaida->SetIndexFieldNames("TIPOIMPOSTO");
-    cdsSaida->SetRange({13}, {13});
-    if (!cdsSaida->IsEmpty()) FTemSubs = true;
-    cdsSaida->CancelRange();
-    cdsSaida->SetIndexFieldNames(kIndiceLinhas);
+    AgruparCuponsFiscais(Lancamentos());
+    Lancamentos()->SetIndexFieldNames("TIPOIMPOSTO");
+    Lancamentos()->SetRange({13}, {13});
+    if (!Lancamentos()->IsEmpty()) FTemSubs = true;
+    Lancamentos()->CancelRange();
+    Lancamentos()->SetIndexFieldNames(kIndiceLinhas);
 }
 
 void TfrExitBook::AgruparCuponsFiscais(TnClientDataSet* tabela) {
     if (!FListarCFAgrupado) {
-        cdsSaida = tabela;
+        DefinirLancamentos(tabela);
         return;
     }
     tabela->SetFiltered(false);
@@ -206,7 +206,7 @@ void TfrExitBook::AgruparCuponsFiscais(TnClientDataSet* tabela) {
     }
     copia->CreateDataSet();
     FCopiaSaida = std::move(copia);
-    cdsSaida = FCopiaSaida.get();
+    DefinirLancamentos(FCopiaSaida.get());
 
     // The tax type is part of the merge: the ICMS, IPI and ST rows of one day
     // stay apart.
@@ -227,7 +227,7 @@ void TfrExitBook::AgruparCuponsFiscais(TnClientDataSet* tabela) {
             if (Variant::Compare(a[i], b[i]) != 0) return false;
         return true;
     };
-    TnClientDataSet* destino = cdsSaida;
+    TnClientDataSet* destino = Lancamentos();
     for (tabela->First(); !tabela->Eof(); tabela->Next()) {
         const bool cupom = tabela->FieldByName("CDModelo")->AsString() == "2D";
         const TVariantArray chave = chaveDaLinha();
@@ -308,13 +308,13 @@ std::string TfrExitBook::GerarChaveDocumento() const {
     std::string k;
     for (const char* c : {"NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"}) {
         if (!k.empty()) k += ';';
-        k += cdsSaida->FieldByName(c)->AsString();
+        k += Lancamentos()->FieldByName(c)->AsString();
     }
     return k;
 }
 
 void TfrExitBook::CarregarValoresLinha() {
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     FTotalLinha.ValorContabil = d->FieldByName("ValorContabil")->AsFloat();
     FTotalLinha.BaseCalculo = d->FieldByName("BaseImposto")->AsFloat();
     FTotalLinha.Aliquota = d->FieldByName("AliqImposto")->AsFloat();
@@ -335,7 +335,7 @@ void TfrExitBook::ValoresSubstituicao(TField* const campos[4], double valores[4]
 }
 
 void TfrExitBook::PreencherLinhaDocumento() {
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
     Linha("pAno", IntToStr(YearOf(data)));
     Linha("pDataEntrada", FormatDateTime("dd/mm", data));
@@ -409,7 +409,7 @@ void TfrExitBook::ImprimirDetalhesPendentes() {
 
 void TfrExitBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
     outras = isentas = 0;
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     const std::string chave = d->FieldByName("CHAVELCTO")->AsString() + d->FieldByName("CodigoCFOP")->AsString() + "_" +
                               d->FieldByName("ALIQIMPOSTO")->AsString();
     if (chave != FOldChaveDetalheIPI) {
@@ -426,7 +426,7 @@ void TfrExitBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, c
 }
 
 void TfrExitBook::ImprimirLancamentos() {
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     if (FDetalheProdIPI) IniciarIPINaoCreditado(true);
     FOldChaveDetalheIPI.clear();
     if (d->IsEmpty()) return;
@@ -516,7 +516,7 @@ void TfrExitBook::ImprimirTotalPeriodo() {
 
 void TfrExitBook::ImprimirOperacoesSubstituicao() {
     if (!ImprimirComplementar() || FSimplificado) return;
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     const TnPeriodoLivro& periodo = PeriodoDaLista();
     auto n = [](double v) { return Nutil::ValorParaFiltro(Variant(v), TFieldType::ftFloat); };
     d->SetFilter(" ((CodigoOperacaoFis is not null) and ((CodigoOperacaoFis >= " + n(11396) +
@@ -539,13 +539,13 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
     TField* fContribuinte = Campo(d, "Contribuinte");
     TField* fBase = Campo(d, "BaseImposto");
     TField* fImposto = Campo(d, "ValorImposto");
-    TField* fGrupo = Campo(cdsOperacaoFis, "CodigoGruOperacaoFis");
-    TField* fDescricao = Campo(cdsOperacaoFis, "DescrOperacaoFis");
+    TField* fGrupo = Campo(TabelaOperacoes(), "CodigoGruOperacaoFis");
+    TField* fDescricao = Campo(TabelaOperacoes(), "DescrOperacaoFis");
     // The rows that take part: with base or tax, of an operation outside group 24.
     std::vector<TBookmark> linhas;
     for (d->First(); !d->Eof(); d->Next()) {
         if (fBase->AsFloat() + fImposto->AsFloat() == 0) continue;
-        if (cdsOperacaoFis->FindKey({fOperacao->AsFloat()}) && fGrupo->AsInteger() == 24) continue;
+        if (TabelaOperacoes()->FindKey({fOperacao->AsFloat()}) && fGrupo->AsInteger() == 24) continue;
         linhas.push_back(d->GetBookmark());
     }
     std::string operacao, estado, contribuinte;
@@ -556,7 +556,7 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
         if (fOperacao->AsString() != operacao) {
             LimparLinha();
             for (TRecTotal* t : {&FTotal, &FTotalEst, &FTotalContr}) IniciarTotal(*t);
-            const std::string descricao = cdsOperacaoFis->FindKey({fOperacao->AsFloat()}) ? fDescricao->AsString() : "";
+            const std::string descricao = TabelaOperacoes()->FindKey({fOperacao->AsFloat()}) ? fDescricao->AsString() : "";
             Linha("pDetalhe", " ");
             if (ModeloImpressao() == 2 && Rep()->DelphiCanPrintSection(FDetalheLongo)) RepPrintSection(FDetalheLongo);
             Linha("pDetalhe", fOperacao->AsString() + " " + descricao);
@@ -644,7 +644,7 @@ void TfrExitBook::ImprimirLinhaTotal(const std::string& codigo, const std::strin
 // part comes off one contributor kind only.
 void TfrExitBook::GuardarDeducao(int tipo, double isentas, double outras) {
     const std::string t = IntToStr(tipo) + ";";
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     SomarIPINaoCreditado(t + d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
     SomarIPINaoCreditado(t + d->FieldByName("Contribuinte")->AsString() + "|" + d->FieldByName("SIGLAESTADO")->AsString(),
                          outras, isentas);

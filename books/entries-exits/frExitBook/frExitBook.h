@@ -82,7 +82,6 @@ private:
     TnpqLabel* FEtqComplHist = nullptr;
     // The merged copy of the coupons, when the register made one.
     TnClientDataSetPtr FCopiaSaida;
-    TnClientDataSet*& cdsSaida = cdsLancamentos;
     TRecTotal FTotal, FTotalEst, FTotalContr, FTotalLinha;
     TRecTotal FTotalPagICMS, FTotalPagIPI, FTotalPagSubs, FTotalPeriodoICMS, FTotalPeriodoIPI, FTotalPeriodoSubs,
         FRecDetalhaIPI;

@@ -30,15 +30,9 @@ TnrwNomesUsados TnLivroApuracaoICMSSCPR::NomesDaDefinicao() const {
     return n;
 }
 
-void TnLivroApuracaoICMSSCPR::LerParametros() {
-    TnLivroApuracaoICMS::LerParametros();
-    FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
-}
+void TnLivroApuracaoICMSSCPR::LerParametrosICMS() { FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0); }
 
-void TnLivroApuracaoICMSSCPR::PrepararPeriodo() {
-    FMovimento.IniciarPeriodo();
-    TnLivroApuracaoICMS::PrepararPeriodo();
-}
+void TnLivroApuracaoICMSSCPR::AntesDoPeriodo() { FMovimento.IniciarPeriodo(); }
 
 void TnLivroApuracaoICMSSCPR::ImprimirPeriodo() {
     FMovimento.IniciarBlocos();

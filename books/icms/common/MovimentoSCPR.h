@@ -47,8 +47,8 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void LerParametros() override;
-    void PrepararPeriodo() override;
+    void LerParametrosICMS() final;
+    void AntesDoPeriodo() final;
     void ListarMovimento(const std::string& origem) override;
     void ListarResumo() override;
     void ImprimirSubTributEDifalFCP() override;

@@ -126,19 +126,42 @@ public:
 
 protected:
     // ---- the book protocol ----
-    void LerParametros() override;
-    void ValidarParametros() override;
-    void InicioPassada() override;
-    void AntesEstabelecimento() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    void LerParametros() final;
+    void ValidarParametros() final;
+    void InicioPassada() final;
+    void AntesEstabelecimento() final;
+    std::vector<TnPeriodoLivro> Periodos() final;
     void DepoisEstabelecimento() override;
-    void PrepararPeriodo() override;
+    // Before, the generation's load and after, in this order.
+    void PrepararPeriodo() final;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
-    void LiberarModulos() override;
-    void FimPassada() override;
+
+    // ---- what a generation or a state's book adds to the protocol ----
+    // After the book's parameters are read.
+    virtual void LerParametrosICMS() {}
+    // The generation's checks (default: the book's state), then a book's own.
+    virtual void ValidarLivro();
+    virtual void ValidarParametrosICMS() {}
+    // Once the pass's providers are made.
+    virtual void InicioPassadaICMS() {}
+    // The generation's cursors of the establishment (default: none), once
+    // its providers have it, then a book's own steps.
+    virtual void AbrirCursoresEstabelecimento() {}
+    virtual void AntesEstabelecimentoICMS() {}
+    // The establishment has a book (false: the book warns and prints none of
+    // it; its assessed periods are not looked up), and the periods it prints
+    // of those assessed (default: all).
+    virtual bool ImprimeEstabelecimento() { return true; }
+    virtual std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) { return apurados; }
+    // A book's own steps before the period's load, the load (default: the
+    // postings and the summary), and the steps after it.
+    virtual void AntesDoPeriodo() {}
+    virtual void CarregarPeriodo();
+    virtual void DepoisDoPeriodo() {}
+    void CarregarTotaisDoPeriodo();
 
     // ---- the steps ----
     // The providers' establishment and the page header's values.
@@ -218,7 +241,7 @@ protected:
 private:
     void CriarProvedores();
     std::string ClasseDosTotais() const;
-    void Liberar();
+    std::vector<TnPeriodoLivro> PeriodosApurados();
 
     std::unique_ptr<rtl::TStringList> FStrLista;
     TnpqLabel* FEtqDescrCFOP = nullptr;

@@ -39,9 +39,13 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
     // The numbering is looked at in each printed period: an establishment
     // that prints none is not warned of it.
     FPerfil.AvisoNumeracaoPorPeriodo = true;
+    for (auto* c : {&curCFOP, &cdsEntrada, &cdsSaida, &cdsRecolhimento}) Passada().Possuir(*c);
+    // The provider owns its table: the reference only goes.
+    Passada().Emprestar(cdsApuracao);
+    Modulos().Possuir(FDM);
 }
 
-TnLivroApuracaoICMS2::~TnLivroApuracaoICMS2() { Liberar2(); }
+TnLivroApuracaoICMS2::~TnLivroApuracaoICMS2() = default;
 
 TnrwNomesUsados TnLivroApuracaoICMS2::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
@@ -58,19 +62,14 @@ TnrwNomesUsados TnLivroApuracaoICMS2::NomesDaDefinicao() const {
 
 // The state names only the quadros' titles here; the establishments are
 // checked before anything prints.
-void TnLivroApuracaoICMS2::ValidarParametros() {
+void TnLivroApuracaoICMS2::ValidarLivro() {
     FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
     ValidarOpcaoEstabelecimentos();
 }
 
-void TnLivroApuracaoICMS2::InicioPassada() {
-    TnLivroApuracaoICMS::InicioPassada();
+void TnLivroApuracaoICMS2::InicioPassadaICMS() {
     FTipoCabecalho2 = 0;
-    Nutildb::DestruirSQL(curCFOP);
-    Nutildb::DestruirSQL(cdsEntrada);
-    Nutildb::DestruirSQL(cdsSaida);
-    Nutildb::DestruirSQL(cdsRecolhimento);
-    cdsApuracao = nullptr;
+    InicioPassada2();
 }
 
 void TnLivroApuracaoICMS2::ProvedoresCriados() {
@@ -83,34 +82,11 @@ void TnLivroApuracaoICMS2::TrocarDMApuracao(const std::string& classe) {
     if (!classe.empty()) FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>(classe);
 }
 
-void TnLivroApuracaoICMS2::Liberar2() {
-    Nutildb::DestruirSQL(curCFOP);
-    Nutildb::DestruirSQL(cdsEntrada);
-    Nutildb::DestruirSQL(cdsSaida);
-    Nutildb::DestruirSQL(cdsRecolhimento);
-    // The provider owns its table: the reference only goes.
-    cdsApuracao = nullptr;
-    FDM.reset();
-}
-
-void TnLivroApuracaoICMS2::LiberarModulos() {
-    Liberar2();
-    TnLivroApuracaoICMS::LiberarModulos();
-}
-
-void TnLivroApuracaoICMS2::FimPassada() {
-    Nutildb::DestruirSQL(curCFOP);
-    Nutildb::DestruirSQL(cdsEntrada);
-    Nutildb::DestruirSQL(cdsSaida);
-    Nutildb::DestruirSQL(cdsRecolhimento);
-    cdsApuracao = nullptr;
-    TnLivroApuracaoICMS::FimPassada();
-}
-
 // ---- cursors ----
 
-void TnLivroApuracaoICMS2::AntesEstabelecimento() {
-    TnLivroApuracaoICMS::AntesEstabelecimento();
+void TnLivroApuracaoICMS2::AbrirCursoresEstabelecimento() { AbrirCFOPEMovimento(); }
+
+void TnLivroApuracaoICMS2::AbrirCFOPEMovimento() {
     const TVariantArray v = {CodigoEmpresa(), CodigoEstab()};
     if (!curCFOP)
         curCFOP = Nutildb::ExecutarSQL(SQLCFOP(), v);
@@ -179,7 +155,7 @@ void TnLivroApuracaoICMS2::CriarCurRecolhimento() {
         v, true, false);
 }
 
-void TnLivroApuracaoICMS2::PrepararPeriodo() {
+void TnLivroApuracaoICMS2::CarregarPeriodo() {
     CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
     GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
@@ -450,11 +426,11 @@ void TnLivroApuracaoICMS2::ImprimirInfoCompl() {
 // ---- the fixed block of subtotals ----
 
 void TnLivroApuracaoICMS2::ImprimirCabecalhoFixo() {
-    if (FTipoCabecalho == 1) {
+    if (FTipoCabecalhoFixo == 1) {
         RepPrintSection(8);
-    } else if (FTipoCabecalho == 7) {
+    } else if (FTipoCabecalhoFixo == 7) {
         RepPrintSection(19);
-        FTipoCabecalho = 8;
+        FTipoCabecalhoFixo = 8;
     }
 }
 
@@ -468,7 +444,7 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
     }
     LimparParametros();
     RepParam("pDescrTotal", "");
-    FTipoCabecalho = 1;
+    FTipoCabecalhoFixo = 1;
     RepParam("pTipoOp", entradas ? "CRÉDITO" : "DÉBITO");
     RepParam("pTipoImposto", entradas ? "CREDITADO" : "DEBITADO");
     if (ImpMovimento() == 1) {
@@ -509,7 +485,7 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
         detalhe = TRecTotalICMS{};
     }
     RepPrintSection(21);
-    const TnCodigosBlocoFixo& k = FCodigosBloco;
+    const TnCodigosBlocoFixo k = CodigosBloco();
     const std::string* codigos = entradas ? k.Entradas : k.Saidas;
     ImprimirQuebrando(k.Branco, "SUB TOTAIS", detalhe, 22, "", false, false);
     ImprimirQuebrando(codigos[0], entradas ? "DO ESTADO" : "PARA O ESTADO", estado, 22, "", false);
@@ -525,7 +501,7 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
         RepPrintSection(13);
         RepPrintSection(21);
     }
-    FTipoCabecalho = 0;
+    FTipoCabecalhoFixo = 0;
 }
 
 void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo, bool comSeq) {
@@ -534,7 +510,7 @@ void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo,
     RepParam("pTexto", "");
     RepParam("pAuxiliar", "COLUNA AUXILIAR");
     RepParam("pValor", "SOMAS");
-    FTipoCabecalho = 0;
+    FTipoCabecalhoFixo = 0;
     if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 12, 1, 11, 1}))
         Rep()->SetCSLIsPageEnd(true);
     std::vector<const char*> etiquetas = {"pTexto", "pAuxiliar", "pValor"};
@@ -544,7 +520,7 @@ void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo,
     RepPrintSection(10);
     RepPrintSection(11);
     RepPrintSection(12);
-    FTipoCabecalho = 8;
+    FTipoCabecalhoFixo = 8;
     for (const char* e : etiquetas) Rep()->LabelByName(e)->Font.Bold = false;
 }
 
@@ -552,7 +528,7 @@ void TnLivroApuracaoICMS2::ImprimirRecolherFixo(TnClientDataSet* cds, TField* fC
                                                         TField* fValor,
                                                         const std::function<std::string(TField*)>& codigo,
                                                         bool limparValor) {
-    FTipoCabecalho = 7;
+    FTipoCabecalhoFixo = 7;
     if (cds->IsEmpty()) {
         RepPrintSection(21);
     } else if (Rep()->DelphiCanPrintSection(std::vector<int>{19, 1, 20, 1})) {
@@ -570,7 +546,7 @@ void TnLivroApuracaoICMS2::ImprimirRecolherFixo(TnClientDataSet* cds, TField* fC
         RepParam("pOrigem", "");
         RepPrintSection(20);
     }
-    FTipoCabecalho = 0;
+    FTipoCabecalhoFixo = 0;
 }
 
 // ---- the quadros of the states: their lines wrap ----

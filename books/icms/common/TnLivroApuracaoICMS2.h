@@ -85,21 +85,21 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void ValidarParametros() override;
-    void InicioPassada() override;
+    void ValidarLivro() override;
+    void InicioPassadaICMS() final;
     void ProvedoresCriados() override;
-    void AntesEstabelecimento() override;
-    void PrepararPeriodo() override;
+    void AbrirCursoresEstabelecimento() override;
+    void CarregarPeriodo() override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     bool UsaEspacoReservado() const override { return false; }
-    void LiberarModulos() override;
-    void FimPassada() override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
 
     // ---- the state's hooks ----
+    // At the start of each pass, once the providers are made.
+    virtual void InicioPassada2() {}
     // Every establishment of the run may be printed by this book (raise to stop).
     virtual void ValidarOpcaoEstabelecimentos() {}
     // The manual operations of the period, and of one operation code.
@@ -128,6 +128,9 @@ protected:
     }
 
     // ---- the steps ----
+    // The establishment's CFOP register and, from the totals by CFOP, its
+    // movement cursors.
+    void AbrirCFOPEMovimento();
     void ImprimirEntradasSaidas();
     // The page (or pages) of a period without movement, then the joined title.
     void ImprimirEntradasSaidas(bool semMovimento);
@@ -144,8 +147,12 @@ protected:
     // the line just printed, indented by the given text.
     void ListarOutrasOperacoes(TnClientDataSet* cur, double de, double ate, const std::string& recuo);
 
-    // ---- the fixed block of subtotals (FTipoCabecalho: 1 the block, 7 the ICMS to pay) ----
-    // The column header of FTipoCabecalho under a new page's header.
+    // ---- the fixed block of subtotals (the header: 1 the block, 7 the ICMS to pay) ----
+    // The codes of its lines (default: none).
+    virtual TnCodigosBlocoFixo CodigosBloco() const { return {}; }
+    void DefinirCabecalhoFixo(int tipo) { FTipoCabecalhoFixo = tipo; }
+    int TipoCabecalhoFixo() const { return FTipoCabecalhoFixo; }
+    // The column header of the fixed block's kind under a new page's header.
     void ImprimirCabecalhoFixo();
     // The entries or the exits with the block of subtotals after them.
     void ImprimirMovimentoFixo(bool entradas);
@@ -156,8 +163,6 @@ protected:
                               const std::function<std::string(TField*)>& codigo, bool limparValor);
 
     TnPerfilICMS2 FPerfilICMS2;
-    TnCodigosBlocoFixo FCodigosBloco;
-    int FTipoCabecalho = 0;
 
 private:
     // The movement rows of one listing with their group totals.
@@ -165,12 +170,12 @@ private:
     void CriarCurMovimento(TnClientDataSetPtr& cds, const std::string& digitos);
     void FiltrarMovimento(TnClientDataSet* cds);
     void CriarCurRecolhimento();
-    void Liberar2();
 
     std::unique_ptr<TnDMPowerParam> FDM;
     TnClientDataSet* cdsApuracao = nullptr;  // FDM's
     TnClientDataSetPtr curCFOP, cdsEntrada, cdsSaida, cdsRecolhimento;
     int FImpMovimento = 0;
     int FTipoCabecalho2 = 0;
+    int FTipoCabecalhoFixo = 0;
     std::string FTituloSemMovimento;
 };

@@ -33,9 +33,12 @@ TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfilICMS.LimiteDescricaoCFOP = 38;
     FPerfilICMS2.ComRecolhimento = false;
     FPerfilICMS2.TabelaApuracao.clear();
+    Passada().Possuir(curCadastroCFOP);
+    Passada().Emprestar(cdsEntradas);
+    Passada().Emprestar(cdsSaidas);
 }
 
-TnLivroApuracaoICMS5::~TnLivroApuracaoICMS5() { Nutildb::DestruirSQL(curCadastroCFOP); }
+TnLivroApuracaoICMS5::~TnLivroApuracaoICMS5() = default;
 
 TnrwNomesUsados TnLivroApuracaoICMS5::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
@@ -49,9 +52,7 @@ TnrwNomesUsados TnLivroApuracaoICMS5::NomesDaDefinicao() const {
     return n;
 }
 
-void TnLivroApuracaoICMS5::InicioPassada() {
-    TnLivroApuracaoICMS2::InicioPassada();
-    cdsEntradas = cdsSaidas = nullptr;
+void TnLivroApuracaoICMS5::InicioPassada2() {
     FTipoCabecalho5 = 0;
     // The page without movement by the print model.
     const bool grafico = EhGrafico();
@@ -60,16 +61,11 @@ void TnLivroApuracaoICMS5::InicioPassada() {
     FPerfil.Diagonal.PrimeiraLinha = grafico ? 2 : 1;
     FPerfilICMS.BandaNomeQuadro = grafico ? 10 : 13;
     FPerfilICMS.EstadoDosQuadros = FPerfilICMS5.UF;
-}
-
-void TnLivroApuracaoICMS5::FimPassada() {
-    Nutildb::DestruirSQL(curCadastroCFOP);
-    TnLivroApuracaoICMS2::FimPassada();
+    InicioPassada5();
 }
 
 // The movement comes from the state's provider: no cursors of movement.
-void TnLivroApuracaoICMS5::AntesEstabelecimento() {
-    TnLivroApuracaoICMS::AntesEstabelecimento();
+void TnLivroApuracaoICMS5::AbrirCursoresEstabelecimento() {
     if (!FPerfilICMS5.ComCadastroCFOP) return;
     Nutildb::ExecutarOuAtualizar(curCadastroCFOP, SQLCFOP(), {CodigoEmpresa(), CodigoEstab()});
     curCadastroCFOP->SetIndexFieldNames("CODIGOCFOP");
@@ -102,7 +98,7 @@ std::string TnLivroApuracaoICMS5::ContaCFOP(TnClientDataSet* cds, const std::str
     return conta == 0 ? "" : IntToStr(conta);
 }
 
-void TnLivroApuracaoICMS5::PrepararPeriodo() {
+void TnLivroApuracaoICMS5::CarregarPeriodo() {
     CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
     GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));

@@ -49,10 +49,9 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void InicioPassada() override;
-    void FimPassada() override;
-    void AntesEstabelecimento() override;
-    void PrepararPeriodo() override;
+    void InicioPassada2() final;
+    void AbrirCursoresEstabelecimento() override;
+    void CarregarPeriodo() override;
     void ImprimirPeriodo() override;
     // A period the provider found without assessment only warns.
     bool PeriodoComConteudo() const override { return ExisteApuracao(); }
@@ -64,6 +63,8 @@ protected:
     void ImprimirNomeQuadro(const std::string& titulo) override;
 
     // ---- the state's hooks ----
+    // At the start of each pass, once the page without movement is set.
+    virtual void InicioPassada5() {}
     // The state provider's parameters of the period, given just before it
     // runs (default: pDataInicial, pCodigoEmpresa, pCodigoEstab).
     virtual void ConfigurarProvedor(TnDMPowerParam* dm);

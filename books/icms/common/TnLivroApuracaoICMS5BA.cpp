@@ -18,9 +18,10 @@ TnLivroApuracaoICMS5BA::TnLivroApuracaoICMS5BA(TnrwReport* _ARep) : TnLivroApura
     FPerfilICMS.AvisoAntesDoPrimeiro = false;
     FPerfilICMS.BandaFechamentoQuadro = 21;
     FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
+    Passada().Possuir(curOutraOper);
 }
 
-TnLivroApuracaoICMS5BA::~TnLivroApuracaoICMS5BA() { Nutildb::DestruirSQL(curOutraOper); }
+TnLivroApuracaoICMS5BA::~TnLivroApuracaoICMS5BA() = default;
 
 TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
@@ -28,34 +29,19 @@ TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const {
     return n;
 }
 
-void TnLivroApuracaoICMS5BA::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    Nutildb::DestruirSQL(curOutraOper);
+void TnLivroApuracaoICMS5BA::InicioPassada5() {
     // One set of bands serves both print models.
     FPerfil.BandaTexto = 13;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = FLinhasSemMovimento;
+    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = LinhasSemMovimento();
     FPerfil.Diagonal.PrimeiraLinha = 2;
     FPerfilICMS.BandaNomeQuadro = 10;
 }
 
-void TnLivroApuracaoICMS5BA::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS5::FimPassada();
-}
-
-void TnLivroApuracaoICMS5BA::LiberarModulos() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS5::LiberarModulos();
-}
-
 // The register (and the movement cursors of a book that reads the totals by
 // CFOP) once per establishment.
-void TnLivroApuracaoICMS5BA::AntesEstabelecimento() { TnLivroApuracaoICMS2::AntesEstabelecimento(); }
+void TnLivroApuracaoICMS5BA::AbrirCursoresEstabelecimento() { AbrirCFOPEMovimento(); }
 
-void TnLivroApuracaoICMS5BA::PrepararPeriodo() {
-    TnLivroApuracaoICMS5::PrepararPeriodo();
-    CriarCurOutraOperacao();
-}
+void TnLivroApuracaoICMS5BA::DepoisDoPeriodo() { CriarCurOutraOperacao(); }
 
 std::string TnLivroApuracaoICMS5BA::SQLCFOPDaConexao(int tipo) {
     return std::string("select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where ") +
@@ -90,7 +76,7 @@ std::string TnLivroApuracaoICMS5BA::SQLOutraOperacao(const TnOutraOperacaoICMS5&
 }
 
 void TnLivroApuracaoICMS5BA::CriarCurOutraOperacao() {
-    Nutildb::ExecutarOuAtualizar(curOutraOper, SQLOutraOperacao(FOutraOperacao),
+    Nutildb::ExecutarOuAtualizar(curOutraOper, SQLOutraOperacao(OutraOperacao()),
                                  {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
                                   Variant::FromDate(PeriodoFinal())});
     curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");

@@ -37,11 +37,9 @@ public:
     static std::string SQLOutraOperacao(const TnOutraOperacaoICMS5& o);
 
 protected:
-    void InicioPassada() override;
-    void FimPassada() override;
-    void LiberarModulos() override;
-    void AntesEstabelecimento() override;
-    void PrepararPeriodo() override;
+    void InicioPassada5() final;
+    void AbrirCursoresEstabelecimento() override;
+    void DepoisDoPeriodo() override;
     std::string SQLCFOP() const override;
     void CriarCurOutraOperacao() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
@@ -49,13 +47,15 @@ protected:
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
     void ImprimirNomeQuadro(const std::string& titulo) override;
 
+    // The table and ranges of the period's manual other operations.
+    virtual TnOutraOperacaoICMS5 OutraOperacao() const = 0;
+    // The rows of the page without movement before and after its caption.
+    virtual int LinhasSemMovimento() const { return 24; }
+
     TnClientDataSet* CurOutraOper() const { return curOutraOper.get(); }
     // The ICMS to pay of the provider's table (DataVencimento, CodigoImposto, ValorDebito).
     void ImprimirICMSRecolher(TnClientDataSet* cds);
 
-    TnOutraOperacaoICMS5 FOutraOperacao;
-    // The rows of the page without movement before and after its caption.
-    int FLinhasSemMovimento = 24;
 
 private:
     TnClientDataSetPtr curOutraOper;

@@ -33,7 +33,7 @@ std::string TnLivroApuracaoICMSBlocoFixo::SQLCFOP() const {
 void TnLivroApuracaoICMSBlocoFixo::ImprimirPeriodo() {
     FiltrarMovimentoPeriodo();
     // The register's pages, the one without movement too, carry its title.
-    if (!FTituloRegistro.empty()) RepParam("pTituloCab", FTituloRegistro);
+    if (const std::string titulo = TituloRegistro(); !titulo.empty()) RepParam("pTituloCab", titulo);
     // Joined sides share one page without movement; separate sides print
     // their own, and any other mode none.
     if (CurEntrada()->IsEmpty() && CurSaida()->IsEmpty() && ImpMovimento() == 2) ImprimirSemMovimento(kEntradasSaidas);
@@ -43,7 +43,7 @@ void TnLivroApuracaoICMSBlocoFixo::ImprimirPeriodo() {
     FimDePagina();
     ImprimirQuadrosApuracao();
     ImprimirRecolher();
-    if (FComSubstTribEDifal) ImprimirSubTributEDifalFCP();
+    if (ComSubstTribEDifal()) ImprimirSubTributEDifalFCP();
 }
 
 void TnLivroApuracaoICMSBlocoFixo::ImprimirCabecalhoColunas() { ImprimirCabecalhoFixo(); }

@@ -13,9 +13,11 @@ const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 
 TnLivroApuracaoICMSFisco::TnLivroApuracaoICMSFisco(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
     FPerfilICMS.ComFisco = true;
+    Passada().Possuir(curOutraOper);
+    Modulos().Possuir(FDMEstado);
 }
 
-TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() { Nutildb::DestruirSQL(curOutraOper); }
+TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() = default;
 
 void TnLivroApuracaoICMSFisco::AbrirOutraOperacao(const std::string& sql) {
     Nutildb::ExecutarOuAtualizar(curOutraOper, sql,
@@ -24,25 +26,19 @@ void TnLivroApuracaoICMSFisco::AbrirOutraOperacao(const std::string& sql) {
     curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
 }
 
-void TnLivroApuracaoICMSFisco::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS2::FimPassada();
-}
-
-void TnLivroApuracaoICMSFisco::ValidarParametros() {
-    TnLivroApuracaoICMS2::ValidarParametros();
+void TnLivroApuracaoICMSFisco::ValidarParametrosICMS() {
     FImprimirMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
 }
 
 // After the postings, tax-substitution and DIFAL/FCP providers.
 void TnLivroApuracaoICMSFisco::ProvedoresCriados() {
-    FDMEstado = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FClasseEstado);
+    FDMEstado = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseEstado());
 }
 
 // The movement comes from the postings provider: none of the template's cursors.
-void TnLivroApuracaoICMSFisco::AntesEstabelecimento() { TnLivroApuracaoICMS::AntesEstabelecimento(); }
+void TnLivroApuracaoICMSFisco::AbrirCursoresEstabelecimento() {}
 
-void TnLivroApuracaoICMSFisco::PrepararPeriodo() {
+void TnLivroApuracaoICMSFisco::CarregarPeriodo() {
     CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
     AntesProvedores();
     FDMEstado->Params()->SetValues("pDataInicial", DateToStr(PeriodoDaLista().Inicial));
@@ -50,7 +46,7 @@ void TnLivroApuracaoICMSFisco::PrepararPeriodo() {
     FDMEstado->Params()->SetValues("pCodigoEstab", IntToStr(CodigoEstab()));
     FDMEstado->Executar();
     // The postings provider of the assessed period, its totals by CFOP and its CFOPs.
-    TnLivroApuracaoICMS::PrepararPeriodo();
+    CarregarTotaisDoPeriodo();
     DadosEstado();
 }
 
@@ -72,12 +68,6 @@ void TnLivroApuracaoICMSFisco::ImprimirCabecalhoColunas() {
         RepPrintSection(19);
         if (FPerfilFisco.TituloDebitosUmaVez) FTipoCab = 8;
     }
-}
-
-void TnLivroApuracaoICMSFisco::LiberarModulos() {
-    Nutildb::DestruirSQL(curOutraOper);
-    FDMEstado.reset();
-    TnLivroApuracaoICMS2::LiberarModulos();
 }
 
 // The last period's origin filter would hide this period's other origin.

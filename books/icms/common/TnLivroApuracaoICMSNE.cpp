@@ -41,8 +41,7 @@ TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
     return n;
 }
 
-void TnLivroApuracaoICMSNE::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
+void TnLivroApuracaoICMSNE::InicioPassada5() {
     DefinirCabecalho5(FPerfilNE.TipoCabecalhoInicial);
     // The page without movement in its graphic form in both models.
     FPerfil.BandaTexto = 13;
@@ -57,10 +56,7 @@ TnClientDataSet* TnLivroApuracaoICMSNE::Tabela(const std::string& nome) const {
     return Nutildb::CDS(DMApuracao()->FindComponent(nome));
 }
 
-void TnLivroApuracaoICMSNE::PrepararPeriodo() {
-    TnLivroApuracaoICMS5::PrepararPeriodo();
-    GetDMs();
-}
+void TnLivroApuracaoICMSNE::DepoisDoPeriodo() { GetDMs(); }
 
 void TnLivroApuracaoICMSNE::ImprimirPeriodo() {
     ImprimirPeriodoNE();

@@ -41,8 +41,9 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void InicioPassada() override;
-    void PrepararPeriodo() override;
+    void InicioPassada5() final;
+    // The state's datasets once its provider ran.
+    void DepoisDoPeriodo() final;
     void ImprimirPeriodo() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     // The kinds of row the profile skips.

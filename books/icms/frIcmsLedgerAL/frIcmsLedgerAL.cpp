@@ -22,9 +22,8 @@ TfrIcmsLedgerAL::TfrIcmsLedgerAL(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep)
     FPerfilICMS.EstabelecimentoSoComPeriodos = true;
     FPerfilICMS.FimAtividadeLimitaPeriodo = false;
     FPerfilICMS.ComComplementares = false;
+    Modulos().Possuir(curFornecedor);
 }
-
-TfrIcmsLedgerAL::~TfrIcmsLedgerAL() { Nutildb::DestruirSQL(curFornecedor); }
 
 TnrwNomesUsados TfrIcmsLedgerAL::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
@@ -34,15 +33,7 @@ TnrwNomesUsados TfrIcmsLedgerAL::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrIcmsLedgerAL::LiberarModulos() {
-    Nutildb::DestruirSQL(curFornecedor);
-    TnLivroApuracaoICMS::LiberarModulos();
-}
-
-void TfrIcmsLedgerAL::PrepararPeriodo() {
-    FMovimento.IniciarPeriodo();
-    TnLivroApuracaoICMS::PrepararPeriodo();
-}
+void TfrIcmsLedgerAL::AntesDoPeriodo() { FMovimento.IniciarPeriodo(); }
 
 void TfrIcmsLedgerAL::ImprimirPeriodo() {
     FMovimento.IniciarBlocos();

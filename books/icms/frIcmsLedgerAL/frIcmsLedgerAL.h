@@ -8,16 +8,14 @@
 class TfrIcmsLedgerAL : public TnLivroApuracaoICMS {
 public:
     explicit TfrIcmsLedgerAL(TnrwReport* _ARep);
-    ~TfrIcmsLedgerAL() override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void PrepararPeriodo() override;
+    void AntesDoPeriodo() override;
     void ImprimirPeriodo() override;
     void ListarMovimento(const std::string& origem) override;
     void ListarResumo() override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
-    void LiberarModulos() override;
 
 private:
     // The text wrapped to the label pTextoMemo, one band 14 a line, the

@@ -14,6 +14,8 @@ TfrIcmsLedgerAP::TfrIcmsLedgerAP(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIAP";
     FPerfilICMS5.UF = "AP";
     FPerfilICMS5.ComExistenciaApuracao = true;
+    Passada().Emprestar(cdsApuracaoAP);
+    Passada().Emprestar(cdsRecolhimento);
 }
 
 TnrwNomesUsados TfrIcmsLedgerAP::NomesDaDefinicao() const {
@@ -22,11 +24,6 @@ TnrwNomesUsados TfrIcmsLedgerAP::NomesDaDefinicao() const {
     n.Variaveis.insert(n.Variaveis.end(), {"pAuxiliar", "pDetalhamento", "pNormal", "pImportacao", "pDifAliqImob",
                                            "pDifAliqMater", "pSubsTribut"});
     return n;
-}
-
-void TfrIcmsLedgerAP::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    cdsApuracaoAP = cdsRecolhimento = nullptr;
 }
 
 void TfrIcmsLedgerAP::GetDMs() {

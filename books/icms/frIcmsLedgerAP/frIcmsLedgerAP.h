@@ -11,7 +11,6 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void InicioPassada() override;
     void GetDMs() override;
     void ImprimirApuracaoEstado() override;
 

@@ -34,24 +34,17 @@ std::string SQLOutraOperacaoBA() {
 }  // namespace
 
 TfrIcmsLedgerBA::TfrIcmsLedgerBA(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FClasseEstado = "TnFisDPGerarICMSBA";
     FPerfil.ValidarAntesDeConfirmar = true;
     // Terms asked for are never left out of the book.
     FPerfil.TermosObrigatorios = true;
     FPerfilICMS.EstadoDosQuadros = "BA";
     FPerfilFisco.LinhaPorQuatroDigitos = true;
     FPerfilFisco.CodigoDaUltimaLinha = true;
+    Passada().Possuir(cdsCFOPRel);
+    Passada().Possuir(cdsTotalCFOPRel);
 }
-
-TfrIcmsLedgerBA::~TfrIcmsLedgerBA() = default;
 
 void TfrIcmsLedgerBA::CriarCurOutraOperacao() { AbrirOutraOperacao(SQLOutraOperacaoBA()); }
-
-void TfrIcmsLedgerBA::FimPassada() {
-    TnLivroApuracaoICMSFisco::FimPassada();
-    cdsCFOPRel.reset();
-    cdsTotalCFOPRel.reset();
-}
 
 // ---- the movement: the listing of each sub-period, merged ----
 

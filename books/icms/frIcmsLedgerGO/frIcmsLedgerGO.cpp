@@ -30,6 +30,7 @@ TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfil.ValorCabecalho144EmTexto = false;
     // The page without movement closes with its rule in the text model too.
     FPerfil.FechamentoEmTodosModelos = true;
+    for (auto* t : {&cdsApuracaoGO, &cdsDebitos, &cdsCreditos, &cdsContrib, &cdsRecolhimento}) Passada().Emprestar(*t);
 }
 
 TnrwNomesUsados TfrIcmsLedgerGO::NomesDaDefinicao() const {
@@ -40,9 +41,7 @@ TnrwNomesUsados TfrIcmsLedgerGO::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrIcmsLedgerGO::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    cdsApuracaoGO = cdsDebitos = cdsCreditos = cdsContrib = cdsRecolhimento = nullptr;
+void TfrIcmsLedgerGO::InicioPassada5() {
     // The graphic model's page without movement in both models.
     FPerfil.BandaTexto = 17;
     FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = 24;

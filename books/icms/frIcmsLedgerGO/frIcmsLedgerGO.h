@@ -14,7 +14,7 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void InicioPassada() override;
+    void InicioPassada5() override;
     void ConfigurarProvedor(TnDMPowerParam* dm) override;
     void GetDMs() override;
     void ImprimirEntradasSaidas5() override;

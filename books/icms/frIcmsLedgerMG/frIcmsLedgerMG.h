@@ -12,6 +12,7 @@ public:
     std::string Versao() override { return "[versao: 1.1.140.0]"; }
 
 protected:
+    std::string ClasseEstado() const override { return "TnFisDPGerarICMSMG"; }
     void DadosEstado() override;
     void ImprimirQuadrosEstado() override;
     void ImprimirInfoComplEstado() override;

@@ -22,20 +22,14 @@ TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_AR
     // CFOP and code in a period (its sub-periods) add up.
     FPerfilICMS2.FiltroEmMesesInteiros = false;
     FPerfilICMS2.SomarLinhasDoCFOP = true;
-    FCodigosBloco = {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};
-    FLinhasSemMovimento = 23;
-    FOutraOperacao = {"OUTRAOPERACAOICMSMS", {{50170, 50185}, {50025, 50055}, {50060, 50165}, {50005, 50020}}, "OR   ("};
+    Passada().Emprestar(cdsApuracaoMS);
+    Passada().Emprestar(cdsImpostoRecolher);
 }
 
 TnrwNomesUsados TfrIcmsLedgerMS::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivroApuracaoICMS5BA::NomesDaDefinicao();
     n.Bandas.push_back(22);
     return n;
-}
-
-void TfrIcmsLedgerMS::InicioPassada() {
-    TnLivroApuracaoICMS5BA::InicioPassada();
-    cdsApuracaoMS = cdsImpostoRecolher = nullptr;
 }
 
 std::string TfrIcmsLedgerMS::SQLMovimento(const std::string& digitos) const {
@@ -98,7 +92,7 @@ void TfrIcmsLedgerMS::ImprimirApuracaoMS() {
         ImprimirOutrasOperacoes(c);
     }
     RepPrintSection(12);
-    FTipoCabecalho = 0;
+    DefinirCabecalhoFixo(0);
 }
 
 void TfrIcmsLedgerMS::ImprimirOutrasOperacoes(double c) {

@@ -13,9 +13,8 @@ TfrIcmsLedgerMT::TfrIcmsLedgerMT(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMT";
     FPerfilICMS2.ChaveOrigemDebito = "FI-ICMSMTFIEF";
     FPerfilICMS.EstadoDosQuadros = "MT";
+    Passada().Possuir(curOutraOper);
 }
-
-TfrIcmsLedgerMT::~TfrIcmsLedgerMT() { Nutildb::DestruirSQL(curOutraOper); }
 
 // Each establishment is checked on its own row: its terms keep their own dates.
 void TfrIcmsLedgerMT::ValidarOpcaoEstabelecimentos() {
@@ -55,16 +54,6 @@ void TfrIcmsLedgerMT::ImprimirOutrasOperacoes(double codigo) {
         RepParam("pAuxiliar", FormatFloat("#,##0.00", fValor->AsFloat()));
         RepPrintSection(11);
     }
-}
-
-void TfrIcmsLedgerMT::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS2::FimPassada();
-}
-
-void TfrIcmsLedgerMT::LiberarModulos() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS2::LiberarModulos();
 }
 
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerMT)

@@ -21,6 +21,8 @@ TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     // The order of the dates is checked once the write-back is confirmed.
     FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
     FPerfil.OrdemAposConfirmar = true;
+    for (auto* t : {&cdsQuadro11Ent, &cdsQuadro11Sai, &cdsQuadro18, &cdsQuadro19, &cdsQuadro20, &cdsAnexo3})
+        Passada().Emprestar(*t);
 }
 
 TnrwNomesUsados TfrIcmsLedgerPA::NomesDaDefinicao() const {
@@ -31,11 +33,7 @@ TnrwNomesUsados TfrIcmsLedgerPA::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrIcmsLedgerPA::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    cdsQuadro11Ent = cdsQuadro11Sai = cdsQuadro18 = cdsQuadro19 = cdsQuadro20 = cdsAnexo3 = nullptr;
-    FQuebra = false;
-}
+void TfrIcmsLedgerPA::InicioPassada5() { FQuebra = false; }
 
 void TfrIcmsLedgerPA::GetDMs() {
     auto cds = [this](const char* nome) { return Nutildb::CDS(DMApuracao()->FindComponent(nome)); };
@@ -181,7 +179,6 @@ void TfrIcmsLedgerPA::CarregarOutrasOperacoes() {
         destino->FieldByName("TIPO")->SetAsInteger(10);  // read as "10"
         destino->Post();
     }
-    Nutildb::DestruirSQL(cur);
     // Each manual row after the provider's rows of its code.
     for (TnClientDataSet* q : {cdsQuadro18, cdsQuadro19, cdsQuadro20}) q->SetIndexFieldNames("Codigo;TIPO;SEQ");
 }

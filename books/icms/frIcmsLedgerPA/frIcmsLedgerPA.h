@@ -13,7 +13,7 @@ public:
 protected:
     using TnLivroApuracaoICMS5::ImprimirLinhaQuadro;
 
-    void InicioPassada() override;
+    void InicioPassada5() override;
     void GetDMs() override;
     void ImprimirEntradasSaidas5() override;
     void ImprimirApuracaoEstado() override;

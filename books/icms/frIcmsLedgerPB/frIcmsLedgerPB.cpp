@@ -26,9 +26,8 @@ TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARe
     FPerfilICMS2.EstiloEmTodosModelos = false;
     FPerfilICMS2.ReservaNasLinhas = true;
     FPerfilNE.BandaFechamentoSemMovimento = 21;
+    Passada().Possuir(curOutraOper);
 }
-
-TfrIcmsLedgerPB::~TfrIcmsLedgerPB() { Nutildb::DestruirSQL(curOutraOper); }
 
 TnrwNomesUsados TfrIcmsLedgerPB::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivroApuracaoICMSNE::NomesDaDefinicao();
@@ -37,13 +36,8 @@ TnrwNomesUsados TfrIcmsLedgerPB::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrIcmsLedgerPB::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMSNE::FimPassada();
-}
-
 // The period's other operations are read before its provider runs.
-void TfrIcmsLedgerPB::PrepararPeriodo() {
+void TfrIcmsLedgerPB::AntesDoPeriodo() {
     const std::string sql =
         "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSPB WHERE "
         "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND "
@@ -54,7 +48,6 @@ void TfrIcmsLedgerPB::PrepararPeriodo() {
                                  {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
                                   Variant::FromDate(PeriodoFinal())});
     curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
-    TnLivroApuracaoICMSNE::PrepararPeriodo();
 }
 
 void TfrIcmsLedgerPB::ImprimirPeriodoNE() {

@@ -8,13 +8,11 @@
 class TfrIcmsLedgerPB : public TnLivroApuracaoICMSNE {
 public:
     explicit TfrIcmsLedgerPB(TnrwReport* _ARep);
-    ~TfrIcmsLedgerPB() override;
     std::string Versao() override { return "[versao: 1.1.88.0]"; }
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void FimPassada() override;
-    void PrepararPeriodo() override;
+    void AntesDoPeriodo() override;
     void ImprimirPeriodoNE() override;
     void CabecalhoSaidas() override;
     void FimBloco(bool entradas) override;

@@ -35,6 +35,7 @@ TfrIcmsLedgerPE::TfrIcmsLedgerPE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     // The page without movement ends after its closing band.
     FPerfil.FechamentoEmTodosModelos = true;
     FPerfil.FimDePaginaAposFechamento = true;
+    for (auto* t : {&cdsCreditos, &cdsDebitos, &cdsApuracaoPE, &cdsObrigacoes, &cdsDebitosEst}) Passada().Emprestar(*t);
 }
 
 TnrwNomesUsados TfrIcmsLedgerPE::NomesDaDefinicao() const {
@@ -46,9 +47,7 @@ TnrwNomesUsados TfrIcmsLedgerPE::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrIcmsLedgerPE::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    cdsCreditos = cdsDebitos = cdsApuracaoPE = cdsObrigacoes = cdsDebitosEst = nullptr;
+void TfrIcmsLedgerPE::InicioPassada5() {
     // The graphic form of the page without movement and of the quadros, in
     // every print model.
     FPerfil.BandaTexto = 17;
@@ -65,8 +64,7 @@ int TfrIcmsLedgerPE::TipoApuracaoPE() const {
     return pe->GetTipoApuracao();
 }
 
-void TfrIcmsLedgerPE::AntesEstabelecimento() {
-    TnLivroApuracaoICMS5::AntesEstabelecimento();
+void TfrIcmsLedgerPE::AntesEstabelecimentoICMS() {
     cdsCreditos = cdsDebitos = cdsApuracaoPE = cdsObrigacoes = cdsDebitosEst = nullptr;
     DefinirMovimento(nullptr, nullptr);
     const int tipo = TipoApuracaoPE();
@@ -75,13 +73,13 @@ void TfrIcmsLedgerPE::AntesEstabelecimento() {
 
 // An establishment without a PE assessment kind has no provider: it is
 // warned of and left out.
-std::vector<TnPeriodoLivro> TfrIcmsLedgerPE::Periodos() {
-    if (DMApuracao()) return TnLivroApuracaoICMS5::Periodos();
+bool TfrIcmsLedgerPE::ImprimeEstabelecimento() {
+    if (DMApuracao()) return true;
     if (IsDrawNormal())
         Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
                                   " : O tipo de apuração do ICMS de PE do estabelecimento não é SEF I nem SEF II: o livro "
                                   "do estabelecimento não foi impresso.");
-    return {};
+    return false;
 }
 
 void TfrIcmsLedgerPE::GetDMs() {
@@ -243,7 +241,6 @@ void TfrIcmsLedgerPE::ImprimirOutrasOperacoes(bool creditos) {
         RepParam("pValorOut", Valor(fValor->AsFloat()));
         RepPrintSection(21);
     }
-    Nutildb::DestruirSQL(cur);
 }
 
 // ---- balances, obligations and state debits ----

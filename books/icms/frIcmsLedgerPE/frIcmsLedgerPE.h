@@ -13,10 +13,10 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void InicioPassada() override;
+    void InicioPassada5() override;
     void ProvedoresCriados() override {}
-    void AntesEstabelecimento() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    void AntesEstabelecimentoICMS() override;
+    bool ImprimeEstabelecimento() override;
     void GetDMs() override;
     void ImprimirEntradasSaidas5() override;
     void ImprimirApuracaoEstado() override;

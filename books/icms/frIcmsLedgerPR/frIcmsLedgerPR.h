@@ -9,14 +9,11 @@
 class TfrIcmsLedgerPR : public TnLivroApuracaoICMSSCPR {
 public:
     explicit TfrIcmsLedgerPR(TnrwReport* _ARep);
-    ~TfrIcmsLedgerPR() override;
 
 protected:
-    void InicioPassada() override;
     void ProvedoresCriados() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) override;
     void CriarCurComplementares() override;
-    void FimPassada() override;
 
 private:
     void CriarCurInfoCompl();

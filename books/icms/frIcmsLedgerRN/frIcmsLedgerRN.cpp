@@ -21,10 +21,7 @@ TfrIcmsLedgerRN::TfrIcmsLedgerRN(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARe
     FPerfilNE.TipoCabecalhoSemMovimento = 5;
 }
 
-void TfrIcmsLedgerRN::PrepararPeriodo() {
-    FImprimirSemMov = true;
-    TnLivroApuracaoICMSNE::PrepararPeriodo();
-}
+void TfrIcmsLedgerRN::AntesDoPeriodo() { FImprimirSemMov = true; }
 
 void TfrIcmsLedgerRN::ImprimirPeriodoNE() {
     TnClientDataSet* creditos = Tabela("cdsCreditos");

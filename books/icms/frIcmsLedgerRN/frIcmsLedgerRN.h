@@ -10,7 +10,7 @@ public:
     std::string Versao() override { return "[versao: 1.1.88.0]"; }
 
 protected:
-    void PrepararPeriodo() override;
+    void AntesDoPeriodo() override;
     void ImprimirPeriodoNE() override;
     void FimBloco(bool entradas) override;
     void RepetirCabecalho(int tipo) override;

@@ -37,11 +37,8 @@ TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep)
     FPerfilICMS.ContaDoCadastroCFOP = true;
     FPerfilICMS.LimiteObservacao = 110;
     FPerfilICMS.QuadrosFechamentoSeCouber = true;
-}
-
-TfrIcmsLedgerRS::~TfrIcmsLedgerRS() {
-    FOpcao.Liberar();
-    Nutildb::DestruirSQL(curAnexoX);
+    FOpcao.Pertencer(Passada());
+    Passada().Possuir(curAnexoX);
 }
 
 TnrwNomesUsados TfrIcmsLedgerRS::NomesDaDefinicao() const {
@@ -57,40 +54,17 @@ void TfrIcmsLedgerRS::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
         GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
 }
 
-void TfrIcmsLedgerRS::LerParametros() {
-    TnLivroApuracaoICMS::LerParametros();
+void TfrIcmsLedgerRS::LerParametrosICMS() {
     FImpMovimento = StrToIntDef(GetParams()->GetValues("pImprimirMovimento"), 0);
     FExVlrAdicionado = StrToIntDef(GetParams()->GetValues("pConsiderarVlrAdicionado"), 1) == 1;
 }
 
-void TfrIcmsLedgerRS::ValidarParametros() {
-    TnLivroApuracaoICMS::ValidarParametros();
-    TabelasICMSEstado(Estado());
-}
-
-void TfrIcmsLedgerRS::InicioPassada() {
-    FOpcao.Liberar();
-    Nutildb::DestruirSQL(curAnexoX);
-    TnLivroApuracaoICMS::InicioPassada();
-}
-
-void TfrIcmsLedgerRS::FimPassada() {
-    TnLivroApuracaoICMS::FimPassada();
-    FOpcao.Liberar();
-    Nutildb::DestruirSQL(curAnexoX);
-}
-
-void TfrIcmsLedgerRS::LiberarModulos() {
-    FOpcao.Liberar();
-    Nutildb::DestruirSQL(curAnexoX);
-    TnLivroApuracaoICMS::LiberarModulos();
-}
+void TfrIcmsLedgerRS::ValidarParametrosICMS() { TabelasICMSEstado(Estado()); }
 
 // Only the periods under the normal regime at their end print; each other
 // one is a warning and prints nothing, though a month listed for a new book
 // still closes the book before it.
-std::vector<TnPeriodoLivro> TfrIcmsLedgerRS::Periodos() {
-    std::vector<TnPeriodoLivro> todos = TnLivroApuracaoICMS::Periodos();
+std::vector<TnPeriodoLivro> TfrIcmsLedgerRS::PeriodosDoLivro(std::vector<TnPeriodoLivro> todos) {
     FUltimoFinal = 0;
     if (todos.empty()) return todos;
     FOpcao.Abrir(Estado(), CodigoEmpresa(), CodigoEstab(), DataFinal(), false);
@@ -112,10 +86,9 @@ void TfrIcmsLedgerRS::DepoisEstabelecimento() {
         AvisoPeriodoNaoApurado(IncDay(FUltimoFinal, 1), DataFinal());
 }
 
-void TfrIcmsLedgerRS::PrepararPeriodo() {
+void TfrIcmsLedgerRS::AntesDoPeriodo() {
     FImpLinha = true;
     FImpCab = false;
-    TnLivroApuracaoICMS::PrepararPeriodo();
 }
 
 void TfrIcmsLedgerRS::ImprimirPeriodo() {

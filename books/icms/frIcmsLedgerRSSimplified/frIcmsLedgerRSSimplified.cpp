@@ -44,9 +44,11 @@ TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     FPerfil.EncerramentoNaUltimaFolha = true;
     FPerfil.QuebraComPaginasEncerradas = true;
     FPerfil.GravarMesesInteiros = true;
+    FOpcao.Pertencer(Passada());
+    Modulos().Possuir(FDMRepSaida);
+    Modulos().Possuir(FDMRepEntrada);
+    Modulos().Possuir(FDMICMSRSSimples);
 }
-
-TfrIcmsLedgerRSSimplified::~TfrIcmsLedgerRSSimplified() { FOpcao.Liberar(); }
 
 TnrwNomesUsados TfrIcmsLedgerRSSimplified::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
@@ -84,7 +86,6 @@ void TfrIcmsLedgerRSSimplified::LerParametros() {
 void TfrIcmsLedgerRSSimplified::ValidarParametros() { TabelasICMSEstado(FEstado); }
 
 void TfrIcmsLedgerRSSimplified::InicioPassada() {
-    FOpcao.Liberar();
     FQuadros.AjustarDetalhe1(false);
     if (SegundaPassagem()) return;
     const bool grafico = ModeloImpressao() == 1;
@@ -92,15 +93,6 @@ void TfrIcmsLedgerRSSimplified::InicioPassada() {
     FDMRepSaida = Nutilform::CriarDMNovoComo<TnDMReport>(grafico ? "rpExitBookGrafico" : "rpExitBook");
     FDMICMSRSSimples = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarICMSRSSimples");
     FDMICMSRSSimples->Params()->Param("pDetalhar")->SetValue("0");
-}
-
-void TfrIcmsLedgerRSSimplified::FimPassada() { FOpcao.Liberar(); }
-
-void TfrIcmsLedgerRSSimplified::LiberarModulos() {
-    FOpcao.Liberar();
-    FDMICMSRSSimples.reset();
-    FDMRepEntrada.reset();
-    FDMRepSaida.reset();
 }
 
 // The periods assessed for ICMS or for the Super Simples; only those under
@@ -119,7 +111,6 @@ std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimplified::Periodos() {
     std::vector<TnPeriodoLivro> todos;
     for (cdsPeriodo->First(); !cdsPeriodo->Eof(); cdsPeriodo->Next())
         todos.push_back({cdsPeriodo->FieldByName("DATAINICIAL")->AsDateTime(), cdsPeriodo->FieldByName("DATAFINAL")->AsDateTime()});
-    Nutildb::DestruirSQL(cdsPeriodo);
     FUltimoFinal = 0;
     if (todos.empty()) {
         AvisoPeriodoNaoApurado(DataInicial(), DataFinal(), "dos impostos estaduais");

@@ -13,7 +13,6 @@
 class TfrIcmsLedgerRSSimplified : public TnLivro {
 public:
     explicit TfrIcmsLedgerRSSimplified(TnrwReport* _ARep);
-    ~TfrIcmsLedgerRSSimplified() override;
 
     std::string Versao() override { return "[versao: 1.1.40.9]"; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
@@ -30,8 +29,6 @@ protected:
     bool CandidatoQuebraMes(rtl::TDateTime) const override { return true; }
     bool RenumeraEncerramento(int totalPaginas, bool todasPaginas) const override;
     TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const override;
-    void LiberarModulos() override;
-    void FimPassada() override;
 
 private:
     // The register's parameters for the current period; origem "A" the

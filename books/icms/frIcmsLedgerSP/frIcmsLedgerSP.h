@@ -51,9 +51,9 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void LerParametros() override;
-    void InicioPassada() override;
-    void AntesEstabelecimento() override;
+    void LerParametrosICMS() override;
+    void InicioPassada2() override;
+    void AntesEstabelecimentoICMS() override;
     void CarregarDM() override;
     std::string SQLCFOP() const override;
     void ImprimirPeriodo() override;
@@ -63,8 +63,6 @@ protected:
     void ImprimirNomeQuadro(const std::string& titulo) override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
-    void FimPassada() override;
-    void LiberarModulos() override;
 
     // The entries (or the exits) by CFOP with their group totals.
     void ImprimirMovimento(bool entradas);
@@ -72,7 +70,6 @@ protected:
     void ImprimirQuadroApuracao(int tipo);
 
 private:
-    void SoltarTabelas();
 
     // The provider's: taken after each of its runs, never freed here.
     TnClientDataSet *cdsEntrada = nullptr, *cdsSaida = nullptr, *cdsProp = nullptr;
