@@ -200,7 +200,6 @@ void TnLivro::FimDaPassada() {
     if (LiberarNoFimDaPassada()) {
         FDMRepAE.reset();
         cdsConfigLivro.reset();
-        LiberarModulos();
         FModulos.Encerrar();
     }
 }

@@ -8,7 +8,8 @@
 //
 // A book derives from TnLivro, fills its profile (TnPerfilLivro) in its
 // constructor, gives its periods and prints each period's content; the rest
-// is done here.
+// is done here. What it makes in a pass, or keeps for both, it gives to
+// Passada() or Modulos() once, in its constructor, and those free it.
 #include <functional>
 #include <memory>
 #include <set>
@@ -203,9 +204,6 @@ protected:
     virtual void ValidarParametros() {}
     // The book prints landscape (the terms then come from the landscape modules).
     virtual bool EhPaisagem() const { return false; }
-    // The modules the book keeps for both passes, freed after the last
-    // (before what it gave to Modulos()).
-    virtual void LiberarModulos() {}
     // At the start of each pass, once the dates are checked and what the
     // pass before left in Passada() is gone.
     virtual void InicioPassada() {}

@@ -229,8 +229,6 @@ void TnRegistroFiscal::ImprimirPeriodo() {
 
 void TnRegistroFiscal::FimPassada() { RepParam("pRelatorioComposto", "0"); }
 
-void TnRegistroFiscal::LiberarModulos() { LiberarProprios(); }
-
 void TnRegistroFiscal::CarregarMovimentoIPI(bool porAliquota, bool saida) {
     cdsMovimentoIPI = nullptr;
     auto m = std::make_unique<TnFisListarMovimentoIPI>();

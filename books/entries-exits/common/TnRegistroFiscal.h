@@ -125,8 +125,6 @@ protected:
     virtual void ImprimirOperacoesSubstituicao() = 0;
     virtual void ImprimirAnexos() {}
     virtual void DepoisObservacao() {}
-    // A model's modules, freed before the register's.
-    virtual void LiberarProprios() {}
     // The amounts of a tax-substitution row that its posting's merged row
     // sums (base, tax, exempt, other).
     virtual void ValoresSubstituicao(TField* const campos[4], double valores[4]) const;
@@ -163,7 +161,6 @@ protected:
     void PrepararPeriodo() override;
     void ImprimirPeriodo() override;
     void FimPassada() final;
-    void LiberarModulos() final;
     void ImprimirCabecalhoColunas() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;

@@ -56,6 +56,8 @@ TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrEntryBook::DoAjustarLayout);
+    Modulos().Possuir(FListaComplHist);
+    Modulos().Possuir(FListaDetalhe);
 }
 
 TfrEntryBook::~TfrEntryBook() = default;
@@ -120,11 +122,6 @@ void TfrEntryBook::DadosDoEstabelecimento() {
     Lancamentos()->SetRange({13}, {13});
     FTemSubs = !Lancamentos()->IsEmpty();
     Lancamentos()->CancelRange();
-}
-
-void TfrEntryBook::LiberarProprios() {
-    FListaDetalhe.reset();
-    FListaComplHist.reset();
 }
 
 // ---- the sub-period ----

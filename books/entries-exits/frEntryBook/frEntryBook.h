@@ -35,7 +35,6 @@ protected:
     void IniciarPeriodo() override;
     void ImprimirLancamentos() override;
     void ImprimirTotalPeriodo() override;
-    void LiberarProprios() override;
     void PreencherLinhaSubstituicao() override;
     void DepoisLinhaSubstituicao() override;
     bool ImpostoZeroEmBrancoST() const override { return FImpNul; }

@@ -62,6 +62,9 @@ TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas
     FPerfilRegistro.FechamentoResumos = {25, 17};
     FPerfilEntradas.CabecalhoOutrasOperacoes = {27, 23};
     FPerfilEntradas.LinhaOutrasOperacoes = {28, 24};
+    Modulos().Possuir(FLista);
+    for (auto* c : {&cdsTotalCFOPIPI, &cdsTotalEstadoIPI, &cdsNotas, &cdsLctosICMS, &cdsLctosIPI}) Modulos().Possuir(*c);
+    Modulos().Emprestar(cloneCdsEntrada);
 }
 
 TfrEntryBookModelP1::~TfrEntryBookModelP1() = default;
@@ -90,16 +93,6 @@ TnrwNomesUsados TfrEntryBookModelP1::NomesDaDefinicao() const {
 void TfrEntryBookModelP1::CriarListas() { FLista = std::make_unique<TStringList>(); }
 
 void TfrEntryBookModelP1::DadosDoEstabelecimento() { cloneCdsEntrada = Lancamentos(); }
-
-void TfrEntryBookModelP1::LiberarProprios() {
-    cloneCdsEntrada = nullptr;
-    cdsLctosIPI.reset();
-    cdsLctosICMS.reset();
-    cdsNotas.reset();
-    cdsTotalEstadoIPI.reset();
-    cdsTotalCFOPIPI.reset();
-    FLista.reset();
-}
 
 // ---- the sub-period ----
 

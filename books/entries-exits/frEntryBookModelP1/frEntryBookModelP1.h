@@ -30,7 +30,6 @@ protected:
     void IniciarPeriodo() override;
     void ImprimirLancamentos() override;
     void ImprimirTotalPeriodo() override;
-    void LiberarProprios() override;
     bool LiberarNoFimDaPassada() const override { return SegundaPassagem() || !ImprimeTermos(); }
     void PreencherLinhaSubstituicao() override { PreencherLinhaNota(); }
     void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,

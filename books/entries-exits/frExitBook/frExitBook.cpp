@@ -68,6 +68,9 @@ TfrExitBook::TfrExitBook(TnrwReport* _ARep) : TnRegistroFiscal(_ARep) {
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrExitBook::DoAjustarLayout);
+    Modulos().Possuir(FCopiaSaida);
+    Modulos().Possuir(FListaComplHist);
+    Modulos().Possuir(FLista);
 }
 
 TfrExitBook::~TfrExitBook() = default;
@@ -135,12 +138,6 @@ void TfrExitBook::TomarEtiquetas() {
 void TfrExitBook::CriarListas() {
     FLista = std::make_unique<TStringList>();
     FListaComplHist = std::make_unique<TStringList>();
-}
-
-void TfrExitBook::LiberarProprios() {
-    FLista.reset();
-    FListaComplHist.reset();
-    FCopiaSaida.reset();
 }
 
 void TfrExitBook::ParametrosDaExecucao(TnpqPowerParam* p) {

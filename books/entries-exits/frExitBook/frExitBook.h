@@ -39,7 +39,6 @@ protected:
     void ImprimirLancamentos() override;
     void ImprimirTotalPeriodo() override;
     void ImprimirOperacoesSubstituicao() override;
-    void LiberarProprios() override;
     void ValoresSubstituicao(TField* const campos[4], double valores[4]) const override;
     void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                             const TnSomaResumo& rec, const std::string& chave) override;

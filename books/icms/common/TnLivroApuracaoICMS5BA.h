@@ -56,7 +56,6 @@ protected:
     // The ICMS to pay of the provider's table (DataVencimento, CodigoImposto, ValorDebito).
     void ImprimirICMSRecolher(TnClientDataSet* cds);
 
-
 private:
     TnClientDataSetPtr curOutraOper;
 };

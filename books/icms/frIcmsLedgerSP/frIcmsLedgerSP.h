@@ -70,7 +70,6 @@ protected:
     void ImprimirQuadroApuracao(int tipo);
 
 private:
-
     // The provider's: taken after each of its runs, never freed here.
     TnClientDataSet *cdsEntrada = nullptr, *cdsSaida = nullptr, *cdsProp = nullptr;
     bool FImprimirApuracaoST = false;
