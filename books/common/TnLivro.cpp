@@ -31,6 +31,7 @@ TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
     n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto, FPerfil.BandaFechamento, FPerfil.BandaTesteFim};
     n.Objetos = {FPerfil.EtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
     n.Variaveis = {"pNumLivro", "pNumFolha", FPerfil.VariavelTexto};
+    NomesDoLivro(n);
     return n;
 }
 

@@ -149,16 +149,14 @@ public:
     TnEscopoPassada(const TnEscopoPassada&) = delete;
     TnEscopoPassada& operator=(const TnEscopoPassada&) = delete;
 
-    template <class T>
-    void Possuir(std::unique_ptr<T>& dono) {
+    template <class T, class D>
+    void Possuir(std::unique_ptr<T, D>& dono) {
         FFim.push_back([&dono] { dono.reset(); });
     }
     template <class T>
     void Emprestar(T*& tabela) {
         FFim.push_back([&tabela] { tabela = nullptr; });
     }
-    // What a helper object frees of its own.
-    void AoEncerrar(std::function<void()> acao) { FFim.push_back(std::move(acao)); }
     void Encerrar() const {
         for (auto i = FFim.rbegin(); i != FFim.rend(); ++i) (*i)();
     }
@@ -187,10 +185,13 @@ public:
     void DoAfterSection(rtl::TObject* Sender, int Section);
     void DoAfterPage(rtl::TObject* Sender);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
+    // The protocol's names, then the book's.
+    TnrwNomesUsados NomesDaDefinicao() const final;
 
 protected:
     // ---- what each book gives ----
+    // The names of its definition beyond the protocol's.
+    virtual void NomesDoLivro(TnrwNomesUsados& n) const {}
     // The periods of the current establishment, in order.
     virtual std::vector<TnPeriodoLivro> Periodos() = 0;
     // Prints the content of the current period (PeriodoInicial..PeriodoFinal).

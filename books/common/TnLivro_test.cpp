@@ -310,22 +310,30 @@ TEST_F(Livro, ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm) {
 // finds nothing left.
 TEST(EscopoPassada, ResetsWhatItWasGivenLastFirst) {
     std::vector<int> ordem;
+    struct Anotar {
+        std::vector<int>* ordem;
+        void operator()(int* p) const {
+            ordem->push_back(*p);
+            delete p;
+        }
+    };
+    using TAnotado = std::unique_ptr<int, Anotar>;
     TnEscopoPassada escopo;
+    TAnotado primeiro(new int(1), Anotar{&ordem});
     auto cursor = std::make_unique<TnClientDataSet>();
     TnClientDataSet* tabela = cursor.get();
-    auto cedo = std::make_unique<TnClientDataSet>();
-    escopo.AoEncerrar([&] { ordem.push_back(1); });
+    TAnotado ultimo(new int(3), Anotar{&ordem});
+    escopo.Possuir(primeiro);
     escopo.Possuir(cursor);
     escopo.Emprestar(tabela);
-    escopo.Possuir(cedo);
-    escopo.AoEncerrar([&] { ordem.push_back(2); });
-    cedo.reset();
-    cedo = std::make_unique<TnClientDataSet>();
+    escopo.Possuir(ultimo);
+    cursor.reset();
+    cursor = std::make_unique<TnClientDataSet>();
     escopo.Encerrar();
     EXPECT_EQ(cursor, nullptr);
     EXPECT_EQ(tabela, nullptr);
-    EXPECT_EQ(cedo, nullptr);
-    EXPECT_EQ(ordem, (std::vector<int>{2, 1}));
+    EXPECT_EQ(primeiro, nullptr);
+    EXPECT_EQ(ordem, (std::vector<int>{3, 1}));
     escopo.Encerrar();
-    EXPECT_EQ(ordem, (std::vector<int>{2, 1, 2, 1}));
+    EXPECT_EQ(ordem, (std::vector<int>{3, 1}));
 }

@@ -36,8 +36,7 @@ TnRegistroEntradas::TnRegistroEntradas(TnrwReport* _ARep) : TnRegistroFiscal(_AR
 
 TnRegistroEntradas::~TnRegistroEntradas() = default;
 
-TnrwNomesUsados TnRegistroEntradas::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnRegistroFiscal::NomesDaDefinicao();
+void TnRegistroEntradas::NomesDoRegistro(TnrwNomesUsados& n) const {
     for (const char* p : {"pListarEmitentes", "pOrdenar"}) n.Parametros.push_back(p);
     for (const TnBandasEmitentes* b : {&FPerfilEntradas.BandasEmitentesGrafico, &FPerfilEntradas.BandasEmitentesOutros}) {
         for (int x : b->Cabecalho) n.Bandas.push_back(x);
@@ -54,7 +53,7 @@ TnrwNomesUsados TnRegistroEntradas::NomesDaDefinicao() const {
     for (const char* v : {"pData", "pNumeroCheque", "pValor", "pDataEmissao", "pCodigoPessoa", "pCodigo", "pEmitente",
                           "pUF", "pInscrFeder", "pInscrEst"})
         n.Variaveis.push_back(v);
-    return n;
+    NomesDoModelo(n);
 }
 
 void TnRegistroEntradas::LerParametrosRegistro() {

@@ -50,9 +50,10 @@ public:
     explicit TnRegistroEntradas(TnrwReport* _ARep);
     ~TnRegistroEntradas() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    // The family's names, then the model's.
+    void NomesDoRegistro(TnrwNomesUsados& n) const final;
+    virtual void NomesDoModelo(TnrwNomesUsados& n) const {}
     // The document line of the tax-substitution list, from cdsEntrada's row.
     virtual void PreencherLinhaSubstituicao() = 0;
     virtual void DepoisLinhaSubstituicao() {}

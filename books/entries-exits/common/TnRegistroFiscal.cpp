@@ -50,8 +50,7 @@ TnRegistroFiscal::TnRegistroFiscal(TnrwReport* _ARep) : TnLivro(_ARep) {
 
 TnRegistroFiscal::~TnRegistroFiscal() = default;
 
-TnrwNomesUsados TnRegistroFiscal::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnRegistroFiscal::NomesDoLivro(TnrwNomesUsados& n) const {
     for (const char* p : {"pRelatorioComposto", "pImprimirDadosPessoa", "pEmitirLinhaH", "pTotaisEstado",
                           "pTotaisNatureza", "pImprimirComplementar", "pTotalizacao", "pDetalharIPI", "pTipoLivro"})
         n.Parametros.push_back(p);
@@ -75,7 +74,7 @@ TnrwNomesUsados TnRegistroFiscal::NomesDaDefinicao() const {
                           "pValorContabil", "pContaCtbLivro", "pCodigoCFOP", "pImposto", "pBaseCalculo", "pAliquota",
                           "pValorImposto", "pDetalhe"})
         n.Variaveis.push_back(v);
-    return n;
+    NomesDoRegistro(n);
 }
 
 // ---- lookups ----

@@ -98,10 +98,12 @@ public:
     explicit TnRegistroFiscal(TnrwReport* _ARep);
     ~TnRegistroFiscal() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    // The register's names, then the model's.
+    void NomesDoLivro(TnrwNomesUsados& n) const final;
+
     // ---- what a register gives ----
+    virtual void NomesDoRegistro(TnrwNomesUsados& n) const {}
     // The family's and the model's own parameters, after the shared ones.
     virtual void LerParametrosRegistro() {}
     virtual void LerParametrosProprios() {}

@@ -69,8 +69,7 @@ void TfrEntryBook::DepoisConfigurar(TWinControl* _AParent) {
     Ligar(Rep()->LayoutSetup, &TfrEntryBook::DoAjustarLayout);
 }
 
-TnrwNomesUsados TfrEntryBook::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnRegistroEntradas::NomesDaDefinicao();
+void TfrEntryBook::NomesDoModelo(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pOrientacao");
     for (int b : {9, 10, 12, 17, 18, 19, 20, 22, 28}) n.Bandas.push_back(b);
     for (const char* o : {"etiImposto", "etiIPI", "EtiTituloTotal", "EtiTituloTotal2", "EtqComplHist", "EtqComplHist2",
@@ -90,7 +89,6 @@ TnrwNomesUsados TfrEntryBook::NomesDaDefinicao() const {
                           "pTotalVlrSubs", "pCod", "pTotalVlrContabil", "pTotalBsCalculo", "pTotalVlrImposto",
                           "pTotalIsentas", "pTotalOutras"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 bool TfrEntryBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
@@ -288,7 +286,8 @@ void TfrEntryBook::ImprimirIPINaoCreditado() {
     for (const TVariantArray& k : FNotasIPI) {
         CFOPICMSSP()->SetRange(k, k);
         for (CFOPICMSSP()->First(); !CFOPICMSSP()->Eof(); CFOPICMSSP()->Next()) {
-            Linha("pDetalhe", "IPI não Creditado: " + FormatarValor(CFOPICMSSP()->FieldByName("OUTRAS")->AsFloat(), false));
+            Linha("pDetalhe",
+                  "IPI não Creditado: " + FormatarValor(CFOPICMSSP()->FieldByName("OUTRAS")->AsFloat(), false));
             RepPrintSection(10);
         }
     }

@@ -63,7 +63,8 @@ TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas
     FPerfilEntradas.CabecalhoOutrasOperacoes = {27, 23};
     FPerfilEntradas.LinhaOutrasOperacoes = {28, 24};
     Modulos().Possuir(FLista);
-    for (auto* c : {&cdsTotalCFOPIPI, &cdsTotalEstadoIPI, &cdsNotas, &cdsLctosICMS, &cdsLctosIPI}) Modulos().Possuir(*c);
+    for (auto* c : {&cdsTotalCFOPIPI, &cdsTotalEstadoIPI, &cdsNotas, &cdsLctosICMS, &cdsLctosIPI})
+        Modulos().Possuir(*c);
     Modulos().Emprestar(cloneCdsEntrada);
 }
 
@@ -77,8 +78,7 @@ void TfrEntryBookModelP1::ImprimirInterno() {
     TnRegistroEntradas::ImprimirInterno();
 }
 
-TnrwNomesUsados TfrEntryBookModelP1::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnRegistroEntradas::NomesDaDefinicao();
+void TfrEntryBookModelP1::NomesDoModelo(TnrwNomesUsados& n) const {
     for (int b : {9, 10, 12, 13, 15, 17, 19, 20, 22, 25}) n.Bandas.push_back(b);
     n.Objetos.push_back("LinhaHTotal");
     for (const char* v : {"pSemImposto", "pSemImpostoIPI", "pBaseCalculoIPI", "pValorImpostoIPI", "pTotal",
@@ -87,7 +87,6 @@ TnrwNomesUsados TfrEntryBookModelP1::NomesDaDefinicao() const {
                           "pTotalVlrImposto", "pIsentasICMS", "pOutrasICMS", "pTotalBsCalculoIPI",
                           "pTotalVlrImpostoIPI", "pIsentasIPI", "pOutrasIPI"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 void TfrEntryBookModelP1::CriarListas() { FLista = std::make_unique<TStringList>(); }

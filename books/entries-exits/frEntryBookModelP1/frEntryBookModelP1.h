@@ -22,9 +22,8 @@ public:
     std::string Versao() override;
     void ImprimirInterno() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDoModelo(TnrwNomesUsados& n) const override;
     void CriarListas() override;
     void DadosDoEstabelecimento() override;
     void IniciarPeriodo() override;

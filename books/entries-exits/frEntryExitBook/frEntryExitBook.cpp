@@ -82,8 +82,7 @@ void TfrEntryExitBook::DepoisConfigurar(TWinControl* _AParent) {
     Ligar(Rep()->LayoutSetup, &TfrEntryExitBook::DoAjustarLayout);
 }
 
-TnrwNomesUsados TfrEntryExitBook::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TfrEntryExitBook::NomesDoLivro(TnrwNomesUsados& n) const {
     for (const char* p : {"pExibirLinhaHorizontal", "pExibirDadosEmitente", "pTotaisEstado", "pTotaisNatureza",
                           "pTotalizacao", "pOrientacao"})
         n.Parametros.push_back(p);
@@ -101,7 +100,6 @@ TnrwNomesUsados TfrEntryExitBook::NomesDaDefinicao() const {
                           "pDebitoProprio", "pComplHist", "pCodigo", "pDescricao", "pImposto", "pValorContabil",
                           "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 bool TfrEntryExitBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }

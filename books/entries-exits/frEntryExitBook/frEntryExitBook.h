@@ -30,9 +30,8 @@ public:
     void DepoisConfigurar(rtl::TWinControl* _AParent) override;
     void DoAjustarLayout(rtl::TObject* Sender);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDoLivro(TnrwNomesUsados& n) const override;
     std::vector<TnPeriodoLivro> Periodos() override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;

@@ -82,8 +82,7 @@ void TfrExitBook::DepoisConfigurar(TWinControl* _AParent) {
     Ligar(Rep()->LayoutSetup, &TfrExitBook::DoAjustarLayout);
 }
 
-TnrwNomesUsados TfrExitBook::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnRegistroFiscal::NomesDaDefinicao();
+void TfrExitBook::NomesDoRegistro(TnrwNomesUsados& n) const {
     for (const char* p : {"pOrientacao", "pSimplificado", "pListarCFAgrupado"}) n.Parametros.push_back(p);
     for (int b : {16, 17, 18, 20, 23, 24, 25, 26}) n.Bandas.push_back(b);
     for (const char* o : {"etiImposto", "etiIPI", "EtiTituloTotal", "EtqComplHist", "EtqComplHist2",
@@ -100,7 +99,6 @@ TnrwNomesUsados TfrExitBook::NomesDaDefinicao() const {
                           "pTotalVlrIPI", "pTotalIseIPI", "pTotalOutIPI", "pTotalTituloSUBS", "pTotalBsSUBS",
                           "pTotalVlrSUBS"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 bool TfrExitBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
@@ -553,7 +551,8 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
         if (fOperacao->AsString() != operacao) {
             LimparLinha();
             for (TRecTotal* t : {&FTotal, &FTotalEst, &FTotalContr}) IniciarTotal(*t);
-            const std::string descricao = TabelaOperacoes()->FindKey({fOperacao->AsFloat()}) ? fDescricao->AsString() : "";
+            const std::string descricao =
+                TabelaOperacoes()->FindKey({fOperacao->AsFloat()}) ? fDescricao->AsString() : "";
             Linha("pDetalhe", " ");
             if (ModeloImpressao() == 2 && Rep()->DelphiCanPrintSection(FDetalheLongo)) RepPrintSection(FDetalheLongo);
             Linha("pDetalhe", fOperacao->AsString() + " " + descricao);

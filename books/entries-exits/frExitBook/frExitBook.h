@@ -23,9 +23,8 @@ public:
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
     void DoAjustarLayout(rtl::TObject* Sender);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDoRegistro(TnrwNomesUsados& n) const override;
     bool EhPaisagem() const override;
     void LerParametrosProprios() override;
     std::string TipoLivroProprio() const override { return FSimplificado ? "23" : "2"; }

@@ -58,8 +58,12 @@ TnLivroApuracaoICMS::TnLivroApuracaoICMS(TnrwReport* _ARep) : TnLivro(_ARep) {
 
 TnLivroApuracaoICMS::~TnLivroApuracaoICMS() = default;
 
-TnrwNomesUsados TnLivroApuracaoICMS::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnLivroApuracaoICMS::NomesDoLivro(TnrwNomesUsados& n) const {
+    NomesDaGeracao(n);
+    NomesProprios(n);
+}
+
+void TnLivroApuracaoICMS::NomesICMS(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pEstado");
     if (FPerfilICMS.ComDetalhe) n.Parametros.push_back("pDetalhe");
     for (int b : {9, 10, 11, 13, 14, 15, 18, 19}) n.Bandas.push_back(b);
@@ -72,7 +76,6 @@ TnrwNomesUsados TnLivroApuracaoICMS::NomesDaDefinicao() const {
                         "pValor", "pAuxiliar", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni",
                         "pDataPeriodoFim"});
     if (FPerfilICMS.ComComplementares) n.Variaveis.insert(n.Variaveis.end(), {"pNumero", "pData", "pOrigem"});
-    return n;
 }
 
 void TnLivroApuracaoICMS::DoParamChange(TObject*, TnpqParamItem* Item) {

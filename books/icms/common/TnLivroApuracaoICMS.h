@@ -122,7 +122,6 @@ public:
 
     std::string Versao() override { return FPerfilICMS.Versao; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     // ---- the book protocol ----
@@ -140,6 +139,12 @@ protected:
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
 
     // ---- what a generation or a state's book adds to the protocol ----
+    // The names of the definition: the generation's (default: this book's),
+    // then the state's book's own.
+    void NomesDoLivro(TnrwNomesUsados& n) const final;
+    virtual void NomesDaGeracao(TnrwNomesUsados& n) const { NomesICMS(n); }
+    virtual void NomesProprios(TnrwNomesUsados& n) const {}
+    void NomesICMS(TnrwNomesUsados& n) const;
     // After the book's parameters are read.
     virtual void LerParametrosICMS() {}
     // The generation's checks (default: the book's state), then a book's own.

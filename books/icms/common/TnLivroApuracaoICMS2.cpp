@@ -47,8 +47,7 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
 
 TnLivroApuracaoICMS2::~TnLivroApuracaoICMS2() = default;
 
-TnrwNomesUsados TnLivroApuracaoICMS2::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnLivroApuracaoICMS2::NomesICMS2(TnrwNomesUsados& n) const {
     n.Parametros.insert(n.Parametros.end(), {"pEstado", "pImprimirMovimento"});
     for (int b : {8, 9, 10, 11, 12, 13, 14, 19, 20, 21}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"pDescrCFOP", "pTexto", "pValor", "etiTexto"});
@@ -57,7 +56,6 @@ TnrwNomesUsados TnLivroApuracaoICMS2::NomesDaDefinicao() const {
                         "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValor",
                         "pAuxiliar", "pTextoM", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni",
                         "pDataPeriodoFim", "pNumero", "pData", "pOrigem"});
-    return n;
 }
 
 // The state names only the quadros' titles here; the establishments are

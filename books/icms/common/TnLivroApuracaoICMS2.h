@@ -82,9 +82,10 @@ public:
     explicit TnLivroApuracaoICMS2(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS2() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDaGeracao(TnrwNomesUsados& n) const override { NomesICMS2(n); }
+    // The names of this generation's definitions.
+    void NomesICMS2(TnrwNomesUsados& n) const;
     void ValidarLivro() override;
     void InicioPassadaICMS() final;
     void ProvedoresCriados() override;

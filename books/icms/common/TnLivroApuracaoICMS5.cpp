@@ -40,8 +40,7 @@ TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoI
 
 TnLivroApuracaoICMS5::~TnLivroApuracaoICMS5() = default;
 
-TnrwNomesUsados TnLivroApuracaoICMS5::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnLivroApuracaoICMS5::NomesDaGeracao(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pImprimirMovimento");
     for (int b : {8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 24}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"etiDescrCFOP", "etiTexto"});
@@ -49,7 +48,6 @@ TnrwNomesUsados TnLivroApuracaoICMS5::NomesDaDefinicao() const {
                        {"pTipoMovimento", "pTipoOp", "pTipoImposto", "pCodigoCFOP", "pDescrCFOP", "pValorContabil",
                         "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValor",
                         "pTexto", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni", "pDataPeriodoFim"});
-    return n;
 }
 
 void TnLivroApuracaoICMS5::InicioPassada2() {

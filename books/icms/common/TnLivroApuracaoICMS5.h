@@ -46,9 +46,8 @@ public:
     explicit TnLivroApuracaoICMS5(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS5() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
     void InicioPassada2() final;
     void AbrirCursoresEstabelecimento() override;
     void CarregarPeriodo() override;

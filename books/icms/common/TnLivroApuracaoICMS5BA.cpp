@@ -23,10 +23,9 @@ TnLivroApuracaoICMS5BA::TnLivroApuracaoICMS5BA(TnrwReport* _ARep) : TnLivroApura
 
 TnLivroApuracaoICMS5BA::~TnLivroApuracaoICMS5BA() = default;
 
-TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
+void TnLivroApuracaoICMS5BA::NomesDaGeracao(TnrwNomesUsados& n) const {
+    NomesICMS2(n);
     n.Variaveis.push_back("pValorInf");
-    return n;
 }
 
 void TnLivroApuracaoICMS5BA::InicioPassada5() {

@@ -25,8 +25,6 @@ public:
     explicit TnLivroApuracaoICMS5BA(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS5BA() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
     // The CFOP register of the establishment, four-character codes only, by
     // the kind of connection (PegarTipoCon).
     static std::string SQLCFOPDaConexao(int tipo);
@@ -37,6 +35,7 @@ public:
     static std::string SQLOutraOperacao(const TnOutraOperacaoICMS5& o);
 
 protected:
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
     void InicioPassada5() final;
     void AbrirCursoresEstabelecimento() override;
     void DepoisDoPeriodo() override;

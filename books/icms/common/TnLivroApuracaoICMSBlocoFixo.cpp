@@ -15,11 +15,10 @@ TnLivroApuracaoICMSBlocoFixo::TnLivroApuracaoICMSBlocoFixo(TnrwReport* _ARep) : 
     FPerfil.Diagonal.LinhasDepois = 23;
 }
 
-TnrwNomesUsados TnLivroApuracaoICMSBlocoFixo::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
+void TnLivroApuracaoICMSBlocoFixo::NomesDaGeracao(TnrwNomesUsados& n) const {
+    NomesICMS2(n);
     n.Bandas.push_back(22);
     n.Variaveis.insert(n.Variaveis.end(), {"pValorInf"});
-    return n;
 }
 
 std::string TnLivroApuracaoICMSBlocoFixo::SQLCFOP() const {

@@ -12,9 +12,8 @@ class TnLivroApuracaoICMSBlocoFixo : public TnLivroApuracaoICMS2 {
 public:
     explicit TnLivroApuracaoICMSBlocoFixo(TnrwReport* _ARep);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
     std::string SQLCFOP() const override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;

@@ -27,8 +27,7 @@ TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuraca
     FPerfilICMS2.ReservaNasLinhas = false;
 }
 
-TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnLivroApuracaoICMSNE::NomesDaGeracao(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pImprimirMovimento");
     for (int b : {8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"pDescrCFOP", "pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas",
@@ -38,7 +37,6 @@ TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
                         "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValor",
                         "pTexto", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni", "pDataPeriodoFim",
                         "pDataInicialImp", "pDataFinalImp", "pDataVencImp", "pCodigoImposto"});
-    return n;
 }
 
 void TnLivroApuracaoICMSNE::InicioPassada5() {

@@ -38,9 +38,8 @@ class TnLivroApuracaoICMSNE : public TnLivroApuracaoICMS5 {
 public:
     explicit TnLivroApuracaoICMSNE(TnrwReport* _ARep);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
     void InicioPassada5() final;
     // The state's datasets once its provider ran.
     void DepoisDoPeriodo() final;

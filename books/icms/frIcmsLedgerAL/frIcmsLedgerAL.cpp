@@ -25,12 +25,10 @@ TfrIcmsLedgerAL::TfrIcmsLedgerAL(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep)
     Modulos().Possuir(curFornecedor);
 }
 
-TnrwNomesUsados TfrIcmsLedgerAL::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+void TfrIcmsLedgerAL::NomesProprios(TnrwNomesUsados& n) const {
     n.Bandas.push_back(23);
     n.Objetos.push_back("pTextoMemo");
     n.Variaveis.insert(n.Variaveis.end(), {"pSemMov", "pTextoM"});
-    return n;
 }
 
 void TfrIcmsLedgerAL::AntesDoPeriodo() { FMovimento.IniciarPeriodo(); }

@@ -8,9 +8,9 @@
 class TfrIcmsLedgerAL : public TnLivroApuracaoICMS {
 public:
     explicit TfrIcmsLedgerAL(TnrwReport* _ARep);
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void AntesDoPeriodo() override;
     void ImprimirPeriodo() override;
     void ListarMovimento(const std::string& origem) override;

@@ -33,12 +33,10 @@ TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     for (auto* t : {&cdsApuracaoGO, &cdsDebitos, &cdsCreditos, &cdsContrib, &cdsRecolhimento}) Passada().Emprestar(*t);
 }
 
-TnrwNomesUsados TfrIcmsLedgerGO::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5::NomesDaDefinicao();
+void TfrIcmsLedgerGO::NomesProprios(TnrwNomesUsados& n) const {
     for (int b : {16, 20}) n.Bandas.push_back(b);
     n.Parametros.push_back("pEstado");
     n.Variaveis.insert(n.Variaveis.end(), {"pDataInicialImp", "pDataFinalImp", "pDataVencImp", "pCodImposto", "pValorDeb"});
-    return n;
 }
 
 void TfrIcmsLedgerGO::InicioPassada5() {

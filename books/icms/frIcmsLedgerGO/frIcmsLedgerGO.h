@@ -11,9 +11,9 @@ class TfrIcmsLedgerGO : public TnLivroApuracaoICMS5 {
 public:
     explicit TfrIcmsLedgerGO(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void InicioPassada5() override;
     void ConfigurarProvedor(TnDMPowerParam* dm) override;
     void GetDMs() override;

@@ -26,10 +26,8 @@ TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_AR
     Passada().Emprestar(cdsImpostoRecolher);
 }
 
-TnrwNomesUsados TfrIcmsLedgerMS::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5BA::NomesDaDefinicao();
+void TfrIcmsLedgerMS::NomesProprios(TnrwNomesUsados& n) const {
     n.Bandas.push_back(22);
-    return n;
 }
 
 std::string TfrIcmsLedgerMS::SQLMovimento(const std::string& digitos) const {

@@ -25,12 +25,10 @@ TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
         Passada().Emprestar(*t);
 }
 
-TnrwNomesUsados TfrIcmsLedgerPA::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5::NomesDaDefinicao();
+void TfrIcmsLedgerPA::NomesProprios(TnrwNomesUsados& n) const {
     for (int b : {16, 20, 21}) n.Bandas.push_back(b);
     n.Objetos.push_back("Memorando1");
     n.Variaveis.insert(n.Variaveis.end(), {"pAuxiliar", "pValor1", "pNumero", "pData"});
-    return n;
 }
 
 void TfrIcmsLedgerPA::InicioPassada5() { FQuebra = false; }

@@ -8,9 +8,9 @@ class TfrIcmsLedgerPA : public TnLivroApuracaoICMS5 {
 public:
     explicit TfrIcmsLedgerPA(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     using TnLivroApuracaoICMS5::ImprimirLinhaQuadro;
 
     void InicioPassada5() override;

@@ -29,11 +29,9 @@ TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARe
     Passada().Possuir(curOutraOper);
 }
 
-TnrwNomesUsados TfrIcmsLedgerPB::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMSNE::NomesDaDefinicao();
+void TfrIcmsLedgerPB::NomesProprios(TnrwNomesUsados& n) const {
     for (int b : {19, 20, 21}) n.Bandas.push_back(b);
     n.Variaveis.insert(n.Variaveis.end(), {"pAuxiliar", "pNumero", "pData", "pValorInf", "pOrigem"});
-    return n;
 }
 
 // The period's other operations are read before its provider runs.

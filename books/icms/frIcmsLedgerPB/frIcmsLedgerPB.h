@@ -9,9 +9,9 @@ class TfrIcmsLedgerPB : public TnLivroApuracaoICMSNE {
 public:
     explicit TfrIcmsLedgerPB(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.1.88.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void AntesDoPeriodo() override;
     void ImprimirPeriodoNE() override;
     void CabecalhoSaidas() override;

@@ -38,13 +38,11 @@ TfrIcmsLedgerPE::TfrIcmsLedgerPE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     for (auto* t : {&cdsCreditos, &cdsDebitos, &cdsApuracaoPE, &cdsObrigacoes, &cdsDebitosEst}) Passada().Emprestar(*t);
 }
 
-TnrwNomesUsados TfrIcmsLedgerPE::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5::NomesDaDefinicao();
+void TfrIcmsLedgerPE::NomesProprios(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pEstado");
     for (int b : {19, 20, 21}) n.Bandas.push_back(b);
     n.Variaveis.insert(n.Variaveis.end(), {"pTextoOut", "pValorOut", "pDataInicialImp", "pDataFinalImp", "pDataVencImp",
                                            "pCodImposto", "pValorDeb"});
-    return n;
 }
 
 void TfrIcmsLedgerPE::InicioPassada5() {

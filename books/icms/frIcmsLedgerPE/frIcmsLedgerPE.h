@@ -10,9 +10,9 @@ class TfrIcmsLedgerPE : public TnLivroApuracaoICMS5 {
 public:
     explicit TfrIcmsLedgerPE(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void InicioPassada5() override;
     void ProvedoresCriados() override {}
     void AntesEstabelecimentoICMS() override;

@@ -41,11 +41,9 @@ TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep)
     Passada().Possuir(curAnexoX);
 }
 
-TnrwNomesUsados TfrIcmsLedgerRS::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+void TfrIcmsLedgerRS::NomesProprios(TnrwNomesUsados& n) const {
     n.Parametros.insert(n.Parametros.end(), {"pImprimirMovimento", "pConsiderarVlrAdicionado"});
     n.Variaveis.insert(n.Variaveis.end(), {"pPeriodo", "pDataVcto", "pICMSProprio", "pICMSSubTribut", "pCNPJ"});
-    return n;
 }
 
 void TfrIcmsLedgerRS::DoParamChange(TObject* Sender, TnpqParamItem* Item) {

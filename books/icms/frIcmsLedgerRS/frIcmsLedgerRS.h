@@ -10,9 +10,9 @@ class TfrIcmsLedgerRS : public TnLivroApuracaoICMS {
 public:
     explicit TfrIcmsLedgerRS(TnrwReport* _ARep);
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void LerParametrosICMS() override;
     void ValidarParametrosICMS() override;
     std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) override;

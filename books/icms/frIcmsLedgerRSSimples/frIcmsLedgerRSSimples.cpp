@@ -32,11 +32,9 @@ TfrIcmsLedgerRSSimples::TfrIcmsLedgerRSSimples(TnrwReport* _ARep)
     Modulos().Possuir(FDMICMSRSSimples);
 }
 
-TnrwNomesUsados TfrIcmsLedgerRSSimples::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+void TfrIcmsLedgerRSSimples::NomesProprios(TnrwNomesUsados& n) const {
     n.Objetos.insert(n.Objetos.end(), {"etiValor1", "etiValor2"});
     n.Variaveis.insert(n.Variaveis.end(), {"pValor1", "pValor2"});
-    return n;
 }
 
 void TfrIcmsLedgerRSSimples::DoParamChange(TObject* Sender, TnpqParamItem* Item) {

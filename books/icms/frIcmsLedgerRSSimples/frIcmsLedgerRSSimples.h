@@ -11,9 +11,9 @@ class TfrIcmsLedgerRSSimples : public TnLivroApuracaoICMS {
 public:
     explicit TfrIcmsLedgerRSSimples(TnrwReport* _ARep);
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void ValidarParametrosICMS() override;
     void InicioPassadaICMS() override;
     std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) override;

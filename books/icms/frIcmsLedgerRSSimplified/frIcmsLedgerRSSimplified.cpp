@@ -50,8 +50,7 @@ TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     Modulos().Possuir(FDMICMSRSSimples);
 }
 
-TnrwNomesUsados TfrIcmsLedgerRSSimplified::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TfrIcmsLedgerRSSimplified::NomesDoLivro(TnrwNomesUsados& n) const {
     for (const char* p : {"pEstado", "pImprimirApuracaoICMS", "pTotalizacao", "pTotaisNatureza", "pTotaisEstado",
                           "pImprimirComplementar", "pImprimirDadosEmitente", "pImprimirDadosCliente"})
         n.Parametros.push_back(p);
@@ -60,7 +59,6 @@ TnrwNomesUsados TfrIcmsLedgerRSSimplified::NomesDaDefinicao() const {
     for (const char* v : {"pTipoResumo", "pValor", "pValor1", "pValor2", "pNomeEstab", "pInscrFed", "pInscrEstad",
                           "pDataPeriodoIni", "pDataPeriodoFim"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 void TfrIcmsLedgerRSSimplified::DoParamChange(TObject*, TnpqParamItem* Item) {

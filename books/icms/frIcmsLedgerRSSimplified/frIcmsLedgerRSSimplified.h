@@ -16,9 +16,9 @@ public:
 
     std::string Versao() override { return "[versao: 1.1.40.9]"; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesDoLivro(TnrwNomesUsados& n) const override;
     void LerParametros() override;
     void ValidarParametros() override;
     void InicioPassada() override;

@@ -31,10 +31,8 @@ TfrIcmsLedgerSC::TfrIcmsLedgerSC(TnrwReport* _ARep) : TnLivroApuracaoICMSSCPR(_A
     Modulos().Possuir(curFornecedor);
 }
 
-TnrwNomesUsados TfrIcmsLedgerSC::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMSSCPR::NomesDaDefinicao();
+void TfrIcmsLedgerSC::NomesProprios(TnrwNomesUsados& n) const {
     n.Objetos.insert(n.Objetos.end(), {"etiDescricao", "etiColNumero", "etiColData", "etiColValorDebito", "etiColOrigem"});
-    return n;
 }
 
 // The state's totals and options are tables named after it: only the

@@ -11,10 +11,10 @@
 class TfrIcmsLedgerSC : public TnLivroApuracaoICMSSCPR {
 public:
     explicit TfrIcmsLedgerSC(TnrwReport* _ARep);
-    TnrwNomesUsados NomesDaDefinicao() const override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void ValidarParametrosICMS() override;
     void InicioPassadaICMS() override;
     void ProvedoresCriados() override;

@@ -32,10 +32,8 @@ TfrIcmsLedgerSE::TfrIcmsLedgerSE(TnrwReport* _ARep) : TnLivroApuracaoICMSBlocoFi
 std::string TfrIcmsLedgerSE::TituloRegistro() const { return kTituloRegistro; }
 
 // The page header's title switches between the register and the summary.
-TnrwNomesUsados TfrIcmsLedgerSE::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMSBlocoFixo::NomesDaDefinicao();
+void TfrIcmsLedgerSE::NomesProprios(TnrwNomesUsados& n) const {
     n.Variaveis.insert(n.Variaveis.end(), {"pTituloCab", "pSeq"});
-    return n;
 }
 
 std::string TfrIcmsLedgerSE::FormatarCodigoImposto(const std::string& codigo) {

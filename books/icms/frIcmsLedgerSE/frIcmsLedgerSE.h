@@ -8,15 +8,17 @@ class TfrIcmsLedgerSE : public TnLivroApuracaoICMSBlocoFixo {
 public:
     explicit TfrIcmsLedgerSE(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.1.141.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
     // The tax code filled with zeros on the left to its width.
     static std::string FormatarCodigoImposto(const std::string& codigo);
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     bool ComSubstTribEDifal() const override { return false; }
     std::string TituloRegistro() const override;
-    TnCodigosBlocoFixo CodigosBloco() const override { return {"     ", {"1.000", "2.000", "3.000"}, {"5.000", "6.000", "7.000"}}; }
+    TnCodigosBlocoFixo CodigosBloco() const override {
+        return {"     ", {"1.000", "2.000", "3.000"}, {"5.000", "6.000", "7.000"}};
+    }
     void DepoisDoPeriodo() override;
     void ImprimirQuadrosApuracao() override;
     void ImprimirRecolher() override;

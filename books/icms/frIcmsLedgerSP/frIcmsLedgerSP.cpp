@@ -58,11 +58,9 @@ TfrIcmsLedgerSP::TfrIcmsLedgerSP(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep
     for (auto* t : {&cdsEntrada, &cdsSaida, &cdsProp}) Passada().Emprestar(*t);
 }
 
-TnrwNomesUsados TfrIcmsLedgerSP::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
+void TfrIcmsLedgerSP::NomesProprios(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pImprimirApuracaoST");
     n.Bandas.push_back(16);
-    return n;
 }
 
 void TfrIcmsLedgerSP::LerParametrosICMS() {

@@ -48,9 +48,9 @@ class TfrIcmsLedgerSP : public TnLivroApuracaoICMS2 {
 public:
     explicit TfrIcmsLedgerSP(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.1.88.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void LerParametrosICMS() override;
     void InicioPassada2() override;
     void AntesEstabelecimentoICMS() override;
