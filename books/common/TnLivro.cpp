@@ -38,6 +38,7 @@ TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
     n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto, FPerfil.BandaFechamento, FPerfil.BandaTesteFim};
     n.Objetos = {kEtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
     n.Variaveis = {"pNumLivro", "pNumFolha", FPerfil.VariavelTexto};
+    NomesDoLivro(n);
     return n;
 }
 
@@ -103,6 +104,7 @@ void TnLivro::ImprimirInterno() {
     FAberturaSemFolha = false;
     if (!FSegundaPassagem) FLivrosSemFolha.clear();
     FSemNumeracao.clear();
+    FPassada.Encerrar();
     InicioPassada();
     FTermo = false;
     TnrwReport* rep = Rep();
@@ -195,13 +197,14 @@ void TnLivro::ImprimirEstabelecimento() {
 
 void TnLivro::FimDaPassada() {
     FimPassada();
+    FPassada.Encerrar();
     // A container that records the numbering keeps its module until then.
     if (GravaControleLivro()) FDMControleLivro.reset();
     // What lives across the passes goes after the last one.
     if (LiberarNoFimDaPassada()) {
         FDMRepAE.reset();
         cdsConfigLivro.reset();
-        LiberarModulos();
+        FModulos.Encerrar();
     }
 }
 

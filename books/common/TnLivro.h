@@ -8,7 +8,8 @@
 //
 // A book derives from TnLivro, fills its profile (TnPerfilLivro) in its
 // constructor, gives its periods and prints each period's content; the rest
-// is done here.
+// is done here. What it makes in a pass, or keeps for both, it gives to
+// Passada() or Modulos() once, in its constructor, and those free it.
 #include <functional>
 #include <memory>
 #include <set>
@@ -110,6 +111,32 @@ struct TnPerfilLivro {
     bool TermoDoEstabelecimento = false;
 };
 
+// What a pass (or the run) makes and forgets at its end: the owning pointers
+// it was given are reset and the borrowed tables cleared, last given first,
+// also when the pass fails. Only the slots are kept: their owner still holds
+// the objects, so a step may free one early.
+class TnEscopoPassada {
+public:
+    TnEscopoPassada() = default;
+    TnEscopoPassada(const TnEscopoPassada&) = delete;
+    TnEscopoPassada& operator=(const TnEscopoPassada&) = delete;
+
+    template <class T, class D>
+    void Possuir(std::unique_ptr<T, D>& dono) {
+        FFim.push_back([&dono] { dono.reset(); });
+    }
+    template <class T>
+    void Emprestar(T*& tabela) {
+        FFim.push_back([&tabela] { tabela = nullptr; });
+    }
+    void Encerrar() const {
+        for (auto i = FFim.rbegin(); i != FFim.rend(); ++i) (*i)();
+    }
+
+private:
+    std::vector<std::function<void()>> FFim;
+};
+
 struct TnPeriodoLivro {
     rtl::TDateTime Inicial = 0;
     rtl::TDateTime Final = 0;
@@ -130,7 +157,8 @@ public:
     void DoAfterSection(rtl::TObject* Sender, int Section);
     void DoAfterPage(rtl::TObject* Sender);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
+    // The protocol's names, then the book's.
+    TnrwNomesUsados NomesDaDefinicao() const final;
 
 protected:
     // ---- the variations of one book ----
@@ -159,6 +187,8 @@ protected:
     virtual TnDiagonal DiagonalSemMovimento() const { return FPerfil.Diagonal; }
 
     // ---- what each book gives ----
+    // The names of its definition beyond the protocol's.
+    virtual void NomesDoLivro(TnrwNomesUsados& n) const {}
     // The periods of the current establishment, in order.
     virtual std::vector<TnPeriodoLivro> Periodos() = 0;
     // Prints the content of the current period (PeriodoInicial..PeriodoFinal).
@@ -172,9 +202,8 @@ protected:
     virtual void ValidarParametros() {}
     // The book prints landscape (the terms then come from the landscape modules).
     virtual bool EhPaisagem() const { return false; }
-    // The modules the book keeps for both passes, freed after the last.
-    virtual void LiberarModulos() {}
-    // At the start of each pass, once the dates are checked.
+    // At the start of each pass, once the dates are checked and what the
+    // pass before left in Passada() is gone.
     virtual void InicioPassada() {}
     // The book's own parameters, in every pass, after the protocol's.
     virtual void LerParametros() {}
@@ -188,7 +217,8 @@ protected:
     // After the establishment's last period, before its page ends; no book
     // closes while it prints.
     virtual void DepoisUltimoPeriodo() {}
-    // At the end of every pass, also when it fails.
+    // At the end of every pass, also when it fails (before what it gave to
+    // Passada() goes).
     virtual void FimPassada() {}
     // The long-lived modules go at the end of this pass.
     virtual bool LiberarNoFimDaPassada() const { return IsDrawNormal(); }
@@ -257,6 +287,11 @@ protected:
     // pass ("do IPI", "dos impostos estaduais").
     void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim, const std::string& imposto);
 
+    // What is made in each pass and goes at its end (and at the next one's
+    // start), and what is kept for both passes and goes after the last.
+    TnEscopoPassada& Passada() { return FPassada; }
+    TnEscopoPassada& Modulos() { return FModulos; }
+
     // ---- what the books read ----
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
@@ -300,6 +335,8 @@ private:
     // The book the current one is closed into: company, establishment, book.
     std::tuple<int, int, int> LivroAtual() const;
 
+    TnEscopoPassada FPassada;
+    TnEscopoPassada FModulos;
     std::unique_ptr<TnDMControleLivro> FDMControleLivro;
     std::unique_ptr<TnDMReport> FDMRepAE;
     std::unique_ptr<TnClientDataSet> cdsConfigLivro;

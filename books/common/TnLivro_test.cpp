@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 #include "Nutildb.h"
+#include "TnLivro.h"
 
 using nrwteste::PaginasDoLivro;
 using nrwteste::THostTeste;
@@ -301,4 +303,37 @@ TEST_F(Livro, ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm) {
         gravado.push_back(ds->Fields(0)->AsString() + "/" + ds->Fields(1)->AsString() + "-" + ds->Fields(2)->AsString() + "/" +
                           ds->Fields(3)->AsString());
     EXPECT_EQ(gravado, (std::vector<std::string>{"1/1-1/2", "2/1-2/2"}));
+}
+
+// What a pass is given goes at its end, the last given first; a slot its
+// owner freed early, or filled again, is reset all the same, and a second end
+// finds nothing left.
+TEST(EscopoPassada, ResetsWhatItWasGivenLastFirst) {
+    std::vector<int> ordem;
+    struct Anotar {
+        std::vector<int>* ordem;
+        void operator()(int* p) const {
+            ordem->push_back(*p);
+            delete p;
+        }
+    };
+    using TAnotado = std::unique_ptr<int, Anotar>;
+    TnEscopoPassada escopo;
+    TAnotado primeiro(new int(1), Anotar{&ordem});
+    auto cursor = std::make_unique<TnClientDataSet>();
+    TnClientDataSet* tabela = cursor.get();
+    TAnotado ultimo(new int(3), Anotar{&ordem});
+    escopo.Possuir(primeiro);
+    escopo.Possuir(cursor);
+    escopo.Emprestar(tabela);
+    escopo.Possuir(ultimo);
+    cursor.reset();
+    cursor = std::make_unique<TnClientDataSet>();
+    escopo.Encerrar();
+    EXPECT_EQ(cursor, nullptr);
+    EXPECT_EQ(tabela, nullptr);
+    EXPECT_EQ(primeiro, nullptr);
+    EXPECT_EQ(ordem, (std::vector<int>{3, 1}));
+    escopo.Encerrar();
+    EXPECT_EQ(ordem, (std::vector<int>{3, 1}));
 }

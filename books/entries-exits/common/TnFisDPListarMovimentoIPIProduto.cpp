@@ -22,7 +22,7 @@ const char* kSomas =
 TnFisDPListarMovimentoIPIProduto::~TnFisDPListarMovimentoIPIProduto() = default;
 
 void TnFisDPListarMovimentoIPIProduto::Executar() {
-    auto fim = rtl::AoSair([this] { Nutildb::DestruirSQL(curDados); });
+    auto fim = rtl::AoSair([this] { curDados.reset(); });
     if (FEhLivroIPI)
         ExecutarLivroIPI();
     else

@@ -31,12 +31,12 @@ TnRegistroEntradas::TnRegistroEntradas(TnrwReport* _ARep) : TnRegistroFiscal(_AR
                                        "pDetalhe"};
     FPerfilRegistro.Observacao = {{23, 13}, {24, 14}};
     FPerfilRegistro.ColunaNomeEstab = "NomeEmpresa";
+    Modulos().Possuir(cdsCFOPICMSSP);
 }
 
 TnRegistroEntradas::~TnRegistroEntradas() = default;
 
-TnrwNomesUsados TnRegistroEntradas::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnRegistroFiscal::NomesDaDefinicao();
+void TnRegistroEntradas::NomesDoRegistro(TnrwNomesUsados& n) const {
     for (const char* p : {"pListarEmitentes", "pOrdenar"}) n.Parametros.push_back(p);
     for (const TnBandasEmitentes* b : {&FPerfilEntradas.BandasEmitentesGrafico, &FPerfilEntradas.BandasEmitentesOutros}) {
         for (int x : b->Cabecalho) n.Bandas.push_back(x);
@@ -53,7 +53,7 @@ TnrwNomesUsados TnRegistroEntradas::NomesDaDefinicao() const {
     for (const char* v : {"pData", "pNumeroCheque", "pValor", "pDataEmissao", "pCodigoPessoa", "pCodigo", "pEmitente",
                           "pUF", "pInscrFeder", "pInscrEst"})
         n.Variaveis.push_back(v);
-    return n;
+    NomesDoModelo(n);
 }
 
 void TnRegistroEntradas::LerParametrosRegistro() {
@@ -77,11 +77,6 @@ void TnRegistroEntradas::DepoisUltimoPeriodo() {
 
 void TnRegistroEntradas::DepoisObservacao() {
     if (SiglaEstadoFilial() == "GO") ImprimirOutrasOperacoes();
-}
-
-void TnRegistroEntradas::LiberarModulos() {
-    Nutildb::DestruirSQL(cdsCFOPICMSSP);
-    TnRegistroFiscal::LiberarModulos();
 }
 
 void TnRegistroEntradas::ImprimirListaEmitentes() {
@@ -149,7 +144,7 @@ std::vector<double> CodigosSubstituicao(const std::string& uf) {
 
 void TnRegistroEntradas::ImprimirOperacoesSubstituicao() {
     if (!ImprimirComplementar()) return;
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const std::string lista = MontarListaOperacoes(CodigosSubstituicao(SiglaEstadoFilial()));
     // The second alternative takes in every operation code outside 402..413,
     // whatever its tax type: kept as the book has always listed it.
@@ -169,8 +164,8 @@ void TnRegistroEntradas::ImprimirOperacoesSubstituicao() {
     TField* fBase = Campo(d, "BaseImposto");
     TField* fImposto = Campo(d, "ValorImposto");
     TField* fAliquota = Campo(d, "AliqImposto");
-    TField* fGrupo = Campo(cdsOperacaoFis, "CodigoGruOperacaoFis");
-    TField* fDescricao = Campo(cdsOperacaoFis, "DescrOperacaoFis");
+    TField* fGrupo = Campo(TabelaOperacoes(), "CodigoGruOperacaoFis");
+    TField* fDescricao = Campo(TabelaOperacoes(), "DescrOperacaoFis");
     TnpqPowerParam* p = GetParams();
     const bool zeroEmBranco = ImpostoZeroEmBrancoST();
     std::string operacao, estado;
@@ -198,7 +193,7 @@ void TnRegistroEntradas::ImprimirOperacoesSubstituicao() {
             LimparLinha();
             baseOperacao = impostoOperacao = baseEstado = impostoEstado = 0;
             std::string descricao;
-            if (cdsOperacaoFis->FindKey({fOperacao->AsInteger()})) {
+            if (TabelaOperacoes()->FindKey({fOperacao->AsInteger()})) {
                 if (fGrupo->AsInteger() == 24) {
                     d->Next();
                     continue;

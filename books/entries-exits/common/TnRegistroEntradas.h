@@ -50,9 +50,10 @@ public:
     explicit TnRegistroEntradas(TnrwReport* _ARep);
     ~TnRegistroEntradas() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    // The family's names, then the model's.
+    void NomesDoRegistro(TnrwNomesUsados& n) const final;
+    virtual void NomesDoModelo(TnrwNomesUsados& n) const {}
     // The document line of the tax-substitution list, from cdsEntrada's row.
     virtual void PreencherLinhaSubstituicao() = 0;
     virtual void DepoisLinhaSubstituicao() {}
@@ -66,7 +67,6 @@ protected:
     void ImprimirOperacoesSubstituicao() override;
     void ImprimirAnexos() override;
     void DepoisObservacao() override;
-    void LiberarModulos() override;
 
     void ImprimirListaEmitentes();
     // The period's other-value details of the postings (cdsCFOPICMSSP), by the
@@ -79,12 +79,12 @@ protected:
     bool ListarEmitentes() const { return FListarEmitentes; }
     int Ordem() const { return FOrdem; }
 
-    TnClientDataSet*& cdsEntrada = cdsLancamentos;
-    TnClientDataSetPtr cdsCFOPICMSSP;
+    TnClientDataSet* CFOPICMSSP() const { return cdsCFOPICMSSP.get(); }
 
     TnPerfilEntradas FPerfilEntradas;
 
 private:
+    TnClientDataSetPtr cdsCFOPICMSSP;
     bool FListarEmitentes = false;
     int FOrdem = 1;
 };

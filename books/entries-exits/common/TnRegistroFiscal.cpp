@@ -31,12 +31,21 @@ TnRegistroFiscal::TnRegistroFiscal(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.EtiquetaTexto = "EtiSemMovimento";
     FPerfil.VariavelTexto = "pDescricao";
     FPerfil.LimparQuebraNoPeriodo = true;
+    Passada().Possuir(FLstTotalEstadoCFOP);
+    // The provider's tables and the lister's go with the modules.
+    for (auto* t : {&cdsLancamentos, &cdsCFOP, &cdsOperacaoFis, &cdsEstado, &cdsPISCOFINS, &cdsTotal, &cdsObs})
+        Modulos().Emprestar(*t);
+    Modulos().Emprestar(cdsMovimentoIPI);
+    Modulos().Possuir(FGerarMovimentoIPI);
+    Modulos().Possuir(FStrTemp);
+    Modulos().Possuir(cdsPeriodo);
+    Modulos().Possuir(FDMObs);
+    Modulos().Possuir(FDMFisco);
 }
 
 TnRegistroFiscal::~TnRegistroFiscal() = default;
 
-TnrwNomesUsados TnRegistroFiscal::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnRegistroFiscal::NomesDoLivro(TnrwNomesUsados& n) const {
     for (const char* p : {"pRelatorioComposto", "pImprimirDadosPessoa", "pEmitirLinhaH", "pTotaisEstado",
                           "pTotaisNatureza", "pImprimirComplementar", "pTotalizacao", "pDetalharIPI", "pTipoLivro"})
         n.Parametros.push_back(p);
@@ -60,7 +69,7 @@ TnrwNomesUsados TnRegistroFiscal::NomesDaDefinicao() const {
                           "pValorContabil", "pContaCtbLivro", "pCodigoCFOP", "pImposto", "pBaseCalculo", "pAliquota",
                           "pValorImposto", "pDetalhe"})
         n.Variaveis.push_back(v);
-    return n;
+    NomesDoRegistro(n);
 }
 
 // ---- lookups ----
@@ -212,22 +221,7 @@ void TnRegistroFiscal::ImprimirPeriodo() {
     DepoisObservacao();
 }
 
-void TnRegistroFiscal::FimPassada() {
-    RepParam("pRelatorioComposto", "0");
-    FLstTotalEstadoCFOP.reset();
-    FimPassadaPropria();
-}
-
-void TnRegistroFiscal::LiberarModulos() {
-    cdsLancamentos = cdsCFOP = cdsOperacaoFis = cdsEstado = cdsPISCOFINS = cdsTotal = cdsObs = nullptr;
-    FDMFisco.reset();
-    FDMObs.reset();
-    Nutildb::DestruirSQL(cdsPeriodo);
-    FStrTemp.reset();
-    cdsMovimentoIPI = nullptr;
-    FGerarMovimentoIPI.reset();
-    LiberarProprios();
-}
+void TnRegistroFiscal::FimPassada() { RepParam("pRelatorioComposto", "0"); }
 
 void TnRegistroFiscal::CarregarMovimentoIPI(bool porAliquota, bool saida) {
     cdsMovimentoIPI = nullptr;

@@ -89,8 +89,6 @@ public:
     explicit TnRegistroFiscal(TnrwReport* _ARep);
     ~TnRegistroFiscal() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
     // ---- the variations of one book ----
     // The summary by state splits contributors from non-contributors.
@@ -103,7 +101,11 @@ protected:
     // The summaries start on a new page even when the host suppresses page ends.
     virtual bool FimDePaginaForcado() const { return false; }
 
+    // The register's names, then the model's.
+    void NomesDoLivro(TnrwNomesUsados& n) const final;
+
     // ---- what a register gives ----
+    virtual void NomesDoRegistro(TnrwNomesUsados& n) const {}
     // The family's and the model's own parameters, after the shared ones.
     virtual void LerParametrosRegistro() {}
     virtual void LerParametrosProprios() {}
@@ -127,8 +129,6 @@ protected:
     virtual void ImprimirOperacoesSubstituicao() = 0;
     virtual void ImprimirAnexos() {}
     virtual void DepoisObservacao() {}
-    virtual void LiberarProprios() {}
-    virtual void FimPassadaPropria() {}
     // The amounts of a tax-substitution row that its posting's merged row
     // sums (base, tax, exempt, other).
     virtual void ValoresSubstituicao(TField* const campos[4], double valores[4]) const;
@@ -164,8 +164,7 @@ protected:
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;
     void ImprimirPeriodo() override;
-    void FimPassada() override;
-    void LiberarModulos() override;
+    void FimPassada() final;
     void ImprimirCabecalhoColunas() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
@@ -261,12 +260,14 @@ protected:
 
     TnDMPowerParam* DMFisco() const { return FDMFisco.get(); }
     TnDMPowerParam* DMObs() const { return FDMObs.get(); }
-    TnClientDataSet* cdsLancamentos = nullptr;  // the provider's tables (or the register's copy)
-    TnClientDataSet* cdsCFOP = nullptr;
-    TnClientDataSet* cdsOperacaoFis = nullptr;
-    TnClientDataSet* cdsEstado = nullptr;
-    TnClientDataSet* cdsPISCOFINS = nullptr;
-    TnClientDataSetMem* cdsMovimentoIPI = nullptr;  // the lister's
+    // The provider's tables of the establishment (the postings may be the
+    // register's copy), and the lister's IPI movement.
+    TnClientDataSet* Lancamentos() const { return cdsLancamentos; }
+    void DefinirLancamentos(TnClientDataSet* lancamentos) { cdsLancamentos = lancamentos; }
+    TnClientDataSet* TabelaCFOP() const { return cdsCFOP; }
+    TnClientDataSet* TabelaOperacoes() const { return cdsOperacaoFis; }
+    TnClientDataSet* TabelaEstados() const { return cdsEstado; }
+    TnClientDataSetMem* MovimentoIPI() const { return cdsMovimentoIPI; }
     rtl::TStringList* StrTemp() const { return FStrTemp.get(); }
     TnpqLabel* EtqTemp() const { return FEtqTemp; }
     TnpqLabel* EtqObs() const { return FEtqObs; }
@@ -274,6 +275,12 @@ protected:
     TnPerfilRegistro FPerfilRegistro;
 
 private:
+    TnClientDataSet* cdsLancamentos = nullptr;
+    TnClientDataSet* cdsCFOP = nullptr;
+    TnClientDataSet* cdsOperacaoFis = nullptr;
+    TnClientDataSet* cdsEstado = nullptr;
+    TnClientDataSet* cdsPISCOFINS = nullptr;
+    TnClientDataSetMem* cdsMovimentoIPI = nullptr;
     void EscreverTitulo();
     std::unique_ptr<std::map<std::string, TnSomaResumo>> FLstTotalEstadoCFOP;
     bool FRelatorioComposto = false;

@@ -56,6 +56,8 @@ TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrEntryBook::DoAjustarLayout);
+    Modulos().Possuir(FListaComplHist);
+    Modulos().Possuir(FListaDetalhe);
 }
 
 TfrEntryBook::~TfrEntryBook() = default;
@@ -67,8 +69,7 @@ void TfrEntryBook::DepoisConfigurar(TWinControl* _AParent) {
     Ligar(Rep()->LayoutSetup, &TfrEntryBook::DoAjustarLayout);
 }
 
-TnrwNomesUsados TfrEntryBook::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnRegistroEntradas::NomesDaDefinicao();
+void TfrEntryBook::NomesDoModelo(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pOrientacao");
     for (int b : {9, 10, 12, 17, 18, 19, 20, 22, 28}) n.Bandas.push_back(b);
     for (const char* o : {"etiImposto", "etiIPI", "EtiTituloTotal", "EtiTituloTotal2", "EtqComplHist", "EtqComplHist2",
@@ -88,7 +89,6 @@ TnrwNomesUsados TfrEntryBook::NomesDaDefinicao() const {
                           "pTotalVlrSubs", "pCod", "pTotalVlrContabil", "pTotalBsCalculo", "pTotalVlrImposto",
                           "pTotalIsentas", "pTotalOutras"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 bool TfrEntryBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
@@ -116,15 +116,10 @@ void TfrEntryBook::InicioEstabelecimento() {
 }
 
 void TfrEntryBook::DadosDoEstabelecimento() {
-    cdsEntrada->SetIndexFieldNames("TIPOIMPOSTO");
-    cdsEntrada->SetRange({13}, {13});
-    FTemSubs = !cdsEntrada->IsEmpty();
-    cdsEntrada->CancelRange();
-}
-
-void TfrEntryBook::LiberarProprios() {
-    FListaDetalhe.reset();
-    FListaComplHist.reset();
+    Lancamentos()->SetIndexFieldNames("TIPOIMPOSTO");
+    Lancamentos()->SetRange({13}, {13});
+    FTemSubs = !Lancamentos()->IsEmpty();
+    Lancamentos()->CancelRange();
 }
 
 // ---- the sub-period ----
@@ -164,13 +159,13 @@ std::string TfrEntryBook::GerarChaveDocumento() const {
     std::string k;
     for (const char* c : {"CodigoPessoa", "NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"}) {
         if (!k.empty()) k += ';';
-        k += cdsEntrada->FieldByName(c)->AsString();
+        k += Lancamentos()->FieldByName(c)->AsString();
     }
     return k;
 }
 
 void TfrEntryBook::PreencherLinhaDocumento() {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
     Linha("pAno", IntToStr(YearOf(data)));
     Linha("pDataEntrada", FormatDateTime("dd/mm", data));
@@ -236,7 +231,7 @@ void TfrEntryBook::ImprimirLinhaDocumento() {
 
 bool TfrEntryBook::ExisteDetalhePendente() const {
     if (FListaDetalhe->Count() == 0 && FListaComplHist->Count() == 0) return false;
-    return cdsEntrada->Eof() || GerarChaveDocumento() != FOldChave;
+    return Lancamentos()->Eof() || GerarChaveDocumento() != FOldChave;
 }
 
 void TfrEntryBook::ImprimirDetalhesPendentes() {
@@ -249,16 +244,16 @@ void TfrEntryBook::ImprimirDetalhesPendentes() {
 }
 
 void TfrEntryBook::GerarDetalheIPI(double chave, int cfop) {
-    if (!cdsMovimentoIPI) return;
-    cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
+    if (!MovimentoIPI()) return;
+    MovimentoIPI()->SetRange({chave, cfop}, {chave, cfop});
     double ipi = 0, bcst = 0, st = 0;
-    for (cdsMovimentoIPI->First(); !cdsMovimentoIPI->Eof(); cdsMovimentoIPI->Next()) {
-        const double v = cdsMovimentoIPI->FieldByName("VALORIMPOSTO")->AsFloat();
+    for (MovimentoIPI()->First(); !MovimentoIPI()->Eof(); MovimentoIPI()->Next()) {
+        const double v = MovimentoIPI()->FieldByName("VALORIMPOSTO")->AsFloat();
         if (v > 0) ipi += v;
-        bcst += cdsMovimentoIPI->FieldByName("BASECALCULOSUBTRIBUT")->AsFloat();
-        st += cdsMovimentoIPI->FieldByName("VALORSUBTRIBUT")->AsFloat();
+        bcst += MovimentoIPI()->FieldByName("BASECALCULOSUBTRIBUT")->AsFloat();
+        st += MovimentoIPI()->FieldByName("VALORSUBTRIBUT")->AsFloat();
     }
-    cdsMovimentoIPI->CancelRange();
+    MovimentoIPI()->CancelRange();
     std::string t;
     if (ipi != 0) t += " IPI: " + FormatFloat("########0.00", ipi) + " ";
     if (bcst != 0) t += "BC. ST. Ret: " + FormatFloat("########0.00", bcst) + " ";
@@ -269,7 +264,7 @@ void TfrEntryBook::GerarDetalheIPI(double chave, int cfop) {
 void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
     outras = 0;
     isentas = 0;
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const double chave = d->FieldByName("CHAVELCTO")->AsFloat();
     const int cfop = d->FieldByName("CodigoCFOP")->AsInteger();
     const std::string k1 = d->FieldByName("CHAVELCTO")->AsString() + d->FieldByName("CodigoCFOP")->AsString();
@@ -289,9 +284,10 @@ void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
 void TfrEntryBook::ImprimirIPINaoCreditado() {
     LimparLinha();
     for (const TVariantArray& k : FNotasIPI) {
-        cdsCFOPICMSSP->SetRange(k, k);
-        for (cdsCFOPICMSSP->First(); !cdsCFOPICMSSP->Eof(); cdsCFOPICMSSP->Next()) {
-            Linha("pDetalhe", "IPI não Creditado: " + FormatarValor(cdsCFOPICMSSP->FieldByName("OUTRAS")->AsFloat(), false));
+        CFOPICMSSP()->SetRange(k, k);
+        for (CFOPICMSSP()->First(); !CFOPICMSSP()->Eof(); CFOPICMSSP()->Next()) {
+            Linha("pDetalhe",
+                  "IPI não Creditado: " + FormatarValor(CFOPICMSSP()->FieldByName("OUTRAS")->AsFloat(), false));
             RepPrintSection(10);
         }
     }
@@ -299,7 +295,7 @@ void TfrEntryBook::ImprimirIPINaoCreditado() {
 }
 
 int TfrEntryBook::ContarLinhasDocumento() {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const TBookmark marca = d->GetBookmark();
     const std::string numero = d->FieldByName("NumeroNF")->AsString();
     int n = 0;
@@ -317,7 +313,7 @@ int TfrEntryBook::ContarLinhasDocumento() {
 }
 
 bool TfrEntryBook::QuebrarPaginaDocumento(double numero) {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     if (d->Eof()) return false;
     if (Rep()->DelphiCanPrintSection(std::vector<int>{FDetalhe, 1, 10, 9})) return false;
     if (d->FieldByName("NumeroNF")->AsFloat() == numero) return false;
@@ -338,7 +334,7 @@ void TfrEntryBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, 
 int TfrEntryBook::TipoNoTotal(int tipo) const { return tipo == kComplemento ? 1 : tipo; }
 
 void TfrEntryBook::ImprimirLancamentos() {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     if (d->IsEmpty()) return;
     IniciarIPINaoCreditado(FDetalheProdIPI);
     FOldChave.clear();

@@ -22,9 +22,8 @@ public:
     void DepoisConfigurar(rtl::TWinControl* _AParent) override;
     void DoAjustarLayout(rtl::TObject* Sender);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDoModelo(TnrwNomesUsados& n) const override;
     bool EhPaisagem() const override;
     void EscreverNumeracao(bool numerada, int livro, int folha) override;
     void LerParametrosProprios() override;
@@ -35,7 +34,6 @@ protected:
     void IniciarPeriodo() override;
     void ImprimirLancamentos() override;
     void ImprimirTotalPeriodo() override;
-    void LiberarProprios() override;
     void PreencherLinhaSubstituicao() override;
     void DepoisLinhaSubstituicao() override;
     bool ImpostoZeroEmBrancoST() const override { return FImpNul; }

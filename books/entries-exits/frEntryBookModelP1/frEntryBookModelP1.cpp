@@ -62,6 +62,10 @@ TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas
     FPerfilRegistro.FechamentoResumos = {25, 17};
     FPerfilEntradas.CabecalhoOutrasOperacoes = {27, 23};
     FPerfilEntradas.LinhaOutrasOperacoes = {28, 24};
+    Modulos().Possuir(FLista);
+    for (auto* c : {&cdsTotalCFOPIPI, &cdsTotalEstadoIPI, &cdsNotas, &cdsLctosICMS, &cdsLctosIPI})
+        Modulos().Possuir(*c);
+    Modulos().Emprestar(cloneCdsEntrada);
 }
 
 TfrEntryBookModelP1::~TfrEntryBookModelP1() = default;
@@ -74,8 +78,7 @@ void TfrEntryBookModelP1::ImprimirInterno() {
     TnRegistroEntradas::ImprimirInterno();
 }
 
-TnrwNomesUsados TfrEntryBookModelP1::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnRegistroEntradas::NomesDaDefinicao();
+void TfrEntryBookModelP1::NomesDoModelo(TnrwNomesUsados& n) const {
     for (int b : {9, 10, 12, 13, 15, 17, 19, 20, 22, 25}) n.Bandas.push_back(b);
     n.Objetos.push_back("LinhaHTotal");
     for (const char* v : {"pSemImposto", "pSemImpostoIPI", "pBaseCalculoIPI", "pValorImpostoIPI", "pTotal",
@@ -84,22 +87,11 @@ TnrwNomesUsados TfrEntryBookModelP1::NomesDaDefinicao() const {
                           "pTotalVlrImposto", "pIsentasICMS", "pOutrasICMS", "pTotalBsCalculoIPI",
                           "pTotalVlrImpostoIPI", "pIsentasIPI", "pOutrasIPI"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 void TfrEntryBookModelP1::CriarListas() { FLista = std::make_unique<TStringList>(); }
 
-void TfrEntryBookModelP1::DadosDoEstabelecimento() { cloneCdsEntrada = cdsEntrada; }
-
-void TfrEntryBookModelP1::LiberarProprios() {
-    cloneCdsEntrada = nullptr;
-    cdsLctosIPI.reset();
-    cdsLctosICMS.reset();
-    cdsNotas.reset();
-    cdsTotalEstadoIPI.reset();
-    cdsTotalCFOPIPI.reset();
-    FLista.reset();
-}
+void TfrEntryBookModelP1::DadosDoEstabelecimento() { cloneCdsEntrada = Lancamentos(); }
 
 // ---- the sub-period ----
 
@@ -135,7 +127,7 @@ void TfrEntryBookModelP1::IniciarPeriodo() {
 }
 
 void TfrEntryBookModelP1::ImprimirLancamentos() {
-    if (cdsEntrada->IsEmpty()) return;
+    if (Lancamentos()->IsEmpty()) return;
     // Not split by rate: the movement is keyed by posting and CFOP.
     if (FApurarDetalheProd) CarregarMovimentoIPI(false);
     CriarTabelasNotas();
@@ -225,7 +217,7 @@ void TfrEntryBookModelP1::MontarNotas() {
     FOldCodigoTrib = 0;
     FValorDeducaoIPI = 0;
     FID = 1;
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     for (d->First(); !d->Eof(); d->Next()) {
         const double chave = d->FieldByName("CHAVELCTO")->AsFloat();
         const int cfop = d->FieldByName("CodigoCFOP")->AsInteger();
@@ -256,18 +248,18 @@ void TfrEntryBookModelP1::MontarNotas() {
 
 // The movement is not split by rate: the restriction is on posting and CFOP.
 double TfrEntryBookModelP1::SomarIPIMovimento(double chave, int cfop, double /*aliquota*/) {
-    if (!FApurarDetalheProd || !cdsMovimentoIPI) return 0;
-    cdsMovimentoIPI->SetRange({chave, cfop}, {chave, cfop});
+    if (!FApurarDetalheProd || !MovimentoIPI()) return 0;
+    MovimentoIPI()->SetRange({chave, cfop}, {chave, cfop});
     double s = 0;
-    for (cdsMovimentoIPI->First(); !cdsMovimentoIPI->Eof(); cdsMovimentoIPI->Next())
-        s += cdsMovimentoIPI->FieldByName("VALORIMPOSTO")->AsFloat() +
-             cdsMovimentoIPI->FieldByName("VALORSUBTRIBUT")->AsFloat();
-    cdsMovimentoIPI->CancelRange();
+    for (MovimentoIPI()->First(); !MovimentoIPI()->Eof(); MovimentoIPI()->Next())
+        s += MovimentoIPI()->FieldByName("VALORIMPOSTO")->AsFloat() +
+             MovimentoIPI()->FieldByName("VALORSUBTRIBUT")->AsFloat();
+    MovimentoIPI()->CancelRange();
     return s;
 }
 
 void TfrEntryBookModelP1::IncluirNota() {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const TVariantArray chave = {d->FieldByName("CodigoPessoa")->Value(), d->FieldByName("NumeroNF")->Value(),
                                  d->FieldByName("EspecieNF")->Value(), d->FieldByName("SerieNF")->Value()};
     if (!cdsNotas->FindKey(chave)) {
@@ -288,7 +280,7 @@ void TfrEntryBookModelP1::IncluirNota() {
 }
 
 void TfrEntryBookModelP1::IncluirLancamento(int tipo, int codigo, double base, double aliquota, double valor) {
-    const std::string cfop = cdsEntrada->FieldByName("CodigoCFOP")->AsString();
+    const std::string cfop = Lancamentos()->FieldByName("CodigoCFOP")->AsString();
     const bool levaCFOP = FOldCfop != cfop && FOldCodigoTrib != codigo;
     FOldCodigoTrib = codigo;
     TnClientDataSet* t = nullptr;
@@ -312,9 +304,9 @@ void TfrEntryBookModelP1::IncluirLancamento(int tipo, int codigo, double base, d
 }
 
 void TfrEntryBookModelP1::IncluirDetalheIPI(double chave, int cfop, const std::string& siglaEstado) {
-    TnClientDataSet* m = cdsMovimentoIPI;
+    TnClientDataSet* m = MovimentoIPI();
     if (!m) return;
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     m->SetRange({chave, cfop}, {chave, cfop});
     bool primeira = true;
     for (m->First(); !m->Eof(); m->Next()) {
@@ -343,7 +335,7 @@ void TfrEntryBookModelP1::IncluirDetalheIPI(double chave, int cfop, const std::s
 }
 
 void TfrEntryBookModelP1::IncluirLancamentoIPI(int codigo, double base, double valor, bool carregaMovimento) {
-    TnClientDataSet* m = cdsMovimentoIPI;
+    TnClientDataSet* m = MovimentoIPI();
     TnClientDataSet* t = cdsLctosIPI.get();
     t->Append();
     t->FieldByName("id")->SetAsInteger(FID);
@@ -362,8 +354,8 @@ void TfrEntryBookModelP1::IncluirLancamentoIPI(int codigo, double base, double v
 }
 
 void TfrEntryBookModelP1::AcumularIPI(TnClientDataSet* tabela, const std::string& chave) {
-    TnClientDataSet* m = cdsMovimentoIPI;
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* m = MovimentoIPI();
+    TnClientDataSet* d = Lancamentos();
     if (tabela->FindKey({chave})) {
         tabela->Edit();
     } else {
@@ -457,7 +449,7 @@ void TfrEntryBookModelP1::ImprimirNotas() {
                 if (cfop != 0) {
                     cfopAtual = cfop;
                     const double chave = StrToFloatDef(n->FieldByName("ChaveLcto")->AsString(), 0);
-                    cdsCFOPICMSSP->SetRange({chave, cfop}, {chave, cfop});
+                    CFOPICMSSP()->SetRange({chave, cfop}, {chave, cfop});
                 }
                 const int codigo = icms->FieldByName("codigo")->AsInteger();
                 Var("pSemImposto", codigo == 13 ? "ST" : IntToStr(codigo));
@@ -554,9 +546,9 @@ void TfrEntryBookModelP1::PreencherDadosPessoa(int linha) {
 }
 
 void TfrEntryBookModelP1::GuardarIPINaoCreditado() {
-    for (cdsCFOPICMSSP->First(); !cdsCFOPICMSSP->Eof(); cdsCFOPICMSSP->Next())
+    for (CFOPICMSSP()->First(); !CFOPICMSSP()->Eof(); CFOPICMSSP()->Next())
         FTextosIPINaoCreditado.push_back("IPI não Creditado: " +
-                                         FormatarValor(cdsCFOPICMSSP->FieldByName("OUTRAS")->AsFloat(), false));
+                                         FormatarValor(CFOPICMSSP()->FieldByName("OUTRAS")->AsFloat(), false));
 }
 
 void TfrEntryBookModelP1::ImprimirTextosIPINaoCreditado() {
@@ -725,7 +717,7 @@ void TfrEntryBookModelP1::LimparTotais() {
 // The document line of the tax-substitution list: IPI rows in the IPI
 // columns, the others in the ICMS ones.
 void TfrEntryBookModelP1::PreencherLinhaNota() {
-    TnClientDataSet* d = cdsEntrada;
+    TnClientDataSet* d = Lancamentos();
     const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
     Var("pAno", IntToStr(YearOf(data)));
     Var("pDataEntrada", FormatDateTime("dd/mm", data));
@@ -890,6 +882,6 @@ void TfrEntryBookModelP1::ColherIPIDetalhe(TnSomaResumo* subtotal, TnSomaResumo&
 }
 
 void TfrEntryBookModelP1::InicioResumoCFOP() {
-    if (FApurarDetalheProd && cdsMovimentoIPI) cdsMovimentoIPI->SetIndexFieldNames("CODIGOCFOP");
+    if (FApurarDetalheProd && MovimentoIPI()) MovimentoIPI()->SetIndexFieldNames("CODIGOCFOP");
     FEhTotalCFOP = true;
 }

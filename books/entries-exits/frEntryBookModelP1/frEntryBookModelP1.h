@@ -22,15 +22,13 @@ public:
     std::string Versao() override;
     void ImprimirInterno() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDoModelo(TnrwNomesUsados& n) const override;
     void CriarListas() override;
     void DadosDoEstabelecimento() override;
     void IniciarPeriodo() override;
     void ImprimirLancamentos() override;
     void ImprimirTotalPeriodo() override;
-    void LiberarProprios() override;
     bool LiberarNoFimDaPassada() const override { return SegundaPassagem() || !ImprimeTermos(); }
     void PreencherLinhaSubstituicao() override { PreencherLinhaNota(); }
     void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,

@@ -66,9 +66,12 @@ TfrEntryExitBook::TfrEntryExitBook(TnrwReport* _ARep) : TnLivro(_ARep) {
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrEntryExitBook::DoAjustarLayout);
+    Modulos().Possuir(FDMObs);
+    Modulos().Possuir(FDMFisco);
+    Modulos().Possuir(FLista);
+    Modulos().Possuir(cdsPeriodo);
+    Modulos().Emprestar(cdsMovimentacao);
 }
-
-TfrEntryExitBook::~TfrEntryExitBook() { Liberar(); }
 
 std::string TfrEntryExitBook::Versao() { return "[versao: 1.1.31.0]"; }
 
@@ -77,8 +80,7 @@ void TfrEntryExitBook::DepoisConfigurar(TWinControl* _AParent) {
     Ligar(Rep()->LayoutSetup, &TfrEntryExitBook::DoAjustarLayout);
 }
 
-TnrwNomesUsados TfrEntryExitBook::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TfrEntryExitBook::NomesDoLivro(TnrwNomesUsados& n) const {
     for (const char* p : {"pExibirLinhaHorizontal", "pExibirDadosEmitente", "pTotaisEstado", "pTotaisNatureza",
                           "pTotalizacao", "pOrientacao"})
         n.Parametros.push_back(p);
@@ -96,7 +98,6 @@ TnrwNomesUsados TfrEntryExitBook::NomesDaDefinicao() const {
                           "pDebitoProprio", "pComplHist", "pCodigo", "pDescricao", "pImposto", "pValorContabil",
                           "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 bool TfrEntryExitBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
@@ -130,16 +131,6 @@ void TfrEntryExitBook::PrepararPassada() {
     FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
     FDMObs->Params()->SetValues("pTipoLivro", "10");
 }
-
-void TfrEntryExitBook::Liberar() {
-    cdsMovimentacao = nullptr;
-    Nutildb::DestruirSQL(cdsPeriodo);
-    FLista.reset();
-    FDMFisco.reset();
-    FDMObs.reset();
-}
-
-void TfrEntryExitBook::LiberarModulos() { Liberar(); }
 
 std::vector<TnPeriodoLivro> TfrEntryExitBook::Periodos() {
     std::vector<TnPeriodoLivro> out;

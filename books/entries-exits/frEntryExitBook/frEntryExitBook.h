@@ -26,14 +26,12 @@ public:
     };
 
     explicit TfrEntryExitBook(TnrwReport* _ARep);
-    ~TfrEntryExitBook() override;
     std::string Versao() override;
     void DepoisConfigurar(rtl::TWinControl* _AParent) override;
     void DoAjustarLayout(rtl::TObject* Sender);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDoLivro(TnrwNomesUsados& n) const override;
     std::vector<TnPeriodoLivro> Periodos() override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
@@ -41,7 +39,6 @@ protected:
     void LerParametros() override;
     void PrepararPassada() override;
     void PrepararPeriodo() override;
-    void LiberarModulos() override;
     bool EhPaisagem() const override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
 
@@ -65,7 +62,6 @@ private:
     void LinhaTexto(const std::string& texto);
     void FecharAntesDaQuebra(int banda, int bandaTeste);
     void FimDePagina();
-    void Liberar();
 
     bool FExibirLinhaHorizontal = false;
     bool FExibirDadosCliente = false;

@@ -64,6 +64,9 @@ TfrExitBook::TfrExitBook(TnrwReport* _ARep) : TnRegistroFiscal(_ARep) {
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrExitBook::DoAjustarLayout);
+    Modulos().Possuir(FCopiaSaida);
+    Modulos().Possuir(FListaComplHist);
+    Modulos().Possuir(FLista);
 }
 
 TfrExitBook::~TfrExitBook() = default;
@@ -75,8 +78,7 @@ void TfrExitBook::DepoisConfigurar(TWinControl* _AParent) {
     Ligar(Rep()->LayoutSetup, &TfrExitBook::DoAjustarLayout);
 }
 
-TnrwNomesUsados TfrExitBook::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnRegistroFiscal::NomesDaDefinicao();
+void TfrExitBook::NomesDoRegistro(TnrwNomesUsados& n) const {
     for (const char* p : {"pOrientacao", "pSimplificado", "pListarCFAgrupado"}) n.Parametros.push_back(p);
     for (int b : {16, 17, 18, 20, 23, 24, 25, 26}) n.Bandas.push_back(b);
     for (const char* o : {"etiImposto", "etiIPI", "EtiTituloTotal", "EtqComplHist", "EtqComplHist2",
@@ -93,7 +95,6 @@ TnrwNomesUsados TfrExitBook::NomesDaDefinicao() const {
                           "pTotalVlrIPI", "pTotalIseIPI", "pTotalOutIPI", "pTotalTituloSUBS", "pTotalBsSUBS",
                           "pTotalVlrSUBS"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 bool TfrExitBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
@@ -133,12 +134,6 @@ void TfrExitBook::CriarListas() {
     FListaComplHist = std::make_unique<TStringList>();
 }
 
-void TfrExitBook::LiberarProprios() {
-    FLista.reset();
-    FListaComplHist.reset();
-    FCopiaSaida.reset();
-}
-
 void TfrExitBook::ParametrosDaExecucao(TnpqPowerParam* p) {
     p->SetValues("pDetalharIPI", RepParam("pDetalharIPI"));
     p->SetValues("pAgruparCF", RepParam("pListarCFAgrupado"));
@@ -160,7 +155,7 @@ void TfrExitBook::IniciarPeriodo() {
 void TfrExitBook::ImprimirPeriodo() {
     // The sub-period's tables go empty at its end, also when it fails.
     auto esvaziar = AoSair([this] {
-        for (TnClientDataSet* t : {cdsSaida, cdsCFOP, cdsEstado})
+        for (TnClientDataSet* t : {Lancamentos(), TabelaCFOP(), TabelaEstados()})
             if (t) t->EmptyDataSet();
     });
     TnRegistroFiscal::ImprimirPeriodo();
@@ -170,17 +165,17 @@ void TfrExitBook::ImprimirPeriodo() {
 
 void TfrExitBook::CarregarLancamentosPeriodo() {
     ExecutarFisco(PeriodoInicial(), PeriodoFinal());
-    AgruparCuponsFiscais(cdsSaida);
-    cdsSaida->SetIndexFieldNames("TIPOIMPOSTO");
-    cdsSaida->SetRange({13}, {13});
-    if (!cdsSaida->IsEmpty()) FTemSubs = true;
-    cdsSaida->CancelRange();
-    cdsSaida->SetIndexFieldNames(kIndiceLinhas);
+    AgruparCuponsFiscais(Lancamentos());
+    Lancamentos()->SetIndexFieldNames("TIPOIMPOSTO");
+    Lancamentos()->SetRange({13}, {13});
+    if (!Lancamentos()->IsEmpty()) FTemSubs = true;
+    Lancamentos()->CancelRange();
+    Lancamentos()->SetIndexFieldNames(kIndiceLinhas);
 }
 
 void TfrExitBook::AgruparCuponsFiscais(TnClientDataSet* tabela) {
     if (!FListarCFAgrupado) {
-        cdsSaida = tabela;
+        DefinirLancamentos(tabela);
         return;
     }
     tabela->SetFiltered(false);
@@ -202,7 +197,7 @@ void TfrExitBook::AgruparCuponsFiscais(TnClientDataSet* tabela) {
     }
     copia->CreateDataSet();
     FCopiaSaida = std::move(copia);
-    cdsSaida = FCopiaSaida.get();
+    DefinirLancamentos(FCopiaSaida.get());
 
     // The tax type is part of the merge: the ICMS, IPI and ST rows of one day
     // stay apart.
@@ -223,7 +218,7 @@ void TfrExitBook::AgruparCuponsFiscais(TnClientDataSet* tabela) {
             if (Variant::Compare(a[i], b[i]) != 0) return false;
         return true;
     };
-    TnClientDataSet* destino = cdsSaida;
+    TnClientDataSet* destino = Lancamentos();
     for (tabela->First(); !tabela->Eof(); tabela->Next()) {
         const bool cupom = tabela->FieldByName("CDModelo")->AsString() == "2D";
         const TVariantArray chave = chaveDaLinha();
@@ -304,13 +299,13 @@ std::string TfrExitBook::GerarChaveDocumento() const {
     std::string k;
     for (const char* c : {"NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"}) {
         if (!k.empty()) k += ';';
-        k += cdsSaida->FieldByName(c)->AsString();
+        k += Lancamentos()->FieldByName(c)->AsString();
     }
     return k;
 }
 
 void TfrExitBook::CarregarValoresLinha() {
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     FTotalLinha.ValorContabil = d->FieldByName("ValorContabil")->AsFloat();
     FTotalLinha.BaseCalculo = d->FieldByName("BaseImposto")->AsFloat();
     FTotalLinha.Aliquota = d->FieldByName("AliqImposto")->AsFloat();
@@ -331,7 +326,7 @@ void TfrExitBook::ValoresSubstituicao(TField* const campos[4], double valores[4]
 }
 
 void TfrExitBook::PreencherLinhaDocumento() {
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
     Linha("pAno", IntToStr(YearOf(data)));
     Linha("pDataEntrada", FormatDateTime("dd/mm", data));
@@ -405,7 +400,7 @@ void TfrExitBook::ImprimirDetalhesPendentes() {
 
 void TfrExitBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
     outras = isentas = 0;
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     const std::string chave = d->FieldByName("CHAVELCTO")->AsString() + d->FieldByName("CodigoCFOP")->AsString() + "_" +
                               d->FieldByName("ALIQIMPOSTO")->AsString();
     if (chave != FOldChaveDetalheIPI) {
@@ -422,7 +417,7 @@ void TfrExitBook::PreencherTotais(const TRecTotal& icms, const TRecTotal& ipi, c
 }
 
 void TfrExitBook::ImprimirLancamentos() {
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     if (FDetalheProdIPI) IniciarIPINaoCreditado(true);
     FOldChaveDetalheIPI.clear();
     if (d->IsEmpty()) return;
@@ -512,7 +507,7 @@ void TfrExitBook::ImprimirTotalPeriodo() {
 
 void TfrExitBook::ImprimirOperacoesSubstituicao() {
     if (!ImprimirComplementar() || FSimplificado) return;
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     const TnPeriodoLivro& periodo = PeriodoDaLista();
     auto n = [](double v) { return Nutil::ValorParaFiltro(Variant(v), TFieldType::ftFloat); };
     d->SetFilter(" ((CodigoOperacaoFis is not null) and ((CodigoOperacaoFis >= " + n(11396) +
@@ -535,13 +530,13 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
     TField* fContribuinte = Campo(d, "Contribuinte");
     TField* fBase = Campo(d, "BaseImposto");
     TField* fImposto = Campo(d, "ValorImposto");
-    TField* fGrupo = Campo(cdsOperacaoFis, "CodigoGruOperacaoFis");
-    TField* fDescricao = Campo(cdsOperacaoFis, "DescrOperacaoFis");
+    TField* fGrupo = Campo(TabelaOperacoes(), "CodigoGruOperacaoFis");
+    TField* fDescricao = Campo(TabelaOperacoes(), "DescrOperacaoFis");
     // The rows that take part: with base or tax, of an operation outside group 24.
     std::vector<TBookmark> linhas;
     for (d->First(); !d->Eof(); d->Next()) {
         if (fBase->AsFloat() + fImposto->AsFloat() == 0) continue;
-        if (cdsOperacaoFis->FindKey({fOperacao->AsFloat()}) && fGrupo->AsInteger() == 24) continue;
+        if (TabelaOperacoes()->FindKey({fOperacao->AsFloat()}) && fGrupo->AsInteger() == 24) continue;
         linhas.push_back(d->GetBookmark());
     }
     std::string operacao, estado, contribuinte;
@@ -552,7 +547,8 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
         if (fOperacao->AsString() != operacao) {
             LimparLinha();
             for (TRecTotal* t : {&FTotal, &FTotalEst, &FTotalContr}) IniciarTotal(*t);
-            const std::string descricao = cdsOperacaoFis->FindKey({fOperacao->AsFloat()}) ? fDescricao->AsString() : "";
+            const std::string descricao =
+                TabelaOperacoes()->FindKey({fOperacao->AsFloat()}) ? fDescricao->AsString() : "";
             Linha("pDetalhe", " ");
             if (ModeloImpressao() == 2 && Rep()->DelphiCanPrintSection(FDetalheLongo)) RepPrintSection(FDetalheLongo);
             Linha("pDetalhe", fOperacao->AsString() + " " + descricao);
@@ -640,7 +636,7 @@ void TfrExitBook::ImprimirLinhaTotal(const std::string& codigo, const std::strin
 // part comes off one contributor kind only.
 void TfrExitBook::GuardarDeducao(int tipo, double isentas, double outras) {
     const std::string t = IntToStr(tipo) + ";";
-    TnClientDataSet* d = cdsSaida;
+    TnClientDataSet* d = Lancamentos();
     SomarIPINaoCreditado(t + d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
     SomarIPINaoCreditado(t + d->FieldByName("Contribuinte")->AsString() + "|" + d->FieldByName("SIGLAESTADO")->AsString(),
                          outras, isentas);

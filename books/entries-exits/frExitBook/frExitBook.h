@@ -23,13 +23,12 @@ public:
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
     void DoAjustarLayout(rtl::TObject* Sender);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
     bool FimDePaginaForcado() const override { return true; }
     double LimiteSeparadores() const override { return 999999.0; }
     int DigitoSubtotal() const override { return 5; }
     bool ResumoPorContribuinte() const override { return true; }
+    void NomesDoRegistro(TnrwNomesUsados& n) const override;
     bool EhPaisagem() const override;
     void LerParametrosProprios() override;
     std::string TipoLivroProprio() const override { return FSimplificado ? "23" : "2"; }
@@ -43,7 +42,6 @@ protected:
     void ImprimirLancamentos() override;
     void ImprimirTotalPeriodo() override;
     void ImprimirOperacoesSubstituicao() override;
-    void LiberarProprios() override;
     void ValoresSubstituicao(TField* const campos[4], double valores[4]) const override;
     void ImprimirLinhaTotal(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                             const TnSomaResumo& rec, const std::string& chave) override;
@@ -82,7 +80,6 @@ private:
     TnpqLabel* FEtqComplHist = nullptr;
     // The merged copy of the coupons, when the register made one.
     TnClientDataSetPtr FCopiaSaida;
-    TnClientDataSet*& cdsSaida = cdsLancamentos;
     TRecTotal FTotal, FTotalEst, FTotalContr, FTotalLinha;
     TRecTotal FTotalPagICMS, FTotalPagIPI, FTotalPagSubs, FTotalPeriodoICMS, FTotalPeriodoIPI, FTotalPeriodoSubs,
         FRecDetalhaIPI;

@@ -46,28 +46,17 @@ TfrIpiLedger::TfrIpiLedger(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.BandaTexto = 12;
     FPerfil.BandaFechamento = 15;
     FPerfil.BandaTesteFim = 17;
-}
-
-TfrIpiLedger::~TfrIpiLedger() {
     // The IPI settings are shared by every report of the run: not ours to free.
-    Liberar();
+    Modulos().Emprestar(FEtqObs);
+    Modulos().Possuir(FStrObs);
+    Modulos().Possuir(FDMObs);
+    Modulos().Possuir(FGerarMovimentoIPI);
+    Modulos().Emprestar(cdsCFOP);
+    Modulos().Emprestar(cdsDetalhe);
+    for (auto* c : {&curObsEstIPI, &curTotalIPI, &cdsPeriodo}) Modulos().Possuir(*c);
 }
 
 std::string TfrIpiLedger::Versao() { return "[versao: 1.1.31.0]"; }
-
-void TfrIpiLedger::Liberar() {
-    Nutildb::DestruirSQL(cdsPeriodo);
-    Nutildb::DestruirSQL(curTotalIPI);
-    Nutildb::DestruirSQL(curObsEstIPI);
-    cdsDetalhe = nullptr;
-    cdsCFOP = nullptr;
-    FGerarMovimentoIPI.reset();
-    FDMObs.reset();
-    FStrObs.reset();
-    FEtqObs = nullptr;
-}
-
-void TfrIpiLedger::LiberarModulos() { Liberar(); }
 
 void TfrIpiLedger::InicioPassada() {
     FQuebra = true;
@@ -336,7 +325,8 @@ void TfrIpiLedger::CriarCurObsEstIPI(int codigo) {
     if (curObsEstIPI && sql == FSqlObsEstIPI) {
         Nutildb::RefreshSQL(curObsEstIPI, valores, true);
     } else {
-        Nutildb::DestruirSQL(curObsEstIPI);
+        // The statement of another table opens once this one is gone.
+        curObsEstIPI.reset();
         curObsEstIPI = Nutildb::ExecutarSQL(sql, valores);
         FSqlObsEstIPI = sql;
     }
@@ -406,7 +396,8 @@ void TfrIpiLedger::ImprimirOutrasOperacoes(const std::vector<int>& codigos) {
         }
     }
     FTemCreditos = FTemDebitos = FTemCreditosCompl = FTemDebitosCompl = false;
-    Nutildb::DestruirSQL(curObsEstIPI);
+    // Each list of other operations reads the observations of its own.
+    curObsEstIPI.reset();
 }
 
 void TfrIpiLedger::ImprimirObservacao() {

@@ -17,7 +17,6 @@ struct TRecTotal {
 class TfrIpiLedger : public TnLivro {
 public:
     explicit TfrIpiLedger(TnrwReport* _ARep);
-    ~TfrIpiLedger() override;
     std::string Versao() override;
 
 protected:
@@ -27,7 +26,6 @@ protected:
     void AntesEstabelecimento() override;
     void DepoisEstabelecimento() override;
     void InicioPassada() override;
-    void LiberarModulos() override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
     bool QuebraMesEncerraLivro() const override { return false; }
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
@@ -45,7 +43,6 @@ private:
     void ImprimirObservacao();
     void ImprimirOutrasOperacoes(const std::vector<int>& codigos);
     void CriarCurObsEstIPI(int codigo);
-    void Liberar();
 
     std::unique_ptr<TnFisListarMovimentoIPI> FGerarMovimentoIPI;
     std::unique_ptr<TnDMPowerParam> FDMObs;

@@ -20,7 +20,7 @@ void TfrIpiStatement::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TfrIpiStatement::DoParamExit(TObject*, TnpqParamItem*) {}
 
 void TfrIpiStatement::Liberar() {
-    Nutildb::DestruirSQL(cdsPeriodoApurado);
+    cdsPeriodoApurado.reset();
     cdsDados = nullptr;
     FDM.reset();
     FPeriodos.clear();
@@ -103,7 +103,8 @@ void TfrIpiStatement::ImprimirInterno() {
 void TfrIpiStatement::BuscarPeriodoApurado(int codigoEmpresa) {
     const TDateTime ini = StrToDateDef(GetParams()->GetValues("pDataInicial"), 0);
     const TDateTime fim = FimDoMes(StrToDateDef(GetParams()->GetValues("pDataFinal"), 0));
-    Nutildb::DestruirSQL(cdsPeriodoApurado);
+    // The company's periods replace the previous company's once those are gone.
+    cdsPeriodoApurado.reset();
     cdsPeriodoApurado = Nutildb::ExecutarSQL(
         "select TIPOIMPOSTO ,DATAINICIAL ,DATAFINAL ,P.CODIGOUSUARIO ,DATAHORAUSUARIO ,U.NOMEUSUARIO ,ATUALIZADO ,(select "
         "max(DATAFINAL) from PERIODOAPURADOFIS Where CODIGOEMPRESA = :pCodigoEmpresa and DATAINICIAL between :pDataIni and "

@@ -50,7 +50,7 @@ std::string Elemento(const TnStringArray& dados, std::size_t i) {
 std::string TfrOpeningClosingTerms::Versao() { return "[versao: 1.1.23.0]"; }
 
 void TfrOpeningClosingTerms::Liberar() {
-    Nutildb::DestruirSQL(curEmpresas);
+    curEmpresas.reset();
     FControleAssinatura.reset();
 }
 

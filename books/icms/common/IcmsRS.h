@@ -9,6 +9,7 @@
 
 #include "Nutildb.h"
 #include "TnClientDataSet.h"
+#include "TnLivro.h"
 #include "TnrwBaseDll.h"
 #include "Types.h"
 
@@ -35,7 +36,8 @@ public:
     int BuscarRegimeApuracao(rtl::TDateTime data);
     // The establishment type of the option found (0: none).
     int TipoEstabelecimento() const;
-    void Liberar() { Nutildb::DestruirSQL(curOpcaoICMS); }
+    // The cursor lasts as long as the given scope's pass.
+    void Pertencer(TnEscopoPassada& escopo) { escopo.Possuir(curOpcaoICMS); }
 
 private:
     TnClientDataSetPtr curOpcaoICMS;

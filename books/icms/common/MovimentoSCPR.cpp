@@ -22,23 +22,16 @@ TnLivroApuracaoICMSSCPR::TnLivroApuracaoICMSSCPR(TnrwReport* _ARep, const std::s
     FPerfilICMS.EstabelecimentoSoComPeriodos = true;
 }
 
-TnrwNomesUsados TnLivroApuracaoICMSSCPR::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+void TnLivroApuracaoICMSSCPR::NomesDaGeracao(TnrwNomesUsados& n) const {
+    NomesICMS(n);
     n.Parametros.push_back("pImprimirMovimento");
     n.Bandas.push_back(23);
     n.Variaveis.push_back("pSemMov");
-    return n;
 }
 
-void TnLivroApuracaoICMSSCPR::LerParametros() {
-    TnLivroApuracaoICMS::LerParametros();
-    FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
-}
+void TnLivroApuracaoICMSSCPR::LerParametrosICMS() { FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0); }
 
-void TnLivroApuracaoICMSSCPR::PrepararPeriodo() {
-    FMovimento.IniciarPeriodo();
-    TnLivroApuracaoICMS::PrepararPeriodo();
-}
+void TnLivroApuracaoICMSSCPR::AntesDoPeriodo() { FMovimento.IniciarPeriodo(); }
 
 void TnLivroApuracaoICMSSCPR::ImprimirPeriodo() {
     FMovimento.IniciarBlocos();

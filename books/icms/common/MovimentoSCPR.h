@@ -44,11 +44,11 @@ class TnLivroApuracaoICMSSCPR : public TnLivroApuracaoICMS {
 public:
     // uf: the state the book's quadros put first.
     TnLivroApuracaoICMSSCPR(TnrwReport* _ARep, const std::string& uf);
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void LerParametros() override;
-    void PrepararPeriodo() override;
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
+    void LerParametrosICMS() final;
+    void AntesDoPeriodo() final;
     void ListarMovimento(const std::string& origem) override;
     void ListarResumo() override;
     void ImprimirSubTributEDifalFCP() override;

@@ -43,12 +43,23 @@ TnLivroApuracaoICMS::TnLivroApuracaoICMS(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.BandaTesteFim = 17;
     FPerfil.TermoDoEstabelecimento = true;
     FPerfilICMS.EstadosRecusados = {"SC", "RS", "PR"};
+    // The cursors of a pass are made again in the next; the providers'
+    // tables are theirs.
+    for (auto* c : {&cdsPeriodo, &curEstado, &curInfoCompl}) Passada().Possuir(*c);
+    for (auto* t : {&cdsResumo, &cdsDetalhe, &cdsSubstTrib, &cdsObs, &cdsCFOP}) Passada().Emprestar(*t);
+    Passada().Emprestar(FMapPeriodo);
+    Modulos().Possuir(FStrLista);
+    for (auto* dm : {&FDMTotalICMS, &FDMDifalFCP, &FDMSubstTrib, &FDMObs, &FDMFisco}) Modulos().Possuir(*dm);
 }
 
-TnLivroApuracaoICMS::~TnLivroApuracaoICMS() { Liberar(); }
+TnLivroApuracaoICMS::~TnLivroApuracaoICMS() = default;
 
-TnrwNomesUsados TnLivroApuracaoICMS::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnLivroApuracaoICMS::NomesDoLivro(TnrwNomesUsados& n) const {
+    NomesDaGeracao(n);
+    NomesProprios(n);
+}
+
+void TnLivroApuracaoICMS::NomesICMS(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pEstado");
     if (FPerfilICMS.ComDetalhe) n.Parametros.push_back("pDetalhe");
     for (int b : {9, 10, 11, 13, 14, 15, 18, 19}) n.Bandas.push_back(b);
@@ -61,7 +72,6 @@ TnrwNomesUsados TnLivroApuracaoICMS::NomesDaDefinicao() const {
                         "pValor", "pAuxiliar", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni",
                         "pDataPeriodoFim"});
     if (FPerfilICMS.ComComplementares) n.Variaveis.insert(n.Variaveis.end(), {"pNumero", "pData", "pOrigem"});
-    return n;
 }
 
 void TnLivroApuracaoICMS::DoParamChange(TObject*, TnpqParamItem* Item) {
@@ -85,11 +95,17 @@ void TnLivroApuracaoICMS::LerParametros() {
         FImpDetalhe = StrToIntDef(RepParam("pDetalhe"), 0) == 1;
     }
     FEstado = RepParam("pEstado");
+    LerParametrosICMS();
 }
 
 // The state names a provider and a quadro title: only a state of the
 // register passes, as a code.
 void TnLivroApuracaoICMS::ValidarParametros() {
+    ValidarLivro();
+    ValidarParametrosICMS();
+}
+
+void TnLivroApuracaoICMS::ValidarLivro() {
     const std::string uf = FEstado;
     for (const auto& recusado : FPerfilICMS.EstadosRecusados)
         if (uf == recusado) throw Exception("Não é possível listar o estado " + uf + " neste livro de apuração do ICMS.");
@@ -122,16 +138,11 @@ std::string TnLivroApuracaoICMS::ClasseDosTotais() const {
 
 void TnLivroApuracaoICMS::InicioPassada() {
     FTipoCabecalho = 1;
-    // The cursors of a pass are made again in the next.
-    Nutildb::DestruirSQL(cdsPeriodo);
-    Nutildb::DestruirSQL(curEstado);
-    Nutildb::DestruirSQL(curInfoCompl);
-    cdsResumo = cdsDetalhe = cdsSubstTrib = cdsObs = cdsCFOP = nullptr;
-    FMapPeriodo = nullptr;
     if (!SegundaPassagem()) CriarProvedores();
     FEtqDescrCFOP = Rep()->LabelByName(FPerfilICMS.EtiquetaDescrCFOP);
     FEtqObs = ModeloImpressao() == 1 ? Rep()->LabelByName("etiTexto") : nullptr;
     FTipoInscr = 0;
+    InicioPassadaICMS();
 }
 
 void TnLivroApuracaoICMS::CriarProvedores() {
@@ -153,29 +164,6 @@ void TnLivroApuracaoICMS::CriarProvedores() {
     ProvedoresCriados();
 }
 
-void TnLivroApuracaoICMS::Liberar() {
-    Nutildb::DestruirSQL(cdsPeriodo);
-    Nutildb::DestruirSQL(curEstado);
-    Nutildb::DestruirSQL(curInfoCompl);
-    cdsResumo = cdsDetalhe = cdsSubstTrib = cdsObs = cdsCFOP = nullptr;
-    FMapPeriodo = nullptr;
-    FDMFisco.reset();
-    FDMObs.reset();
-    FDMSubstTrib.reset();
-    FDMDifalFCP.reset();
-    FDMTotalICMS.reset();
-    FStrLista.reset();
-}
-
-void TnLivroApuracaoICMS::LiberarModulos() { Liberar(); }
-
-void TnLivroApuracaoICMS::FimPassada() {
-    Nutildb::DestruirSQL(cdsPeriodo);
-    Nutildb::DestruirSQL(curInfoCompl);
-    Nutildb::DestruirSQL(curEstado);
-    FMapPeriodo = nullptr;
-}
-
 // ---- establishments and periods ----
 
 void TnLivroApuracaoICMS::AntesEstabelecimento() {
@@ -183,6 +171,8 @@ void TnLivroApuracaoICMS::AntesEstabelecimento() {
     FCodigoEmpresa = estab->FieldByName("CodigoEmpresa")->AsInteger();
     FCodigoEstab = estab->FieldByName("CodigoEstab")->AsInteger();
     if (!FPerfilICMS.EstabelecimentoSoComPeriodos) ConfigurarEstabelecimento();
+    AbrirCursoresEstabelecimento();
+    AntesEstabelecimentoICMS();
 }
 
 void TnLivroApuracaoICMS::ConfigurarEstabelecimento() {
@@ -205,6 +195,11 @@ void TnLivroApuracaoICMS::ConfigurarEstabelecimento() {
 }
 
 std::vector<TnPeriodoLivro> TnLivroApuracaoICMS::Periodos() {
+    if (!ImprimeEstabelecimento()) return {};
+    return PeriodosDoLivro(PeriodosApurados());
+}
+
+std::vector<TnPeriodoLivro> TnLivroApuracaoICMS::PeriodosApurados() {
     CursorPeriodosApurados(cdsPeriodo, 1);
     FMapPeriodo = cdsPeriodo->PegarMapa<TMapPeriodo>();
     std::vector<TnPeriodoLivro> out;
@@ -238,8 +233,16 @@ bool TnLivroApuracaoICMS::CandidatoQuebraMes(TDateTime proximoFinal) const {
     return CandidatoPorRegra(FPerfilICMS.QuebraMes, proximoFinal);
 }
 
-// The period's postings and summary, before its opening term.
 void TnLivroApuracaoICMS::PrepararPeriodo() {
+    AntesDoPeriodo();
+    CarregarPeriodo();
+    DepoisDoPeriodo();
+}
+
+void TnLivroApuracaoICMS::CarregarPeriodo() { CarregarTotaisDoPeriodo(); }
+
+// The period's postings and summary, before its opening term.
+void TnLivroApuracaoICMS::CarregarTotaisDoPeriodo() {
     cdsPeriodo->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
     const std::string ini = FMapPeriodo->DataInicial->AsString();
     const std::string fim = FMapPeriodo->DataFinal->AsString();

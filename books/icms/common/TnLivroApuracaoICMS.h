@@ -105,7 +105,6 @@ public:
 
     std::string Versao() override { return "[versao: 1.1.31.0]"; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     // ---- the variations of one book ----
@@ -135,19 +134,48 @@ protected:
     static constexpr const char* kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 
     // ---- the book protocol ----
-    void LerParametros() override;
-    void ValidarParametros() override;
-    void InicioPassada() override;
-    void AntesEstabelecimento() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    void LerParametros() final;
+    void ValidarParametros() final;
+    void InicioPassada() final;
+    void AntesEstabelecimento() final;
+    std::vector<TnPeriodoLivro> Periodos() final;
     void DepoisEstabelecimento() override;
-    void PrepararPeriodo() override;
+    // Before, the generation's load and after, in this order.
+    void PrepararPeriodo() final;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
-    void LiberarModulos() override;
-    void FimPassada() override;
+
+    // ---- what a generation or a state's book adds to the protocol ----
+    // The names of the definition: the generation's (default: this book's),
+    // then the state's book's own.
+    void NomesDoLivro(TnrwNomesUsados& n) const final;
+    virtual void NomesDaGeracao(TnrwNomesUsados& n) const { NomesICMS(n); }
+    virtual void NomesProprios(TnrwNomesUsados& n) const {}
+    void NomesICMS(TnrwNomesUsados& n) const;
+    // After the book's parameters are read.
+    virtual void LerParametrosICMS() {}
+    // The generation's checks (default: the book's state), then a book's own.
+    virtual void ValidarLivro();
+    virtual void ValidarParametrosICMS() {}
+    // Once the pass's providers are made.
+    virtual void InicioPassadaICMS() {}
+    // The generation's cursors of the establishment (default: none), once
+    // its providers have it, then a book's own steps.
+    virtual void AbrirCursoresEstabelecimento() {}
+    virtual void AntesEstabelecimentoICMS() {}
+    // The establishment has a book (false: the book warns and prints none of
+    // it; its assessed periods are not looked up), and the periods it prints
+    // of those assessed (default: all).
+    virtual bool ImprimeEstabelecimento() { return true; }
+    virtual std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) { return apurados; }
+    // A book's own steps before the period's load, the load (default: the
+    // postings and the summary), and the steps after it.
+    virtual void AntesDoPeriodo() {}
+    virtual void CarregarPeriodo();
+    virtual void DepoisDoPeriodo() {}
+    void CarregarTotaisDoPeriodo();
 
     // ---- the steps ----
     // The providers' establishment and the page header's values.
@@ -234,7 +262,7 @@ protected:
 private:
     void CriarProvedores();
     std::string ClasseDosTotais() const;
-    void Liberar();
+    std::vector<TnPeriodoLivro> PeriodosApurados();
 
     std::unique_ptr<rtl::TStringList> FStrLista;
     TnpqLabel* FEtqDescrCFOP = nullptr;

@@ -30,12 +30,15 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfilICMS.BandaFechamentoQuadro = 21;
     FPerfilICMS.AvisoAntesDoPrimeiro = false;
     FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
+    for (auto* c : {&curCFOP, &cdsEntrada, &cdsSaida, &cdsRecolhimento, &curOutraOper}) Passada().Possuir(*c);
+    // The provider owns its table: the reference only goes.
+    Passada().Emprestar(cdsApuracao);
+    Modulos().Possuir(FDM);
 }
 
-TnLivroApuracaoICMS2::~TnLivroApuracaoICMS2() { Liberar2(); }
+TnLivroApuracaoICMS2::~TnLivroApuracaoICMS2() = default;
 
-TnrwNomesUsados TnLivroApuracaoICMS2::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnLivroApuracaoICMS2::NomesICMS2(TnrwNomesUsados& n) const {
     n.Parametros.insert(n.Parametros.end(), {"pEstado", "pImprimirMovimento"});
     for (int b : {8, 9, 10, 11, 12, 13, 14, 19, 20, 21}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"pDescrCFOP", "pTexto", "pValor", "etiTexto"});
@@ -44,24 +47,18 @@ TnrwNomesUsados TnLivroApuracaoICMS2::NomesDaDefinicao() const {
                         "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValor",
                         "pAuxiliar", "pTextoM", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni",
                         "pDataPeriodoFim", "pNumero", "pData", "pOrigem"});
-    return n;
 }
 
 // The state names only the quadros' titles here; the establishments are
 // checked before anything prints.
-void TnLivroApuracaoICMS2::ValidarParametros() {
+void TnLivroApuracaoICMS2::ValidarLivro() {
     FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
     ValidarOpcaoEstabelecimentos();
 }
 
-void TnLivroApuracaoICMS2::InicioPassada() {
-    TnLivroApuracaoICMS::InicioPassada();
+void TnLivroApuracaoICMS2::InicioPassadaICMS() {
     FTipoCabecalho2 = 0;
-    Nutildb::DestruirSQL(curCFOP);
-    Nutildb::DestruirSQL(cdsEntrada);
-    Nutildb::DestruirSQL(cdsSaida);
-    Nutildb::DestruirSQL(cdsRecolhimento);
-    cdsApuracao = nullptr;
+    InicioPassada2();
 }
 
 void TnLivroApuracaoICMS2::ProvedoresCriados() {
@@ -74,36 +71,11 @@ void TnLivroApuracaoICMS2::TrocarDMApuracao(const std::string& classe) {
     if (!classe.empty()) FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>(classe);
 }
 
-void TnLivroApuracaoICMS2::Liberar2() {
-    Nutildb::DestruirSQL(curOutraOper);
-    Nutildb::DestruirSQL(curCFOP);
-    Nutildb::DestruirSQL(cdsEntrada);
-    Nutildb::DestruirSQL(cdsSaida);
-    Nutildb::DestruirSQL(cdsRecolhimento);
-    // The provider owns its table: the reference only goes.
-    cdsApuracao = nullptr;
-    FDM.reset();
-}
-
-void TnLivroApuracaoICMS2::LiberarModulos() {
-    Liberar2();
-    TnLivroApuracaoICMS::LiberarModulos();
-}
-
-void TnLivroApuracaoICMS2::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    Nutildb::DestruirSQL(curCFOP);
-    Nutildb::DestruirSQL(cdsEntrada);
-    Nutildb::DestruirSQL(cdsSaida);
-    Nutildb::DestruirSQL(cdsRecolhimento);
-    cdsApuracao = nullptr;
-    TnLivroApuracaoICMS::FimPassada();
-}
-
 // ---- cursors ----
 
-void TnLivroApuracaoICMS2::AntesEstabelecimento() {
-    TnLivroApuracaoICMS::AntesEstabelecimento();
+void TnLivroApuracaoICMS2::AbrirCursoresEstabelecimento() { AbrirCFOPEMovimento(); }
+
+void TnLivroApuracaoICMS2::AbrirCFOPEMovimento() {
     const TVariantArray v = {CodigoEmpresa(), CodigoEstab()};
     if (!curCFOP)
         curCFOP = Nutildb::ExecutarSQL(SQLCFOP(), v);
@@ -172,7 +144,7 @@ void TnLivroApuracaoICMS2::CriarCurRecolhimento() {
         v, true, false);
 }
 
-void TnLivroApuracaoICMS2::PrepararPeriodo() {
+void TnLivroApuracaoICMS2::CarregarPeriodo() {
     CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
     GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
@@ -458,11 +430,11 @@ void TnLivroApuracaoICMS2::ImprimirInfoCompl() {
 // ---- the fixed block of subtotals ----
 
 void TnLivroApuracaoICMS2::ImprimirCabecalhoFixo() {
-    if (FTipoCabecalho == 1) {
+    if (FTipoCabecalhoFixo == 1) {
         RepPrintSection(8);
-    } else if (FTipoCabecalho == 7) {
+    } else if (FTipoCabecalhoFixo == 7) {
         RepPrintSection(19);
-        FTipoCabecalho = 8;
+        FTipoCabecalhoFixo = 8;
     }
 }
 
@@ -476,7 +448,7 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
     }
     LimparParametros();
     RepParam("pDescrTotal", "");
-    FTipoCabecalho = 1;
+    FTipoCabecalhoFixo = 1;
     RepParam("pTipoOp", entradas ? "CRÉDITO" : "DÉBITO");
     RepParam("pTipoImposto", entradas ? "CREDITADO" : "DEBITADO");
     if (ImpMovimento() == 1) {
@@ -517,7 +489,7 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
         detalhe = TRecTotalICMS{};
     }
     RepPrintSection(21);
-    const TnCodigosBlocoFixo& k = FCodigosBloco;
+    const TnCodigosBlocoFixo k = CodigosBloco();
     const std::string* codigos = entradas ? k.Entradas : k.Saidas;
     ImprimirQuebrando(k.Branco, "SUB TOTAIS", detalhe, 22, "", false, false);
     ImprimirQuebrando(codigos[0], entradas ? "DO ESTADO" : "PARA O ESTADO", estado, 22, "", false);
@@ -533,7 +505,7 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
         RepPrintSection(13);
         RepPrintSection(21);
     }
-    FTipoCabecalho = 0;
+    FTipoCabecalhoFixo = 0;
 }
 
 void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo, bool comSeq) {
@@ -542,7 +514,7 @@ void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo,
     RepParam("pTexto", "");
     RepParam("pAuxiliar", "COLUNA AUXILIAR");
     RepParam("pValor", "SOMAS");
-    FTipoCabecalho = 0;
+    FTipoCabecalhoFixo = 0;
     if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 12, 1, 11, 1}))
         Rep()->SetCSLIsPageEnd(true);
     std::vector<const char*> etiquetas = {"pTexto", "pAuxiliar", "pValor"};
@@ -552,7 +524,7 @@ void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo,
     RepPrintSection(10);
     RepPrintSection(11);
     RepPrintSection(12);
-    FTipoCabecalho = 8;
+    FTipoCabecalhoFixo = 8;
     for (const char* e : etiquetas) Rep()->LabelByName(e)->Font.Bold = false;
 }
 
@@ -560,7 +532,7 @@ void TnLivroApuracaoICMS2::ImprimirRecolherFixo(TnClientDataSet* cds, TField* fC
                                                         TField* fValor,
                                                         const std::function<std::string(TField*)>& codigo,
                                                         bool limparValor) {
-    FTipoCabecalho = 7;
+    FTipoCabecalhoFixo = 7;
     if (cds->IsEmpty()) {
         RepPrintSection(21);
     } else if (Rep()->DelphiCanPrintSection(std::vector<int>{19, 1, 20, 1})) {
@@ -578,7 +550,7 @@ void TnLivroApuracaoICMS2::ImprimirRecolherFixo(TnClientDataSet* cds, TField* fC
         RepParam("pOrigem", "");
         RepPrintSection(20);
     }
-    FTipoCabecalho = 0;
+    FTipoCabecalhoFixo = 0;
 }
 
 // ---- the quadros of the states: their lines wrap ----

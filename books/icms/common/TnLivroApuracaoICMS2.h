@@ -68,8 +68,6 @@ public:
     explicit TnLivroApuracaoICMS2(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS2() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
     // ---- the variations of one book ----
     // The CFOP register's code comes as text.
@@ -92,21 +90,24 @@ protected:
     // The numbering is looked at in each printed period: an establishment
     // that prints none is not warned of it.
     bool AvisoNumeracaoPorPeriodo() const override { return true; }
-    void ValidarParametros() override;
-    void InicioPassada() override;
+    void NomesDaGeracao(TnrwNomesUsados& n) const override { NomesICMS2(n); }
+    // The names of this generation's definitions.
+    void NomesICMS2(TnrwNomesUsados& n) const;
+    void ValidarLivro() override;
+    void InicioPassadaICMS() final;
     void ProvedoresCriados() override;
-    void AntesEstabelecimento() override;
-    void PrepararPeriodo() override;
+    void AbrirCursoresEstabelecimento() override;
+    void CarregarPeriodo() override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     bool UsaEspacoReservado() const override { return false; }
-    void LiberarModulos() override;
-    void FimPassada() override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
 
     // ---- the state's hooks ----
+    // At the start of each pass, once the providers are made.
+    virtual void InicioPassada2() {}
     // Every establishment of the run may be printed by this book (raise to stop).
     virtual void ValidarOpcaoEstabelecimentos() {}
     // The manual operations of the period, and of one operation code.
@@ -135,6 +136,9 @@ protected:
     }
 
     // ---- the steps ----
+    // The establishment's CFOP register and, from the totals by CFOP, its
+    // movement cursors.
+    void AbrirCFOPEMovimento();
     void ImprimirEntradasSaidas();
     // The page (or pages) of a period without movement, then the joined title.
     void ImprimirEntradasSaidas(bool semMovimento, const std::function<void(const std::string&)>& pagina = nullptr);
@@ -161,8 +165,12 @@ protected:
     void AbrirOutraOperacao(const std::string& sql);
     TnClientDataSet* OutraOperacao() const { return curOutraOper.get(); }
 
-    // ---- the fixed block of subtotals (FTipoCabecalho: 1 the block, 7 the ICMS to pay) ----
-    // The column header of FTipoCabecalho under a new page's header.
+    // ---- the fixed block of subtotals (the header: 1 the block, 7 the ICMS to pay) ----
+    // The codes of its lines (default: none).
+    virtual TnCodigosBlocoFixo CodigosBloco() const { return {}; }
+    void DefinirCabecalhoFixo(int tipo) { FTipoCabecalhoFixo = tipo; }
+    int TipoCabecalhoFixo() const { return FTipoCabecalhoFixo; }
+    // The column header of the fixed block's kind under a new page's header.
     void ImprimirCabecalhoFixo();
     // The entries or the exits with the block of subtotals after them.
     void ImprimirMovimentoFixo(bool entradas);
@@ -173,8 +181,6 @@ protected:
                               const std::function<std::string(TField*)>& codigo, bool limparValor);
 
     TnPerfilICMS2 FPerfilICMS2;
-    TnCodigosBlocoFixo FCodigosBloco;
-    int FTipoCabecalho = 0;
 
 private:
     // The movement rows of one listing with their group totals.
@@ -182,7 +188,6 @@ private:
     void CriarCurMovimento(TnClientDataSetPtr& cds, const std::string& digitos);
     void FiltrarMovimento(TnClientDataSet* cds);
     void CriarCurRecolhimento();
-    void Liberar2();
 
     std::unique_ptr<TnDMPowerParam> FDM;
     TnClientDataSet* cdsApuracao = nullptr;  // FDM's
@@ -190,5 +195,6 @@ private:
     TnClientDataSetPtr curOutraOper;
     int FImpMovimento = 0;
     int FTipoCabecalho2 = 0;
+    int FTipoCabecalhoFixo = 0;
     std::string FTituloSemMovimento;
 };

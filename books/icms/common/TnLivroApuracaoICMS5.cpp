@@ -30,12 +30,14 @@ TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfilICMS.LimiteDescricaoCFOP = 38;
     FPerfilICMS2.ComRecolhimento = false;
     FPerfilICMS2.TabelaApuracao.clear();
+    Passada().Possuir(curCadastroCFOP);
+    Passada().Emprestar(cdsEntradas);
+    Passada().Emprestar(cdsSaidas);
 }
 
-TnLivroApuracaoICMS5::~TnLivroApuracaoICMS5() { Nutildb::DestruirSQL(curCadastroCFOP); }
+TnLivroApuracaoICMS5::~TnLivroApuracaoICMS5() = default;
 
-TnrwNomesUsados TnLivroApuracaoICMS5::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnLivroApuracaoICMS5::NomesDaGeracao(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pImprimirMovimento");
     for (int b : {8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 24}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"etiDescrCFOP", "etiTexto"});
@@ -43,13 +45,11 @@ TnrwNomesUsados TnLivroApuracaoICMS5::NomesDaDefinicao() const {
                        {"pTipoMovimento", "pTipoOp", "pTipoImposto", "pCodigoCFOP", "pDescrCFOP", "pValorContabil",
                         "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValor",
                         "pTexto", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni", "pDataPeriodoFim"});
-    return n;
 }
 
-void TnLivroApuracaoICMS5::InicioPassada() {
-    TnLivroApuracaoICMS2::InicioPassada();
-    cdsEntradas = cdsSaidas = nullptr;
+void TnLivroApuracaoICMS5::InicioPassada2() {
     FTipoCabecalho5 = 0;
+    InicioPassada5();
 }
 
 int TnLivroApuracaoICMS5::BandaSemMovimento() const { return SemMovimentoGrafico() ? FPerfil.BandaTexto : 24; }
@@ -63,14 +63,8 @@ TnDiagonal TnLivroApuracaoICMS5::DiagonalSemMovimento() const {
     return d;
 }
 
-void TnLivroApuracaoICMS5::FimPassada() {
-    Nutildb::DestruirSQL(curCadastroCFOP);
-    TnLivroApuracaoICMS2::FimPassada();
-}
-
 // The movement comes from the state's provider: no cursors of movement.
-void TnLivroApuracaoICMS5::AntesEstabelecimento() {
-    TnLivroApuracaoICMS::AntesEstabelecimento();
+void TnLivroApuracaoICMS5::AbrirCursoresEstabelecimento() {
     if (!FPerfilICMS5.ComCadastroCFOP) return;
     Nutildb::ExecutarOuAtualizar(curCadastroCFOP, SQLCFOP(), {CodigoEmpresa(), CodigoEstab()});
     curCadastroCFOP->SetIndexFieldNames("CODIGOCFOP");
@@ -103,7 +97,7 @@ std::string TnLivroApuracaoICMS5::ContaCFOP(TnClientDataSet* cds, const std::str
     return conta == 0 ? "" : IntToStr(conta);
 }
 
-void TnLivroApuracaoICMS5::PrepararPeriodo() {
+void TnLivroApuracaoICMS5::CarregarPeriodo() {
     CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
     GetParams()->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));

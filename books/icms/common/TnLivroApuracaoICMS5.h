@@ -32,8 +32,6 @@ public:
     explicit TnLivroApuracaoICMS5(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS5() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
     // ---- the variations of one book ----
     // The provider's field of a CFOP's description.
@@ -54,10 +52,10 @@ protected:
     int BandaSemMovimento() const override;
     TnDiagonal DiagonalSemMovimento() const override;
 
-    void InicioPassada() override;
-    void FimPassada() override;
-    void AntesEstabelecimento() override;
-    void PrepararPeriodo() override;
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
+    void InicioPassada2() final;
+    void AbrirCursoresEstabelecimento() override;
+    void CarregarPeriodo() override;
     void ImprimirPeriodo() override;
     // A period the provider found without assessment only warns.
     bool PeriodoComConteudo() const override { return ExisteApuracao(); }
@@ -69,6 +67,8 @@ protected:
     void ImprimirNomeQuadro(const std::string& titulo) override;
 
     // ---- the state's hooks ----
+    // At the start of each pass.
+    virtual void InicioPassada5() {}
     // The state provider's parameters of the period, given just before it
     // runs (default: pDataInicial, pCodigoEmpresa, pCodigoEstab).
     virtual void ConfigurarProvedor(TnDMPowerParam* dm);

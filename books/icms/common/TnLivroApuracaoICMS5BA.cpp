@@ -22,26 +22,22 @@ TnLivroApuracaoICMS5BA::TnLivroApuracaoICMS5BA(TnrwReport* _ARep) : TnLivroApura
 
 TnLivroApuracaoICMS5BA::~TnLivroApuracaoICMS5BA() = default;
 
-TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
+void TnLivroApuracaoICMS5BA::NomesDaGeracao(TnrwNomesUsados& n) const {
+    NomesICMS2(n);
     n.Variaveis.push_back("pValorInf");
-    return n;
 }
 
 TnDiagonal TnLivroApuracaoICMS5BA::DiagonalSemMovimento() const {
     TnDiagonal d = FPerfil.Diagonal;
-    d.Linhas = d.LinhasDepois = FLinhasSemMovimento;
+    d.Linhas = d.LinhasDepois = LinhasSemMovimento();
     return d;
 }
 
 // The register (and the movement cursors of a book that reads the totals by
 // CFOP) once per establishment.
-void TnLivroApuracaoICMS5BA::AntesEstabelecimento() { TnLivroApuracaoICMS2::AntesEstabelecimento(); }
+void TnLivroApuracaoICMS5BA::AbrirCursoresEstabelecimento() { AbrirCFOPEMovimento(); }
 
-void TnLivroApuracaoICMS5BA::PrepararPeriodo() {
-    TnLivroApuracaoICMS5::PrepararPeriodo();
-    CriarCurOutraOperacao();
-}
+void TnLivroApuracaoICMS5BA::DepoisDoPeriodo() { CriarCurOutraOperacao(); }
 
 std::string TnLivroApuracaoICMS5BA::SQLCFOPDaConexao(int tipo) {
     return std::string("select CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where ") +
@@ -75,7 +71,7 @@ std::string TnLivroApuracaoICMS5BA::SQLOutraOperacao(const TnOutraOperacaoICMS5&
     return sql + "AND OBSERVOUTRAOPERACAOFIS IS NOT NULL ORDER BY CODIGOOPERACAOFIS";
 }
 
-void TnLivroApuracaoICMS5BA::CriarCurOutraOperacao() { AbrirOutraOperacao(SQLOutraOperacao(FOutraOperacao)); }
+void TnLivroApuracaoICMS5BA::CriarCurOutraOperacao() { AbrirOutraOperacao(SQLOutraOperacao(DefinicaoOutraOperacao())); }
 
 void TnLivroApuracaoICMS5BA::ImprimirPeriodoSemMovimentacao(bool branco) {
     TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(branco);

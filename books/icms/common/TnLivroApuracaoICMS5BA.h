@@ -25,8 +25,6 @@ public:
     explicit TnLivroApuracaoICMS5BA(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS5BA() override;
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
     // The CFOP register of the establishment, four-character codes only, by
     // the kind of connection (PegarTipoCon).
     static std::string SQLCFOPDaConexao(int tipo);
@@ -40,8 +38,9 @@ protected:
     // One set of bands serves both print models.
     bool SemMovimentoGrafico() const override { return true; }
     TnDiagonal DiagonalSemMovimento() const override;
-    void AntesEstabelecimento() override;
-    void PrepararPeriodo() override;
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
+    void AbrirCursoresEstabelecimento() override;
+    void DepoisDoPeriodo() override;
     std::string SQLCFOP() const override;
     void CriarCurOutraOperacao() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
@@ -49,10 +48,11 @@ protected:
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
     void ImprimirNomeQuadro(const std::string& titulo) override;
 
+    // The table and ranges of the period's manual other operations.
+    virtual TnOutraOperacaoICMS5 DefinicaoOutraOperacao() const = 0;
+    // The rows of the page without movement before and after its caption.
+    virtual int LinhasSemMovimento() const { return 24; }
+
     // The ICMS to pay of the provider's table (DataVencimento, CodigoImposto, ValorDebito).
     void ImprimirICMSRecolher(TnClientDataSet* cds);
-
-    TnOutraOperacaoICMS5 FOutraOperacao;
-    // The rows of the page without movement before and after its caption.
-    int FLinhasSemMovimento = 24;
 };

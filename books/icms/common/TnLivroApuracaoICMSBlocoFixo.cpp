@@ -12,11 +12,10 @@ TnLivroApuracaoICMSBlocoFixo::TnLivroApuracaoICMSBlocoFixo(TnrwReport* _ARep) : 
     FPerfil.Diagonal.LinhasDepois = 23;
 }
 
-TnrwNomesUsados TnLivroApuracaoICMSBlocoFixo::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
+void TnLivroApuracaoICMSBlocoFixo::NomesDaGeracao(TnrwNomesUsados& n) const {
+    NomesICMS2(n);
     n.Bandas.push_back(22);
     n.Variaveis.insert(n.Variaveis.end(), {"pValorInf"});
-    return n;
 }
 
 std::string TnLivroApuracaoICMSBlocoFixo::SQLCFOP() const {
@@ -30,7 +29,7 @@ std::string TnLivroApuracaoICMSBlocoFixo::SQLCFOP() const {
 void TnLivroApuracaoICMSBlocoFixo::ImprimirPeriodo() {
     FiltrarMovimentoPeriodo();
     // The register's pages, the one without movement too, carry its title.
-    if (!FTituloRegistro.empty()) RepParam("pTituloCab", FTituloRegistro);
+    if (const std::string titulo = TituloRegistro(); !titulo.empty()) RepParam("pTituloCab", titulo);
     // Joined sides share one page without movement; separate sides print
     // their own, and any other mode none.
     if (CurEntrada()->IsEmpty() && CurSaida()->IsEmpty() && ImpMovimento() == 2) ImprimirSemMovimento(kEntradasSaidas);
@@ -40,7 +39,7 @@ void TnLivroApuracaoICMSBlocoFixo::ImprimirPeriodo() {
     FimDePagina();
     ImprimirQuadrosApuracao();
     ImprimirRecolher();
-    if (FComSubstTribEDifal) ImprimirSubTributEDifalFCP();
+    if (ComSubstTribEDifal()) ImprimirSubTributEDifalFCP();
 }
 
 void TnLivroApuracaoICMSBlocoFixo::ImprimirCabecalhoColunas() { ImprimirCabecalhoFixo(); }

@@ -12,9 +12,8 @@ class TnLivroApuracaoICMSBlocoFixo : public TnLivroApuracaoICMS2 {
 public:
     explicit TnLivroApuracaoICMSBlocoFixo(TnrwReport* _ARep);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
     std::string SQLCFOP() const override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
@@ -23,8 +22,9 @@ protected:
     virtual void ImprimirQuadrosApuracao() = 0;
     virtual void ImprimirRecolher() = 0;
 
-    bool FComSubstTribEDifal = true;
+    // The tax-substitution and DIFAL/FCP quadros follow the ICMS to pay.
+    virtual bool ComSubstTribEDifal() const { return true; }
     // The page title (pTituloCab) of the register, set at the start of the
     // period's movement (empty: left as it stands).
-    std::string FTituloRegistro;
+    virtual std::string TituloRegistro() const { return {}; }
 };

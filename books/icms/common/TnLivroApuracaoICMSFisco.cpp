@@ -10,24 +10,24 @@ using namespace rtl;
 
 TnLivroApuracaoICMSFisco::TnLivroApuracaoICMSFisco(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
     FPerfilICMS.ComFisco = true;
+    Modulos().Possuir(FDMEstado);
 }
 
 TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() = default;
 
-void TnLivroApuracaoICMSFisco::ValidarParametros() {
-    TnLivroApuracaoICMS2::ValidarParametros();
+void TnLivroApuracaoICMSFisco::ValidarParametrosICMS() {
     FImprimirMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
 }
 
 // After the postings, tax-substitution and DIFAL/FCP providers.
 void TnLivroApuracaoICMSFisco::ProvedoresCriados() {
-    FDMEstado = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FClasseEstado);
+    FDMEstado = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseEstado());
 }
 
 // The movement comes from the postings provider: none of the template's cursors.
-void TnLivroApuracaoICMSFisco::AntesEstabelecimento() { TnLivroApuracaoICMS::AntesEstabelecimento(); }
+void TnLivroApuracaoICMSFisco::AbrirCursoresEstabelecimento() {}
 
-void TnLivroApuracaoICMSFisco::PrepararPeriodo() {
+void TnLivroApuracaoICMSFisco::CarregarPeriodo() {
     CursorPeriodo()->Locate("DATAINICIAL", {Variant::FromDate(PeriodoDaLista().Inicial)});
     AntesProvedores();
     FDMEstado->Params()->SetValues("pDataInicial", DateToStr(PeriodoDaLista().Inicial));
@@ -35,7 +35,7 @@ void TnLivroApuracaoICMSFisco::PrepararPeriodo() {
     FDMEstado->Params()->SetValues("pCodigoEstab", IntToStr(CodigoEstab()));
     FDMEstado->Executar();
     // The postings provider of the assessed period, its totals by CFOP and its CFOPs.
-    TnLivroApuracaoICMS::PrepararPeriodo();
+    CarregarTotaisDoPeriodo();
     DadosEstado();
 }
 
@@ -57,11 +57,6 @@ void TnLivroApuracaoICMSFisco::ImprimirCabecalhoColunas() {
         RepPrintSection(19);
         if (TituloDebitosUmaVez()) FTipoCab = 8;
     }
-}
-
-void TnLivroApuracaoICMSFisco::LiberarModulos() {
-    FDMEstado.reset();
-    TnLivroApuracaoICMS2::LiberarModulos();
 }
 
 // The last period's origin filter would hide this period's other origin.

@@ -32,15 +32,16 @@ protected:
     // The title of the debits repeats on the first page they run on only.
     virtual bool TituloDebitosUmaVez() const { return false; }
 
-    void ValidarParametros() override;
+    void ValidarParametrosICMS() final;
     void ProvedoresCriados() override;
-    void AntesEstabelecimento() override;
-    void PrepararPeriodo() override;
+    void AbrirCursoresEstabelecimento() override;
+    void CarregarPeriodo() override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
-    void LiberarModulos() override;
 
     // ---- the state's hooks ----
+    // The state's provider, run for every assessed period.
+    virtual std::string ClasseEstado() const = 0;
     // Before the providers run: the state's own cursors of the period (by
     // default its manual operations).
     virtual void AntesProvedores() { CriarCurOutraOperacao(); }
@@ -55,7 +56,6 @@ protected:
     TnDMPowerParam* DMEstado() const { return FDMEstado.get(); }
     void DefinirTipoCabecalho(int tipo) { FTipoCab = tipo; }
 
-    std::string FClasseEstado;
     TnPerfilFisco FPerfilFisco;
 
 private:

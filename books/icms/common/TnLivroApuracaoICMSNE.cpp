@@ -28,8 +28,7 @@ TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuraca
     FPerfil.FimDePaginaAposFechamento = true;
 }
 
-TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TnLivroApuracaoICMSNE::NomesDaGeracao(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pImprimirMovimento");
     for (int b : {8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) n.Bandas.push_back(b);
     n.Objetos.insert(n.Objetos.end(), {"pDescrCFOP", "pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas",
@@ -39,11 +38,9 @@ TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
                         "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras", "pContaCtb", "pTipoResumo", "pValor",
                         "pTexto", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni", "pDataPeriodoFim",
                         "pDataInicialImp", "pDataFinalImp", "pDataVencImp", "pCodigoImposto"});
-    return n;
 }
 
-void TnLivroApuracaoICMSNE::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
+void TnLivroApuracaoICMSNE::InicioPassada5() {
     DefinirCabecalho5(TipoCabecalhoInicial());
 }
 
@@ -51,10 +48,7 @@ TnClientDataSet* TnLivroApuracaoICMSNE::Tabela(const std::string& nome) const {
     return Nutildb::CDS(DMApuracao()->FindComponent(nome));
 }
 
-void TnLivroApuracaoICMSNE::PrepararPeriodo() {
-    TnLivroApuracaoICMS5::PrepararPeriodo();
-    GetDMs();
-}
+void TnLivroApuracaoICMSNE::DepoisDoPeriodo() { GetDMs(); }
 
 void TnLivroApuracaoICMSNE::ImprimirPeriodo() {
     ImprimirPeriodoNE();

@@ -24,8 +24,6 @@ class TnLivroApuracaoICMSNE : public TnLivroApuracaoICMS5 {
 public:
     explicit TnLivroApuracaoICMSNE(TnrwReport* _ARep);
 
-    TnrwNomesUsados NomesDaDefinicao() const override;
-
 protected:
     // ---- the variations of one book ----
     // The provider's field of a row's kind.
@@ -42,8 +40,10 @@ protected:
 
     bool ComQuadrosSTEDifal() const override { return false; }
     bool SemMovimentoGrafico() const override { return true; }
-    void InicioPassada() override;
-    void PrepararPeriodo() override;
+    void NomesDaGeracao(TnrwNomesUsados& n) const override;
+    void InicioPassada5() final;
+    // The state's datasets once its provider ran.
+    void DepoisDoPeriodo() final;
     void ImprimirPeriodo() override;
     void ImprimirPeriodoSemMovimentacao(bool branco) override;
     // The kinds of row the profile skips.

@@ -22,27 +22,16 @@ TfrIcmsLedgerAL::TfrIcmsLedgerAL(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep)
     FPerfilICMS.EstabelecimentoSoComPeriodos = true;
     FPerfilICMS.FimAtividadeLimitaPeriodo = false;
     FPerfilICMS.ComComplementares = false;
+    Modulos().Possuir(curFornecedor);
 }
 
-TfrIcmsLedgerAL::~TfrIcmsLedgerAL() { Nutildb::DestruirSQL(curFornecedor); }
-
-TnrwNomesUsados TfrIcmsLedgerAL::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+void TfrIcmsLedgerAL::NomesProprios(TnrwNomesUsados& n) const {
     n.Bandas.push_back(23);
     n.Objetos.push_back("pTextoMemo");
     n.Variaveis.insert(n.Variaveis.end(), {"pSemMov", "pTextoM"});
-    return n;
 }
 
-void TfrIcmsLedgerAL::LiberarModulos() {
-    Nutildb::DestruirSQL(curFornecedor);
-    TnLivroApuracaoICMS::LiberarModulos();
-}
-
-void TfrIcmsLedgerAL::PrepararPeriodo() {
-    FMovimento.IniciarPeriodo();
-    TnLivroApuracaoICMS::PrepararPeriodo();
-}
+void TfrIcmsLedgerAL::AntesDoPeriodo() { FMovimento.IniciarPeriodo(); }
 
 void TfrIcmsLedgerAL::ImprimirPeriodo() {
     FMovimento.IniciarBlocos();

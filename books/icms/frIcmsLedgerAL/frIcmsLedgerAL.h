@@ -8,18 +8,16 @@
 class TfrIcmsLedgerAL : public TnLivroApuracaoICMS {
 public:
     explicit TfrIcmsLedgerAL(TnrwReport* _ARep);
-    ~TfrIcmsLedgerAL() override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void PrepararPeriodo() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    void AntesDoPeriodo() override;
     void ImprimirPeriodo() override;
     void ListarMovimento(const std::string& origem) override;
     void ListarResumo() override;
     void ImprimirLinhaResumo(TnClientDataSet* resumo) override;
     void DepoisDaLinhaResumo(TnClientDataSet* resumo) override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
-    void LiberarModulos() override;
 
 private:
     // The text wrapped to the label pTextoMemo, one band 14 a line, the

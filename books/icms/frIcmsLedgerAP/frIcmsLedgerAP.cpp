@@ -11,19 +11,14 @@ TfrIcmsLedgerAP::TfrIcmsLedgerAP(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIAP";
     FPerfilICMS.EstadoDosQuadros = "AP";
     FPerfilICMS5.ComExistenciaApuracao = true;
+    Passada().Emprestar(cdsApuracaoAP);
+    Passada().Emprestar(cdsRecolhimento);
 }
 
-TnrwNomesUsados TfrIcmsLedgerAP::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5::NomesDaDefinicao();
+void TfrIcmsLedgerAP::NomesProprios(TnrwNomesUsados& n) const {
     for (int b : {16, 20, 21}) n.Bandas.push_back(b);
     n.Variaveis.insert(n.Variaveis.end(), {"pAuxiliar", "pDetalhamento", "pNormal", "pImportacao", "pDifAliqImob",
                                            "pDifAliqMater", "pSubsTribut"});
-    return n;
-}
-
-void TfrIcmsLedgerAP::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    cdsApuracaoAP = cdsRecolhimento = nullptr;
 }
 
 void TfrIcmsLedgerAP::GetDMs() {

@@ -8,10 +8,9 @@ class TfrIcmsLedgerAP : public TnLivroApuracaoICMS5 {
 public:
     explicit TfrIcmsLedgerAP(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void InicioPassada() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void GetDMs() override;
     void ImprimirApuracaoEstado() override;
 

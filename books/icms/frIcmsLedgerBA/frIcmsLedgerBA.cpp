@@ -34,21 +34,14 @@ std::string SQLOutraOperacaoBA() {
 }  // namespace
 
 TfrIcmsLedgerBA::TfrIcmsLedgerBA(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FClasseEstado = "TnFisDPGerarICMSBA";
     FPerfil.ValidarAntesDeConfirmar = true;
     FPerfilICMS.EstadoDosQuadros = "BA";
     FPerfilFisco.LinhaPorQuatroDigitos = true;
+    Passada().Possuir(cdsCFOPRel);
+    Passada().Possuir(cdsTotalCFOPRel);
 }
-
-TfrIcmsLedgerBA::~TfrIcmsLedgerBA() = default;
 
 void TfrIcmsLedgerBA::CriarCurOutraOperacao() { AbrirOutraOperacao(SQLOutraOperacaoBA()); }
-
-void TfrIcmsLedgerBA::FimPassada() {
-    TnLivroApuracaoICMSFisco::FimPassada();
-    cdsCFOPRel.reset();
-    cdsTotalCFOPRel.reset();
-}
 
 // ---- the movement: the listing of each sub-period, merged ----
 

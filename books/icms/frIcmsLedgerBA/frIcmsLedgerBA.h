@@ -10,19 +10,18 @@
 class TfrIcmsLedgerBA : public TnLivroApuracaoICMSFisco {
 public:
     explicit TfrIcmsLedgerBA(TnrwReport* _ARep);
-    ~TfrIcmsLedgerBA() override;
     std::string Versao() override { return "[versao: 1.1.99.0]"; }
 
 protected:
     bool CodigoDaUltimaLinha() const override { return true; }
     // Terms asked for are never left out of the book.
     bool TermosObrigatorios() const override { return true; }
+    std::string ClasseEstado() const override { return "TnFisDPGerarICMSBA"; }
     void CarregarTotaisCFOP(TnClientDataSet*& totais, TnClientDataSet*& cfops) override;
     void DadosEstado() override;
     void ImprimirQuadrosEstado() override;
     void ImprimirInfoComplEstado() override;
     void ImprimirOutrasOperacoes(double codigo) override;
-    void FimPassada() override;
 
 private:
     void CriarCurOutraOperacao() override;

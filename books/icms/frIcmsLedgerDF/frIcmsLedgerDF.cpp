@@ -22,27 +22,11 @@ const Faixa kFaixas[] = {{38320, 38330, 38485}, {38080, 38150, 38410}, {38300, 3
 }  // namespace
 
 TfrIcmsLedgerDF::TfrIcmsLedgerDF(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FClasseEstado = "TnFisDPGerarICMSDF";
     FPerfilICMS.EstadoDosQuadros = "DF";
     FPerfilICMS2.LimiteLinhaQuadro = 95;
-}
-
-TfrIcmsLedgerDF::~TfrIcmsLedgerDF() { Limpar(); }
-
-void TfrIcmsLedgerDF::Limpar() {
-    cdsDebito = cdsCredito = cdsApuracao = cdsObrigacao = cdsDebitoEst = nullptr;
-    FMapAjuste = nullptr;
-    Nutildb::DestruirSQL(curAjuste);
-}
-
-void TfrIcmsLedgerDF::FimPassada() {
-    Limpar();
-    TnLivroApuracaoICMSFisco::FimPassada();
-}
-
-void TfrIcmsLedgerDF::LiberarModulos() {
-    Limpar();
-    TnLivroApuracaoICMSFisco::LiberarModulos();
+    for (auto* t : {&cdsDebito, &cdsCredito, &cdsApuracao, &cdsObrigacao, &cdsDebitoEst}) Passada().Emprestar(*t);
+    Passada().Emprestar(FMapAjuste);
+    Passada().Possuir(curAjuste);
 }
 
 std::string TfrIcmsLedgerDF::SQLOpeTotalizadora() {
@@ -94,7 +78,8 @@ void TfrIcmsLedgerDF::CriarCurAjuste() {
     if (curAjuste && comTotais == FAjusteComTotais) {
         Nutildb::RefreshSQL(curAjuste, v, true);
     } else {
-        Nutildb::DestruirSQL(curAjuste);
+        // The statement of the other regime opens once this one is gone.
+        curAjuste.reset();
         curAjuste = Nutildb::ExecutarSQL(SQLAjuste(comTotais), v);
         FAjusteComTotais = comTotais;
     }

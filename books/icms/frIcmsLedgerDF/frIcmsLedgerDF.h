@@ -26,16 +26,14 @@ public:
 class TfrIcmsLedgerDF : public TnLivroApuracaoICMSFisco {
 public:
     explicit TfrIcmsLedgerDF(TnrwReport* _ARep);
-    ~TfrIcmsLedgerDF() override;
     std::string Versao() override { return "[versao: 1.1.101.0]"; }
 
 protected:
+    std::string ClasseEstado() const override { return "TnFisDPGerarICMSDF"; }
     void AntesProvedores() override;
     void DadosEstado() override;
     void ImprimirQuadrosEstado() override;
     void ImprimirInfoComplEstado() override;
-    void FimPassada() override;
-    void LiberarModulos() override;
 
 private:
     static std::string SQLOpeTotalizadora();
@@ -44,7 +42,6 @@ private:
     void ImprimirQuadro(TnClientDataSet* cds, const std::string& titulo);
     void ImprimirAjustes(double codigo);
     std::string DescricaoAjuste();
-    void Limpar();
 
     TnClientDataSetPtr curAjuste;
     TMapAjuste* FMapAjuste = nullptr;  // curAjuste's

@@ -19,10 +19,9 @@ TfrIcmsLedgerES::TfrIcmsLedgerES(TnrwReport* _ARep) : TnLivroApuracaoICMSBlocoFi
     // Every quadro text is fitted to the width of its label.
     FPerfilICMS2.LimiteLinhaQuadro = 0;
     FPerfilICMS.EstadoDosQuadros = "ES";
-    FCodigosBloco = {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};
+    // The provider owns its tables: the reference only goes.
+    Passada().Emprestar(cdsICMSRecolher);
 }
-
-TfrIcmsLedgerES::~TfrIcmsLedgerES() = default;
 
 std::string TfrIcmsLedgerES::SQLMovimento(const std::string& digitos) const {
     return "select DATAINICIAL, DATAFINAL, cast(SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 4) as integer) CODIGOCFOP, "
@@ -52,8 +51,7 @@ void TfrIcmsLedgerES::ImprimirOutrasOperacoes(double codigo) {
         ListarOutrasOperacoes(OutraOperacao(), codigo, codigo, "    ");
 }
 
-void TfrIcmsLedgerES::PrepararPeriodo() {
-    TnLivroApuracaoICMSBlocoFixo::PrepararPeriodo();
+void TfrIcmsLedgerES::DepoisDoPeriodo() {
     cdsICMSRecolher = Nutildb::CDS(DMApuracao()->FindComponent("cdsICMSRecolher"));
 }
 
@@ -86,24 +84,13 @@ void TfrIcmsLedgerES::ImprimirQuadrosApuracao() {
         q->Next();
         if (q->Eof()) RepPrintSection(12);
     }
-    FTipoCabecalho = 0;
+    DefinirCabecalhoFixo(0);
 }
 
 void TfrIcmsLedgerES::ImprimirRecolher() {
     ImprimirRecolherFixo(cdsICMSRecolher, cdsICMSRecolher->FieldByName("CodigoImposto"),
                          cdsICMSRecolher->FieldByName("DataVencimento"), cdsICMSRecolher->FieldByName("Valor"),
                          [](TField* f) { return f->AsString(); }, true);
-}
-
-void TfrIcmsLedgerES::FimPassada() {
-    cdsICMSRecolher = nullptr;
-    TnLivroApuracaoICMSBlocoFixo::FimPassada();
-}
-
-void TfrIcmsLedgerES::LiberarModulos() {
-    // The provider owns its tables: the reference only goes.
-    cdsICMSRecolher = nullptr;
-    TnLivroApuracaoICMSBlocoFixo::LiberarModulos();
 }
 
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerES)

@@ -8,18 +8,18 @@
 class TfrIcmsLedgerES : public TnLivroApuracaoICMSBlocoFixo {
 public:
     explicit TfrIcmsLedgerES(TnrwReport* _ARep);
-    ~TfrIcmsLedgerES() override;
     std::string Versao() override { return "[versao: 1.1.118.0]"; }
 
 protected:
+    TnCodigosBlocoFixo CodigosBloco() const override {
+        return {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};
+    }
     std::string SQLMovimento(const std::string& digitos) const override;
     void CriarCurOutraOperacao() override;
     void ImprimirOutrasOperacoes(double codigo) override;
-    void PrepararPeriodo() override;
+    void DepoisDoPeriodo() override;
     void ImprimirQuadrosApuracao() override;
     void ImprimirRecolher() override;
-    void FimPassada() override;
-    void LiberarModulos() override;
 
 private:
     TnClientDataSet* cdsICMSRecolher = nullptr;  // the provider's

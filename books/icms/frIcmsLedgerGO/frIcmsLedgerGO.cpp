@@ -22,19 +22,16 @@ TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfil.ValorCabecalho144EmTexto = false;
     // The page without movement closes with its rule in the text model too.
     FPerfil.FechamentoEmTodosModelos = true;
+    for (auto* t : {&cdsApuracaoGO, &cdsDebitos, &cdsCreditos, &cdsContrib, &cdsRecolhimento}) Passada().Emprestar(*t);
 }
 
-TnrwNomesUsados TfrIcmsLedgerGO::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5::NomesDaDefinicao();
+void TfrIcmsLedgerGO::NomesProprios(TnrwNomesUsados& n) const {
     for (int b : {16, 20}) n.Bandas.push_back(b);
     n.Parametros.push_back("pEstado");
     n.Variaveis.insert(n.Variaveis.end(), {"pDataInicialImp", "pDataFinalImp", "pDataVencImp", "pCodImposto", "pValorDeb"});
-    return n;
 }
 
-void TfrIcmsLedgerGO::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    cdsApuracaoGO = cdsDebitos = cdsCreditos = cdsContrib = cdsRecolhimento = nullptr;
+void TfrIcmsLedgerGO::InicioPassada5() {
     DefinirCabecalho5(1);
 }
 

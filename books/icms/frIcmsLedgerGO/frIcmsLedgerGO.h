@@ -11,16 +11,16 @@ class TfrIcmsLedgerGO : public TnLivroApuracaoICMS5 {
 public:
     explicit TfrIcmsLedgerGO(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     bool QuebrarDescricao() const override { return false; }
     bool PularLinhaSubtotal() const override { return false; }
     std::string CampoImpostoSaidas() const override { return "ICMSDebitado"; }
     std::string CampoDescricao() const override { return "Natureza"; }
-    void InicioPassada() override;
     // The graphic model's page without movement in both models.
     bool SemMovimentoGrafico() const override { return true; }
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    void InicioPassada5() override;
     void ConfigurarProvedor(TnDMPowerParam* dm) override;
     void GetDMs() override;
     void ImprimirEntradasSaidas5() override;

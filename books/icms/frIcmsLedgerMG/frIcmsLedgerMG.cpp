@@ -20,7 +20,6 @@ const Faixa kFaixas[] = {{23230, 23230, 23230}, {23245, 23245, 23245}, {23250, 2
 }  // namespace
 
 TfrIcmsLedgerMG::TfrIcmsLedgerMG(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FClasseEstado = "TnFisDPGerarICMSMG";
     FPerfilICMS.EstadoDosQuadros = "MG";
     FPerfilICMS.ContaDoCadastroCFOP = true;
     FPerfilFisco.LinhaPorQuatroDigitos = true;

@@ -18,6 +18,7 @@ protected:
     std::string CampoCodigoApuracao() const override { return "CodigoOperacaoFis"; }
     bool AjustarCFOPcom7para4() const override { return false; }
     std::string SituacoesIgnorarFisco() const override { return "2;3;5"; }
+    std::string ClasseEstado() const override { return "TnFisDPGerarICMSMG"; }
     void DadosEstado() override;
     void ImprimirQuadrosEstado() override;
     void ImprimirInfoComplEstado() override;

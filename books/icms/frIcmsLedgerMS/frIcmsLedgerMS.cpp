@@ -16,20 +16,12 @@ TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_AR
     FPerfilICMS.EstadoDosQuadros = "MS";
     FPerfilICMS.LimiteDescricaoCFOP = 10;
     FPerfilICMS2.LimiteLinhaQuadro = 50;
-    FCodigosBloco = {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};
-    FLinhasSemMovimento = 23;
-    FOutraOperacao = {"OUTRAOPERACAOICMSMS", {{50170, 50185}, {50025, 50055}, {50060, 50165}, {50005, 50020}}, "OR   ("};
+    Passada().Emprestar(cdsApuracaoMS);
+    Passada().Emprestar(cdsImpostoRecolher);
 }
 
-TnrwNomesUsados TfrIcmsLedgerMS::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5BA::NomesDaDefinicao();
+void TfrIcmsLedgerMS::NomesProprios(TnrwNomesUsados& n) const {
     n.Bandas.push_back(22);
-    return n;
-}
-
-void TfrIcmsLedgerMS::InicioPassada() {
-    TnLivroApuracaoICMS5BA::InicioPassada();
-    cdsApuracaoMS = cdsImpostoRecolher = nullptr;
 }
 
 std::string TfrIcmsLedgerMS::SQLMovimento(const std::string& digitos) const {
@@ -92,7 +84,7 @@ void TfrIcmsLedgerMS::ImprimirApuracaoMS() {
         ImprimirOutrasOperacoes(c);
     }
     RepPrintSection(12);
-    FTipoCabecalho = 0;
+    DefinirCabecalhoFixo(0);
 }
 
 void TfrIcmsLedgerMS::ImprimirOutrasOperacoes(double c) {

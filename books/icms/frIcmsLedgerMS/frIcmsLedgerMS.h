@@ -9,14 +9,20 @@ class TfrIcmsLedgerMS : public TnLivroApuracaoICMS5BA {
 public:
     explicit TfrIcmsLedgerMS(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.1.124.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     // The movement of the run is cut to each period's own dates; rows of one
     // CFOP and code in a period (its sub-periods) add up.
     bool FiltroEmMesesInteiros() const override { return false; }
     bool SomarLinhasDoCFOP() const override { return true; }
-    void InicioPassada() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    TnOutraOperacaoICMS5 DefinicaoOutraOperacao() const override {
+        return {"OUTRAOPERACAOICMSMS", {{50170, 50185}, {50025, 50055}, {50060, 50165}, {50005, 50020}}, "OR   ("};
+    }
+    int LinhasSemMovimento() const override { return 23; }
+    TnCodigosBlocoFixo CodigosBloco() const override {
+        return {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};
+    }
     std::string SQLMovimento(const std::string& digitos) const override;
     void GetDMs() override;
     void ImprimirMovimento() override;

@@ -16,21 +16,17 @@ TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     // The order of the dates is checked once the write-back is confirmed.
     FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
     FPerfil.OrdemAposConfirmar = true;
+    for (auto* t : {&cdsQuadro11Ent, &cdsQuadro11Sai, &cdsQuadro18, &cdsQuadro19, &cdsQuadro20, &cdsAnexo3})
+        Passada().Emprestar(*t);
 }
 
-TnrwNomesUsados TfrIcmsLedgerPA::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5::NomesDaDefinicao();
+void TfrIcmsLedgerPA::NomesProprios(TnrwNomesUsados& n) const {
     for (int b : {16, 20, 21}) n.Bandas.push_back(b);
     n.Objetos.push_back("Memorando1");
     n.Variaveis.insert(n.Variaveis.end(), {"pAuxiliar", "pValor1", "pNumero", "pData"});
-    return n;
 }
 
-void TfrIcmsLedgerPA::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    cdsQuadro11Ent = cdsQuadro11Sai = cdsQuadro18 = cdsQuadro19 = cdsQuadro20 = cdsAnexo3 = nullptr;
-    FQuebra = false;
-}
+void TfrIcmsLedgerPA::InicioPassada5() { FQuebra = false; }
 
 void TfrIcmsLedgerPA::GetDMs() {
     auto cds = [this](const char* nome) { return Nutildb::CDS(DMApuracao()->FindComponent(nome)); };
@@ -176,7 +172,6 @@ void TfrIcmsLedgerPA::CarregarOutrasOperacoes() {
         destino->FieldByName("TIPO")->SetAsInteger(10);  // read as "10"
         destino->Post();
     }
-    Nutildb::DestruirSQL(cur);
     // Each manual row after the provider's rows of its code.
     for (TnClientDataSet* q : {cdsQuadro18, cdsQuadro19, cdsQuadro20}) q->SetIndexFieldNames("Codigo;TIPO;SEQ");
 }

@@ -8,13 +8,13 @@ class TfrIcmsLedgerPA : public TnLivroApuracaoICMS5 {
 public:
     explicit TfrIcmsLedgerPA(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     bool QuebraAposSemMovimento() const override { return false; }
+    void NomesProprios(TnrwNomesUsados& n) const override;
     using TnLivroApuracaoICMS5::ImprimirLinhaQuadro;
 
-    void InicioPassada() override;
+    void InicioPassada5() override;
     void GetDMs() override;
     void ImprimirEntradasSaidas5() override;
     void ImprimirApuracaoEstado() override;

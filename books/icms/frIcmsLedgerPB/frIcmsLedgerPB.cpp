@@ -24,17 +24,13 @@ TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARe
     FPerfil.BandaFechamento = FPerfil.BandaTesteFim = 21;
 }
 
-TfrIcmsLedgerPB::~TfrIcmsLedgerPB() = default;
-
-TnrwNomesUsados TfrIcmsLedgerPB::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMSNE::NomesDaDefinicao();
+void TfrIcmsLedgerPB::NomesProprios(TnrwNomesUsados& n) const {
     for (int b : {19, 20, 21}) n.Bandas.push_back(b);
     n.Variaveis.insert(n.Variaveis.end(), {"pAuxiliar", "pNumero", "pData", "pValorInf", "pOrigem"});
-    return n;
 }
 
 // The period's other operations are read before its provider runs.
-void TfrIcmsLedgerPB::PrepararPeriodo() {
+void TfrIcmsLedgerPB::AntesDoPeriodo() {
     const std::string sql =
         "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSPB WHERE "
         "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND "
@@ -42,7 +38,6 @@ void TfrIcmsLedgerPB::PrepararPeriodo() {
         Literal(22500) + " and " + Literal(22640) + ")  " + "OR (CODIGOOPERACAOFIS BETWEEN " + Literal(22650) + " and " +
         Literal(22670) + "))" + "AND OBSERVOUTRAOPERACAOFIS IS NOT NULL " + "ORDER BY CODIGOOPERACAOFIS";
     AbrirOutraOperacao(sql);
-    TnLivroApuracaoICMSNE::PrepararPeriodo();
 }
 
 void TfrIcmsLedgerPB::ImprimirPeriodoNE() {

@@ -8,15 +8,14 @@
 class TfrIcmsLedgerPB : public TnLivroApuracaoICMSNE {
 public:
     explicit TfrIcmsLedgerPB(TnrwReport* _ARep);
-    ~TfrIcmsLedgerPB() override;
     std::string Versao() override { return "[versao: 1.1.88.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     int TipoCabecalhoInicial() const override { return 0; }
     std::string TituloSaidas() const override { return "S A Í D A S"; }
     std::string TituloEntradas() const override { return "E N T R A D A S"; }
-    void PrepararPeriodo() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    void AntesDoPeriodo() override;
     void ImprimirPeriodoNE() override;
     void CabecalhoSaidas() override;
     void FimBloco(bool entradas) override;

@@ -33,20 +33,14 @@ TfrIcmsLedgerPE::TfrIcmsLedgerPE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     // The page without movement ends after its closing band.
     FPerfil.FechamentoEmTodosModelos = true;
     FPerfil.FimDePaginaAposFechamento = true;
+    for (auto* t : {&cdsCreditos, &cdsDebitos, &cdsApuracaoPE, &cdsObrigacoes, &cdsDebitosEst}) Passada().Emprestar(*t);
 }
 
-TnrwNomesUsados TfrIcmsLedgerPE::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS5::NomesDaDefinicao();
+void TfrIcmsLedgerPE::NomesProprios(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pEstado");
     for (int b : {19, 20, 21}) n.Bandas.push_back(b);
     n.Variaveis.insert(n.Variaveis.end(), {"pTextoOut", "pValorOut", "pDataInicialImp", "pDataFinalImp", "pDataVencImp",
                                            "pCodImposto", "pValorDeb"});
-    return n;
-}
-
-void TfrIcmsLedgerPE::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    cdsCreditos = cdsDebitos = cdsApuracaoPE = cdsObrigacoes = cdsDebitosEst = nullptr;
 }
 
 int TfrIcmsLedgerPE::TipoApuracaoPE() const {
@@ -57,8 +51,7 @@ int TfrIcmsLedgerPE::TipoApuracaoPE() const {
     return pe->GetTipoApuracao();
 }
 
-void TfrIcmsLedgerPE::AntesEstabelecimento() {
-    TnLivroApuracaoICMS5::AntesEstabelecimento();
+void TfrIcmsLedgerPE::AntesEstabelecimentoICMS() {
     cdsCreditos = cdsDebitos = cdsApuracaoPE = cdsObrigacoes = cdsDebitosEst = nullptr;
     DefinirMovimento(nullptr, nullptr);
     const int tipo = TipoApuracaoPE();
@@ -67,13 +60,13 @@ void TfrIcmsLedgerPE::AntesEstabelecimento() {
 
 // An establishment without a PE assessment kind has no provider: it is
 // warned of and left out.
-std::vector<TnPeriodoLivro> TfrIcmsLedgerPE::Periodos() {
-    if (DMApuracao()) return TnLivroApuracaoICMS5::Periodos();
+bool TfrIcmsLedgerPE::ImprimeEstabelecimento() {
+    if (DMApuracao()) return true;
     if (IsDrawNormal())
         Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
                                   " : O tipo de apuração do ICMS de PE do estabelecimento não é SEF I nem SEF II: o livro "
                                   "do estabelecimento não foi impresso.");
-    return {};
+    return false;
 }
 
 void TfrIcmsLedgerPE::GetDMs() {
@@ -228,7 +221,6 @@ void TfrIcmsLedgerPE::ListarOutrosCreditosDebitos(bool creditos) {
         RepParam("pValorOut", Valor(fValor->AsFloat()));
         RepPrintSection(21);
     }
-    Nutildb::DestruirSQL(cur);
 }
 
 // ---- balances, obligations and state debits ----

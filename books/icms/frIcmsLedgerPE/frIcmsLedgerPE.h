@@ -10,15 +10,14 @@ class TfrIcmsLedgerPE : public TnLivroApuracaoICMS5 {
 public:
     explicit TfrIcmsLedgerPE(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void InicioPassada() override;
     // The graphic form of the page without movement in every print model.
     bool SemMovimentoGrafico() const override { return true; }
+    void NomesProprios(TnrwNomesUsados& n) const override;
     void ProvedoresCriados() override {}
-    void AntesEstabelecimento() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    void AntesEstabelecimentoICMS() override;
+    bool ImprimeEstabelecimento() override;
     void GetDMs() override;
     void ImprimirEntradasSaidas5() override;
     void ImprimirApuracaoEstado() override;

@@ -11,24 +11,12 @@ NRW_REGISTRAR_CLASSE(TfrIcmsLedgerPR)
 
 TfrIcmsLedgerPR::TfrIcmsLedgerPR(TnrwReport* _ARep) : TnLivroApuracaoICMSSCPR(_ARep, "PR") {
     FPerfilICMS.FimAtividadeLimitaPeriodo = false;
-}
-
-TfrIcmsLedgerPR::~TfrIcmsLedgerPR() { Nutildb::DestruirSQL(curInfoCompl); }
-
-void TfrIcmsLedgerPR::InicioPassada() {
-    TnLivroApuracaoICMSSCPR::InicioPassada();
-    Nutildb::DestruirSQL(curInfoCompl);
-}
-
-void TfrIcmsLedgerPR::FimPassada() {
-    TnLivroApuracaoICMSSCPR::FimPassada();
-    Nutildb::DestruirSQL(curInfoCompl);
+    Passada().Possuir(curInfoCompl);
 }
 
 void TfrIcmsLedgerPR::ProvedoresCriados() { DMSubstTrib()->Params()->Param("pIgnorarIcmsDifa")->SetAsInteger(1); }
 
-std::vector<TnPeriodoLivro> TfrIcmsLedgerPR::Periodos() {
-    std::vector<TnPeriodoLivro> p = TnLivroApuracaoICMSSCPR::Periodos();
+std::vector<TnPeriodoLivro> TfrIcmsLedgerPR::PeriodosDoLivro(std::vector<TnPeriodoLivro> p) {
     if (!p.empty()) CriarCurInfoCompl();
     return p;
 }

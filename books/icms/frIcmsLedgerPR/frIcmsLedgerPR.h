@@ -9,17 +9,14 @@
 class TfrIcmsLedgerPR : public TnLivroApuracaoICMSSCPR {
 public:
     explicit TfrIcmsLedgerPR(TnrwReport* _ARep);
-    ~TfrIcmsLedgerPR() override;
 
 protected:
     std::vector<std::pair<std::string, std::string>> ParametrosFisco() const override {
         return {{"pListarICMS", "1"}, {"pEntrada", "1"}, {"pSaida", "1"}, {"pTotalCFOP", "1"}};
     }
-    void InicioPassada() override;
     void ProvedoresCriados() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) override;
     void CriarCurComplementares() override;
-    void FimPassada() override;
 
 private:
     void CriarCurInfoCompl();

@@ -21,7 +21,6 @@ std::string Literal(int n) { return Nutil::ValorParaSQL(Variant(static_cast<doub
 }  // namespace
 
 TfrIcmsLedgerRJ::TfrIcmsLedgerRJ(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FClasseEstado = "TnFisDPGerarICMSRJ";
     FPerfilICMS.EstadoDosQuadros = "RJ";
     // Every quadro line is wrapped to its label.
     FPerfilICMS2.LimiteLinhaQuadro = -1;

@@ -12,6 +12,7 @@ public:
     std::string Versao() override { return "[versao: 1.1.99.0]"; }
 
 protected:
+    std::string ClasseEstado() const override { return "TnFisDPGerarICMSRJ"; }
     void DadosEstado() override;
     void ImprimirQuadrosEstado() override;
     void ImprimirInfoComplEstado() override;

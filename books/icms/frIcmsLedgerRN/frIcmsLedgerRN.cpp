@@ -15,10 +15,7 @@ TfrIcmsLedgerRN::TfrIcmsLedgerRN(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARe
     FPerfilNE.TiposPulados = {1, 4};
 }
 
-void TfrIcmsLedgerRN::PrepararPeriodo() {
-    FImprimirSemMov = true;
-    TnLivroApuracaoICMSNE::PrepararPeriodo();
-}
+void TfrIcmsLedgerRN::AntesDoPeriodo() { FImprimirSemMov = true; }
 
 void TfrIcmsLedgerRN::ImprimirPeriodoNE() {
     TnClientDataSet* creditos = Tabela("cdsCreditos");

@@ -13,7 +13,7 @@ protected:
     int TipoCabecalhoSemMovimento() const override { return 5; }
     bool SemMovimentoComBanda8() const override { return false; }
     std::string CampoTipoReg() const override { return "TipoReg"; }
-    void PrepararPeriodo() override;
+    void AntesDoPeriodo() override;
     void ImprimirPeriodoNE() override;
     void FimBloco(bool entradas) override;
     void RepetirCabecalho(int tipo) override;

@@ -19,13 +19,9 @@ TfrIcmsLedgerRO::TfrIcmsLedgerRO(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_AR
     // The movement is the provider's, fetched again for every period.
     FPerfilICMS2.MovimentoDosTotais = false;
     FPerfilICMS2.LimiteLinhaQuadro = 105;
-    FOutraOperacao = {"OUTRAOPERACAOICMSRO", {{27000, 27025}, {27030, 27045}, {27095, 27120}}, "OR ("};
-}
-
-void TfrIcmsLedgerRO::InicioPassada() {
-    TnLivroApuracaoICMS5BA::InicioPassada();
-    for (auto*& t : cdsMovimento) t = nullptr;
-    cdsApuracaoRO = cdsDebEstadual = nullptr;
+    for (auto*& t : cdsMovimento) Passada().Emprestar(t);
+    Passada().Emprestar(cdsApuracaoRO);
+    Passada().Emprestar(cdsDebEstadual);
 }
 
 void TfrIcmsLedgerRO::GetDMs() {
@@ -41,10 +37,10 @@ bool TfrIcmsLedgerRO::ComMovimento(bool entradas) const {
 }
 
 void TfrIcmsLedgerRO::ImprimirCabecalhoColunas() {
-    if (FTipoCabecalho == 1) {
+    if (TipoCabecalhoFixo() == 1) {
         RepPrintSection(8);
         RepPrintSection(14);
-    } else if (FTipoCabecalho == 7) {
+    } else if (TipoCabecalhoFixo() == 7) {
         RepPrintSection(19);
     }
 }
@@ -60,7 +56,7 @@ void TfrIcmsLedgerRO::ImprimirMovimentoRO(bool entradas) {
     LimparParametros();
     for (auto& t : FTotais) t = TRecTotalICMS{};
     FTotalGeral = TRecTotalICMS{};
-    FTipoCabecalho = 1;
+    DefinirCabecalhoFixo(1);
     RepParam("pTipoOp", entradas ? "Crédito" : "Débito");
     RepParam("pTipoImposto", entradas ? "Creditado" : "Debitado");
     if (ImpMovimento() == 1) {
@@ -130,9 +126,9 @@ void TfrIcmsLedgerRO::ImprimirGrupoApuracao(const std::string& titulo, double de
     TField* fCodigo = q->FieldByName("operacao");
     TField* fDescricao = q->FieldByName("Descricao");
     TField* fValor = q->FieldByName("VALOR");
-    FTipoCabecalho = 0;
+    DefinirCabecalhoFixo(0);
     ImprimirTituloApuracao(titulo);
-    FTipoCabecalho = 8;
+    DefinirCabecalhoFixo(8);
     for (q->First(); !q->Eof(); q->Next()) {
         RepParam("pTexto", FormatFloat("000", fSeq->AsFloat()) + " - " + fDescricao->AsString());
         RepParam("pValor", Valor(fValor->AsFloat()));

@@ -11,7 +11,9 @@ public:
     std::string Versao() override { return "[versao: 1.1.99.0]"; }
 
 protected:
-    void InicioPassada() override;
+    TnOutraOperacaoICMS5 DefinicaoOutraOperacao() const override {
+        return {"OUTRAOPERACAOICMSRO", {{27000, 27025}, {27030, 27045}, {27095, 27120}}, "OR ("};
+    }
     void GetDMs() override;
     void ImprimirMovimento() override;
     void ImprimirApuracaoEstado() override;

@@ -34,18 +34,13 @@ TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep)
     FPerfilICMS.ContaDoCadastroCFOP = true;
     FPerfilICMS.LimiteObservacao = 110;
     FPerfilICMS.QuadrosFechamentoSeCouber = true;
+    FOpcao.Pertencer(Passada());
+    Passada().Possuir(curAnexoX);
 }
 
-TfrIcmsLedgerRS::~TfrIcmsLedgerRS() {
-    FOpcao.Liberar();
-    Nutildb::DestruirSQL(curAnexoX);
-}
-
-TnrwNomesUsados TfrIcmsLedgerRS::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+void TfrIcmsLedgerRS::NomesProprios(TnrwNomesUsados& n) const {
     n.Parametros.insert(n.Parametros.end(), {"pImprimirMovimento", "pConsiderarVlrAdicionado"});
     n.Variaveis.insert(n.Variaveis.end(), {"pPeriodo", "pDataVcto", "pICMSProprio", "pICMSSubTribut", "pCNPJ"});
-    return n;
 }
 
 void TfrIcmsLedgerRS::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
@@ -54,40 +49,17 @@ void TfrIcmsLedgerRS::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
         GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
 }
 
-void TfrIcmsLedgerRS::LerParametros() {
-    TnLivroApuracaoICMS::LerParametros();
+void TfrIcmsLedgerRS::LerParametrosICMS() {
     FImpMovimento = StrToIntDef(GetParams()->GetValues("pImprimirMovimento"), 0);
     FExVlrAdicionado = StrToIntDef(GetParams()->GetValues("pConsiderarVlrAdicionado"), 1) == 1;
 }
 
-void TfrIcmsLedgerRS::ValidarParametros() {
-    TnLivroApuracaoICMS::ValidarParametros();
-    TabelasICMSEstado(Estado());
-}
-
-void TfrIcmsLedgerRS::InicioPassada() {
-    FOpcao.Liberar();
-    Nutildb::DestruirSQL(curAnexoX);
-    TnLivroApuracaoICMS::InicioPassada();
-}
-
-void TfrIcmsLedgerRS::FimPassada() {
-    TnLivroApuracaoICMS::FimPassada();
-    FOpcao.Liberar();
-    Nutildb::DestruirSQL(curAnexoX);
-}
-
-void TfrIcmsLedgerRS::LiberarModulos() {
-    FOpcao.Liberar();
-    Nutildb::DestruirSQL(curAnexoX);
-    TnLivroApuracaoICMS::LiberarModulos();
-}
+void TfrIcmsLedgerRS::ValidarParametrosICMS() { TabelasICMSEstado(Estado()); }
 
 // Only the periods under the normal regime at their end print; each other
 // one is a warning and prints nothing, though a month listed for a new book
 // still closes the book before it.
-std::vector<TnPeriodoLivro> TfrIcmsLedgerRS::Periodos() {
-    std::vector<TnPeriodoLivro> todos = TnLivroApuracaoICMS::Periodos();
+std::vector<TnPeriodoLivro> TfrIcmsLedgerRS::PeriodosDoLivro(std::vector<TnPeriodoLivro> todos) {
     FUltimoFinal = 0;
     if (todos.empty()) return todos;
     FOpcao.Abrir(Estado(), CodigoEmpresa(), CodigoEstab(), DataFinal(), false);
@@ -109,10 +81,9 @@ void TfrIcmsLedgerRS::DepoisEstabelecimento() {
         AvisoPeriodoNaoApurado(IncDay(FUltimoFinal, 1), DataFinal());
 }
 
-void TfrIcmsLedgerRS::PrepararPeriodo() {
+void TfrIcmsLedgerRS::AntesDoPeriodo() {
     FImpLinha = true;
     FImpCab = false;
-    TnLivroApuracaoICMS::PrepararPeriodo();
 }
 
 void TfrIcmsLedgerRS::ImprimirPeriodo() {

@@ -9,23 +9,19 @@
 class TfrIcmsLedgerRS : public TnLivroApuracaoICMS {
 public:
     explicit TfrIcmsLedgerRS(TnrwReport* _ARep);
-    ~TfrIcmsLedgerRS() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void LerParametros() override;
-    void ValidarParametros() override;
-    void InicioPassada() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    void LerParametrosICMS() override;
+    void ValidarParametrosICMS() override;
+    std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) override;
     void DepoisEstabelecimento() override;
-    void PrepararPeriodo() override;
+    void AntesDoPeriodo() override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
     void ListarMovimento(const std::string& origem) override;
     void AjustarValoresLinha(TRecTotalICMS& row) override;
-    void LiberarModulos() override;
-    void FimPassada() override;
 
     // One quadro of the summary: the rows whose code lies in primeiro..ultimo.
     void ListarBlocoResumo(int primeiro, int ultimo, bool novaPagina);

@@ -27,15 +27,13 @@ TfrIcmsLedgerRSSimples::TfrIcmsLedgerRSSimples(TnrwReport* _ARep)
     FPerfilICMS.LimiteDescricaoCFOP = 35;
     FPerfilICMS.LimiteObservacao = 0;
     FPerfilICMS.QuadrosFechamentoSeCouber = true;
+    FOpcao.Pertencer(Passada());
+    Modulos().Possuir(FDMICMSRSSimples);
 }
 
-TfrIcmsLedgerRSSimples::~TfrIcmsLedgerRSSimples() { FOpcao.Liberar(); }
-
-TnrwNomesUsados TfrIcmsLedgerRSSimples::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS::NomesDaDefinicao();
+void TfrIcmsLedgerRSSimples::NomesProprios(TnrwNomesUsados& n) const {
     n.Objetos.insert(n.Objetos.end(), {"etiValor1", "etiValor2"});
     n.Variaveis.insert(n.Variaveis.end(), {"pValor1", "pValor2"});
-    return n;
 }
 
 void TfrIcmsLedgerRSSimples::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
@@ -44,36 +42,19 @@ void TfrIcmsLedgerRSSimples::DoParamChange(TObject* Sender, TnpqParamItem* Item)
         GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
 }
 
-void TfrIcmsLedgerRSSimples::ValidarParametros() {
-    TnLivroApuracaoICMS::ValidarParametros();
-    TabelasICMSEstado(Estado());
-}
+void TfrIcmsLedgerRSSimples::ValidarParametrosICMS() { TabelasICMSEstado(Estado()); }
 
-void TfrIcmsLedgerRSSimples::InicioPassada() {
-    FOpcao.Liberar();
-    TnLivroApuracaoICMS::InicioPassada();
+void TfrIcmsLedgerRSSimples::InicioPassadaICMS() {
     FQuadros.AjustarDetalhe1(false);
     if (SegundaPassagem()) return;
     FDMICMSRSSimples = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarICMSRSSimples");
     FDMICMSRSSimples->Params()->Param("pDetalhar")->SetValue("0");
 }
 
-void TfrIcmsLedgerRSSimples::FimPassada() {
-    TnLivroApuracaoICMS::FimPassada();
-    FOpcao.Liberar();
-}
-
-void TfrIcmsLedgerRSSimples::LiberarModulos() {
-    FOpcao.Liberar();
-    FDMICMSRSSimples.reset();
-    TnLivroApuracaoICMS::LiberarModulos();
-}
-
 // Only the periods under a Simples regime at their end print; each other
 // one is a warning and prints nothing, though a month listed for a new book
 // still closes the book before it.
-std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimples::Periodos() {
-    std::vector<TnPeriodoLivro> todos = TnLivroApuracaoICMS::Periodos();
+std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimples::PeriodosDoLivro(std::vector<TnPeriodoLivro> todos) {
     FUltimoFinal = 0;
     if (todos.empty()) return todos;
     TnClientDataSet* estab = CdsEstab();

@@ -10,19 +10,16 @@
 class TfrIcmsLedgerRSSimples : public TnLivroApuracaoICMS {
 public:
     explicit TfrIcmsLedgerRSSimples(TnrwReport* _ARep);
-    ~TfrIcmsLedgerRSSimples() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     bool PrimeiraLinhaSemQuebra() const override { return true; }
-    void ValidarParametros() override;
-    void InicioPassada() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    void ValidarParametrosICMS() override;
+    void InicioPassadaICMS() override;
+    std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) override;
     void DepoisEstabelecimento() override;
     void ImprimirPeriodo() override;
-    void LiberarModulos() override;
-    void FimPassada() override;
 
 private:
     std::unique_ptr<TnDMPowerParam> FDMICMSRSSimples;

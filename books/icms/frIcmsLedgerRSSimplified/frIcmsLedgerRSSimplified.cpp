@@ -39,12 +39,13 @@ TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     FPerfil.BandaTesteFim = 14;
     FPerfil.EtiquetaTexto = "etiTexto";
     FPerfil.VariavelTexto = "pTexto";
+    FOpcao.Pertencer(Passada());
+    Modulos().Possuir(FDMRepSaida);
+    Modulos().Possuir(FDMRepEntrada);
+    Modulos().Possuir(FDMICMSRSSimples);
 }
 
-TfrIcmsLedgerRSSimplified::~TfrIcmsLedgerRSSimplified() { FOpcao.Liberar(); }
-
-TnrwNomesUsados TfrIcmsLedgerRSSimplified::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivro::NomesDaDefinicao();
+void TfrIcmsLedgerRSSimplified::NomesDoLivro(TnrwNomesUsados& n) const {
     for (const char* p : {"pEstado", "pImprimirApuracaoICMS", "pTotalizacao", "pTotaisNatureza", "pTotaisEstado",
                           "pImprimirComplementar", "pImprimirDadosEmitente", "pImprimirDadosCliente"})
         n.Parametros.push_back(p);
@@ -53,7 +54,6 @@ TnrwNomesUsados TfrIcmsLedgerRSSimplified::NomesDaDefinicao() const {
     for (const char* v : {"pTipoResumo", "pValor", "pValor1", "pValor2", "pNomeEstab", "pInscrFed", "pInscrEstad",
                           "pDataPeriodoIni", "pDataPeriodoFim"})
         n.Variaveis.push_back(v);
-    return n;
 }
 
 void TfrIcmsLedgerRSSimplified::DoParamChange(TObject*, TnpqParamItem* Item) {
@@ -79,7 +79,6 @@ void TfrIcmsLedgerRSSimplified::LerParametros() {
 void TfrIcmsLedgerRSSimplified::ValidarParametros() { TabelasICMSEstado(FEstado); }
 
 void TfrIcmsLedgerRSSimplified::InicioPassada() {
-    FOpcao.Liberar();
     FQuadros.AjustarDetalhe1(false);
     if (SegundaPassagem()) return;
     const bool grafico = ModeloImpressao() == 1;
@@ -87,15 +86,6 @@ void TfrIcmsLedgerRSSimplified::InicioPassada() {
     FDMRepSaida = Nutilform::CriarDMNovoComo<TnDMReport>(grafico ? "rpExitBookGrafico" : "rpExitBook");
     FDMICMSRSSimples = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarICMSRSSimples");
     FDMICMSRSSimples->Params()->Param("pDetalhar")->SetValue("0");
-}
-
-void TfrIcmsLedgerRSSimplified::FimPassada() { FOpcao.Liberar(); }
-
-void TfrIcmsLedgerRSSimplified::LiberarModulos() {
-    FOpcao.Liberar();
-    FDMICMSRSSimples.reset();
-    FDMRepEntrada.reset();
-    FDMRepSaida.reset();
 }
 
 // The periods assessed for ICMS or for the Super Simples; only those under
@@ -114,7 +104,6 @@ std::vector<TnPeriodoLivro> TfrIcmsLedgerRSSimplified::Periodos() {
     std::vector<TnPeriodoLivro> todos;
     for (cdsPeriodo->First(); !cdsPeriodo->Eof(); cdsPeriodo->Next())
         todos.push_back({cdsPeriodo->FieldByName("DATAINICIAL")->AsDateTime(), cdsPeriodo->FieldByName("DATAFINAL")->AsDateTime()});
-    Nutildb::DestruirSQL(cdsPeriodo);
     FUltimoFinal = 0;
     if (todos.empty()) {
         AvisoPeriodoNaoApurado(DataInicial(), DataFinal(), "dos impostos estaduais");

@@ -13,17 +13,16 @@
 class TfrIcmsLedgerRSSimplified : public TnLivro {
 public:
     explicit TfrIcmsLedgerRSSimplified(TnrwReport* _ARep);
-    ~TfrIcmsLedgerRSSimplified() override;
 
     std::string Versao() override { return "[versao: 1.1.40.9]"; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     bool GravarMesesInteiros() const override { return true; }
     bool QuebraComPaginasEncerradas() const override { return true; }
     bool EncerramentoNaUltimaFolha() const override { return true; }
     bool TermoDaFaixaPedida() const override { return true; }
+    void NomesDoLivro(TnrwNomesUsados& n) const override;
     void LerParametros() override;
     void ValidarParametros() override;
     void InicioPassada() override;
@@ -34,8 +33,6 @@ protected:
     bool CandidatoQuebraMes(rtl::TDateTime) const override { return true; }
     bool RenumeraEncerramento(int totalPaginas, bool todasPaginas) const override;
     TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const override;
-    void LiberarModulos() override;
-    void FimPassada() override;
 
 private:
     // The register's parameters for the current period; origem "A" the

@@ -23,18 +23,15 @@ constexpr int kOrigem = 690, kNumero = 691, kData = 693, kValor = 694, kUltimoCo
 
 TfrIcmsLedgerSC::TfrIcmsLedgerSC(TnrwReport* _ARep) : TnLivroApuracaoICMSSCPR(_ARep, "SC") {
     FPerfilICMS.LimiteObservacao = 90;
+    Passada().Possuir(curInfoCompl);
+    Passada().Possuir(curOpcaoICMS);
+    Passada().Emprestar(cdsTotalICMS);
+    Modulos().Possuir(FDMSubstTribSC);
+    Modulos().Possuir(curFornecedor);
 }
 
-TfrIcmsLedgerSC::~TfrIcmsLedgerSC() {
-    Nutildb::DestruirSQL(curInfoCompl);
-    Nutildb::DestruirSQL(curOpcaoICMS);
-    Nutildb::DestruirSQL(curFornecedor);
-}
-
-TnrwNomesUsados TfrIcmsLedgerSC::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMSSCPR::NomesDaDefinicao();
+void TfrIcmsLedgerSC::NomesProprios(TnrwNomesUsados& n) const {
     n.Objetos.insert(n.Objetos.end(), {"etiDescricao", "etiColNumero", "etiColData", "etiColValorDebito", "etiColOrigem"});
-    return n;
 }
 
 // The state's totals and options are tables named after it: only the
@@ -54,16 +51,9 @@ const TfrIcmsLedgerSC::TTabelasEstado& TfrIcmsLedgerSC::TabelasEstado() const {
 // The book has no parameter events: the form enables no field by the terms.
 void TfrIcmsLedgerSC::DoParamChange(TObject* Sender, TnpqParamItem* Item) { TnrwBaseDll::DoParamChange(Sender, Item); }
 
-void TfrIcmsLedgerSC::ValidarParametros() {
-    TnLivroApuracaoICMSSCPR::ValidarParametros();
-    TabelasEstado();
-}
+void TfrIcmsLedgerSC::ValidarParametrosICMS() { TabelasEstado(); }
 
-void TfrIcmsLedgerSC::InicioPassada() {
-    TnLivroApuracaoICMSSCPR::InicioPassada();
-    Nutildb::DestruirSQL(curInfoCompl);
-    Nutildb::DestruirSQL(curOpcaoICMS);
-    cdsTotalICMS = nullptr;
+void TfrIcmsLedgerSC::InicioPassadaICMS() {
     // The column band of the complementary information names its columns.
     for (const char* n : {"etiColNumero", "etiColData", "etiColValorDebito", "etiColOrigem"})
         Rep()->LabelByName(n)->Visible = false;
@@ -73,21 +63,7 @@ void TfrIcmsLedgerSC::ProvedoresCriados() {
     FDMSubstTribSC = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarDIME");
 }
 
-void TfrIcmsLedgerSC::LiberarModulos() {
-    Nutildb::DestruirSQL(curFornecedor);
-    FDMSubstTribSC.reset();
-    TnLivroApuracaoICMSSCPR::LiberarModulos();
-}
-
-void TfrIcmsLedgerSC::FimPassada() {
-    TnLivroApuracaoICMSSCPR::FimPassada();
-    Nutildb::DestruirSQL(curInfoCompl);
-    Nutildb::DestruirSQL(curOpcaoICMS);
-    cdsTotalICMS = nullptr;
-}
-
-std::vector<TnPeriodoLivro> TfrIcmsLedgerSC::Periodos() {
-    std::vector<TnPeriodoLivro> p = TnLivroApuracaoICMSSCPR::Periodos();
+std::vector<TnPeriodoLivro> TfrIcmsLedgerSC::PeriodosDoLivro(std::vector<TnPeriodoLivro> p) {
     if (p.empty()) return p;
     TnClientDataSet* estab = CdsEstab();
     FDMSubstTribSC->Params()->SetValues("pCodigoEmpresa", estab->FieldByName("CodigoEmpresa")->AsString());

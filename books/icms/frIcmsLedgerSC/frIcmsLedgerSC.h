@@ -11,23 +11,20 @@
 class TfrIcmsLedgerSC : public TnLivroApuracaoICMSSCPR {
 public:
     explicit TfrIcmsLedgerSC(TnrwReport* _ARep);
-    ~TfrIcmsLedgerSC() override;
-    TnrwNomesUsados NomesDaDefinicao() const override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
 
 protected:
-    void ValidarParametros() override;
-    void InicioPassada() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    void ValidarParametrosICMS() override;
+    void InicioPassadaICMS() override;
     void ProvedoresCriados() override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    std::vector<TnPeriodoLivro> PeriodosDoLivro(std::vector<TnPeriodoLivro> apurados) override;
     void ImprimirCabecalhoColunas() override;
     void CriarCurComplementares() override;
     void PrepararResumo(TnClientDataSet* resumo) override;
     void DepoisDaLinhaResumo(TnClientDataSet* resumo) override;
     void CarregarDMSubTributEDifal() override;
     void ImprimirQuadroST(const std::string& uf) override;
-    void LiberarModulos() override;
-    void FimPassada() override;
 
 private:
     // The state's tables of the ICMS, by pEstado.

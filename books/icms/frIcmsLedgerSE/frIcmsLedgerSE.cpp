@@ -19,20 +19,20 @@ TfrIcmsLedgerSE::TfrIcmsLedgerSE(TnrwReport* _ARep) : TnLivroApuracaoICMSBlocoFi
     FPerfilICMS2.ComRecolhimento = false;
     FPerfilICMS2.TabelaApuracao = "";
     FPerfilICMS.ComSubstTribEDifal = false;
-    FComSubstTribEDifal = false;
     // Every CFOP description is fitted to the width of its label.
     FPerfilICMS.LimiteDescricaoCFOP = 0;
-    FCodigosBloco = {"     ", {"1.000", "2.000", "3.000"}, {"5.000", "6.000", "7.000"}};
-    FTituloRegistro = kTituloRegistro;
+    // The provider owns its tables: the references only go.
+    for (auto* t : {&cdsCreditosImposto, &cdsCreditosImpostoDet, &cdsDebitosImposto, &cdsDebitosImpostoDet, &cdsSaldo,
+                    &cdsSaldoDet})
+        Passada().Emprestar(*t);
+    Passada().Possuir(cdsDebitosEstaduais);
 }
 
-TfrIcmsLedgerSE::~TfrIcmsLedgerSE() { Nutildb::DestruirSQL(cdsDebitosEstaduais); }
+std::string TfrIcmsLedgerSE::TituloRegistro() const { return kTituloRegistro; }
 
 // The page header's title switches between the register and the summary.
-TnrwNomesUsados TfrIcmsLedgerSE::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMSBlocoFixo::NomesDaDefinicao();
+void TfrIcmsLedgerSE::NomesProprios(TnrwNomesUsados& n) const {
     n.Variaveis.insert(n.Variaveis.end(), {"pTituloCab", "pSeq"});
-    return n;
 }
 
 std::string TfrIcmsLedgerSE::FormatarCodigoImposto(const std::string& codigo) {
@@ -40,8 +40,7 @@ std::string TfrIcmsLedgerSE::FormatarCodigoImposto(const std::string& codigo) {
     return Nutil::PreencherEsquerda(codigo, kLarguraCodigoImposto, '0');
 }
 
-void TfrIcmsLedgerSE::PrepararPeriodo() {
-    TnLivroApuracaoICMSBlocoFixo::PrepararPeriodo();
+void TfrIcmsLedgerSE::DepoisDoPeriodo() {
     auto tabela = [this](const char* nome) { return Nutildb::CDS(DMApuracao()->FindComponent(nome)); };
     cdsCreditosImposto = tabela("cdsCreditosImposto");
     cdsCreditosImpostoDet = tabela("cdsCreditosImpostoDet");
@@ -93,7 +92,7 @@ void TfrIcmsLedgerSE::ImprimirQuadroApuracao(TnClientDataSet* resumo, TnClientDa
         ImprimirDetalheApuracao(detalhe, fCodigo->AsFloat());
     }
     if (!resumo->IsEmpty()) RepPrintSection(12);
-    FTipoCabecalho = 0;
+    DefinirCabecalhoFixo(0);
 }
 
 void TfrIcmsLedgerSE::ImprimirDetalheApuracao(TnClientDataSet* detalhe, double codigo) {
@@ -118,23 +117,6 @@ void TfrIcmsLedgerSE::ImprimirRecolher() {
     ImprimirRecolherFixo(d, d->FieldByName("CODIGOIMPOSTO"), d->FieldByName("DATAVENCIMENTO"),
                          d->FieldByName("VALORDEBITO"), [](TField* f) { return FormatarCodigoImposto(f->AsString()); },
                          false);
-}
-
-// The provider owns its tables: the references only go.
-void TfrIcmsLedgerSE::SoltarTabelas() {
-    cdsCreditosImposto = cdsCreditosImpostoDet = cdsDebitosImposto = nullptr;
-    cdsDebitosImpostoDet = cdsSaldo = cdsSaldoDet = nullptr;
-    Nutildb::DestruirSQL(cdsDebitosEstaduais);
-}
-
-void TfrIcmsLedgerSE::FimPassada() {
-    SoltarTabelas();
-    TnLivroApuracaoICMSBlocoFixo::FimPassada();
-}
-
-void TfrIcmsLedgerSE::LiberarModulos() {
-    SoltarTabelas();
-    TnLivroApuracaoICMSBlocoFixo::LiberarModulos();
 }
 
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerSE)

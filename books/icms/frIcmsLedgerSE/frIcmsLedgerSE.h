@@ -7,26 +7,27 @@
 class TfrIcmsLedgerSE : public TnLivroApuracaoICMSBlocoFixo {
 public:
     explicit TfrIcmsLedgerSE(TnrwReport* _ARep);
-    ~TfrIcmsLedgerSE() override;
     std::string Versao() override { return "[versao: 1.1.141.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
     // The tax code filled with zeros on the left to its width.
     static std::string FormatarCodigoImposto(const std::string& codigo);
 
 protected:
-    void PrepararPeriodo() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    bool ComSubstTribEDifal() const override { return false; }
+    std::string TituloRegistro() const override;
+    TnCodigosBlocoFixo CodigosBloco() const override {
+        return {"     ", {"1.000", "2.000", "3.000"}, {"5.000", "6.000", "7.000"}};
+    }
+    void DepoisDoPeriodo() override;
     void ImprimirQuadrosApuracao() override;
     void ImprimirRecolher() override;
-    void FimPassada() override;
-    void LiberarModulos() override;
 
     void ImprimirQuadroApuracao(TnClientDataSet* resumo, TnClientDataSet* detalhe, const std::string& titulo);
     void ImprimirDetalheApuracao(TnClientDataSet* detalhe, double codigo);
 
 private:
     void CriarCurDebitosEstaduais();
-    void SoltarTabelas();
 
     // The provider's.
     TnClientDataSet *cdsCreditosImposto = nullptr, *cdsCreditosImpostoDet = nullptr, *cdsDebitosImposto = nullptr,

@@ -52,37 +52,21 @@ TfrIcmsLedgerSP::TfrIcmsLedgerSP(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep
     FPerfil.BandaFechamento = 12;
     FPerfil.BandaTesteFim = 12;
     FPerfil.FimDePaginaAposFechamento = true;
+    for (auto* t : {&cdsEntrada, &cdsSaida, &cdsProp}) Passada().Emprestar(*t);
 }
 
-TnrwNomesUsados TfrIcmsLedgerSP::NomesDaDefinicao() const {
-    TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
+void TfrIcmsLedgerSP::NomesProprios(TnrwNomesUsados& n) const {
     n.Parametros.push_back("pImprimirApuracaoST");
     n.Bandas.push_back(16);
-    return n;
 }
 
-void TfrIcmsLedgerSP::LerParametros() {
-    TnLivroApuracaoICMS2::LerParametros();
+void TfrIcmsLedgerSP::LerParametrosICMS() {
     FImprimirApuracaoST = StrToIntDef(RepParam("pImprimirApuracaoST"), 0) == 1;
 }
 
-void TfrIcmsLedgerSP::InicioPassada() {
-    TnLivroApuracaoICMS2::InicioPassada();
-    SoltarTabelas();
+void TfrIcmsLedgerSP::InicioPassada2() {
     FTipoCabecalho = 1;
     if (FImprimirApuracaoST) CriarCurEstado();
-}
-
-void TfrIcmsLedgerSP::SoltarTabelas() { cdsEntrada = cdsSaida = cdsProp = nullptr; }
-
-void TfrIcmsLedgerSP::FimPassada() {
-    SoltarTabelas();
-    TnLivroApuracaoICMS2::FimPassada();
-}
-
-void TfrIcmsLedgerSP::LiberarModulos() {
-    SoltarTabelas();
-    TnLivroApuracaoICMS2::LiberarModulos();
 }
 
 // ---- cursors and the provider ----
@@ -93,8 +77,7 @@ std::string TfrIcmsLedgerSP::SQLCFOP() const {
 }
 
 // The register is searched by the SP rows' integer CFOP.
-void TfrIcmsLedgerSP::AntesEstabelecimento() {
-    TnLivroApuracaoICMS2::AntesEstabelecimento();
+void TfrIcmsLedgerSP::AntesEstabelecimentoICMS() {
     CurCFOP()->SetIndexFieldNames("CODIGOCFOP");
 }
 

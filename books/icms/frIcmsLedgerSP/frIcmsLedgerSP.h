@@ -48,14 +48,14 @@ class TfrIcmsLedgerSP : public TnLivroApuracaoICMS2 {
 public:
     explicit TfrIcmsLedgerSP(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.1.88.0]"; }
-    TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
     bool EstiloNasLinhas() const override { return false; }
     bool QuadrosNoPeriodoImpresso() const override { return true; }
-    void LerParametros() override;
-    void InicioPassada() override;
-    void AntesEstabelecimento() override;
+    void NomesProprios(TnrwNomesUsados& n) const override;
+    void LerParametrosICMS() override;
+    void InicioPassada2() override;
+    void AntesEstabelecimentoICMS() override;
     void CarregarDM() override;
     std::string SQLCFOP() const override;
     void ImprimirPeriodo() override;
@@ -65,8 +65,6 @@ protected:
     void ImprimirNomeQuadro(const std::string& titulo) override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
-    void FimPassada() override;
-    void LiberarModulos() override;
 
     // The entries (or the exits) by CFOP with their group totals.
     void ImprimirMovimento(bool entradas);
@@ -74,8 +72,6 @@ protected:
     void ImprimirQuadroApuracao(int tipo);
 
 private:
-    void SoltarTabelas();
-
     // The provider's: taken after each of its runs, never freed here.
     TnClientDataSet *cdsEntrada = nullptr, *cdsSaida = nullptr, *cdsProp = nullptr;
     bool FImprimirApuracaoST = false;
