@@ -84,7 +84,7 @@ TfrIcmsStatementMGVaf::~TfrIcmsStatementMGVaf() = default;
 
 void TfrIcmsStatementMGVaf::ImprimirInterno() {
     auto fim = AoSair([this] {
-        Nutildb::DestruirSQL(cdsTotalDAMEF);
+        cdsTotalDAMEF.reset();
         MapTotalDAMEF.reset();
     });
     TnDeclaracaoICMS::ImprimirInterno();
@@ -109,7 +109,6 @@ void TfrIcmsStatementMGVaf::PeriodoDeclaracao() {
     TnClientDataSetPtr ds = Nutildb::ExecutarSQL(
         kPeriodo, {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(DateOf(ano)),
                    Variant::FromDate(DateOf(EndOfTheYear(ano))), 25000, 25149});
-    auto libera = AoSair([&] { Nutildb::DestruirSQL(ds); });
     if (ds->IsEmpty()) return;
     TField* f = ds->FieldByName("DATATOTAL");
     if (f->IsNull()) return;
