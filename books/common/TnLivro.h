@@ -8,7 +8,8 @@
 //
 // A book derives from TnLivro, fills its profile (TnPerfilLivro) in its
 // constructor, gives its periods and prints each period's content; the rest
-// is done here.
+// is done here. The checks of its dates (messages, order, before or after the
+// confirmation) are declared in its definition.
 #include <functional>
 #include <memory>
 #include <set>
@@ -75,15 +76,6 @@ struct TnPerfilLivro {
     bool ConfirmarNaNuvem = false;  // asked in the cloud mode too
     std::string TextoConfirmacao = "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?";
     std::string TextoCancelamento = "A impressão foi cancelada pelo usuário.";
-    // Date checks: the messages (empty: no such check), and whether they come
-    // before the confirmation.
-    bool ValidarAntesDeConfirmar = false;
-    std::string MensagemDataInicialInvalida;
-    std::string MensagemDataFinalInvalida;
-    std::string MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
-    // The order of the dates (and the book's own checks) comes after the
-    // confirmation, though the dates themselves are checked before it.
-    bool OrdemAposConfirmar = false;
 
     // Terms parameters beyond the common ones.
     bool EnviarDataEncExercSocial = true;
@@ -171,7 +163,9 @@ protected:
     // Around an establishment's periods.
     virtual void AntesEstabelecimento() {}
     virtual void DepoisEstabelecimento() {}
-    // The book's own checks of the parameters, after the dates (raise to stop).
+    // The book's own checks of the parameters (raise to stop), after the
+    // declared ones of the dates, at the moment of their order (pDataFinal's
+    // notBefore).
     virtual void ValidarParametros() {}
     // The book prints landscape (the terms then come from the landscape modules).
     virtual bool EhPaisagem() const { return false; }

@@ -100,6 +100,23 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
          "params[0].min: só um parâmetro inteiro tem limites"},
         {R"({"report": "a", "params": [{"name": "pVias", "kind": "integer", "max": 9.5}], "bands": []})",
          "params[0].max: deveria ser um número inteiro"},
+        // Declared checks: a message with its moment; a range's start declared
+        // before it, of its kind.
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "checked": "before"}], "bands": []})",
+         "params[0].checked: não há 'message' a conferir"},
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "message": "x", "checked": "antes"}], "bands": []})",
+         "params[0].checked: deveria ser 'before' ou 'after' (da confirmação)"},
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "message": ""}], "bands": []})",
+         "params[0].message: mensagem vazia"},
+        {R"({"report": "a", "params": [{"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio", "message": "x"}},
+             {"name": "pInicio", "kind": "date"}], "bands": []})",
+         "params[0].notBefore.param: 'pInicio' não é um parâmetro declarado antes deste"},
+        {R"({"report": "a", "params": [{"name": "pInicio", "kind": "integer"},
+             {"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio", "message": "x"}}], "bands": []})",
+         "params[1].notBefore.param: só se ordenam datas ou inteiros do mesmo tipo"},
+        {R"({"report": "a", "params": [{"name": "pInicio", "kind": "date"},
+             {"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio"}}], "bands": []})",
+         "params[1].notBefore: falta 'message'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.json);

@@ -21,9 +21,6 @@ TnRegistroFiscal::TnRegistroFiscal(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
     FPerfil.TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
     FPerfil.ConfirmarNaNuvem = false;
-    FPerfil.MensagemDataInicialInvalida = "Data inicial inválida.";
-    FPerfil.MensagemDataFinalInvalida = "Data final inválida.";
-    FPerfil.MensagemOrdemDatas = "A Data Inicial deve ser menor que a Data Final!";
     FPerfil.EnviarDataEncExercSocial = true;
     FPerfil.EnviarCodigoCont = true;
     FPerfil.ValorCabecalho144 = true;

@@ -49,10 +49,6 @@ TfrEntryExitBook::TfrEntryExitBook(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
     FPerfil.TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
     FPerfil.ConfirmarNaNuvem = false;
-    FPerfil.ValidarAntesDeConfirmar = true;
-    FPerfil.MensagemDataInicialInvalida = "Data inicial inválida.";
-    FPerfil.MensagemDataFinalInvalida = "Data final inválida.";
-    FPerfil.MensagemOrdemDatas = "A Data Inicial deve ser menor que a Data Final!";
     FPerfil.EnviarDataEncExercSocial = true;
     FPerfil.EnviarCodigoCont = true;
     FPerfil.ValorCabecalho144 = false;

@@ -37,7 +37,6 @@ const char* const kIndiceLinhas = "DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF;CODIGO
 
 TfrExitBook::TfrExitBook(TnrwReport* _ARep) : TnRegistroFiscal(_ARep) {
     FPerfil.TipoLivro = 2;
-    FPerfil.ValidarAntesDeConfirmar = true;
     FPerfil.Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
     FPerfil.FormasRetrato = {"LinhaVertical76", "LinhaVertical95"};
     TnPerfilRegistro& r = FPerfilRegistro;

@@ -193,7 +193,7 @@ void TfrOpeningClosingTerms::ConfigurarModelo() {
     TnUtilIPI* ipi = Nutilipi_u::ControleIPI();
     ipi->SetCodigoEmpresa(FCodigoEmpresa);
     ipi->SetCodigoEstab(FCodigoEstab);
-    ipi->SetDataInicial(StrToDate(Trim(p->GetValues("pDataInicial"))));
+    ipi->SetDataInicial(ParamDataExigida("pDataInicial"));
     p->SetValues("pModelo", "");
     const std::string tipo = p->GetValues("pTipoLivro");
     if (tipo == "1")
@@ -274,7 +274,7 @@ void TfrOpeningClosingTerms::ConfigurarCabecalhoTermo(bool abertura, int pagina,
 }
 
 std::string TfrOpeningClosingTerms::PegarNomeEstabCompleto() {
-    const TDateTime data = StrToDateDef(Trim(GetParams()->GetValues("pDataInicial")), 0);
+    const TDateTime data = ParamData("pDataInicial");
     const std::string where =
         "CODIGOEMPRESA = " + Nutil::ValorParaSQL(Variant(FCodigoEmpresa)) +
         " AND CODIGOESTAB  = " + Nutil::ValorParaSQL(Variant(FCodigoEstab)) +
@@ -351,7 +351,7 @@ void TfrOpeningClosingTerms::PreencherParamsAssinatura(TRecParams& params) {
     params.BandaAuxiliar = kBandaFechamento;
     params.AssinSocio = StrToInt(p->GetValues("pAssinSocio"));
     params.ImpContador = FImpContador;
-    params.Data = StrToDateDef(Trim(p->GetValues("pDataFinal")), 0);
+    params.Data = ParamData("pDataFinal");
     params.Redimensionar = FRedimensionar;
     params.CodigoCont = FCodigoCont;
     params.Flag = false;

@@ -40,7 +40,6 @@ int TnLivroApuracaoICMS::GrupoCFOP(const std::string& cfop) {
 
 TnLivroApuracaoICMS::TnLivroApuracaoICMS(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TipoLivro = 6;
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
     FPerfil.EnviarDataEncExercSocial = false;
     FPerfil.BandaTexto = 12;
     FPerfil.BandaFechamento = 17;

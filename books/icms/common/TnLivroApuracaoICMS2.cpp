@@ -16,7 +16,6 @@ const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 }  // namespace
 
 TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser inferior a data final.";
     FPerfil.BandaTexto = 13;
     FPerfil.BandaFechamento = 21;
     FPerfil.BandaTesteFim = 21;

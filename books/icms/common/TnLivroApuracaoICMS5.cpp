@@ -14,11 +14,6 @@ const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 }  // namespace
 
 TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
-    // A date that does not read as one stops the run before it asks anything.
-    FPerfil.MensagemDataInicialInvalida = "Data inicial inválida!";
-    FPerfil.MensagemDataFinalInvalida = "Data Final inválida!";
-    FPerfil.MensagemOrdemDatas = "A Data Final deve ser maior que a Data Inicial";
-    FPerfil.ValidarAntesDeConfirmar = true;
     FPerfil.TermoDoEstabelecimento = true;
     FPerfil.ValorCabecalho144EmTexto = true;
     FPerfil.BandaFechamento = 12;

@@ -13,7 +13,6 @@ const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 }  // namespace
 
 TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser inferior a data final.";
     // The page header's value of the text model is never set.
     FPerfil.ValorCabecalho144 = FPerfil.ValorCabecalho144EmTexto = false;
     FPerfilICMS.ComSubstTribEDifal = false;

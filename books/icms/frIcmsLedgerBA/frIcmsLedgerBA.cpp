@@ -35,7 +35,6 @@ std::string SQLOutraOperacaoBA() {
 
 TfrIcmsLedgerBA::TfrIcmsLedgerBA(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
     FClasseEstado = "TnFisDPGerarICMSBA";
-    FPerfil.ValidarAntesDeConfirmar = true;
     // Terms asked for are never left out of the book.
     FPerfil.TermosObrigatorios = true;
     FPerfilICMS.EstadoDosQuadros = "BA";

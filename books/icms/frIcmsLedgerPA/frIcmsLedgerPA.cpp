@@ -18,9 +18,6 @@ TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfilICMS5.UF = "PA";
     FPerfilICMS5.ComExistenciaApuracao = true;
     FPerfilICMS5.QuebraAposSemMovimento = false;
-    // The order of the dates is checked once the write-back is confirmed.
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
-    FPerfil.OrdemAposConfirmar = true;
 }
 
 TnrwNomesUsados TfrIcmsLedgerPA::NomesDaDefinicao() const {

@@ -21,7 +21,6 @@ std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 }  // namespace
 
 TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
-    FPerfil.ValidarAntesDeConfirmar = true;
     FPerfil.EnviarDataEncExercSocial = true;
     FPerfil.Diagonal.Linhas = 17;
     FPerfil.Diagonal.LinhasDepois = 17;
