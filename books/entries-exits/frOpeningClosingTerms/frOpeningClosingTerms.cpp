@@ -215,9 +215,8 @@ void TfrOpeningClosingTerms::ImprimirAbertura() {
                                        kSeparador);
     // An establishment that opened after the start of the period dates its
     // opening term with its first day.
-    std::string dataTermo = dataInicial;
-    if (!FDataInicioAtiv.IsNull() && FDataInicioAtiv.AsDate() > StrToDate(Trim(dataInicial)))
-        dataTermo = DateToStr(FDataInicioAtiv.AsDate());
+    TDateTime dataTermo = ParamDataExigida("pDataInicial");
+    if (!FDataInicioAtiv.IsNull() && FDataInicioAtiv.AsDate() > dataTermo) dataTermo = DateOf(FDataInicioAtiv.AsDate());
     ImprimirCorpoTermo(dataTermo, true);
     ImprimirVersoAbertura();
 }
@@ -230,7 +229,7 @@ void TfrOpeningClosingTerms::ImprimirEncerramento() {
     ConfigurarCabecalhoTermo(false, 0, true, true);
     FDadosTermo =
         Nutil::StrToStrArray(PegarDadosTermo(dataFinal, IntToStr(FCodigoEmpresa), IntToStr(FCodigoEstab)), kSeparador);
-    ImprimirCorpoTermo(dataFinal, false);
+    ImprimirCorpoTermo(ParamDataExigida("pDataFinal"), false);
 }
 
 void TfrOpeningClosingTerms::ConfigurarCabecalhoTermo(bool abertura, int pagina, bool etiquetaVisivel,
@@ -301,7 +300,7 @@ std::string TfrOpeningClosingTerms::PegarDadosTermo(const std::string& data, con
     return visoes->ExecutarVisao(visoes->PegarIndiceVisao(kVisaoDados), nullptr, {empresa, estab, data, encerramento});
 }
 
-void TfrOpeningClosingTerms::ImprimirCorpoTermo(const std::string& dataTermo, bool abertura) {
+void TfrOpeningClosingTerms::ImprimirCorpoTermo(TDateTime dataTermo, bool abertura) {
     TnpqPowerParam* p = GetParams();
     RepPrintSection(kBandaCabecalhoTermo);
     // The opening term leaves out the last element, the closing term the
@@ -328,7 +327,7 @@ void TfrOpeningClosingTerms::ImprimirCorpoTermo(const std::string& dataTermo, bo
     } else {
         // Place (state), date.
         p->SetValues("pTexto", Elemento(FDadosTermo, 8) + " (" + Elemento(FDadosTermo, 14) + "), " +
-                                   FormatDateTime(" d \"de\" mmmm \"de\" yyyy", StrToDate(Trim(dataTermo))));
+                                   FormatDateTime(" d \"de\" mmmm \"de\" yyyy", dataTermo));
     }
     RepPrintSection(kBandaLocalData);
     if (FImpSocio || FImpContador) ImprimirAssinaturasEmpresa();

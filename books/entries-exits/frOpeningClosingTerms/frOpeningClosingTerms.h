@@ -38,7 +38,7 @@ private:
     std::string PegarTextoTermo(const std::string& empresa, const std::string& inicio, const std::string& fim,
                                 const std::string& livro, const std::string& folhas, const std::string& tipo);
     std::string PegarDadosTermo(const std::string& data, const std::string& empresa, const std::string& estab);
-    void ImprimirCorpoTermo(const std::string& dataTermo, bool abertura);
+    void ImprimirCorpoTermo(rtl::TDateTime dataTermo, bool abertura);
     void PreencherParamsAssinatura(TRecParams& params);
     void ImprimirAssinaturasEmpresa();
     void ImprimirVersoAbertura();
