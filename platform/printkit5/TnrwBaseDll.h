@@ -72,9 +72,9 @@ public:
     // a "%s" in a value's message stands for the value).
     // The report reads typed values (ParamData, ParamInteiro, ParamLigado),
     // never parsing a text of its own, and runs the checks with
-    // ConferirParametros: a report without a confirmation calls it once for
-    // each moment, in order; one that asks calls the first before the
-    // question and the second after the answer.
+    // ConferirParametros: a report without a confirmation calls it without a
+    // moment (both, in order); one that asks calls the first moment before
+    // the question and the second after the answer.
     //
     // The declaration of a parameter; one the definition lacks raises, naming it.
     const TnrwParamDef& DeclaracaoParam(const std::string& nome) const;
@@ -90,6 +90,10 @@ public:
     // value's check before its range's): the first that fails raises its
     // message.
     void ConferirParametros(TnrwMomento momento) const;
+    void ConferirParametros() const {
+        ConferirParametros(TnrwMomento::AntesDaConfirmacao);
+        ConferirParametros(TnrwMomento::DepoisDaConfirmacao);
+    }
     // Writes a layout variable (an empty text clears it).
     void RepParam(const std::string& name, const std::string& value);
     void RepParam(const std::string& name, const char* value) { RepParam(name, std::string(value)); }

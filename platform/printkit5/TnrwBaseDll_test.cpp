@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DateUtils.h"
@@ -35,23 +36,25 @@ struct Valores {
     std::string Inicial = "01/01/2026", Final = "31/01/2026", Folhas = "1", Ultima = "9";
 };
 
-// What each moment's checks raise ("" when they pass).
-std::pair<std::string, std::string> Conferir(const Valores& v) {
+// What each moment's checks raise ("" when they pass), and all of them.
+std::tuple<std::string, std::string, std::string> Conferir(const Valores& v) {
     TnrwReport rep(Declarados());
     rep.GetParams()->SetValues("pDataInicial", v.Inicial);
     rep.GetParams()->SetValues("pDataFinal", v.Final);
     rep.GetParams()->SetValues("pFolhas", v.Folhas);
     rep.GetParams()->SetValues("pUltima", v.Ultima);
     TnrwBaseDll relatorio(&rep);
-    auto momento = [&](TnrwMomento m) -> std::string {
+    auto erro = [&](auto&& conferir) -> std::string {
         try {
-            relatorio.ConferirParametros(m);
+            conferir();
         } catch (const rtl::Exception& e) {
             return e.Message();
         }
         return "";
     };
-    return {momento(TnrwMomento::AntesDaConfirmacao), momento(TnrwMomento::DepoisDaConfirmacao)};
+    return {erro([&] { relatorio.ConferirParametros(TnrwMomento::AntesDaConfirmacao); }),
+            erro([&] { relatorio.ConferirParametros(TnrwMomento::DepoisDaConfirmacao); }),
+            erro([&] { relatorio.ConferirParametros(); })};
 }
 
 }  // namespace
@@ -81,9 +84,10 @@ TEST(TnrwBaseDll, DeclaredChecksRaiseTheirMessageAtTheirMoment) {
         {{.Folhas = "5", .Ultima = "5"}, "", ""},
     };
     for (const auto& c : casos) {
-        const auto [antes, depois] = Conferir(c.v);
+        const auto [antes, depois, todos] = Conferir(c.v);
         EXPECT_EQ(antes, c.antes) << c.v.Inicial << " " << c.v.Final << " " << c.v.Folhas;
         EXPECT_EQ(depois, c.depois) << c.v.Inicial << " " << c.v.Final << " " << c.v.Folhas;
+        EXPECT_EQ(todos, *c.antes ? c.antes : c.depois);
     }
 }
 

@@ -95,15 +95,15 @@ void TfrOpeningClosingTerms::ImprimirInterno() {
 
     RepParam("pAtivMuncipal", "");
     FCodigoCont = Trim(p->GetValues("pCodigoCont"));
-    FModoGrafico = StrToIntDef(RepParam("ReportFor"), 0) == 1;
-    FRedimensionar = StrToIntDef(RepParam("rRedimensionar"), 0) == 0;
+    FModoGrafico = ParamInteiro("ReportFor", 0) == 1;
+    FRedimensionar = ParamInteiro("rRedimensionar", 0) == 0;
     FFlag = false;
     p->SetValues("pModelo", "");
     const int assinSocio = StrToInt(p->GetValues("pAssinSocio"));
     FImpSocio = assinSocio == 1 || assinSocio == 2;
     FImpContador = StrToInt(p->GetValues("pAssinCont")) == 1;
     FDescPaginas = "Folha";
-    p->SetValues("pTituloDoLivro", TituloEspacado(StrToIntDef(p->GetValues("pTipoLivro"), 1)));
+    p->SetValues("pTituloDoLivro", TituloEspacado(ParamInteiro("pTipoLivro", 1)));
 
     AbrirEmpresas();
     if (curEmpresas->IsEmpty()) return;
@@ -261,7 +261,7 @@ void TfrOpeningClosingTerms::ConfigurarCabecalhoTermo(bool abertura, int pagina,
         default: inscrFed = Nrwutilapp::FormatarInscrFed(FTipoInscr, FInscrFed, true); break;
     }
     p->SetValues("pInscrFed", inscrFed);
-    const int tipoLivro = StrToIntDef(p->GetValues("pTipoLivro"), 1);
+    const int tipoLivro = ParamInteiro("pTipoLivro", 1);
     if (tipoLivro == 3 || tipoLivro == 9) {
         RepParam("pInscrEstadMunicipal", "Inscrição Municipal: " + FInscrMunicipal);
         RepParam("pAtivMuncipal", FCodigoAtivMunic.empty() ? std::string() : "Atividade Municipal: " + FCodigoAtivMunic);
@@ -371,7 +371,7 @@ void TfrOpeningClosingTerms::ImprimirAssinaturasEmpresa() {
 void TfrOpeningClosingTerms::ImprimirVersoAbertura() {
     const std::string where = " CODIGOEMPRESA = " + Nutil::ValorParaSQL(Variant(FCodigoEmpresa)) + " and " +
                               " CODIGOESTAB = " + Nutil::ValorParaSQL(Variant(FCodigoEstab)) + " and " +
-                              " TIPOLIVRO = " + Nutil::ValorParaSQL(Variant(StrToIntDef(RepParam("pTipoLivro"), 1)));
+                              " TIPOLIVRO = " + Nutil::ValorParaSQL(Variant(ParamInteiro("pTipoLivro", 1)));
     if (Vexfuncoes_u::VarToIntDef(nDMSQLDataSet->PegarValorCampo("CONTROLELIVRO", "FRENTEVERSO", where), 0) != 1)
         return;
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
@@ -381,7 +381,7 @@ void TfrOpeningClosingTerms::ImprimirVersoAbertura() {
     // The back of the sheet is a page of its own, with its header, even when
     // nothing else goes on it.
     if (!Rep()->PaginaAberta()) RepPrintSection(TnrwReport::PageHeaderBand);
-    if (RepParam("pImpMov") == "1") ImprimirPeriodoSemMovimentacao();
+    if (ParamLigado("pImpMov")) ImprimirPeriodoSemMovimentacao();
 }
 
 void TfrOpeningClosingTerms::ImprimirPeriodoSemMovimentacao() {

@@ -53,12 +53,12 @@ TnrwNomesUsados TfrIcmsLedgerRS::NomesDaDefinicao() const {
 void TfrIcmsLedgerRS::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
     TnLivroApuracaoICMS::DoParamChange(Sender, Item);
     if (Item && SameText(Item->Name(), "pImprimirTermos"))
-        GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
+        GetParams()->EdEnabledField("pDataEncExercSocial", ParamLigado("pImprimirTermos"));
 }
 
 void TfrIcmsLedgerRS::LerParametros() {
     TnLivroApuracaoICMS::LerParametros();
-    FImpMovimento = StrToIntDef(GetParams()->GetValues("pImprimirMovimento"), 0);
+    FImpMovimento = ParamInteiro("pImprimirMovimento", 0);
     FExVlrAdicionado = StrToIntDef(GetParams()->GetValues("pConsiderarVlrAdicionado"), 1) == 1;
 }
 

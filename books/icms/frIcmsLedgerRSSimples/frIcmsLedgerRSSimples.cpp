@@ -42,7 +42,7 @@ TnrwNomesUsados TfrIcmsLedgerRSSimples::NomesDaDefinicao() const {
 void TfrIcmsLedgerRSSimples::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
     TnLivroApuracaoICMS::DoParamChange(Sender, Item);
     if (Item && SameText(Item->Name(), "pImprimirTermos"))
-        GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
+        GetParams()->EdEnabledField("pDataEncExercSocial", ParamLigado("pImprimirTermos"));
 }
 
 void TfrIcmsLedgerRSSimples::ValidarParametros() {

@@ -66,7 +66,7 @@ TnrwNomesUsados TfrIcmsLedgerSP::NomesDaDefinicao() const {
 
 void TfrIcmsLedgerSP::LerParametros() {
     TnLivroApuracaoICMS2::LerParametros();
-    FImprimirApuracaoST = StrToIntDef(RepParam("pImprimirApuracaoST"), 0) == 1;
+    FImprimirApuracaoST = ParamInteiro("pImprimirApuracaoST", 0) == 1;
 }
 
 void TfrIcmsLedgerSP::InicioPassada() {

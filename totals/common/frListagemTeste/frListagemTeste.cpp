@@ -48,7 +48,7 @@ protected:
         FAgrupar = Nutil::StrToStrArray(RepParam("pAgrupar"), ";");
         FQuebraPagina = Nutil::StrToStrArray(RepParam("pQuebraPagina"), ";");
         FTotalizar = Nutil::StrToStrArray(RepParam("pTotalizar"), ";");
-        FFalhar = StrToIntDef(RepParam("pFalharNaLinha"), 0);
+        FFalhar = ParamInteiro("pFalharNaLinha", 0);
         FRastrear = RepParam("pRastrear") == "1";
         Marcar("Iniciar");
     }
