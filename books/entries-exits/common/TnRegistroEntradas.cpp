@@ -57,7 +57,7 @@ TnrwNomesUsados TnRegistroEntradas::NomesDaDefinicao() const {
 
 void TnRegistroEntradas::LerParametrosRegistro() {
     FListarEmitentes = StrToIntDef(RepParam("pListarEmitentes"), 0) == 1;
-    FOrdem = StrToIntDef(RepParam("pOrdenar"), 1);
+    FOrdem = ParamInteiro("pOrdenar", 1);
     GetParams()->SetValues("pAno", IntToStr(YearOf(DataInicial())));
 }
 

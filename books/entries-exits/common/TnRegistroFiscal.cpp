@@ -93,8 +93,8 @@ void TnRegistroFiscal::LerParametros() {
     auto um = [&](const char* nome) { return StrToIntDef(RepParam(nome), 0) == 1; };
     FRelatorioComposto = um("pRelatorioComposto");
     FDadosPessoa = um("pImprimirDadosPessoa");
-    FTotalizacao = StrToIntDef(RepParam("pTotalizacao"), 3);
-    FEmitirLinhaHorizontal = um("pEmitirLinhaH") && StrToIntDef(RepParam("ReportFor"), 0) == 1;
+    FTotalizacao = ParamInteiro("pTotalizacao", 3);
+    FEmitirLinhaHorizontal = um("pEmitirLinhaH") && ParamInteiro("ReportFor", 0) == 1;
     FTotalEstado = um("pTotaisEstado");
     FTotalCFOP = um("pTotaisNatureza");
     FImprimirComplementar = um("pImprimirComplementar");

@@ -32,7 +32,7 @@ TnrwNomesUsados TnLivroApuracaoICMSSCPR::NomesDaDefinicao() const {
 
 void TnLivroApuracaoICMSSCPR::LerParametros() {
     TnLivroApuracaoICMS::LerParametros();
-    FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
+    FImpMovimento = ParamInteiro("pImprimirMovimento", 0);
 }
 
 void TnLivroApuracaoICMSSCPR::PrepararPeriodo() {

@@ -72,7 +72,7 @@ void TnLivroApuracaoICMS::DoParamChange(TObject*, TnpqParamItem* Item) {
     TnpqPowerParam* p = GetParams();
     const std::string nome = Item->Name();
     if (SameText(nome, "pImprimirTermos")) {
-        const bool termos = p->GetValues("pImprimirTermos") == "1";
+        const bool termos = ParamLigado("pImprimirTermos");
         p->EdEnabledField("pAssinCont", termos);
         p->EdEnabledField("pAssinSocio", termos);
         p->EdEnabledField("pCodigoCont", termos && p->GetValues("pAssinCont") == "1");

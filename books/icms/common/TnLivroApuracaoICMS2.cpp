@@ -58,7 +58,7 @@ TnrwNomesUsados TnLivroApuracaoICMS2::NomesDaDefinicao() const {
 // The state names only the quadros' titles here; the establishments are
 // checked before anything prints.
 void TnLivroApuracaoICMS2::ValidarParametros() {
-    FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
+    FImpMovimento = ParamInteiro("pImprimirMovimento", 0);
     ValidarOpcaoEstabelecimentos();
 }
 

@@ -31,7 +31,7 @@ void TnLivroApuracaoICMSFisco::FimPassada() {
 
 void TnLivroApuracaoICMSFisco::ValidarParametros() {
     TnLivroApuracaoICMS2::ValidarParametros();
-    FImprimirMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
+    FImprimirMovimento = ParamInteiro("pImprimirMovimento", 0);
 }
 
 // After the postings, tax-substitution and DIFAL/FCP providers.
