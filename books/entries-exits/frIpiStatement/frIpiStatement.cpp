@@ -101,8 +101,8 @@ void TfrIpiStatement::ImprimirInterno() {
 }
 
 void TfrIpiStatement::BuscarPeriodoApurado(int codigoEmpresa) {
-    const TDateTime ini = ParamData("pDataInicial");
-    const TDateTime fim = FimDoMes(ParamData("pDataFinal"));
+    const TDateTime ini = FDataInicial;
+    const TDateTime fim = FDataFinal;
     Nutildb::DestruirSQL(cdsPeriodoApurado);
     cdsPeriodoApurado = Nutildb::ExecutarSQL(
         "select TIPOIMPOSTO ,DATAINICIAL ,DATAFINAL ,P.CODIGOUSUARIO ,DATAHORAUSUARIO ,U.NOMEUSUARIO ,ATUALIZADO ,(select "

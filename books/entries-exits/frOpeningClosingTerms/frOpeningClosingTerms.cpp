@@ -193,7 +193,8 @@ void TfrOpeningClosingTerms::ConfigurarModelo() {
     TnUtilIPI* ipi = Nutilipi_u::ControleIPI();
     ipi->SetCodigoEmpresa(FCodigoEmpresa);
     ipi->SetCodigoEstab(FCodigoEstab);
-    ipi->SetDataInicial(ParamDataExigida("pDataInicial"));
+    FDataInicial = ParamDataExigida("pDataInicial");
+    ipi->SetDataInicial(FDataInicial);
     p->SetValues("pModelo", "");
     const std::string tipo = p->GetValues("pTipoLivro");
     if (tipo == "1")
@@ -215,7 +216,7 @@ void TfrOpeningClosingTerms::ImprimirAbertura() {
                                        kSeparador);
     // An establishment that opened after the start of the period dates its
     // opening term with its first day.
-    TDateTime dataTermo = ParamDataExigida("pDataInicial");
+    TDateTime dataTermo = FDataInicial;
     if (!FDataInicioAtiv.IsNull() && FDataInicioAtiv.AsDate() > dataTermo) dataTermo = DateOf(FDataInicioAtiv.AsDate());
     ImprimirCorpoTermo(dataTermo, true);
     ImprimirVersoAbertura();
@@ -273,7 +274,7 @@ void TfrOpeningClosingTerms::ConfigurarCabecalhoTermo(bool abertura, int pagina,
 }
 
 std::string TfrOpeningClosingTerms::PegarNomeEstabCompleto() {
-    const TDateTime data = ParamData("pDataInicial");
+    const TDateTime data = FDataInicial;
     const std::string where =
         "CODIGOEMPRESA = " + Nutil::ValorParaSQL(Variant(FCodigoEmpresa)) +
         " AND CODIGOESTAB  = " + Nutil::ValorParaSQL(Variant(FCodigoEstab)) +

@@ -47,6 +47,8 @@ private:
     void Liberar();
 
     bool FModoGrafico = false;
+    // The start of the range, read as each company's terms are set up.
+    rtl::TDateTime FDataInicial = 0;
     TnClientDataSetPtr curEmpresas;
     std::string FDescPaginas;
     std::string FCodigoCont;
