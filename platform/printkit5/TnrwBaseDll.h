@@ -63,8 +63,8 @@ public:
     // ---- declared parameters ----
     // A report declares each parameter once, in its definition (or in a
     // fragment it includes, which the definition's entry of the same name
-    // completes): kind, default and the checks of its value, each with its
-    // message and moment:
+    // completes; a family's later fragment may add only checks to it): kind,
+    // default and the checks of its value, each with its message and moment:
     //   {"name": "pDataInicial", "kind": "date", "message": "Data inicial inválida.", "checked": "before"},
     //   {"name": "pDataFinal", "kind": "date", "message": "Data final inválida.",
     //    "notBefore": {"param": "pDataInicial", "message": "A data inicial deve ser menor que a data final!"}}

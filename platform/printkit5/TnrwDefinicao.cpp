@@ -195,6 +195,9 @@ void SemParametrosRepetidos(const json& params, const Leitor& l) {
     }
 }
 
+// What a fragment may add to a parameter another one declares.
+const std::set<std::string> kChavesDeConferencia = {"name", "message", "checked", "notBefore"};
+
 // Puts the fragments a definition includes into it: their parameters first,
 // in their order, each completed or changed by the definition's entry of the
 // same name, then the definition's others; their bands' objects join the
@@ -235,11 +238,22 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
             const json& ps = f.at("params");
             for (std::size_t k = 0; k < ps.size(); ++k) {
                 const std::string n = ps[k].is_object() ? Maiusculas(ps[k].value("name", json())) : std::string();
-                for (const auto& q : params)
-                    if (!n.empty() && q.is_object() && Maiusculas(q.value("name", json())) == n)
-                        lf.Falha("params[" + std::to_string(k) + "].name",
-                                 "parâmetro '" + ps[k].at("name").get<std::string>() + "' já declarado por outro fragmento");
-                params.push_back(ps[k]);
+                json* anterior = nullptr;
+                for (auto& q : params)
+                    if (!n.empty() && q.is_object() && Maiusculas(q.value("name", json())) == n) anterior = &q;
+                if (!anterior) {
+                    params.push_back(ps[k]);
+                    continue;
+                }
+                // A family's fragment may add its checks to a parameter an
+                // earlier one declares; nothing else of it.
+                bool soConferencias = ps[k].size() > 1;
+                for (auto it = ps[k].begin(); it != ps[k].end(); ++it)
+                    soConferencias = soConferencias && kChavesDeConferencia.count(it.key()) > 0;
+                if (!soConferencias)
+                    lf.Falha("params[" + std::to_string(k) + "].name",
+                             "parâmetro '" + ps[k].at("name").get<std::string>() + "' já declarado por outro fragmento");
+                for (auto it = ps[k].begin(); it != ps[k].end(); ++it) (*anterior)[it.key()] = it.value();
             }
         }
         if (f.contains("bands")) {
