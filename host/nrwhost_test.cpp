@@ -203,7 +203,14 @@ TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
     auto okPdf = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 -p pDataInicial=01/01/2026 "
                        "-p pDataFinal=31/12/2026 -o \"" + pdf.string() + "\"");
     ASSERT_EQ(okPdf.codigo, 0) << okPdf.texto;
-    EXPECT_NE(okPdf.texto.find("(23 página(s))"), std::string::npos) << okPdf.texto;  // one a demo establishment
+    // One page an establishment of the company, as many as the demo has.
+    const int estabs = [&] {
+        TnClientDataSet ds;
+        AbrirConexao(db)->Consultar("select count(*) N from ESTAB where CODIGOEMPRESA = 1", {}, ds);
+        return ds.FieldByName("N")->AsInteger();
+    }();
+    EXPECT_GT(estabs, 1);
+    EXPECT_NE(okPdf.texto.find("(" + std::to_string(estabs) + " página(s))"), std::string::npos) << okPdf.texto;
     EXPECT_EQ(Ler(pdf).rfind("%PDF-", 0), 0u);
     fs::remove(pdf);
     auto bad = Rodar("run frBookBackCover --db \"" + db + "\" --empresa 1 -p pDataInicial=abc -p pDataFinal=31/12/2026 -o \"" +
@@ -440,12 +447,19 @@ TEST(nrwhost, ListsThatSelectNoEstablishmentAreRefused) {
     fs::path dir = PastaComDemo("nrwhost-sem-estab");
     const std::string db = (dir / "demo.db").string();
     fs::path txt = dir / "saida.txt";
+    // An establishment code the demo does not have, however many it has.
+    const std::string livre = [&] {
+        TnClientDataSet ds;
+        AbrirConexao(db)->Consultar("select max(CODIGOESTAB) + 1 N from ESTAB where CODIGOEMPRESA = 1", {}, ds);
+        return ds.FieldByName("N")->AsString();
+    }();
     struct Caso {
         std::string listas, mensagem;
     };
     const Caso casos[] = {
         {"--empresa 9", "Nenhum estabelecimento encontrado para empresa '9'."},
-        {"--empresa 1 --estab 99", "Nenhum estabelecimento encontrado para empresa '1' e estabelecimento '99'."},
+        {"--empresa 1 --estab " + livre,
+         "Nenhum estabelecimento encontrado para empresa '1' e estabelecimento '" + livre + "'."},
         {"--empresa \"7..9\" --estab \"1;2\"", "Nenhum estabelecimento encontrado para empresa '7..9' e estabelecimento '1;2'."},
     };
     for (const auto& c : casos) {

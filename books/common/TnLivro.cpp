@@ -14,22 +14,29 @@
 
 using namespace rtl;
 
+namespace {
+// The label whose caption asks the writer for the two passes.
+const char* const kEtiquetaDuasPassagens = "etiDuasPassagens";
+const char* const kLegendaSemMovimento = "P E R Í O D O    S E M    M O V I M E N T O";
+const char* const kTextoConfirmacao =
+    "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?";
+}  // namespace
+
 TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) { Ligar(Rep()->BeforeReport, &TnLivro::DoBeforeReport); }
 
 TnLivro::~TnLivro() = default;
 
 void TnLivro::DoBeforeReport(TObject*) {
-    Rep()->LabelByName(FPerfil.EtiquetaDuasPassagens)->SetCaption(ParamLigado("pImprimirTermos") ? "@PageCount" : "");
+    Rep()->LabelByName(kEtiquetaDuasPassagens)->SetCaption(ParamLigado("pImprimirTermos") ? "@PageCount" : "");
 }
 
 TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
     TnrwNomesUsados n;
     n.Parametros = {"pDataInicial", "pDataFinal", "ReportFor", "pImprimirTermos", "pAtualizarControleLivro",
-                    "pAssinCont", "pAssinSocio"};
-    if (FPerfil.EnviarCodigoCont) n.Parametros.push_back("pCodigoCont");
+                    "pAssinCont", "pAssinSocio", "pCodigoCont"};
     if (FPerfil.EnviarDataEncExercSocial) n.Parametros.push_back("pDataEncExercSocial");
     n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto, FPerfil.BandaFechamento, FPerfil.BandaTesteFim};
-    n.Objetos = {FPerfil.EtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
+    n.Objetos = {kEtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
     n.Variaveis = {"pNumLivro", "pNumFolha", FPerfil.VariavelTexto};
     return n;
 }
@@ -54,10 +61,10 @@ bool TnLivro::LerParametrosEConfirmar() {
         if (proprias == momento) ValidarParametros();
     };
     conferir(TnrwMomento::AntesDaConfirmacao);
-    if (FAtualizarControleLivro && (FPerfil.ConfirmarNaNuvem || !Nutil::EhCloud())) {
-        if (Ndialogs::nMessageDlg(FPerfil.TextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
+    if (FAtualizarControleLivro && !Nutil::EhCloud()) {
+        if (Ndialogs::nMessageDlg(kTextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
             Rep()->MsgConfigurar({"Mensagem"});
-            Rep()->MsgMensagem(0, FPerfil.TextoCancelamento);
+            Rep()->MsgMensagem(0, "A impressão foi cancelada pelo usuário.");
             return false;
         }
     }
@@ -109,7 +116,7 @@ void TnLivro::ImprimirInterno() {
             try {
                 FDMRepAE = Nutilform::CriarDMNovoComo<TnDMReport>(NomeTermo());
             } catch (const Exception& e) {
-                if (FPerfil.TermosObrigatorios)
+                if (TermosObrigatorios())
                     throw Exception("Não foi possível preparar os termos de abertura e encerramento (" + NomeTermo() +
                                     "): " + e.Message() + ". O livro não foi impresso.");
                 Ndialogs::nShowMessage(e.Message());
@@ -123,14 +130,10 @@ void TnLivro::ImprimirInterno() {
     // The term range, from the establishment the cursor stands on.
     LimitarTermo();
 
-    if (FPerfil.Progresso) {
-        PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
-    } else {
-        for (estab->First(); !estab->Eof(); estab->Next()) ImprimirEstabelecimento();
-    }
+    PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
 
     if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro()) {
-        if (FPerfil.GravarMesesInteiros) {
+        if (GravarMesesInteiros()) {
             FDMControleLivro->SetDataInicial(StartOfTheMonth(FDataInicial));
             FDMControleLivro->SetDataFinal(LastDayOfMonth(FDataFinal));
         }
@@ -164,7 +167,7 @@ void TnLivro::ImprimirEstabelecimento() {
         PrepararPeriodo();
         if (FLivAtual == 0 && PeriodoComConteudo()) ImprimirTermo(1, 0, 0);
         ImprimirPeriodo();
-        if (FPerfil.AvisoNumeracaoPorPeriodo) VerifNumeracaoLivro();
+        if (AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
         ++FIndicePeriodo;
         ImprimirEspacoReservado();
         if (PeriodosEsgotados()) {
@@ -172,7 +175,7 @@ void TnLivro::ImprimirEstabelecimento() {
             DepoisUltimoPeriodo();
         }
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
-        if (FPerfil.QuebraComPaginasEncerradas && FQuebrarLivro && !Rep()->PaginaAberta()) DoAfterPage(Rep());
+        if (QuebraComPaginasEncerradas() && FQuebrarLivro && !Rep()->PaginaAberta()) DoAfterPage(Rep());
     }
     // A last period that printed nothing ends no page: its book still closes.
     if (TemPeriodos() && FImprimirTermos && !FEncerrado && FLivAtual > 0) {
@@ -181,7 +184,7 @@ void TnLivro::ImprimirEstabelecimento() {
     }
     FAberturaSemFolha = false;
     DepoisEstabelecimento();
-    if (!FPerfil.AvisoNumeracaoPorPeriodo) VerifNumeracaoLivro();
+    if (!AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
 }
 
 void TnLivro::FimDaPassada() {
@@ -199,7 +202,7 @@ void TnLivro::FimDaPassada() {
 // ---- activity and periods ----
 
 void TnLivro::LimitarTermo() {
-    if (FPerfil.TermoDaFaixaPedida) {
+    if (TermoDaFaixaPedida()) {
         FPeriodoTermoIni = FDataInicial;
         FPeriodoTermoFim = FDataFinal;
         return;
@@ -364,7 +367,7 @@ void TnLivro::ConfigurarTermo(int termo, int livro, int folhas) {
     p->SetValues("pDataInicial", DateToStr(FPeriodoTermoIni));
     p->SetValues("pDataFinal", DateToStr(FPeriodoTermoFim));
     p->SetValues("pAssinCont", RepParam("pAssinCont"));
-    if (FPerfil.EnviarCodigoCont) p->SetValues("pCodigoCont", RepParam("pCodigoCont"));
+    p->SetValues("pCodigoCont", RepParam("pCodigoCont"));
     p->SetValues("pAssinSocio", RepParam("pAssinSocio"));
     p->SetValues("pCodigoEmpresa", estab->FieldByName("CODIGOEMPRESA")->AsString());
     p->SetValues("pCodigoEstab", estab->FieldByName("CODIGOESTAB")->AsString());
@@ -420,7 +423,8 @@ bool TnLivro::ExisteOutroLivro() {
 }
 
 void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
-    const TnDiagonal& d = FPerfil.Diagonal;
+    const TnDiagonal d = DiagonalSemMovimento();
+    const int banda = BandaSemMovimento();
     const bool paisagem = EhPaisagem();
     const int linhas = paisagem ? d.LinhasPaisagem : d.Linhas;
     const int passo = paisagem ? d.PassoPaisagem : d.Passo;
@@ -436,24 +440,24 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepParam(var, "");
     for (int i = 1; i <= linhas; ++i) {
         RepParam(var, std::string(static_cast<std::size_t>(passo * i), ' ') + "**");
-        if (i >= d.PrimeiraLinha) RepPrintSection(FPerfil.BandaTexto);
+        if (i >= d.PrimeiraLinha) RepPrintSection(banda);
     }
     etiqueta->Alignment = 2;
     if (branco) {
         etiqueta->Font.Bold = true;
         etiqueta->Font.Size = 12;
     }
-    const std::string legenda = branco ? FPerfil.LegendaEmBranco : FPerfil.LegendaSemMovimento;
+    const std::string legenda = branco ? FPerfil.LegendaEmBranco : kLegendaSemMovimento;
     RepParam(var, legenda);
     const int L = Length(legenda);
-    RepPrintSection(FPerfil.BandaTexto);
+    RepPrintSection(banda);
     etiqueta->Alignment = 0;
     etiqueta->Font.Bold = false;
     etiqueta->Font.Size = 8;
     const int depois = paisagem ? d.LinhasPaisagem : d.LinhasDepois;
     for (int i = 1; i <= depois; ++i) {
         RepParam(var, std::string(static_cast<std::size_t>(passoDepois * (i + L + d.Deslocamento)), ' ') + "**");
-        if (Rep()->DelphiCanPrintSection(FPerfil.BandaTexto)) RepPrintSection(FPerfil.BandaTexto);
+        if (Rep()->DelphiCanPrintSection(banda)) RepPrintSection(banda);
     }
     RepParam(var, "");
     const bool fechou =
@@ -466,7 +470,7 @@ void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
 void TnLivro::VerifNumeracaoLivro() {
     // A book printed inside another one leaves the numbering's warnings to it.
     if (Rep()->Composto()) return;
-    if (!FPerfil.AvisarSemNumeracao || FDMControleLivro->GetExisteNumeracaoLivro() || !IsDrawNormal()) return;
+    if (FDMControleLivro->GetExisteNumeracaoLivro() || !IsDrawNormal()) return;
     TnClientDataSet* estab = CdsEstab();
     const std::string empresa = Vexfuncoes_u::CriarTextoItemEmpresa(estab, true);
     Rep()->MsgMensagem(1, empresa + " : Não foi encontrada a implantação da numeração das páginas para este livro.");
@@ -567,7 +571,7 @@ void TnLivro::EncerrarEstabelecimento() {
 }
 
 int TnLivro::FolhaEncerramento() {
-    if (!FPerfil.EncerramentoNaUltimaFolha) return FFolhaAtual + 1;
+    if (!EncerramentoNaUltimaFolha()) return FFolhaAtual + 1;
     if (RenumeraEncerramento(FTotPagina, FDMControleLivro->GetImpressaoTodasPaginas()) && FDMControleLivro->UltimaLivroFolha(FLivAtual, FFolhaAtual)) {
         Rep()->SetPageNo(FFolhaAtual);
         EscreverNumeracao(true, FLivAtual, FFolhaAtual);

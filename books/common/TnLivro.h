@@ -70,16 +70,9 @@ struct TnPerfilLivro {
     std::string TermoGrafico = "rpOpeningClosingTermsGrafico";
     std::string TermoTextoPaisagem;
     std::string TermoGraficoPaisagem;
-    std::string EtiquetaDuasPassagens = "etiDuasPassagens";
 
-    // Confirmation of the write-back.
-    bool ConfirmarNaNuvem = false;  // asked in the cloud mode too
-    std::string TextoConfirmacao = "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?";
-    std::string TextoCancelamento = "A impressão foi cancelada pelo usuário.";
-
-    // Terms parameters beyond the common ones.
+    // The terms get the end of the social year (pCodigoCont they always get).
     bool EnviarDataEncExercSocial = true;
-    bool EnviarCodigoCont = true;
 
     // 144 in the page-header value for print model 2.
     bool ValorCabecalho144 = true;
@@ -96,7 +89,6 @@ struct TnPerfilLivro {
     std::string EtiquetaTexto = "etiTexto";
     std::string VariavelTexto = "pTexto";
     std::string LegendaEmBranco = "            E M     B R A N C O            ";
-    std::string LegendaSemMovimento = "P E R Í O D O    S E M    M O V I M E N T O";
     TnDiagonal Diagonal;
     // Shapes shown in portrait and hidden in landscape around the diagonal in
     // the graphic model, shown again after it.
@@ -106,28 +98,6 @@ struct TnPerfilLivro {
     // The terms of each establishment carry its own activity-bounded range
     // (false: the range of the establishment the pass starts on).
     bool TermoDoEstabelecimento = false;
-    // The terms carry the requested range, not bounded by the activity.
-    bool TermoDaFaixaPedida = false;
-    // A closing term carries the sheet the book control handed out last,
-    // asked again just before it (false: the sheet after the book's last page).
-    bool EncerramentoNaUltimaFolha = false;
-    // A month break found when the period's pages have all ended already (a
-    // book printed inside this one ends its own) closes the book at once,
-    // not after the next period's first page.
-    bool QuebraComPaginasEncerradas = false;
-    // The write-back's range is whole months: from the first day of the
-    // month of pDataInicial to the last day of the month of pDataFinal.
-    bool GravarMesesInteiros = false;
-
-    // The warning of the book without numbering set up.
-    bool AvisarSemNumeracao = true;
-    // ... given after each printed period (false: once an establishment).
-    bool AvisoNumeracaoPorPeriodo = false;
-    // Terms asked for whose module cannot be made end the run (false: the
-    // book prints without them, after a message box).
-    bool TermosObrigatorios = false;
-    // Progress once an establishment.
-    bool Progresso = true;
 };
 
 struct TnPeriodoLivro {
@@ -153,6 +123,31 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // ---- the variations of one book ----
+    // The terms carry the requested range, not bounded by the activity.
+    virtual bool TermoDaFaixaPedida() const { return false; }
+    // A closing term carries the sheet the book control handed out last,
+    // asked again just before it (false: the sheet after the book's last page).
+    virtual bool EncerramentoNaUltimaFolha() const { return false; }
+    // A month break found when the period's pages have all ended already (a
+    // book printed inside this one ends its own) closes the book at once,
+    // not after the next period's first page.
+    virtual bool QuebraComPaginasEncerradas() const { return false; }
+    // The write-back's range is whole months: from the first day of the
+    // month of pDataInicial to the last day of the month of pDataFinal.
+    virtual bool GravarMesesInteiros() const { return false; }
+    // The warning of the book without numbering set up is given after each
+    // printed period (false: once an establishment).
+    virtual bool AvisoNumeracaoPorPeriodo() const { return false; }
+    // Terms asked for whose module cannot be made end the run (false: the
+    // book prints without them, after a message box).
+    virtual bool TermosObrigatorios() const { return false; }
+    // The text band and the diagonal of the page without movement and of the
+    // blank back page (the profile's); a book whose page changes with the
+    // print model answers them.
+    virtual int BandaSemMovimento() const { return FPerfil.BandaTexto; }
+    virtual TnDiagonal DiagonalSemMovimento() const { return FPerfil.Diagonal; }
+
     // ---- what each book gives ----
     // The periods of the current establishment, in order.
     virtual std::vector<TnPeriodoLivro> Periodos() = 0;

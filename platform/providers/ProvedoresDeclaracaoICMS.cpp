@@ -16,6 +16,7 @@
 #include "TnBlocosProvedor.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -217,3 +218,19 @@ const bool kRegistrado = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosStatementsIcms{
+    "statements-icms",
+    1,
+     // What the RS and RJ statement providers serve: one row a field of a line of
+     // a result dataset, for the month that starts at DATAPERIODO. A field without
+     // a row is null.
+    {Providers::TabelaDeBlocos("DP_FISDPGERARICMSRS_BLOCO"),
+     Providers::TabelaDeBlocos("DP_FISDPGERARICMSRJ_BLOCO")}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosStatementsIcms)

@@ -15,6 +15,7 @@
 #include "TStringList.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -165,3 +166,58 @@ const bool kRegistrados = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosProvedores{
+    "provedores",
+    2,
+     // TnFisDPListarTotalICMSOutros and TnFisDPListarTotalICMS<UF>: the ICMS
+     // assessment summary of a period by operation code (CLASSIF 0 a main row,
+     // other values detail rows); the AL form names the person and note of a row.
+    {{"DP_FISDPLISTARTOTALICMS",
+      {{"CLASSE", "VARCHAR(40)", true},  // 'OUTROS' or the state
+       {"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"DATAPERIODO", "DATE", true},  // start of the assessed period
+       {"CODIGOOPERACAOFIS", "INTEGER", true},
+       {"DESCROPERACAOFIS", "VARCHAR(200)"},
+       {"VALORTOTAL", "DOUBLE PRECISION"},
+       {"CLASSIF", "INTEGER", false, "0"},
+       {"SEQUENCIA", "INTEGER", false, "0"},
+       {"CODIGOPESSOA", "INTEGER"},
+       {"DATALCTOFIS", "DATE"},
+       {"NUMERONF", "VARCHAR(20)"}},
+      {}},
+     // TnFisDPGerarSubTribut: the tax-substitution quadro lines of a period by
+     // state, the value last.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARSUBTRIBUT",
+      {{"SIGLAESTADO", "CHAR(2)", true},
+       {"SEQ", "INTEGER", true},
+       {"DESCR", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION"}}),
+     // TnFisDPGerarDIFALFCP: the DIFAL/FCP quadro lines of a period by state
+     // (TIPOREGISTRO 1: a row the books do not print), the value last.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARDIFALFCP",
+      {{"SIGLAESTADO", "CHAR(2)", true},
+       {"SEQ", "INTEGER", true},
+       {"TIPOREGISTRO", "INTEGER", false, "0"},
+       {"DESCR", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION"}}),
+     // TnFisDPGerarICMSMT, TnFisDPGerarICMSMA: the assessment quadros of a period
+     // by the state's class (VALOR empty: a quadro's title).
+     {"DP_FISDPGERARICMS",
+      {{"CLASSE", "VARCHAR(40)", true},
+       {"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"DATAPERIODO", "DATE", true},
+       {"SEQ", "INTEGER", true},
+       {"CODIGOOPERACAO", "INTEGER"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION"}},
+      {}}}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosProvedores)

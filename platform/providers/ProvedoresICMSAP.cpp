@@ -12,6 +12,7 @@
 #include "TnDMPowerParam.h"
 #include "TnLinhasCampo.h"
 #include "nDMConexao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -181,3 +182,57 @@ const bool registrado = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsAp{
+    "icms-ap",
+    1,
+     // TnFisDPGerarDIAP: the AP assessment of a period in the form of the DIAP.
+     // A period the state's assessment was run for.
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARDIAP_PERIODO", {}),
+     // The entries (TABELA 'E') and exits ('S') by CFOP, in the provider's order.
+     // TnFisDPGerarDIAP for the AP statement: the state and the IPI and tax
+     // substitution of each CFOP line, the order of the assessment lines, and
+     // the statement's other datasets, one row a field of a line.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARDIAP_CFOP",
+      {{"TABELA", "CHAR(1)", true},
+       {"SEQ", "INTEGER", true},
+       {"CODIGOCFOP", "VARCHAR(10)"},
+       {"DESCRCFOP", "VARCHAR(200)"},
+       {"CODCONTABIL", "INTEGER"},
+       {"VALORCONTABILIMPOSTO", "DOUBLE PRECISION"},
+       {"BASECALCULOIMPOSTO", "DOUBLE PRECISION"},
+       {"VALORIMPOSTO", "DOUBLE PRECISION"},
+       {"ISENTASIMPOSTO", "DOUBLE PRECISION"},
+       {"OUTRASIMPOSTO", "DOUBLE PRECISION"},
+       {"SIGLAESTADO", "VARCHAR(2)"},
+       {"VALORIPI", "DOUBLE PRECISION"},
+       {"VALORSUBTRIBUT", "DOUBLE PRECISION"}}),
+     // The assessment lines (TIPO 1 not printed, 2 debits, 3 credits, 4 balances).
+     Providers::TabelaDoPeriodo("DP_FISDPGERARDIAP_APURACAO",
+      {{"SEQ", "INTEGER", true},
+       {"DESCR", "VARCHAR(200)"},
+       {"TIPO", "INTEGER"},
+       {"VALOR", "DOUBLE PRECISION"},
+       {"ORDEM", "INTEGER"}}),
+     // The complementary information: the ICMS to pay by kind.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARDIAP_RECOLHIMENTO",
+      {{"SEQ", "INTEGER", true},
+       {"DESCR", "VARCHAR(200)"},
+       {"VALNORMAL", "DOUBLE PRECISION"},
+       {"VALIMPORTACAO", "DOUBLE PRECISION"},
+       {"VALDIFALIQIMOB", "DOUBLE PRECISION"},
+       {"VALDIFALIQMAT", "DOUBLE PRECISION"},
+       {"VALSUBSTRIB", "DOUBLE PRECISION"}})}};
+
+const TnResultadosProvedor kResultadosStatementsAp{
+    "statements-ap",
+    1,
+    {Providers::TabelaDeBlocos("DP_FISDPGERARDIAP_BLOCO", false)}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsAp)
+NRW_REGISTRAR_RESULTADOS(kResultadosStatementsAp)

@@ -3,6 +3,7 @@
 // the assessment and the ICMS to pay, from the host's result tables.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -33,3 +34,33 @@ const TnDeclaracaoProvedor kGerarICMSBA{
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kGerarICMSBA)
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsBa{
+    "icms-ba",
+    1,
+     // TnFisDPGerarICMSBA: the BA assessment of a period as the provider hands it
+     // to the ICMS book of BA. DATAPERIODO is the start of the assessed period.
+     //
+     // Quadro 14 of the assessment: a line by operation code (credits 30075 to
+     // 30100, debits 30050 to 30070, balances 30105 to 30120), in its order.
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSBA_QUADRO14",
+      {{"ORDEM", "INTEGER", true},
+       {"OPERACAO", "INTEGER", true},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"}},
+      {"ORDEM"}),
+     // The ICMS to pay of the period: tax code and variation, due date, amount.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSBA_RECOLHER",
+      {{"SEQ", "INTEGER", true},
+       {"DATAVENCIMENTO", "DATE"},
+       {"CODIGOIMPOSTO", "INTEGER"},
+       {"VARIACAOIMPOSTO", "INTEGER"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"}},
+      {"SEQ"})}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsBa)

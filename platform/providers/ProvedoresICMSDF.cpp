@@ -12,6 +12,7 @@
 
 #include "Nutilform.h"
 #include "TnProvedorApuracao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -58,3 +59,54 @@ const bool kRegistrado = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsDf{
+    "icms-df",
+    1,
+     // QUADRO: 1 debits, 2 credits, 3 balances, 4 obligations.
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSDF",
+      {{"QUADRO", "SMALLINT", true},
+       {"SEQ", "INTEGER", true},
+       {"CODIGOOPERACAOFIS", "INTEGER", true},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"}},
+      {"QUADRO", "SEQ"}),
+     // What the RJ assessment provider serves: the assessment of a period, its
+     // title rows of TIPOREGISTRO 0 and its value lines.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRJ",
+      {{"SEQ", "INTEGER", true},
+       {"TIPOREGISTRO", "SMALLINT", true},
+       {"CODIGOOPERACAOFIS", "INTEGER", true},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"}},
+      {"SEQ"})}};
+
+const TnResultadosProvedor kResultadosStatementsDf{
+    "statements-df",
+    1,
+     // What the DF assessment provider serves the DF statement besides its
+     // quadros: the entries (LADO 'E') and exits ('S') by movement, and the totals
+     // by state of origin or destination ('U'; MOVIMENTO holds the state), each
+     // line with its kind (TIPOREG 2: a group or total line).
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSDF_MOV",
+      {{"LADO", "CHAR(1)", true},
+       {"SEQ", "INTEGER", true},
+       {"TIPOREG", "SMALLINT", false, "1"},
+       {"MOVIMENTO", "VARCHAR(100)"},
+       {"ORIGEM", "SMALLINT", false, "0"},
+       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+       {"VALORIMPOSTO", "DOUBLE PRECISION", false, "0"},
+       {"VALORSUBTRIBUT", "DOUBLE PRECISION", false, "0"},
+       {"VALORCOMPL", "DOUBLE PRECISION", false, "0"},
+       {"ISENTAS", "DOUBLE PRECISION", false, "0"},
+       {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
+      {"LADO", "SEQ"})}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsDf)
+NRW_REGISTRAR_RESULTADOS(kResultadosStatementsDf)

@@ -11,6 +11,7 @@
 #include "TnDMPowerParam.h"
 #include "DateUtils.h"
 #include "nDMConexao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -140,3 +141,32 @@ const bool registrado = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsEs{
+    "icms-es",
+    1,
+     // The ICMS to pay of the ES assessment, by the start of the assessed period.
+     // What the ES statement reads beyond the assessment: the variation and the
+     // description of each ICMS to pay, and the provider's other datasets, one
+     // row a field of a line, for the month that starts at DATAPERIODO.
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSES_RECOLHER",
+      {{"SEQ", "INTEGER", true},
+       {"DATAVENCIMENTO", "DATE"},
+       {"CODIGOIMPOSTO", "VARCHAR(10)"},
+       {"VALOR", "DOUBLE PRECISION"},
+       {"VARIACAOIMPOSTO", "VARCHAR(10)"},
+       {"DESCRICAO", "VARCHAR(200)"}},
+      {"SEQ"})}};
+
+const TnResultadosProvedor kResultadosStatementsEs{
+    "statements-es",
+    1,
+    {Providers::TabelaDeBlocos("DP_FISDPGERARICMSES_BLOCO")}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsEs)
+NRW_REGISTRAR_RESULTADOS(kResultadosStatementsEs)

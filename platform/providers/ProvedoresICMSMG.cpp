@@ -12,6 +12,7 @@
 
 #include "Nutilform.h"
 #include "TnProvedorApuracao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -92,3 +93,87 @@ const bool kRegistrado = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsMg{
+    "icms-mg",
+    1,
+     // What the MG assessment provider serves: the assessment of a period in its
+     // order, a title row with no VALORTOTAL before each quadro's lines (its
+     // manual operations are in lancamentos.sql).
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSMG",
+      {{"SEQ", "INTEGER", true},
+       {"CODIGOOPERACAOFIS", "INTEGER"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALORTOTAL", "DOUBLE PRECISION"}},
+      {"SEQ"})}};
+
+const TnResultadosProvedor kResultadosStatementsMg{
+    "statements-mg",
+    1,
+     // What the MG assessment provider serves the MG statements besides the
+     // book's assessment: the operations by code (LADO 'E' entries, 'S' exits),
+     // each detail line with the code of the total line it adds up to
+     // (CODIGOOPERACAOFISTOTAL, 0 on a line that adds up to none), of the
+     // monthly statement (ORIGEM 'M') or of the DAMEF of the month its totals are
+     // stored in ('D'; OPERSEMIMPOSTO: the operations without credit, for
+     // entries, or without debit, for exits).
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSMG_OPER",
+      {{"ORIGEM", "CHAR(1)", true, "'M'"},
+       {"LADO", "CHAR(1)", true},
+       {"SEQ", "INTEGER", true},
+       {"CODIGOOPERACAOFIS", "INTEGER", true},
+       {"CODIGOOPERACAOFISTOTAL", "INTEGER", true, "0"},
+       {"DESCROPERACAOFIS", "VARCHAR(200)"},
+       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+       {"VALORIMPOSTO", "DOUBLE PRECISION", false, "0"},
+       {"VALORIMPOSTOSEMAPROV", "DOUBLE PRECISION", false, "0"},
+       {"VALORISENTAS", "DOUBLE PRECISION", false, "0"},
+       {"VALORNAOTRIBUTADA", "DOUBLE PRECISION", false, "0"},
+       {"VALORPARCREDUZIDA", "DOUBLE PRECISION", false, "0"},
+       {"VALORDIFERIDA", "DOUBLE PRECISION", false, "0"},
+       {"VALORSUSPENSA", "DOUBLE PRECISION", false, "0"},
+       {"VALORSUBSTRIBUT", "DOUBLE PRECISION", false, "0"},
+       {"VALOROUTRAS", "DOUBLE PRECISION", false, "0"},
+       {"OPERSEMIMPOSTO", "DOUBLE PRECISION", false, "0"}},
+      {"ORIGEM", "LADO", "SEQ"}),
+     // The information quadros of the MG statement, one DATASET each (its
+     // component name); a line without VALORTOTAL is a heading.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSMG_INFO",
+      {{"DATASET", "VARCHAR(40)", true},
+       {"SEQ", "INTEGER", true},
+       {"TIPOREG", "SMALLINT", false, "0"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALORTOTAL", "DOUBLE PRECISION"}},
+      {"DATASET", "SEQ"}),
+     // The DAMEF's lists of one or two amounts, one DATASET each: the stock
+     // (initial, final), the operating result (TIPOREG 1: a heading or total),
+     // the other entry operations and the exclusions (entries, exits).
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSMG_LISTA",
+      {{"DATASET", "VARCHAR(40)", true},
+       {"SEQ", "INTEGER", true},
+       {"TIPOREG", "SMALLINT", false, "2"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR1", "DOUBLE PRECISION", false, "0"},
+       {"VALOR2", "DOUBLE PRECISION", false, "0"}},
+      {"DATASET", "SEQ"}),
+     // The DAMEF's entries (LADO 'E') and exits ('S') by state (GI).
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSMG_GI",
+      {{"LADO", "CHAR(1)", true},
+       {"UF", "CHAR(2)", true},
+       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
+       {"VALORCONTABILNAOCONT", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULONAOCONT", "DOUBLE PRECISION", false, "0"},
+       {"OUTRAS", "DOUBLE PRECISION", false, "0"},
+       {"SUBTRIBUT", "DOUBLE PRECISION", false, "0"},
+       {"STPETROLEO", "DOUBLE PRECISION", false, "0"}},
+      {"LADO", "UF"})}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsMg)
+NRW_REGISTRAR_RESULTADOS(kResultadosStatementsMg)

@@ -3,6 +3,7 @@
 // operation code and the ICMS to pay, from the host's result tables.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -25,3 +26,28 @@ const TnDeclaracaoProvedor kGerarICMSMS{
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kGerarICMSMS)
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsMs{
+    "icms-ms",
+    1,
+     // TnFisDPGerarICMSMS: the MS assessment of a period, as the provider hands it
+     // to the ICMS book of MS. DATAPERIODO is the start of the assessed period,
+     // SEQ the provider's order of the rows.
+     //
+     // The assessment lines by operation code (507xx debits, credits, balances;
+     // 500xx details).
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSMS_APURACAO",
+      {{"SEQ", "INTEGER", true},
+       {"CODIGOOPERACAO", "INTEGER"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION"}},
+      {"SEQ"}),
+     // The ICMS to pay of the period.
+     Providers::TabelaDeDebitos("DP_FISDPGERARICMSMS_RECOLHER")}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsMs)

@@ -5,6 +5,7 @@
 // the host's result tables.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -94,3 +95,137 @@ const TnDeclaracaoProvedor kGerarICMSCE{
 NRW_REGISTRAR_PROVEDOR(kGerarICMSPB)
 NRW_REGISTRAR_PROVEDOR(kGerarICMSRN)
 NRW_REGISTRAR_PROVEDOR(kGerarICMSCE)
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsNe{
+    "icms-ne",
+    1,
+     // TnFisDPGerarICMSPB, TnFisDPGerarICMSRN, TnFisDPGerarICMSCE: the PB, RN and
+     // CE assessments of a period as the providers hand them to the states' ICMS
+     // books. DATAPERIODO is the start of the assessed period, ORDEM the
+     // provider's order of the rows, LADO 'E' the entries and 'S' the exits.
+     // TIPOREG is the provider's kind of a row (PB skips 2 in the movement, RN 1
+     // and 4, CE 1; RN's summary rows of kind 1 print bold, CE's assessment rows
+     // of kind 1 are titles and 2 indented lines).
+     //
+     // PB: the movement by CFOP.
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSPB_MOVIMENTO",
+      {{"LADO", "CHAR(1)", true},
+       {"ORDEM", "INTEGER", true},
+       {"TIPOREG", "INTEGER", false, "0"},
+       {"CFOP", "VARCHAR(10)"},
+       {"DESCRCFOP", "VARCHAR(200)"},
+       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+       {"ICMSCREDITADO", "DOUBLE PRECISION", false, "0"},
+       {"ICMSDEBITADO", "DOUBLE PRECISION", false, "0"},
+       {"ISENTAS", "DOUBLE PRECISION", false, "0"},
+       {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
+      {"LADO", "ORDEM"},
+      {{"DP_FISDPGERARICMSPB_ENTRADAS",
+        "SELECT * FROM DP_FISDPGERARICMSPB_MOVIMENTO WHERE LADO = 'E'"},
+       {"DP_FISDPGERARICMSPB_SAIDAS",
+        "SELECT * FROM DP_FISDPGERARICMSPB_MOVIMENTO WHERE LADO = 'S'"}}),
+     // PB: the summaries of debits (QUADRO 'D'), credits ('C') and the ICMS of
+     // the period ('I'), each line with the operation code of its manual
+     // operations.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSPB_RESUMO",
+      {{"QUADRO", "CHAR(1)", true},
+       {"ORDEM", "INTEGER", true},
+       {"SEQ", "INTEGER"},
+       {"CODOPERFIS", "INTEGER"},
+       {"DESCR", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"}},
+      {"QUADRO", "ORDEM"},
+      {{"DP_FISDPGERARICMSPB_DEBITOS",
+        "SELECT * FROM DP_FISDPGERARICMSPB_RESUMO WHERE QUADRO = 'D'"},
+       {"DP_FISDPGERARICMSPB_CREDITOS",
+        "SELECT * FROM DP_FISDPGERARICMSPB_RESUMO WHERE QUADRO = 'C'"},
+       {"DP_FISDPGERARICMSPB_ICMS",
+        "SELECT * FROM DP_FISDPGERARICMSPB_RESUMO WHERE QUADRO = 'I'"}}),
+     // RN: the entries and the exits by CFOP.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRN_MOVIMENTO",
+      {{"LADO", "CHAR(1)", true},
+       {"ORDEM", "INTEGER", true},
+       {"TIPOREG", "INTEGER", false, "0"},
+       {"CFOP", "VARCHAR(10)"},
+       {"NATUREZA", "VARCHAR(200)"},
+       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+       {"ICMSCREDITADO", "DOUBLE PRECISION", false, "0"},
+       {"ICMSDEBITADO", "DOUBLE PRECISION", false, "0"},
+       {"FONTE", "DOUBLE PRECISION", false, "0"},
+       {"ENTRADAS", "DOUBLE PRECISION", false, "0"},
+       {"ESTADO", "DOUBLE PRECISION", false, "0"},
+       {"OUTRASUF", "DOUBLE PRECISION", false, "0"},
+       {"ISENTAS", "DOUBLE PRECISION", false, "0"},
+       {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
+      {"LADO", "ORDEM"},
+      {{"DP_FISDPGERARICMSRN_ENTRADAS",
+        "SELECT * FROM DP_FISDPGERARICMSRN_MOVIMENTO WHERE LADO = 'E'"},
+       {"DP_FISDPGERARICMSRN_SAIDAS",
+        "SELECT * FROM DP_FISDPGERARICMSRN_MOVIMENTO WHERE LADO = 'S'"}}),
+     // RN: the summaries of debits ('D'), credits ('C'), the ICMS of the period
+     // ('I') and the balances ('A').
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRN_RESUMO",
+      {{"QUADRO", "CHAR(1)", true},
+       {"ORDEM", "INTEGER", true},
+       {"TIPOREG", "INTEGER", false, "0"},
+       {"DESCR", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"}},
+      {"QUADRO", "ORDEM"},
+      {{"DP_FISDPGERARICMSRN_DEBITOS",
+        "SELECT * FROM DP_FISDPGERARICMSRN_RESUMO WHERE QUADRO = 'D'"},
+       {"DP_FISDPGERARICMSRN_CREDITOS",
+        "SELECT * FROM DP_FISDPGERARICMSRN_RESUMO WHERE QUADRO = 'C'"},
+       {"DP_FISDPGERARICMSRN_ICMS",
+        "SELECT * FROM DP_FISDPGERARICMSRN_RESUMO WHERE QUADRO = 'I'"},
+       {"DP_FISDPGERARICMSRN_APURACAO",
+        "SELECT * FROM DP_FISDPGERARICMSRN_RESUMO WHERE QUADRO = 'A'"}}),
+     // CE: the movement by CFOP.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSCE_MOVIMENTO",
+      {{"LADO", "CHAR(1)", true},
+       {"ORDEM", "INTEGER", true},
+       {"TIPOREG", "INTEGER", false, "0"},
+       {"CODIGOCFOP", "VARCHAR(10)"},
+       {"DESCRCFOP", "VARCHAR(200)"},
+       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULOICMS", "DOUBLE PRECISION", false, "0"},
+       {"VALORICMS", "DOUBLE PRECISION", false, "0"},
+       {"VALORISENTAS", "DOUBLE PRECISION", false, "0"},
+       {"VALOROUTRAS", "DOUBLE PRECISION", false, "0"}},
+      {"LADO", "ORDEM"},
+      {{"DP_FISDPGERARICMSCE_ENTRADAS",
+        "SELECT * FROM DP_FISDPGERARICMSCE_MOVIMENTO WHERE LADO = 'E'"},
+       {"DP_FISDPGERARICMSCE_SAIDAS",
+        "SELECT * FROM DP_FISDPGERARICMSCE_MOVIMENTO WHERE LADO = 'S'"}}),
+     // CE: the assessment lines.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSCE_IMPOSTO",
+      {{"ORDEM", "INTEGER", true},
+       {"SEQ", "INTEGER"},
+       {"TIPOREG", "INTEGER", false, "0"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"}},
+      {"ORDEM"}),
+     // The state debits of the period (UF 'PB', 'RN' or 'CE': the provider's).
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSNE_DEBITOSEST",
+      {{"UF", "CHAR(2)", true},
+       {"ORDEM", "INTEGER", true},
+       {"DATAINICIAL", "DATE"},
+       {"DATAFINAL", "DATE"},
+       {"DATAVENCIMENTO", "DATE"},
+       {"CODIGOIMPOSTO", "INTEGER"},
+       {"VALORDEBITO", "DOUBLE PRECISION", false, "0"}},
+      {"UF", "ORDEM"},
+      {{"DP_FISDPGERARICMSPB_DEBITOSEST",
+        "SELECT * FROM DP_FISDPGERARICMSNE_DEBITOSEST WHERE UF = 'PB'"},
+       {"DP_FISDPGERARICMSRN_DEBITOSEST",
+        "SELECT * FROM DP_FISDPGERARICMSNE_DEBITOSEST WHERE UF = 'RN'"},
+       {"DP_FISDPGERARICMSCE_DEBITOSEST",
+        "SELECT * FROM DP_FISDPGERARICMSNE_DEBITOSEST WHERE UF = 'CE'"}})}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsNe)

@@ -6,6 +6,7 @@
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
 #include "nDMConexao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -82,3 +83,56 @@ const bool registrado = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+// Quadro 11 of one side: the lines by CFOP (TIPO 0 the CFOP lines).
+TnTabelaResultado QuadroCfop(const char* nome) {
+    return Providers::TabelaDoPeriodo(nome,
+                                      {{"SEQ", "INTEGER", true},
+                                       {"TIPO", "INTEGER", true},
+                                       {"CODIGOCFOP", "VARCHAR(10)"},
+                                       {"DESCRCFOP", "VARCHAR(200)"},
+                                       {"CODCONTABIL", "INTEGER"},
+                                       {"VALORCONTABIL", "DOUBLE PRECISION"},
+                                       {"BASECALCULO", "DOUBLE PRECISION"},
+                                       {"VALORIMPOSTO", "DOUBLE PRECISION"},
+                                       {"ISENTAS", "DOUBLE PRECISION"},
+                                       {"OUTRAS", "DOUBLE PRECISION"}});
+}
+
+// Quadros 18 to 20: the lines by the DIEF's line code.
+TnTabelaResultado QuadroLinhas(const char* nome) {
+    return Providers::TabelaDoPeriodo(nome,
+                                      {{"CODIGO", "INTEGER", true},
+                                       {"SEQ", "INTEGER", true},
+                                       {"TIPO", "INTEGER", true},
+                                       {"DESCR", "VARCHAR(200)"},
+                                       {"VALOR", "DOUBLE PRECISION"}});
+}
+
+const TnResultadosProvedor kResultadosIcmsPa{
+    "icms-pa",
+    1,
+     // TnFisDPGerarDIEF: the PA assessment of a period in the form of the DIEF.
+     // A period the state's assessment was run for.
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARDIEF_PERIODO", {}),
+     // Quadro 11: the entries and the exits by CFOP (TIPO 0 the CFOP lines).
+     QuadroCfop("DP_FISDPGERARDIEF_Q11ENT"),
+     QuadroCfop("DP_FISDPGERARDIEF_Q11SAI"),
+     // Quadros 18 (debits), 19 (credits) and 20 (balances): the lines by the
+     // DIEF's line code.
+     QuadroLinhas("DP_FISDPGERARDIEF_Q18"),
+     QuadroLinhas("DP_FISDPGERARDIEF_Q19"),
+     QuadroLinhas("DP_FISDPGERARDIEF_Q20"),
+     // Anexo III: the ICMS to pay by revenue code.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARDIEF_ANEXOIII",
+      {{"SEQ", "INTEGER", true},
+       {"CODIGOIMPOSTO", "VARCHAR(10)"},
+       {"DESCRIMPOSTO", "VARCHAR(200)"},
+       {"VALORICMS", "DOUBLE PRECISION"}})}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsPa)

@@ -5,6 +5,7 @@
 // from the host's result tables of the provider's class.
 #include "Nutilform.h"
 #include "TnProvedorApuracao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -47,3 +48,59 @@ const bool registrado = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsPe{
+    "icms-pe",
+    1,
+     // TnFisDPGerarICMSPE (SEF I), TnFisDPGerarICMSPESEFII (SEF II): the PE
+     // assessment of a period by the provider's class.
+     // The entries (TABELA 'E') and exits ('S') by CFOP, in the provider's order
+     // (TIPOREG 1: a row the book does not print).
+    {{"DP_FISDPGERARICMSPE_CFOP",
+      {{"CLASSE", "VARCHAR(40)", true},
+       {"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"DATAPERIODO", "DATE", true},
+       {"TABELA", "CHAR(1)", true},
+       {"SEQ", "INTEGER", true},
+       {"CFOP", "VARCHAR(10)"},
+       {"NATUREZA", "VARCHAR(200)"},
+       {"VALORCONTABIL", "DOUBLE PRECISION"},
+       {"BASECALCULO", "DOUBLE PRECISION"},
+       {"ICMS", "DOUBLE PRECISION"},
+       {"ISENTAS", "DOUBLE PRECISION"},
+       {"OUTRAS", "DOUBLE PRECISION"},
+       {"TIPOREG", "INTEGER", false, "0"}},
+      {}},
+     // The lines of the credit and debit summaries, the balances and the
+     // obligations (TABELA: cdsCreditos, cdsDebitos, cdsApuracao, cdsObrigacoes).
+     {"DP_FISDPGERARICMSPE_QUADRO",
+      {{"CLASSE", "VARCHAR(40)", true},
+       {"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"DATAPERIODO", "DATE", true},
+       {"TABELA", "VARCHAR(20)", true},
+       {"SEQ", "INTEGER", true},
+       {"DESCR", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION"}},
+      {}},
+     // The state debits of the period.
+     {"DP_FISDPGERARICMSPE_DEBITOEST",
+      {{"CLASSE", "VARCHAR(40)", true},
+       {"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"DATAPERIODO", "DATE", true},
+       {"SEQ", "INTEGER", true},
+       {"DATAINICIAL", "DATE"},
+       {"DATAFINAL", "DATE"},
+       {"DATAVENCIMENTO", "DATE"},
+       {"CODIGOIMPOSTO", "INTEGER"},
+       {"VALORDEBITO", "DOUBLE PRECISION"}},
+      {}}}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsPe)

@@ -5,6 +5,7 @@
 // the host's result tables.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -51,3 +52,51 @@ const TnDeclaracaoProvedor kGerarICMSRO{
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kGerarICMSRO)
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsRo{
+    "icms-ro",
+    1,
+     // TnFisDPGerarICMSRO: the RO assessment of a period, as the provider hands it
+     // to the ICMS book of RO. DATAPERIODO is the start of the assessed period,
+     // SEQ the provider's order of the rows.
+     //
+     // The movement by CFOP in six datasets: TABELA 'EntEstado', 'EntOutEstado',
+     // 'EntExterior', 'SaiEstado', 'SaiOutEstado', 'SaiExterior'.
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRO_MOVIMENTO",
+      {{"TABELA", "VARCHAR(20)", true},
+       {"SEQ", "INTEGER", true},
+       {"CFOP", "VARCHAR(10)"},
+       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+       {"VALORIMPOSTO", "DOUBLE PRECISION", false, "0"},
+       {"ISENTAS", "DOUBLE PRECISION", false, "0"},
+       {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
+      {"TABELA", "SEQ"},
+      {{"DP_FISDPGERARICMSRO_ENTESTADO",
+        "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'EntEstado'"},
+       {"DP_FISDPGERARICMSRO_ENTOUTROUF",
+        "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'EntOutEstado'"},
+       {"DP_FISDPGERARICMSRO_ENTEXTERIOR",
+        "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'EntExterior'"},
+       {"DP_FISDPGERARICMSRO_SAIESTADO",
+        "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'SaiEstado'"},
+       {"DP_FISDPGERARICMSRO_SAIOUTROUF",
+        "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'SaiOutEstado'"},
+       {"DP_FISDPGERARICMSRO_SAIEXTERIOR",
+        "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'SaiExterior'"}}),
+     // The assessment lines by operation code (27xxx), numbered by SEQ.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRO_APURACAO",
+      {{"SEQ", "INTEGER", true},
+       {"OPERACAO", "INTEGER"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION"}},
+      {"SEQ"}),
+     // The state debits of the period: the ICMS to pay.
+     Providers::TabelaDeDebitos("DP_FISDPGERARICMSRO_DEBITOSEST")}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsRo)

@@ -14,6 +14,7 @@
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -82,3 +83,45 @@ const bool kRegistrado = (Nutilform::RegistrarClasse("TnFisDPGerarICMSRSSimples"
                           true);
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsRs{
+    "icms-rs",
+    1,
+     // TnFisDPGerarICMSRSSimples: the RS Simples assessment of a month. The
+     // summary's lines (CLASSIF orders them; SEQ empty on a block title) with the
+     // year their values refer to (ANOREFERENCIA, which names the value column);
+     // the ICMS to pay by due date; the own debts overdue by due day.
+    {{"DP_FISDPGERARICMSRSSIMPLES",
+      {{"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"COMPETENCIA", "DATE", true},  // start of the month
+       {"CLASSIF", "INTEGER", true},
+       {"CODIGO", "INTEGER", true},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"SEQ", "VARCHAR(10)"},
+       {"ANOREFERENCIA", "INTEGER"},
+       {"VALOR", "DOUBLE PRECISION"}},
+      {}},
+     {"DP_FISDPGERARICMSRSSIMPLES_ICMS",
+      {{"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"COMPETENCIA", "DATE", true},
+       {"ORDEM", "VARCHAR(4)", true},
+       {"DATAVENCIMENTO", "VARCHAR(10)"},
+       {"VALORPROPRIO", "DOUBLE PRECISION", false, "0"},
+       {"VALORST", "DOUBLE PRECISION", false, "0"}},
+      {}},
+     {"DP_FISDPGERARICMSRSSIMPLESFATOR",
+      {{"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"COMPETENCIA", "DATE", true},
+       {"DIAVENCIMENTO", "INTEGER", true},
+       {"VALORPROPRIO", "DOUBLE PRECISION", false, "0"}},
+      {}}}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsRs)

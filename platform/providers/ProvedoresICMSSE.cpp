@@ -6,6 +6,7 @@
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -69,3 +70,25 @@ const bool registrado = [] {
 }();
 
 }  // namespace
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosIcmsEs{
+    "icms-es",
+    2,
+     // The quadros of the SE assessment, by the start of the assessed period:
+     // TABELA names the provider's table (cdsDebitosImposto, cdsDebitosImpostoDet,
+     // cdsCreditosImposto, ..., cdsSaldoDet), ORDEM the order of its rows.
+    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSSE",
+      {{"TABELA", "VARCHAR(30)", true},
+       {"ORDEM", "INTEGER", true},
+       {"SEQ", "VARCHAR(10)"},
+       {"CODIGOOPERACAOFIS", "INTEGER"},
+       {"DESCROPERACAOFIS", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION"}},
+      {"TABELA", "ORDEM"})}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosIcmsEs)

@@ -10,6 +10,7 @@
 
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -67,3 +68,71 @@ const TnDeclaracaoProvedor kDemonstrativoSPEDPadrao{
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kDemonstrativoSPEDPadrao)
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosStatementsSped{
+    "statements-sped",
+    1,
+     // TnFisDPDemonstrativoSPEDPadrao: what the SPED standard statement's provider
+     // computes for a month (DATAPERIODO, its first day). LADO is E for entries, S
+     // for exits; REGISTRO the SPED register of the line; INDSUBAPURACAO the
+     // sub-assessment of a 19xx line.
+    {Providers::TabelaDoPeriodo("DP_SPEDPADRAO_RESUMO",
+      {{"LADO", "VARCHAR(1)", true},
+       {"ORDEM", "INTEGER", true},
+       {"CST", "VARCHAR(3)"},
+       {"CFOP", "INTEGER"},
+       {"ALIQUOTA", "DOUBLE PRECISION", false, "0"},
+       {"VALOROPERACAO", "DOUBLE PRECISION", false, "0"},
+       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+       {"VALORICMS", "DOUBLE PRECISION", false, "0"}},
+      {"LADO", "ORDEM"}),
+     Providers::TabelaDoPeriodo("DP_SPEDPADRAO_AJUSTE",
+      {{"LADO", "VARCHAR(1)", true},
+       {"ORDEM", "INTEGER", true},
+       {"CODIGOAJUSTE", "VARCHAR(10)"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+       {"ALIQUOTA", "DOUBLE PRECISION", false, "0"},
+       {"VALORICMS", "DOUBLE PRECISION", false, "0"},
+       {"VALOROUTROS", "DOUBLE PRECISION", false, "0"}},
+      {"LADO", "ORDEM"}),
+     Providers::TabelaDoPeriodo("DP_SPEDPADRAO_REGISTRO",
+      {{"INDSUBAPURACAO", "VARCHAR(2)", true, "''"},
+       {"REGISTRO", "VARCHAR(4)", true},
+       {"ORDEM", "INTEGER", true},
+       {"CODIGO", "VARCHAR(20)"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"},
+       {"DATAVENCIMENTO", "DATE"}},
+      {"INDSUBAPURACAO", "REGISTRO", "ORDEM"},
+      {{"DP_SPEDPADRAO_RESUMOENT",
+        "SELECT R.* FROM DP_SPEDPADRAO_RESUMO R WHERE R.LADO = 'E'"},
+       {"DP_SPEDPADRAO_RESUMOSAI",
+        "SELECT R.* FROM DP_SPEDPADRAO_RESUMO R WHERE R.LADO = 'S'"},
+       {"DP_SPEDPADRAO_AJUSTEENT",
+        "SELECT A.* FROM DP_SPEDPADRAO_AJUSTE A WHERE A.LADO = 'E'"},
+       {"DP_SPEDPADRAO_AJUSTESAI",
+        "SELECT A.* FROM DP_SPEDPADRAO_AJUSTE A WHERE A.LADO = 'S'"},
+       {"DP_SPEDPADRAO_E110",
+        "SELECT R.* FROM DP_SPEDPADRAO_REGISTRO R WHERE R.REGISTRO = 'E110'"},
+       {"DP_SPEDPADRAO_E111",
+        "SELECT R.* FROM DP_SPEDPADRAO_REGISTRO R WHERE R.REGISTRO = 'E111'"},
+       {"DP_SPEDPADRAO_E115",
+        "SELECT R.* FROM DP_SPEDPADRAO_REGISTRO R WHERE R.REGISTRO = 'E115'"},
+       {"DP_SPEDPADRAO_E116",
+        "SELECT R.* FROM DP_SPEDPADRAO_REGISTRO R WHERE R.REGISTRO = 'E116'"},
+       {"DP_SPEDPADRAO_R1920",
+        "SELECT R.* FROM DP_SPEDPADRAO_REGISTRO R WHERE R.REGISTRO = '1920'"},
+       {"DP_SPEDPADRAO_R1921",
+        "SELECT R.* FROM DP_SPEDPADRAO_REGISTRO R WHERE R.REGISTRO = '1921'"},
+       {"DP_SPEDPADRAO_R1925",
+        "SELECT R.* FROM DP_SPEDPADRAO_REGISTRO R WHERE R.REGISTRO = '1925'"},
+       {"DP_SPEDPADRAO_R1926",
+        "SELECT R.* FROM DP_SPEDPADRAO_REGISTRO R WHERE R.REGISTRO = '1926'"}})}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosStatementsSped)

@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnTabelasResultado.h"
 
 namespace {
 
@@ -94,3 +95,29 @@ private:
 };
 
 NRW_REGISTRAR_MODULO(TnFisDPGerarIPI)
+
+// The result tables of the host database these providers read.
+namespace {
+
+const TnResultadosProvedor kResultadosProvedores{
+    "provedores",
+    1,
+     // Result tables of the host's data providers: what each provider gives,
+     // by company and establishment.
+     //
+     // TnFisDPGerarIPI: the lines of the IPI statement, one value a month.
+    {{"DP_FISDPGERARIPI",
+      {{"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"ORDEM", "INTEGER", true},  // order of the line
+       {"SEQ", "VARCHAR(10)"},  // item code, Null for a heading
+       {"DESCRICAO", "VARCHAR(100)", true},
+       {"TIPO", "SMALLINT", false, "0"},  // 1: bold
+       {"DETALHADO", "SMALLINT", false, "0"},  // 1: only in the detailed statement
+       {"COMPETENCIA", "DATE"},  // month of the value; Null: a line without values
+       {"VALOR", "DOUBLE PRECISION"}},
+      {}}}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosProvedores)

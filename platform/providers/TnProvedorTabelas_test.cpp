@@ -1,9 +1,11 @@
 #include "TnProvedorTabelas.h"
+#include "TnTabelasResultado.h"
 
 #include <gtest/gtest.h>
 
 #include "Exception.h"
 #include "Nutilform.h"
+#include "Schema.h"
 #include "nDMConexao.h"
 #include "testing/BancoTemporario.h"
 
@@ -71,4 +73,65 @@ TEST(TnProvedorTabelas, ServesItsTablesFilteredByTheParameters) {
         p->Params()->Param("pCodigoEstab")->SetValue("1) or 1=1 --");
         EXPECT_THROW(p->Executar(), rtl::Exception);
     }
+}
+
+// A declared result table comes out as the DDL says: types, defaults,
+// required columns, key, and its views; the declarations go by group and
+// order whatever order they came in, and one name declared twice is refused.
+TEST(TnTabelasResultado, DdlFromTheDeclaration) {
+    const TnResultadosProvedor decl{
+        "teste",
+        1,
+        {{"DP_TESTE_RESULTADO",
+          {{"CODIGOEMPRESA", "INTEGER", true}, {"LADO", "CHAR(1)", true}, {"VALOR", "DOUBLE PRECISION", false, "0"},
+           {"DESCR", "VARCHAR(40)"}},
+          {"CODIGOEMPRESA", "LADO"},
+          {{"DP_TESTE_ENTRADAS", "SELECT * FROM DP_TESTE_RESULTADO WHERE LADO = 'E'"}}}}};
+    nrwteste::TBancoTemporario banco{Providers::DdlResultados(decl) +
+                                     "INSERT INTO DP_TESTE_RESULTADO (CODIGOEMPRESA, LADO) VALUES (1, 'E'), (1, 'S');"};
+    TnClientDataSet ds;
+    banco.Conexao().Consultar("select name || ' ' || type || ' ' || \"notnull\" || ' ' || coalesce(dflt_value, '-') || ' ' || pk "
+                              "as C from pragma_table_info('DP_TESTE_RESULTADO') order by cid",
+                              {}, ds);
+    std::vector<std::string> colunas;
+    for (ds.First(); !ds.Eof(); ds.Next()) colunas.push_back(ds.FieldByName("C")->AsString());
+    EXPECT_EQ(colunas, (std::vector<std::string>{"CODIGOEMPRESA INTEGER 1 - 1", "LADO CHAR(1) 1 - 2",
+                                                 "VALOR DOUBLE PRECISION 0 0 0", "DESCR VARCHAR(40) 0 - 0"}));
+    banco.Conexao().Consultar("select count(*) N, sum(VALOR) V from DP_TESTE_ENTRADAS", {}, ds);
+    EXPECT_EQ(ds.FieldByName("N")->AsInteger(), 1);
+    EXPECT_EQ(ds.FieldByName("V")->AsFloat(), 0.0);
+    EXPECT_THROW(banco.Sql("INSERT INTO DP_TESTE_RESULTADO (CODIGOEMPRESA, LADO) VALUES (1, 'E')"), rtl::Exception);
+
+    auto com = [](std::string grupo, int ordem, std::string tabela) {
+        return TnResultadosProvedor{grupo, ordem, {{tabela, {{"A", "INTEGER"}}, {}, {}}}};
+    };
+    std::string ordem;
+    for (const auto& r : Providers::OrdenarResultados({com("b", 1, "T3"), com("a", 2, "T2"), com("a", 1, "T1")}))
+        ordem += r.Tabelas[0].Nome;
+    EXPECT_EQ(ordem, "T1T2T3");
+    EXPECT_THROW(Providers::OrdenarResultados({com("a", 1, "T1"), com("a", 1, "T2")}), rtl::Exception);
+    EXPECT_THROW(Providers::OrdenarResultados({com("a", 1, "T1"), com("b", 1, "t1")}), rtl::Exception);
+}
+
+// Every table provider reads, from a new host database, the columns its
+// datasets declare: the result tables made from their declarations hold them.
+TEST(TnTabelasResultado, EveryTableProviderFindsItsColumnsInTheSchema) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    int provedores = 0;
+    for (const auto& classe : Nutilform::ClassesRegistradas()) {
+        std::unique_ptr<rtl::TComponent> m(Nutilform::CriarDMNovo(classe));
+        const auto* p = dynamic_cast<const TnProvedorTabelas*>(m.get());
+        if (!p || p->Declaracao().Classe == kTeste.Classe) continue;
+        ++provedores;
+        for (const auto& t : p->Declaracao().Tabelas) {
+            SCOPED_TRACE(classe + " " + t.TabelaBanco);
+            std::string colunas;
+            for (const auto& c : t.Campos) colunas += (colunas.empty() ? "" : ", ") + (c.Coluna.empty() ? c.Nome : c.Coluna);
+            TnClientDataSet ds;
+            EXPECT_NO_THROW(banco.Conexao().Consultar("select " + colunas + " from " + t.TabelaBanco + " where 1 = 0" +
+                                                      (t.Ordem.empty() ? "" : " order by " + t.Ordem),
+                                                      {}, ds));
+        }
+    }
+    EXPECT_GT(provedores, 10);
 }

@@ -4,7 +4,7 @@
 #include "Schema.h"
 #include "nDMConexao.h"
 
-namespace Schema {
+namespace {
 
 void InserirDemoDarDF(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -18,4 +18,6 @@ void InserirDemoDarDF(TnConexaoSQLite& c) {
         "(1, 8, '2025-03-31', 1708, 'FI-ISSDF', 845.9, '2025-04-15', 0, 0, 0);");
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(330, InserirDemoDarDF)

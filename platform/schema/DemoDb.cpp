@@ -1,8 +1,10 @@
 // The demo database: one company with establishments in three states, and
 // what every finished report needs to print something real.
+#include <algorithm>
 #include <iterator>
 
 #include "DateUtils.h"
+#include "Exception.h"
 #include "SysUtils.h"
 #include "Schema.h"
 #include "nDMConexao.h"
@@ -224,16 +226,41 @@ void Ipi(TnConexaoSQLite& c) {
 
 }  // namespace
 
+NRW_SECAO_DEMO(10, Estados)
+NRW_SECAO_DEMO(20, Empresas)
+NRW_SECAO_DEMO(30, Livros)
+NRW_SECAO_DEMO(40, Pessoas)
+NRW_SECAO_DEMO(50, Ipi)
+
 namespace Schema {
 
+namespace {
+// Filled while the library starts: a function's own static, so that it
+// exists before any file's registration runs.
+std::vector<TnSecaoDemo>& Registradas() {
+    static std::vector<TnSecaoDemo> secoes;
+    return secoes;
+}
+}  // namespace
+
+bool RegistrarSecaoDemo(int chave, const char* nome, void (*inserir)(TnConexaoSQLite&)) {
+    Registradas().push_back({chave, nome, inserir});
+    return true;
+}
+
+std::vector<TnSecaoDemo> OrdenarSecoesDemo(std::vector<TnSecaoDemo> secoes) {
+    std::stable_sort(secoes.begin(), secoes.end(), [](const auto& a, const auto& b) { return a.Chave < b.Chave; });
+    for (std::size_t i = 1; i < secoes.size(); ++i)
+        if (secoes[i].Chave == secoes[i - 1].Chave)
+            throw rtl::Exception("As seções " + secoes[i - 1].Nome + " e " + secoes[i].Nome +
+                                 " do banco de demonstração têm a mesma chave " + std::to_string(secoes[i].Chave) + ".");
+    return secoes;
+}
+
+std::vector<TnSecaoDemo> SecoesDemo() { return OrdenarSecoesDemo(Registradas()); }
+
 void InserirDemo(TnConexaoSQLite& c) {
-    Estados(c);
-    Empresas(c);
-    Livros(c);
-    Pessoas(c);
-    Ipi(c);
-    InserirDemoLancamentos(c);
-    InserirDemoIcms(c);
+    for (const auto& s : SecoesDemo()) s.Inserir(c);
 }
 
 }  // namespace Schema

@@ -29,7 +29,7 @@ void Linha(TnConexaoSQLite& c, const Variant& p, const char* dataset, int linha,
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoDeclaracaoAP(TnConexaoSQLite& c) {
     for (int mes : {2, 3}) {
@@ -92,4 +92,6 @@ void InserirDemoDeclaracaoAP(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(430, InserirDemoDeclaracaoAP)

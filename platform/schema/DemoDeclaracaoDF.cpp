@@ -61,7 +61,7 @@ void Lado(TnConexaoSQLite& c, const Variant& p, char lado, int mes, std::initial
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoDeclaracaoDF(TnConexaoSQLite& c) {
     for (int mes = 2; mes <= 3; ++mes) {
@@ -107,4 +107,6 @@ void InserirDemoDeclaracaoDF(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(300, InserirDemoDeclaracaoDF)

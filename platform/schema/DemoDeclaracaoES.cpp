@@ -86,7 +86,7 @@ void MesES(TnConexaoSQLite& c, int mes) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoDeclaracaoES(TnConexaoSQLite& c) {
     MesES(c, 2);
@@ -96,4 +96,6 @@ void InserirDemoDeclaracaoES(TnConexaoSQLite& c) {
                {kEstabES});
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(450, InserirDemoDeclaracaoES)

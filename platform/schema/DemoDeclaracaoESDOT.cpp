@@ -9,7 +9,7 @@
 
 using rtl::Variant;
 
-namespace Schema {
+namespace {
 
 void InserirDemoDeclaracaoESDOT(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -41,4 +41,6 @@ void InserirDemoDeclaracaoESDOT(TnConexaoSQLite& c) {
                         valor / 4});
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(440, InserirDemoDeclaracaoESDOT)

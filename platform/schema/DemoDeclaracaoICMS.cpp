@@ -113,7 +113,7 @@ void MesRJ(TnConexaoSQLite& c, int mes) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoDeclaracaoICMS(TnConexaoSQLite& c) {
     for (int mes : {2, 3}) {
@@ -122,4 +122,6 @@ void InserirDemoDeclaracaoICMS(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(290, InserirDemoDeclaracaoICMS)

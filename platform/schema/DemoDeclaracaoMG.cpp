@@ -161,7 +161,7 @@ void Damef(TnConexaoSQLite& c) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoDeclaracaoMG(TnConexaoSQLite& c) {
     for (int mes : {2, 3}) {
@@ -202,4 +202,6 @@ void InserirDemoDeclaracaoMG(TnConexaoSQLite& c) {
     Damef(c);
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(410, InserirDemoDeclaracaoMG)

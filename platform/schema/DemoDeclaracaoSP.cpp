@@ -12,7 +12,7 @@
 
 using rtl::Variant;
 
-namespace Schema {
+namespace {
 
 void InserirDemoDeclaracaoSP(TnConexaoSQLite& c) {
     for (int mes = 2; mes <= 3; ++mes) {
@@ -84,4 +84,6 @@ void InserirDemoDeclaracaoSP(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(310, InserirDemoDeclaracaoSP)

@@ -10,7 +10,7 @@
 
 using rtl::Variant;
 
-namespace Schema {
+namespace {
 
 void InserirDemoDeclaracaoSPED(TnConexaoSQLite& c) {
     const Variant p = Variant::FromDate(rtl::EncodeDate(2025, 3, 1));
@@ -65,4 +65,6 @@ void InserirDemoDeclaracaoSPED(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(420, InserirDemoDeclaracaoSPED)

@@ -204,7 +204,7 @@ void FilialAL(TnConexaoSQLite& c) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcms(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -224,31 +224,8 @@ void InserirDemoIcms(TnConexaoSQLite& c) {
         Quadros(c, ini);
     }
     FilialAL(c);
-    InserirDemoIcmsSC(c);
-    InserirDemoIcmsRS(c);
-    InserirDemoIcmsMT(c);
-    InserirDemoIcmsES(c);
-    InserirDemoIcmsSE(c);
-    InserirDemoIcmsDF(c);
-    InserirDemoIcmsMG(c);
-    InserirDemoIcmsSP(c);
-    InserirDemoDeclaracaoICMS(c);
-    InserirDemoDeclaracaoDF(c);
-    InserirDemoDeclaracaoSP(c);
-    InserirDemoIcmsAP(c);
-    InserirDemoDarDF(c);
-    InserirDemoIcmsGO(c);
-    InserirDemoIcmsBA(c);
-    InserirDemoIcmsPA(c);
-    InserirDemoIcmsPE(c);
-    InserirDemoIcmsNE(c);
-    InserirDemoIcmsMS(c);
-    InserirDemoIcmsRO(c);
-    InserirDemoDeclaracaoMG(c);
-    InserirDemoDeclaracaoSPED(c);
-    InserirDemoDeclaracaoAP(c);
-    InserirDemoDeclaracaoESDOT(c);
-    InserirDemoDeclaracaoES(c);
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(200, InserirDemoIcms)

@@ -21,7 +21,7 @@ struct Linha {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsAP(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -101,4 +101,6 @@ void InserirDemoIcmsAP(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(320, InserirDemoIcmsAP)

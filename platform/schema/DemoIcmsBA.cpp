@@ -61,7 +61,7 @@ void DocumentosBA(TnConexaoSQLite& c, int mes) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsBA(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -139,4 +139,6 @@ void InserirDemoIcmsBA(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(350, InserirDemoIcmsBA)

@@ -67,7 +67,7 @@ void Quadro(TnConexaoSQLite& c, const Variant& i, int quadro, int seq, int codig
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 static void FilialRJ(TnConexaoSQLite& c);
 
@@ -210,4 +210,6 @@ static void FilialRJ(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(260, InserirDemoIcmsDF)

@@ -21,7 +21,7 @@ struct Linha {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsES(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -167,5 +167,8 @@ void InserirDemoIcmsSE(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(240, InserirDemoIcmsES)
+NRW_SECAO_DEMO(250, InserirDemoIcmsSE)
 

@@ -23,7 +23,7 @@ struct Linha {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsGO(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -120,4 +120,6 @@ void InserirDemoIcmsGO(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(340, InserirDemoIcmsGO)

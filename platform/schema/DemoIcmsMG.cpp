@@ -65,7 +65,7 @@ void DocumentosMG(TnConexaoSQLite& c, int mes) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsMG(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -147,4 +147,6 @@ void InserirDemoIcmsMG(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(270, InserirDemoIcmsMG)

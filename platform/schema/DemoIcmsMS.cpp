@@ -22,7 +22,7 @@ struct Linha {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsMS(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -108,4 +108,6 @@ void InserirDemoIcmsMS(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(390, InserirDemoIcmsMS)

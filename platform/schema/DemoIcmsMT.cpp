@@ -104,7 +104,7 @@ void Apuracao(TnConexaoSQLite& c, int estab, const std::string& uf, double escal
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsMT(TnConexaoSQLite& c) {
     const std::string cabecalho =
@@ -128,4 +128,6 @@ void InserirDemoIcmsMT(TnConexaoSQLite& c) {
     Apuracao(c, kEstabMA, "MA", 0.8);
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(230, InserirDemoIcmsMT)

@@ -204,7 +204,7 @@ void QuadrosCE(TnConexaoSQLite& c, const Variant& periodo, const Movimento& m) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsNE(TnConexaoSQLite& c) {
     for (const auto& f : kFiliais) {
@@ -233,4 +233,6 @@ void InserirDemoIcmsNE(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(380, InserirDemoIcmsNE)

@@ -28,7 +28,7 @@ struct LinhaQuadro {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsPA(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -125,4 +125,6 @@ void InserirDemoIcmsPA(TnConexaoSQLite& c) {
         "(1, 14, '2025-06-01', 'AP', 1, 'ICMS-ST retido nas saídas interestaduais destinadas ao Amapá', 31.5);");
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(360, InserirDemoIcmsPA)

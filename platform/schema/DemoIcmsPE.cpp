@@ -51,7 +51,7 @@ void Cadastro(TnConexaoSQLite& c) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsPE(TnConexaoSQLite& c) {
     Cadastro(c);
@@ -138,4 +138,6 @@ void InserirDemoIcmsPE(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(370, InserirDemoIcmsPE)

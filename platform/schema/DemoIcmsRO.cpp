@@ -22,7 +22,7 @@ struct Linha {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsRO(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -102,4 +102,6 @@ void InserirDemoIcmsRO(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(400, InserirDemoIcmsRO)

@@ -124,7 +124,7 @@ void MesSimples(TnConexaoSQLite& c, int mes) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsRS(TnConexaoSQLite& c) {
     c.ExecutarScript(
@@ -165,4 +165,6 @@ void InserirDemoIcmsRS(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(220, InserirDemoIcmsRS)

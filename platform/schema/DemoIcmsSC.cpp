@@ -273,7 +273,7 @@ void FilialPR(TnConexaoSQLite& c) {
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsSC(TnConexaoSQLite& c) {
     Operacoes(c);
@@ -281,4 +281,6 @@ void InserirDemoIcmsSC(TnConexaoSQLite& c) {
     FilialPR(c);
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(210, InserirDemoIcmsSC)

@@ -49,7 +49,7 @@ double Movimento(TnConexaoSQLite& c, const char* lancamentos, const char* lado, 
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoIcmsSP(TnConexaoSQLite& c) {
     double saldoCredor = 0;
@@ -97,4 +97,6 @@ void InserirDemoIcmsSP(TnConexaoSQLite& c) {
     }
 }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(280, InserirDemoIcmsSP)

@@ -764,8 +764,10 @@ private:
 
 }  // namespace
 
-namespace Schema {
+namespace {
 
 void InserirDemoLancamentos(TnConexaoSQLite& c) { Gerador(c).Executar(); }
 
-}  // namespace Schema
+}  // namespace
+
+NRW_SECAO_DEMO(100, InserirDemoLancamentos)

@@ -1,12 +1,10 @@
-# Writes SchemaSql.cpp: the DDL files joined, and the cursor's SQL. The texts
-# go out in pieces of whole lines under 8 KB each, since some compilers limit
-# the length of one string literal.
-set(ddl "")
+cmake_policy(SET CMP0057 NEW)
+# Writes SchemaSql.cpp: the DDL files by group (BASE the base groups in
+# their order, files or not; then DDL's other files), and the cursor's SQL.
+# The texts go out in pieces of whole lines under 8 KB each, since some
+# compilers limit the length of one string literal.
 string(REPLACE "|" ";" ddl_files "${DDL}")
-foreach(f ${ddl_files})
-  file(READ ${DIR}/${f} text)
-  string(APPEND ddl "-- ${f}\n${text}\n")
-endforeach()
+string(REPLACE "|" ";" base_groups "${BASE}")
 file(READ ${DIR}/${CURSOR} cursor)
 
 # body = the statements that append TEXT to the string s, piece by piece.
@@ -33,9 +31,28 @@ function(nrw_pedacos text out)
   set(${out} "${body}" PARENT_SCOPE)
 endfunction()
 
-nrw_pedacos("${ddl}" ddl_body)
+set(grupos "")
+foreach(g ${base_groups})
+  set(text "")
+  if(EXISTS ${DIR}/${g}.sql)
+    file(READ ${DIR}/${g}.sql text)
+    set(text "-- ${g}.sql\n${text}\n")
+  endif()
+  nrw_pedacos("${text}" body)
+  string(APPEND grupos "    {\n        std::string s;\n${body}        v.push_back({\"${g}\", true, s});\n    }\n")
+endforeach()
+foreach(f ${ddl_files})
+  string(REGEX REPLACE "\\.sql$" "" g "${f}")
+  if(g IN_LIST base_groups)
+    continue()
+  endif()
+  file(READ ${DIR}/${f} text)
+  nrw_pedacos("-- ${f}\n${text}\n" body)
+  string(APPEND grupos "    {\n        std::string s;\n${body}        v.push_back({\"${g}\", false, s});\n    }\n")
+endforeach()
+string(REPLACE "    s += " "        s += " grupos "${grupos}")
 nrw_pedacos("${cursor}" cursor_body)
 file(WRITE ${OUT}.new "#include \"SchemaSql.h\"\nnamespace SchemaSql {\n")
-file(APPEND ${OUT}.new "std::string Ddl() {\n    std::string s;\n${ddl_body}    return s;\n}\n")
+file(APPEND ${OUT}.new "std::vector<Grupo> Grupos() {\n    std::vector<Grupo> v;\n${grupos}    return v;\n}\n")
 file(APPEND ${OUT}.new "std::string CursorEstab() {\n    std::string s;\n${cursor_body}    return s;\n}\n}\n")
 file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)

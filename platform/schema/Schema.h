@@ -2,6 +2,7 @@
 // The host database: the DDL of every table the reports and the providers
 // read, the establishments cursor, and the demo database.
 #include <string>
+#include <vector>
 
 class TnConexao;
 class TnConexaoSQLite;
@@ -22,60 +23,29 @@ const std::string& SqlCursorEstab();
 // (replaces an existing file only once the new one is complete); a .fdb or
 // .gdb file, or any with firebird, is a Firebird database.
 void CriarBancoDemo(const std::string& arquivo, bool firebird = false);
-// The demo rows, into an open database that has the tables.
+// The demo rows, into an open database that has the tables: every section
+// registered, in the order of their keys.
 void InserirDemo(TnConexaoSQLite& conexao);
-// The fiscal postings of the demo (part of InserirDemo).
-void InserirDemoLancamentos(TnConexaoSQLite& conexao);
-// The ICMS assessment of the demo (after the postings it sums).
-void InserirDemoIcms(TnConexaoSQLite& conexao);
-// The ICMS of the SC and PR branches (part of InserirDemoIcms).
-void InserirDemoIcmsSC(TnConexaoSQLite& conexao);
-// The ICMS of RS of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsRS(TnConexaoSQLite& conexao);
-// The ICMS of the MT and MA branches of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsMT(TnConexaoSQLite& conexao);
-// The ICMS of the ES branch of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsES(TnConexaoSQLite& conexao);
-void InserirDemoIcmsSE(TnConexaoSQLite& conexao);
-// The ICMS of the DF and RJ branches of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsDF(TnConexaoSQLite& conexao);
-// The ICMS of the MG branch of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsMG(TnConexaoSQLite& conexao);
-// The SP assessment of the SP establishment (part of InserirDemoIcms).
-void InserirDemoIcmsSP(TnConexaoSQLite& conexao);
-// The DF statement's movement rows of the DF branch (part of InserirDemoIcms).
-void InserirDemoDeclaracaoDF(TnConexaoSQLite& conexao);
-// The MG statements' own rows of the MG branch (part of InserirDemoIcms).
-void InserirDemoDeclaracaoMG(TnConexaoSQLite& conexao);
-// The SP statement's own rows of the SP establishment (part of InserirDemoIcms).
-void InserirDemoDeclaracaoSP(TnConexaoSQLite& conexao);
-// The SPED standard statement's rows of the SP establishment (part of InserirDemoIcms).
-void InserirDemoDeclaracaoSPED(TnConexaoSQLite& conexao);
-// The AP statement's datasets of the AP branch (part of InserirDemoIcms).
-void InserirDemoDeclaracaoAP(TnConexaoSQLite& conexao);
-// The ES DOT statement's rows of 2025 of the ES branch (part of InserirDemoIcms).
-void InserirDemoDeclaracaoESDOT(TnConexaoSQLite& conexao);
-// The ES statement's datasets of February and March 2025 (establishment 10).
-void InserirDemoDeclaracaoES(TnConexaoSQLite& conexao);
-// The state ICMS statements' provider rows of the demo (part of InserirDemoIcms).
-void InserirDemoDeclaracaoICMS(TnConexaoSQLite& conexao);
-// The ICMS of the AP branch of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsAP(TnConexaoSQLite& conexao);
-// The ICMS of the GO branch of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsGO(TnConexaoSQLite& conexao);
-// The ICMS of the PE branches of the demo, SEF I and SEF II (part of InserirDemoIcms).
-void InserirDemoIcmsPE(TnConexaoSQLite& conexao);
-// The ICMS of the PB, RN and CE branches of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsNE(TnConexaoSQLite& conexao);
-// The ICMS of the MS branch of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsMS(TnConexaoSQLite& conexao);
-// The ICMS of the RO branch of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsRO(TnConexaoSQLite& conexao);
-// The DAR of the DF branch of the demo (part of InserirDemoIcms).
-void InserirDemoDarDF(TnConexaoSQLite& conexao);
-// The ICMS of the BA branch of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsBA(TnConexaoSQLite& conexao);
-// The ICMS of the PA branch of the demo (part of InserirDemoIcms).
-void InserirDemoIcmsPA(TnConexaoSQLite& conexao);
+
+// A section of the demo rows. Each section registers itself from its own
+// file; the sections run by their keys (ascending, unique), never in the
+// order the files were linked or loaded, so that the demo database comes out
+// the same. A section that reads rows of another takes a larger key.
+struct TnSecaoDemo {
+    int Chave = 0;
+    std::string Nome;
+    void (*Inserir)(TnConexaoSQLite&) = nullptr;
+};
+bool RegistrarSecaoDemo(int chave, const char* nome, void (*inserir)(TnConexaoSQLite&));
+// The registered sections in the order they run.
+std::vector<TnSecaoDemo> SecoesDemo();
+// The sections by key; a key that two sections share raises, naming both.
+std::vector<TnSecaoDemo> OrdenarSecoesDemo(std::vector<TnSecaoDemo> secoes);
 
 }  // namespace Schema
+
+// Registers a function of the demo rows under its key.
+#define NRW_SECAO_DEMO(chave, secao)                                                               \
+    namespace {                                                                                    \
+    const bool nrwSecaoDemo_##secao = Schema::RegistrarSecaoDemo(chave, #secao, secao);            \
+    }

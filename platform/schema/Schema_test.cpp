@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "Exception.h"
 #include "TnClientDataSet.h"
 #include "nDMConexao.h"
 #include "testing/CaminhoTemporario.h"
@@ -91,4 +92,27 @@ TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
         EXPECT_EQ(ds.FieldByName("CODIGOS")->AsInteger(), 5);
     }
     std::filesystem::remove(arquivo);
+}
+
+// The sections run by their keys whatever order they registered in; the
+// postings come before the sections that sum them; two sections on one key
+// are refused by name.
+TEST(Schema, DemoSectionsRunByTheirKeys) {
+    auto nada = [](TnConexaoSQLite&) {};
+    const auto ordenadas = Schema::OrdenarSecoesDemo({{30, "C", nada}, {10, "A", nada}, {20, "B", nada}});
+    std::string nomes;
+    for (const auto& s : ordenadas) nomes += s.Nome;
+    EXPECT_EQ(nomes, "ABC");
+    try {
+        Schema::OrdenarSecoesDemo({{10, "A", nada}, {20, "B", nada}, {10, "C", nada}});
+        ADD_FAILURE() << "duas seções na mesma chave";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "As seções A e C do banco de demonstração têm a mesma chave 10.");
+    }
+    std::map<std::string, int> posicao;
+    const auto registradas = Schema::SecoesDemo();
+    for (std::size_t i = 0; i < registradas.size(); ++i) posicao[registradas[i].Nome] = static_cast<int>(i);
+    ASSERT_TRUE(posicao.count("InserirDemoLancamentos") && posicao.count("InserirDemoIcms"));
+    EXPECT_LT(posicao["Empresas"], posicao["InserirDemoLancamentos"]);
+    EXPECT_LT(posicao["InserirDemoLancamentos"], posicao["InserirDemoIcms"]);
 }

@@ -2,7 +2,7 @@
 -- totals by period, the state's tax-substitution totals; the due dates of
 -- the taxes, the holidays and the establishment's settings they read; the
 -- result tables of the RS Simples assessment provider.
-
+--
 -- ICMS options of RS from DATAICMSRS on (APURAICMSRS '1': the option
 -- assesses ICMS). REGIMEAPURACAO: 1 and 3 Simples regimes, 2 the normal
 -- regime. TIPOESTABELECIMENTO: 1 único, 2 centralizado, 3 centralizador.
@@ -67,38 +67,4 @@ CREATE TABLE CFGESTABVALOR (
   NOMECFG          VARCHAR(40)  NOT NULL,
   VALORCFG         VARCHAR(100),
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, NOMECFG)
-);
-
--- TnFisDPGerarICMSRSSimples: the RS Simples assessment of a month. The
--- summary's lines (CLASSIF orders them; SEQ empty on a block title) with the
--- year their values refer to (ANOREFERENCIA, which names the value column);
--- the ICMS to pay by due date; the own debts overdue by due day.
-CREATE TABLE DP_FISDPGERARICMSRSSIMPLES (
-  CODIGOEMPRESA    INTEGER      NOT NULL,
-  CODIGOESTAB      INTEGER      NOT NULL,
-  COMPETENCIA      DATE         NOT NULL,      -- start of the month
-  CLASSIF          INTEGER      NOT NULL,
-  CODIGO           INTEGER      NOT NULL,
-  DESCRICAO        VARCHAR(200),
-  SEQ              VARCHAR(10),
-  ANOREFERENCIA    INTEGER,
-  VALOR            DOUBLE PRECISION
-);
-
-CREATE TABLE DP_FISDPGERARICMSRSSIMPLES_ICMS (
-  CODIGOEMPRESA    INTEGER      NOT NULL,
-  CODIGOESTAB      INTEGER      NOT NULL,
-  COMPETENCIA      DATE         NOT NULL,
-  ORDEM            VARCHAR(4)   NOT NULL,
-  DATAVENCIMENTO   VARCHAR(10),
-  VALORPROPRIO     DOUBLE PRECISION DEFAULT 0,
-  VALORST          DOUBLE PRECISION DEFAULT 0
-);
-
-CREATE TABLE DP_FISDPGERARICMSRSSIMPLESFATOR (
-  CODIGOEMPRESA    INTEGER      NOT NULL,
-  CODIGOESTAB      INTEGER      NOT NULL,
-  COMPETENCIA      DATE         NOT NULL,
-  DIAVENCIMENTO    INTEGER      NOT NULL,
-  VALORPROPRIO     DOUBLE PRECISION DEFAULT 0
 );

@@ -68,9 +68,6 @@ protected:
     void DepoisObservacao() override;
     void LiberarModulos() override;
 
-    static std::string FormatarValor(double valor, bool zeroComoTexto) {
-        return FormatarValorAte(valor, zeroComoTexto, 99999999.0);
-    }
     void ImprimirListaEmitentes();
     // The period's other-value details of the postings (cdsCFOPICMSSP), by the
     // model's statement and index.

@@ -20,19 +20,14 @@ TnRegistroFiscal::TnRegistroFiscal(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TermoGrafico = "rpOpeningClosingTermsGrafico";
     FPerfil.TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
     FPerfil.TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
-    FPerfil.ConfirmarNaNuvem = false;
     FPerfil.EnviarDataEncExercSocial = true;
-    FPerfil.EnviarCodigoCont = true;
     FPerfil.ValorCabecalho144 = true;
     FPerfil.BandaTexto = 16;
     FPerfil.BandaFechamento = 14;
     FPerfil.BandaTesteFim = 14;
     FPerfil.EtiquetaTexto = "EtiSemMovimento";
     FPerfil.VariavelTexto = "pDescricao";
-    FPerfil.LegendaSemMovimento = "P E R Í O D O    S E M    M O V I M E N T O";
     FPerfil.LimparQuebraNoPeriodo = true;
-    FPerfil.AvisarSemNumeracao = true;
-    FPerfil.Progresso = true;
 }
 
 TnRegistroFiscal::~TnRegistroFiscal() = default;
@@ -357,7 +352,7 @@ void TnRegistroFiscal::ImprimirLinhaSeparadora() {
 void TnRegistroFiscal::PreencherTotaisImpostos(const TnSomaResumo& icms, const TnSomaResumo& ipi,
                                                const TnSomaResumo& st, bool comExclusao, bool zeroST) {
     TnpqPowerParam* p = GetParams();
-    auto v = [&](bool tem, double valor, bool zero) { return tem ? FormatarValorAte(valor, zero, FPerfilRegistro.LimiteSeparadores) : std::string(); };
+    auto v = [&](bool tem, double valor, bool zero) { return tem ? FormatarValorAte(valor, zero, LimiteSeparadores()) : std::string(); };
     for (const auto& [rec, imp] : {std::pair<const TnSomaResumo*, std::string>{&icms, "ICMS"}, {&ipi, "IPI"}}) {
         const bool tem = TemValor(*rec);
         p->SetValues("pTotalTitulo" + imp, tem ? " - " + imp : "");
@@ -513,7 +508,7 @@ void TnRegistroFiscal::ImprimirResumoEstado() {
     cdsTotal->SetFilter(FiltroPeriodo());
     cdsTotal->SetFiltered(true);
     if (cdsTotal->IsEmpty()) return;
-    if (r.FimDePaginaForcado)
+    if (FimDePaginaForcado())
         Rep()->SetCSLIsPageEnd(true);
     else
         FimDePagina();
@@ -522,14 +517,14 @@ void TnRegistroFiscal::ImprimirResumoEstado() {
     if (r.DescreveResumos) GetParams()->SetValues("pDescrDados", "RESUMO MENSAL DE OPERAÇÕES E PRESTAÇÕES POR ESTADO");
     InicioResumoEstado();
     // Contributors (1) before non-contributors (0).
-    if (r.ResumoPorContribuinte) {
+    if (ResumoPorContribuinte()) {
         cdsTotal->AddIndex("Indice", "Contribuinte;SiglaEstado;TipoImposto", ixNone, "Contribuinte");
         cdsTotal->SetIndexName("Indice");
     } else {
         cdsTotal->SetIndexFieldNames("SiglaEstado;TipoImposto");
     }
     auto semIndice = AoSair([&] {
-        if (r.ResumoPorContribuinte) {
+        if (ResumoPorContribuinte()) {
             cdsTotal->SetIndexFieldNames("");
             cdsTotal->DeleteIndex("Indice");
         }
@@ -543,11 +538,11 @@ void TnRegistroFiscal::ImprimirResumoEstado() {
     std::string contribuinte;
     bool primeira = true;
     auto doEstado = [&] {
-        return (r.ResumoPorContribuinte ? fContribuinte->AsString() + "|" : std::string()) + fEstado->AsString();
+        return (ResumoPorContribuinte() ? fContribuinte->AsString() + "|" : std::string()) + fEstado->AsString();
     };
     cdsTotal->First();
     while (!cdsTotal->Eof()) {
-        if (r.ResumoPorContribuinte && fContribuinte->AsString() != contribuinte) {
+        if (ResumoPorContribuinte() && fContribuinte->AsString() != contribuinte) {
             const bool contrib = fContribuinte->AsInteger() == 1;
             if (!contrib && !primeira) ImprimirLinhaSeparadora();
             LimparLinha();
@@ -593,7 +588,7 @@ void TnRegistroFiscal::ImprimirResumoCFOP() {
     cdsTotal->SetFiltered(true);
     if (cdsTotal->IsEmpty()) return;
     FTipoCabecalho = 2;
-    if (r.FimDePaginaForcado)
+    if (FimDePaginaForcado())
         Rep()->SetCSLIsPageEnd(true);
     else
         FimDePagina();
@@ -613,7 +608,7 @@ void TnRegistroFiscal::ImprimirResumoCFOP() {
     while (!cdsTotal->Eof()) {
         const std::string cfop = fCFOP->AsString();
         // A CFOP that does not begin with a digit ends the run with the conversion error.
-        const int digito = StrToInt(cfop.substr(0, 1)) - r.DigitoSubtotal;
+        const int digito = StrToInt(cfop.substr(0, 1)) - DigitoSubtotal();
         TnSomaResumo* sub = digito >= 0 && digito <= 2 ? subtotal[digito] : nullptr;
         const std::string codigo = Nfissfuncoes_u::FormatarCFOP(cfop);
         for (auto& [tipo, grupo] : GruposDoResumo(cdsTotal, fTipo, valores, [&] { return fCFOP->AsString() == cfop; }, tipoNoTotal)) {

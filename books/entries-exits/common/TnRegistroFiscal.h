@@ -82,15 +82,6 @@ struct TnPerfilRegistro {
     std::string LegendaSTResumo = "ST";
     bool TotalNoResumoEstado = false;
     TnBandaModelo FechamentoResumos;
-    // The summary by state splits contributors from non-contributors.
-    bool ResumoPorContribuinte = false;
-    // The first digit of the CFOPs of the subtotal in the state (the other
-    // states and abroad follow it).
-    int DigitoSubtotal = 1;
-    // Amounts up to this print with thousands separators.
-    double LimiteSeparadores = 99999999.0;
-    // The summaries start on a new page even when the host suppresses page ends.
-    bool FimDePaginaForcado = false;
 };
 
 class TnRegistroFiscal : public TnLivro {
@@ -101,6 +92,17 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // ---- the variations of one book ----
+    // The summary by state splits contributors from non-contributors.
+    virtual bool ResumoPorContribuinte() const { return false; }
+    // The first digit of the CFOPs of the subtotal in the state (the other
+    // states and abroad follow it).
+    virtual int DigitoSubtotal() const { return 1; }
+    // Amounts up to this print with thousands separators.
+    virtual double LimiteSeparadores() const { return 99999999.0; }
+    // The summaries start on a new page even when the host suppresses page ends.
+    virtual bool FimDePaginaForcado() const { return false; }
+
     // ---- what a register gives ----
     // The family's and the model's own parameters, after the shared ones.
     virtual void LerParametrosRegistro() {}
@@ -193,6 +195,10 @@ protected:
     void DeduzirIPINaoCreditado(TnSomaResumo& grupo, const std::string& chave) const;
     // Zero gives "0,00" or nothing; up to limite with thousands separators.
     static std::string FormatarValorAte(double valor, bool zeroComoTexto, double limite);
+    // An amount of the register, up to LimiteSeparadores with separators.
+    std::string FormatarValor(double valor, bool zeroComoTexto) const {
+        return FormatarValorAte(valor, zeroComoTexto, LimiteSeparadores());
+    }
     void LimparLinha();
     // The person's registration line of a document (empty: none).
     std::string LinhaInscricao(int tipo, const std::string& federal, const std::string& estadual,

@@ -107,7 +107,7 @@ bool TfrEntryBookModelP1::ValidarTotal(const TRecTotal& t) {
     return Nutil::RoundValor(t.BaseCalculo + t.ValorImposto, 2) != 0;
 }
 
-std::string TfrEntryBookModelP1::FormatarValorPositivo(double v) { return v <= 0 ? "" : FormatarValor(v, true); }
+std::string TfrEntryBookModelP1::FormatarValorPositivo(double v) const { return v <= 0 ? "" : FormatarValor(v, true); }
 
 bool TfrEntryBookModelP1::VerificarDetalheProduto() {
     TnUtilIPI* ipi = Nutilipi_u::ControleIPI();

@@ -54,7 +54,7 @@ private:
     void ImprimirLinhaTotalIPIDetalhe(const std::string& codigo, const std::string& descricao,
                                       const std::string& imposto, const TnSomaResumo& icms, const TnSomaResumo& ipi);
     void SomarIPIDetalhe(TRecTotal& rec, const std::string& chave);
-    static std::string FormatarValorPositivo(double v);
+    std::string FormatarValorPositivo(double v) const;
     bool VerificarDetalheProduto();
     void CriarTabelasNotas();
     void MontarNotas();

@@ -48,9 +48,7 @@ TfrEntryExitBook::TfrEntryExitBook(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TermoGrafico = "rpOpeningClosingTermsGrafico";
     FPerfil.TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
     FPerfil.TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
-    FPerfil.ConfirmarNaNuvem = false;
     FPerfil.EnviarDataEncExercSocial = true;
-    FPerfil.EnviarCodigoCont = true;
     FPerfil.ValorCabecalho144 = false;
     FPerfil.BandaTexto = bTexto;
     FPerfil.BandaFechamento = bFechamentoObs;

@@ -60,10 +60,6 @@ TfrExitBook::TfrExitBook(TnrwReport* _ARep) : TnRegistroFiscal(_ARep) {
     r.LegendaSTResumo = "ST";
     r.TotalNoResumoEstado = false;
     r.FechamentoResumos = {13, 0};
-    r.ResumoPorContribuinte = true;
-    r.DigitoSubtotal = 5;
-    r.FimDePaginaForcado = true;
-    r.LimiteSeparadores = kLimiteSeparadores;
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrExitBook::DoAjustarLayout);

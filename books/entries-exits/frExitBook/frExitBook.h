@@ -26,6 +26,10 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    bool FimDePaginaForcado() const override { return true; }
+    double LimiteSeparadores() const override { return 999999.0; }
+    int DigitoSubtotal() const override { return 5; }
+    bool ResumoPorContribuinte() const override { return true; }
     bool EhPaisagem() const override;
     void LerParametrosProprios() override;
     std::string TipoLivroProprio() const override { return FSimplificado ? "23" : "2"; }
@@ -47,10 +51,6 @@ protected:
     void AjustarGrupoIPI(TnSomaResumo& grupo, const std::string& chave) override;
 
 private:
-    static constexpr double kLimiteSeparadores = 999999.0;
-    static std::string FormatarValor(double valor, bool zeroComoTexto) {
-        return FormatarValorAte(valor, zeroComoTexto, kLimiteSeparadores);
-    }
     static void IniciarTotal(TRecTotal& t) { static_cast<TnSomaResumo&>(t) = TnSomaResumo{}; }
     static bool ValidarTotal(const TnSomaResumo& t) { return TemValor(t); }
     void CarregarLancamentosPeriodo();

@@ -91,44 +91,7 @@ void TnMovimentoICMS::Listar(const std::string& origem, int modo) {
     if (!entrada && combinado && !FImpEnt && FImpSai) Nota("Entradas Sem Movimento");
 }
 
-// Every detail row lists, under its hyphen; no balance row leaves.
-void TnLivroApuracaoICMSSCPR::ListarResumo() {
-    DefinirCabecalho(0);
-    TnClientDataSet* resumo = Nutildb::CDS(DMTotalICMS()->FindComponent("cdsDados"));
-    resumo->SetIndexFieldNames("CODIGOOPERACAOFIS;CLASSIF;SEQUENCIA");
-    if (resumo->IsEmpty()) return;
-    TField* fCodigo = resumo->FieldByName("CODIGOOPERACAOFIS");
-    TField* fDescricao = resumo->FieldByName("DESCROPERACAOFIS");
-    TField* fValor = resumo->FieldByName("VALORTOTAL");
-    TField* fClassif = resumo->FieldByName("CLASSIF");
-    PrepararResumo(resumo);
-    RepParam("pTipoMovimento", "");
-    FimDePagina();
-    bool primeira = true;
-    for (resumo->First(); !resumo->Eof(); resumo->Next()) {
-        const std::string descricao = RetirarSinais(fDescricao->AsString());
-        const std::string valor = FormatFloat("#,##0.00", fValor->AsFloat());
-        if (fClassif->AsInteger() != 0) {
-            RepParam("pTexto", "- " + descricao);
-            RepParam("pValor", "");
-            RepParam("pAuxiliar", valor);
-        } else {
-            const int codigo = fCodigo->AsInteger();
-            if (codigo == FPerfilICMS.CodigoDebito) AbrirBlocoResumo("D É B I T O   D O   I M P O S T O", false, primeira);
-            else if (codigo == FPerfilICMS.CodigoCredito) AbrirBlocoResumo("C R É D I T O   D O  I M P O S T O", false, primeira);
-            else if (codigo == FPerfilICMS.CodigosSaldos.front())
-                AbrirBlocoResumo("A P U R A Ç Ã O   D O S   S A L D O S", false, primeira);
-            RepParam("pTexto", descricao);
-            RepParam("pValor", valor);
-            RepParam("pAuxiliar", "");
-        }
-        primeira = false;
-        TestarQuebraResumo();
-        RepPrintSection(14);
-        DepoisDaLinhaResumo(resumo);
-    }
-    RepPrintSection(15);
-}
+void TnLivroApuracaoICMSSCPR::ListarResumo() { ListarResumoDetalhado(); }
 
 // ---- tax substitution and DIFAL/FCP ----
 

@@ -55,10 +55,6 @@ protected:
 
     // The period's blocks, its flags of the layouts cleared first.
     void ImprimirPeriodo() override;
-    // The summary's own steps: before its lines (the book may edit its
-    // rows), and after a row's line.
-    virtual void PrepararResumo(TnClientDataSet* resumo) {}
-    virtual void DepoisDaLinhaResumo(TnClientDataSet* resumo) {}
     // The providers of the quadros run for the period.
     virtual void CarregarDMSubTributEDifal();
     // The tax-substitution quadro of a state.

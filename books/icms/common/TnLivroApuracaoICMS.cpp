@@ -16,11 +16,7 @@ using namespace rtl;
 
 bool TRecTotalICMS::TemValor() const { return ValorContabil + BaseCalculo + ValorImposto + Isentas + Outras > 0; }
 
-namespace {
-
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-
-}  // namespace
+std::string TnLivroApuracaoICMS::Valor(double v) { return FormatFloat("#,##0.00", v); }
 
 // A CFOP that does not begin with a digit stops the run.
 int TnLivroApuracaoICMS::GrupoCFOP(const std::string& cfop) {
@@ -140,9 +136,9 @@ void TnLivroApuracaoICMS::InicioPassada() {
 void TnLivroApuracaoICMS::CriarProvedores() {
     if (FPerfilICMS.ComFisco) {
         FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
-        for (const auto& [n, v] : FPerfilICMS.ParametrosFisco) FDMFisco->Params()->Param(n)->SetValue(v);
+        for (const auto& [n, v] : ParametrosFisco()) FDMFisco->Params()->Param(n)->SetValue(v);
     }
-    if (FPerfilICMS.ComObservacoes) {
+    if (ComObservacoes()) {
         FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
         FDMObs->Params()->Param("pTipoLivro")->SetValue("6");
     }
@@ -251,7 +247,7 @@ void TnLivroApuracaoICMS::PrepararPeriodo() {
     GetParams()->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
     cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOCFOP");
     cdsCFOP->SetIndexFieldNames("CODIGOCFOP");
-    if (FPerfilICMS.AjustarCFOPcom7para4) Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
+    if (AjustarCFOPcom7para4()) Nfissfuncoes_u::AjustarCFOPcom7para4(cdsCFOP);
     if (!FDMTotalICMS) return;
     FDMTotalICMS->Params()->SetValues("pDataInicial", ini);
     FDMTotalICMS->Params()->SetValues("pDataFinal", fim);
@@ -261,8 +257,8 @@ void TnLivroApuracaoICMS::PrepararPeriodo() {
 void TnLivroApuracaoICMS::CarregarTotaisCFOP(TnClientDataSet*& totais, TnClientDataSet*& cfops) {
     FDMFisco->Params()->SetValues("pDataInicial", FMapPeriodo->DataInicial->AsString());
     FDMFisco->Params()->SetValues("pDataFinal", FMapPeriodo->DataFinal->AsString());
-    if (!FPerfilICMS.SituacoesIgnorarFisco.empty())
-        FDMFisco->Params()->SetValues("pCDSituacaoIgnorar", FPerfilICMS.SituacoesIgnorarFisco);
+    if (!SituacoesIgnorarFisco().empty())
+        FDMFisco->Params()->SetValues("pCDSituacaoIgnorar", SituacoesIgnorarFisco());
     FDMFisco->Executar();
     totais = Nutildb::CDSM(FDMFisco->FindComponent("cdsTotalCFOP"));
     cfops = Nutildb::CDSM(FDMFisco->FindComponent("cdsCFOP"));
@@ -394,7 +390,7 @@ void TnLivroApuracaoICMS::ImprimirBanda(const std::string& codigo, const std::st
     const int n = FStrLista->Count();
     for (int i = 0; i < n; ++i) {
         if (!Rep()->DelphiCanPrintSection(18) && !Rep()->SuppressPageEnd &&
-            (!FPerfilICMS.PrimeiraLinhaSemQuebra || FControleBorda)) {
+            (!PrimeiraLinhaSemQuebra() || FControleBorda)) {
             RepPrintSection(banda);
             RepEndOfPage(true);
         }
@@ -439,6 +435,48 @@ void TnLivroApuracaoICMS::TestarQuebraResumo() {
         Rep()->ShapeByName("Linha1D11")->Visible = true;
         RepPrintSection(19);
     }
+}
+
+void TnLivroApuracaoICMS::ListarResumoDetalhado() {
+    DefinirCabecalho(0);
+    TnClientDataSet* resumo = Nutildb::CDS(DMTotalICMS()->FindComponent("cdsDados"));
+    resumo->SetIndexFieldNames("CODIGOOPERACAOFIS;CLASSIF;SEQUENCIA");
+    if (resumo->IsEmpty()) return;
+    TField* fCodigo = resumo->FieldByName("CODIGOOPERACAOFIS");
+    TField* fDescricao = resumo->FieldByName("DESCROPERACAOFIS");
+    TField* fValor = resumo->FieldByName("VALORTOTAL");
+    TField* fClassif = resumo->FieldByName("CLASSIF");
+    PrepararResumo(resumo);
+    RepParam("pTipoMovimento", "");
+    FimDePagina();
+    bool primeira = true;
+    for (resumo->First(); !resumo->Eof(); resumo->Next()) {
+        const std::string descricao = RetirarSinais(fDescricao->AsString());
+        const std::string valor = Valor(fValor->AsFloat());
+        if (fClassif->AsInteger() != 0) {
+            RepParam("pTexto", "- " + descricao);
+            RepParam("pValor", "");
+            RepParam("pAuxiliar", valor);
+        } else {
+            const int codigo = fCodigo->AsInteger();
+            if (codigo == FPerfilICMS.CodigoDebito) AbrirBlocoResumo("D É B I T O   D O   I M P O S T O", false, primeira);
+            else if (codigo == FPerfilICMS.CodigoCredito) AbrirBlocoResumo("C R É D I T O   D O  I M P O S T O", false, primeira);
+            else if (codigo == FPerfilICMS.CodigosSaldos.front())
+                AbrirBlocoResumo("A P U R A Ç Ã O   D O S   S A L D O S", false, primeira);
+            RepParam("pTexto", descricao);
+            RepParam("pValor", valor);
+            RepParam("pAuxiliar", "");
+        }
+        primeira = false;
+        ImprimirLinhaResumo(resumo);
+        DepoisDaLinhaResumo(resumo);
+    }
+    RepPrintSection(15);
+}
+
+void TnLivroApuracaoICMS::ImprimirLinhaResumo(TnClientDataSet*) {
+    TestarQuebraResumo();
+    RepPrintSection(14);
 }
 
 void TnLivroApuracaoICMS::ListarResumo() {
@@ -574,7 +612,7 @@ void TnLivroApuracaoICMS::ImprimirObservacao() {
 // ---- tax substitution and DIFAL/FCP ----
 
 void TnLivroApuracaoICMS::ImprimirSubTributEDifalFCP() {
-    const bool impresso = FPerfilICMS.QuadrosNoPeriodoImpresso;
+    const bool impresso = QuadrosNoPeriodoImpresso();
     const std::string ini = impresso ? DateToStr(PeriodoInicial()) : FMapPeriodo->DataInicial->AsString();
     const std::string fim = impresso ? DateToStr(PeriodoFinal()) : FMapPeriodo->DataFinal->AsString();
     for (TnDMPowerParam* dm : {FDMSubstTrib.get(), FDMDifalFCP.get()}) {
@@ -661,7 +699,7 @@ std::string TnLivroApuracaoICMS::NomeEstado(const std::string& uf) {
 
 void TnLivroApuracaoICMS::ImprimirNomeQuadro(const std::string& titulo) {
     RepParam("pTipoResumo", titulo);
-    RepPrintSection(FPerfilICMS.BandaNomeQuadro);
+    RepPrintSection(BandaNomeQuadro());
 }
 
 void TnLivroApuracaoICMS::CriarCurEstado() {

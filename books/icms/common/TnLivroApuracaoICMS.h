@@ -42,7 +42,6 @@ struct TRecTotalICMS {
 
 // What a state's book sets apart from the other states' book.
 struct TnPerfilICMS {
-    std::string Versao = "[versao: 1.1.31.0]";
     // States the book refuses (exact codes), with the message's head.
     std::vector<std::string> EstadosRecusados;
     // The summary's provider: a fixed class, or the one of the book's state.
@@ -65,15 +64,6 @@ struct TnPerfilICMS {
     bool FimAtividadeLimitaPeriodo = true;
     // The complementary information (state debits) prints.
     bool ComComplementares = true;
-    // The fixed parameters of the postings provider, in the order they are set.
-    std::vector<std::pair<std::string, std::string>> ParametrosFisco = {
-        {"pListarICMS", "1"}, {"pListarIPI", "0"}, {"pListarSubTribut", "0"}, {"pListarPISCOFINS", "0"},
-        {"pListarCompl", "0"}, {"pTotalEstado", "0"}, {"pTotalCFOP", "1"}, {"pListarDadosPessoa", "0"},
-        {"pEntrada", "1"}, {"pSaida", "1"}, {"pEntradaRet", "0"}, {"pSaidaRet", "0"}, {"pListarISS", "0"}};
-    // The document situations the postings leave out, set for each period (empty: not set).
-    std::string SituacoesIgnorarFisco;
-    // The postings' seven-digit CFOPs are read as their four-digit codes.
-    bool AjustarCFOPcom7para4 = true;
     // The summary has a totals provider (false: the book prints quadros of
     // its own in its place).
     bool ComTotais = true;
@@ -86,8 +76,6 @@ struct TnPerfilICMS {
     bool ContaDoCadastroCFOP = false;
     // A CFOP description longer than this (with its line break) is wrapped.
     int LimiteDescricaoCFOP = 38;
-    // The first CFOP line of a list never closes the page it does not fit.
-    bool PrimeiraLinhaSemQuebra = false;
     // An observation longer than this (with its line break) is wrapped in
     // the graphic model; 0: every observation.
     int LimiteObservacao = 115;
@@ -95,15 +83,10 @@ struct TnPerfilICMS {
     // and the column header turned off by a tax-substitution quadro with rows
     // (else by every state's page).
     bool QuadrosFechamentoSeCouber = false;
-    // The bands of a quadro's title and of its closing line.
-    int BandaNomeQuadro = 13;
+    // The band of a quadro's closing line.
     int BandaFechamentoQuadro = 15;
-    // The tax-substitution and DIFAL/FCP providers get the printed period
-    // (bounded by the activity) in place of the assessed one.
-    bool QuadrosNoPeriodoImpresso = false;
-    // The providers of the postings and of the observations.
+    // The provider of the postings is created.
     bool ComFisco = true;
-    bool ComObservacoes = true;
     // A stretch of the run before the first assessed period is warned of.
     bool AvisoAntesDoPrimeiro = true;
     // The layout label the CFOP descriptions wrap to.
@@ -120,11 +103,37 @@ public:
     explicit TnLivroApuracaoICMS(TnrwReport* _ARep);
     ~TnLivroApuracaoICMS() override;
 
-    std::string Versao() override { return FPerfilICMS.Versao; }
+    std::string Versao() override { return "[versao: 1.1.31.0]"; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* Item) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // ---- the variations of one book ----
+    // The fixed parameters of the postings provider, in the order they are set.
+    virtual std::vector<std::pair<std::string, std::string>> ParametrosFisco() const {
+        return {{"pListarICMS", "1"}, {"pListarIPI", "0"}, {"pListarSubTribut", "0"}, {"pListarPISCOFINS", "0"},
+                {"pListarCompl", "0"}, {"pTotalEstado", "0"}, {"pTotalCFOP", "1"}, {"pListarDadosPessoa", "0"},
+                {"pEntrada", "1"}, {"pSaida", "1"}, {"pEntradaRet", "0"}, {"pSaidaRet", "0"}, {"pListarISS", "0"}};
+    }
+    // The document situations the postings leave out, set for each period (empty: not set).
+    virtual std::string SituacoesIgnorarFisco() const { return ""; }
+    // The postings' seven-digit CFOPs are read as their four-digit codes.
+    virtual bool AjustarCFOPcom7para4() const { return true; }
+    // The first CFOP line of a list never closes the page it does not fit.
+    virtual bool PrimeiraLinhaSemQuebra() const { return false; }
+    // The tax-substitution and DIFAL/FCP providers get the printed period
+    // (bounded by the activity) in place of the assessed one.
+    virtual bool QuadrosNoPeriodoImpresso() const { return false; }
+    // The observations' provider is created.
+    virtual bool ComObservacoes() const { return true; }
+    // The band of a quadro's title.
+    virtual int BandaNomeQuadro() const { return 13; }
+
+    // An amount as every ICMS book prints it ("1.234,56").
+    static std::string Valor(double v);
+    // The title of the entries and exits printed together.
+    static constexpr const char* kEntradasSaidas = "E N T R A D A S / S A Í D A S";
+
     // ---- the book protocol ----
     void LerParametros() override;
     void ValidarParametros() override;
@@ -168,6 +177,13 @@ protected:
     void AbrirBlocoResumo(const std::string& titulo, bool debito, bool primeira);
     // A summary line: the closing band and a new page when it does not fit.
     void TestarQuebraResumo();
+    // The summary of the state's totals that lists every detail row under
+    // its hyphen and leaves no balance row out, with the book's steps:
+    // before its lines (the book may edit its rows), a row's line, and after it.
+    void ListarResumoDetalhado();
+    virtual void PrepararResumo(TnClientDataSet* resumo) {}
+    virtual void ImprimirLinhaResumo(TnClientDataSet* resumo);
+    virtual void DepoisDaLinhaResumo(TnClientDataSet* resumo) {}
     static std::string RetirarSinais(const std::string& texto);
     virtual void CriarCurComplementares();
     virtual void ImprimirObservacao();

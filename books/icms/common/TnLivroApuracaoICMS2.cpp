@@ -10,10 +10,6 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
     FPerfil.BandaTexto = 13;
@@ -28,16 +24,11 @@ TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoI
     FPerfilICMS.ComDetalhe = false;
     FPerfilICMS.ComTotais = false;
     FPerfilICMS.ComFisco = false;
-    FPerfilICMS.ComObservacoes = false;
     FPerfilICMS.ParametrosSubstTrib = {{"pIgnorarIcmsDifa", "1"}};
     FPerfilICMS.QuadrosFechamentoSeCouber = true;
-    FPerfilICMS.BandaNomeQuadro = 10;
     FPerfilICMS.BandaFechamentoQuadro = 21;
     FPerfilICMS.AvisoAntesDoPrimeiro = false;
     FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
-    // The numbering is looked at in each printed period: an establishment
-    // that prints none is not warned of it.
-    FPerfil.AvisoNumeracaoPorPeriodo = true;
 }
 
 TnLivroApuracaoICMS2::~TnLivroApuracaoICMS2() { Liberar2(); }
@@ -83,6 +74,7 @@ void TnLivroApuracaoICMS2::TrocarDMApuracao(const std::string& classe) {
 }
 
 void TnLivroApuracaoICMS2::Liberar2() {
+    Nutildb::DestruirSQL(curOutraOper);
     Nutildb::DestruirSQL(curCFOP);
     Nutildb::DestruirSQL(cdsEntrada);
     Nutildb::DestruirSQL(cdsSaida);
@@ -98,6 +90,7 @@ void TnLivroApuracaoICMS2::LiberarModulos() {
 }
 
 void TnLivroApuracaoICMS2::FimPassada() {
+    Nutildb::DestruirSQL(curOutraOper);
     Nutildb::DestruirSQL(curCFOP);
     Nutildb::DestruirSQL(cdsEntrada);
     Nutildb::DestruirSQL(cdsSaida);
@@ -121,7 +114,7 @@ void TnLivroApuracaoICMS2::AntesEstabelecimento() {
 }
 
 std::string TnLivroApuracaoICMS2::SQLCFOP() const {
-    return            FPerfilICMS2.CFOPComoTexto
+    return            CFOPComoTexto()
            ? "select cast(CODIGOCFOP as varchar(10)) CODIGOCFOP, DESCRCFOP, ContaCtbLivro from CFOP where "
              "{CHARACTER_LENGTH(cast(codigocfop as varchar(10)))} = 4 and CODIGOEMPRESA = :pCodigoEmpresa and "
              "CODIGOESTAB   = :pCodigoEstab order by CODIGOCFOP"
@@ -154,7 +147,7 @@ std::string TnLivroApuracaoICMS2::SQLMovimento(const std::string& digitos) const
 
 void TnLivroApuracaoICMS2::FiltrarMovimento(TnClientDataSet* cds) {
     cds->SetFiltered(false);
-    const bool meses = FPerfilICMS2.FiltroEmMesesInteiros;
+    const bool meses = FiltroEmMesesInteiros();
     const TDateTime ini = meses ? StartOfTheMonth(PeriodoInicial()) : PeriodoInicial();
     const TDateTime fim = meses ? EndOfTheMonth(PeriodoFinal()) : PeriodoFinal();
     cds->SetFilter(" DATAINICIAL >= " + Nutil::ValorParaFiltro(Variant::FromDate(ini)) +
@@ -241,16 +234,23 @@ void TnLivroApuracaoICMS2::ImprimirSemMovimento(const std::string& titulo) {
 
 void TnLivroApuracaoICMS2::ImprimirEntradasSaidas() { ImprimirEntradasSaidas(cdsEntrada->IsEmpty() && cdsSaida->IsEmpty()); }
 
-void TnLivroApuracaoICMS2::ImprimirEntradasSaidas(bool semMovimento) {
-    if (semMovimento) {
-        if (FImpMovimento == 1) {
-            ImprimirSemMovimento("E N T R A D A S");
-            ImprimirSemMovimento("S A Í D A S");
-        } else {
-            ImprimirSemMovimento(kEntradasSaidas);
-        }
-    }
+void TnLivroApuracaoICMS2::ImprimirEntradasSaidas(bool semMovimento,
+                                                  const std::function<void(const std::string&)>& pagina) {
+    if (semMovimento) ImprimirSemEntradasSaidas(pagina);
     if (FImpMovimento == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+}
+
+void TnLivroApuracaoICMS2::ImprimirSemEntradasSaidas(const std::function<void(const std::string&)>& pagina) {
+    auto imprimir = [&](const std::string& titulo) {
+        if (pagina) pagina(titulo);
+        else ImprimirSemMovimento(titulo);
+    };
+    if (FImpMovimento == 1) {
+        imprimir("E N T R A D A S");
+        imprimir("S A Í D A S");
+    } else {
+        imprimir(kEntradasSaidas);
+    }
 }
 
 void TnLivroApuracaoICMS2::ImprimirEntradas() {
@@ -312,7 +312,7 @@ void TnLivroApuracaoICMS2::ListarMovimento2(TnClientDataSet* cds, const std::str
         const std::string novo = fim ? "" : m->CODIGOCFOP->AsString();
         if (fim || novo != antigo) {
             // A CFOP missing from the register shows no description or account.
-            const bool achou = FPerfilICMS2.CFOPComoTexto ? curCFOP->FindKey({antigo})
+            const bool achou = CFOPComoTexto() ? curCFOP->FindKey({antigo})
                                                           : curCFOP->FindKey({StrToIntDef(antigo, 0)});
             ImprimirQuebrando(antigo, achou ? c->DescrCFOP->AsString() : "", linha, 9,
                               achou ? c->ContaCtbLivro->AsString() : "", false);
@@ -346,7 +346,7 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
         }
         RepParam("pDescrCFOP", lista->Strings(i));
         if (i == n - 1 && comValores) EscreverValores(t);
-        if ((ModeloImpressao() == 1 || FPerfilICMS2.EstiloEmTodosModelos) && FPerfilICMS2.EstiloNasLinhas)
+        if ((ModeloImpressao() == 1 || FPerfilICMS2.EstiloEmTodosModelos) && EstiloNasLinhas())
             for (const char* e : {"pDescrCFOP", "pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas", "pOutras"})
                 Rep()->LabelByName(e)->Font.Bold = negrito;
         if (FPerfilICMS2.ReservaNasLinhas && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 2})) {
@@ -363,9 +363,9 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
 
 void TnLivroApuracaoICMS2::ImprimirApuracao(TnClientDataSet* tabela) {
     TnClientDataSet* apuracao = tabela ? tabela : cdsApuracao;
-    TField* fCodigo = apuracao->FieldByName(FPerfilICMS2.CampoCodigoApuracao);
+    TField* fCodigo = apuracao->FieldByName(CampoCodigoApuracao());
     TField* fDescricao = apuracao->FieldByName("Descricao");
-    TField* fValor = apuracao->FieldByName(FPerfilICMS2.CampoValorApuracao);
+    TField* fValor = apuracao->FieldByName(CampoValorApuracao());
     RepParam("pTipoMovimento", "");
     apuracao->First();
     while (!apuracao->Eof()) {
@@ -378,7 +378,8 @@ void TnLivroApuracaoICMS2::ImprimirApuracao(TnClientDataSet* tabela) {
         RepParam("pAuxiliar", "");
         RepParam("pTexto", fDescricao->AsString());
         const double codigo = fCodigo->AsFloat();
-        if (codigo >= FPerfilICMS2.AuxiliarDe && codigo <= FPerfilICMS2.AuxiliarAte)
+        // The codes whose values show in the auxiliary column.
+        if (codigo >= 23290 && codigo <= 23330)
             RepParam("pAuxiliar", Valor(fValor->AsFloat()));
         else
             RepParam("pValor", Valor(fValor->AsFloat()));
@@ -388,6 +389,13 @@ void TnLivroApuracaoICMS2::ImprimirApuracao(TnClientDataSet* tabela) {
         if (apuracao->Eof()) RepPrintSection(12);
     }
     FTipoCabecalho2 = 0;
+}
+
+void TnLivroApuracaoICMS2::AbrirOutraOperacao(const std::string& sql) {
+    Nutildb::ExecutarOuAtualizar(curOutraOper, sql,
+                                 {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
+                                  Variant::FromDate(PeriodoFinal())});
+    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
 }
 
 void TnLivroApuracaoICMS2::ListarOutrasOperacoes(TnClientDataSet* cur, double de, double ate, const std::string& recuo) {
@@ -493,7 +501,7 @@ void TnLivroApuracaoICMS2::ImprimirMovimentoFixo(bool entradas) {
             case 564: coluna = &detalhe.Outras; break;
             default: break;
         }
-        if (coluna) *coluna = FPerfilICMS2.SomarLinhasDoCFOP ? *coluna + v : v;
+        if (coluna) *coluna = SomarLinhasDoCFOP() ? *coluna + v : v;
         const std::string cfop = m->CODIGOCFOP->AsString();
         cds->Next();
         if (!cds->Eof() && m->CODIGOCFOP->AsString() == cfop) continue;

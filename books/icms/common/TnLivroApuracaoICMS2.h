@@ -45,36 +45,22 @@ struct TnPerfilICMS2 {
     // The state's assessment provider and the origin key of its debits.
     std::string ClasseApuracao;
     std::string ChaveOrigemDebito;
-    // The codes whose values show in the auxiliary column.
-    int AuxiliarDe = 23290;
-    int AuxiliarAte = 23330;
     // A quadro line longer than this (with its line break) is wrapped.
     int LimiteLinhaQuadro = 60;
-    // The CFOP register's code comes as text.
-    bool CFOPComoTexto = false;
     // The state debits of the book's origin key are listed (a state whose
     // provider gives its ICMS to pay lists those instead).
     bool ComRecolhimento = true;
-    // The provider's table of assessment lines (empty: it has none), and
-    // its columns of a line's operation code and value.
+    // The provider's table of assessment lines (empty: it has none).
     std::string TabelaApuracao = "cdsApuracao";
-    std::string CampoCodigoApuracao = "CodigoOperacao";
-    std::string CampoValorApuracao = "Valor";
     // The entries and the exits come from the totals by CFOP (false: from
     // the state's provider, which the book reads itself).
     bool MovimentoDosTotais = true;
-    // A movement line sets its labels' style in the graphic model, and closes
-    // the page when two quadro titles no longer fit under it.
-    bool EstiloNasLinhas = true;
+    // A movement line closes the page when two quadro titles no longer fit
+    // under it.
     bool ReservaNasLinhas = true;
-    // ... the style in every print model, not only the graphic one.
+    // A movement line sets its labels' style in every print model, not only
+    // the graphic one (EstiloNasLinhas).
     bool EstiloEmTodosModelos = false;
-    // The movement cursors are cut to the whole months of the period (false:
-    // to the period's own dates).
-    bool FiltroEmMesesInteiros = true;
-    // Rows of one CFOP and operation code in a period are added up (false:
-    // the last one stands).
-    bool SomarLinhasDoCFOP = false;
 };
 
 class TnLivroApuracaoICMS2 : public TnLivroApuracaoICMS {
@@ -85,6 +71,27 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // ---- the variations of one book ----
+    // The CFOP register's code comes as text.
+    virtual bool CFOPComoTexto() const { return false; }
+    // The columns of an assessment line's operation code and value.
+    virtual std::string CampoCodigoApuracao() const { return "CodigoOperacao"; }
+    virtual std::string CampoValorApuracao() const { return "Valor"; }
+    // A movement line sets its labels' style in the graphic model, and closes
+    // the page when two quadro titles no longer fit under it.
+    virtual bool EstiloNasLinhas() const { return true; }
+    // The movement cursors are cut to the whole months of the period (false:
+    // to the period's own dates).
+    virtual bool FiltroEmMesesInteiros() const { return true; }
+    // Rows of one CFOP and operation code in a period are added up (false:
+    // the last one stands).
+    virtual bool SomarLinhasDoCFOP() const { return false; }
+
+    bool ComObservacoes() const override { return false; }
+    int BandaNomeQuadro() const override { return 10; }
+    // The numbering is looked at in each printed period: an establishment
+    // that prints none is not warned of it.
+    bool AvisoNumeracaoPorPeriodo() const override { return true; }
     void ValidarParametros() override;
     void InicioPassada() override;
     void ProvedoresCriados() override;
@@ -130,7 +137,11 @@ protected:
     // ---- the steps ----
     void ImprimirEntradasSaidas();
     // The page (or pages) of a period without movement, then the joined title.
-    void ImprimirEntradasSaidas(bool semMovimento);
+    void ImprimirEntradasSaidas(bool semMovimento, const std::function<void(const std::string&)>& pagina = nullptr);
+    // The pages of a period with neither entries nor exits: one for each
+    // when they print apart (pImprimirMovimento 1), one for both when joined,
+    // printed by `pagina` (empty: ImprimirSemMovimento).
+    void ImprimirSemEntradasSaidas(const std::function<void(const std::string&)>& pagina = nullptr);
     void ImprimirEntradas();
     void ImprimirSaidas();
     // The assessment lines of the book's provider, or of a state's table.
@@ -143,6 +154,12 @@ protected:
     // The manual operations of a cursor whose codes lie in a range, under
     // the line just printed, indented by the given text.
     void ListarOutrasOperacoes(TnClientDataSet* cur, double de, double ate, const std::string& recuo);
+    // The state's manual operations of the period, by operation code: the
+    // statement is run for the first period and refreshed for the next ones
+    // (company, establishment, period start and end, in that order); the
+    // lines search the cursor by ranges of the code. Freed with the pass.
+    void AbrirOutraOperacao(const std::string& sql);
+    TnClientDataSet* OutraOperacao() const { return curOutraOper.get(); }
 
     // ---- the fixed block of subtotals (FTipoCabecalho: 1 the block, 7 the ICMS to pay) ----
     // The column header of FTipoCabecalho under a new page's header.
@@ -170,6 +187,7 @@ private:
     std::unique_ptr<TnDMPowerParam> FDM;
     TnClientDataSet* cdsApuracao = nullptr;  // FDM's
     TnClientDataSetPtr curCFOP, cdsEntrada, cdsSaida, cdsRecolhimento;
+    TnClientDataSetPtr curOutraOper;
     int FImpMovimento = 0;
     int FTipoCabecalho2 = 0;
     std::string FTituloSemMovimento;

@@ -8,14 +8,11 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
     FPerfil.TermoDoEstabelecimento = true;
     FPerfil.ValorCabecalho144EmTexto = true;
+    FPerfil.BandaTexto = 17;
     FPerfil.BandaFechamento = 12;
     FPerfil.BandaTesteFim = 12;
     FPerfil.FechamentoEmTodosModelos = false;
@@ -48,13 +45,17 @@ void TnLivroApuracaoICMS5::InicioPassada() {
     TnLivroApuracaoICMS2::InicioPassada();
     cdsEntradas = cdsSaidas = nullptr;
     FTipoCabecalho5 = 0;
-    // The page without movement by the print model.
-    const bool grafico = EhGrafico();
-    FPerfil.BandaTexto = grafico ? 17 : 24;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = grafico ? 24 : 20;
-    FPerfil.Diagonal.PrimeiraLinha = grafico ? 2 : 1;
-    FPerfilICMS.BandaNomeQuadro = grafico ? 10 : 13;
-    FPerfilICMS.EstadoDosQuadros = FPerfilICMS5.UF;
+}
+
+int TnLivroApuracaoICMS5::BandaSemMovimento() const { return SemMovimentoGrafico() ? FPerfil.BandaTexto : 24; }
+
+TnDiagonal TnLivroApuracaoICMS5::DiagonalSemMovimento() const {
+    TnDiagonal d = FPerfil.Diagonal;
+    if (!SemMovimentoGrafico()) {
+        d.Linhas = d.LinhasDepois = 20;
+        d.PrimeiraLinha = 1;
+    }
+    return d;
 }
 
 void TnLivroApuracaoICMS5::FimPassada() {
@@ -88,7 +89,7 @@ bool TnLivroApuracaoICMS5::CadastroCFOP(const std::string& chave, std::string& d
 std::string TnLivroApuracaoICMS5::ChaveCFOP(TnClientDataSet* cds) { return cds->FieldByName(FPerfilICMS5.CampoCFOP)->AsString(); }
 
 std::string TnLivroApuracaoICMS5::DescricaoCFOP(TnClientDataSet* cds, const std::string&) {
-    return cds->FieldByName(FPerfilICMS5.CampoDescricao)->AsString();
+    return cds->FieldByName(CampoDescricao())->AsString();
 }
 
 std::string TnLivroApuracaoICMS5::ContaCFOP(TnClientDataSet* cds, const std::string&) {
@@ -121,8 +122,8 @@ bool TnLivroApuracaoICMS5::ExisteApuracao() const {
 }
 
 void TnLivroApuracaoICMS5::GetDMs() {
-    cdsEntradas = Nutildb::CDS(DMApuracao()->FindComponent(FPerfilICMS5.TabelaEntradas));
-    cdsSaidas = Nutildb::CDS(DMApuracao()->FindComponent(FPerfilICMS5.TabelaSaidas));
+    cdsEntradas = Nutildb::CDS(DMApuracao()->FindComponent("cdsEntradas"));
+    cdsSaidas = Nutildb::CDS(DMApuracao()->FindComponent("cdsSaidas"));
 }
 
 void TnLivroApuracaoICMS5::ImprimirPeriodo() {
@@ -139,7 +140,7 @@ void TnLivroApuracaoICMS5::ImprimirPeriodo() {
     FVerificarNumeracao = false;
     // The period's page ends once the period list has moved on, so that a
     // last page on the sheet limit closes the book as the establishment's end.
-    if (FPerfilICMS5.ComSubstTribEDifal) ImprimirSubTributEDifalFCP();
+    if (ComQuadrosSTEDifal()) ImprimirSubTributEDifalFCP();
 }
 
 // Once per printed period, not once per establishment.
@@ -173,12 +174,7 @@ void TnLivroApuracaoICMS5::ImprimirEntradasSaidas5() {
         QuebrarPagina();
     }
     if (!semEntradas || !semSaidas) return;
-    if (ImpMovimento() == 1) {
-        ImprimirSemMovimento5("E N T R A D A S");
-        ImprimirSemMovimento5("S A Í D A S");
-    } else {
-        ImprimirSemMovimento5(kEntradasSaidas);
-    }
+    ImprimirSemEntradasSaidas([this](const std::string& titulo) { ImprimirSemMovimento5(titulo); });
 }
 
 void TnLivroApuracaoICMS5::TitulosQuadro(bool entradas) {
@@ -197,7 +193,7 @@ void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
     const bool entradas = cds == cdsEntradas;
     TitulosQuadro(entradas);
     std::array<std::string, 5> campos = FPerfilICMS5.CamposValores;
-    if (!entradas && !FPerfilICMS5.CampoImpostoSaidas.empty()) campos[2] = FPerfilICMS5.CampoImpostoSaidas;
+    if (!entradas && !CampoImpostoSaidas().empty()) campos[2] = CampoImpostoSaidas();
     TField* fValores[5];
     for (std::size_t k = 0; k < 5; ++k) fValores[k] = cds->FieldByName(campos[k]);
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
@@ -228,7 +224,7 @@ void TnLivroApuracaoICMS5::ImprimirQuadro(TnClientDataSet* cds) {
         }
         if (!fim && Copy(Nutil::LimparStrToInteger(proximo, "0"), 1, 1) == Copy(cfop, 1, 1)) continue;
         const int g = GrupoCFOP(cfop);
-        if (g >= 0 && grupos[g].TemValor()) ValidarBanda5("***", kTotais[g], grupos[g], FPerfilICMS5.PularLinhaSubtotal);
+        if (g >= 0 && grupos[g].TemValor()) ValidarBanda5("***", kTotais[g], grupos[g], PularLinhaSubtotal());
     }
     if (geral.TemValor()) ValidarBanda5("***", entradas ? "Total Geral Entradas" : "Total Geral Saídas", geral, false);
     FecharQuadro(entradas);
@@ -254,7 +250,7 @@ void TnLivroApuracaoICMS5::ImprimirQuebrando5(const std::string& codigo, const s
     lista->Clear();
     lista->SetText(descricao);
     // Counted with the line break, as the list holds it.
-    if (FPerfilICMS5.QuebrarDescricao && Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
+    if (QuebrarDescricao() && Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
     if (lista->Count() == 0) lista->Add("");
     RepParam("pCodigoCFOP", codigo);
     RepParam("pContaCtb", conta);
@@ -308,7 +304,7 @@ void TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepPrintSection(17);
     FTipoCabecalho5 = 0;
     TnLivro::ImprimirPeriodoSemMovimentacao(branco);
-    if (FPerfilICMS5.QuebraAposSemMovimento) QuebrarPagina();
+    if (QuebraAposSemMovimento()) QuebrarPagina();
 }
 
 // ---- the quadros ----

@@ -14,31 +14,17 @@
 
 // What a state's book of this family sets.
 struct TnPerfilICMS5 {
-    // The home state of the quadros' titles.
-    std::string UF;
     // The provider says through pExisteApuracao whether the period was
     // assessed ("0": not).
     bool ComExistenciaApuracao = false;
-    // The provider's datasets of entries and exits and their fields.
-    std::string TabelaEntradas = "cdsEntradas";
-    std::string TabelaSaidas = "cdsSaidas";
+    // The fields of the provider's datasets of entries and exits.
     std::string CampoCFOP = "CODIGOCFOP";
-    std::string CampoDescricao = "DESCRCFOP";
     std::string CampoConta = "CODCONTABIL";
     std::array<std::string, 5> CamposValores = {"VALORCONTABILIMPOSTO", "BASECALCULOIMPOSTO", "VALORIMPOSTO",
                                                 "ISENTASIMPOSTO", "OUTRASIMPOSTO"};
-    // The exits' tax amount, when its column is not the entries' (empty: the same).
-    std::string CampoImpostoSaidas;
-    // The tax-substitution and DIFAL/FCP quadros print after the state's.
-    bool ComSubstTribEDifal = true;
-    // A subtotal is followed by an empty band; a long description wraps.
-    bool PularLinhaSubtotal = true;
-    bool QuebrarDescricao = true;
     // The establishment's CFOP register is read (SQLCFOP), once per
     // establishment, for the descriptions of the CFOP lines.
     bool ComCadastroCFOP = false;
-    // The page without movement ends its page.
-    bool QuebraAposSemMovimento = true;
 };
 
 class TnLivroApuracaoICMS5 : public TnLivroApuracaoICMS2 {
@@ -49,6 +35,25 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // ---- the variations of one book ----
+    // The provider's field of a CFOP's description.
+    virtual std::string CampoDescricao() const { return "DESCRCFOP"; }
+    // The exits' tax amount, when its column is not the entries' (empty: the same).
+    virtual std::string CampoImpostoSaidas() const { return ""; }
+    // A subtotal is followed by an empty band; a long description wraps.
+    virtual bool PularLinhaSubtotal() const { return true; }
+    virtual bool QuebrarDescricao() const { return true; }
+    // The tax-substitution and DIFAL/FCP quadros print after the state's.
+    virtual bool ComQuadrosSTEDifal() const { return true; }
+    // The page without movement ends its page.
+    virtual bool QuebraAposSemMovimento() const { return true; }
+    // The page without movement in its graphic form (the profile's band, 24
+    // rows from the second); false: the text model's, band 24 with 20 rows
+    // from the first.
+    virtual bool SemMovimentoGrafico() const { return EhGrafico(); }
+    int BandaSemMovimento() const override;
+    TnDiagonal DiagonalSemMovimento() const override;
+
     void InicioPassada() override;
     void FimPassada() override;
     void AntesEstabelecimento() override;
@@ -97,7 +102,7 @@ protected:
     virtual void AbrirQuadro(bool entradas);
     virtual void FecharQuadro(bool entradas);
     // The UF whose quadros are titled "in the state" (default: the home state).
-    virtual std::string UFNoEstado() const { return FPerfilICMS5.UF; }
+    virtual std::string UFNoEstado() const { return FPerfilICMS.EstadoDosQuadros; }
 
     // ---- what a state's steps use ----
     void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }

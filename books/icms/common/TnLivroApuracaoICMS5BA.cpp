@@ -18,7 +18,7 @@ TnLivroApuracaoICMS5BA::TnLivroApuracaoICMS5BA(TnrwReport* _ARep) : TnLivroApura
     FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
 }
 
-TnLivroApuracaoICMS5BA::~TnLivroApuracaoICMS5BA() { Nutildb::DestruirSQL(curOutraOper); }
+TnLivroApuracaoICMS5BA::~TnLivroApuracaoICMS5BA() = default;
 
 TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivroApuracaoICMS2::NomesDaDefinicao();
@@ -26,24 +26,10 @@ TnrwNomesUsados TnLivroApuracaoICMS5BA::NomesDaDefinicao() const {
     return n;
 }
 
-void TnLivroApuracaoICMS5BA::InicioPassada() {
-    TnLivroApuracaoICMS5::InicioPassada();
-    Nutildb::DestruirSQL(curOutraOper);
-    // One set of bands serves both print models.
-    FPerfil.BandaTexto = 13;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = FLinhasSemMovimento;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
-    FPerfilICMS.BandaNomeQuadro = 10;
-}
-
-void TnLivroApuracaoICMS5BA::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS5::FimPassada();
-}
-
-void TnLivroApuracaoICMS5BA::LiberarModulos() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS5::LiberarModulos();
+TnDiagonal TnLivroApuracaoICMS5BA::DiagonalSemMovimento() const {
+    TnDiagonal d = FPerfil.Diagonal;
+    d.Linhas = d.LinhasDepois = FLinhasSemMovimento;
+    return d;
 }
 
 // The register (and the movement cursors of a book that reads the totals by
@@ -87,12 +73,7 @@ std::string TnLivroApuracaoICMS5BA::SQLOutraOperacao(const TnOutraOperacaoICMS5&
     return sql + "AND OBSERVOUTRAOPERACAOFIS IS NOT NULL ORDER BY CODIGOOPERACAOFIS";
 }
 
-void TnLivroApuracaoICMS5BA::CriarCurOutraOperacao() {
-    Nutildb::ExecutarOuAtualizar(curOutraOper, SQLOutraOperacao(FOutraOperacao),
-                                 {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                                  Variant::FromDate(PeriodoFinal())});
-    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
-}
+void TnLivroApuracaoICMS5BA::CriarCurOutraOperacao() { AbrirOutraOperacao(SQLOutraOperacao(FOutraOperacao)); }
 
 void TnLivroApuracaoICMS5BA::ImprimirPeriodoSemMovimentacao(bool branco) {
     TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(branco);

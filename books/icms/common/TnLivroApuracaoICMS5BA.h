@@ -37,9 +37,9 @@ public:
     static std::string SQLOutraOperacao(const TnOutraOperacaoICMS5& o);
 
 protected:
-    void InicioPassada() override;
-    void FimPassada() override;
-    void LiberarModulos() override;
+    // One set of bands serves both print models.
+    bool SemMovimentoGrafico() const override { return true; }
+    TnDiagonal DiagonalSemMovimento() const override;
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;
     std::string SQLCFOP() const override;
@@ -49,14 +49,10 @@ protected:
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;
     void ImprimirNomeQuadro(const std::string& titulo) override;
 
-    TnClientDataSet* CurOutraOper() const { return curOutraOper.get(); }
     // The ICMS to pay of the provider's table (DataVencimento, CodigoImposto, ValorDebito).
     void ImprimirICMSRecolher(TnClientDataSet* cds);
 
     TnOutraOperacaoICMS5 FOutraOperacao;
     // The rows of the page without movement before and after its caption.
     int FLinhasSemMovimento = 24;
-
-private:
-    TnClientDataSetPtr curOutraOper;
 };

@@ -6,9 +6,6 @@
 
 using namespace rtl;
 
-namespace {
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMSBlocoFixo::TnLivroApuracaoICMSBlocoFixo(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
     FPerfil.Diagonal.Linhas = 23;

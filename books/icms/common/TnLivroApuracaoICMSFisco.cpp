@@ -7,27 +7,12 @@
 
 using namespace rtl;
 
-namespace {
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMSFisco::TnLivroApuracaoICMSFisco(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
     FPerfilICMS.ComFisco = true;
 }
 
-TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() { Nutildb::DestruirSQL(curOutraOper); }
-
-void TnLivroApuracaoICMSFisco::AbrirOutraOperacao(const std::string& sql) {
-    Nutildb::ExecutarOuAtualizar(curOutraOper, sql,
-                                 {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                                  Variant::FromDate(PeriodoFinal())});
-    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
-}
-
-void TnLivroApuracaoICMSFisco::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS2::FimPassada();
-}
+TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() = default;
 
 void TnLivroApuracaoICMSFisco::ValidarParametros() {
     TnLivroApuracaoICMS2::ValidarParametros();
@@ -70,12 +55,11 @@ void TnLivroApuracaoICMSFisco::ImprimirCabecalhoColunas() {
         RepPrintSection(14);
     } else if (FTipoCab == 7) {
         RepPrintSection(19);
-        if (FPerfilFisco.TituloDebitosUmaVez) FTipoCab = 8;
+        if (TituloDebitosUmaVez()) FTipoCab = 8;
     }
 }
 
 void TnLivroApuracaoICMSFisco::LiberarModulos() {
-    Nutildb::DestruirSQL(curOutraOper);
     FDMEstado.reset();
     TnLivroApuracaoICMS2::LiberarModulos();
 }
@@ -84,15 +68,7 @@ void TnLivroApuracaoICMSFisco::LiberarModulos() {
 void TnLivroApuracaoICMSFisco::ImprimirEntradasSaidasFisco() {
     FTipoCab = 0;
     Detalhe()->SetFiltered(false);
-    if (Detalhe()->IsEmpty()) {
-        if (FImprimirMovimento == 1) {
-            ImprimirSemMovimento("E N T R A D A S");
-            ImprimirSemMovimento("S A Í D A S");
-        } else {
-            ImprimirSemMovimento(kEntradasSaidas);
-        }
-    }
-    if (FImprimirMovimento == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+    ImprimirEntradasSaidas(Detalhe()->IsEmpty());
 }
 
 void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
@@ -101,7 +77,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
     cds->SetFilter("ORIGEM = " + Nutil::ValorParaFiltro(Variant(std::string(entradas ? "A" : "B")), TFieldType::ftString));
     cds->SetFiltered(true);
     (entradas ? FTemMovEntrada : FTemMovSaida) = !cds->IsEmpty();
-    if (FPerfilFisco.OrigemVaziaEncerra && cds->IsEmpty()) {
+    if (OrigemVaziaEncerra() && cds->IsEmpty()) {
         if (!entradas && FImprimirMovimento == 2) RepPrintSection(21);
         cds->SetFiltered(false);
         return;
@@ -159,7 +135,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
         const std::string proximo = fim ? "" : fCFOP->AsString();
         // A four-digit code is one line with the rows of its subdivisions that follow.
         if (fim || Copy(proximo, 1, 4) != codigo) {
-            ImprimirQuebrando(FPerfilFisco.CodigoDaUltimaLinha ? lido : codigo, descricao, linha, 9, conta, false);
+            ImprimirQuebrando(CodigoDaUltimaLinha() ? lido : codigo, descricao, linha, 9, conta, false);
             linha = TRecTotalICMS{};
         }
         if ((fim || Copy(proximo, 1, 1) != Copy(codigo, 1, 1)) && grupo >= 0 && grupos[grupo].TemValor())
@@ -189,7 +165,7 @@ void TnLivroApuracaoICMSFisco::ImprimirDebitos(TnClientDataSet* cds, const std::
     for (cds->First(); !cds->Eof(); cds->Next()) {
         RepParam("pNumero", fCodigo->AsString() + (fVariacao ? " - " + fVariacao->AsString() : ""));
         RepParam("pData", fData->AsString());
-        const std::string valor = FormatFloat("#,##0.00", fValor->AsFloat());
+        const std::string valor = Valor(fValor->AsFloat());
         RepParam("pValorInf", valor);
         // The second-generation layout shows the amount of a state debit in pValor.
         RepParam("pValor", valor);

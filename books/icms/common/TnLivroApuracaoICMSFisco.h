@@ -14,14 +14,6 @@ struct TnPerfilFisco {
     // that starts with them (false: a code with the rows of its
     // subdivisions that follow it, printed as the last one read).
     bool LinhaPorQuatroDigitos = false;
-    // ... shown under the code of the last row read (false: the four
-    // characters).
-    bool CodigoDaUltimaLinha = false;
-    // An origin without rows prints nothing of its own: the exits only
-    // close the one block of entries and exits.
-    bool OrigemVaziaEncerra = false;
-    // The title of the debits repeats on the first page they run on only.
-    bool TituloDebitosUmaVez = false;
 };
 
 class TnLivroApuracaoICMSFisco : public TnLivroApuracaoICMS2 {
@@ -30,6 +22,16 @@ public:
     ~TnLivroApuracaoICMSFisco() override;
 
 protected:
+    // ---- the variations of one book ----
+    // A CFOP line by four digits is shown under the code of the last row
+    // read (false: the four characters).
+    virtual bool CodigoDaUltimaLinha() const { return false; }
+    // An origin without rows prints nothing of its own: the exits only
+    // close the one block of entries and exits.
+    virtual bool OrigemVaziaEncerra() const { return false; }
+    // The title of the debits repeats on the first page they run on only.
+    virtual bool TituloDebitosUmaVez() const { return false; }
+
     void ValidarParametros() override;
     void ProvedoresCriados() override;
     void AntesEstabelecimento() override;
@@ -37,7 +39,6 @@ protected:
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
     void LiberarModulos() override;
-    void FimPassada() override;
 
     // ---- the state's hooks ----
     // Before the providers run: the state's own cursors of the period (by
@@ -51,12 +52,6 @@ protected:
     // The state debits (or ICMS to pay) of a provider dataset.
     void ImprimirDebitos(TnClientDataSet* cds, const std::string& campoValor, const std::string& variacao = "");
 
-    // The state's manual operations of the period: the statement is run for
-    // the first period and refreshed for the next ones; the lines search
-    // the cursor by ranges of the operation code.
-    void AbrirOutraOperacao(const std::string& sql);
-    TnClientDataSet* OutraOperacao() const { return curOutraOper.get(); }
-
     TnDMPowerParam* DMEstado() const { return FDMEstado.get(); }
     void DefinirTipoCabecalho(int tipo) { FTipoCab = tipo; }
 
@@ -68,7 +63,6 @@ private:
     void ImprimirMovimentoFisco(bool entradas);
 
     std::unique_ptr<TnDMPowerParam> FDMEstado;
-    TnClientDataSetPtr curOutraOper;
     int FImprimirMovimento = 0;
     int FTipoCab = 0;
     bool FTemMovEntrada = false;

@@ -8,22 +8,23 @@
 
 using namespace rtl;
 
-namespace {
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     // The page header's value of the text model is never set.
     FPerfil.ValorCabecalho144 = FPerfil.ValorCabecalho144EmTexto = false;
     FPerfilICMS.ComSubstTribEDifal = false;
     FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
-    FPerfilICMS5.ComSubstTribEDifal = false;
     FPerfilICMS5.ComCadastroCFOP = true;
     FPerfilICMS5.CampoConta.clear();
     // A line's labels go bold or plain in every print model (PB: the
     // graphic one only), and only PB's lines close a page with band 21.
     FPerfilICMS2.EstiloEmTodosModelos = true;
     FPerfilICMS2.ReservaNasLinhas = false;
+    // The page without movement in its graphic form in both models, closed
+    // by band 12 when it fits (a book's band 21: always, with a page end).
+    FPerfil.BandaTexto = 13;
+    FPerfil.FechamentoEmTodosModelos = true;
+    FPerfil.FimDePaginaAposFechamento = true;
 }
 
 TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
@@ -42,14 +43,7 @@ TnrwNomesUsados TnLivroApuracaoICMSNE::NomesDaDefinicao() const {
 
 void TnLivroApuracaoICMSNE::InicioPassada() {
     TnLivroApuracaoICMS5::InicioPassada();
-    DefinirCabecalho5(FPerfilNE.TipoCabecalhoInicial);
-    // The page without movement in its graphic form in both models.
-    FPerfil.BandaTexto = 13;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = 24;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
-    FPerfil.BandaFechamento = FPerfil.BandaTesteFim = FPerfilNE.BandaFechamentoSemMovimento;
-    FPerfil.FechamentoEmTodosModelos = true;
-    FPerfil.FimDePaginaAposFechamento = true;
+    DefinirCabecalho5(TipoCabecalhoInicial());
 }
 
 TnClientDataSet* TnLivroApuracaoICMSNE::Tabela(const std::string& nome) const {
@@ -70,7 +64,7 @@ void TnLivroApuracaoICMSNE::ImprimirPeriodo() {
 bool TnLivroApuracaoICMSNE::Cabe(const std::vector<int>& pares) const { return Rep()->DelphiCanPrintSection(pares); }
 
 bool TnLivroApuracaoICMSNE::PularLinhaCFOP(TnClientDataSet* cds) {
-    const int tipo = cds->FieldByName(FPerfilNE.CampoTipoReg)->AsInteger();
+    const int tipo = cds->FieldByName(CampoTipoReg())->AsInteger();
     return std::find(FPerfilNE.TiposPulados.begin(), FPerfilNE.TiposPulados.end(), tipo) != FPerfilNE.TiposPulados.end();
 }
 
@@ -97,7 +91,7 @@ void TnLivroApuracaoICMSNE::ImprimirBloco(bool entradas) {
     TField* fCFOP = cds->FieldByName(FPerfilICMS5.CampoCFOP);
     RepParam("pTipoOp", entradas ? "Crédito" : "Débito");
     RepParam("pTipoImposto", entradas ? "Creditado" : "Debitado");
-    if (ImpMovimento() == 1) RepParam("pTipoMovimento", entradas ? FPerfilNE.TituloEntradas : FPerfilNE.TituloSaidas);
+    if (ImpMovimento() == 1) RepParam("pTipoMovimento", entradas ? TituloEntradas() : TituloSaidas());
     if (!entradas) {
         if (ImpMovimento() == 1)
             QuebrarPagina();
@@ -147,31 +141,24 @@ void TnLivroApuracaoICMSNE::RepetirCabecalho(int tipo) {
 // ---- the pages without movement ----
 
 void TnLivroApuracaoICMSNE::PaginasSemMovimento() {
-    if (CdsEntradas()->IsEmpty() && CdsSaidas()->IsEmpty()) {
-        if (ImpMovimento() == 1) {
-            ImprimirSemMovimentoNE("E N T R A D A S");
-            ImprimirSemMovimentoNE("S A Í D A S");
-        } else {
-            ImprimirSemMovimentoNE(kEntradasSaidas);
-        }
-    }
-    if (ImpMovimento() == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+    ImprimirEntradasSaidas(CdsEntradas()->IsEmpty() && CdsSaidas()->IsEmpty(),
+                           [this](const std::string& titulo) { ImprimirSemMovimentoNE(titulo); });
 }
 
 void TnLivroApuracaoICMSNE::ImprimirSemMovimentoNE(const std::string& titulo) {
     // The page's own header repeats no header of the quadros printed before;
     // a book without band 8 of its own gets it, with the page's title, as the
     // CFOP columns repeated under the new page's header.
-    DefinirCabecalho5(FPerfilNE.SemMovimentoComBanda8 ? 0 : 1);
+    DefinirCabecalho5(SemMovimentoComBanda8() ? 0 : 1);
     QuebrarPagina();
     RepParam("pTexto", "");
     RepParam("pTipoMovimento", titulo);
-    if (FPerfilNE.SemMovimentoComBanda8) RepPrintSection(8);
+    if (SemMovimentoComBanda8()) RepPrintSection(8);
     RepPrintSection(13);
-    DefinirCabecalho5(FPerfilNE.TipoCabecalhoSemMovimento);
+    DefinirCabecalho5(TipoCabecalhoSemMovimento());
     TnLivro::ImprimirPeriodoSemMovimentacao(false);
     // Band 21 closes the page whatever the page-end suppression says.
-    if (FPerfilNE.BandaFechamentoSemMovimento == 21) Rep()->SetCSLIsPageEnd(true);
+    if (FPerfil.BandaFechamento == 21) Rep()->SetCSLIsPageEnd(true);
 }
 
 // The books print no reserved page: only the page without movement.

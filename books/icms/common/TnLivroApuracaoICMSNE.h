@@ -14,24 +14,10 @@
 
 // What a state's book of PB, RN or CE sets.
 struct TnPerfilICMSNE {
-    // The provider's field of a row's kind and the kinds neither printed
-    // nor summed.
-    std::string CampoTipoReg = "TIPOREG";
+    // The kinds of row neither printed nor summed.
     std::vector<int> TiposPulados;
     // The exits' tax field in place of the entries' (CamposValores[2]).
     std::string CampoImpostoSaidas;
-    // The titles of the blocks with pImprimirMovimento 1.
-    std::string TituloEntradas = "Entradas";
-    std::string TituloSaidas = "Saídas";
-    // The header repeated from the start of a pass.
-    int TipoCabecalhoInicial = 1;
-    // The page without movement: band 8 before its text band (false: the
-    // page's header brings it), the header repeated under it, and its
-    // closing band (21: always, with a page end; 12: when it fits, then a
-    // page end).
-    bool SemMovimentoComBanda8 = true;
-    int TipoCabecalhoSemMovimento = 0;
-    int BandaFechamentoSemMovimento = 12;
 };
 
 class TnLivroApuracaoICMSNE : public TnLivroApuracaoICMS5 {
@@ -41,6 +27,21 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // ---- the variations of one book ----
+    // The provider's field of a row's kind.
+    virtual std::string CampoTipoReg() const { return "TIPOREG"; }
+    // The page without movement: band 8 before its text band (false: the
+    // page's header brings it), and the header repeated under it.
+    virtual bool SemMovimentoComBanda8() const { return true; }
+    virtual int TipoCabecalhoSemMovimento() const { return 0; }
+    // The titles of the blocks with pImprimirMovimento 1.
+    virtual std::string TituloEntradas() const { return "Entradas"; }
+    virtual std::string TituloSaidas() const { return "Saídas"; }
+    // The header repeated from the start of a pass.
+    virtual int TipoCabecalhoInicial() const { return 1; }
+
+    bool ComQuadrosSTEDifal() const override { return false; }
+    bool SemMovimentoGrafico() const override { return true; }
     void InicioPassada() override;
     void PrepararPeriodo() override;
     void ImprimirPeriodo() override;

@@ -80,70 +80,35 @@ void TfrIcmsLedgerAL::CriarCurFornecedor() {
     curFornecedor->SetIndexFieldNames("CODIGOPESSOA");
 }
 
-// The AL summary: no balance row leaves, every detail row lists, and a row
-// of a person prints the supplier's line under it.
-void TfrIcmsLedgerAL::ListarResumo() {
-    DefinirCabecalho(0);
-    TnClientDataSet* resumo = Nutildb::CDS(DMTotalICMS()->FindComponent("cdsDados"));
-    resumo->SetIndexFieldNames("CODIGOOPERACAOFIS;CLASSIF;SEQUENCIA");
-    if (resumo->IsEmpty()) return;
-    TField* fCodigo = resumo->FieldByName("CODIGOOPERACAOFIS");
-    TField* fDescricao = resumo->FieldByName("DESCROPERACAOFIS");
-    TField* fValor = resumo->FieldByName("VALORTOTAL");
-    TField* fClassif = resumo->FieldByName("CLASSIF");
-    TField* fSequencia = resumo->FieldByName("SEQUENCIA");
+// The summary of SC and PR, its lines wrapped, and a row of a person printing
+// the supplier's line under it.
+void TfrIcmsLedgerAL::ListarResumo() { ListarResumoDetalhado(); }
+
+void TfrIcmsLedgerAL::ImprimirLinhaResumo(TnClientDataSet* resumo) {
+    const std::string descricao = RetirarSinais(resumo->FieldByName("DESCROPERACAOFIS")->AsString());
+    const bool detalhe = resumo->FieldByName("CLASSIF")->AsInteger() != 0;
+    QuebraMemo(detalhe && resumo->FieldByName("SEQUENCIA")->AsString() == "1" ? "- " + descricao : descricao);
+    TestarQuebraResumo();
+}
+
+void TfrIcmsLedgerAL::DepoisDaLinhaResumo(TnClientDataSet* resumo) {
     TField* fPessoa = resumo->FieldByName("CODIGOPESSOA");
-    TField* fData = resumo->FieldByName("DATALCTOFIS");
-    TField* fNumero = resumo->FieldByName("NUMERONF");
-    RepParam("pTipoMovimento", "");
-    FimDePagina();
-    auto abrir = [&](const std::string& titulo, bool primeira) {
-        if (!primeira) RepPrintSection(15);
-        RepParam("pTipoResumo", titulo);
-        RepPrintSection(13);
-    };
-    bool primeira = true;
-    for (resumo->First(); !resumo->Eof(); resumo->Next()) {
-        const std::string descricao = RetirarSinais(fDescricao->AsString());
-        const std::string valor = FormatFloat("#,##0.00", fValor->AsFloat());
-        std::string memo;
-        if (fClassif->AsInteger() == 0) {
-            const int codigo = fCodigo->AsInteger();
-            if (codigo == FPerfilICMS.CodigoDebito) abrir("D É B I T O   D O   I M P O S T O", primeira);
-            else if (codigo == FPerfilICMS.CodigoCredito) abrir("C R É D I T O   D O  I M P O S T O", primeira);
-            else if (codigo == FPerfilICMS.CodigosSaldos.front()) abrir("A P U R A Ç Ã O   D O S   S A L D O S", primeira);
-            RepParam("pTexto", descricao);
-            RepParam("pValor", valor);
-            RepParam("pAuxiliar", "");
-            memo = descricao;
-        } else {
-            RepParam("pTexto", "- " + descricao);
-            RepParam("pValor", "");
-            RepParam("pAuxiliar", valor);
-            memo = fSequencia->AsString() == "1" ? "- " + descricao : descricao;
-        }
-        primeira = false;
-        QuebraMemo(memo);
-        TestarQuebraResumo();
-        if (!fPessoa->IsNull() && fSequencia->AsInteger() > 0) {
-            CriarCurFornecedor();
-            if (curFornecedor->FindKey({fPessoa->AsInteger()})) {
-                TestarQuebraResumo();
-                const std::string texto = curFornecedor->FieldByName("NOMEPESSOA")->AsString() + "  " +
-                                          curFornecedor->FieldByName("INSCRESTAD")->AsString() + " pela NF Nr. " +
-                                          fNumero->AsString() + "  " + fData->AsString();
-                RepParam("pTexto", texto);
-                RepParam("pValor", "");
-                RepParam("pAuxiliar", "");
-                QuebraMemo(texto);
-            }
-        }
-    }
-    RepPrintSection(15);
+    if (fPessoa->IsNull() || resumo->FieldByName("SEQUENCIA")->AsInteger() <= 0) return;
+    CriarCurFornecedor();
+    if (!curFornecedor->FindKey({fPessoa->AsInteger()})) return;
+    TestarQuebraResumo();
+    const std::string texto = curFornecedor->FieldByName("NOMEPESSOA")->AsString() + "  " +
+                              curFornecedor->FieldByName("INSCRESTAD")->AsString() + " pela NF Nr. " +
+                              resumo->FieldByName("NUMERONF")->AsString() + "  " +
+                              resumo->FieldByName("DATALCTOFIS")->AsString();
+    RepParam("pTexto", texto);
+    RepParam("pValor", "");
+    RepParam("pAuxiliar", "");
+    QuebraMemo(texto);
 }
 
 void TfrIcmsLedgerAL::ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) {
     RepParam(tipo == 13 ? "pTexto" : "pTextoM", texto);
-    RepParam("pValor", FormatFloat("#,##0.00", valor));
+    RepParam("pValor", Valor(valor));
     QuebraMemo(texto);
 }

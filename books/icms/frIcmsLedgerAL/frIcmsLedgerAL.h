@@ -16,6 +16,8 @@ protected:
     void ImprimirPeriodo() override;
     void ListarMovimento(const std::string& origem) override;
     void ListarResumo() override;
+    void ImprimirLinhaResumo(TnClientDataSet* resumo) override;
+    void DepoisDaLinhaResumo(TnClientDataSet* resumo) override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
     void LiberarModulos() override;
 

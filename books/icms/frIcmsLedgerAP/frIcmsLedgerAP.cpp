@@ -6,13 +6,10 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-}  // namespace
 
 TfrIcmsLedgerAP::TfrIcmsLedgerAP(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIAP";
-    FPerfilICMS5.UF = "AP";
+    FPerfilICMS.EstadoDosQuadros = "AP";
     FPerfilICMS5.ComExistenciaApuracao = true;
 }
 

@@ -35,11 +35,8 @@ std::string SQLOutraOperacaoBA() {
 
 TfrIcmsLedgerBA::TfrIcmsLedgerBA(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
     FClasseEstado = "TnFisDPGerarICMSBA";
-    // Terms asked for are never left out of the book.
-    FPerfil.TermosObrigatorios = true;
     FPerfilICMS.EstadoDosQuadros = "BA";
     FPerfilFisco.LinhaPorQuatroDigitos = true;
-    FPerfilFisco.CodigoDaUltimaLinha = true;
 }
 
 TfrIcmsLedgerBA::~TfrIcmsLedgerBA() = default;
@@ -145,7 +142,7 @@ void TfrIcmsLedgerBA::ImprimirGrupoApuracao(const std::string& titulo, int de, i
     ImprimirTituloApuracao(titulo);
     for (cdsQuadro14->First(); !cdsQuadro14->Eof(); cdsQuadro14->Next()) {
         RepParam("pTexto", FormatFloat("000", fOrdem->AsFloat()) + " - " + fDescricao->AsString());
-        RepParam("pValor", FormatFloat("#,##0.00", fValor->AsFloat()));
+        RepParam("pValor", Valor(fValor->AsFloat()));
         RepParam("pAuxiliar", "");
         RepPrintSection(11);
         ImprimirOutrasOperacoes(fOperacao->AsFloat());

@@ -14,6 +14,9 @@ public:
     std::string Versao() override { return "[versao: 1.1.99.0]"; }
 
 protected:
+    bool CodigoDaUltimaLinha() const override { return true; }
+    // Terms asked for are never left out of the book.
+    bool TermosObrigatorios() const override { return true; }
     void CarregarTotaisCFOP(TnClientDataSet*& totais, TnClientDataSet*& cfops) override;
     void DadosEstado() override;
     void ImprimirQuadrosEstado() override;

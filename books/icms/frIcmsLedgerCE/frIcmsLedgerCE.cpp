@@ -7,7 +7,7 @@ using namespace rtl;
 
 TfrIcmsLedgerCE::TfrIcmsLedgerCE(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSCE";
-    FPerfilICMS5.UF = "CE";
+    FPerfilICMS.EstadoDosQuadros = "CE";
     FPerfilICMS5.CampoCFOP = "CODIGOCFOP";
     FPerfilICMS5.CamposValores = {"VALORCONTABIL", "BASECALCULOICMS", "VALORICMS", "VALORISENTAS", "VALOROUTRAS"};
     FPerfilNE.TiposPulados = {1};
@@ -33,7 +33,7 @@ void TfrIcmsLedgerCE::ImprimirApuracaoCE() {
         const int tipo = fTipo->AsInteger();
         RepParam("pTexto", tipo == 2 ? std::string(14, ' ') + fDescr->AsString()
                                      : FormatFloat("000", fSeq->AsFloat()) + " - " + fDescr->AsString());
-        RepParam("pValor", FormatFloat("#,##0.00", fValor->AsFloat()));
+        RepParam("pValor", Valor(fValor->AsFloat()));
         if (tipo == 1)
             ImprimirCabecalhoResumo(fDescr->AsString(), 5);
         else

@@ -129,7 +129,7 @@ void TfrIcmsLedgerDF::ImprimirQuadro(TnClientDataSet* cds, const std::string& ti
     cds->First();
     while (!cds->Eof()) {
         RepParam("pTexto", fDescricao->AsString());
-        RepParam("pValor", FormatFloat("#,##0.00", fValor->AsFloat()));
+        RepParam("pValor", Valor(fValor->AsFloat()));
         RepParam("pAuxiliar", "");
         RepPrintSection(11);
         ImprimirAjustes(fCodigo->AsFloat());
@@ -145,7 +145,7 @@ void TfrIcmsLedgerDF::ImprimirAjustes(double codigo) {
         RepParam("pTexto", "    " + FMapAjuste->CODIGOAJUSTE->AsString() + "  " + FMapAjuste->CLASSIFOPERACAOFIS->AsString() +
                                " - " + DescricaoAjuste());
         RepParam("pValor", "");
-        RepParam("pAuxiliar", FormatFloat("#,##0.00", FMapAjuste->VALORPERACAOFIS->AsFloat()));
+        RepParam("pAuxiliar", Valor(FMapAjuste->VALORPERACAOFIS->AsFloat()));
         RepPrintSection(11);
     }
 }

@@ -9,7 +9,6 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 std::string Codigo(double v) { return Nutil::ValorParaSQL(Variant(v), TFieldType::ftFloat); }
 bool Entre(double c, double de, double ate) { return c >= de && c <= ate; }
 }  // namespace
@@ -23,7 +22,7 @@ TfrIcmsLedgerES::TfrIcmsLedgerES(TnrwReport* _ARep) : TnLivroApuracaoICMSBlocoFi
     FCodigosBloco = {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};
 }
 
-TfrIcmsLedgerES::~TfrIcmsLedgerES() { Nutildb::DestruirSQL(curOutraOper); }
+TfrIcmsLedgerES::~TfrIcmsLedgerES() = default;
 
 std::string TfrIcmsLedgerES::SQLMovimento(const std::string& digitos) const {
     return "select DATAINICIAL, DATAFINAL, cast(SUBSTR(cast(T.CODIGOCFOP as varchar(10)), 1, 4) as integer) CODIGOCFOP, "
@@ -38,30 +37,19 @@ std::string TfrIcmsLedgerES::SQLMovimento(const std::string& digitos) const {
 }
 
 void TfrIcmsLedgerES::CriarCurOutraOperacao() {
-    const TVariantArray v = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                             Variant::FromDate(PeriodoFinal())};
-    Nutildb::ExecutarOuAtualizar(curOutraOper,
+    AbrirOutraOperacao(
         "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSES WHERE "
         "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL "
         "AND (CODIGOOPERACAOFIS IN (" + Codigo(47065) + ", " + Codigo(47045) + ", " + Codigo(47015) + ") " +
             "OR (CODIGOOPERACAOFIS BETWEEN " + Codigo(47030) + " and " + Codigo(47055) + ") " +
             "OR (CODIGOOPERACAOFIS BETWEEN " + Codigo(47000) + " and " + Codigo(47020) + "))" +
-            "AND OBSERVOUTRAOPERACAOFIS IS NOT NULL ORDER BY CODIGOOPERACAOFIS",
-        v);
+            "AND OBSERVOUTRAOPERACAOFIS IS NOT NULL ORDER BY CODIGOOPERACAOFIS");
 }
 
 void TfrIcmsLedgerES::ImprimirOutrasOperacoes(double codigo) {
-    curOutraOper->CancelRange();
-    if (!(codigo == 47065 || Entre(codigo, 47030, 47055) || Entre(codigo, 47000, 47020))) return;
-    curOutraOper->SetRange({codigo}, {codigo});
-    TField* fValor = curOutraOper->FieldByName("VALOROUTRAOPERACAOFIS");
-    TField* fObs = curOutraOper->FieldByName("OBSERVOUTRAOPERACAOFIS");
-    for (curOutraOper->First(); !curOutraOper->Eof(); curOutraOper->Next()) {
-        RepParam("pTexto", "    " + fObs->AsString());
-        RepParam("pAuxiliar", Valor(fValor->AsFloat()));
-        RepParam("pValor", "");
-        RepPrintSection(11);
-    }
+    OutraOperacao()->CancelRange();
+    if (codigo == 47065 || Entre(codigo, 47030, 47055) || Entre(codigo, 47000, 47020))
+        ListarOutrasOperacoes(OutraOperacao(), codigo, codigo, "    ");
 }
 
 void TfrIcmsLedgerES::PrepararPeriodo() {
@@ -108,13 +96,11 @@ void TfrIcmsLedgerES::ImprimirRecolher() {
 }
 
 void TfrIcmsLedgerES::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
     cdsICMSRecolher = nullptr;
     TnLivroApuracaoICMSBlocoFixo::FimPassada();
 }
 
 void TfrIcmsLedgerES::LiberarModulos() {
-    Nutildb::DestruirSQL(curOutraOper);
     // The provider owns its tables: the reference only goes.
     cdsICMSRecolher = nullptr;
     TnLivroApuracaoICMSBlocoFixo::LiberarModulos();

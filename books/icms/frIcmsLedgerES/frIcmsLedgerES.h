@@ -22,6 +22,5 @@ protected:
     void LiberarModulos() override;
 
 private:
-    TnClientDataSetPtr curOutraOper;
     TnClientDataSet* cdsICMSRecolher = nullptr;  // the provider's
 };

@@ -7,21 +7,13 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSGO";
-    FPerfilICMS5.UF = "GO";
+    FPerfilICMS.EstadoDosQuadros = "GO";
     FPerfilICMS5.CampoCFOP = "CFOP";
-    FPerfilICMS5.CampoDescricao = "Natureza";
     FPerfilICMS5.CampoConta.clear();
     FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
-    FPerfilICMS5.CampoImpostoSaidas = "ICMSDebitado";
-    FPerfilICMS5.PularLinhaSubtotal = false;
-    FPerfilICMS5.QuebrarDescricao = false;
     FPerfilICMS5.ComCadastroCFOP = true;
     // The page header's value is the writer's own in every model.
     FPerfil.ValorCabecalho144EmTexto = false;
@@ -40,10 +32,6 @@ TnrwNomesUsados TfrIcmsLedgerGO::NomesDaDefinicao() const {
 void TfrIcmsLedgerGO::InicioPassada() {
     TnLivroApuracaoICMS5::InicioPassada();
     cdsApuracaoGO = cdsDebitos = cdsCreditos = cdsContrib = cdsRecolhimento = nullptr;
-    // The graphic model's page without movement in both models.
-    FPerfil.BandaTexto = 17;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = 24;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
     DefinirCabecalho5(1);
 }
 
@@ -66,19 +54,15 @@ void TfrIcmsLedgerGO::GetDMs() {
 void TfrIcmsLedgerGO::ImprimirEntradasSaidas5() {
     TnClientDataSet* entradas = CdsEntradas();
     TnClientDataSet* saidas = CdsSaidas();
-    if (entradas->IsEmpty() && saidas->IsEmpty()) {
+    // Apart, each page names its operations and tax.
+    ImprimirEntradasSaidas(entradas->IsEmpty() && saidas->IsEmpty(), [this](const std::string& titulo) {
         if (ImpMovimento() == 1) {
-            RepParam("pTipoOp", "Créditos");
-            RepParam("pTipoImposto", "Creditado");
-            ImprimirSemMovimento5("E N T R A D A S");
-            RepParam("pTipoOp", "Débitos");
-            RepParam("pTipoImposto", "Debitado");
-            ImprimirSemMovimento5("S A Í D A S");
-        } else {
-            ImprimirSemMovimento5(kEntradasSaidas);
+            const bool credito = titulo == "E N T R A D A S";
+            RepParam("pTipoOp", credito ? "Créditos" : "Débitos");
+            RepParam("pTipoImposto", credito ? "Creditado" : "Debitado");
         }
-    }
-    if (ImpMovimento() == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+        ImprimirSemMovimento5(titulo);
+    });
     if (!entradas->IsEmpty()) {
         ImprimirQuadro(entradas);
         ImprimirResumo(cdsCreditos, -1);

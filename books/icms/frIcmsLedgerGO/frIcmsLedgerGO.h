@@ -14,7 +14,13 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    bool QuebrarDescricao() const override { return false; }
+    bool PularLinhaSubtotal() const override { return false; }
+    std::string CampoImpostoSaidas() const override { return "ICMSDebitado"; }
+    std::string CampoDescricao() const override { return "Natureza"; }
     void InicioPassada() override;
+    // The graphic model's page without movement in both models.
+    bool SemMovimentoGrafico() const override { return true; }
     void ConfigurarProvedor(TnDMPowerParam* dm) override;
     void GetDMs() override;
     void ImprimirEntradasSaidas5() override;

@@ -8,8 +8,10 @@ public:
     explicit TfrIcmsLedgerMA(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
         FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMA";
         FPerfilICMS2.ChaveOrigemDebito = "FI-ICMSMAFIEF";
-        FPerfilICMS2.CFOPComoTexto = true;
         FPerfilICMS.EstadoDosQuadros = "MA";
     }
     std::string Versao() override { return "[versao: 1.1.96.0]"; }
+
+protected:
+    bool CFOPComoTexto() const override { return true; }
 };

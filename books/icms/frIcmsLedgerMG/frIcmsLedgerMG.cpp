@@ -23,13 +23,7 @@ TfrIcmsLedgerMG::TfrIcmsLedgerMG(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_
     FClasseEstado = "TnFisDPGerarICMSMG";
     FPerfilICMS.EstadoDosQuadros = "MG";
     FPerfilICMS.ContaDoCadastroCFOP = true;
-    FPerfilICMS.AjustarCFOPcom7para4 = false;
-    FPerfilICMS.SituacoesIgnorarFisco = "2;3;5";
-    FPerfilICMS2.CampoCodigoApuracao = "CodigoOperacaoFis";
-    FPerfilICMS2.CampoValorApuracao = "ValorTotal";
     FPerfilFisco.LinhaPorQuatroDigitos = true;
-    FPerfilFisco.OrigemVaziaEncerra = true;
-    FPerfilFisco.TituloDebitosUmaVez = true;
 }
 
 std::string TfrIcmsLedgerMG::SQLOutraOperacao() {

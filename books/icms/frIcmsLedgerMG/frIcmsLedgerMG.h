@@ -12,6 +12,12 @@ public:
     std::string Versao() override { return "[versao: 1.1.140.0]"; }
 
 protected:
+    bool TituloDebitosUmaVez() const override { return true; }
+    bool OrigemVaziaEncerra() const override { return true; }
+    std::string CampoValorApuracao() const override { return "ValorTotal"; }
+    std::string CampoCodigoApuracao() const override { return "CodigoOperacaoFis"; }
+    bool AjustarCFOPcom7para4() const override { return false; }
+    std::string SituacoesIgnorarFisco() const override { return "2;3;5"; }
     void DadosEstado() override;
     void ImprimirQuadrosEstado() override;
     void ImprimirInfoComplEstado() override;

@@ -8,20 +8,14 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 bool Entre(double c, double de, double ate) { return c >= de && c <= ate; }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 }  // namespace
 
 TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMS";
-    FPerfilICMS5.UF = "MS";
+    FPerfilICMS.EstadoDosQuadros = "MS";
     FPerfilICMS.LimiteDescricaoCFOP = 10;
     FPerfilICMS2.LimiteLinhaQuadro = 50;
-    // The movement of the run is cut to each period's own dates; rows of one
-    // CFOP and code in a period (its sub-periods) add up.
-    FPerfilICMS2.FiltroEmMesesInteiros = false;
-    FPerfilICMS2.SomarLinhasDoCFOP = true;
     FCodigosBloco = {"    ", {"1.00", "2.00", "3.00"}, {"5.00", "6.00", "7.00"}};
     FLinhasSemMovimento = 23;
     FOutraOperacao = {"OUTRAOPERACAOICMSMS", {{50170, 50185}, {50025, 50055}, {50060, 50165}, {50005, 50020}}, "OR   ("};
@@ -102,7 +96,7 @@ void TfrIcmsLedgerMS::ImprimirApuracaoMS() {
 }
 
 void TfrIcmsLedgerMS::ImprimirOutrasOperacoes(double c) {
-    TnClientDataSet* cur = CurOutraOper();
+    TnClientDataSet* cur = OutraOperacao();
     cur->CancelRange();
     if (c == 50715 || c == 50735 || c == 50745)
         ListarOutrasOperacoes(cur, c, c, "    ");

@@ -12,6 +12,10 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    // The movement of the run is cut to each period's own dates; rows of one
+    // CFOP and code in a period (its sub-periods) add up.
+    bool FiltroEmMesesInteiros() const override { return false; }
+    bool SomarLinhasDoCFOP() const override { return true; }
     void InicioPassada() override;
     std::string SQLMovimento(const std::string& digitos) const override;
     void GetDMs() override;

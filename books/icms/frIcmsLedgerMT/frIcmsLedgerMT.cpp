@@ -15,8 +15,6 @@ TfrIcmsLedgerMT::TfrIcmsLedgerMT(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep
     FPerfilICMS.EstadoDosQuadros = "MT";
 }
 
-TfrIcmsLedgerMT::~TfrIcmsLedgerMT() { Nutildb::DestruirSQL(curOutraOper); }
-
 // Each establishment is checked on its own row: its terms keep their own dates.
 void TfrIcmsLedgerMT::ValidarOpcaoEstabelecimentos() {
     TnClientDataSet* estab = CdsEstab();
@@ -33,38 +31,16 @@ void TfrIcmsLedgerMT::ValidarOpcaoEstabelecimentos() {
 }
 
 void TfrIcmsLedgerMT::CriarCurOutraOperacao() {
-    const TVariantArray v = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                             Variant::FromDate(PeriodoFinal())};
-    Nutildb::ExecutarOuAtualizar(curOutraOper,
+    AbrirOutraOperacao(
         "SELECT CODIGOOPERACAOFIS, VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS FROM OUTRAOPERACAOICMSMT WHERE "
         "CODIGOEMPRESA = :CODIGEMPRESA AND CODIGOESTAB = :CODIGOESTAB AND DATALCTOFIS BETWEEN :DATAINICIAL AND :DATAFINAL "
         "AND (CODIGOOPERACAOFIS = " + Nutil::ValorParaSQL(Variant(29725.0), TFieldType::ftFloat) +
             " OR  CODIGOOPERACAOFIS = " + Nutil::ValorParaSQL(Variant(29705.0), TFieldType::ftFloat) +
-            " OR  CODIGOOPERACAOFIS = " + Nutil::ValorParaSQL(Variant(29710)) + ") ORDER BY CODIGOOPERACAOFIS",
-        v);
+            " OR  CODIGOOPERACAOFIS = " + Nutil::ValorParaSQL(Variant(29710)) + ") ORDER BY CODIGOOPERACAOFIS");
 }
 
 void TfrIcmsLedgerMT::ImprimirOutrasOperacoes(double codigo) {
-    curOutraOper->CancelRange();
-    curOutraOper->SetRange({codigo}, {codigo});
-    TField* fValor = curOutraOper->FieldByName("VALOROUTRAOPERACAOFIS");
-    TField* fObs = curOutraOper->FieldByName("OBSERVOUTRAOPERACAOFIS");
-    for (curOutraOper->First(); !curOutraOper->Eof(); curOutraOper->Next()) {
-        RepParam("pTexto", std::string(8, ' ') + fObs->AsString());
-        RepParam("pValor", "");
-        RepParam("pAuxiliar", FormatFloat("#,##0.00", fValor->AsFloat()));
-        RepPrintSection(11);
-    }
-}
-
-void TfrIcmsLedgerMT::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS2::FimPassada();
-}
-
-void TfrIcmsLedgerMT::LiberarModulos() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMS2::LiberarModulos();
+    ListarOutrasOperacoes(OutraOperacao(), codigo, codigo, std::string(8, ' '));
 }
 
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerMT)

@@ -6,16 +6,10 @@
 class TfrIcmsLedgerMT : public TnLivroApuracaoICMS2 {
 public:
     explicit TfrIcmsLedgerMT(TnrwReport* _ARep);
-    ~TfrIcmsLedgerMT() override;
     std::string Versao() override { return "[versao: 1.1.99.0]"; }
 
 protected:
     void ValidarOpcaoEstabelecimentos() override;
     void CriarCurOutraOperacao() override;
     void ImprimirOutrasOperacoes(double codigo) override;
-    void FimPassada() override;
-    void LiberarModulos() override;
-
-private:
-    TnClientDataSetPtr curOutraOper;
 };

@@ -8,16 +8,11 @@
 
 using namespace rtl;
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIEF";
-    FPerfilICMS5.UF = "PA";
+    FPerfilICMS.EstadoDosQuadros = "PA";
     FPerfilICMS5.ComExistenciaApuracao = true;
-    FPerfilICMS5.QuebraAposSemMovimento = false;
 }
 
 TnrwNomesUsados TfrIcmsLedgerPA::NomesDaDefinicao() const {

@@ -11,6 +11,7 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    bool QuebraAposSemMovimento() const override { return false; }
     using TnLivroApuracaoICMS5::ImprimirLinhaQuadro;
 
     void InicioPassada() override;

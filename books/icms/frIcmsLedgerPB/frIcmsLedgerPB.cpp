@@ -8,38 +8,29 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 std::string Literal(int n) { return Nutil::ValorParaSQL(Variant(static_cast<double>(n)), TFieldType::ftFloat); }
 }  // namespace
 
 TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSPB";
-    FPerfilICMS5.UF = "PB";
+    FPerfilICMS.EstadoDosQuadros = "PB";
     FPerfilICMS5.CampoCFOP = "CFOP";
     FPerfilICMS5.CamposValores = {"VALORCONTABIL", "BASECALCULO", "ICMSCREDITADO", "ISENTAS", "OUTRAS"};
     FPerfilICMS.AvisoAntesDoPrimeiro = false;
     FPerfilNE.CampoImpostoSaidas = "ICMSDEBITADO";
     FPerfilNE.TiposPulados = {2};
-    FPerfilNE.TituloEntradas = "E N T R A D A S";
-    FPerfilNE.TituloSaidas = "S A Í D A S";
-    FPerfilNE.TipoCabecalhoInicial = 0;
     FPerfilICMS2.EstiloEmTodosModelos = false;
     FPerfilICMS2.ReservaNasLinhas = true;
-    FPerfilNE.BandaFechamentoSemMovimento = 21;
+    FPerfil.BandaFechamento = FPerfil.BandaTesteFim = 21;
 }
 
-TfrIcmsLedgerPB::~TfrIcmsLedgerPB() { Nutildb::DestruirSQL(curOutraOper); }
+TfrIcmsLedgerPB::~TfrIcmsLedgerPB() = default;
 
 TnrwNomesUsados TfrIcmsLedgerPB::NomesDaDefinicao() const {
     TnrwNomesUsados n = TnLivroApuracaoICMSNE::NomesDaDefinicao();
     for (int b : {19, 20, 21}) n.Bandas.push_back(b);
     n.Variaveis.insert(n.Variaveis.end(), {"pAuxiliar", "pNumero", "pData", "pValorInf", "pOrigem"});
     return n;
-}
-
-void TfrIcmsLedgerPB::FimPassada() {
-    Nutildb::DestruirSQL(curOutraOper);
-    TnLivroApuracaoICMSNE::FimPassada();
 }
 
 // The period's other operations are read before its provider runs.
@@ -50,10 +41,7 @@ void TfrIcmsLedgerPB::PrepararPeriodo() {
         ":DATAFINAL AND ((CODIGOOPERACAOFIS BETWEEN " +
         Literal(22500) + " and " + Literal(22640) + ")  " + "OR (CODIGOOPERACAOFIS BETWEEN " + Literal(22650) + " and " +
         Literal(22670) + "))" + "AND OBSERVOUTRAOPERACAOFIS IS NOT NULL " + "ORDER BY CODIGOOPERACAOFIS";
-    Nutildb::ExecutarOuAtualizar(curOutraOper, sql,
-                                 {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
-                                  Variant::FromDate(PeriodoFinal())});
-    curOutraOper->SetIndexFieldNames("CODIGOOPERACAOFIS");
+    AbrirOutraOperacao(sql);
     TnLivroApuracaoICMSNE::PrepararPeriodo();
 }
 
@@ -104,35 +92,21 @@ void TfrIcmsLedgerPB::ImprimirResumo(TnClientDataSet* cds, const std::string& ti
         RepParam("pValor", Valor(fValor->AsFloat()));
         RepParam("pAuxiliar", "");
         RepPrintSection(11);
-        ImprimirOutrasOperacoes(fCodigo->AsInteger());
+        ListarOperacoesDaLinha(fCodigo->AsInteger());
     }
     RepPrintSection(12);
 }
 
 // The operations a summary line lists: 22610 those of 22550 to 22575 and of
 // 22580 to 22605, 22547 those of 22530 to 22545, any other its own.
-void TfrIcmsLedgerPB::ImprimirOutrasOperacoes(int codigo) {
+void TfrIcmsLedgerPB::ListarOperacoesDaLinha(int codigo) {
     if (codigo == 22610) {
-        ListarOutrasOperacoes(22550, 22575);
-        ListarOutrasOperacoes(22580, 22605);
+        ListarOutrasOperacoes(OutraOperacao(), 22550, 22575, "    ");
+        ListarOutrasOperacoes(OutraOperacao(), 22580, 22605, "    ");
     } else if (codigo == 22547) {
-        ListarOutrasOperacoes(22530, 22545);
+        ListarOutrasOperacoes(OutraOperacao(), 22530, 22545, "    ");
     } else {
-        ListarOutrasOperacoes(codigo, codigo);
-    }
-}
-
-void TfrIcmsLedgerPB::ListarOutrasOperacoes(int de, int ate) {
-    TnClientDataSet* cur = curOutraOper.get();
-    cur->CancelRange();
-    cur->SetRange({de}, {ate});
-    TField* fValor = cur->FieldByName("VALOROUTRAOPERACAOFIS");
-    TField* fObs = cur->FieldByName("OBSERVOUTRAOPERACAOFIS");
-    for (cur->First(); !cur->Eof(); cur->Next()) {
-        RepParam("pTexto", "    " + fObs->AsString());
-        RepParam("pValor", "");
-        RepParam("pAuxiliar", Valor(fValor->AsFloat()));
-        RepPrintSection(11);
+        ListarOutrasOperacoes(OutraOperacao(), codigo, codigo, "    ");
     }
 }
 

@@ -13,7 +13,9 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
-    void FimPassada() override;
+    int TipoCabecalhoInicial() const override { return 0; }
+    std::string TituloSaidas() const override { return "S A Í D A S"; }
+    std::string TituloEntradas() const override { return "E N T R A D A S"; }
     void PrepararPeriodo() override;
     void ImprimirPeriodoNE() override;
     void CabecalhoSaidas() override;
@@ -22,9 +24,6 @@ protected:
 
 private:
     void ImprimirResumo(TnClientDataSet* cds, const std::string& titulo);
-    void ImprimirOutrasOperacoes(int codigo);
-    void ListarOutrasOperacoes(int de, int ate);
+    void ListarOperacoesDaLinha(int codigo);
     void ImprimirInfoCompl();
-
-    TnClientDataSetPtr curOutraOper;
 };

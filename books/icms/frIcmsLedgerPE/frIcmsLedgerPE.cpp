@@ -10,8 +10,6 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 
 // The other operations under a summary line, by assessment kind.
 struct TnFaixaOperacoes {
@@ -27,7 +25,7 @@ const TnFaixaOperacoes* FaixaOutrasOperacoes(int tipo, bool creditos) {
 }  // namespace
 
 TfrIcmsLedgerPE::TfrIcmsLedgerPE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfilICMS5.UF = "PE";
+    FPerfilICMS.EstadoDosQuadros = "PE";
     FPerfilICMS5.ComCadastroCFOP = true;
     FPerfil.ValorCabecalho144EmTexto = false;
     // The page without movement ends after its closing band.
@@ -47,12 +45,6 @@ TnrwNomesUsados TfrIcmsLedgerPE::NomesDaDefinicao() const {
 void TfrIcmsLedgerPE::InicioPassada() {
     TnLivroApuracaoICMS5::InicioPassada();
     cdsCreditos = cdsDebitos = cdsApuracaoPE = cdsObrigacoes = cdsDebitosEst = nullptr;
-    // The graphic form of the page without movement and of the quadros, in
-    // every print model.
-    FPerfil.BandaTexto = 17;
-    FPerfil.Diagonal.Linhas = FPerfil.Diagonal.LinhasDepois = 24;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
-    FPerfilICMS.BandaNomeQuadro = 10;
 }
 
 int TfrIcmsLedgerPE::TipoApuracaoPE() const {
@@ -97,15 +89,8 @@ void TfrIcmsLedgerPE::GetDMs() {
 void TfrIcmsLedgerPE::ImprimirEntradasSaidas5() {
     // No header of the last period's quadros over this period's first page.
     DefinirCabecalho5(0);
-    if (CdsEntradas()->IsEmpty() && CdsSaidas()->IsEmpty()) {
-        if (ImpMovimento() == 1) {
-            ImprimirSemMovimento5("E N T R A D A S");
-            ImprimirSemMovimento5("S A Í D A S");
-        } else {
-            ImprimirSemMovimento5(kEntradasSaidas);
-        }
-    }
-    if (ImpMovimento() == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+    ImprimirEntradasSaidas(CdsEntradas()->IsEmpty() && CdsSaidas()->IsEmpty(),
+                           [this](const std::string& titulo) { ImprimirSemMovimento5(titulo); });
     if (!CdsEntradas()->IsEmpty()) {
         ImprimirCFOPs(true);
         ImprimirResumo(cdsCreditos, "Crédito do Imposto");
@@ -210,13 +195,13 @@ void TfrIcmsLedgerPE::ImprimirResumo(TnClientDataSet* cds, const std::string& ti
         RepParam("pTexto", descr);
         RepParam("pValor", Valor(fValor->AsFloat()));
         RepPrintSection(11);
-        if (descr == "Outros Créditos" || descr == "Outros Débitos") ImprimirOutrasOperacoes(descr == "Outros Créditos");
+        if (descr == "Outros Créditos" || descr == "Outros Débitos") ListarOutrosCreditosDebitos(descr == "Outros Créditos");
     }
 }
 
 // The operations posted by hand in the printed period (to its end, bounded by
 // the activity), one line per code and posting date.
-void TfrIcmsLedgerPE::ImprimirOutrasOperacoes(bool creditos) {
+void TfrIcmsLedgerPE::ListarOutrosCreditosDebitos(bool creditos) {
     const TnFaixaOperacoes* faixa = FaixaOutrasOperacoes(TipoApuracaoPE(), creditos);
     // The bounds are the book's own constants.
     const std::string condicao =

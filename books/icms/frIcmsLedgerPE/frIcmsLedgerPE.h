@@ -14,6 +14,8 @@ public:
 
 protected:
     void InicioPassada() override;
+    // The graphic form of the page without movement in every print model.
+    bool SemMovimentoGrafico() const override { return true; }
     void ProvedoresCriados() override {}
     void AntesEstabelecimento() override;
     std::vector<TnPeriodoLivro> Periodos() override;
@@ -32,7 +34,7 @@ private:
     void ImprimirCFOPs(bool entradas);
     void ValidarBandaPE(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t);
     void ImprimirResumo(TnClientDataSet* cds, const std::string& titulo);
-    void ImprimirOutrasOperacoes(bool creditos);
+    void ListarOutrosCreditosDebitos(bool creditos);
     void Listar(TnClientDataSet* cds, const std::string& titulo);
     void ImprimirDebitosEstaduais();
     // The title of a summary or quadro, when it fits.

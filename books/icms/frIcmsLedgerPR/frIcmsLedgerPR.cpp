@@ -11,7 +11,6 @@ NRW_REGISTRAR_CLASSE(TfrIcmsLedgerPR)
 
 TfrIcmsLedgerPR::TfrIcmsLedgerPR(TnrwReport* _ARep) : TnLivroApuracaoICMSSCPR(_ARep, "PR") {
     FPerfilICMS.FimAtividadeLimitaPeriodo = false;
-    FPerfilICMS.ParametrosFisco = {{"pListarICMS", "1"}, {"pEntrada", "1"}, {"pSaida", "1"}, {"pTotalCFOP", "1"}};
 }
 
 TfrIcmsLedgerPR::~TfrIcmsLedgerPR() { Nutildb::DestruirSQL(curInfoCompl); }
@@ -71,7 +70,7 @@ void TfrIcmsLedgerPR::CriarCurComplementares() {
         }
         RepParam("pNumero", fImposto->AsString());
         RepParam("pData", fVencimento->AsString());
-        RepParam("pValor", FormatFloat("#,##0.00", fValor->AsFloat()));
+        RepParam("pValor", Valor(fValor->AsFloat()));
         RepParam("pOrigem", "");
         RepPrintSection(21);
     }

@@ -12,6 +12,9 @@ public:
     ~TfrIcmsLedgerPR() override;
 
 protected:
+    std::vector<std::pair<std::string, std::string>> ParametrosFisco() const override {
+        return {{"pListarICMS", "1"}, {"pEntrada", "1"}, {"pSaida", "1"}, {"pTotalCFOP", "1"}};
+    }
     void InicioPassada() override;
     void ProvedoresCriados() override;
     std::vector<TnPeriodoLivro> Periodos() override;

@@ -62,7 +62,7 @@ void TfrIcmsLedgerRJ::ImprimirQuadrosEstado() {
             DefinirTipoCabecalho(8);
         } else {
             RepParam("pTexto", fDescricao->AsString());
-            RepParam("pValor", FormatFloat("#,##0.00", fValor->AsFloat()));
+            RepParam("pValor", Valor(fValor->AsFloat()));
             RepParam("pAuxiliar", "");
             RepPrintSection(11);
             ImprimirOutrasOperacoes(fCodigo->AsFloat());

@@ -5,20 +5,14 @@
 
 using namespace rtl;
 
-namespace {
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
-}  // namespace
 
 TfrIcmsLedgerRN::TfrIcmsLedgerRN(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSRN";
-    FPerfilICMS5.UF = "RN";
+    FPerfilICMS.EstadoDosQuadros = "RN";
     FPerfilICMS5.CampoCFOP = "CFOP";
     FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
-    FPerfilNE.CampoTipoReg = "TipoReg";
     FPerfilNE.CampoImpostoSaidas = "ICMSDebitado";
     FPerfilNE.TiposPulados = {1, 4};
-    FPerfilNE.SemMovimentoComBanda8 = false;
-    FPerfilNE.TipoCabecalhoSemMovimento = 5;
 }
 
 void TfrIcmsLedgerRN::PrepararPeriodo() {
@@ -107,7 +101,7 @@ void TfrIcmsLedgerRN::ImprimirResumo(TnClientDataSet* cds, int tipo, bool negrit
     TField* fTipo = negrito ? cds->FieldByName("TipoReg") : nullptr;
     for (cds->First(); !cds->Eof(); cds->Next()) {
         RepParam("pTexto", fDescr->AsString());
-        RepParam("pValor", FormatFloat("#,##0.00", fValor->AsFloat()));
+        RepParam("pValor", Valor(fValor->AsFloat()));
         NegritoResumo(fTipo && fTipo->AsInteger() == 1);
         RepPrintSection(11);
     }

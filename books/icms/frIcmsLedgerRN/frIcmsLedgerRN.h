@@ -10,6 +10,9 @@ public:
     std::string Versao() override { return "[versao: 1.1.88.0]"; }
 
 protected:
+    int TipoCabecalhoSemMovimento() const override { return 5; }
+    bool SemMovimentoComBanda8() const override { return false; }
+    std::string CampoTipoReg() const override { return "TipoReg"; }
     void PrepararPeriodo() override;
     void ImprimirPeriodoNE() override;
     void FimBloco(bool entradas) override;

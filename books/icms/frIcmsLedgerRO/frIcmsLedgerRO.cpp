@@ -8,8 +8,6 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-const char* const kEntradasSaidas = "E N T R A D A S / S A Í D A S";
 const char* const kTabelas[6] = {"cdsEntEstado", "cdsEntOutEstado", "cdsEntExterior",
                                  "cdsSaiEstado", "cdsSaiOutEstado", "cdsSaiExterior"};
 const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
@@ -17,7 +15,7 @@ const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total 
 
 TfrIcmsLedgerRO::TfrIcmsLedgerRO(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_ARep) {
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSRO";
-    FPerfilICMS5.UF = "RO";
+    FPerfilICMS.EstadoDosQuadros = "RO";
     // The movement is the provider's, fetched again for every period.
     FPerfilICMS2.MovimentoDosTotais = false;
     FPerfilICMS2.LimiteLinhaQuadro = 105;
@@ -52,15 +50,7 @@ void TfrIcmsLedgerRO::ImprimirCabecalhoColunas() {
 }
 
 void TfrIcmsLedgerRO::ImprimirMovimento() {
-    if (!ComMovimento(true) && !ComMovimento(false)) {
-        if (ImpMovimento() == 1) {
-            ImprimirSemMovimento("E N T R A D A S");
-            ImprimirSemMovimento("S A Í D A S");
-        } else {
-            ImprimirSemMovimento(kEntradasSaidas);
-        }
-    }
-    if (ImpMovimento() == 2) RepParam("pTipoMovimento", kEntradasSaidas);
+    ImprimirEntradasSaidas(!ComMovimento(true) && !ComMovimento(false));
     ImprimirMovimentoRO(true);
     ImprimirMovimentoRO(false);
     QuebrarPagina();
@@ -155,11 +145,11 @@ void TfrIcmsLedgerRO::ImprimirGrupoApuracao(const std::string& titulo, double de
 
 void TfrIcmsLedgerRO::ImprimirOutrasOperacoes(double c) {
     if (c == 27005)
-        ListarOutrasOperacoes(CurOutraOper(), 27095, 27105, "    ");
+        ListarOutrasOperacoes(OutraOperacao(), 27095, 27105, "    ");
     else if (c == 27035)
-        ListarOutrasOperacoes(CurOutraOper(), 27110, 27120, "    ");
+        ListarOutrasOperacoes(OutraOperacao(), 27110, 27120, "    ");
     else
-        ListarOutrasOperacoes(CurOutraOper(), c, c, "    ");
+        ListarOutrasOperacoes(OutraOperacao(), c, c, "    ");
 }
 
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerRO)

@@ -16,9 +16,6 @@ using namespace rtl;
 
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerRS)
 
-namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
-}  // namespace
 
 TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
     FPerfil.EnviarDataEncExercSocial = true;
@@ -120,11 +117,11 @@ void TfrIcmsLedgerRS::PrepararPeriodo() {
 void TfrIcmsLedgerRS::ImprimirPeriodo() {
     FImpSemMov = FImpSai = true;
     ListarMovimento("A");
-    if (FImpMovimento != 2 || FImpSemMov) ListarResumo(1501, 1507, false);
+    if (FImpMovimento != 2 || FImpSemMov) ListarBlocoResumo(1501, 1507, false);
     ListarMovimento("B");
-    if (FImpMovimento == 2 && !FImpSemMov) ListarResumo(1501, 1507, false);
-    ListarResumo(1508, 1514, false);
-    ListarResumo(1520, 1532, true);
+    if (FImpMovimento == 2 && !FImpSemMov) ListarBlocoResumo(1501, 1507, false);
+    ListarBlocoResumo(1508, 1514, false);
+    ListarBlocoResumo(1520, 1532, true);
     ImprimirAnexoX();
     ImprimirObservacao();
     ImprimirSubTributEDifalFCP();
@@ -190,7 +187,7 @@ void TfrIcmsLedgerRS::TituloBloco(TnClientDataSet*, const std::string& titulo, b
     }
 }
 
-void TfrIcmsLedgerRS::ListarResumo(int primeiro, int ultimo, bool novaPagina) {
+void TfrIcmsLedgerRS::ListarBlocoResumo(int primeiro, int ultimo, bool novaPagina) {
     DefinirCabecalho(0);
     TnClientDataSet* resumo = Nutildb::CDS(DMTotalICMS()->FindComponent("cdsDados"));
     resumo->SetIndexFieldNames("CODIGOOPERACAOFIS;CLASSIF;SEQUENCIA");

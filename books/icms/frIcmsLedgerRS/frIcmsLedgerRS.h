@@ -28,7 +28,7 @@ protected:
     void FimPassada() override;
 
     // One quadro of the summary: the rows whose code lies in primeiro..ultimo.
-    void ListarResumo(int primeiro, int ultimo, bool novaPagina);
+    void ListarBlocoResumo(int primeiro, int ultimo, bool novaPagina);
     void CriarCurAnexoX();
     void ImprimirAnexoX();
     bool ConsiderarICMSSubTribut();

@@ -25,7 +25,6 @@ TfrIcmsLedgerRSSimples::TfrIcmsLedgerRSSimples(TnrwReport* _ARep)
     FPerfilICMS.EstabelecimentoSoComPeriodos = true;
     FPerfilICMS.ComComplementares = false;
     FPerfilICMS.LimiteDescricaoCFOP = 35;
-    FPerfilICMS.PrimeiraLinhaSemQuebra = true;
     FPerfilICMS.LimiteObservacao = 0;
     FPerfilICMS.QuadrosFechamentoSeCouber = true;
 }

@@ -15,6 +15,7 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    bool PrimeiraLinhaSemQuebra() const override { return true; }
     void ValidarParametros() override;
     void InicioPassada() override;
     std::vector<TnPeriodoLivro> Periodos() override;

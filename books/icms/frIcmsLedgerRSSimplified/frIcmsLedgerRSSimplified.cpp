@@ -34,16 +34,11 @@ TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     : TnLivro(_ARep), FQuadros(*this, Bandas(), [](const std::string& d) { return d; }) {
     FPerfil.TipoLivro = 8;
     FPerfil.EnviarDataEncExercSocial = true;
-    FPerfil.EnviarCodigoCont = true;
     FPerfil.BandaTexto = 9;
     FPerfil.BandaFechamento = 14;
     FPerfil.BandaTesteFim = 14;
     FPerfil.EtiquetaTexto = "etiTexto";
     FPerfil.VariavelTexto = "pTexto";
-    FPerfil.TermoDaFaixaPedida = true;
-    FPerfil.EncerramentoNaUltimaFolha = true;
-    FPerfil.QuebraComPaginasEncerradas = true;
-    FPerfil.GravarMesesInteiros = true;
 }
 
 TfrIcmsLedgerRSSimplified::~TfrIcmsLedgerRSSimplified() { FOpcao.Liberar(); }

@@ -20,6 +20,10 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    bool GravarMesesInteiros() const override { return true; }
+    bool QuebraComPaginasEncerradas() const override { return true; }
+    bool EncerramentoNaUltimaFolha() const override { return true; }
+    bool TermoDaFaixaPedida() const override { return true; }
     void LerParametros() override;
     void ValidarParametros() override;
     void InicioPassada() override;

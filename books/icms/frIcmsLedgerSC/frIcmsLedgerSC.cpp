@@ -15,7 +15,6 @@ NRW_REGISTRAR_CLASSE(TfrIcmsLedgerSC)
 
 namespace {
 
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 
 // Codes of a line of complementary information in the state's totals.
 constexpr int kOrigem = 690, kNumero = 691, kData = 693, kValor = 694, kUltimoComplementar = 695;

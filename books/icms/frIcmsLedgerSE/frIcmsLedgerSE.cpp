@@ -8,7 +8,6 @@
 using namespace rtl;
 
 namespace {
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 const char* const kTituloRegistro = "R E G I S T R O   D E   A P U R A Ç Ã O   D O   I C M S - S E";
 const char* const kTituloResumo = "R E S U M O   D A   A P U R A Ç Ã O   D O   I C M S - S E";
 // The printed width of a tax code.

@@ -11,7 +11,6 @@ using namespace rtl;
 
 namespace {
 
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 
 // The operation codes of each quadro of the SP assessment.
 struct TnFaixa {
@@ -46,12 +45,10 @@ TfrIcmsLedgerSP::TfrIcmsLedgerSP(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep
     FPerfilICMS2.TabelaApuracao = "";
     FPerfilICMS2.ComRecolhimento = false;
     FPerfilICMS2.MovimentoDosTotais = false;
-    FPerfilICMS2.EstiloNasLinhas = false;
     FPerfilICMS2.ReservaNasLinhas = false;
     FPerfilICMS.EstadoDosQuadros = "SP";
     FPerfilICMS.AvisoAntesDoPrimeiro = true;
     FPerfilICMS.BandaFechamentoQuadro = 16;
-    FPerfilICMS.QuadrosNoPeriodoImpresso = true;
     FPerfil.BandaFechamento = 12;
     FPerfil.BandaTesteFim = 12;
     FPerfil.FimDePaginaAposFechamento = true;

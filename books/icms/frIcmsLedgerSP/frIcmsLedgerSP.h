@@ -51,6 +51,8 @@ public:
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 protected:
+    bool EstiloNasLinhas() const override { return false; }
+    bool QuadrosNoPeriodoImpresso() const override { return true; }
     void LerParametros() override;
     void InicioPassada() override;
     void AntesEstabelecimento() override;

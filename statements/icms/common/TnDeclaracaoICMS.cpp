@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AoSair.h"
+#include "Nfissfuncoes_u.h"
 #include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
@@ -16,8 +17,7 @@ void TnDeclaracaoICMS::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TnDeclaracaoICMS::DoParamExit(TObject*, TnpqParamItem*) {}
 
 void TnDeclaracaoICMS::LerParametros() {
-    FDataInicial = StrToDateDef(RepParam("pDataInicial"), 0);
-    FDataFinal = EndOfTheMonth(FDataInicial);
+    DefinirMes(StrToDateDef(RepParam("pDataInicial"), 0));
     FOmitirVlrZerado = StrToIntDef(RepParam("pOmitirValorZerado"), 0) == 1;
     FQuebra = StrToIntDef(RepParam("pQuebra"), 0);
     FImpressaoIndividual = StrToIntDef(RepParam("pImpressaoIndividual"), 0) == 1;
@@ -104,7 +104,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
             CarregarDM();
             PegarDataSets();
         }
-        ImprimirBlocos();
+        ImprimirPeriodo();
         if (!primeiro) Rep()->CSLShowProgress(++contador, total);
         anterior = FCodigoEstab;
         estab->Next();
@@ -182,4 +182,135 @@ TnDeclaracaoICMS::TFiltro TnDeclaracaoICMS::Filtrar(TnClientDataSet* ds, const s
 
 std::string TnDeclaracaoICMS::FiltroIgual(const std::string& campo, const Variant& valor) {
     return campo + " = " + Nutil::ValorParaFiltro(valor);
+}
+
+void TnDeclaracaoICMS::DefinirPeriodo(TDateTime inicio, TDateTime fim) {
+    FDataInicial = inicio;
+    FDataFinal = fim;
+}
+
+void TnDeclaracaoICMS::DefinirMes(TDateTime dia) { DefinirPeriodo(dia, EndOfTheMonth(dia)); }
+
+int TnDeclaracaoICMS::Meses() const {
+    const int n = (YearOf(FDataFinal) - YearOf(FDataInicial)) * 12 + MonthOf(FDataFinal) - MonthOf(FDataInicial) + 1;
+    return std::max(n, 1);
+}
+
+void TnDeclaracaoICMS::ImprimirPeriodo() {
+    FMesAtual = 0;
+    if (ModoPeriodo() != TModoPeriodo::FichaPorMes) {
+        ImprimirBlocos();
+        return;
+    }
+    const int n = Meses();
+    for (; FMesAtual < n; ++FMesAtual) {
+        if (FMesAtual > 0 && !Rep()->SuppressPageEnd) RepEndOfPage(true);
+        ImprimirBlocos();
+    }
+    FMesAtual = 0;
+}
+
+std::string TnDeclaracaoICMS::Formatar(TField* f, TFormato formato) {
+    switch (formato) {
+        case TFormato::Valor:
+            return Valor(f->AsFloat());
+        case TFormato::Data:
+            return Data(f->AsDateTime());
+        case TFormato::DataOuVazia:
+            return f->IsNull() ? std::string() : Data(f->AsDateTime());
+        case TFormato::CFOP:
+            return Nfissfuncoes_u::FormatarCFOP(f->AsString());
+        case TFormato::Texto:
+            break;
+    }
+    return f->AsString();
+}
+
+bool TnDeclaracaoICMS::Omitida(const TBloco& b) const {
+    if (!FOmitirVlrZerado) return false;
+    if (b.Zerada) return b.Zerada();
+    if (b.Zeros.empty()) return false;
+    return std::all_of(b.Zeros.begin(), b.Zeros.end(),
+                       [&b](const std::string& c) { return b.Dados->FieldByName(c)->AsFloat() == 0; });
+}
+
+void TnDeclaracaoICMS::ImprimirBloco(const TBloco& b) {
+    TnClientDataSet* ds = b.Dados;
+    if (!ds || ds->IsEmpty()) return;
+    if (b.RepetirColunas) FDetalheTitulo = 0;
+    const auto abrir = [this, &b] {
+        if (!b.Ajuste.Abertura.empty() && !(b.Ajuste.Supressao && Rep()->SuppressPageEnd) &&
+            !Rep()->DelphiCanPrintSection(b.Ajuste.Abertura))
+            Rep()->SetCSLIsPageEnd(true);
+        if (b.Abertura) {
+            b.Abertura();
+            return;
+        }
+        if (!b.VarTitulo.empty()) RepParam(b.VarTitulo, b.Titulo);
+        for (int banda : b.BandasTitulo) RepPrintSection(banda);
+        if (!b.BandaColunas) return;
+        if (b.RepetirColunas)
+            ImprimirColunas(b.BandaColunas);
+        else
+            RepPrintSection(b.BandaColunas);
+    };
+    TTituloAdiado abertura(abrir);
+    if (!b.Adiada) abertura.Garantir();
+    std::optional<TFiltro> filtro;
+    if (!b.Filtro.empty()) filtro.emplace(Filtrar(ds, b.Filtro));
+    std::vector<TField*> soma;
+    for (const std::string& c : b.Soma) soma.push_back(ds->FieldByName(c));
+    std::vector<double> somas(soma.size(), 0.0);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (b.AntesLinha) b.AntesLinha();
+        if (Omitida(b)) continue;
+        abertura.Garantir();
+        for (const TColuna& c : b.Colunas) RepParam(c.Variavel, Formatar(ds->FieldByName(c.Campo), c.Formato));
+        const int banda = b.Linha ? b.Linha() : b.BandaLinha;
+        if (b.Ajuste.Linha && !(b.Ajuste.DesdeSegunda && ds->RecNo() <= 1) &&
+            !Rep()->DelphiCanPrintSection({b.Ajuste.Linha, b.Ajuste.Vezes})) {
+            RepEndOfPage(true);
+            if (b.Repetir)
+                b.Repetir();
+            else
+                abrir();
+        }
+        for (std::size_t i = 0; i < soma.size(); ++i) somas[i] += soma[i]->AsFloat();
+        if (!banda) continue;
+        if (b.Meses.Primeira >= 0)
+            ImprimirMeses(ds, b.Meses, RepParam(b.Meses.Prefixo + "Texto"), banda);
+        else
+            RepPrintSection(banda);
+    }
+    if (b.RepetirColunas) FDetalheTitulo = 0;
+    if (!abertura.Impresso()) return;  // a deferred block that printed no line
+    if (b.Total) b.Total(somas);
+    if (b.BandaFim) RepPrintSection(b.BandaFim);
+    if (!b.VarEspaco.empty()) RepParam(b.VarEspaco, "");
+    if (b.BandaEspaco) ImprimirSeCouber(b.BandaEspaco);
+}
+
+void TnDeclaracaoICMS::ImprimirMeses(TnClientDataSet* ds, const TMeses& m, const std::string& texto, int banda) {
+    const std::string vTexto = m.Prefixo + "Texto", vValor = m.Prefixo + "Valor";
+    auto escrever = [&](int slot, int coluna) {
+        TField* f = ds->Fields(coluna);
+        RepParam(vValor + IntToStr(slot), m.Legendas ? f->DisplayLabel() : Valor(f->AsFloat()));
+    };
+    RepParam(vTexto, texto);
+    if (ModoPeriodo() == TModoPeriodo::FichaPorMes) {
+        if (m.Primeira + FMesAtual < ds->FieldCount()) escrever(m.Ficha, m.Primeira + FMesAtual);
+        RepPrintSection(banda);
+        return;
+    }
+    int slot = 1;
+    for (int c = m.Primeira; c < ds->FieldCount(); ++c, ++slot) {
+        if (slot > m.PorLinha) {
+            RepPrintSection(banda);
+            RepParam(vTexto, "");
+            for (int i = 1; i <= m.PorLinha; ++i) RepParam(vValor + IntToStr(i), "");
+            slot = 1;
+        }
+        escrever(slot, c);
+    }
+    RepPrintSection(banda);
 }

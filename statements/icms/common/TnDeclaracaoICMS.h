@@ -1,12 +1,15 @@
 #pragma once
-// The frame of the state ICMS statements: for one month and each chosen
-// establishment, the state provider's figures block by block. The run and the
-// block conventions are here once; a statement holds its provider, datasets,
-// bands and the hooks where its state departs from the frame.
+// The frame of the state ICMS statements: for the period and each chosen
+// establishment, the state provider's figures block by block. The run, the
+// period loop and the declared block (dataset, opening, columns, zero
+// omission, fit, totals, spacer) are here once; a statement holds its
+// provider, datasets, block declarations and the hooks where its state
+// departs from the frame.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +64,8 @@ protected:
     // the establishment prints: page header, datasets, blocks, page end.
     virtual bool ProvedorPrimeiro() const { return false; }
     virtual bool ImprimeEstabelecimento() { return true; }
+    // The blocks of one establishment; with a sheet per month, of the sheet's
+    // month (MesAtual).
     virtual void ImprimirBlocos() = 0;
     // Under the page header of each page, after the header itself.
     virtual void DepoisCabecalho();
@@ -149,6 +154,97 @@ protected:
         void Somar(std::size_t i, double v) { Soma.at(i) += v; }
     };
 
+    // ---- Declared blocks.
+    enum class TFormato { Texto, Valor, Data, DataOuVazia, CFOP };
+    // A column of the line: its layout variable, the dataset's field, the format.
+    struct TColuna {
+        std::string Variavel, Campo;
+        TFormato Formato = TFormato::Texto;
+    };
+    // How a block meets the end of a page.
+    struct TAjuste {
+        // Pairs (band, times) that the opening needs together; without the
+        // room the page ends first.
+        std::vector<int> Abertura;
+        // The report object's SuppressPageEnd holds that page end back.
+        bool Supressao = true;
+        // The room (band, times) a line needs, tested once its variables are
+        // written; without it the page ends and the block's Repetir prints.
+        // 0: only the writer's own page end.
+        int Linha = 0, Vezes = 1;
+        // The first row never ends a page of its own: the opening's test did.
+        bool DesdeSegunda = false;
+    };
+    // Month values of a line, one field a month from Primeira to the last
+    // field: with months as columns, PorLinha to a printed line (the text on
+    // the first only); with a sheet per month, the sheet's month alone in
+    // slot Ficha. Variables: Prefixo + "Texto", Prefixo + "Valor" + slot;
+    // Legendas writes the fields' display labels (a column header line).
+    struct TMeses {
+        int Primeira = -1;
+        int PorLinha = 4, Ficha = 1;
+        std::string Prefixo = "R";
+        bool Legendas = false;
+    };
+    struct TBloco {
+        TnClientDataSet* Dados = nullptr;  // an empty dataset prints nothing
+        // The lines are the rows this filter passes; the block opens on the
+        // whole dataset, and the filter comes off at its end.
+        std::string Filtro;
+        // The opening: the title text into its variable, the title bands in
+        // order, then the column header band; Abertura prints in their place.
+        std::string VarTitulo, Titulo;
+        std::vector<int> BandasTitulo;
+        int BandaColunas = 0;
+        std::function<void()> Abertura;
+        // The column header stands under each new page header while the lines
+        // print.
+        bool RepetirColunas = false;
+        // The opening waits for the first line that prints, so a block whose
+        // lines are all left out prints nothing.
+        bool Adiada = false;
+        // What prints again after the block's own page end; the opening when
+        // empty.
+        std::function<void()> Repetir;
+        int BandaLinha = 0;
+        std::vector<TColuna> Colunas;
+        // Zero omission: with it asked for, a row whose fields Zeros are all
+        // zero (or that Zerada finds zero) is left out.
+        std::vector<std::string> Zeros;
+        std::function<bool()> Zerada;
+        // At each row, before the zero test.
+        std::function<void()> AntesLinha;
+        // After the columns are written: the band of the row (0: none).
+        std::function<int()> Linha;
+        TMeses Meses;
+        TAjuste Ajuste;
+        // Fields summed over the lines printed; Total prints with the sums.
+        std::vector<std::string> Soma;
+        std::function<void(const std::vector<double>&)> Total;
+        // Closes the block after its lines (and total).
+        int BandaFim = 0;
+        // After the block: VarEspaco cleared, then the spacer band when it fits.
+        int BandaEspaco = 0;
+        std::string VarEspaco;
+    };
+    void ImprimirBloco(const TBloco& b);
+    // The month values of the current row (TMeses), ending on band.
+    void ImprimirMeses(TnClientDataSet* ds, const TMeses& m, const std::string& texto, int banda);
+    static std::string Formatar(TField* f, TFormato formato);
+
+    // ---- The period loop: one month, the months of the period as columns of
+    // each line, or one sheet per month (the blocks printed for each month,
+    // each after a page end).
+    enum class TModoPeriodo { UmMes, MesesEmColunas, FichaPorMes };
+    virtual TModoPeriodo ModoPeriodo() const { return TModoPeriodo::UmMes; }
+    void DefinirPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
+    // The month of dia: from dia to the last moment of its month.
+    void DefinirMes(rtl::TDateTime dia);
+    // Months from the month of DataInicial to that of DataFinal.
+    int Meses() const;
+    // The month being printed, from 0 (a sheet per month; 0 otherwise).
+    int MesAtual() const { return FMesAtual; }
+
     TnDMPowerParam* DM() const { return FDM.get(); }
     TnCabecalhoRelatorio* Cabecalho() const { return FCabecalho.get(); }
     int CodigoEmpresa() const { return FCodigoEmpresa; }
@@ -157,21 +253,27 @@ protected:
     rtl::TDateTime DataFinal() const { return FDataFinal; }
     bool OmitirVlrZerado() const { return FOmitirVlrZerado; }
     int Quebra() const { return FQuebra; }
+    void DefinirQuebra(int quebra) { FQuebra = quebra; }
     bool ImpressaoIndividual() const { return FImpressaoIndividual; }
-
-    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
-    bool FOmitirVlrZerado = false;
-    int FQuebra = 0;
-    bool FImpressaoIndividual = false;
-    int FDetalheTitulo = 0;
+    // The column header band repeated under each new page header (0: none).
+    int DetalheTitulo() const { return FDetalheTitulo; }
+    void DefinirDetalheTitulo(int banda) { FDetalheTitulo = banda; }
 
 private:
     void Liberar();
+    void ImprimirPeriodo();
+    bool Omitida(const TBloco& b) const;
 
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDM;
     int FCodigoEmpresa = 0, FCodigoEstab = 0;
     std::vector<TnClientDataSet**> FBuscados;
+    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
+    bool FOmitirVlrZerado = false;
+    int FQuebra = 0;
+    bool FImpressaoIndividual = false;
+    int FDetalheTitulo = 0;
+    int FMesAtual = 0;
 };
 
 // The statements that keep of the frame only the empty-cursor test, the page

@@ -1,13 +1,19 @@
 // The frame's conventions, run on each built statement: the empty run, the
 // page end between establishments, the total line after a block's last line,
 // a block that runs onto a new page, and the statement's rule on zero values.
+// Then the declared block and the period loop, on a statement of the test's
+// own run in the process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "DeclaracaoTeste.h"
+#include "Schema.h"
+#include "TnDeclaracaoICMS.h"
+#include "TnrwReport.h"
 
 using nrwteste::BandasImpressas;
 using nrwteste::LinhaBloco;
@@ -171,5 +177,243 @@ TEST_P(FrameDeclaracao, AProviderFailureEndsTheRunAndFreesItsObjects) {
 
 INSTANTIATE_TEST_SUITE_P(Declaracoes, FrameDeclaracao, ::testing::ValuesIn(kCasos),
                          [](const auto& i) { return std::string(i.param.Plugin).substr(15); });
+
+}  // namespace
+
+namespace {
+
+// A page of 240 units: the page header (50) and its column band 9 (10), then
+// eighteen bands of 10.
+TnrwDefinicao DefinicaoBlocos() {
+    return TnrwDefinicao::Ler(R"({
+      "report": "frDeclaracaoTeste",
+      "page": {"width": 8, "height": 2.5, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+      "bands": [
+        {"number": 1, "height": 50},
+        {"number": 9, "height": 10},
+        {"number": 10, "height": 10, "objects": [
+          {"type": "label", "name": "etiTitulo", "left": 0, "top": 0, "width": 300, "variable": "pTitulo"}]},
+        {"number": 11, "height": 10},
+        {"number": 12, "height": 10, "objects": [
+          {"type": "label", "name": "etiTexto", "left": 0, "top": 0, "width": 200, "variable": "RTexto"},
+          {"type": "label", "name": "etiValor1", "left": 200, "top": 0, "width": 100, "variable": "RValor1"},
+          {"type": "label", "name": "etiValor2", "left": 300, "top": 0, "width": 100, "variable": "RValor2"},
+          {"type": "label", "name": "etiValor3", "left": 400, "top": 0, "width": 100, "variable": "RValor3"},
+          {"type": "label", "name": "etiValor4", "left": 500, "top": 0, "width": 100, "variable": "RValor4"}]},
+        {"number": 13, "height": 10, "objects": [
+          {"type": "label", "name": "etiTotal", "left": 0, "top": 0, "width": 200, "variable": "pTotal"}]},
+        {"number": 14, "height": 10}
+      ]})",
+                              "frDeclaracaoTeste.report.json");
+}
+
+// A statement whose blocks the test gives; its provider computes nothing.
+class TDeclaracaoTeste : public TnDeclaracaoICMS {
+public:
+    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+    using TnDeclaracaoICMS::ImprimirBloco;
+    using TnDeclaracaoICMS::MesAtual;
+    using TnDeclaracaoICMS::TBloco;
+    using TnDeclaracaoICMS::TFormato;
+    using TnDeclaracaoICMS::TModoPeriodo;
+    using TnDeclaracaoICMS::Meses;
+    using TnDeclaracaoICMS::Valor;
+    using TnrwBaseDll::RepParam;
+    using TnrwBaseDll::RepPrintSection;
+    std::function<void(TDeclaracaoTeste&)> Blocos;
+    TnClientDataSet *FDados = nullptr, *FZerados = nullptr;
+    TnClientDataSet& Dados() { return *FDados; }
+    TnClientDataSet& Zerados() { return *FZerados; }
+    TModoPeriodo Modo = TModoPeriodo::UmMes;
+    rtl::TDateTime Fim = 0;  // of the period; 0: the month of pDataInicial
+
+protected:
+    std::string ClasseProvedor() const override { return "TnDMPowerParam"; }
+    std::unique_ptr<TnDMPowerParam> CriarProvedor() override { return std::make_unique<TnDMPowerParam>(); }
+    void CarregarDM() override {}
+    bool EscreverInscricaoEstadual() const override { return false; }
+    void LerParametros() override {
+        TnDeclaracaoICMS::LerParametros();
+        if (Fim) DefinirPeriodo(DataInicial(), Fim);
+    }
+    TModoPeriodo ModoPeriodo() const override { return Modo; }
+    void ImprimirBlocos() override { Blocos(*this); }
+};
+using TBlocoTeste = TDeclaracaoTeste::TBloco;
+
+class BlocoDeclarado : public ::testing::Test {
+protected:
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    TnClientDataSet estab, dados, zerados;
+    TnrwReport rep{DefinicaoBlocos()};
+    TDeclaracaoTeste declaracao{&rep};
+
+    void SetUp() override {
+        nDMConexao = &banco.Modulo();
+        banco.Sql("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES ('SP', 'São Paulo', 35)");
+        banco.Empresa(1, "Empresa Um");
+        banco.Estab(1, 1, "Matriz");
+        estab.FieldDefs().Add("CODIGOEMPRESA", TFieldType::ftInteger);
+        estab.FieldDefs().Add("CODIGOESTAB", TFieldType::ftInteger);
+        estab.FieldDefs().Add("INSCRESTAD", TFieldType::ftString, 20);
+        estab.CreateDataSet();
+        estab.AppendRecord({1, 1, ""});
+        rep.SetCursor(&estab);
+        rep.GetParams()->SetValues("pDataInicial", "01/03/2025");
+        declaracao.FDados = &dados;
+        declaracao.FZerados = &zerados;
+        for (TnClientDataSet* ds : {&dados, &zerados}) {
+            ds->FieldDefs().Add("Texto", TFieldType::ftString, 40);
+            ds->FieldDefs().Add("Valor", TFieldType::ftCurrency);
+            for (int m = 1; m <= 5; ++m) ds->FieldDefs().Add("Mes" + std::to_string(m), TFieldType::ftCurrency);
+            ds->CreateDataSet();
+            for (int m = 1; m <= 5; ++m) ds->FieldByName("Mes" + std::to_string(m))->SetDisplayLabel("0" + std::to_string(m + 2) + "/2025");
+        }
+    }
+    // n lines "Linha i" of Valor valor(i) and month m = 10 * m * i.
+    static void Linhas(TnClientDataSet& ds, int n, const std::function<double(int)>& valor) {
+        for (int i = 1; i <= n; ++i) {
+            rtl::TVariantArray v = {"Linha " + std::to_string(i), valor(i)};
+            for (int m = 1; m <= 5; ++m) v.push_back(10.0 * m * i);
+            ds.AppendRecord(v);
+        }
+    }
+    // Title band 10, column band 11, lines on band 12, zero test on Valor.
+    static TBlocoTeste Bloco(TnClientDataSet* ds) {
+        TBlocoTeste b;
+        b.Dados = ds;
+        b.VarTitulo = "pTitulo";
+        b.Titulo = "Bloco";
+        b.BandasTitulo = {10};
+        b.BandaColunas = 11;
+        b.BandaLinha = 12;
+        b.Colunas = {{"RTexto", "Texto"}, {"RValor1", "Valor", TDeclaracaoTeste::TFormato::Valor}};
+        b.Zeros = {"Valor"};
+        return b;
+    }
+    // "page/band:variables" of each band printed but the page header's.
+    std::vector<std::string> Rodar(const std::function<void(TDeclaracaoTeste&)>& blocos) {
+        declaracao.Blocos = blocos;
+        rep.Executar([&] { declaracao.ImprimirInterno(); });
+        std::vector<std::string> out;
+        for (const auto* b : rep.Trace().Bandas()) {
+            if (b->banda == 1) continue;
+            std::string t = std::to_string(b->pagina) + "/" + std::to_string(b->banda);
+            for (std::size_t i = 0; i < b->variaveis.size(); ++i) t += (i ? "|" : ":") + b->variaveis[i].second;
+            out.push_back(t);
+        }
+        return out;
+    }
+    static std::vector<std::string> DaPagina(const std::vector<std::string>& bandas, int pagina, std::size_t n) {
+        std::vector<std::string> out;
+        for (const auto& b : bandas)
+            if (b.rfind(std::to_string(pagina) + "/", 0) == 0 && out.size() < n) out.push_back(b);
+        return out;
+    }
+};
+
+TEST_F(BlocoDeclarado, ZeroOmissionLeavesOutLinesAndADeferredBlockWhollyLeftOutPrintsNothing) {
+    Linhas(dados, 3, [](int i) { return i == 2 ? 5.0 : 0.0; });
+    Linhas(zerados, 2, [](int) { return 0.0; });
+    rep.GetParams()->SetValues("pOmitirValorZerado", "1");
+    auto bandas = Rodar([](TDeclaracaoTeste& d) {
+        auto bloco = [&d](TnClientDataSet& ds, const char* titulo, bool adiada) {
+            TBlocoTeste b = Bloco(&ds);
+            b.Titulo = titulo;
+            b.Adiada = adiada;
+            b.BandaFim = 14;
+            d.ImprimirBloco(b);
+        };
+        bloco(d.Dados(), "Bloco", false);
+        bloco(d.Zerados(), "Adiado", true);
+        bloco(d.Zerados(), "Aberto", false);
+    });
+    EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 2|5,00|||", "1/14",
+                                                "1/10:Aberto", "1/11", "1/14"}));
+}
+
+// A page end inside a block: the column header under the new page header
+// (the writer's own page end), or the block's opening after the block's own
+// (a line that needs the room of two).
+struct TCasoLongo {
+    const char* Nome;
+    std::function<void(TBlocoTeste&)> Ajustar;
+    std::vector<std::string> NovaPagina;
+    std::vector<std::string> Fim;  // the total, and the spacer where it fits
+};
+void PrintTo(const TCasoLongo& c, std::ostream* os) { *os << c.Nome; }
+
+class BlocoLongo : public BlocoDeclarado, public ::testing::WithParamInterface<TCasoLongo> {};
+
+TEST_P(BlocoLongo, RepeatsItsHeaderAfterAPageEndAndLosesNoLine) {
+    Linhas(dados, 30, [](int i) { return i; });
+    auto bandas = Rodar([](TDeclaracaoTeste& d) {
+        TBlocoTeste b = Bloco(&d.Dados());
+        GetParam().Ajustar(b);
+        b.Soma = {"Valor"};
+        b.Total = [&d](const std::vector<double>& soma) {
+            d.RepParam("pTotal", d.Valor(soma[0]));
+            d.RepPrintSection(13);
+        };
+        b.BandaEspaco = 14;
+        d.ImprimirBloco(b);
+    });
+    EXPECT_EQ(DaPagina(bandas, 2, GetParam().NovaPagina.size()), GetParam().NovaPagina);
+    EXPECT_EQ(std::count_if(bandas.begin(), bandas.end(), [](const std::string& b) { return b.find("/12:") != std::string::npos; }), 30);
+    const std::size_t n = GetParam().Fim.size();
+    ASSERT_GE(bandas.size(), n);
+    EXPECT_EQ(std::vector<std::string>(bandas.end() - n, bandas.end()), GetParam().Fim);
+}
+
+// Eighteen bands fit under the page header: the title, the column header and
+// sixteen lines on the first page.
+INSTANTIATE_TEST_SUITE_P(
+    Ajustes, BlocoLongo,
+    ::testing::Values(TCasoLongo{"ColunasRepetidas", [](TBlocoTeste& b) { b.RepetirColunas = true; },
+                                 {"2/9", "2/11", "2/12:Linha 17|17,00|||"},
+                                 {"2/13:465,00", "2/14"}},
+                      TCasoLongo{"AjusteDaLinha",
+                                 [](TBlocoTeste& b) {
+                                     b.Ajuste.Linha = 12;
+                                     b.Ajuste.Vezes = 2;
+                                 },
+                                 {"2/9", "2/10:Bloco", "2/11", "2/12:Linha 16|16,00|||"},
+                                 // The page is full: no spacer at its foot.
+                                 {"2/12:Linha 30|30,00|||", "2/13:465,00"}}),
+    [](const auto& i) { return std::string(i.param.Nome); });
+
+TEST_F(BlocoDeclarado, MonthsAsColumnsRunFourToAPrintedLine) {
+    Linhas(dados, 2, [](int i) { return i; });
+    declaracao.Modo = TDeclaracaoTeste::TModoPeriodo::MesesEmColunas;
+    declaracao.Fim = rtl::EncodeDate(2025, 7, 31);
+    auto bandas = Rodar([](TDeclaracaoTeste& d) {
+        EXPECT_EQ(d.Meses(), 5);
+        TBlocoTeste b = Bloco(&d.Dados());
+        b.Colunas = {{"RTexto", "Texto"}};
+        b.Meses.Primeira = 2;
+        d.ImprimirBloco(b);
+    });
+    EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 1|10,00|20,00|30,00|40,00",
+                                                "1/12:|50,00|||", "1/12:Linha 2|20,00|40,00|60,00|80,00",
+                                                "1/12:|100,00|||"}));
+}
+
+TEST_F(BlocoDeclarado, OneSheetPerMonthPrintsTheBlocksOnceAMonthEachOnItsPage) {
+    Linhas(dados, 1, [](int i) { return i; });
+    declaracao.Modo = TDeclaracaoTeste::TModoPeriodo::FichaPorMes;
+    declaracao.Fim = rtl::EncodeDate(2025, 5, 31);
+    std::vector<int> meses;
+    auto bandas = Rodar([&meses](TDeclaracaoTeste& d) {
+        meses.push_back(d.MesAtual());
+        TBlocoTeste b = Bloco(&d.Dados());
+        b.Colunas = {{"RTexto", "Texto"}};
+        b.Meses.Primeira = 2;
+        d.ImprimirBloco(b);
+    });
+    EXPECT_EQ(meses, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 1|10,00|||", "2/9",
+                                                "2/10:Bloco", "2/11", "2/12:Linha 1|20,00|||", "3/9", "3/10:Bloco",
+                                                "3/11", "3/12:Linha 1|30,00|||"}));
+}
 
 }  // namespace

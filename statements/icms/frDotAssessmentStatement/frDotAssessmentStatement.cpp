@@ -54,8 +54,7 @@ std::string LegendaDetalhe(int codigo) {
 
 void TfrDotAssessmentStatement::LerParametros() {
     const TDateTime competencia = StrToDateDef(RepParam("pCompetencia"), 0);
-    FDataInicial = StartOfTheYear(competencia);
-    FDataFinal = EndOfTheYear(competencia);
+    DefinirPeriodo(StartOfTheYear(competencia), EndOfTheYear(competencia));
     FOmitirValorZerado = StrToIntDef(RepParam("pValorZerado"), 0) == 1;
     FListarDetalhamento = StrToIntDef(RepParam("pDetalhamento"), 0) == 1;
 }
@@ -76,8 +75,8 @@ void TfrDotAssessmentStatement::CarregarDM() {
     TnFisDPListarDadosICMSESDOT& dp = *FListarDadosICMSESDOT;
     dp.CodigoEmpresa = Fld_CodigoEmpresa->AsInteger();
     dp.CodigoEstab = Fld_CodigoEstab->AsInteger();
-    dp.DataInicial = FDataInicial;
-    dp.DataFinal = FDataFinal;
+    dp.DataInicial = DataInicial();
+    dp.DataFinal = DataFinal();
     dp.ListarDetalhamento = FListarDetalhamento;
     dp.Executar();
     cdsOperacoesDot = dp.Operacoes();

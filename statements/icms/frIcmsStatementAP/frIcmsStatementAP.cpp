@@ -1,6 +1,9 @@
 #include "frIcmsStatementAP.h"
 
-#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
@@ -75,230 +78,166 @@ void TfrIcmsStatementAP::PegarDataSets() {
     Buscar("cdsRecolhimento", cdsRecolhimento);
 }
 
-void TfrIcmsStatementAP::Titulo(const TBloco& b) {
-    const std::string grupo = kGrupos[b.Grupo - 1];
-    RepParam("pQuadro", grupo != b.Titulo ? grupo : "");
-    RepParam("pDescrQuadro", b.Titulo);
-    if (!Rep()->DelphiCanPrintSection(kBandaTitulo)) Rep()->SetCSLIsPageEnd(true);
-    RepPrintSection(10);
-    RepPrintSection(b.Colunas);
-}
-
-void TfrIcmsStatementAP::Bloco(TnClientDataSet* d, const TBloco& b, const std::function<bool()>& zerada,
-                               const std::function<bool()>& linha, const std::function<void()>& inicio) {
-    if (d->IsEmpty()) return;
-    Titulo(b);
-    for (d->First(); !d->Eof(); d->Next()) {
-        if (inicio) inicio();
-        if (OmitirVlrZerado() && zerada()) continue;
-        const bool imprime = linha();
-        // The first row never ends a page of its own: the title's test did.
-        if (d->RecNo() > 1 && !Rep()->DelphiCanPrintSection(kBandaLinha)) {
-            Rep()->SetCSLIsPageEnd(true);
-            Titulo(b);
-        }
-        if (imprime) RepPrintSection(b.Linha);
-    }
+TnDeclaracaoICMS::TBloco TfrIcmsStatementAP::Bloco(TnClientDataSet* d, int grupo, int colunas, int linha,
+                                                   const char* titulo, std::vector<TColuna> campos,
+                                                   std::vector<std::string> zeros) {
+    TBloco b;
+    b.Dados = d;
+    b.Abertura = [this, grupo, colunas, titulo] {
+        const std::string g = kGrupos[grupo - 1];
+        RepParam("pQuadro", g != titulo ? g : "");
+        RepParam("pDescrQuadro", titulo);
+        RepPrintSection(10);
+        RepPrintSection(colunas);
+    };
+    // Every title and every line measure one band each; the first row never
+    // ends a page of its own.
+    b.Ajuste.Abertura = {kBandaTitulo};
+    b.Ajuste.Supressao = false;
+    b.Ajuste.Linha = kBandaLinha;
+    b.Ajuste.DesdeSegunda = true;
+    b.BandaLinha = linha;
+    b.Colunas = std::move(campos);
+    b.Zeros = std::move(zeros);
+    return b;
 }
 
 void TfrIcmsStatementAP::ImprimirBlocos() {
-    auto campo = [](TnClientDataSet* d, const char* nome) { return d->FieldByName(nome); };
-    auto zeros = [&campo](TnClientDataSet* d, std::initializer_list<const char*> nomes) {
-        for (const char* n : nomes)
-            if (campo(d, n)->AsFloat() != 0) return false;
-        return true;
-    };
-    // Variables from fields: text as given, amounts formatted.
-    auto texto = [this, &campo](TnClientDataSet* d, const char* var, const char* nome) {
-        RepParam(var, campo(d, nome)->AsString());
-    };
-    auto valor = [this, &campo](TnClientDataSet* d, const char* var, const char* nome) {
-        RepParam(var, Valor(campo(d, nome)->AsFloat()));
-    };
-
+    using F = TFormato;
     {
         TnClientDataSet* d = cdsDadosDIAP;
-        Bloco(d, {2, 33, 34, "Dados DIAP"}, [&] { return campo(d, "Valor")->AsString().empty(); },
-              [&] {
-                  texto(d, "pDescrDIAP", "Descr");
-                  const std::string v = campo(d, "Valor")->AsString(), u = UpperCase(v);
-                  RepParam("pValorDIAP", u == "S" ? "SIM" : u == "N" ? "NÃO" : v);
-                  return true;
-              });
+        TBloco b = Bloco(d, 2, 33, 34, "Dados DIAP", {{"pDescrDIAP", "Descr"}});
+        b.Zerada = [d] { return d->FieldByName("Valor")->AsString().empty(); };
+        b.Linha = [this, d] {
+            const std::string v = d->FieldByName("Valor")->AsString(), u = UpperCase(v);
+            RepParam("pValorDIAP", u == "S" ? "SIM" : u == "N" ? "NÃO" : v);
+            return 34;
+        };
+        ImprimirBloco(b);
     }
     {
         TnClientDataSet* d = cdsEstoque;
         RepParam("pTituloTipEstoq", "Estoque Inventariado Inicial");
-        Bloco(d, {3, 11, 12, "Estoque"}, [&] { return zeros(d, {"ValTribNormal", "ValIsentNTrib", "ValOutras"}); },
-              [&] {
-                  if (campo(d, "OpeFisTribNormal")->AsInteger() == kFinalEstoque) {
-                      RepParam("pTituloTipEstoq", "Estoque Inventariado Final");
-                      RepPrintSection(11);
-                  }
-                  texto(d, "pDescricaoEstoq", "Descr");
-                  for (const char* n : {"ValTribNormal", "ValIsentNTrib", "ValOutras"})
-                      valor(d, (std::string("p") + n).c_str(), n);
-                  return true;
-              });
+        TBloco b = Bloco(d, 3, 11, 12, "Estoque",
+                         {{"pDescricaoEstoq", "Descr"},
+                          {"pValTribNormal", "ValTribNormal", F::Valor},
+                          {"pValIsentNTrib", "ValIsentNTrib", F::Valor},
+                          {"pValOutras", "ValOutras", F::Valor}},
+                         {"ValTribNormal", "ValIsentNTrib", "ValOutras"});
+        b.Linha = [this, d] {
+            if (d->FieldByName("OpeFisTribNormal")->AsInteger() == kFinalEstoque) {
+                RepParam("pTituloTipEstoq", "Estoque Inventariado Final");
+                RepPrintSection(11);
+            }
+            return 12;
+        };
+        ImprimirBloco(b);
     }
     for (auto [d, titulo, comBase] :
          {std::tuple{cdsEntradas, "Entradas de Mercadorias, Produtos e Serviços de Transporte e Comunicação", false},
           std::tuple{cdsSaidas, "Saídas de Mercadorias, Produtos e Serviços de Transporte e Comunicação", true}}) {
-        TnClientDataSet* ds = d;
-        const bool base = comBase;
-        Bloco(ds, {4, 13, 14, titulo},
-              [&] {
-                  return zeros(ds, {"ValorContabilImposto", "ValorImposto", "IsentasImposto", "OutrasImposto",
-                                    "ValorIPI", "ValorSubtribut"}) &&
-                         (!base || campo(ds, "BaseCalculoImposto")->AsFloat() == 0);
-              },
-              [&] {
-                  texto(ds, "pCodigoCFOP", "CodigoCFOP");
-                  texto(ds, "pSiglaEstado", "SiglaEstado");
-                  for (const char* n : {"ValorContabilImposto", "BaseCalculoImposto", "ValorImposto", "IsentasImposto",
-                                        "OutrasImposto", "ValorIPI", "ValorSubtribut"})
-                      valor(ds, (std::string("p") + n).c_str(), n);
-                  return true;
-              });
+        std::vector<TColuna> campos = {{"pCodigoCFOP", "CodigoCFOP"}, {"pSiglaEstado", "SiglaEstado"}};
+        for (const char* n : {"ValorContabilImposto", "BaseCalculoImposto", "ValorImposto", "IsentasImposto",
+                              "OutrasImposto", "ValorIPI", "ValorSubtribut"})
+            campos.push_back({std::string("p") + n, n, F::Valor});
+        std::vector<std::string> zeros = {"ValorContabilImposto", "ValorImposto", "IsentasImposto", "OutrasImposto",
+                                          "ValorIPI", "ValorSubtribut"};
+        if (comBase) zeros.push_back("BaseCalculoImposto");
+        ImprimirBloco(Bloco(d, 4, 13, 14, titulo, std::move(campos), std::move(zeros)));
     }
     {
         TnClientDataSet* d = cdsApuracao;
         d->SetIndexFieldNames("Ordem");
-        Bloco(d, {4, 37, 16, "Apuração Normal/Estimativa"}, [&] { return zeros(d, {"Valor"}); },
-              [&] {
-                  if (campo(d, "Tipo")->AsInteger() == 1) return false;
-                  texto(d, "pDescrApuracao", "Descr");
-                  valor(d, "pValApuracao", "Valor");
-                  return true;
-              },
-              [&] {
-                  if (campo(d, "Tipo")->AsInteger() != 1) return;
-                  texto(d, "pDescrApuracaoTit", "Descr");
-                  RepPrintSection(15);
-              });
+        TBloco b = Bloco(d, 4, 37, 16, "Apuração Normal/Estimativa", {}, {"Valor"});
+        // A row of kind 1 heads the rows after it.
+        b.AntesLinha = [this, d] {
+            if (d->FieldByName("Tipo")->AsInteger() != 1) return;
+            RepParam("pDescrApuracaoTit", d->FieldByName("Descr")->AsString());
+            RepPrintSection(15);
+        };
+        b.Linha = [this, d] {
+            if (d->FieldByName("Tipo")->AsInteger() == 1) return 0;
+            RepParam("pDescrApuracao", d->FieldByName("Descr")->AsString());
+            RepParam("pValApuracao", Valor(d->FieldByName("Valor")->AsFloat()));
+            return 16;
+        };
+        ImprimirBloco(b);
     }
-    {
-        TnClientDataSet* d = cdsOutrosCred;
-        Bloco(d, {4, 17, 18, "Outros Créditos"}, [&] { return zeros(d, {"Valor"}); },
-              [&] {
-                  texto(d, "pCodigoOutrosCred", "Codigo");
-                  texto(d, "pDescrOutrosCred", "Descricao");
-                  valor(d, "pValOutrosCred", "Valor");
-                  return true;
-              });
-    }
-    {
-        TnClientDataSet* d = cdsRecolhimento;
-        Bloco(d, {5, 19, 20, "Recolhimento"},
-              [&] { return zeros(d, {"ValNormal", "ValDifAliqImob", "ValImportacao", "ValDifAliqMat", "ValSubsTrib"}); },
-              [&] {
-                  texto(d, "pDescrRecol", "Descr");
-                  valor(d, "pValNormalRecol", "ValNormal");
-                  valor(d, "pValDifAliquotaImob", "ValDifAliqImob");
-                  valor(d, "pValDifAliqMat", "ValDifAliqMat");
-                  valor(d, "pValSubsTrib", "ValSubsTrib");
-                  valor(d, "pValorImportacaoRecol", "ValImportacao");
-                  return true;
-              });
-    }
+    ImprimirBloco(Bloco(cdsOutrosCred, 4, 17, 18, "Outros Créditos",
+                        {{"pCodigoOutrosCred", "Codigo"},
+                         {"pDescrOutrosCred", "Descricao"},
+                         {"pValOutrosCred", "Valor", F::Valor}},
+                        {"Valor"}));
+    ImprimirBloco(Bloco(cdsRecolhimento, 5, 19, 20, "Recolhimento",
+                        {{"pDescrRecol", "Descr"},
+                         {"pValNormalRecol", "ValNormal", F::Valor},
+                         {"pValDifAliquotaImob", "ValDifAliqImob", F::Valor},
+                         {"pValDifAliqMat", "ValDifAliqMat", F::Valor},
+                         {"pValSubsTrib", "ValSubsTrib", F::Valor},
+                         {"pValorImportacaoRecol", "ValImportacao", F::Valor}},
+                        {"ValNormal", "ValDifAliqImob", "ValImportacao", "ValDifAliqMat", "ValSubsTrib"}));
     for (auto [d, titulo] :
          {std::pair{cdsAnexoI, "ANEXO I - Compra ou Venda de Mercadorias e/ou Aquisição ou Prestação de Serviços"},
           std::pair{cdsAnexoII,
-                    "ANEXO II - Devoluções de Compras /Venda de Mercadorias /Anulações de Valores de Serviços"}}) {
-        TnClientDataSet* ds = d;
-        Bloco(ds, {1, 21, 22, titulo}, [&] { return zeros(ds, {"Valor"}); },
-              [&] {
-                  texto(ds, "pCodigoAnexo", "Codigo");
-                  texto(ds, "pDescrAnexo", "Descr");
-                  texto(ds, "pNomeMunic", "Municipio");
-                  valor(ds, "pValorAnexo", "Valor");
-                  return true;
-              });
-    }
-    {
-        TnClientDataSet* d = cdsIsenRed;
-        Bloco(d,
-              {1, 23, 24,
-               "Isenções e Reduções da Base de Cálc - Det. Valor Reduz. na Base de Cálc. nas Saídas de Mercad."},
-              [&] { return zeros(d, {"Valor"}); },
-              [&] {
-                  texto(d, "pCodigoIsenRed", "Codigo");
-                  texto(d, "pDescrIsenRed", "Descr");
-                  valor(d, "pValIsenRed", "Valor");
-                  return true;
-              });
-    }
-    {
-        TnClientDataSet* d = cdsGIICMSEnt;
-        Bloco(d, {1, 25, 26, "Entradas/UF - Guia de Informação das Operações e Prestações Interrestaduais"},
-              [&] {
-                  return zeros(d, {"ValorContabilImposto", "BaseCalculoImposto", "OutrasImposto", "DemaisValores",
-                                   "OutrosProd"});
-              },
-              [&] {
-                  texto(d, "pSiglaEstGIICMSEnt", "SiglaEstado");
-                  valor(d, "pValContabImpGIICMSEnt", "ValorContabilImposto");
-                  valor(d, "pBaseCalcImpGIICMSEnt", "BaseCalculoImposto");
-                  valor(d, "pOutrImpGIICMSEnt", "OutrasImposto");
-                  valor(d, "pDemaisValGIICMSEnt", "DemaisValores");
-                  valor(d, "pPetroleoGIICMSEnt", "Petroleo");
-                  valor(d, "pOutrosProdGIICMSEnt", "OutrosProd");
-                  return true;
-              });
-    }
-    {
-        TnClientDataSet* d = cdsGIICMSSai;
-        Bloco(d, {1, 27, 28, "Saídas/UF - Guia de Informação das Operações e Prestações Interrestaduais"},
-              [&] {
-                  return zeros(d, {"ValorContabilImposto", "ValorContNao", "BaseCalculoImposto", "BaseCalculoNao",
-                                   "OutrasImposto", "DemaisValores", "ValorSubTribut"});
-              },
-              [&] {
-                  texto(d, "pSiglaEstGIICMSSai", "SiglaEstado");
-                  valor(d, "pValContabImpGIICMSSai", "ValorContabilImposto");
-                  valor(d, "pValContNaoGIICMSSai", "ValorContNao");
-                  valor(d, "pBaseCalcImpGIICMSSai", "BaseCalculoImposto");
-                  valor(d, "pBaseCalcNaoGIICMSSai", "BaseCalculoNao");
-                  valor(d, "pOutrImpGIICMSSai", "OutrasImposto");
-                  valor(d, "pDemaisValGIICMSSai", "DemaisValores");
-                  valor(d, "pValorSubTribGIICMSSai", "ValorSubTribut");
-                  return true;
-              });
-    }
-    {
-        TnClientDataSet* d = cdsOperacSubs;
-        Bloco(d, {6, 29, 30, "Operações/Substituição Tributária"},
-              [&] { return zeros(d, {"ValSTEstado", "ValRetEntrada", "ValRetFonte"}); },
-              [&] {
-                  texto(d, "pDescrST", "Descr");
-                  for (const char* n : {"ValSTEstado", "ValRetEntrada", "ValRetFonte"})
-                      valor(d, (std::string("p") + n).c_str(), n);
-                  return true;
-              });
-    }
+                    "ANEXO II - Devoluções de Compras /Venda de Mercadorias /Anulações de Valores de Serviços"}})
+        ImprimirBloco(Bloco(d, 1, 21, 22, titulo,
+                            {{"pCodigoAnexo", "Codigo"},
+                             {"pDescrAnexo", "Descr"},
+                             {"pNomeMunic", "Municipio"},
+                             {"pValorAnexo", "Valor", F::Valor}},
+                            {"Valor"}));
+    ImprimirBloco(
+        Bloco(cdsIsenRed, 1, 23, 24,
+              "Isenções e Reduções da Base de Cálc - Det. Valor Reduz. na Base de Cálc. nas Saídas de Mercad.",
+              {{"pCodigoIsenRed", "Codigo"}, {"pDescrIsenRed", "Descr"}, {"pValIsenRed", "Valor", F::Valor}},
+              {"Valor"}));
+    ImprimirBloco(Bloco(cdsGIICMSEnt, 1, 25, 26,
+                        "Entradas/UF - Guia de Informação das Operações e Prestações Interrestaduais",
+                        {{"pSiglaEstGIICMSEnt", "SiglaEstado"},
+                         {"pValContabImpGIICMSEnt", "ValorContabilImposto", F::Valor},
+                         {"pBaseCalcImpGIICMSEnt", "BaseCalculoImposto", F::Valor},
+                         {"pOutrImpGIICMSEnt", "OutrasImposto", F::Valor},
+                         {"pDemaisValGIICMSEnt", "DemaisValores", F::Valor},
+                         {"pPetroleoGIICMSEnt", "Petroleo", F::Valor},
+                         {"pOutrosProdGIICMSEnt", "OutrosProd", F::Valor}},
+                        {"ValorContabilImposto", "BaseCalculoImposto", "OutrasImposto", "DemaisValores",
+                         "OutrosProd"}));
+    ImprimirBloco(Bloco(cdsGIICMSSai, 1, 27, 28,
+                        "Saídas/UF - Guia de Informação das Operações e Prestações Interrestaduais",
+                        {{"pSiglaEstGIICMSSai", "SiglaEstado"},
+                         {"pValContabImpGIICMSSai", "ValorContabilImposto", F::Valor},
+                         {"pValContNaoGIICMSSai", "ValorContNao", F::Valor},
+                         {"pBaseCalcImpGIICMSSai", "BaseCalculoImposto", F::Valor},
+                         {"pBaseCalcNaoGIICMSSai", "BaseCalculoNao", F::Valor},
+                         {"pOutrImpGIICMSSai", "OutrasImposto", F::Valor},
+                         {"pDemaisValGIICMSSai", "DemaisValores", F::Valor},
+                         {"pValorSubTribGIICMSSai", "ValorSubTribut", F::Valor}},
+                        {"ValorContabilImposto", "ValorContNao", "BaseCalculoImposto", "BaseCalculoNao",
+                         "OutrasImposto", "DemaisValores", "ValorSubTribut"}));
+    ImprimirBloco(Bloco(cdsOperacSubs, 6, 29, 30, "Operações/Substituição Tributária",
+                        {{"pDescrST", "Descr"},
+                         {"pValSTEstado", "ValSTEstado", F::Valor},
+                         {"pValRetEntrada", "ValRetEntrada", F::Valor},
+                         {"pValRetFonte", "ValRetFonte", F::Valor}},
+                        {"ValSTEstado", "ValRetEntrada", "ValRetFonte"}));
     {
         TnClientDataSet* d = cdsDetalhaDI;
-        Bloco(d, {7, 31, 32, "Detalhamento D.I"}, [&] { return zeros(d, {"VlrOriMoeda", "VlrConvMoeda"}); },
-              [&] {
-                  texto(d, "pNumeroDI", "NumeroDI");
-                  RepParam("pDataLCTOFIS", Data(campo(d, "DataLCTOFIS")->AsDateTime()));
-                  // A currency other than these two shows empty, never the
-                  // previous line's.
-                  const int moeda = campo(d, "TipoMoeda")->AsInteger();
-                  RepParam("pTipoMoeda", moeda == 1 ? "Dólar" : moeda == 2 ? "Euro" : "");
-                  valor(d, "pVlrOriMoeda", "VlrOriMoeda");
-                  valor(d, "pConvMoeda", "VlrConvMoeda");
-                  return true;
-              });
+        TBloco b = Bloco(d, 7, 31, 32, "Detalhamento D.I",
+                         {{"pNumeroDI", "NumeroDI"},
+                          {"pDataLCTOFIS", "DataLCTOFIS", F::Data},
+                          {"pVlrOriMoeda", "VlrOriMoeda", F::Valor},
+                          {"pConvMoeda", "VlrConvMoeda", F::Valor}},
+                         {"VlrOriMoeda", "VlrConvMoeda"});
+        // A currency other than these two shows empty, never the previous
+        // line's.
+        b.Linha = [this, d] {
+            const int moeda = d->FieldByName("TipoMoeda")->AsInteger();
+            RepParam("pTipoMoeda", moeda == 1 ? "Dólar" : moeda == 2 ? "Euro" : "");
+            return 32;
+        };
+        ImprimirBloco(b);
     }
-    {
-        TnClientDataSet* d = cdsTotaisDI;
-        Bloco(d, {7, 35, 36, "Totais D.I"}, [&] { return zeros(d, {"ValFOB", "ValCIF"}); },
-              [&] {
-                  texto(d, "pDescrDI", "Descr");
-                  valor(d, "pValFOB", "ValFOB");
-                  valor(d, "pValCIF", "ValCIF");
-                  return true;
-              });
-    }
+    ImprimirBloco(Bloco(cdsTotaisDI, 7, 35, 36, "Totais D.I",
+                        {{"pDescrDI", "Descr"}, {"pValFOB", "ValFOB", F::Valor}, {"pValCIF", "ValCIF", F::Valor}},
+                        {"ValFOB", "ValCIF"}));
 }

@@ -2,8 +2,8 @@
 // The monthly ICMS statement of AP: for each establishment with a state
 // assessment in the month, the blocks of the DIAP as its provider computes
 // them; an establishment without one is a warning in the message list.
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "TnDeclaracaoICMS.h"
 
@@ -24,15 +24,10 @@ protected:
     bool LiberarDataSetsNoFim() const override { return false; }
 
 private:
-    struct TBloco {
-        int Grupo, Colunas, Linha;
-        const char* Titulo;
-    };
-    void Titulo(const TBloco& b);
-    // inicio: at each row, before the zero test; zerada: the row's amounts
-    // are all zero; linha: fills the line and says whether its band prints.
-    void Bloco(TnClientDataSet* d, const TBloco& b, const std::function<bool()>& zerada,
-               const std::function<bool()>& linha, const std::function<void()>& inicio = {});
+    // A block of the DIAP: its group and title, the column header band, the
+    // line band, the line's columns and the fields of its zero test.
+    TBloco Bloco(TnClientDataSet* d, int grupo, int colunas, int linha, const char* titulo,
+                 std::vector<TColuna> campos, std::vector<std::string> zeros = {});
 
     TnClientDataSet *cdsDadosDIAP = nullptr, *cdsEstoque = nullptr, *cdsEntradas = nullptr, *cdsSaidas = nullptr,
                     *cdsApuracao = nullptr, *cdsOutrosCred = nullptr, *cdsAnexoI = nullptr, *cdsAnexoII = nullptr,

@@ -25,19 +25,6 @@ public:
     }
 };
 
-class TMapDebEst : public TnMapa {
-public:
-    TField *DataInicial = nullptr, *DataFinal = nullptr, *DataVencimento = nullptr, *CodigoImposto = nullptr,
-           *ValorDebito = nullptr;
-    std::vector<TCampo> Campos() override {
-        return {{"DataInicial", &DataInicial},
-                {"DataFinal", &DataFinal},
-                {"DataVencimento", &DataVencimento},
-                {"CodigoImposto", &CodigoImposto},
-                {"ValorDebito", &ValorDebito}};
-    }
-};
-
 const char* const kTitulo = "Registro de Apuração - ";
 
 }  // namespace
@@ -75,7 +62,7 @@ void TfrIcmsStatementDF::ImprimirBlocos() {
 void TfrIcmsStatementDF::Movimento(TnClientDataSet* ds, const std::string& legenda) {
     if (ds->IsEmpty()) return;
     IniciarBlocoNaPagina({16, 1, 17, 1, 10, 1, 11, 1});
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     Titulo(kTitulo + legenda);
     Espaco();
     ImprimirColunas(10);
@@ -102,7 +89,7 @@ void TfrIcmsStatementDF::Movimento(TnClientDataSet* ds, const std::string& legen
 
 void TfrIcmsStatementDF::TotaisUF() {
     if (cdsTotalUF->IsEmpty()) return;
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     const TMapTotUF& m = *cdsTotalUF->PegarMapa<TMapTotUF>();
     for (cdsTotalUF->First(); !cdsTotalUF->Eof(); cdsTotalUF->Next()) {
         if (m.TipoReg->AsInteger() == 2) {
@@ -132,7 +119,7 @@ void TfrIcmsStatementDF::TotaisUF() {
 
 void TfrIcmsStatementDF::DescricaoValor(TnClientDataSet* ds, const std::string& titulo) {
     if (ds->IsEmpty()) return;
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     TField* fDescricao = ds->FieldByName("Descricao");
     TField* fValor = ds->FieldByName("Valor");
     TTituloAdiado abertura([&] {
@@ -153,22 +140,22 @@ void TfrIcmsStatementDF::DescricaoValor(TnClientDataSet* ds, const std::string& 
 }
 
 void TfrIcmsStatementDF::DebitosEstaduais() {
-    if (cdsDebitoEst->IsEmpty()) return;
-    FDetalheTitulo = 0;
-    IniciarBlocoNaPagina({16, 1, 17, 1, 18, 1, 19, 1});
-    Titulo("Registro de Apuração - Débitos Estaduais");
-    Espaco();
-    ImprimirColunas(18);
-    const TMapDebEst& m = *cdsDebitoEst->PegarMapa<TMapDebEst>();
+    using F = TFormato;
+    TBloco b;
+    b.Dados = cdsDebitoEst;
+    b.Ajuste.Abertura = {16, 1, 17, 1, 18, 1, 19, 1};
+    b.Abertura = [this] {
+        Titulo("Registro de Apuração - Débitos Estaduais");
+        Espaco();
+        ImprimirColunas(18);
+    };
+    b.RepetirColunas = true;
     // A debit without its assessed period prints the period empty.
-    auto data = [](TField* f) { return f->IsNull() ? std::string() : Data(f->AsDateTime()); };
-    for (cdsDebitoEst->First(); !cdsDebitoEst->Eof(); cdsDebitoEst->Next()) {
-        RepParam("pDataInicialDebEst", data(m.DataInicial));
-        RepParam("pDataFinalDebEst", data(m.DataFinal));
-        RepParam("pDataVencDebEst", data(m.DataVencimento));
-        RepParam("pCodImpostoDebEst", m.CodigoImposto->AsString());
-        RepParam("pValorDebitoEst", Valor(m.ValorDebito->AsFloat()));
-        RepPrintSection(19);
-    }
-    FDetalheTitulo = 0;
+    b.Colunas = {{"pDataInicialDebEst", "DataInicial", F::DataOuVazia},
+                 {"pDataFinalDebEst", "DataFinal", F::DataOuVazia},
+                 {"pDataVencDebEst", "DataVencimento", F::DataOuVazia},
+                 {"pCodImpostoDebEst", "CodigoImposto"},
+                 {"pValorDebitoEst", "ValorDebito", F::Valor}};
+    b.BandaLinha = 19;
+    ImprimirBloco(b);
 }

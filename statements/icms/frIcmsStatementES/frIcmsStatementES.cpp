@@ -169,7 +169,7 @@ void TfrIcmsStatementES::Combustivel() {
     // Under a new page header the sub-block's caption stands for its columns.
     if (!cdsCombustivelTotais->IsEmpty()) {
         Legenda(13, "pDescricao", "Combustível - Totais", {"pValor"});
-        FDetalheTitulo = 13;
+        DefinirDetalheTitulo(13);
         RepPrintSection(16);
         TnClientDataSet* ds = cdsCombustivelTotais;
         for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -184,7 +184,7 @@ void TfrIcmsStatementES::Combustivel() {
     }
     if (!cdsCombustivelEstoque->IsEmpty()) {
         Legenda(13, "pDescricao", "Combustível - Estoque", {"pValor"});
-        FDetalheTitulo = 13;
+        DefinirDetalheTitulo(13);
         RepPrintSection(18);
         TnClientDataSet* ds = cdsCombustivelEstoque;
         for (ds->First(); !ds->Eof(); ds->Next()) {

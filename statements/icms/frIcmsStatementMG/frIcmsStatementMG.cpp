@@ -68,7 +68,7 @@ void TfrIcmsStatementMG::LigarCampos(TnClientDataSet* ds, bool entradas) {
 
 void TfrIcmsStatementMG::Operacoes(const TQuadro& q) {
     if (q.ds->IsEmpty()) return;
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     IniciarBlocoNaPagina(q.pares);
     if (!q.entradas) Espaco();
     Titulo(q.titulo);
@@ -125,8 +125,8 @@ void TfrIcmsStatementMG::Passada(const TQuadro& q, const TGrupo& g, bool total) 
 // prints only when a line with a value follows it.
 void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& titulo) {
     if (ds->IsEmpty()) return;
-    FDetalheTitulo = 0;
-    if (FOmitirVlrZerado) {
+    DefinirDetalheTitulo(0);
+    if (OmitirVlrZerado()) {
         // Zero lines drop out; headings and negative amounts stay.
         ds->SetFilter("ValorTotal is null or ValorTotal <> 0");
         ds->SetFiltered(true);
@@ -144,7 +144,7 @@ void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& tit
         const std::string descricao = fDescricao->AsString();
         const std::string valor = fValor->IsNull() ? std::string() : Valor(fValor->AsFloat());
         ds->Next();
-        if (FOmitirVlrZerado && valor.empty() && (ds->Eof() || fValor->IsNull())) continue;
+        if (OmitirVlrZerado() && valor.empty() && (ds->Eof() || fValor->IsNull())) continue;
         if (!cabecalho.Impresso())
             cabecalho.Garantir();
         else if (valor.empty())
@@ -157,25 +157,24 @@ void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& tit
 }
 
 void TfrIcmsStatementMG::DebitosEstaduais() {
+    using F = TFormato;
     if (cdsICMSRecolher->IsEmpty()) return;
-    FDetalheTitulo = 0;
+    DefinirDetalheTitulo(0);
     Espaco();
-    IniciarBlocoNaPagina({16, 1, 20, 1, 21, 1, 22, 1});
-    Titulo("Registro de Apuração - Débitos Estaduais");
-    Espaco();
-    ImprimirColunas(21);
-    TField* ini = cdsICMSRecolher->FieldByName("DataInicial");
-    TField* fim = cdsICMSRecolher->FieldByName("DataFinal");
-    TField* venc = cdsICMSRecolher->FieldByName("DataVencimento");
-    TField* imposto = cdsICMSRecolher->FieldByName("CodigoImposto");
-    TField* debito = cdsICMSRecolher->FieldByName("ValorDebito");
-    for (cdsICMSRecolher->First(); !cdsICMSRecolher->Eof(); cdsICMSRecolher->Next()) {
-        RepParam("pDataInicialDebEst", Data(ini->AsDateTime()));
-        RepParam("pDataFinalDebEst", Data(fim->AsDateTime()));
-        RepParam("pDataVencDebEst", Data(venc->AsDateTime()));
-        RepParam("pCodImpostoDebEst", imposto->AsString());
-        RepParam("pValorDebitoEst", Valor(debito->AsFloat()));
-        RepPrintSection(22);
-    }
-    FDetalheTitulo = 0;
+    TBloco b;
+    b.Dados = cdsICMSRecolher;
+    b.Ajuste.Abertura = {16, 1, 20, 1, 21, 1, 22, 1};
+    b.Abertura = [this] {
+        Titulo("Registro de Apuração - Débitos Estaduais");
+        Espaco();
+        ImprimirColunas(21);
+    };
+    b.RepetirColunas = true;
+    b.Colunas = {{"pDataInicialDebEst", "DataInicial", F::Data},
+                 {"pDataFinalDebEst", "DataFinal", F::Data},
+                 {"pDataVencDebEst", "DataVencimento", F::Data},
+                 {"pCodImpostoDebEst", "CodigoImposto"},
+                 {"pValorDebitoEst", "ValorDebito", F::Valor}};
+    b.BandaLinha = 22;
+    ImprimirBloco(b);
 }

@@ -92,8 +92,8 @@ void TfrIcmsStatementMGVaf::ImprimirInterno() {
 
 void TfrIcmsStatementMGVaf::AntesEstabelecimento(int) {
     PeriodoDeclaracao();
-    GetParams()->SetValues("pDataInicial", Data(FDataInicial));
-    GetParams()->SetValues("pDataFinal", Data(FDataFinal));
+    GetParams()->SetValues("pDataInicial", Data(DataInicial()));
+    GetParams()->SetValues("pDataFinal", Data(DataFinal()));
 }
 
 // The month of the year whose DAMEF totals the establishment stored; without
@@ -101,11 +101,10 @@ void TfrIcmsStatementMGVaf::AntesEstabelecimento(int) {
 void TfrIcmsStatementMGVaf::PeriodoDeclaracao() {
     if (!FPedidoLido) {
         FPedidoLido = true;
-        FDataPedida = FDataInicial;
-        FFimPedido = FDataFinal;
+        FDataPedida = DataInicial();
+        FFimPedido = DataFinal();
     }
-    FDataInicial = FDataPedida;
-    FDataFinal = FFimPedido;
+    DefinirPeriodo(FDataPedida, FFimPedido);
     const TDateTime ano = StartOfTheYear(FDataPedida);
     TnClientDataSetPtr ds = Nutildb::ExecutarSQL(
         kPeriodo, {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(DateOf(ano)),
@@ -114,12 +113,12 @@ void TfrIcmsStatementMGVaf::PeriodoDeclaracao() {
     if (ds->IsEmpty()) return;
     TField* f = ds->FieldByName("DATATOTAL");
     if (f->IsNull()) return;
-    FDataInicial = DateOf(f->AsDateTime());
-    FDataFinal = DateOf(EndOfTheMonth(FDataInicial));
+    const TDateTime mes = DateOf(f->AsDateTime());
+    DefinirPeriodo(mes, DateOf(EndOfTheMonth(mes)));
 }
 
 void TfrIcmsStatementMGVaf::CarregarDM() {
-    DM()->Params()->Param("pDataInicial")->SetValue(Data(FDataInicial));
+    DM()->Params()->Param("pDataInicial")->SetValue(Data(DataInicial()));
     DM()->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
     DM()->Params()->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
     DM()->Params()->Param("pOcultarZerados")->SetValue("0");

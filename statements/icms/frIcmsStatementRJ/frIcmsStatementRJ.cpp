@@ -1,7 +1,10 @@
 #include "frIcmsStatementRJ.h"
 
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "DateUtils.h"
-#include "Nfissfuncoes_u.h"
 #include "SysUtils.h"
 #include "nrwBaseDllReg.h"
 
@@ -24,22 +27,17 @@ bool AlgumComLinhas(std::initializer_list<TnClientDataSet*> ds) {
 }
 
 std::string Texto(TnClientDataSet* ds, const char* campo) { return ds->FieldByName(campo)->AsString(); }
-std::string Montante(TnClientDataSet* ds, const char* campo) {
-    return FormatFloat("#,##0.00", ds->FieldByName(campo)->AsFloat());
-}
-std::string CFOP(TnClientDataSet* ds) { return Nfissfuncoes_u::FormatarCFOP(Texto(ds, "CodigoCFOP")); }
 
 }  // namespace
 
 void TfrIcmsStatementRJ::LerParametros() {
-    FDataInicial = StrToDateDef(RepParam("pDataInicial"), 0);
-    FDataFinal = EndOfTheMonth(FDataInicial);
-    FQuebra = StrToIntDef(RepParam("pQuebra"), 0);
+    DefinirMes(StrToDateDef(RepParam("pDataInicial"), 0));
+    DefinirQuebra(StrToIntDef(RepParam("pQuebra"), 0));
 }
 
 void TfrIcmsStatementRJ::EscreverDataFinal() {
     RepParam("pTitulo", "");
-    GetParams()->Param("pDataFinal")->SetAsDate(FDataFinal);
+    GetParams()->Param("pDataFinal")->SetAsDate(DataFinal());
 }
 
 TnDeclaracaoICMS::TArgsCabecalho TfrIcmsStatementRJ::ArgumentosCabecalho() const {
@@ -47,7 +45,7 @@ TnDeclaracaoICMS::TArgsCabecalho TfrIcmsStatementRJ::ArgumentosCabecalho() const
     a.b5 = false;
     a.bandaColunas = -1;
     a.i2 = a.i3 = 1;
-    a.flag = FQuebra == 1;
+    a.flag = Quebra() == 1;
     return a;
 }
 
@@ -106,28 +104,36 @@ void TfrIcmsStatementRJ::Limpar() {
     for (int i = 1; i <= 9; ++i) RepParam("pValor" + std::to_string(i), "");
 }
 
-void TfrIcmsStatementRJ::Valores(std::initializer_list<std::string> valores) {
+std::vector<TnDeclaracaoICMS::TColuna> TfrIcmsStatementRJ::Campos(std::initializer_list<TCampo> campos) {
+    std::vector<TColuna> out;
     int i = 0;
-    for (const std::string& v : valores) RepParam("pValor" + std::to_string(++i), v);
+    for (const TCampo& c : campos)
+        if (++i, c.Campo) out.push_back({"pValor" + std::to_string(i), c.Campo, c.Formato});
+    return out;
 }
 
-void TfrIcmsStatementRJ::Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha, const TPasso& repetir,
-                               const std::function<void(TnClientDataSet*)>& linha, const TPasso& depois) {
-    if (ds->IsEmpty()) return;
-    abertura();
-    Limpar();
-    for (ds->First(); !ds->Eof();) {
-        linha(ds);
-        ds->Next();
-        ImprimirLinha(bandaLinha, 2, repetir);
-    }
-    if (depois) depois();
-    Espaco();
+TnDeclaracaoICMS::TBloco TfrIcmsStatementRJ::Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha,
+                                                   const TPasso& repetir, std::vector<TColuna> colunas) {
+    TBloco b;
+    b.Dados = ds;
+    b.Abertura = [this, abertura] {
+        abertura();
+        Limpar();
+    };
+    b.Repetir = repetir;
+    b.BandaLinha = bandaLinha;
+    b.Colunas = std::move(colunas);
+    // A line needs the room of two.
+    b.Ajuste.Linha = bandaLinha;
+    b.Ajuste.Vezes = 2;
+    b.BandaEspaco = 10;
+    b.VarEspaco = "pTitulo";
+    return b;
 }
 
-void TfrIcmsStatementRJ::BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao,
-                                    const std::string& titulo, int bandaLinha,
-                                    const std::function<void(TnClientDataSet*)>& linha, const TPasso& depois) {
+TnDeclaracaoICMS::TBloco TfrIcmsStatementRJ::BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao,
+                                                        const std::string& titulo, int bandaLinha,
+                                                        std::vector<TColuna> colunas) {
     const TPasso abertura = [this, titulo, bandaLinha] {
         Titulo(titulo);
         RepPrintSection(bandaLinha - 1);
@@ -136,44 +142,38 @@ void TfrIcmsStatementRJ::BlocoSecao(TnClientDataSet* ds, const std::string& seca
         if (temSecao) Secao(secao);
         abertura();
     };
-    Bloco(ds, abertura, bandaLinha, repetir, linha, depois);
+    return Bloco(ds, abertura, bandaLinha, repetir, std::move(colunas));
 }
 
 void TfrIcmsStatementRJ::Descricoes(TnClientDataSet* ds, const std::string& secao, const std::string& titulo) {
-    BlocoSecao(ds, secao, true, titulo, 14, [this](TnClientDataSet* d) {
-        Valores({Texto(d, "Descricao"), Texto(d, "Dado1"), Texto(d, "Dado2"), Montante(d, "Valor"),
-                 Texto(d, "DescrComplementar")});
-    });
+    ImprimirBloco(BlocoSecao(ds, secao, true, titulo, 14,
+                             Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Valor", TFormato::Valor},
+                                     {"DescrComplementar"}})));
 }
 
 void TfrIcmsStatementRJ::Movimento(TnClientDataSet* ds, const std::string& titulo) {
     static const char* const campos[5] = {"ValorContabil", "BaseCalculo", "ValorImposto", "Isentas", "Outras"};
-    auto total = std::make_shared<TTotais>(5);
-    BlocoSecao(
-        ds, kInternas, true, titulo, 12,
-        [this, total](TnClientDataSet* d) {
-            RepParam("pValor1", CFOP(d));
-            for (int i = 0; i < 5; ++i) {
-                RepParam("pValor" + std::to_string(i + 2), Montante(d, campos[i]));
-                total->Somar(i, d->FieldByName(campos[i])->AsFloat());
-            }
-        },
-        [this, total, titulo] {
-            RepParam("pValor1", "TOTAL");
-            for (int i = 0; i < 5; ++i) RepParam("pValor" + std::to_string(i + 2), Valor(total->Soma[i]));
-            static const std::initializer_list<const char*> kTotal = {"Etiqueta14", "Etiqueta15", "Etiqueta16",
-                                                                      "Etiqueta17", "Etiqueta18", "Etiqueta19"};
-            EstiloLabels(kTotal, true);
-            ImprimirLinha(12, 2, [this, titulo] {
-                Secao(kInternas);
-                Titulo(titulo);
-                RepPrintSection(11);
-            });
-            EstiloLabels(kTotal, false);
+    TBloco b = BlocoSecao(ds, kInternas, true, titulo, 12, {{"pValor1", "CodigoCFOP", TFormato::CFOP}});
+    for (int i = 0; i < 5; ++i) b.Colunas.push_back({"pValor" + std::to_string(i + 2), campos[i], TFormato::Valor});
+    b.Soma.assign(std::begin(campos), std::end(campos));
+    b.Total = [this, titulo](const std::vector<double>& total) {
+        RepParam("pValor1", "TOTAL");
+        for (int i = 0; i < 5; ++i) RepParam("pValor" + std::to_string(i + 2), Valor(total[i]));
+        static const std::initializer_list<const char*> kTotal = {"Etiqueta14", "Etiqueta15", "Etiqueta16",
+                                                                  "Etiqueta17", "Etiqueta18", "Etiqueta19"};
+        EstiloLabels(kTotal, true);
+        ImprimirLinha(12, 2, [this, titulo] {
+            Secao(kInternas);
+            Titulo(titulo);
+            RepPrintSection(11);
         });
+        EstiloLabels(kTotal, false);
+    };
+    ImprimirBloco(b);
 }
 
 void TfrIcmsStatementRJ::ImprimirBlocos() {
+    using F = TFormato;
     // 1. Internal operations.
     if (AlgumComLinhas({cdsOperInternaEntrada, cdsOperInternaSaida, cdsOperInternaOutrosCreditos,
                         cdsOperInternaOutrosDebitos, cdsOperInternaEstornoCreditos, cdsOperInternaEstornoDebitos,
@@ -193,12 +193,11 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
     if (AlgumComLinhas({cdsSTEntrada, cdsSTSaida, cdsSTOutrosCreditos, cdsSTOutrosDebitos, cdsSTEstornoCreditos,
                         cdsSTEstornoDebitos, cdsSTDeducao, cdsSTPrazosEspeciais})) {
         Secao(kST);
-        auto st = [this](TnClientDataSet* d) {
-            Valores({CFOP(d), Montante(d, "ValorContabil"), Montante(d, "BaseCalculo"), Montante(d, "ValorImposto"),
-                     Montante(d, "Isentas"), Montante(d, "Outras"), Montante(d, "BaseCalculoST"), Montante(d, "Retido")});
-        };
-        BlocoSecao(cdsSTEntrada, kST, true, "Entradas", 17, st);
-        BlocoSecao(cdsSTSaida, kST, true, "Saídas", 17, st);
+        const auto st = Campos({{"CodigoCFOP", F::CFOP}, {"ValorContabil", F::Valor}, {"BaseCalculo", F::Valor},
+                                {"ValorImposto", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
+                                {"BaseCalculoST", F::Valor}, {"Retido", F::Valor}});
+        ImprimirBloco(BlocoSecao(cdsSTEntrada, kST, true, "Entradas", 17, st));
+        ImprimirBloco(BlocoSecao(cdsSTSaida, kST, true, "Saídas", 17, st));
         Descricoes(cdsSTOutrosCreditos, kST, "Outros Créditos");
         Descricoes(cdsSTOutrosDebitos, kST, "Outros Débitos");
         Descricoes(cdsSTEstornoCreditos, kST, "Estorno Créditos");
@@ -218,69 +217,71 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
             RepPrintSection(banda);
         };
     };
+    // Two fields of the row as one text, "a/b", into a layout variable.
+    auto barra = [this](TnClientDataSet* d, const char* variavel, const char* a, const char* b) {
+        RepParam(variavel, Texto(d, a) + "/" + Texto(d, b));
+    };
 
     // 3. Other ICMS due.
     {
         const TPasso abertura = cabecalhoProprio("OUTROS ICMS DEVIDOS", 18);
-        Bloco(cdsOutrosICMSDevidos, abertura, 19, abertura, [this](TnClientDataSet* d) {
-            Valores({Texto(d, "Descricao"), Texto(d, "Dado1"), Texto(d, "Dado2"), Texto(d, "Dado3"), Montante(d, "Valor"),
-                     Texto(d, "DescrComplementar")});
-        });
+        ImprimirBloco(Bloco(cdsOutrosICMSDevidos, abertura, 19, abertura,
+                            Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Dado3"}, {"Valor", F::Valor},
+                                    {"DescrComplementar"}})));
     }
 
     // 4. Interstate operations.
     const bool interestaduais = AlgumComLinhas({cdsOperInterEstaduaisEntrada, cdsOperInterEstaduaisSaida});
     if (interestaduais) Secao(kInterestaduais);
-    BlocoSecao(cdsOperInterEstaduaisEntrada, kInterestaduais, interestaduais, "Entradas", 21, [this](TnClientDataSet* d) {
-        Valores({Texto(d, "SiglaEstado"), Montante(d, "ValorContabil"), Montante(d, "BaseCalculo"),
-                 Montante(d, "ValorImposto"), Montante(d, "Isentas"), Montante(d, "Outras"), Montante(d, "PetroleEnergia"),
-                 Montante(d, "OutrosProdutos")});
-    });
-    BlocoSecao(cdsOperInterEstaduaisSaida, kInterestaduais, interestaduais, "Saída", 23, [this](TnClientDataSet* d) {
-        Valores({Texto(d, "SiglaEstado"), Montante(d, "ValorContabilNaoContrib"), Montante(d, "ValorContabil"),
-                 Montante(d, "BaseCalculoNaoContrib"), Montante(d, "BaseCalculo"), Montante(d, "Isentas"),
-                 Montante(d, "Outras"), Montante(d, "ImpostoST")});
-    });
+    ImprimirBloco(BlocoSecao(cdsOperInterEstaduaisEntrada, kInterestaduais, interestaduais, "Entradas", 21,
+                             Campos({{"SiglaEstado"}, {"ValorContabil", F::Valor}, {"BaseCalculo", F::Valor},
+                                     {"ValorImposto", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
+                                     {"PetroleEnergia", F::Valor}, {"OutrosProdutos", F::Valor}})));
+    ImprimirBloco(BlocoSecao(cdsOperInterEstaduaisSaida, kInterestaduais, interestaduais, "Saída", 23,
+                             Campos({{"SiglaEstado"}, {"ValorContabilNaoContrib", F::Valor},
+                                     {"ValorContabil", F::Valor}, {"BaseCalculoNaoContrib", F::Valor},
+                                     {"BaseCalculo", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
+                                     {"ImpostoST", F::Valor}})));
 
     // 5. Free-trade zone: only its lines of kind 1.
-    if (!cdsZonaFranca->IsEmpty()) {
+    {
         const TPasso abertura = cabecalhoProprio("ZONA FRANCA E ALC", 24);
-        abertura();
-        Limpar();
-        auto filtro = Filtrar(cdsZonaFranca, FiltroIgual("TipoRegistro", Variant(1LL)));
-        for (cdsZonaFranca->First(); !cdsZonaFranca->Eof();) {
-            TnClientDataSet* d = cdsZonaFranca;
-            Valores({CFOP(d), Texto(d, "NomeMunicipio"), Texto(d, "NrSuframaDestino"), Texto(d, "InscrFederal"),
-                     Texto(d, "DataEmissao"), Texto(d, "NumeroNF"), Texto(d, "Serie") + "/" + Texto(d, "SubSerie"),
-                     Montante(d, "ValorICMSAbatido"), Montante(d, "Valor")});
-            d->Next();
-            ImprimirLinha(25, 2, abertura);
-        }
-        Espaco();
+        TBloco b = Bloco(cdsZonaFranca, abertura, 25, abertura,
+                         Campos({{"CodigoCFOP", F::CFOP}, {"NomeMunicipio"}, {"NrSuframaDestino"}, {"InscrFederal"},
+                                 {"DataEmissao"}, {"NumeroNF"}, {nullptr}, {"ValorICMSAbatido", F::Valor},
+                                 {"Valor", F::Valor}}));
+        b.Filtro = FiltroIgual("TipoRegistro", Variant(1LL));
+        b.Linha = [this, barra] {
+            barra(cdsZonaFranca, "pValor7", "Serie", "SubSerie");
+            return 25;
+        };
+        ImprimirBloco(b);
     }
 
     // 6. Export credit balance.
     const bool saldo =
         AlgumComLinhas({cdsCompensacaoProprio, cdsCompensacaoEstab, cdsCreditosRecebidos, cdsApuracaoSaldos});
     if (saldo) Secao(kSaldoCredor);
-    BlocoSecao(cdsCompensacaoProprio, kSaldoCredor, saldo, "Compensação do Próprio", 27, [this](TnClientDataSet* d) {
-        Valores({Texto(d, "Descricao"), Montante(d, "Valor"), Texto(d, "DadoComplementar")});
-    });
-    auto nota = [](TnClientDataSet* d) {
-        return std::vector<std::string>{Texto(d, "Descricao"), Texto(d, "SerieNF") + "/" + Texto(d, "SubSerieNF"),
-                                        Texto(d, "NumeroNF"), Texto(d, "IscrFederalDest"), Montante(d, "Valor")};
-    };
-    BlocoSecao(cdsCompensacaoEstab, kSaldoCredor, saldo, "Compensação Entre Estabelecimentos", 29,
-               [this, nota](TnClientDataSet* d) {
-                   const auto v = nota(d);
-                   Valores({v[0], v[1], v[2], v[3], v[4], Texto(d, "DadoComplementar")});
-               });
-    BlocoSecao(cdsCreditosRecebidos, kSaldoCredor, saldo, "Créditos Recebidos", 31, [this, nota](TnClientDataSet* d) {
-        const auto v = nota(d);
-        Valores({v[0], v[1], v[2], v[3], v[4], Texto(d, "Processo"), Texto(d, "DadoComplementar")});
-    });
-    BlocoSecao(cdsApuracaoSaldos, kSaldoCredor, saldo, "Apuração dos Saldos", 33,
-               [this](TnClientDataSet* d) { Valores({Texto(d, "Descricao"), Texto(d, "Valor")}); });
+    ImprimirBloco(BlocoSecao(cdsCompensacaoProprio, kSaldoCredor, saldo, "Compensação do Próprio", 27,
+                             Campos({{"Descricao"}, {"Valor", F::Valor}, {"DadoComplementar"}})));
+    for (auto [ds, titulo, banda, processo] :
+         {std::tuple{cdsCompensacaoEstab, "Compensação Entre Estabelecimentos", 29, false},
+          std::tuple{cdsCreditosRecebidos, "Créditos Recebidos", 31, true}}) {
+        TnClientDataSet* d = ds;
+        TBloco b = BlocoSecao(d, kSaldoCredor, saldo, titulo, banda,
+                              Campos({{"Descricao"}, {nullptr}, {"NumeroNF"}, {"IscrFederalDest"},
+                                      {"Valor", F::Valor}}));
+        if (processo) b.Colunas.push_back({"pValor6", "Processo"});
+        b.Colunas.push_back({processo ? "pValor7" : "pValor6", "DadoComplementar"});
+        const int linha = banda;
+        b.Linha = [barra, d, linha] {
+            barra(d, "pValor2", "SerieNF", "SubSerieNF");
+            return linha;
+        };
+        ImprimirBloco(b);
+    }
+    ImprimirBloco(BlocoSecao(cdsApuracaoSaldos, kSaldoCredor, saldo, "Apuração dos Saldos", 33,
+                             Campos({{"Descricao"}, {"Valor"}})));
 
     // 7. Summary.
     const bool resumo = AlgumComLinhas({cdsOperacoesProprias, cdsOperacoesST});
@@ -289,15 +290,17 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
                               std::pair{cdsOperacoesST, "Substituição Tributária Interna"}}) {
         if (ds->IsEmpty()) continue;
         Limpar();
-        BlocoSecao(ds, kResumo, resumo, titulo, 33,
-                   [this](TnClientDataSet* d) { Valores({Texto(d, "Descricao"), Montante(d, "valor")}); });
+        ImprimirBloco(BlocoSecao(ds, kResumo, resumo, titulo, 33,
+                                 Campos({{"Descricao"}, {"valor", F::Valor}})));
     }
 
     // 8. ICMS to pay.
-    Bloco(
+    TBloco b = Bloco(
         cdsICMRecolher, cabecalhoProprio("ICMS A RECOLHER", 34), 35, [this] { RepPrintSection(34); },
-        [this](TnClientDataSet* d) {
-            Valores({Texto(d, "CodigoImposto") + "/" + Texto(d, "VariacaoImposto"), Texto(d, "Descricao"),
-                     Data(d->FieldByName("DataVencimento")->AsDateTime()), Montante(d, "Valor")});
-        });
+        Campos({{nullptr}, {"Descricao"}, {"DataVencimento", F::Data}, {"Valor", F::Valor}}));
+    b.Linha = [this, barra] {
+        barra(cdsICMRecolher, "pValor1", "CodigoImposto", "VariacaoImposto");
+        return 35;
+    };
+    ImprimirBloco(b);
 }

@@ -4,7 +4,9 @@
 // title, column headers and lines; a line that finds no room repeats the
 // section heading, the block title and the column headers on the new page.
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "TnDeclaracaoICMS.h"
 
@@ -32,14 +34,20 @@ private:
     void Secao(const std::string& texto);
     void Titulo(const std::string& texto);
     void Limpar();
-    void Valores(std::initializer_list<std::string> valores);
-    // A block: nothing when empty; abertura, then each line (linha writes its
-    // variables) on band bandaLinha, repeating repetir after a page end.
-    void Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha, const TPasso& repetir,
-               const std::function<void(TnClientDataSet*)>& linha, const TPasso& depois = {});
+    // Columns pValor1, pValor2, ... in order; a null field leaves its
+    // variable to the line.
+    struct TCampo {
+        const char* Campo;
+        TFormato Formato = TFormato::Texto;
+    };
+    static std::vector<TColuna> Campos(std::initializer_list<TCampo> campos);
+    // A block: nothing when empty; abertura, then each line on band
+    // bandaLinha, repeating repetir after a page end; the spacer after.
+    TBloco Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha, const TPasso& repetir,
+                 std::vector<TColuna> colunas);
     // A block of a section: title, column headers (bandaLinha - 1), lines.
-    void BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao, const std::string& titulo,
-                    int bandaLinha, const std::function<void(TnClientDataSet*)>& linha, const TPasso& depois = {});
+    TBloco BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao, const std::string& titulo,
+                      int bandaLinha, std::vector<TColuna> colunas);
     void Descricoes(TnClientDataSet* ds, const std::string& secao, const std::string& titulo);
     void Movimento(TnClientDataSet* ds, const std::string& titulo);
 

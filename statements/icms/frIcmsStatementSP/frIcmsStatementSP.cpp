@@ -12,53 +12,6 @@ NRW_REGISTRAR_CLASSE(TfrIcmsStatementSP)
 
 namespace {
 
-class TMapMovimento : public TnMapa {
-public:
-    TField *TipoRegistro = nullptr, *CodigoCFOP = nullptr, *ValorContabil = nullptr, *BaseCalculo = nullptr,
-           *ValorImposto = nullptr, *ValorIsentas = nullptr, *ValorOutros = nullptr, *ValorSubstituicao = nullptr,
-           *ValorOutrosImpostos = nullptr;
-    std::vector<TCampo> Campos() override {
-        return {{"TipoRegistro", &TipoRegistro},         {"CodigoCFOP", &CodigoCFOP},
-                {"ValorContabil", &ValorContabil},       {"BaseCalculo", &BaseCalculo},
-                {"ValorImposto", &ValorImposto},         {"ValorIsentas", &ValorIsentas},
-                {"ValorOutros", &ValorOutros},           {"ValorSubstituicao", &ValorSubstituicao},
-                {"ValorOutrosImpostos", &ValorOutrosImpostos}};
-    }
-};
-class TMapEntradas : public TMapMovimento {};
-class TMapSaidas : public TMapMovimento {};
-
-class TMapEntInter : public TnMapa {
-public:
-    TField *TipoRegistro = nullptr, *CodigoCFOP = nullptr, *SiglaEstado = nullptr, *ValorContabil = nullptr,
-           *BaseCalculo = nullptr, *Imposto = nullptr, *Outras = nullptr, *PetroleoEnergia = nullptr,
-           *OutrosProdutos = nullptr;
-    std::vector<TCampo> Campos() override {
-        return {{"TipoRegistro", &TipoRegistro}, {"CodigoCFOP", &CodigoCFOP},       {"SiglaEstado", &SiglaEstado},
-                {"ValorContabil", &ValorContabil}, {"BaseCalculo", &BaseCalculo},   {"Imposto", &Imposto},
-                {"Outras", &Outras},             {"PetroleoEnergia", &PetroleoEnergia}, {"OutrosProdutos", &OutrosProdutos}};
-    }
-};
-
-class TMapSaiInter : public TnMapa {
-public:
-    TField *TipoRegistro = nullptr, *CodigoCFOP = nullptr, *SiglaEstado = nullptr, *ValorContabilContrib = nullptr,
-           *BaseCalculoContrib = nullptr, *ValorContabilNContrib = nullptr, *BaseCalculoNContrib = nullptr,
-           *Imposto = nullptr, *Outras = nullptr, *Substituicao = nullptr;
-    std::vector<TCampo> Campos() override {
-        return {{"TipoRegistro", &TipoRegistro},
-                {"CodigoCFOP", &CodigoCFOP},
-                {"SiglaEstado", &SiglaEstado},
-                {"ValorContabilContrib", &ValorContabilContrib},
-                {"BaseCalculoContrib", &BaseCalculoContrib},
-                {"ValorContabilNContrib", &ValorContabilNContrib},
-                {"BaseCalculoNContrib", &BaseCalculoNContrib},
-                {"Imposto", &Imposto},
-                {"Outras", &Outras},
-                {"Substituicao", &Substituicao}};
-    }
-};
-
 class TMapZonaFranca : public TnMapa {
 public:
     TField *TipoRegistro = nullptr, *CodigoCFOP = nullptr, *DataEmissao = nullptr, *NumeroNF = nullptr,
@@ -72,27 +25,6 @@ public:
     }
 };
 
-class TMapDIPAMB : public TnMapa {
-public:
-    TField *TipoRegistro = nullptr, *CodigoOperacao = nullptr, *CODIGOESTAD = nullptr, *CodigoMunic = nullptr,
-           *NomeMunic = nullptr, *Classificacao = nullptr, *Valor = nullptr;
-    std::vector<TCampo> Campos() override {
-        return {{"TipoRegistro", &TipoRegistro}, {"CodigoOperacao", &CodigoOperacao}, {"CODIGOESTAD", &CODIGOESTAD},
-                {"CodigoMunic", &CodigoMunic},   {"NomeMunic", &NomeMunic},           {"Classificacao", &Classificacao},
-                {"Valor", &Valor}};
-    }
-};
-class TMapDIPAMB1 : public TMapDIPAMB {};
-class TMapDIPAMB2 : public TMapDIPAMB {};
-
-class TMapDIPAMB3 : public TnMapa {
-public:
-    TField *CodigoOperacao = nullptr, *Classificacao = nullptr, *Valor = nullptr;
-    std::vector<TCampo> Campos() override {
-        return {{"CodigoOperacao", &CodigoOperacao}, {"Classificacao", &Classificacao}, {"Valor", &Valor}};
-    }
-};
-
 class TMapOperacoes : public TnMapa {
 public:
     TField *TipoRegistro = nullptr, *CodigoOperacao = nullptr, *Classif = nullptr, *Descricao = nullptr, *Valor = nullptr;
@@ -103,14 +35,6 @@ public:
 };
 class TMapProp : public TMapOperacoes {};
 class TMapSubstTribut : public TMapOperacoes {};
-
-class TMapExportacao : public TnMapa {
-public:
-    TField* NumeroRegistro = nullptr;
-    std::vector<TCampo> Campos() override { return {{"NumeroRegistro", &NumeroRegistro}}; }
-};
-
-double F(TField* f) { return f->AsFloat(); }
 
 }  // namespace
 
@@ -130,182 +54,156 @@ void TfrIcmsStatementSP::PegarDataSets() {
 
 // A page end inside a block repeats its title and column header.
 void TfrIcmsStatementSP::DepoisCabecalho() {
-    if (FDetalheTitulo <= 0) return;
+    if (DetalheTitulo() <= 0) return;
     RepPrintSection(10);
-    RepPrintSection(FDetalheTitulo);
+    RepPrintSection(DetalheTitulo());
 }
 
-void TfrIcmsStatementSP::Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho, int detalhe,
-                               const std::function<bool()>& omitir, const std::function<int()>& linha) {
-    if (ds->IsEmpty()) return;
-    FDetalheTitulo = 0;
-    IniciarBlocoNaPagina({10, 1, cabecalho, 1, detalhe, 1});
-    RepParam("pDescricaoCabecalho", titulo);
-    RepPrintSection(10);
-    ImprimirColunas(cabecalho);
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        if (omitir && omitir()) continue;
-        if (const int banda = linha()) RepPrintSection(banda);
-    }
-    FDetalheTitulo = 0;
+TnDeclaracaoICMS::TBloco TfrIcmsStatementSP::Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho,
+                                                   int detalhe, std::vector<TColuna> colunas,
+                                                   std::vector<std::string> zeros) {
+    TBloco b;
+    b.Dados = ds;
+    b.VarTitulo = "pDescricaoCabecalho";
+    b.Titulo = titulo;
+    b.BandasTitulo = {10};
+    b.BandaColunas = cabecalho;
+    b.RepetirColunas = true;
+    b.Ajuste.Abertura = {10, 1, cabecalho, 1, detalhe, 1};
+    b.BandaLinha = detalhe;
+    b.Colunas = std::move(colunas);
+    b.Zeros = std::move(zeros);
+    return b;
+}
+
+// The band of a row of kind 3 (a line) or 4 (a total); none for the others.
+std::function<int()> TfrIcmsStatementSP::PorTipo(TnClientDataSet* ds, int linha, int total) {
+    return [ds, linha, total] {
+        const int tipo = ds->FieldByName("TipoRegistro")->AsInteger();
+        return tipo == 3 ? linha : tipo == 4 ? total : 0;
+    };
 }
 
 void TfrIcmsStatementSP::Movimento(TnClientDataSet* ds, const std::string& titulo) {
-    if (ds->IsEmpty()) return;
-    const TMapMovimento& m = ds == cdsSaida ? static_cast<TMapMovimento&>(*ds->PegarMapa<TMapSaidas>())
-                                            : static_cast<TMapMovimento&>(*ds->PegarMapa<TMapEntradas>());
-    Bloco(
-        ds, titulo, 11, 12,
-        [&] {
-            return Omitir({F(m.ValorContabil), F(m.ValorImposto), F(m.ValorIsentas), F(m.ValorOutros),
-                           F(m.ValorSubstituicao), F(m.ValorOutrosImpostos)});
-        },
-        [&] {
-            RepParam("pCFOP", m.CodigoCFOP->AsString());
-            RepParam("pValorContabil", Valor(F(m.ValorContabil)));
-            RepParam("pBaseCalculo", Valor(F(m.BaseCalculo)));
-            RepParam("pValorImposto", Valor(F(m.ValorImposto)));
-            RepParam("pIsentas", Valor(F(m.ValorIsentas)));
-            RepParam("pOutros", Valor(F(m.ValorOutros)));
-            RepParam("pSubstituicao", Valor(F(m.ValorSubstituicao)));
-            RepParam("pOutrosImpostos", Valor(F(m.ValorOutrosImpostos)));
-            const int tipo = m.TipoRegistro->AsInteger();
-            return tipo == 3 ? 12 : tipo == 4 ? 13 : 0;
-        });
+    using F = TFormato;
+    TBloco b = Bloco(ds, titulo, 11, 12,
+                     {{"pCFOP", "CodigoCFOP"},
+                      {"pValorContabil", "ValorContabil", F::Valor},
+                      {"pBaseCalculo", "BaseCalculo", F::Valor},
+                      {"pValorImposto", "ValorImposto", F::Valor},
+                      {"pIsentas", "ValorIsentas", F::Valor},
+                      {"pOutros", "ValorOutros", F::Valor},
+                      {"pSubstituicao", "ValorSubstituicao", F::Valor},
+                      {"pOutrosImpostos", "ValorOutrosImpostos", F::Valor}},
+                     {"ValorContabil", "ValorImposto", "ValorIsentas", "ValorOutros", "ValorSubstituicao",
+                      "ValorOutrosImpostos"});
+    b.Linha = PorTipo(ds, 12, 13);
+    ImprimirBloco(b);
 }
 
 void TfrIcmsStatementSP::Dipam(TnClientDataSet* ds, const std::string& titulo) {
-    if (ds->IsEmpty()) return;
-    const TMapDIPAMB& m = ds == cdsDIPAMB1 ? static_cast<TMapDIPAMB&>(*ds->PegarMapa<TMapDIPAMB1>())
-                                           : static_cast<TMapDIPAMB&>(*ds->PegarMapa<TMapDIPAMB2>());
-    Bloco(
-        ds, titulo, 27, 28, [&] { return Omitir({F(m.Valor)}); },
-        [&] {
-            RepParam("pNomeMunicipio", m.NomeMunic->AsString());
-            RepParam("pClassificacao", m.Classificacao->AsString());
-            RepParam("pValorContabil", Valor(F(m.Valor)));
-            const int tipo = m.TipoRegistro->AsInteger();
-            return tipo == 3 ? 28 : tipo == 4 ? 29 : 0;
-        });
+    TBloco b = Bloco(ds, titulo, 27, 28,
+                     {{"pNomeMunicipio", "NomeMunic"},
+                      {"pClassificacao", "Classificacao"},
+                      {"pValorContabil", "Valor", TFormato::Valor}},
+                     {"Valor"});
+    b.Linha = PorTipo(ds, 28, 29);
+    ImprimirBloco(b);
 }
 
 void TfrIcmsStatementSP::Operacoes(TnClientDataSet* ds, const std::string& titulo) {
     if (ds->IsEmpty()) return;
     const TMapOperacoes& m = ds == cdsProp ? static_cast<TMapOperacoes&>(*ds->PegarMapa<TMapProp>())
                                            : static_cast<TMapOperacoes&>(*ds->PegarMapa<TMapSubstTribut>());
-    Bloco(
-        ds, titulo, 24, 26, [&] { return Omitir({F(m.Valor)}); },
-        [&] {
-            // Only the variables of the row's kind are written.
-            switch (m.TipoRegistro->AsInteger()) {
-                case 1:
-                    RepParam("pDescricaoOperacao", m.Descricao->AsString());
-                    return 25;
-                case 2:
-                case 3:
-                    RepParam("pClassificacao", m.Classif->AsString());
-                    RepParam("pDescricaoOperacao", m.Descricao->AsString());
-                    RepParam("pValorContabil", Valor(F(m.Valor)));
-                    return 26;
-                default:
-                    return 0;
-            }
-        });
+    TBloco b = Bloco(ds, titulo, 24, 26, {}, {"Valor"});
+    b.Linha = [this, &m] {
+        // Only the variables of the row's kind are written.
+        switch (m.TipoRegistro->AsInteger()) {
+            case 1:
+                RepParam("pDescricaoOperacao", m.Descricao->AsString());
+                return 25;
+            case 2:
+            case 3:
+                RepParam("pClassificacao", m.Classif->AsString());
+                RepParam("pDescricaoOperacao", m.Descricao->AsString());
+                RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                return 26;
+            default:
+                return 0;
+        }
+    };
+    ImprimirBloco(b);
 }
 
 void TfrIcmsStatementSP::ImprimirBlocos() {
+    using F = TFormato;
     Movimento(cdsEntrada, "RESUMO POR CFOPs - ENTRADAS");
     if (!cdsSaida->IsEmpty()) cdsSaida->SetIndexFieldNames("TipoRegistro;CodigoCFOP");
     Movimento(cdsSaida, "RESUMO POR CFOPs - SAÍDAS");
 
     if (!cdsEntInter->IsEmpty()) {
         cdsEntInter->SetIndexFieldNames("TipoRegistro;CodigoCFOP");
-        const TMapEntInter& m = *cdsEntInter->PegarMapa<TMapEntInter>();
-        Bloco(
-            cdsEntInter, "ENTRADAS INTERESTADUAIS", 14, 15,
-            [&] { return Omitir({F(m.ValorContabil), F(m.Imposto), F(m.Outras), F(m.PetroleoEnergia), F(m.OutrosProdutos)}); },
-            [&] {
-                RepParam("pCFOP", m.CodigoCFOP->AsString());
-                RepParam("pUF", m.SiglaEstado->AsString());
-                RepParam("pValorContabil", Valor(F(m.ValorContabil)));
-                RepParam("pBaseCalculo", Valor(F(m.BaseCalculo)));
-                RepParam("pValorImposto", Valor(F(m.Imposto)));
-                RepParam("pOutros", Valor(F(m.Outras)));
-                RepParam("pPetroleoEnergia", Valor(F(m.PetroleoEnergia)));
-                RepParam("pOutrosImpostos", Valor(F(m.OutrosProdutos)));
-                const int tipo = m.TipoRegistro->AsInteger();
-                return tipo == 3 ? 15 : tipo == 4 ? 16 : 0;
-            });
+        TBloco b = Bloco(cdsEntInter, "ENTRADAS INTERESTADUAIS", 14, 15,
+                         {{"pCFOP", "CodigoCFOP"},
+                          {"pUF", "SiglaEstado"},
+                          {"pValorContabil", "ValorContabil", F::Valor},
+                          {"pBaseCalculo", "BaseCalculo", F::Valor},
+                          {"pValorImposto", "Imposto", F::Valor},
+                          {"pOutros", "Outras", F::Valor},
+                          {"pPetroleoEnergia", "PetroleoEnergia", F::Valor},
+                          {"pOutrosImpostos", "OutrosProdutos", F::Valor}},
+                         {"ValorContabil", "Imposto", "Outras", "PetroleoEnergia", "OutrosProdutos"});
+        b.Linha = PorTipo(cdsEntInter, 15, 16);
+        ImprimirBloco(b);
     }
 
     if (!cdsSaiInter->IsEmpty()) {
         cdsSaiInter->SetIndexFieldNames("TipoRegistro;CodigoCFOP");
-        const TMapSaiInter& m = *cdsSaiInter->PegarMapa<TMapSaiInter>();
-        Bloco(
-            cdsSaiInter, "SAÍDAS INTERESTADUAIS", 17, 18,
-            [&] {
-                return Omitir({F(m.ValorContabilContrib), F(m.ValorContabilNContrib), F(m.Imposto), F(m.Outras),
-                               F(m.Substituicao)});
-            },
-            [&] {
-                RepParam("pCFOP", m.CodigoCFOP->AsString());
-                RepParam("pUF", m.SiglaEstado->AsString());
-                RepParam("pValorContabil", Valor(F(m.ValorContabilContrib)));
-                RepParam("pBaseCalculo", Valor(F(m.BaseCalculoContrib)));
-                RepParam("pValorContabilNC", Valor(F(m.ValorContabilNContrib)));
-                RepParam("pBaseCalculoNC", Valor(F(m.BaseCalculoNContrib)));
-                RepParam("pValorImposto", Valor(F(m.Imposto)));
-                RepParam("pOutros", Valor(F(m.Outras)));
-                RepParam("pSubstituicao", Valor(F(m.Substituicao)));
-                const int tipo = m.TipoRegistro->AsInteger();
-                return tipo == 3 ? 18 : tipo == 4 ? 19 : 0;
-            });
+        TBloco b = Bloco(cdsSaiInter, "SAÍDAS INTERESTADUAIS", 17, 18,
+                         {{"pCFOP", "CodigoCFOP"},
+                          {"pUF", "SiglaEstado"},
+                          {"pValorContabil", "ValorContabilContrib", F::Valor},
+                          {"pBaseCalculo", "BaseCalculoContrib", F::Valor},
+                          {"pValorContabilNC", "ValorContabilNContrib", F::Valor},
+                          {"pBaseCalculoNC", "BaseCalculoNContrib", F::Valor},
+                          {"pValorImposto", "Imposto", F::Valor},
+                          {"pOutros", "Outras", F::Valor},
+                          {"pSubstituicao", "Substituicao", F::Valor}},
+                         {"ValorContabilContrib", "ValorContabilNContrib", "Imposto", "Outras", "Substituicao"});
+        b.Linha = PorTipo(cdsSaiInter, 18, 19);
+        ImprimirBloco(b);
     }
 
     if (!cdsZonaFranca->IsEmpty()) {
         const TMapZonaFranca& m = *cdsZonaFranca->PegarMapa<TMapZonaFranca>();
-        Bloco(
-            cdsZonaFranca, "SAÍDAS PARA ZFM/ALC", 20, 22, [&] { return Omitir({F(m.Valor)}); },
-            [&] {
-                switch (m.TipoRegistro->AsInteger()) {
-                    case 1:
-                        RepParam("pCFOP", m.CodigoCFOP->AsString());
-                        return 21;
-                    case 3:
-                        RepParam("pDataEmissao", m.DataEmissao->AsString());
-                        RepParam("pNumeroNF", m.NumeroNF->AsString());
-                        RepParam("pNomeMunicipio", m.NomeMunic->AsString());
-                        RepParam("pIncricaoFederal", m.InscricaoFederal->AsString());
-                        RepParam("pValorContabil", Valor(F(m.Valor)));
-                        return 22;
-                    case 4:
-                        RepParam("pValorContabil", Valor(F(m.Valor)));
-                        return 23;
-                    default:
-                        return 0;
-                }
-            });
+        TBloco b = Bloco(cdsZonaFranca, "SAÍDAS PARA ZFM/ALC", 20, 22, {}, {"Valor"});
+        b.Linha = [this, &m] {
+            switch (m.TipoRegistro->AsInteger()) {
+                case 1:
+                    RepParam("pCFOP", m.CodigoCFOP->AsString());
+                    return 21;
+                case 3:
+                    RepParam("pDataEmissao", m.DataEmissao->AsString());
+                    RepParam("pNumeroNF", m.NumeroNF->AsString());
+                    RepParam("pNomeMunicipio", m.NomeMunic->AsString());
+                    RepParam("pIncricaoFederal", m.InscricaoFederal->AsString());
+                    RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                    return 22;
+                case 4:
+                    RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                    return 23;
+                default:
+                    return 0;
+            }
+        };
+        ImprimirBloco(b);
     }
 
     Dipam(cdsDIPAMB1, "DIPAM-B - CÓDIGO 1");
     Dipam(cdsDIPAMB2, "DIPAM-B - CÓDIGO 2");
-    if (!cdsDIPAMB3->IsEmpty()) {
-        const TMapDIPAMB3& m = *cdsDIPAMB3->PegarMapa<TMapDIPAMB3>();
-        Bloco(
-            cdsDIPAMB3, "DIPAM-B - CÓDIGO 3", 30, 31, [&] { return Omitir({F(m.Valor)}); },
-            [&] {
-                RepParam("pClassificacao", m.Classificacao->AsString());
-                RepParam("pValorContabil", Valor(F(m.Valor)));
-                return 31;
-            });
-    }
+    ImprimirBloco(Bloco(cdsDIPAMB3, "DIPAM-B - CÓDIGO 3", 30, 31,
+                        {{"pClassificacao", "Classificacao"}, {"pValorContabil", "Valor", F::Valor}}, {"Valor"}));
     Operacoes(cdsProp, "OPERAÇÕES PRÓPRIAS");
     Operacoes(cdsSubstTribut, "SUBSTITUIÇÃO TRIBUTÁRIA");
-    if (!cdsExportacao->IsEmpty()) {
-        const TMapExportacao& m = *cdsExportacao->PegarMapa<TMapExportacao>();
-        Bloco(cdsExportacao, "REGISTRO DE EXPORTAÇÃO", 32, 33, {}, [&] {
-            RepParam("pNumeroRegistro", m.NumeroRegistro->AsString());
-            return 33;
-        });
-    }
+    ImprimirBloco(Bloco(cdsExportacao, "REGISTRO DE EXPORTAÇÃO", 32, 33, {{"pNumeroRegistro", "NumeroRegistro"}}));
 }

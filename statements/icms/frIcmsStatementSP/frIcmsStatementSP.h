@@ -5,6 +5,7 @@
 // registrations); each row's kind decides the band that prints it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TnDeclaracaoICMS.h"
 
@@ -21,10 +22,11 @@ protected:
     void DepoisEstabelecimento(bool) override {}
 
 private:
-    // A block: title, column header, then each row that is not left out
-    // writes its variables and names its band (0: none).
-    void Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho, int detalhe,
-               const std::function<bool()>& omitir, const std::function<int()>& linha);
+    // A block: title, column header (repeated under each new page header),
+    // then each row that is not left out on the band its kind names.
+    TBloco Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho, int detalhe,
+                 std::vector<TColuna> colunas, std::vector<std::string> zeros = {});
+    static std::function<int()> PorTipo(TnClientDataSet* ds, int linha, int total);
     void Movimento(TnClientDataSet* ds, const std::string& titulo);
     void Dipam(TnClientDataSet* ds, const std::string& titulo);
     void Operacoes(TnClientDataSet* ds, const std::string& titulo);

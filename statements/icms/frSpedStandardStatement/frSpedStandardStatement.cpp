@@ -1,10 +1,10 @@
 #include "frSpedStandardStatement.h"
 
 #include <memory>
+#include <vector>
 
 #include "AoSair.h"
 #include "DateUtils.h"
-#include "Nfissfuncoes_u.h"
 #include "SysUtils.h"
 #include "nDMConexao.h"
 #include "nrwBaseDllReg.h"
@@ -49,8 +49,7 @@ int Coluna(int tipo, int i) {
 
 void TfrSpedStandardStatement::LerParametros() {
     const TDateTime competencia = StrToDateDef(GetParams()->GetValues("pCompetInicial"), 0);
-    FDataInicial = StartOfTheMonth(competencia);
-    FDataFinal = EndOfTheMonth(competencia);
+    DefinirMes(StartOfTheMonth(competencia));
     FMes = FormatDateTime("mm/yyyy", competencia);
     FIndSubApuracao = GetParams()->GetValues("pIndSubApuracao");
 }
@@ -69,7 +68,7 @@ void TfrSpedStandardStatement::Carregar(TnDMPowerParam* dm, const std::string& i
     p->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
     p->Param("pTipoApuracao")->SetValue("5");
     p->Param("pIndSubApuracao")->SetValue(indicador);
-    p->Param("pDataInicial")->SetValue(DateToStr(FDataInicial));
+    p->Param("pDataInicial")->SetValue(DateToStr(DataInicial()));
     dm->Executar();
 }
 
@@ -80,16 +79,6 @@ void TfrSpedStandardStatement::Separador() {
     EstiloLabels({"etiTitulo"}, false);
     RepParam("RTextoSub", "");
     RepPrintSection(12);
-}
-
-void TfrSpedStandardStatement::TotalResumo(TnClientDataSet* ds) {
-    Separador();
-    TTotais t(3);
-    for (ds->First(); !ds->Eof(); ds->Next())
-        for (int i = 0; i < 3; ++i) t.Somar(i, ds->Fields(3 + i)->AsFloat());
-    RepParam("RTextoTotal", "Total");
-    for (int i = 0; i < 3; ++i) RepParam("RTotal" + IntToStr(i), Valor(t.Soma[i]));
-    RepPrintSection(11);
 }
 
 void TfrSpedStandardStatement::Bloco(int tipo, TnDMPowerParam* dm) {
@@ -103,38 +92,42 @@ void TfrSpedStandardStatement::Bloco(int tipo, TnDMPowerParam* dm) {
     TnClientDataSet* ds = dm->Tabela(b.Componente);
     (tipo <= 2 ? FcdsDadosResumoICMS : tipo <= 4 ? FcdsDadosResumoAjuste : tipo <= 8 ? FcdsDadosBlocoE : FcdsDadosBloco1900) =
         ds;
-    if (ds->IsEmpty()) return;
-    if (FImprimeTituloGeral) {
-        RepParam("RTexto", "DEMONSTRATIVO SPED PADRÃO - ICMS PRÓPRIO - PERÍODO: " + FMes);
-        RepPrintSection(18);
-    }
-    RepPrintSection(13);
-    EstiloLabels({"etiTitulo"}, true);
-    ds->First();
-    RepPrintSection(12);
-
-    const int n = ds->FieldCount();
-    for (int i = FIndexInicial; i < n; ++i) RepParam("CTexto" + IntToStr(Coluna(tipo, i)), ds->Fields(i)->DisplayName());
-    RepPrintSection(b.Colunas);
-    for (; !ds->Eof(); ds->Next()) {
-        for (int i = FIndexInicial; i < n; ++i) {
-            TField* f = ds->Fields(i);
-            std::string v;
-            if (i == 0)
-                v = f->AsString();
-            else if (tipo <= 2)
-                v = i == 1 ? Nfissfuncoes_u::FormatarCFOP(f->AsString()) : Valor(f->AsFloat());
-            else if (tipo == 8 || tipo == 12)
-                v = i == 1 ? Valor(f->AsFloat()) : f->IsNull() ? "" : FormatDateTime("dd/mm/yyyy", f->AsDateTime());
-            else if (tipo == 11)
-                v = i == 1 ? Valor(f->AsFloat()) : f->AsString();
-            else
-                v = i == 1 ? f->AsString() : Valor(f->AsFloat());
-            RepParam("RValor" + IntToStr(Coluna(tipo, i)), v);
+    TBloco bloco;
+    bloco.Dados = ds;
+    // As many columns as the dataset has fields, headed by their display names.
+    bloco.Abertura = [this, ds, tipo, &b] {
+        if (FImprimeTituloGeral) {
+            RepParam("RTexto", "DEMONSTRATIVO SPED PADRÃO - ICMS PRÓPRIO - PERÍODO: " + FMes);
+            RepPrintSection(18);
         }
-        RepPrintSection(b.Linha);
+        RepPrintSection(13);
+        EstiloLabels({"etiTitulo"}, true);
+        RepPrintSection(12);
+        for (int i = FIndexInicial; i < ds->FieldCount(); ++i)
+            RepParam("CTexto" + IntToStr(Coluna(tipo, i)), ds->Fields(i)->DisplayName());
+        RepPrintSection(b.Colunas);
+    };
+    for (int i = FIndexInicial; i < ds->FieldCount(); ++i) {
+        using F = TFormato;
+        const F formato = i == 0                    ? F::Texto
+                          : tipo <= 2               ? (i == 1 ? F::CFOP : F::Valor)
+                          : tipo == 8 || tipo == 12 ? (i == 1 ? F::Valor : F::DataOuVazia)
+                          : tipo == 11              ? (i == 1 ? F::Valor : F::Texto)
+                                                    : (i == 1 ? F::Texto : F::Valor);
+        bloco.Colunas.push_back({"RValor" + IntToStr(Coluna(tipo, i)), ds->Fields(i)->FieldName(), formato});
     }
-    if (tipo <= 2) TotalResumo(ds);
+    bloco.BandaLinha = b.Linha;
+    // The document summaries close with the sums of their three amounts.
+    if (tipo <= 2 && !ds->IsEmpty()) {
+        for (int i = 0; i < 3; ++i) bloco.Soma.push_back(ds->Fields(3 + i)->FieldName());
+        bloco.Total = [this](const std::vector<double>& soma) {
+            Separador();
+            RepParam("RTextoTotal", "Total");
+            for (int i = 0; i < 3; ++i) RepParam("RTotal" + IntToStr(i), Valor(soma[i]));
+            RepPrintSection(11);
+        };
+    }
+    ImprimirBloco(bloco);
     if (tipo <= 4) ds->EmptyDataSet();
 }
 

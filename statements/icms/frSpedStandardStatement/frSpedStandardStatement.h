@@ -25,7 +25,6 @@ private:
     void Carregar(TnDMPowerParam* dm, const std::string& indicador) const;
     void Bloco(int tipo, TnDMPowerParam* dm);
     void Separador();
-    void TotalResumo(TnClientDataSet* ds);
 
     TnClientDataSet* FcdsDadosResumoICMS = nullptr;
     TnClientDataSet* FcdsDadosResumoAjuste = nullptr;
