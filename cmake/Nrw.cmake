@@ -1,5 +1,9 @@
 # Helpers shared by every folder of the project.
 
+# The demo database of the tests (nrw_test's DEMO), made once a CTest run by
+# the host's fixture.
+set(NRW_DEMO_DB ${CMAKE_BINARY_DIR}/demo-teste.db)
+
 # nrw_platform_library(NAME SOURCES... [LINK libs...])
 # One package of the platform as a shared library with default visibility, so
 # that the host and every plug-in see one set of types and registries.
@@ -22,37 +26,66 @@ function(nrw_sanitizer_defaults target)
   endif()
 endfunction()
 
-# nrw_test(NAME SOURCES... [LINK libs...] [DEPENDS targets...] [ENVIRONMENT VAR=value...] [COST seconds])
+# nrw_test(NAME SOURCES... [LINK libs...] [DEPENDS targets...] [ENVIRONMENT VAR=value...] [COST seconds]
+#          [DEMO] [ISOLADOS patterns...])
 # A GoogleTest executable beside what it tests, run through CTest. DEPENDS
 # names what it runs (plug-ins, the host) so that it is built first;
 # ENVIRONMENT is set for each of its tests; COST, the seconds its longest
-# test takes, starts its tests among the first when they run in parallel.
+# entry takes, starts its entries among the first when they run in parallel.
+# CTest runs one entry a suite (see NrwTestesGTest.cmake); ISOLADOS names the
+# cases (GoogleTest patterns) that run in a process of their own: those that
+# need one, or that wait long enough to hold up the rest of their suite. DEMO
+# gives its tests the demo database, made once a CTest run (NRW_DEMO_DB).
 function(nrw_test name)
   if(NOT NRW_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "COST" "SOURCES;LINK;DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "DEMO" "COST" "SOURCES;LINK;DEPENDS;ENVIRONMENT;ISOLADOS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()
-  target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     NRW_PLUGIN_DIR="${NRW_PLUGIN_DIR}"
     NRW_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
     NRW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   nrw_sanitizer_defaults(${name})
-  set(custo)
+
+  set(ambiente ${A_ENVIRONMENT})
+  set(propriedades "")
+  if(A_DEMO)
+    add_dependencies(${name} nrwhost)
+    list(APPEND ambiente "NRW_DEMO_DB=${NRW_DEMO_DB}")
+    string(APPEND propriedades " FIXTURES_REQUIRED nrw_demo")
+  endif()
+  if(ambiente)
+    string(APPEND propriedades " ENVIRONMENT [=[${ambiente}]=]")
+  endif()
   if(A_COST)
-    set(custo COST ${A_COST})
+    string(APPEND propriedades " COST ${A_COST}")
   endif()
-  if(A_ENVIRONMENT)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}" ${custo})
-  elseif(A_COST)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${custo})
-  else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  set(saida ${CMAKE_CURRENT_BINARY_DIR}/${name}_entradas.cmake)
+  set(incluir ${CMAKE_CURRENT_BINARY_DIR}/${name}_incluir.cmake)
+  set(script ${CMAKE_SOURCE_DIR}/cmake/NrwTestesGTest.cmake)
+  file(GENERATE OUTPUT ${incluir} CONTENT "\
+set(PROGRAMA [==[$<TARGET_FILE:${name}>]==])
+set(NOME [==[${name}]==])
+set(SAIDA [==[${saida}]==])
+set(ISOLADOS [==[${A_ISOLADOS}]==])
+set(PROPRIEDADES [==[${propriedades}]==])
+set(ANTES [==[]==])
+if(EXISTS \"\${PROGRAMA}\")
+  if(NOT EXISTS \"\${SAIDA}\" OR \"\${PROGRAMA}\" IS_NEWER_THAN \"\${SAIDA}\"
+     OR \"\${CMAKE_CURRENT_LIST_FILE}\" IS_NEWER_THAN \"\${SAIDA}\" OR [==[${script}]==] IS_NEWER_THAN \"\${SAIDA}\")
+    include([==[${script}]==])
   endif()
+  include(\"\${SAIDA}\")
+else()
+  add_test([==[${name}_NAO_CONSTRUIDO]==] [==[${name}_NAO_CONSTRUIDO]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${incluir})
 endfunction()
 
 # nrw_report_plugin(NAME SOURCES... [LINK libs...] [TEST_LINK libs...] [DIR folder])

@@ -1,25 +1,51 @@
-# The report tests again on a Firebird database (NRW_TESTE_BANCO=firebird
-# makes the fixtures Firebird files): every book plug-in, the book protocol
-# and the book control, where the two backends differ (the connection kind,
-# dates, the write-back and its concurrency, a book's numbering durable only
-# with its output). One CTest entry per program,
-# so that the fixtures' tables are made once a program.
+# The tests again on a Firebird database (NRW_TESTE_BANCO=firebird makes the
+# fixtures Firebird files), kept to what differs between the two backends:
+# the connection kind, dates and SQL of the providers, the book control and
+# its write-back (a failed run writes nothing, two runs never record one
+# sheet, a book's numbering durable only with its output), and one run of
+# each kind of report. The rest runs the same on both and runs once,
+# on SQLite. One CTest entry a program, so that the fixtures' tables are made
+# once a program.
+#
+# Each line: a program, then the GoogleTest filter of its cases to re-run.
 set(NRW_TESTES_FIREBIRD
-  taxcore5_test TnLivro_test registroentradas_test ipimovimento_test icms1_test icms1scpr_test icms2_test
-  frEntryBook_test frEntryBookModelP1_test frExitBook_test frEntryExitBook_test frIpiLedger_test frIpiStatement_test
-  frBookBackCover_test frBookPeriodControl_test frOpeningClosingTerms_test frMerchantBooksRequest_test
-  frIcmsLedgerAL_test frIcmsLedgerDF_test frIcmsLedgerES_test frIcmsLedgerOtherStates_test frIcmsLedgerPR_test
-  frIcmsLedgerRJ_test frIcmsLedgerRS_test frIcmsLedgerRSSimples_test frIcmsLedgerRSSimplified_test
-  frIcmsLedgerSC_test frIcmsLedgerSE_test nrwhost_saida_test)
+  "taxcore5_test" "ControleLivro.*"
+  "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
+  "ipimovimento_test" "*"
+  "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing"
+  # One run of each kind of report: the registers, the IPI book and
+  # statement, the listings of the book control, the terms, and the ICMS
+  # books of each generation and source (the postings, the SC and PR
+  # movement, the fiscal postings, the RS provider).
+  "frEntryBook_test" "LivroEntradas.TermsInTwoPassesAndTheWriteBackGoesOnInTheNextRun"
+  "frExitBook_test" "LivroSaidas.NumberingWrittenBackAndContinuedByTheNextRun"
+  "frIpiLedger_test" "LivroIPI.SheetLimitInsideTheSecondPeriodStartsTheNextBook"
+  "frIpiStatement_test" "IpiStatement.EachEstablishmentOnItsOwnPageNumberedAnew"
+  "frBookPeriodControl_test" "PeriodControl.LinesUnderTheirBookTypeHeading"
+  "frOpeningClosingTerms_test" "OpeningClosingTerms.TermDataLinesAndDate"
+  "icms1_test" "Livros/LivrosICMS.TheDefaultNumberingIsSaidAddedOnlyWhereItWas/frIcmsLedgerOtherStates"
+  "icms1scpr_test" "Livros/LivrosSCPR.ThreeLayoutsOfEntriesAndExits/frIcmsLedgerSC"
+  "icms2_test" "Livros/LivroICMS2.EachEstablishmentsTermsCarryItsOwnDatesAndNumberingGoesOn/frIcmsLedgerMT"
+  "frIcmsLedgerSC_test" "LivroICMSSC.TheStatesTablesAndTheCloudsWriteBack"
+  "frIcmsLedgerDF_test" "LivroICMSDF.MovementFromThePostingsOfEachPeriod"
+  "frIcmsLedgerRS_test" "LivroICMSRS.OnlyThePeriodsUnderTheNormalRegimePrint"
+  "frIcmsLedgerRSSimplified_test" "LivroICMSRSSimplificado.WriteBackUnderTheBooksTypeContinues")
 if(NRW_TESTS)
-  foreach(t IN LISTS NRW_TESTES_FIREBIRD)
+  list(LENGTH NRW_TESTES_FIREBIRD n)
+  math(EXPR ultimo "${n} - 1")
+  foreach(i RANGE 0 ${ultimo} 2)
+    math(EXPR j "${i} + 1")
+    list(GET NRW_TESTES_FIREBIRD ${i} t)
+    list(GET NRW_TESTES_FIREBIRD ${j} filtro)
     if(TARGET ${t})
-      add_test(NAME firebird.${t} COMMAND ${t} --gtest_brief=1)
+      add_test(NAME firebird.${t} COMMAND ${t} --gtest_brief=1 --gtest_filter=${filtro})
       # The engine's own libraries load and unload thread-local storage that
       # the leak checker cannot walk at exit (it crashes on it); leaks are
       # checked in the same programs' SQLite run.
+      # A filter that no longer names a case (one renamed) fails the entry.
       set_tests_properties(firebird.${t} PROPERTIES ENVIRONMENT "NRW_TESTE_BANCO=firebird;ASAN_OPTIONS=detect_leaks=0"
-                                                    LABELS firebird TIMEOUT 300)
+                                                    LABELS firebird TIMEOUT 300
+                                                    FAIL_REGULAR_EXPRESSION "\\] 0 tests from 0 test suites ran")
     endif()
   endforeach()
 endif()

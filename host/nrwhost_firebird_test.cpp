@@ -49,7 +49,7 @@ TEST(nrwhostFirebird, TheDemoBookIsTheSameOnBothBackendsAndNumberedRunsWriteBack
     fs::create_directories(dir);
     const std::string sqlite = (dir / "demo.db").string(), firebird = (dir / "demo.fdb").string();
     for (const auto& db : {sqlite, firebird}) {
-        auto s = RodarHost("demo-db \"" + db + "\"");
+        auto s = nrwteste::BancoDemo(db);
         ASSERT_EQ(s.codigo, 0) << s.texto;
     }
     auto rodar = [&](const std::string& db, const std::string& saida, const std::string& extra) {

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make pkg-config libsqlite3-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
-          nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev
+          nlohmann-json3-dev libcli11-dev libgtest-dev
           firebird3.0-server-core libfbclient2 firebird-dev)
 
 missing=()

@@ -42,6 +42,11 @@ TSaidaHost RodarHost(const std::string& args) {
     return out;
 }
 
+TSaidaHost BancoDemo(const std::string& destino) {
+    if (!destino.ends_with(".fdb") && CopiarBancoDemo(destino)) return {0, ""};
+    return RodarHost("demo-db \"" + destino + "\"");
+}
+
 std::vector<int> TResultado::NumerosDasBandas() const {
     std::vector<int> out;
     for (const auto* b : Bandas()) out.push_back(b->banda);

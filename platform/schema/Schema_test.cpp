@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "TnClientDataSet.h"
 #include "nDMConexao.h"
+#include "testing/BancoTemporario.h"
 #include "testing/CaminhoTemporario.h"
 
 TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
@@ -38,7 +39,7 @@ TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
 // block of a month has rows to show.
 TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
     auto arquivo = nrwteste::CaminhoTemporario("demo-entradas.db");
-    Schema::CriarBancoDemo(arquivo);
+    if (!nrwteste::CopiarBancoDemo(arquivo)) Schema::CriarBancoDemo(arquivo);
     {
         TnConexaoSQLite c(arquivo);
         auto porMes = [&](const std::string& sql) {

@@ -250,10 +250,67 @@ protected:
     }
 };
 
+const std::vector<Livro>& Livros() {
+    static const std::vector<Livro> livros = {
+        Livro{.plugin = "frIcmsLedgerAP", .uf = "AP", .Periodo = PeriodoAP,
+              .SemApuracao = SemApuracaoAP, .TextoDoFrame = true},
+        Livro{.plugin = "frIcmsLedgerGO", .uf = "GO", .Periodo = PeriodoGO,
+              .LinhasDoFrame = false,
+              .OrdemDatas = "A data inicial deve ser menor que a data final!",
+              .OrdemAposConfirmar = true},
+        Livro{.plugin = "frIcmsLedgerBA", .uf = "BA", .Periodo = PeriodoLancamentos,
+              .linhaAposSubtotal = false, .avisoAntesDoPrimeiro = false,
+              .formasDoFrame = false},
+        Livro{.plugin = "frIcmsLedgerPA", .uf = "PA", .Periodo = PeriodoPA,
+              .SemApuracao = SemApuracaoPA, .LinhasDoFrame = false,
+              .OrdemDatas = "A data inicial deve ser menor que a data final!",
+              .OrdemAposConfirmar = true, .TextoDoFrame = true},
+        Livro{.plugin = "frIcmsLedgerPE", .uf = "PE", .Periodo = PeriodoPE,
+              .LinhasDoFrame = false,
+              .OrdemDatas = "A data inicial deve ser menor que a data final!",
+              .OrdemAposConfirmar = true, .NovoEstab = EstabPE,
+              .Params = {{"pEstado", "PE"}}},
+        Livro{.plugin = "frIcmsLedgerPB", .uf = "PB", .Periodo = PeriodoNE("PB"),
+              .LinhasDoFrame = false, .avisoAntesDoPrimeiro = false,
+              .formasDoFrame = false},
+        Livro{.plugin = "frIcmsLedgerRN", .uf = "RN", .Periodo = PeriodoNE("RN"),
+              .LinhasDoFrame = false, .formasDoFrame = false},
+        Livro{.plugin = "frIcmsLedgerCE", .uf = "CE", .Periodo = PeriodoNE("CE"),
+              .LinhasDoFrame = false, .formasDoFrame = false},
+        Livro{.plugin = "frIcmsLedgerMS", .uf = "MS", .Periodo = PeriodoMS,
+              .LinhasDoFrame = false,
+              .OrdemDatas = "A data inicial deve ser inferior a data final.",
+              .avisoAntesDoPrimeiro = false, .formaBA = true},
+        Livro{.plugin = "frIcmsLedgerRO", .uf = "RO", .Periodo = PeriodoRO,
+              .LinhasDoFrame = false,
+              .OrdemDatas = "A data inicial deve ser inferior a data final.",
+              .avisoAntesDoPrimeiro = false, .formaBA = true}};
+    return livros;
+}
+
+// The books of which f holds.
+template <typename F>
+std::vector<Livro> LivrosOnde(F f) {
+    std::vector<Livro> r;
+    for (const auto& l : Livros())
+        if (std::invoke(f, l)) r.push_back(l);
+    return r;
+}
+
+std::string Nome(const ::testing::TestParamInfo<Livro>& info) { return info.param.plugin; }
+
+// The books whose CFOP lines, text model, page without movement, or date
+// checks and quadro titles are the frame's, and those whose provider tells
+// that a period was not assessed.
+class LivroICMS5LinhasDoFrame : public LivroICMS5 {};
+class LivroICMS5TextoDoFrame : public LivroICMS5 {};
+class LivroICMS5PaginaDoFrame : public LivroICMS5 {};
+class LivroICMS5FormasDoFrame : public LivroICMS5 {};
+class LivroICMS5SemApuracao : public LivroICMS5 {};
+
 }  // namespace
 
-TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
-    if (!GetParam().LinhasDoFrame) GTEST_SKIP() << "the book prints its CFOP lines its own way";
+TEST_P(LivroICMS5LinhasDoFrame, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
     const std::string d36(36, 'a'), d37 = "Compra para comercialização em operação";
     Periodo(1, "2025-01-01", "2025-01-31", {{"1102", d36, 10, 1}, {"1949", "Zero", 0, 0}, {"2102", d37, 20, 2}},
             {{"5101", "Venda A", 100, 18}, {"5102", "Venda B", 50, 9}, {"6101", "Venda C", 30, 3}, {"9101", "Outra", 5, 0}});
@@ -297,8 +354,7 @@ TEST_P(LivroICMS5, CfopBlocksWithSubtotalsWrapsAndGroupsWithoutValue) {
 
 // The text model prints its own bands: what reaches the paper is the CFOP
 // block with its column header and lines, as in the graphic model.
-TEST_P(LivroICMS5, TextModelPrintsTheCfopBlockOnItsOwnBands) {
-    if (!GetParam().TextoDoFrame) GTEST_SKIP() << "the book's text model prints on its own bands";
+TEST_P(LivroICMS5TextoDoFrame, TextModelPrintsTheCfopBlockOnItsOwnBands) {
     Periodo(1, "2025-01-01", "2025-01-31", {}, {{"5102", "Venda de mercadoria", 100, 18}});
     for (const char* modelo : {"0", "1"}) {
         SCOPED_TRACE(modelo);
@@ -314,8 +370,7 @@ TEST_P(LivroICMS5, TextModelPrintsTheCfopBlockOnItsOwnBands) {
     }
 }
 
-TEST_P(LivroICMS5, PeriodWithoutMovementByPrintingMode) {
-    if (!GetParam().formasDoFrame || GetParam().formaBA) GTEST_SKIP() << "the second generation's page";
+TEST_P(LivroICMS5PaginaDoFrame, PeriodWithoutMovementByPrintingMode) {
     Periodo(1, "2025-01-01", "2025-01-31", {}, {});
     for (const auto& [modo, titulos] : std::vector<std::pair<std::string, std::vector<std::string>>>{
              {"0", {"E N T R A D A S / S A Í D A S"}}, {"1", {"E N T R A D A S", "S A Í D A S"}}}) {
@@ -399,8 +454,7 @@ TEST_P(LivroICMS5, WarningsOfPeriodsWithoutAssessment) {
     EXPECT_EQ(periodos.front(), "01/03/2025");
 }
 
-TEST_P(LivroICMS5, InvalidDatesStopTheRunBeforeTheConfirmation) {
-    if (!GetParam().formasDoFrame) GTEST_SKIP() << "the second generation's checks";
+TEST_P(LivroICMS5FormasDoFrame, InvalidDatesStopTheRunBeforeTheConfirmation) {
     Periodo(1, "2025-01-01", "2025-01-31");
     const std::vector<std::pair<nrwteste::TParams, std::string>> casos = {
         {{{"pDataInicial", "32/01/2025"}}, "Data inicial inválida!"},
@@ -459,8 +513,7 @@ TEST_P(LivroICMS5, TwoPassTermsCarryTheSheetCountAndTheWriteBackGoesOn) {
     EXPECT_EQ(seguintes.front(), "1/" + std::to_string(std::stoi(folhas.substr(2)) + 1));
 }
 
-TEST_P(LivroICMS5, ALastPeriodWithoutAssessmentStillClosesTheBook) {
-    if (!GetParam().SemApuracao) GTEST_SKIP() << "the provider does not tell";
+TEST_P(LivroICMS5SemApuracao, ALastPeriodWithoutAssessmentStillClosesTheBook) {
     Periodo(1, "2025-02-01", "2025-02-28");
     Periodo(1, "2025-03-01", "2025-03-31");
     GetParam().SemApuracao(host.Banco(), 1, "2025-03-01");
@@ -514,8 +567,7 @@ TEST_P(LivroICMS5, ALastPageOnTheSheetLimitClosesTheBookOnce) {
     }
 }
 
-TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
-    if (!GetParam().formasDoFrame) GTEST_SKIP() << "the second generation's titles";
+TEST_P(LivroICMS5FormasDoFrame, TaxSubstitutionAndDifalQuadrosByState) {
     const std::string uf = GetParam().uf;
     const std::string outro = uf == "BA" ? "PA" : "BA";
     host.Banco().Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO, ESTADOBRASIL) VALUES ('BA', 'Bahia', '1'), "
@@ -557,41 +609,16 @@ TEST_P(LivroICMS5, TaxSubstitutionAndDifalQuadrosByState) {
                        }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5,
-                         ::testing::Values(Livro{.plugin = "frIcmsLedgerAP", .uf = "AP", .Periodo = PeriodoAP,
-                                                 .SemApuracao = SemApuracaoAP, .TextoDoFrame = true},
-                                           Livro{.plugin = "frIcmsLedgerGO", .uf = "GO", .Periodo = PeriodoGO,
-                                                 .LinhasDoFrame = false,
-                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!",
-                                                 .OrdemAposConfirmar = true},
-                                           Livro{.plugin = "frIcmsLedgerBA", .uf = "BA", .Periodo = PeriodoLancamentos,
-                                                 .linhaAposSubtotal = false, .avisoAntesDoPrimeiro = false,
-                                                 .formasDoFrame = false},
-                                           Livro{.plugin = "frIcmsLedgerPA", .uf = "PA", .Periodo = PeriodoPA,
-                                                 .SemApuracao = SemApuracaoPA, .LinhasDoFrame = false,
-                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!",
-                                                 .OrdemAposConfirmar = true, .TextoDoFrame = true},
-                                           Livro{.plugin = "frIcmsLedgerPE", .uf = "PE", .Periodo = PeriodoPE,
-                                                 .LinhasDoFrame = false,
-                                                 .OrdemDatas = "A data inicial deve ser menor que a data final!",
-                                                 .OrdemAposConfirmar = true, .NovoEstab = EstabPE,
-                                                 .Params = {{"pEstado", "PE"}}},
-                                           Livro{.plugin = "frIcmsLedgerPB", .uf = "PB", .Periodo = PeriodoNE("PB"),
-                                                 .LinhasDoFrame = false, .avisoAntesDoPrimeiro = false,
-                                                 .formasDoFrame = false},
-                                           Livro{.plugin = "frIcmsLedgerRN", .uf = "RN", .Periodo = PeriodoNE("RN"),
-                                                 .LinhasDoFrame = false, .formasDoFrame = false},
-                                           Livro{.plugin = "frIcmsLedgerCE", .uf = "CE", .Periodo = PeriodoNE("CE"),
-                                                 .LinhasDoFrame = false, .formasDoFrame = false},
-                                           Livro{.plugin = "frIcmsLedgerMS", .uf = "MS", .Periodo = PeriodoMS,
-                                                 .LinhasDoFrame = false,
-                                                 .OrdemDatas = "A data inicial deve ser inferior a data final.",
-                                                 .avisoAntesDoPrimeiro = false, .formaBA = true},
-                                           Livro{.plugin = "frIcmsLedgerRO", .uf = "RO", .Periodo = PeriodoRO,
-                                                 .LinhasDoFrame = false,
-                                                 .OrdemDatas = "A data inicial deve ser inferior a data final.",
-                                                 .avisoAntesDoPrimeiro = false, .formaBA = true}),
-                         [](const auto& info) { return info.param.plugin; });
+// Each book once, and the cases of one form only on the books that have it.
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::ValuesIn(Livros()), Nome);
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5LinhasDoFrame, ::testing::ValuesIn(LivrosOnde(&Livro::LinhasDoFrame)), Nome);
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5TextoDoFrame, ::testing::ValuesIn(LivrosOnde(&Livro::TextoDoFrame)), Nome);
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5FormasDoFrame, ::testing::ValuesIn(LivrosOnde(&Livro::formasDoFrame)), Nome);
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5PaginaDoFrame,
+                         ::testing::ValuesIn(LivrosOnde([](const Livro& l) { return l.formasDoFrame && !l.formaBA; })),
+                         Nome);
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5SemApuracao,
+                         ::testing::ValuesIn(LivrosOnde([](const Livro& l) { return bool(l.SemApuracao); })), Nome);
 
 // The CFOP register and the movement of the totals by CFOP speak each
 // connection's own length function and cast.

@@ -4,7 +4,7 @@
 // the tax-substitution and DIFAL/FCP titles; terms whose module fails.
 #include <gtest/gtest.h>
 
-#include "../common/IcmsFiscoTeste.h"
+#include "../common/testing/IcmsFiscoTeste.h"
 #include "AoSair.h"
 #include "NrwTestHost.h"
 #include "Nutildb.h"

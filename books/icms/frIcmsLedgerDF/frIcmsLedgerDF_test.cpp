@@ -4,7 +4,7 @@
 // adjustments that add up to their lines, and the state debits.
 #include <gtest/gtest.h>
 
-#include "../common/IcmsFiscoTeste.h"
+#include "../common/testing/IcmsFiscoTeste.h"
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 

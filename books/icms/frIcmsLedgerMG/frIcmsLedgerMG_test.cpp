@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "../common/IcmsFiscoTeste.h"
+#include "../common/testing/IcmsFiscoTeste.h"
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 

@@ -4,7 +4,7 @@
 // with the other operations and the ICMS to pay.
 #include <gtest/gtest.h>
 
-#include "../common/IcmsFiscoTeste.h"
+#include "../common/testing/IcmsFiscoTeste.h"
 #include "NrwTestHost.h"
 
 using nrwteste::THostTeste;

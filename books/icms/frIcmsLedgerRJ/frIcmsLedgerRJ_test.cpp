@@ -4,7 +4,7 @@
 // assessment without title rows and nothing to pay.
 #include <gtest/gtest.h>
 
-#include "../common/IcmsFiscoTeste.h"
+#include "../common/testing/IcmsFiscoTeste.h"
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 

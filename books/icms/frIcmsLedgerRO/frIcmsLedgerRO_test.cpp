@@ -3,7 +3,7 @@
 // 27xxx assessment with the other operations under its lines and the ICMS to pay.
 #include <gtest/gtest.h>
 
-#include "../common/IcmsFiscoTeste.h"
+#include "../common/testing/IcmsFiscoTeste.h"
 #include "NrwTestHost.h"
 
 using nrwteste::THostTeste;

@@ -101,6 +101,13 @@ std::string MensagemDoErro(const std::function<void()>& f) {
     return "";
 }
 
+bool CopiarBancoDemo(const std::string& destino) {
+    const char* demo = std::getenv("NRW_DEMO_DB");
+    if (!demo || !*demo || !fs::exists(demo)) return false;
+    fs::copy_file(demo, destino, fs::copy_options::overwrite_existing);
+    return true;
+}
+
 bool TBancoTemporario::Firebird() {
     const char* v = std::getenv("NRW_TESTE_BANCO");
     return v && rtl::LowerCase(v) == "firebird";

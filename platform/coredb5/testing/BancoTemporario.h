@@ -47,6 +47,11 @@ private:
     std::unique_ptr<TnDMConexao> FDm;
 };
 
+// A copy at destino of the demo database that the test run made once
+// (NRW_DEMO_DB), so that a test may write to its copy; false, and nothing
+// copied, when the run made none (a test program started by hand).
+bool CopiarBancoDemo(const std::string& destino);
+
 // The message of the exception f raises ("" when it raises none).
 std::string MensagemDoErro(const std::function<void()>& f);
 
