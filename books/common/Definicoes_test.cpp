@@ -45,3 +45,69 @@ TEST(Definicoes, HoldTheNamesTheirClassesUse) {
     }
     EXPECT_GE(livros, 2);  // the test book and the IPI book at least
 }
+
+// Each book checks its dates with its own messages, each before or after the
+// confirmation of the write-back as that book has it: a range in the wrong
+// order, and one without a final date (a book that does not check the date
+// itself stops at the order).
+TEST(Definicoes, BooksCheckTheirDatesWithTheirMessagesAtTheirMoment) {
+    const char* const menor = "A data inicial deve ser menor que a data final!";
+    const char* const inferior = "A data inicial deve ser inferior a data final.";
+    const char* const registro = "A Data Inicial deve ser menor que a Data Final!";
+    struct Caso {
+        const char* livro;
+        const char* ordem;
+        bool ordemAntes;
+        const char* semFinal;  // nullptr: the final date itself is not checked
+        bool semFinalAntes;
+    };
+    const Caso casos[] = {
+        {"frLivroTeste", menor, false, nullptr, false},
+        {"frIpiLedger", menor, false, nullptr, false},
+        {"frIcmsLedgerRSSimplified", menor, false, nullptr, false},
+        {"frIcmsLedgerOtherStates", menor, false, nullptr, false},
+        {"frIcmsLedgerAL", menor, false, nullptr, false},
+        {"frIcmsLedgerRSSimples", menor, false, nullptr, false},
+        {"frIcmsLedgerSC", menor, false, nullptr, false},
+        {"frIcmsLedgerPR", menor, false, nullptr, false},
+        {"frIcmsLedgerRS", menor, true, nullptr, false},
+        {"frIcmsLedgerMA", inferior, false, nullptr, false},
+        {"frIcmsLedgerRJ", inferior, false, nullptr, false},
+        {"frIcmsLedgerMG", inferior, false, nullptr, false},
+        {"frIcmsLedgerMT", inferior, false, nullptr, false},
+        {"frIcmsLedgerES", inferior, false, nullptr, false},
+        {"frIcmsLedgerSE", inferior, false, nullptr, false},
+        {"frIcmsLedgerSP", inferior, false, nullptr, false},
+        {"frIcmsLedgerDF", inferior, false, nullptr, false},
+        {"frIcmsLedgerBA", inferior, true, nullptr, false},
+        {"frIcmsLedgerAP", "A Data Final deve ser maior que a Data Inicial", true, "Data Final inválida!", true},
+        {"frIcmsLedgerGO", menor, false, "Data Final inválida!", true},
+        {"frIcmsLedgerPE", menor, false, "Data Final inválida!", true},
+        {"frIcmsLedgerPA", menor, false, "Data Final inválida!", true},
+        {"frIcmsLedgerRN", inferior, true, "Data Final inválida!", true},
+        {"frIcmsLedgerPB", inferior, true, "Data Final inválida!", true},
+        {"frIcmsLedgerCE", inferior, true, "Data Final inválida!", true},
+        {"frIcmsLedgerRO", inferior, true, "Data Final inválida!", true},
+        {"frIcmsLedgerMS", inferior, true, "Data Final inválida!", true},
+        {"frEntryBook", registro, false, "Data final inválida.", false},
+        {"frEntryBookModelP1", registro, false, "Data final inválida.", false},
+        {"frExitBook", registro, true, "Data final inválida.", true},
+        {"frEntryExitBook", registro, true, "Data final inválida.", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.livro);
+        nrwteste::THostTeste host(c.livro);
+        host.Banco().Empresa(1, "Empresa Um");
+        host.Banco().Estab(1, 1, "Matriz");
+        auto rodar = [&](const char* fim) {
+            host.Respostas = {0};  // the write-back confirmed, when asked
+            return host.Executar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", fim}, {"pAtualizarControleLivro", "1"}});
+        };
+        const auto ordem = rodar("31/01/2025");
+        EXPECT_EQ(ordem.Erro(), c.ordem);
+        EXPECT_EQ(ordem.Perguntas().empty(), c.ordemAntes);
+        const auto semFinal = rodar("");
+        EXPECT_EQ(semFinal.Erro(), c.semFinal ? c.semFinal : c.ordem);
+        EXPECT_EQ(semFinal.Perguntas().empty(), c.semFinal ? c.semFinalAntes : c.ordemAntes);
+    }
+}

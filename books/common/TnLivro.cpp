@@ -27,7 +27,7 @@ TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) { Ligar(Rep()->BeforeRe
 TnLivro::~TnLivro() = default;
 
 void TnLivro::DoBeforeReport(TObject*) {
-    Rep()->LabelByName(kEtiquetaDuasPassagens)->SetCaption(RepParam("pImprimirTermos") == "1" ? "@PageCount" : "");
+    Rep()->LabelByName(kEtiquetaDuasPassagens)->SetCaption(ParamLigado("pImprimirTermos") ? "@PageCount" : "");
 }
 
 TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
@@ -45,28 +45,23 @@ TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
 // ---- the run ----
 
 bool TnLivro::LerParametrosEConfirmar() {
-    FDataInicial = StrToDateDef(RepParam("pDataInicial"), 0);
-    FDataFinal = StrToDateDef(RepParam("pDataFinal"), 0);
-    FModeloImpressao = StrToIntDef(RepParam("ReportFor"), 0);
-    FImprimirTermos = RepParam("pImprimirTermos") == "1";
-    FAtualizarControleLivro = RepParam("pAtualizarControleLivro") == "1";
+    FDataInicial = ParamData("pDataInicial");
+    FDataFinal = ParamData("pDataFinal");
+    FModeloImpressao = ParamInteiro("ReportFor", 0);
+    FImprimirTermos = ParamLigado("pImprimirTermos");
+    FAtualizarControleLivro = ParamLigado("pAtualizarControleLivro");
     FSegundaPassagem = cdsConfigLivro != nullptr;
     LerParametros();
     if (FSegundaPassagem || !ValidaEConfirma()) return true;
 
-    auto datas = [&] {
-        if (!FPerfil.MensagemDataInicialInvalida.empty() && FDataInicial == 0)
-            throw Exception(FPerfil.MensagemDataInicialInvalida);
-        if (!FPerfil.MensagemDataFinalInvalida.empty() && FDataFinal == 0)
-            throw Exception(FPerfil.MensagemDataFinalInvalida);
+    // The book's own checks come with the order of the dates, at its moment.
+    const auto& ordem = DeclaracaoParam("pDataFinal").Ordem;
+    const TnrwMomento proprias = ordem ? ordem->Momento : TnrwMomento::DepoisDaConfirmacao;
+    const auto conferir = [&](TnrwMomento momento) {
+        ConferirParametros(momento);
+        if (proprias == momento) ValidarParametros();
     };
-    auto ordem = [&] {
-        if (!FPerfil.MensagemOrdemDatas.empty() && FDataInicial > FDataFinal) throw Exception(FPerfil.MensagemOrdemDatas);
-        ValidarParametros();
-    };
-    const bool ordemDepois = !FPerfil.ValidarAntesDeConfirmar || FPerfil.OrdemAposConfirmar;
-    if (FPerfil.ValidarAntesDeConfirmar) datas();
-    if (!ordemDepois) ordem();
+    conferir(TnrwMomento::AntesDaConfirmacao);
     if (FAtualizarControleLivro && !Nutil::EhCloud()) {
         if (Ndialogs::nMessageDlg(kTextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
             Rep()->MsgConfigurar({"Mensagem"});
@@ -74,8 +69,7 @@ bool TnLivro::LerParametrosEConfirmar() {
             return false;
         }
     }
-    if (!FPerfil.ValidarAntesDeConfirmar) datas();
-    if (ordemDepois) ordem();
+    conferir(TnrwMomento::DepoisDaConfirmacao);
     return true;
 }
 
@@ -142,8 +136,8 @@ void TnLivro::ImprimirInterno() {
 
     if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro()) {
         if (GravarMesesInteiros()) {
-            FDMControleLivro->SetDataInicial(StartOfTheMonth(StrToDateDef(RepParam("pDataInicial"), 0)));
-            FDMControleLivro->SetDataFinal(LastDayOfMonth(StrToDateDef(RepParam("pDataFinal"), 0)));
+            FDMControleLivro->SetDataInicial(StartOfTheMonth(FDataInicial));
+            FDMControleLivro->SetDataFinal(LastDayOfMonth(FDataFinal));
         }
         FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
         AvisarImplantacoes();

@@ -9,7 +9,9 @@
 // A book derives from TnLivro, fills its profile (TnPerfilLivro) in its
 // constructor, gives its periods and prints each period's content; the rest
 // is done here. What it makes in a pass, or keeps for both, it gives to
-// Passada() or Modulos() once, in its constructor, and those free it.
+// Passada() or Modulos() once, in its constructor, and those free it. The
+// checks of its dates (messages, order, before or after the confirmation)
+// are declared in its definition.
 #include <functional>
 #include <memory>
 #include <set>
@@ -70,17 +72,6 @@ struct TnPerfilLivro {
     std::string TermoGrafico = "rpOpeningClosingTermsGrafico";
     std::string TermoTextoPaisagem;
     std::string TermoGraficoPaisagem;
-
-    // Confirmation of the write-back.
-    // Date checks: the messages (empty: no such check), and whether they come
-    // before the confirmation.
-    bool ValidarAntesDeConfirmar = false;
-    std::string MensagemDataInicialInvalida;
-    std::string MensagemDataFinalInvalida;
-    std::string MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
-    // The order of the dates (and the book's own checks) comes after the
-    // confirmation, though the dates themselves are checked before it.
-    bool OrdemAposConfirmar = false;
 
     // The terms get the end of the social year (pCodigoCont they always get).
     bool EnviarDataEncExercSocial = true;
@@ -198,7 +189,9 @@ protected:
     // Around an establishment's periods.
     virtual void AntesEstabelecimento() {}
     virtual void DepoisEstabelecimento() {}
-    // The book's own checks of the parameters, after the dates (raise to stop).
+    // The book's own checks of the parameters (raise to stop), after the
+    // declared ones of the dates, at the moment of their order (pDataFinal's
+    // notBefore).
     virtual void ValidarParametros() {}
     // The book prints landscape (the terms then come from the landscape modules).
     virtual bool EhPaisagem() const { return false; }

@@ -1,5 +1,6 @@
 #include "TnrwBaseDll.h"
 
+#include "Exception.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
 
@@ -56,4 +57,72 @@ void TnrwBaseDll::RepParam(const std::string& name, double value) { FRep->GetPar
 
 void TnrwBaseDll::RepObjCaption(const std::string& name, const std::string& caption) {
     FRep->LabelByName(name)->SetCaption(caption);
+}
+
+const TnrwParamDef& TnrwBaseDll::DeclaracaoParam(const std::string& nome) const {
+    for (const auto& p : FRep->Definicao().Params)
+        if (rtl::SameText(p.Name, nome)) return p;
+    throw rtl::Exception(FRep->Definicao().Report + ": o parâmetro '" + nome + "' não está declarado na definição do relatório");
+}
+
+namespace {
+TnpqTipoParam TipoDe(const TnrwParamDef& p) {
+    TnpqTipoParam k = TnpqTipoParam::Texto;
+    TipoParamDeNome(p.Kind, k);
+    return k;
+}
+
+// A declared message, with the value in place of its "%s".
+std::string MensagemDe(const TnrwConferenciaDef& c, const std::string& valor) {
+    return rtl::StringReplace(c.Mensagem, "%s", valor);
+}
+
+// A typed read of a parameter declared with another kind is a fault of the
+// report, told before any value is taken.
+void ExigirTipo(const TnrwParamDef& p, const std::string& relatorio, TnpqTipoParam tipo, const char* nomeTipo) {
+    if (TipoDe(p) != tipo)
+        throw rtl::Exception(relatorio + ": o parâmetro '" + p.Name + "' está declarado como " + p.Kind + ", não " + nomeTipo);
+}
+}  // namespace
+
+rtl::TDateTime TnrwBaseDll::ParamData(const std::string& nome) const {
+    ExigirTipo(DeclaracaoParam(nome), FRep->Definicao().Report, TnpqTipoParam::Data, "date");
+    rtl::TDateTime d = 0;
+    return LerDataParam(RepParam(nome), d) ? d : 0;
+}
+
+rtl::TDateTime TnrwBaseDll::ParamDataExigida(const std::string& nome) const {
+    ExigirTipo(DeclaracaoParam(nome), FRep->Definicao().Report, TnpqTipoParam::Data, "date");
+    const std::string valor = RepParam(nome);
+    rtl::TDateTime d = 0;
+    if (!LerDataParam(valor, d)) {
+        const TnrwParamDef& p = DeclaracaoParam(nome);
+        throw rtl::EConvertError(p.Invalido ? MensagemDe(*p.Invalido, valor) : "'" + valor + "' não é uma data válida");
+    }
+    return d;
+}
+
+int TnrwBaseDll::ParamInteiro(const std::string& nome, int padrao) const {
+    ExigirTipo(DeclaracaoParam(nome), FRep->Definicao().Report, TnpqTipoParam::Inteiro, "integer");
+    return rtl::StrToIntDef(RepParam(nome), padrao);
+}
+
+bool TnrwBaseDll::ParamLigado(const std::string& nome) const {
+    ExigirTipo(DeclaracaoParam(nome), FRep->Definicao().Report, TnpqTipoParam::Booleano, "boolean");
+    return RepParam(nome) == "1";
+}
+
+void TnrwBaseDll::ConferirParametros(TnrwMomento momento) const {
+    const auto valor = [this](const TnrwParamDef& p) -> double {
+        return TipoDe(p) == TnpqTipoParam::Data ? ParamData(p.Name) : ParamInteiro(p.Name, 0);
+    };
+    for (const auto& p : FRep->Definicao().Params) {
+        if (p.Invalido && p.Invalido->Momento == momento) {
+            // A date that is none: empty, no date, or the day that stands for none.
+            const bool invalido = TipoDe(p) == TnpqTipoParam::Data ? ParamData(p.Name) == 0 : !p.Recusa(RepParam(p.Name)).empty();
+            if (invalido) throw rtl::Exception(MensagemDe(*p.Invalido, RepParam(p.Name)));
+        }
+        if (p.Ordem && p.Ordem->Momento == momento && valor(DeclaracaoParam(p.NaoAntesDe)) > valor(p))
+            throw rtl::Exception(p.Ordem->Mensagem);
+    }
 }

@@ -16,6 +16,7 @@
 
 #include "TObject.h"
 #include "TnpqPowerParam.h"
+#include "TnrwDefinicao.h"
 #include "TnrwReport.h"
 #include "Types.h"
 
@@ -58,6 +59,41 @@ public:
 
     // A parameter as text ("" when absent).
     std::string RepParam(const std::string& name) const;
+
+    // ---- declared parameters ----
+    // A report declares each parameter once, in its definition (or in a
+    // fragment it includes, which the definition's entry of the same name
+    // completes; a family's later fragment may add only checks to it): kind,
+    // default and the checks of its value, each with its message and moment:
+    //   {"name": "pDataInicial", "kind": "date", "message": "Data inicial inválida.", "checked": "before"},
+    //   {"name": "pDataFinal", "kind": "date", "message": "Data final inválida.",
+    //    "notBefore": {"param": "pDataInicial", "message": "A data inicial deve ser menor que a data final!"}}
+    // ("checked": "before" or "after" the confirmation; after when not given;
+    // a "%s" in a value's message stands for the value).
+    // The report reads typed values (ParamData, ParamInteiro, ParamLigado),
+    // never parsing a text of its own, and runs the checks with
+    // ConferirParametros: a report without a confirmation calls it without a
+    // moment (both, in order); one that asks calls the first moment before
+    // the question and the second after the answer.
+    //
+    // The declaration of a parameter; one the definition lacks raises, naming it.
+    const TnrwParamDef& DeclaracaoParam(const std::string& nome) const;
+    // A date parameter: 0 when it holds no date; ...Exigida raises instead
+    // the conversion error (the declared message, where there is one).
+    rtl::TDateTime ParamData(const std::string& nome) const;
+    rtl::TDateTime ParamDataExigida(const std::string& nome) const;
+    // An integer parameter (padrao when it holds no integer).
+    int ParamInteiro(const std::string& nome, int padrao) const;
+    // A flag parameter: on when "1".
+    bool ParamLigado(const std::string& nome) const;
+    // The declared checks of the moment, in the definition's order (a
+    // value's check before its range's): the first that fails raises its
+    // message.
+    void ConferirParametros(TnrwMomento momento) const;
+    void ConferirParametros() const {
+        ConferirParametros(TnrwMomento::AntesDaConfirmacao);
+        ConferirParametros(TnrwMomento::DepoisDaConfirmacao);
+    }
     // Writes a layout variable (an empty text clears it).
     void RepParam(const std::string& name, const std::string& value);
     void RepParam(const std::string& name, const char* value) { RepParam(name, std::string(value)); }

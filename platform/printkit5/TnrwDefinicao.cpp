@@ -64,6 +64,19 @@ struct Leitor {
         return v.get<bool>();
     }
 
+    // A declared check: its message and its moment ("before" or "after" the
+    // confirmation; after when not given).
+    TnrwConferenciaDef Conferencia(const json& j, const std::string& onde) const {
+        TnrwConferenciaDef c;
+        c.Mensagem = Texto(j, "message", onde, true);
+        if (c.Mensagem.empty()) Falha(onde + ".message", "mensagem vazia");
+        const std::string quando = Texto(j, "checked", onde, false);
+        if (quando == "before") c.Momento = TnrwMomento::AntesDaConfirmacao;
+        else if (!quando.empty() && quando != "after")
+            Falha(onde + ".checked", "deveria ser 'before' ou 'after' (da confirmação)");
+        return c;
+    }
+
     TnrwObjetoDef Objeto(const json& j, const std::string& onde) const {
         TnrwObjetoDef o;
         std::string tipo = Texto(j, "type", onde, true);
@@ -182,6 +195,9 @@ void SemParametrosRepetidos(const json& params, const Leitor& l) {
     }
 }
 
+// What a fragment may add to a parameter another one declares.
+const std::set<std::string> kChavesDeConferencia = {"name", "message", "checked", "notBefore"};
+
 // Puts the fragments a definition includes into it: their parameters first,
 // in their order, each completed or changed by the definition's entry of the
 // same name, then the definition's others; their bands' objects join the
@@ -222,11 +238,22 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
             const json& ps = f.at("params");
             for (std::size_t k = 0; k < ps.size(); ++k) {
                 const std::string n = ps[k].is_object() ? Maiusculas(ps[k].value("name", json())) : std::string();
-                for (const auto& q : params)
-                    if (!n.empty() && q.is_object() && Maiusculas(q.value("name", json())) == n)
-                        lf.Falha("params[" + std::to_string(k) + "].name",
-                                 "parâmetro '" + ps[k].at("name").get<std::string>() + "' já declarado por outro fragmento");
-                params.push_back(ps[k]);
+                json* anterior = nullptr;
+                for (auto& q : params)
+                    if (!n.empty() && q.is_object() && Maiusculas(q.value("name", json())) == n) anterior = &q;
+                if (!anterior) {
+                    params.push_back(ps[k]);
+                    continue;
+                }
+                // A family's fragment may add its checks to a parameter an
+                // earlier one declares; nothing else of it.
+                bool soConferencias = ps[k].size() > 1;
+                for (auto it = ps[k].begin(); it != ps[k].end(); ++it)
+                    soConferencias = soConferencias && kChavesDeConferencia.count(it.key()) > 0;
+                if (!soConferencias)
+                    lf.Falha("params[" + std::to_string(k) + "].name",
+                             "parâmetro '" + ps[k].at("name").get<std::string>() + "' já declarado por outro fragmento");
+                for (auto it = ps[k].begin(); it != ps[k].end(); ++it) (*anterior)[it.key()] = it.value();
             }
         }
         if (f.contains("bands")) {
@@ -336,7 +363,8 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
         if (!ps.is_array()) l.Falha("params", "deveria ser uma lista");
         for (std::size_t i = 0; i < ps.size(); ++i) {
             std::string onde = "params[" + std::to_string(i) + "]";
-            l.Chaves(ps[i], onde, {"name", "caption", "kind", "default", "min", "max", "optional"});
+            l.Chaves(ps[i], onde,
+                     {"name", "caption", "kind", "default", "min", "max", "optional", "message", "checked", "notBefore"});
             TnrwParamDef p;
             p.Name = l.Texto(ps[i], "name", onde, true);
             if (p.Name.empty()) l.Falha(onde + ".name", "nome vazio");
@@ -363,6 +391,24 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
             if (!p.Default.empty()) {
                 const std::string recusa = p.Recusa(p.Default);
                 if (!recusa.empty()) l.Falha(onde + ".default", "'" + p.Default + "' " + recusa);
+            }
+            if (ps[i].contains("message")) p.Invalido = l.Conferencia(ps[i], onde);
+            else if (ps[i].contains("checked")) l.Falha(onde + ".checked", "não há 'message' a conferir");
+            if (ps[i].contains("notBefore")) {
+                const json& o = ps[i].at("notBefore");
+                const std::string ondeO = onde + ".notBefore";
+                l.Chaves(o, ondeO, {"param", "message", "checked"});
+                p.NaoAntesDe = l.Texto(o, "param", ondeO, true);
+                l.Texto(o, "message", ondeO, true);
+                p.Ordem = l.Conferencia(o, ondeO);
+                // The start of the range comes first, of the same kind: the
+                // checks run in the list's order.
+                const TnrwParamDef* inicio = nullptr;
+                for (const auto& q : d.Params)
+                    if (rtl::SameText(q.Name, p.NaoAntesDe)) inicio = &q;
+                if (!inicio) l.Falha(ondeO + ".param", "'" + p.NaoAntesDe + "' não é um parâmetro declarado antes deste");
+                if (inicio->Kind != p.Kind || (k != TnpqTipoParam::Data && k != TnpqTipoParam::Inteiro))
+                    l.Falha(ondeO + ".param", "só se ordenam datas ou inteiros do mesmo tipo");
             }
             if (!nomes.insert(rtl::AnsiUpperCase(p.Name)).second) l.Falha(onde + ".name", "parâmetro repetido '" + p.Name + "'");
             d.Params.push_back(p);
@@ -468,7 +514,7 @@ std::string TnrwParamDef::Recusa(const std::string& valor) const {
     switch (tipo) {
         case TnpqTipoParam::Data: {
             rtl::TDateTime d;
-            if (!rtl::TryStrToDate(valor, d)) return "não é uma data válida (dd/mm/aaaa).";
+            if (!LerDataParam(valor, d)) return "não é uma data válida (dd/mm/aaaa).";
             break;
         }
         case TnpqTipoParam::Inteiro: {
@@ -491,3 +537,5 @@ std::string TnrwParamDef::Recusa(const std::string& valor) const {
     }
     return "";
 }
+
+bool LerDataParam(const std::string& valor, rtl::TDateTime& data) { return rtl::TryStrToDate(valor, data); }

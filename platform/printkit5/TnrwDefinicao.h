@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Types.h"
+
 // Positions and sizes are layout units of 1/96 inch; the paper is in inches.
 constexpr double kUnidadesPorPolegada = 96.0;
 
@@ -39,6 +41,17 @@ struct TnrwBandaDef {
     std::vector<TnrwObjetoDef> Objects;
 };
 
+// When a declared check of a parameter runs: before the run asks its
+// confirmation (the book-control write-back), or after it.
+enum class TnrwMomento { AntesDaConfirmacao, DepoisDaConfirmacao };
+
+// A check the report declares for a parameter: the message raised, as it
+// stands, when it fails, and when it runs.
+struct TnrwConferenciaDef {
+    std::string Mensagem;
+    TnrwMomento Momento = TnrwMomento::DepoisDaConfirmacao;
+};
+
 struct TnrwParamDef {
     std::string Name;
     std::string Caption;
@@ -54,7 +67,20 @@ struct TnrwParamDef {
     // integers take only a sign and decimal digits, flags are "0" or "1",
     // text takes anything.
     std::string Recusa(const std::string& valor) const;
+
+    // The report's own check of the value ("message", "checked"): a date
+    // that is none (empty or no date), any other kind's value the form would
+    // refuse.
+    std::optional<TnrwConferenciaDef> Invalido;
+    // The end of a range ("notBefore"): its value may not come before the one
+    // of the parameter named (its start), of the same kind.
+    std::string NaoAntesDe;
+    std::optional<TnrwConferenciaDef> Ordem;
 };
+
+// The one reading of a date parameter's text (dd/mm/aaaa, blanks around it
+// ignored): false when it holds no date.
+bool LerDataParam(const std::string& valor, rtl::TDateTime& data);
 
 struct TnrwPaginaDef {
     double PaperWidth = 8.27;  // A4

@@ -100,6 +100,23 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
          "params[0].min: só um parâmetro inteiro tem limites"},
         {R"({"report": "a", "params": [{"name": "pVias", "kind": "integer", "max": 9.5}], "bands": []})",
          "params[0].max: deveria ser um número inteiro"},
+        // Declared checks: a message with its moment; a range's start declared
+        // before it, of its kind.
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "checked": "before"}], "bands": []})",
+         "params[0].checked: não há 'message' a conferir"},
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "message": "x", "checked": "antes"}], "bands": []})",
+         "params[0].checked: deveria ser 'before' ou 'after' (da confirmação)"},
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "message": ""}], "bands": []})",
+         "params[0].message: mensagem vazia"},
+        {R"({"report": "a", "params": [{"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio", "message": "x"}},
+             {"name": "pInicio", "kind": "date"}], "bands": []})",
+         "params[0].notBefore.param: 'pInicio' não é um parâmetro declarado antes deste"},
+        {R"({"report": "a", "params": [{"name": "pInicio", "kind": "integer"},
+             {"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio", "message": "x"}}], "bands": []})",
+         "params[1].notBefore.param: só se ordenam datas ou inteiros do mesmo tipo"},
+        {R"({"report": "a", "params": [{"name": "pInicio", "kind": "date"},
+             {"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio"}}], "bands": []})",
+         "params[1].notBefore: falta 'message'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.json);
@@ -151,8 +168,18 @@ TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
     };
     // A parameter is declared once: the definition's entry of a fragment's
     // name completes it, but a second entry of the definition or of another
-    // fragment is refused.
+    // fragment is refused, unless that fragment only adds its checks.
     std::ofstream(pasta / "repete.fragment.json") << R"({"fragment": "repete", "params": [{"name": "REPORTFOR"}]})";
+    std::ofstream(pasta / "tipo.fragment.json")
+        << R"({"fragment": "tipo", "params": [{"name": "pDataInicial", "kind": "text", "message": "x"}]})";
+    std::ofstream(pasta / "confere.fragment.json") << R"({"fragment": "confere",
+      "params": [{"name": "pDataInicial", "message": "Data inicial inválida!", "checked": "before"}]})";
+    const TnrwDefinicao conferida = TnrwDefinicao::Ler(
+        R"({"report": "frX", "include": ["base", "confere"], "bands": [{"number": 1, "height": 4}]})", arquivo);
+    ASSERT_TRUE(conferida.Params[0].Invalido.has_value());
+    EXPECT_EQ(conferida.Params[0].Kind, "date");
+    EXPECT_EQ(conferida.Params[0].Invalido->Mensagem, "Data inicial inválida!");
+    EXPECT_EQ(conferida.Params[0].Invalido->Momento, TnrwMomento::AntesDaConfirmacao);
     const Caso casos[] = {
         {R"(["../base"])", "include[0]: nome de fragmento inválido (use letras, algarismos, - e _)"},
         {R"(["outro"])", "include[0]: fragmento não encontrado: "},
@@ -161,6 +188,8 @@ TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
          "frX.report.json): params[1].name: parâmetro repetido 'pmodelo'"},
         {R"(["base", "repete"])",
          "repete.fragment.json): params[0].name: parâmetro 'REPORTFOR' já declarado por outro fragmento"},
+        {R"(["base", "tipo"])",
+         "tipo.fragment.json): params[0].name: parâmetro 'pDataInicial' já declarado por outro fragmento"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.include);

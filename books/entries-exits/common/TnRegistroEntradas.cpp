@@ -16,7 +16,6 @@ const char* const kTitulo = "L I V R O  R E G I S T R O   D E   E N T R A D A S"
 
 TnRegistroEntradas::TnRegistroEntradas(TnrwReport* _ARep) : TnRegistroFiscal(_ARep) {
     FPerfil.TipoLivro = 1;
-    FPerfil.ValidarAntesDeConfirmar = false;
     FPerfilRegistro.Titulo = kTitulo;
     FPerfilRegistro.TituloAntesDeValidar = false;
     FPerfilRegistro.TiposProprios = {1};
@@ -58,7 +57,7 @@ void TnRegistroEntradas::NomesDoRegistro(TnrwNomesUsados& n) const {
 
 void TnRegistroEntradas::LerParametrosRegistro() {
     FListarEmitentes = StrToIntDef(RepParam("pListarEmitentes"), 0) == 1;
-    FOrdem = StrToIntDef(RepParam("pOrdenar"), 1);
+    FOrdem = ParamInteiro("pOrdenar", 1);
     GetParams()->SetValues("pAno", IntToStr(YearOf(DataInicial())));
 }
 

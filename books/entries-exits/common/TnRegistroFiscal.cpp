@@ -20,9 +20,6 @@ TnRegistroFiscal::TnRegistroFiscal(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TermoGrafico = "rpOpeningClosingTermsGrafico";
     FPerfil.TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
     FPerfil.TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
-    FPerfil.MensagemDataInicialInvalida = "Data inicial inválida.";
-    FPerfil.MensagemDataFinalInvalida = "Data final inválida.";
-    FPerfil.MensagemOrdemDatas = "A Data Inicial deve ser menor que a Data Final!";
     FPerfil.EnviarDataEncExercSocial = true;
     FPerfil.ValorCabecalho144 = true;
     FPerfil.BandaTexto = 16;
@@ -100,8 +97,8 @@ void TnRegistroFiscal::LerParametros() {
     auto um = [&](const char* nome) { return StrToIntDef(RepParam(nome), 0) == 1; };
     FRelatorioComposto = um("pRelatorioComposto");
     FDadosPessoa = um("pImprimirDadosPessoa");
-    FTotalizacao = StrToIntDef(RepParam("pTotalizacao"), 3);
-    FEmitirLinhaHorizontal = um("pEmitirLinhaH") && StrToIntDef(RepParam("ReportFor"), 0) == 1;
+    FTotalizacao = ParamInteiro("pTotalizacao", 3);
+    FEmitirLinhaHorizontal = um("pEmitirLinhaH") && ParamInteiro("ReportFor", 0) == 1;
     FTotalEstado = um("pTotaisEstado");
     FTotalCFOP = um("pTotaisNatureza");
     FImprimirComplementar = um("pImprimirComplementar");

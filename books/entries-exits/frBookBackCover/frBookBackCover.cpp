@@ -35,8 +35,8 @@ void TfrBookBackCover::Iniciar() {
     params->SetValues("pNumeroLivro", "Nº " + params->GetValues("pNumero"));
     const std::string dataInicial = params->GetValues("pDataInicial");
     const std::string dataFinal = params->GetValues("pDataFinal");
-    const int anoInicial = YearOf(StrToDate(dataInicial));
-    const int anoFinal = YearOf(StrToDate(dataFinal));
+    const int anoInicial = YearOf(ParamDataExigida("pDataInicial"));
+    const int anoFinal = YearOf(ParamDataExigida("pDataFinal"));
     std::string ano = "ANO " + IntToStr(anoInicial);
     if (anoFinal != anoInicial) ano += "/" + IntToStr(anoFinal);
     params->SetValues("pAno", ano);

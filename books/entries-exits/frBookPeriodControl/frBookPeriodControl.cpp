@@ -44,8 +44,8 @@ void TfrBookPeriodControl::ImprimirEstabelecimento() {
 }
 
 void TfrBookPeriodControl::LerParametros() {
-    FDataInicial = StrToDateTime(RepParam("pDataInicial"));
-    FDataFinal = StrToDateTime(RepParam("pDataFinal"));
+    FDataInicial = ParamDataExigida("pDataInicial");
+    FDataFinal = ParamDataExigida("pDataFinal");
     FTipoLivro = Trim(RepParam("pTipoControleLivro"));
     FQuebrarFilial = StrToIntDef(RepParam("pQuebraFilial"), 0) == 1;
     afld_CodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA");

@@ -522,7 +522,7 @@ void TfrEntryBook::DoAjustarLayout(TObject*) {
     const TnPosicoesLayout pos(r, paisagem);
     const char* valores[] = {"EtqCodigoValoresFiscais", "EtqOperacoesComCreditoImposto",
                              "EtqOperacoesSemCreditoImpostoIsentas", "EtqOperacoesSemCreditoImpostoOutras"};
-    if (StrToIntDef(RepParam("ReportFor"), 0) == 2) {
+    if (ParamInteiro("ReportFor", 0) == 2) {
         for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) pos.Esquerda(n, 780, 540);
         for (const char* n : valores) pos.Esquerda(n, 660, 420);
         pos.Largura("EtqTitulo", 630, 390);

@@ -48,10 +48,6 @@ TfrEntryExitBook::TfrEntryExitBook(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TermoGrafico = "rpOpeningClosingTermsGrafico";
     FPerfil.TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
     FPerfil.TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
-    FPerfil.ValidarAntesDeConfirmar = true;
-    FPerfil.MensagemDataInicialInvalida = "Data inicial inválida.";
-    FPerfil.MensagemDataFinalInvalida = "Data final inválida.";
-    FPerfil.MensagemOrdemDatas = "A Data Inicial deve ser menor que a Data Final!";
     FPerfil.EnviarDataEncExercSocial = true;
     FPerfil.ValorCabecalho144 = false;
     FPerfil.BandaTexto = bTexto;
@@ -110,7 +106,7 @@ void TfrEntryExitBook::LerParametros() {
     FExibirDadosCliente = um("pExibirDadosEmitente");
     FTotalEstado = um("pTotaisEstado");
     FTotalCFOP = um("pTotaisNatureza");
-    FTotalizacao = StrToIntDef(RepParam("pTotalizacao"), 3);
+    FTotalizacao = ParamInteiro("pTotalizacao", 3);
 }
 
 void TfrEntryExitBook::PrepararPassada() {
@@ -591,7 +587,7 @@ void TfrEntryExitBook::DoAjustarLayout(TObject*) {
         r->SetPaperHeight(r->Definicao().Page.PaperHeight);
     }
     const TnPosicoesLayout pos(r, paisagem);
-    const bool modelo2 = StrToIntDef(RepParam("ReportFor"), 0) == 2;
+    const bool modelo2 = ParamInteiro("ReportFor", 0) == 2;
     for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) pos.Esquerda(n, modelo2 ? 780 : 786, modelo2 ? 540 : 546);
     for (const char* n : {"EtqTituloComplHist", "EtqComplHist", "EtqComplHist2"}) pos.Mostrar(n);
     if (modelo2) {

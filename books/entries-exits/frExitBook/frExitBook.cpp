@@ -37,7 +37,6 @@ const char* const kIndiceLinhas = "DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF;CODIGO
 
 TfrExitBook::TfrExitBook(TnrwReport* _ARep) : TnRegistroFiscal(_ARep) {
     FPerfil.TipoLivro = 2;
-    FPerfil.ValidarAntesDeConfirmar = true;
     FPerfil.Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
     FPerfil.FormasRetrato = {"LinhaVertical76", "LinhaVertical95"};
     TnPerfilRegistro& r = FPerfilRegistro;
@@ -104,7 +103,7 @@ void TfrExitBook::DoParamChange(TObject*, TnpqParamItem* Item) {
     TnpqPowerParam* p = GetParams();
     const std::string nome = UpperCase(Item->Name());
     if (nome == "PIMPRIMIRTERMOS") {
-        const bool ligado = p->GetValues("pImprimirTermos") == "1";
+        const bool ligado = ParamLigado("pImprimirTermos");
         for (const char* n : {"pAssinCont", "pAssinSocio", "pDataEncExercSocial"}) p->EdEnabledField(n, ligado);
         p->EdEnabledField("pCodigoCont", ligado && p->GetValues("pAssinCont") == "1");
     } else if (nome == "PASSINCONT") {
@@ -661,7 +660,7 @@ void TfrExitBook::DoAjustarLayout(TObject*) {
         for (int i = 1; i <= ate; ++i) pos.Largura("LinhaHorizontal" + IntToStr(i), 996, 756);
         if (r->ObjectByName(opcional)) pos.Largura(opcional, 996, 756);
     };
-    if (StrToIntDef(RepParam("ReportFor"), 0) == 2) {
+    if (ParamInteiro("ReportFor", 0) == 2) {
         for (const char* n : {"EtqLivroFolha", "EtqPeriodo"}) pos.Esquerda(n, 780, 540);
         pos.Esquerda("etiDuasPassagens", 954, 714);
         for (const char* n : {"EtiSemMovimento", "EtqTitulo"}) pos.Largura(n, 996, 756);

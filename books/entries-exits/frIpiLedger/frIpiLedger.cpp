@@ -42,7 +42,6 @@ std::string RetirarSinais(const std::string& texto) {
 
 TfrIpiLedger::TfrIpiLedger(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TipoLivro = 5;
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
     FPerfil.BandaTexto = 12;
     FPerfil.BandaFechamento = 15;
     FPerfil.BandaTesteFim = 17;

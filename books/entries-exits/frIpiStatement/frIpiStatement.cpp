@@ -46,8 +46,8 @@ void TfrIpiStatement::ImprimirInterno() {
     FImpFichaIndiv = StrToInt(p->GetValues("pImpFichaIndiv")) == 1;
     const bool detalhar = StrToInt(p->GetValues("pDetalhar")) == 1;
     const bool individual = StrToInt(p->GetValues("pImpressaoIndividual")) == 1;
-    FDataInicial = StrToDateDef(p->GetValues("pDataInicial"), 0);
-    FDataFinal = FimDoMes(StrToDateDef(p->GetValues("pDataFinal"), 0));
+    FDataInicial = ParamData("pDataInicial");
+    FDataFinal = FimDoMes(ParamData("pDataFinal"));
     if (FDataInicial == 0 || FDataFinal == 0 || FDataInicial > FDataFinal || YearOf(FDataInicial) != YearOf(FDataFinal))
         throw Exception("Competência Inválida!");
 
@@ -101,8 +101,8 @@ void TfrIpiStatement::ImprimirInterno() {
 }
 
 void TfrIpiStatement::BuscarPeriodoApurado(int codigoEmpresa) {
-    const TDateTime ini = StrToDateDef(GetParams()->GetValues("pDataInicial"), 0);
-    const TDateTime fim = FimDoMes(StrToDateDef(GetParams()->GetValues("pDataFinal"), 0));
+    const TDateTime ini = FDataInicial;
+    const TDateTime fim = FDataFinal;
     // The company's periods replace the previous company's once those are gone.
     cdsPeriodoApurado.reset();
     cdsPeriodoApurado = Nutildb::ExecutarSQL(

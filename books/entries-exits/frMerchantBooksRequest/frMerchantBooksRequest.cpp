@@ -45,11 +45,6 @@ std::string NomeLivro(int tipo) {
 // A date as the request prints it; no date prints nothing (not 30/12/1899).
 std::string FormatarData(TDateTime d) { return d == 0 ? "" : FormatDateTime("dd/mm/yyyy", d); }
 
-TDateTime DataDef(const std::string& texto) {
-    TDateTime d = 0;
-    return TryStrToDateTime(Trim(texto), d) ? d : 0;
-}
-
 const char* const kSqlPeriodos =
     "select CL.TIPOLIVRO ,CLP.NUMLIVROINICIAL ,CLP.NUMLIVROFINAL ,CLP.NUMPAGINAINICIAL ,CLP.NUMPAGINAFINAL "
     "from CONTROLELIVRO CL join CONTROLELIVROPERIODO CLP on CL.CODIGOEMPRESA = CLP.CODIGOEMPRESA "
@@ -114,11 +109,11 @@ private:
 
 void TPedido::LerParametros() {
     FModelo = StrToIntDef(Trim(FRel.RepParam("ReportFor")), 2);
-    FInicio = DataDef(FRel.RepParam("pDataIniApur"));
-    FFim = DataDef(FRel.RepParam("pDataFimApur"));
+    FInicio = FRel.ParamData("pDataIniApur");
+    FFim = FRel.ParamData("pDataFimApur");
     FFiltroTipo = Trim(FRel.RepParam("pTipoControleLivro"));
     FValorLivro = StrToFloatDef(Trim(FRel.RepParam("pValorAutenticação")), 0);
-    FDataReq = DataDef(FRel.RepParam("pDataReq"));
+    FDataReq = FRel.ParamData("pDataReq");
     FLinhasLista = StrToIntDef(Trim(FRel.RepParam("PQtdLivrosRel")), 15);
 
     TnClientDataSet* c = FRel.CdsEstab();

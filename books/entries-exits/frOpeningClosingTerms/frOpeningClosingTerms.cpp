@@ -95,15 +95,15 @@ void TfrOpeningClosingTerms::ImprimirInterno() {
 
     RepParam("pAtivMuncipal", "");
     FCodigoCont = Trim(p->GetValues("pCodigoCont"));
-    FModoGrafico = StrToIntDef(RepParam("ReportFor"), 0) == 1;
-    FRedimensionar = StrToIntDef(RepParam("rRedimensionar"), 0) == 0;
+    FModoGrafico = ParamInteiro("ReportFor", 0) == 1;
+    FRedimensionar = ParamInteiro("rRedimensionar", 0) == 0;
     FFlag = false;
     p->SetValues("pModelo", "");
     const int assinSocio = StrToInt(p->GetValues("pAssinSocio"));
     FImpSocio = assinSocio == 1 || assinSocio == 2;
     FImpContador = StrToInt(p->GetValues("pAssinCont")) == 1;
     FDescPaginas = "Folha";
-    p->SetValues("pTituloDoLivro", TituloEspacado(StrToIntDef(p->GetValues("pTipoLivro"), 1)));
+    p->SetValues("pTituloDoLivro", TituloEspacado(ParamInteiro("pTipoLivro", 1)));
 
     AbrirEmpresas();
     if (curEmpresas->IsEmpty()) return;
@@ -193,7 +193,8 @@ void TfrOpeningClosingTerms::ConfigurarModelo() {
     TnUtilIPI* ipi = Nutilipi_u::ControleIPI();
     ipi->SetCodigoEmpresa(FCodigoEmpresa);
     ipi->SetCodigoEstab(FCodigoEstab);
-    ipi->SetDataInicial(StrToDate(Trim(p->GetValues("pDataInicial"))));
+    FDataInicial = ParamDataExigida("pDataInicial");
+    ipi->SetDataInicial(FDataInicial);
     p->SetValues("pModelo", "");
     const std::string tipo = p->GetValues("pTipoLivro");
     if (tipo == "1")
@@ -215,9 +216,8 @@ void TfrOpeningClosingTerms::ImprimirAbertura() {
                                        kSeparador);
     // An establishment that opened after the start of the period dates its
     // opening term with its first day.
-    std::string dataTermo = dataInicial;
-    if (!FDataInicioAtiv.IsNull() && FDataInicioAtiv.AsDate() > StrToDate(Trim(dataInicial)))
-        dataTermo = DateToStr(FDataInicioAtiv.AsDate());
+    TDateTime dataTermo = FDataInicial;
+    if (!FDataInicioAtiv.IsNull() && FDataInicioAtiv.AsDate() > dataTermo) dataTermo = DateOf(FDataInicioAtiv.AsDate());
     ImprimirCorpoTermo(dataTermo, true);
     ImprimirVersoAbertura();
 }
@@ -230,7 +230,7 @@ void TfrOpeningClosingTerms::ImprimirEncerramento() {
     ConfigurarCabecalhoTermo(false, 0, true, true);
     FDadosTermo =
         Nutil::StrToStrArray(PegarDadosTermo(dataFinal, IntToStr(FCodigoEmpresa), IntToStr(FCodigoEstab)), kSeparador);
-    ImprimirCorpoTermo(dataFinal, false);
+    ImprimirCorpoTermo(ParamDataExigida("pDataFinal"), false);
 }
 
 void TfrOpeningClosingTerms::ConfigurarCabecalhoTermo(bool abertura, int pagina, bool etiquetaVisivel,
@@ -262,7 +262,7 @@ void TfrOpeningClosingTerms::ConfigurarCabecalhoTermo(bool abertura, int pagina,
         default: inscrFed = Nrwutilapp::FormatarInscrFed(FTipoInscr, FInscrFed, true); break;
     }
     p->SetValues("pInscrFed", inscrFed);
-    const int tipoLivro = StrToIntDef(p->GetValues("pTipoLivro"), 1);
+    const int tipoLivro = ParamInteiro("pTipoLivro", 1);
     if (tipoLivro == 3 || tipoLivro == 9) {
         RepParam("pInscrEstadMunicipal", "Inscrição Municipal: " + FInscrMunicipal);
         RepParam("pAtivMuncipal", FCodigoAtivMunic.empty() ? std::string() : "Atividade Municipal: " + FCodigoAtivMunic);
@@ -274,7 +274,7 @@ void TfrOpeningClosingTerms::ConfigurarCabecalhoTermo(bool abertura, int pagina,
 }
 
 std::string TfrOpeningClosingTerms::PegarNomeEstabCompleto() {
-    const TDateTime data = StrToDateDef(Trim(GetParams()->GetValues("pDataInicial")), 0);
+    const TDateTime data = FDataInicial;
     const std::string where =
         "CODIGOEMPRESA = " + Nutil::ValorParaSQL(Variant(FCodigoEmpresa)) +
         " AND CODIGOESTAB  = " + Nutil::ValorParaSQL(Variant(FCodigoEstab)) +
@@ -301,7 +301,7 @@ std::string TfrOpeningClosingTerms::PegarDadosTermo(const std::string& data, con
     return visoes->ExecutarVisao(visoes->PegarIndiceVisao(kVisaoDados), nullptr, {empresa, estab, data, encerramento});
 }
 
-void TfrOpeningClosingTerms::ImprimirCorpoTermo(const std::string& dataTermo, bool abertura) {
+void TfrOpeningClosingTerms::ImprimirCorpoTermo(TDateTime dataTermo, bool abertura) {
     TnpqPowerParam* p = GetParams();
     RepPrintSection(kBandaCabecalhoTermo);
     // The opening term leaves out the last element, the closing term the
@@ -328,7 +328,7 @@ void TfrOpeningClosingTerms::ImprimirCorpoTermo(const std::string& dataTermo, bo
     } else {
         // Place (state), date.
         p->SetValues("pTexto", Elemento(FDadosTermo, 8) + " (" + Elemento(FDadosTermo, 14) + "), " +
-                                   FormatDateTime(" d \"de\" mmmm \"de\" yyyy", StrToDate(Trim(dataTermo))));
+                                   FormatDateTime(" d \"de\" mmmm \"de\" yyyy", dataTermo));
     }
     RepPrintSection(kBandaLocalData);
     if (FImpSocio || FImpContador) ImprimirAssinaturasEmpresa();
@@ -351,7 +351,7 @@ void TfrOpeningClosingTerms::PreencherParamsAssinatura(TRecParams& params) {
     params.BandaAuxiliar = kBandaFechamento;
     params.AssinSocio = StrToInt(p->GetValues("pAssinSocio"));
     params.ImpContador = FImpContador;
-    params.Data = StrToDateDef(Trim(p->GetValues("pDataFinal")), 0);
+    params.Data = ParamData("pDataFinal");
     params.Redimensionar = FRedimensionar;
     params.CodigoCont = FCodigoCont;
     params.Flag = false;
@@ -372,7 +372,7 @@ void TfrOpeningClosingTerms::ImprimirAssinaturasEmpresa() {
 void TfrOpeningClosingTerms::ImprimirVersoAbertura() {
     const std::string where = " CODIGOEMPRESA = " + Nutil::ValorParaSQL(Variant(FCodigoEmpresa)) + " and " +
                               " CODIGOESTAB = " + Nutil::ValorParaSQL(Variant(FCodigoEstab)) + " and " +
-                              " TIPOLIVRO = " + Nutil::ValorParaSQL(Variant(StrToIntDef(RepParam("pTipoLivro"), 1)));
+                              " TIPOLIVRO = " + Nutil::ValorParaSQL(Variant(ParamInteiro("pTipoLivro", 1)));
     if (Vexfuncoes_u::VarToIntDef(nDMSQLDataSet->PegarValorCampo("CONTROLELIVRO", "FRENTEVERSO", where), 0) != 1)
         return;
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
@@ -382,7 +382,7 @@ void TfrOpeningClosingTerms::ImprimirVersoAbertura() {
     // The back of the sheet is a page of its own, with its header, even when
     // nothing else goes on it.
     if (!Rep()->PaginaAberta()) RepPrintSection(TnrwReport::PageHeaderBand);
-    if (RepParam("pImpMov") == "1") ImprimirPeriodoSemMovimentacao();
+    if (ParamLigado("pImpMov")) ImprimirPeriodoSemMovimentacao();
 }
 
 void TfrOpeningClosingTerms::ImprimirPeriodoSemMovimentacao() {

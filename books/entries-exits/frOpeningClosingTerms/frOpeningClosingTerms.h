@@ -38,7 +38,7 @@ private:
     std::string PegarTextoTermo(const std::string& empresa, const std::string& inicio, const std::string& fim,
                                 const std::string& livro, const std::string& folhas, const std::string& tipo);
     std::string PegarDadosTermo(const std::string& data, const std::string& empresa, const std::string& estab);
-    void ImprimirCorpoTermo(const std::string& dataTermo, bool abertura);
+    void ImprimirCorpoTermo(rtl::TDateTime dataTermo, bool abertura);
     void PreencherParamsAssinatura(TRecParams& params);
     void ImprimirAssinaturasEmpresa();
     void ImprimirVersoAbertura();
@@ -47,6 +47,8 @@ private:
     void Liberar();
 
     bool FModoGrafico = false;
+    // The start of the range, read as each company's terms are set up.
+    rtl::TDateTime FDataInicial = 0;
     TnClientDataSetPtr curEmpresas;
     std::string FDescPaginas;
     std::string FCodigoCont;

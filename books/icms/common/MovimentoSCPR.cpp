@@ -29,7 +29,7 @@ void TnLivroApuracaoICMSSCPR::NomesDaGeracao(TnrwNomesUsados& n) const {
     n.Variaveis.push_back("pSemMov");
 }
 
-void TnLivroApuracaoICMSSCPR::LerParametrosICMS() { FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0); }
+void TnLivroApuracaoICMSSCPR::LerParametrosICMS() { FImpMovimento = ParamInteiro("pImprimirMovimento", 0); }
 
 void TnLivroApuracaoICMSSCPR::AntesDoPeriodo() { FMovimento.IniciarPeriodo(); }
 

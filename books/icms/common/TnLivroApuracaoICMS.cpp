@@ -36,7 +36,6 @@ int TnLivroApuracaoICMS::GrupoCFOP(const std::string& cfop) {
 
 TnLivroApuracaoICMS::TnLivroApuracaoICMS(TnrwReport* _ARep) : TnLivro(_ARep) {
     FPerfil.TipoLivro = 6;
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
     FPerfil.EnviarDataEncExercSocial = false;
     FPerfil.BandaTexto = 12;
     FPerfil.BandaFechamento = 17;
@@ -79,7 +78,7 @@ void TnLivroApuracaoICMS::DoParamChange(TObject*, TnpqParamItem* Item) {
     TnpqPowerParam* p = GetParams();
     const std::string nome = Item->Name();
     if (SameText(nome, "pImprimirTermos")) {
-        const bool termos = p->GetValues("pImprimirTermos") == "1";
+        const bool termos = ParamLigado("pImprimirTermos");
         p->EdEnabledField("pAssinCont", termos);
         p->EdEnabledField("pAssinSocio", termos);
         p->EdEnabledField("pCodigoCont", termos && p->GetValues("pAssinCont") == "1");

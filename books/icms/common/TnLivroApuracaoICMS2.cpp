@@ -12,7 +12,6 @@ using namespace rtl;
 
 
 TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser inferior a data final.";
     FPerfil.BandaTexto = 13;
     FPerfil.BandaFechamento = 21;
     FPerfil.BandaTesteFim = 21;
@@ -52,7 +51,7 @@ void TnLivroApuracaoICMS2::NomesICMS2(TnrwNomesUsados& n) const {
 // The state names only the quadros' titles here; the establishments are
 // checked before anything prints.
 void TnLivroApuracaoICMS2::ValidarLivro() {
-    FImpMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
+    FImpMovimento = ParamInteiro("pImprimirMovimento", 0);
     ValidarOpcaoEstabelecimentos();
 }
 

@@ -10,11 +10,6 @@ using namespace rtl;
 
 
 TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
-    // A date that does not read as one stops the run before it asks anything.
-    FPerfil.MensagemDataInicialInvalida = "Data inicial inválida!";
-    FPerfil.MensagemDataFinalInvalida = "Data Final inválida!";
-    FPerfil.MensagemOrdemDatas = "A Data Final deve ser maior que a Data Inicial";
-    FPerfil.ValidarAntesDeConfirmar = true;
     FPerfil.TermoDoEstabelecimento = true;
     FPerfil.ValorCabecalho144EmTexto = true;
     FPerfil.BandaTexto = 17;

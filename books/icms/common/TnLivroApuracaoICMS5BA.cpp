@@ -8,8 +8,6 @@
 using namespace rtl;
 
 TnLivroApuracaoICMS5BA::TnLivroApuracaoICMS5BA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    // The date checks of the frame stay; the order of the dates has its own text.
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser inferior a data final.";
     FPerfil.ValorCabecalho144EmTexto = false;
     FPerfil.BandaTexto = 13;
     FPerfil.BandaFechamento = 21;

@@ -16,7 +16,7 @@ TnLivroApuracaoICMSFisco::TnLivroApuracaoICMSFisco(TnrwReport* _ARep) : TnLivroA
 TnLivroApuracaoICMSFisco::~TnLivroApuracaoICMSFisco() = default;
 
 void TnLivroApuracaoICMSFisco::ValidarParametrosICMS() {
-    FImprimirMovimento = StrToIntDef(RepParam("pImprimirMovimento"), 0);
+    FImprimirMovimento = ParamInteiro("pImprimirMovimento", 0);
 }
 
 // After the postings, tax-substitution and DIFAL/FCP providers.

@@ -10,7 +10,6 @@ using namespace rtl;
 
 
 TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser inferior a data final.";
     // The page header's value of the text model is never set.
     FPerfil.ValorCabecalho144 = FPerfil.ValorCabecalho144EmTexto = false;
     FPerfilICMS.ComSubstTribEDifal = false;

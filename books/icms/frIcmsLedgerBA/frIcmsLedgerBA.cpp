@@ -34,7 +34,6 @@ std::string SQLOutraOperacaoBA() {
 }  // namespace
 
 TfrIcmsLedgerBA::TfrIcmsLedgerBA(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FPerfil.ValidarAntesDeConfirmar = true;
     FPerfilICMS.EstadoDosQuadros = "BA";
     FPerfilFisco.LinhaPorQuatroDigitos = true;
     Passada().Possuir(cdsCFOPRel);

@@ -15,9 +15,6 @@ TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfilICMS5.CampoConta.clear();
     FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
     FPerfilICMS5.ComCadastroCFOP = true;
-    // The order of the dates is checked once the write-back is confirmed.
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
-    FPerfil.OrdemAposConfirmar = true;
     // The page header's value is the writer's own in every model.
     FPerfil.ValorCabecalho144EmTexto = false;
     // The page without movement closes with its rule in the text model too.

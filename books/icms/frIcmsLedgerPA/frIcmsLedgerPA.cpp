@@ -13,9 +13,6 @@ TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep
     FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIEF";
     FPerfilICMS.EstadoDosQuadros = "PA";
     FPerfilICMS5.ComExistenciaApuracao = true;
-    // The order of the dates is checked once the write-back is confirmed.
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
-    FPerfil.OrdemAposConfirmar = true;
     for (auto* t : {&cdsQuadro11Ent, &cdsQuadro11Sai, &cdsQuadro18, &cdsQuadro19, &cdsQuadro20, &cdsAnexo3})
         Passada().Emprestar(*t);
 }

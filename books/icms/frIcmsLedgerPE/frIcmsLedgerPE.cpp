@@ -27,8 +27,6 @@ const TnFaixaOperacoes* FaixaOutrasOperacoes(int tipo, bool creditos) {
 TfrIcmsLedgerPE::TfrIcmsLedgerPE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     FPerfilICMS.EstadoDosQuadros = "PE";
     FPerfilICMS5.ComCadastroCFOP = true;
-    FPerfil.MensagemOrdemDatas = "A data inicial deve ser menor que a data final!";
-    FPerfil.OrdemAposConfirmar = true;
     FPerfil.ValorCabecalho144EmTexto = false;
     // The page without movement ends after its closing band.
     FPerfil.FechamentoEmTodosModelos = true;

@@ -18,7 +18,6 @@ NRW_REGISTRAR_CLASSE(TfrIcmsLedgerRS)
 
 
 TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
-    FPerfil.ValidarAntesDeConfirmar = true;
     FPerfil.EnviarDataEncExercSocial = true;
     FPerfil.Diagonal.Linhas = 17;
     FPerfil.Diagonal.LinhasDepois = 17;
@@ -46,11 +45,11 @@ void TfrIcmsLedgerRS::NomesProprios(TnrwNomesUsados& n) const {
 void TfrIcmsLedgerRS::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
     TnLivroApuracaoICMS::DoParamChange(Sender, Item);
     if (Item && SameText(Item->Name(), "pImprimirTermos"))
-        GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
+        GetParams()->EdEnabledField("pDataEncExercSocial", ParamLigado("pImprimirTermos"));
 }
 
 void TfrIcmsLedgerRS::LerParametrosICMS() {
-    FImpMovimento = StrToIntDef(GetParams()->GetValues("pImprimirMovimento"), 0);
+    FImpMovimento = ParamInteiro("pImprimirMovimento", 0);
     FExVlrAdicionado = StrToIntDef(GetParams()->GetValues("pConsiderarVlrAdicionado"), 1) == 1;
 }
 

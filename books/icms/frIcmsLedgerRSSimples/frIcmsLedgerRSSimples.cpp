@@ -39,7 +39,7 @@ void TfrIcmsLedgerRSSimples::NomesProprios(TnrwNomesUsados& n) const {
 void TfrIcmsLedgerRSSimples::DoParamChange(TObject* Sender, TnpqParamItem* Item) {
     TnLivroApuracaoICMS::DoParamChange(Sender, Item);
     if (Item && SameText(Item->Name(), "pImprimirTermos"))
-        GetParams()->EdEnabledField("pDataEncExercSocial", GetParams()->GetValues("pImprimirTermos") == "1");
+        GetParams()->EdEnabledField("pDataEncExercSocial", ParamLigado("pImprimirTermos"));
 }
 
 void TfrIcmsLedgerRSSimples::ValidarParametrosICMS() { TabelasICMSEstado(Estado()); }

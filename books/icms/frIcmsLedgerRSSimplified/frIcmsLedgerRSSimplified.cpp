@@ -60,7 +60,7 @@ void TfrIcmsLedgerRSSimplified::DoParamChange(TObject*, TnpqParamItem* Item) {
     if (!Item) return;
     TnpqPowerParam* p = GetParams();
     if (SameText(Item->Name(), "pImprimirTermos")) {
-        const bool termos = p->GetValues("pImprimirTermos") == "1";
+        const bool termos = ParamLigado("pImprimirTermos");
         for (const char* n : {"pAssinCont", "pAssinSocio", "pDataEncExercSocial"}) p->EdEnabledField(n, termos);
         p->EdEnabledField("pCodigoCont", termos && p->GetValues("pAssinCont") == "1");
     }

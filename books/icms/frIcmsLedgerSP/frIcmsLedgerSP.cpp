@@ -61,7 +61,7 @@ void TfrIcmsLedgerSP::NomesProprios(TnrwNomesUsados& n) const {
 }
 
 void TfrIcmsLedgerSP::LerParametrosICMS() {
-    FImprimirApuracaoST = StrToIntDef(RepParam("pImprimirApuracaoST"), 0) == 1;
+    FImprimirApuracaoST = ParamInteiro("pImprimirApuracaoST", 0) == 1;
 }
 
 void TfrIcmsLedgerSP::InicioPassada2() {

@@ -35,7 +35,7 @@ protected:
     }
     // The month-break rule comes from pQuebraMes.
     bool CandidatoQuebraMes(TDateTime proximoFinal) const override {
-        return CandidatoPorRegra(static_cast<TnQuebraMes>(StrToIntDef(RepParam("pQuebraMes"), 0)), proximoFinal);
+        return CandidatoPorRegra(static_cast<TnQuebraMes>(ParamInteiro("pQuebraMes", 0)), proximoFinal);
     }
     std::vector<TnPeriodoLivro> Periodos() override {
         TnClientDataSetPtr ds = Vexfuncoes_u::GerarDataPeriodo(DataInicial(), DataFinal(), 3);

@@ -48,7 +48,7 @@ protected:
         FAgrupar = Nutil::StrToStrArray(RepParam("pAgrupar"), ";");
         FQuebraPagina = Nutil::StrToStrArray(RepParam("pQuebraPagina"), ";");
         FTotalizar = Nutil::StrToStrArray(RepParam("pTotalizar"), ";");
-        FFalhar = StrToIntDef(RepParam("pFalharNaLinha"), 0);
+        FFalhar = ParamInteiro("pFalharNaLinha", 0);
         FRastrear = RepParam("pRastrear") == "1";
         Marcar("Iniciar");
     }
@@ -68,8 +68,8 @@ protected:
         if (!FItens) return CursorPrincipal();
         TnClientDataSet* estab = CursorPrincipal();
         return Consultar(kItens, {estab->FieldByName("CODIGOEMPRESA")->AsInteger(),
-                                  estab->FieldByName("CODIGOESTAB")->AsInteger(), Parametro("pDataInicial"),
-                                  Parametro("pDataFinal")});
+                                  estab->FieldByName("CODIGOESTAB")->AsInteger(), Variant::FromDate(ParamData("pDataInicial")),
+                                  Variant::FromDate(ParamData("pDataFinal"))});
     }
     void DefinirQuebras(TnQuebra& q, TnClientDataSet& linhas) override {
         FCampos.clear();
@@ -148,7 +148,6 @@ private:
     static bool Marcado(const TnStringArray& lista, const std::string& codigo) {
         return std::any_of(lista.begin(), lista.end(), [&](const std::string& s) { return Trim(s) == codigo; });
     }
-    Variant Parametro(const std::string& nome) const { return GetParams()->Param(nome)->GetAsVariant(); }
     // The row in hand: its document and item, or its establishment.
     std::string Linha() const {
         TnClientDataSet* l = LinhasDaPassagem();
