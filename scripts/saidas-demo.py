@@ -126,6 +126,13 @@ def gravar(pasta, host):
                             f.write(texto)
                 with open(os.path.join(pasta, base + sufixo + "." + ext + ".log"), "w", encoding="utf-8") as f:
                     f.write(log.replace(pasta, "<pasta>").replace(hoje, "<hoje>"))
+    # A plug-in the host finds that no run above prints would pass any comparison unseen.
+    lista = subprocess.run([host, "list"], capture_output=True, text=True, check=True).stdout
+    for linha in lista.splitlines():
+        nome = linha.split("\t")[0].strip()
+        if nome and nome not in vistos:
+            falhas += 1
+            print("sem execução neste script:", nome, file=sys.stderr)
     for extra in ("demo.db", "copia.db"):
         p = os.path.join(pasta, extra)
         if os.path.exists(p):
