@@ -17,10 +17,10 @@ void TnDeclaracaoICMS::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TnDeclaracaoICMS::DoParamExit(TObject*, TnpqParamItem*) {}
 
 void TnDeclaracaoICMS::LerParametros() {
-    DefinirMes(StrToDateDef(RepParam("pDataInicial"), 0));
-    FOmitirVlrZerado = StrToIntDef(RepParam("pOmitirValorZerado"), 0) == 1;
-    FQuebra = StrToIntDef(RepParam("pQuebra"), 0);
-    FImpressaoIndividual = StrToIntDef(RepParam("pImpressaoIndividual"), 0) == 1;
+    DefinirMes(ParamData("pDataInicial"));
+    FOmitirVlrZerado = ParamInteiro("pOmitirValorZerado", 0) == 1;
+    FQuebra = ParamInteiro("pQuebra", 0);
+    FImpressaoIndividual = ParamInteiro("pImpressaoIndividual", 0) == 1;
 }
 
 void TnDeclaracaoICMS::EscreverDataFinal() { GetParams()->SetValues("pDataFinal", DateToStr(FDataFinal)); }

@@ -183,11 +183,16 @@ INSTANTIATE_TEST_SUITE_P(Declaracoes, FrameDeclaracao, ::testing::ValuesIn(kCaso
 namespace {
 
 // A page of 240 units: the page header (50) and its column band 9 (10), then
-// eighteen bands of 10.
+// eighteen bands of 10; the parameters the frame reads.
 TnrwDefinicao DefinicaoBlocos() {
     return TnrwDefinicao::Ler(R"({
       "report": "frDeclaracaoTeste",
       "page": {"width": 8, "height": 2.5, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+      "params": [
+        {"name": "pDataInicial", "kind": "date"},
+        {"name": "pOmitirValorZerado", "kind": "integer", "default": "0"},
+        {"name": "pQuebra", "kind": "integer", "default": "0"},
+        {"name": "pImpressaoIndividual", "kind": "integer", "default": "0"}],
       "bands": [
         {"number": 1, "height": 50},
         {"number": 9, "height": 10},

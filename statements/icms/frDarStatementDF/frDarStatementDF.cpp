@@ -83,7 +83,7 @@ void TfrDarStatementDF::DepoisConfigurar(rtl::TWinControl* _AParent) {
 void TfrDarStatementDF::LerParametros() {
     FCodigoEmpresa = rtl::Trim(RepParam("pCodigoEmpresa"));
     FCodigoEstab = rtl::Trim(RepParam("pCodigoEstab"));
-    const rtl::TDateTime periodo = rtl::StrToDate(RepParam("pPeriodo"));
+    const rtl::TDateTime periodo = ParamDataExigida("pPeriodo");
     FDataInicial = rtl::StartOfTheMonth(periodo);
     FDataFinal = rtl::EndOfTheMonth(periodo);
     FCodigoImposto = RepParam("pCodigoImposto");

@@ -193,11 +193,16 @@ TEST_F(DarDF, AFormThatIsNotTheHostsPrintsWithoutTheButton) {
     EXPECT_TRUE(Gravados().empty());
 }
 
+// The period's declared message, with the value given, before anything prints.
 TEST_F(DarDF, APeriodThatIsNotADateEndsThePrint) {
-    TResultado r = Rodar({{"pPeriodo", "março"}});
-    EXPECT_TRUE(r.Falhou());
-    EXPECT_EQ(r.ClasseErro(), "EConvertError");
-    EXPECT_TRUE(r.Bandas().empty());
+    for (const std::string periodo : {"março", "", "31/02/2025"}) {
+        SCOPED_TRACE("pPeriodo=" + periodo);
+        TResultado r = Rodar({{"pPeriodo", periodo}});
+        EXPECT_TRUE(r.Falhou());
+        EXPECT_EQ(r.ClasseErro(), "EConvertError");
+        EXPECT_EQ(r.Erro(), "'" + periodo + "' não é uma data válida");
+        EXPECT_TRUE(r.Bandas().empty());
+    }
 }
 
 // The form outlives the instance that put the button on it: pressing the

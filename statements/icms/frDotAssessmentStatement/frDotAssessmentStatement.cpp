@@ -53,10 +53,10 @@ std::string LegendaDetalhe(int codigo) {
 }  // namespace
 
 void TfrDotAssessmentStatement::LerParametros() {
-    const TDateTime competencia = StrToDateDef(RepParam("pCompetencia"), 0);
+    const TDateTime competencia = ParamData("pCompetencia");
     DefinirPeriodo(StartOfTheYear(competencia), EndOfTheYear(competencia));
-    FOmitirValorZerado = StrToIntDef(RepParam("pValorZerado"), 0) == 1;
-    FListarDetalhamento = StrToIntDef(RepParam("pDetalhamento"), 0) == 1;
+    FOmitirValorZerado = ParamInteiro("pValorZerado", 0) == 1;
+    FListarDetalhamento = ParamInteiro("pDetalhamento", 0) == 1;
 }
 
 void TfrDotAssessmentStatement::AntesEstabelecimento(int) {

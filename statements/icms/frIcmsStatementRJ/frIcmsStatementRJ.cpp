@@ -31,8 +31,8 @@ std::string Texto(TnClientDataSet* ds, const char* campo) { return ds->FieldByNa
 }  // namespace
 
 void TfrIcmsStatementRJ::LerParametros() {
-    DefinirMes(StrToDateDef(RepParam("pDataInicial"), 0));
-    DefinirQuebra(StrToIntDef(RepParam("pQuebra"), 0));
+    DefinirMes(ParamData("pDataInicial"));
+    DefinirQuebra(ParamInteiro("pQuebra", 0));
 }
 
 void TfrIcmsStatementRJ::EscreverDataFinal() {

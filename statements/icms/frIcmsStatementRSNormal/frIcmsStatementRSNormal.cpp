@@ -65,7 +65,7 @@ const std::vector<C> kAnexoXVI = {{"R1", C::Texto, "NOMEMUNIC"},
 
 }  // namespace
 
-void TfrIcmsStatementRSNormal::LerParametros() { DefinirMes(StrToDateDef(RepParam("pDataInicial"), 0)); }
+void TfrIcmsStatementRSNormal::LerParametros() { DefinirMes(ParamData("pDataInicial")); }
 
 TnDeclaracaoICMS::TArgsCabecalho TfrIcmsStatementRSNormal::ArgumentosCabecalho() const {
     TArgsCabecalho a;

@@ -48,7 +48,7 @@ int Coluna(int tipo, int i) {
 }  // namespace
 
 void TfrSpedStandardStatement::LerParametros() {
-    const TDateTime competencia = StrToDateDef(GetParams()->GetValues("pCompetInicial"), 0);
+    const TDateTime competencia = ParamData("pCompetInicial");
     DefinirMes(StartOfTheMonth(competencia));
     FMes = FormatDateTime("mm/yyyy", competencia);
     FIndSubApuracao = GetParams()->GetValues("pIndSubApuracao");
