@@ -303,9 +303,13 @@ protected:
     rtl::TDateTime InicioAtividade() const;
     rtl::TDateTime FimAtividade() const;
 
-    TnPerfilLivro FPerfil;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilLivro& Perfil() { return FPerfil; }
+    const TnPerfilLivro& Perfil() const { return FPerfil; }
 
 private:
+    TnPerfilLivro FPerfil;
+
     bool LerParametrosEConfirmar();
     void ImprimirEstabelecimento();
     void FimDaPassada();

@@ -180,9 +180,13 @@ protected:
     void ImprimirRecolherFixo(TnClientDataSet* cds, TField* fCodigo, TField* fData, TField* fValor,
                               const std::function<std::string(TField*)>& codigo, bool limparValor);
 
-    TnPerfilICMS2 FPerfilICMS2;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilICMS2& PerfilICMS2() { return FPerfilICMS2; }
+    const TnPerfilICMS2& PerfilICMS2() const { return FPerfilICMS2; }
 
 private:
+    TnPerfilICMS2 FPerfilICMS2;
+
     // The movement rows of one listing with their group totals.
     void ListarMovimento2(TnClientDataSet* cds, const std::string& totalGeral);
     void CriarCurMovimento(TnClientDataSetPtr& cds, const std::string& digitos);
