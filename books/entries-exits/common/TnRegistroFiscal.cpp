@@ -290,10 +290,7 @@ void TnRegistroFiscal::ImprimirCabecalhoColunas() {
         for (const auto& f : c.Formas) Forma(f)->Visible = false;
 }
 
-void TnRegistroFiscal::ImprimirPeriodoSemMovimentacao(bool branco) {
-    FTipoCabecalho = 1;
-    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
-}
+void TnRegistroFiscal::AntesSemMovimentacao() { FTipoCabecalho = 1; }
 
 // ---- shared operations ----
 

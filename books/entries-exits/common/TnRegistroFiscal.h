@@ -166,7 +166,7 @@ protected:
     void ImprimirPeriodo() override;
     void FimPassada() final;
     void ImprimirCabecalhoColunas() override;
-    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void AntesSemMovimentacao() override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
     int TipoLivro() const override;
     std::string TextoTipoLivro() const override;

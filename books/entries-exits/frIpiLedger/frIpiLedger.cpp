@@ -140,10 +140,7 @@ void TfrIpiLedger::ImprimirPeriodo() {
     ImprimirObservacao();
 }
 
-void TfrIpiLedger::ImprimirPeriodoSemMovimentacao(bool branco) {
-    FTipoCabecalho = 1;
-    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
-}
+void TfrIpiLedger::AntesSemMovimentacao() { FTipoCabecalho = 1; }
 
 // ---- movement by CFOP ----
 

@@ -289,10 +289,9 @@ void TnLivroApuracaoICMS::ImprimirCabecalhoColunas() {
     }
 }
 
-void TnLivroApuracaoICMS::ImprimirPeriodoSemMovimentacao(bool branco) {
+void TnLivroApuracaoICMS::AntesSemMovimentacao() {
     RepParam(Perfil().VariavelTexto, "");
     FTipoCabecalho = 1;
-    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
 }
 
 // ---- entries and exits by CFOP ----

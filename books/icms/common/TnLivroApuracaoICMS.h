@@ -144,7 +144,7 @@ protected:
     void PrepararPeriodo() final;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
-    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void AntesSemMovimentacao() override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
 
     // ---- what a generation or a state's book adds to the protocol ----

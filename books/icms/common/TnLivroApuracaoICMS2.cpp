@@ -185,8 +185,9 @@ void TnLivroApuracaoICMS2::ImprimirCabecalhoColunas() {
 // ---- entries and exits ----
 
 void TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(bool branco) {
+    AntesSemMovimentacao2();
     if (branco) {
-        TnLivro::ImprimirPeriodoSemMovimentacao(true);
+        ImprimirDiagonal(true);
         return;
     }
     FimDePagina();
@@ -195,7 +196,7 @@ void TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepPrintSection(8);
     RepPrintSection(13);
     FTipoCabecalho2 = 0;
-    TnLivro::ImprimirPeriodoSemMovimentacao(false);
+    ImprimirDiagonal(false);
     if (!Perfil().FimDePaginaAposFechamento) Rep()->SetCSLIsPageEnd(true);
 }
 

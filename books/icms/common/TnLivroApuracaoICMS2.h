@@ -108,6 +108,8 @@ protected:
     // ---- the state's hooks ----
     // At the start of each pass, once the providers are made.
     virtual void InicioPassada2() {}
+    // Before the page without movement and the blank back page.
+    virtual void AntesSemMovimentacao2() {}
     // Every establishment of the run may be printed by this book (raise to stop).
     virtual void ValidarOpcaoEstabelecimentos() {}
     // The manual operations of the period, and of one operation code.

@@ -290,6 +290,7 @@ void TnLivroApuracaoICMS5::ImprimirSemMovimento5(const std::string& titulo) {
 }
 
 void TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(bool branco) {
+    AntesSemMovimentacao5();
     QuebrarPagina();
     RepParam("pTexto", "");
     RepParam("pTipoMovimento", branco ? "" : FTituloSemMovimento);
@@ -297,7 +298,7 @@ void TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepPrintSection(12);
     RepPrintSection(17);
     FTipoCabecalho5 = 0;
-    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
+    ImprimirDiagonal(branco);
     if (QuebraAposSemMovimento()) QuebrarPagina();
 }
 

@@ -69,6 +69,8 @@ protected:
     // ---- the state's hooks ----
     // At the start of each pass.
     virtual void InicioPassada5() {}
+    // Before the page without movement and the blank back page.
+    virtual void AntesSemMovimentacao5() {}
     // The state provider's parameters of the period, given just before it
     // runs (default: pDataInicial, pCodigoEmpresa, pCodigoEstab).
     virtual void ConfigurarProvedor(TnDMPowerParam* dm);

@@ -150,7 +150,7 @@ void TnLivroApuracaoICMSNE::ImprimirSemMovimentoNE(const std::string& titulo) {
     if (SemMovimentoComBanda8()) RepPrintSection(8);
     RepPrintSection(13);
     DefinirCabecalho5(TipoCabecalhoSemMovimento());
-    TnLivro::ImprimirPeriodoSemMovimentacao(false);
+    ImprimirDiagonal(false);
     // Band 21 closes the page whatever the page-end suppression says.
     if (Perfil().BandaFechamento == 21) Rep()->SetCSLIsPageEnd(true);
 }

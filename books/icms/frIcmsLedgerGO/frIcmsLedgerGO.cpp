@@ -149,11 +149,8 @@ void TfrIcmsLedgerGO::RepetirCabecalho(int tipo) {
     }
 }
 
-void TfrIcmsLedgerGO::ImprimirPeriodoSemMovimentacao(bool branco) {
-    // The page opens with its own title: no header of the period before.
-    DefinirCabecalho5(0);
-    TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(branco);
-}
+// The page opens with its own title: no header of the period before.
+void TfrIcmsLedgerGO::AntesSemMovimentacao5() { DefinirCabecalho5(0); }
 
 // ---- the GO assessment ----
 

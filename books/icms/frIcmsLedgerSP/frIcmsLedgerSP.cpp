@@ -127,10 +127,7 @@ void TfrIcmsLedgerSP::ImprimirCabecalhoColunas() {
 }
 
 // A page of its own: the heading of the block before it does not repeat on it.
-void TfrIcmsLedgerSP::ImprimirPeriodoSemMovimentacao(bool branco) {
-    FTipoCabecalho = 0;
-    TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(branco);
-}
+void TfrIcmsLedgerSP::AntesSemMovimentacao2() { FTipoCabecalho = 0; }
 
 void TfrIcmsLedgerSP::ImprimirMovimento(bool entradas) {
     TnClientDataSet* cds = entradas ? cdsEntrada : cdsSaida;
