@@ -426,6 +426,11 @@ bool TnLivro::ExisteOutroLivro() {
 }
 
 void TnLivro::ImprimirPeriodoSemMovimentacao(bool branco) {
+    AntesSemMovimentacao();
+    ImprimirDiagonal(branco);
+}
+
+void TnLivro::ImprimirDiagonal(bool branco) {
     const TnDiagonal d = DiagonalSemMovimento();
     const int banda = BandaSemMovimento();
     const bool paisagem = EhPaisagem();

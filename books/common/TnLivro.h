@@ -237,8 +237,14 @@ protected:
     virtual std::string NomeTermo() const;
     // The terms module's parameters.
     virtual void ConfigurarTermo(int termo, int livro, int folhas);
-    // The page without movement, and the blank back page (branco).
+    // The page without movement, and the blank back page (branco): the
+    // book's part, then the diagonal page. A generation that lays the page
+    // out its own way replaces it and still prints ImprimirDiagonal.
     virtual void ImprimirPeriodoSemMovimentacao(bool branco);
+    // Before either page, as the book's own state asks.
+    virtual void AntesSemMovimentacao() {}
+    // The diagonal of asterisks and the legend, in the book's text band.
+    void ImprimirDiagonal(bool branco);
     // The warnings of a book without numbering set up.
     virtual void VerifNumeracaoLivro();
     // The period bounded by the activity of the establishment: no period
@@ -303,9 +309,13 @@ protected:
     rtl::TDateTime InicioAtividade() const;
     rtl::TDateTime FimAtividade() const;
 
-    TnPerfilLivro FPerfil;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilLivro& Perfil() { return FPerfil; }
+    const TnPerfilLivro& Perfil() const { return FPerfil; }
 
 private:
+    TnPerfilLivro FPerfil;
+
     bool LerParametrosEConfirmar();
     void ImprimirEstabelecimento();
     void FimDaPassada();

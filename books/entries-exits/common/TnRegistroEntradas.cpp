@@ -15,21 +15,21 @@ const char* const kTitulo = "L I V R O  R E G I S T R O   D E   E N T R A D A S"
 }
 
 TnRegistroEntradas::TnRegistroEntradas(TnrwReport* _ARep) : TnRegistroFiscal(_ARep) {
-    FPerfil.TipoLivro = 1;
-    FPerfilRegistro.Titulo = kTitulo;
-    FPerfilRegistro.TituloAntesDeValidar = false;
-    FPerfilRegistro.TiposProprios = {1};
-    FPerfilRegistro.OpcoesProvedor = {"pEntrada",         "pListarICMS",      "pListarIPI",
+    Perfil().TipoLivro = 1;
+    PerfilRegistro().Titulo = kTitulo;
+    PerfilRegistro().TituloAntesDeValidar = false;
+    PerfilRegistro().TiposProprios = {1};
+    PerfilRegistro().OpcoesProvedor = {"pEntrada",         "pListarICMS",      "pListarIPI",
                                       "pListarSubTribut", "pListarPISCOFINS", "pListarCompl"};
-    FPerfilRegistro.DetalharIPIFixo = true;
-    FPerfilRegistro.ProvedorPorPeriodo = false;
-    FPerfilRegistro.VariaveisLimpas = {"pDataEntrada",  "pNumeroNF",    "pEspecieNF",     "pSerieNF",
+    PerfilRegistro().DetalharIPIFixo = true;
+    PerfilRegistro().ProvedorPorPeriodo = false;
+    PerfilRegistro().VariaveisLimpas = {"pDataEntrada",  "pNumeroNF",    "pEspecieNF",     "pSerieNF",
                                        "pDataEmissao",  "pCodigoPessoa", "pSiglaEstado",  "pValorContabil",
                                        "pContaCtbLivro", "pCodigoCFOP", "pImposto",       "pBaseCalculo",
                                        "pAliquota",     "pValorImposto", "pSemImposto",   "pValorSemImposto",
                                        "pDetalhe"};
-    FPerfilRegistro.Observacao = {{23, 13}, {24, 14}};
-    FPerfilRegistro.ColunaNomeEstab = "NomeEmpresa";
+    PerfilRegistro().Observacao = {{23, 13}, {24, 14}};
+    PerfilRegistro().ColunaNomeEstab = "NomeEmpresa";
     Modulos().Possuir(cdsCFOPICMSSP);
 }
 

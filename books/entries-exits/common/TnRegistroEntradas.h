@@ -81,9 +81,12 @@ protected:
 
     TnClientDataSet* CFOPICMSSP() const { return cdsCFOPICMSSP.get(); }
 
-    TnPerfilEntradas FPerfilEntradas;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilEntradas& PerfilEntradas() { return FPerfilEntradas; }
+    const TnPerfilEntradas& PerfilEntradas() const { return FPerfilEntradas; }
 
 private:
+    TnPerfilEntradas FPerfilEntradas;
     TnClientDataSetPtr cdsCFOPICMSSP;
     bool FListarEmitentes = false;
     int FOrdem = 1;

@@ -16,18 +16,18 @@
 using namespace rtl;
 
 TnRegistroFiscal::TnRegistroFiscal(TnrwReport* _ARep) : TnLivro(_ARep) {
-    FPerfil.TermoTexto = "rpOpeningClosingTerms";
-    FPerfil.TermoGrafico = "rpOpeningClosingTermsGrafico";
-    FPerfil.TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
-    FPerfil.TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
-    FPerfil.EnviarDataEncExercSocial = true;
-    FPerfil.ValorCabecalho144 = true;
-    FPerfil.BandaTexto = 16;
-    FPerfil.BandaFechamento = 14;
-    FPerfil.BandaTesteFim = 14;
-    FPerfil.EtiquetaTexto = "EtiSemMovimento";
-    FPerfil.VariavelTexto = "pDescricao";
-    FPerfil.LimparQuebraNoPeriodo = true;
+    Perfil().TermoTexto = "rpOpeningClosingTerms";
+    Perfil().TermoGrafico = "rpOpeningClosingTermsGrafico";
+    Perfil().TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
+    Perfil().TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
+    Perfil().EnviarDataEncExercSocial = true;
+    Perfil().ValorCabecalho144 = true;
+    Perfil().BandaTexto = 16;
+    Perfil().BandaFechamento = 14;
+    Perfil().BandaTesteFim = 14;
+    Perfil().EtiquetaTexto = "EtiSemMovimento";
+    Perfil().VariavelTexto = "pDescricao";
+    Perfil().LimparQuebraNoPeriodo = true;
     Passada().Possuir(FLstTotalEstadoCFOP);
     // The provider's tables and the lister's go with the modules.
     for (auto* t : {&cdsLancamentos, &cdsCFOP, &cdsOperacaoFis, &cdsEstado, &cdsPISCOFINS, &cdsTotal, &cdsObs})
@@ -59,7 +59,7 @@ void TnRegistroFiscal::NomesDoLivro(TnrwNomesUsados& n) const {
     n.Objetos.push_back("LinhaHTotal");
     n.Variaveis.push_back("pDescricao");
     if (r.DescreveResumos) n.Variaveis.push_back("pDescrDados");
-    for (const auto& f : FPerfil.FormasRetrato) n.Objetos.push_back(f);
+    for (const auto& f : Perfil().FormasRetrato) n.Objetos.push_back(f);
     for (const char* o : {"etiDetalheCurto", "etiObservacao"}) n.Objetos.push_back(o);
     for (const char* v : {"pAno", "pTitulo", "pNomeEstab", "pInscrFed", "pInscrEstad", "pDataPeriodoIni",
                           "pDataPeriodoFim", "pDataEntrada", "pNumeroNF", "pEspecieNF", "pSerieNF", "pSiglaEstado",
@@ -113,7 +113,7 @@ void TnRegistroFiscal::EscreverTitulo() {
     GetParams()->SetValues("pTipoLivro", TipoLivroProprio());
 }
 
-int TnRegistroFiscal::TipoLivro() const { return StrToIntDef(RepParam("pTipoLivro"), FPerfil.TipoLivro); }
+int TnRegistroFiscal::TipoLivro() const { return StrToIntDef(RepParam("pTipoLivro"), Perfil().TipoLivro); }
 std::string TnRegistroFiscal::TextoTipoLivro() const { return RepParam("pTipoLivro"); }
 
 bool TnRegistroFiscal::GravaControleLivro() const {
@@ -290,10 +290,7 @@ void TnRegistroFiscal::ImprimirCabecalhoColunas() {
         for (const auto& f : c.Formas) Forma(f)->Visible = false;
 }
 
-void TnRegistroFiscal::ImprimirPeriodoSemMovimentacao(bool branco) {
-    FTipoCabecalho = 1;
-    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
-}
+void TnRegistroFiscal::AntesSemMovimentacao() { FTipoCabecalho = 1; }
 
 // ---- shared operations ----
 

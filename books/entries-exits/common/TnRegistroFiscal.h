@@ -166,7 +166,7 @@ protected:
     void ImprimirPeriodo() override;
     void FimPassada() final;
     void ImprimirCabecalhoColunas() override;
-    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void AntesSemMovimentacao() override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
     int TipoLivro() const override;
     std::string TextoTipoLivro() const override;
@@ -272,9 +272,12 @@ protected:
     TnpqLabel* EtqTemp() const { return FEtqTemp; }
     TnpqLabel* EtqObs() const { return FEtqObs; }
 
-    TnPerfilRegistro FPerfilRegistro;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilRegistro& PerfilRegistro() { return FPerfilRegistro; }
+    const TnPerfilRegistro& PerfilRegistro() const { return FPerfilRegistro; }
 
 private:
+    TnPerfilRegistro FPerfilRegistro;
     TnClientDataSet* cdsLancamentos = nullptr;
     TnClientDataSet* cdsCFOP = nullptr;
     TnClientDataSet* cdsOperacaoFis = nullptr;

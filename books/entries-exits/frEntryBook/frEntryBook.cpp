@@ -17,42 +17,42 @@ constexpr int kComplemento = 12;
 }  // namespace
 
 TfrEntryBook::TfrEntryBook(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
-    FPerfil.LegendaEmBranco = "            E M     B R A N C O            ";
-    FPerfil.Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
-    FPerfil.FormasRetrato = {"LinhaVerticalSemMovimento", "LinhaVertical76"};
-    FPerfilRegistro.FiltroDocumentos = " ((CodigoOperacaoFis =  " + Nutil::ValorParaFiltro(Variant(11404.0), TFieldType::ftFloat) +
+    Perfil().LegendaEmBranco = "            E M     B R A N C O            ";
+    Perfil().Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
+    Perfil().FormasRetrato = {"LinhaVerticalSemMovimento", "LinhaVertical76"};
+    PerfilRegistro().FiltroDocumentos = " ((CodigoOperacaoFis =  " + Nutil::ValorParaFiltro(Variant(11404.0), TFieldType::ftFloat) +
                                        ") or (CodigoOperacaoFis is null)) ";
-    FPerfilRegistro.DadosPessoaAntesDeIPI = true;
-    FPerfilRegistro.VariaveisLinha = {"pCodImp", "pComplHist"};
-    FPerfilRegistro.CabecalhosColunas = {{1, {8, 8, {}}},
+    PerfilRegistro().DadosPessoaAntesDeIPI = true;
+    PerfilRegistro().VariaveisLinha = {"pCodImp", "pComplHist"};
+    PerfilRegistro().CabecalhosColunas = {{1, {8, 8, {}}},
                                          {2, {11, 11, {"LinhaVTotal1", "LinhaVTotal2"}}},
                                          {0, {15, 0, {}}},
                                          {3, {31, 25, {}}}};
-    FPerfilEntradas.CodigoEmitentes = 4;
-    FPerfilEntradas.CodigoOutrasOperacoes = 3;
-    FPerfilEntradas.TituloEmitentes = "LISTA DE CÓDIGOS DE EMITENTES - LCE";
-    FPerfilEntradas.BandasEmitentesGrafico = {{14, 24, 25}, 26, {27}, {27, 25, 27}, 27};
-    FPerfilEntradas.BandasEmitentesOutros = {{16, 15, 17, 15}, 18, {15}, {17, 15}, 15};
-    FPerfilEntradas.BandaQuebraSubstituicao = 27;
-    FPerfilEntradas.BrancoAposTotalOperacao = true;
-    FPerfilEntradas.FechamentoSubstituicao = {27, 0};
-    FPerfilEntradas.SqlAnexos =
+    PerfilEntradas().CodigoEmitentes = 4;
+    PerfilEntradas().CodigoOutrasOperacoes = 3;
+    PerfilEntradas().TituloEmitentes = "LISTA DE CÓDIGOS DE EMITENTES - LCE";
+    PerfilEntradas().BandasEmitentesGrafico = {{14, 24, 25}, 26, {27}, {27, 25, 27}, 27};
+    PerfilEntradas().BandasEmitentesOutros = {{16, 15, 17, 15}, 18, {15}, {17, 15}, 15};
+    PerfilEntradas().BandaQuebraSubstituicao = 27;
+    PerfilEntradas().BrancoAposTotalOperacao = true;
+    PerfilEntradas().FechamentoSubstituicao = {27, 0};
+    PerfilEntradas().SqlAnexos =
         "select LA.DATALCTOCREDDEB, LA.DATALCTOFIS, LA.VALORDEBITOCREDITO, LA.TIPOANEXO, LE.VALORCONTABIL, LE.NUMERONF, "
         "LE.SERIENF, LE.CODIGOPESSOA, LE.ESPECIENF , P.SIGLAESTADO from LCTOFISENTANEXORS LA join LCTOFISENT LE on "
         "LA.CODIGOEMPRESA = LE.CODIGOEMPRESA and LA.CHAVELCTOFISENT = LE.CHAVELCTOFISENT join PESSOA P on "
         "P.CODIGOPESSOA = LE.CODIGOPESSOA where LA.CODIGOEMPRESA = :pCodigoEmpresa and LA.CODIGOESTAB = :pCodigoEstab "
         "and LA.DATALCTOCREDDEB between :pDataInicial and :pDataFinal order by LA.TIPOANEXO,  P.SIGLAESTADO, "
         "LA.DATALCTOCREDDEB, LE.DATALCTOFIS ";
-    FPerfilEntradas.LegendaAnexoXV = " Anexo XV - Outros Débitos";
-    FPerfilEntradas.BandaQuebraAnexo = 0;
-    FPerfilEntradas.BrancosAposTotalAnexo = 1;
-    FPerfilEntradas.FechamentoAnexos = 27;
-    FPerfilRegistro.DescreveResumos = true;
-    FPerfilRegistro.LegendaSTResumo = "ST";
-    FPerfilRegistro.TotalNoResumoEstado = true;
-    FPerfilRegistro.FechamentoResumos = {13, 0};
-    FPerfilEntradas.CabecalhoOutrasOperacoes = {29, 23};
-    FPerfilEntradas.LinhaOutrasOperacoes = {30, 24};
+    PerfilEntradas().LegendaAnexoXV = " Anexo XV - Outros Débitos";
+    PerfilEntradas().BandaQuebraAnexo = 0;
+    PerfilEntradas().BrancosAposTotalAnexo = 1;
+    PerfilEntradas().FechamentoAnexos = 27;
+    PerfilRegistro().DescreveResumos = true;
+    PerfilRegistro().LegendaSTResumo = "ST";
+    PerfilRegistro().TotalNoResumoEstado = true;
+    PerfilRegistro().FechamentoResumos = {13, 0};
+    PerfilEntradas().CabecalhoOutrasOperacoes = {29, 23};
+    PerfilEntradas().LinhaOutrasOperacoes = {30, 24};
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrEntryBook::DoAjustarLayout);

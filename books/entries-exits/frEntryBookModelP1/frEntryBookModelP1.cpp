@@ -23,28 +23,28 @@ std::string SerieImpressa(const std::string& serie, const std::string& sub) {
 }
 
 TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas(_ARep) {
-    FPerfil.TermoTexto = "rpOpeningClosingTermsTextoP1";
-    FPerfil.TermoGrafico = "rpOpeningClosingTermsGraficoP1";
-    FPerfil.TermoTextoPaisagem.clear();
-    FPerfil.TermoGraficoPaisagem.clear();
-    FPerfil.LegendaEmBranco = "           E M     B R A N C O             ";
+    Perfil().TermoTexto = "rpOpeningClosingTermsTextoP1";
+    Perfil().TermoGrafico = "rpOpeningClosingTermsGraficoP1";
+    Perfil().TermoTextoPaisagem.clear();
+    Perfil().TermoGraficoPaisagem.clear();
+    Perfil().LegendaEmBranco = "           E M     B R A N C O             ";
     // 15 rows of step 6 before the caption, 18 of step 4 after it.
-    FPerfil.Diagonal = TnDiagonal{15, 6, 10, 18, 15, 6, 4};
-    FPerfil.FormasRetrato.clear();
-    FPerfilRegistro.FiltroDocumentos = " (CodigoOperacaoFis is null) ";
-    FPerfilRegistro.DadosPessoaAntesDeIPI = false;
-    FPerfilRegistro.VariaveisLinha = {"pSemImpostoIPI", "pBaseCalculoIPI", "pValorImpostoIPI"};
-    FPerfilRegistro.CabecalhosColunas = {
+    Perfil().Diagonal = TnDiagonal{15, 6, 10, 18, 15, 6, 4};
+    Perfil().FormasRetrato.clear();
+    PerfilRegistro().FiltroDocumentos = " (CodigoOperacaoFis is null) ";
+    PerfilRegistro().DadosPessoaAntesDeIPI = false;
+    PerfilRegistro().VariaveisLinha = {"pSemImpostoIPI", "pBaseCalculoIPI", "pValorImpostoIPI"};
+    PerfilRegistro().CabecalhosColunas = {
         {1, {8, 8, {}}}, {2, {11, 11, {"LinhaVTotal1"}}}, {0, {15, 0, {}}}, {4, {29, 15, {}}}};
-    FPerfilEntradas.CodigoEmitentes = 3;
-    FPerfilEntradas.CodigoOutrasOperacoes = 4;
-    FPerfilEntradas.TituloEmitentes.clear();
-    FPerfilEntradas.BandasEmitentesGrafico = {{26, 17, 26}, 18, {26}, {26, 17, 26}, 26};
-    FPerfilEntradas.BandasEmitentesOutros = {{18, 17}, 21, {17}, {18, 17}, 17};
-    FPerfilEntradas.BandaQuebraSubstituicao = 0;
-    FPerfilEntradas.BrancoAposTotalOperacao = false;
-    FPerfilEntradas.FechamentoSubstituicao = {25, 17};
-    FPerfilEntradas.SqlAnexos =
+    PerfilEntradas().CodigoEmitentes = 3;
+    PerfilEntradas().CodigoOutrasOperacoes = 4;
+    PerfilEntradas().TituloEmitentes.clear();
+    PerfilEntradas().BandasEmitentesGrafico = {{26, 17, 26}, 18, {26}, {26, 17, 26}, 26};
+    PerfilEntradas().BandasEmitentesOutros = {{18, 17}, 21, {17}, {18, 17}, 17};
+    PerfilEntradas().BandaQuebraSubstituicao = 0;
+    PerfilEntradas().BrancoAposTotalOperacao = false;
+    PerfilEntradas().FechamentoSubstituicao = {25, 17};
+    PerfilEntradas().SqlAnexos =
         "select LA.DATALCTOFIS, LA.DATALCTOCREDDEB, LA.VALORDEBITOCREDITO, LA.TIPOANEXO, LE.VALORCONTABIL, LE.NUMERONF, "
         "LE.SERIENF, LE.CODIGOPESSOA, LE.ESPECIENF , P.SIGLAESTADO from LCTOFISENTANEXORS LA join LCTOFISENT LE on "
         "LA.CODIGOEMPRESA = LE.CODIGOEMPRESA and LA.CHAVELCTOFISENT = LE.CHAVELCTOFISENT join PESSOA P on "
@@ -52,16 +52,16 @@ TfrEntryBookModelP1::TfrEntryBookModelP1(TnrwReport* _ARep) : TnRegistroEntradas
         "and LA.DATALCTOCREDDEB between :pDataInicial and :pDataFinal order by LA.TIPOANEXO, P.SIGLAESTADO, "
         "LA.DATALCTOCREDDEB, LE.DATALCTOFIS";
     // The heading of annex XV as this model has always printed it.
-    FPerfilEntradas.LegendaAnexoXV = " Anexo XV - Outros Déditos";
-    FPerfilEntradas.BandaQuebraAnexo = 25;
-    FPerfilEntradas.BrancosAposTotalAnexo = 2;
-    FPerfilEntradas.FechamentoAnexos = 25;
-    FPerfilRegistro.DescreveResumos = false;
-    FPerfilRegistro.LegendaSTResumo = "ICMS/ST";
-    FPerfilRegistro.TotalNoResumoEstado = false;
-    FPerfilRegistro.FechamentoResumos = {25, 17};
-    FPerfilEntradas.CabecalhoOutrasOperacoes = {27, 23};
-    FPerfilEntradas.LinhaOutrasOperacoes = {28, 24};
+    PerfilEntradas().LegendaAnexoXV = " Anexo XV - Outros Déditos";
+    PerfilEntradas().BandaQuebraAnexo = 25;
+    PerfilEntradas().BrancosAposTotalAnexo = 2;
+    PerfilEntradas().FechamentoAnexos = 25;
+    PerfilRegistro().DescreveResumos = false;
+    PerfilRegistro().LegendaSTResumo = "ICMS/ST";
+    PerfilRegistro().TotalNoResumoEstado = false;
+    PerfilRegistro().FechamentoResumos = {25, 17};
+    PerfilEntradas().CabecalhoOutrasOperacoes = {27, 23};
+    PerfilEntradas().LinhaOutrasOperacoes = {28, 24};
     Modulos().Possuir(FLista);
     for (auto* c : {&cdsTotalCFOPIPI, &cdsTotalEstadoIPI, &cdsNotas, &cdsLctosICMS, &cdsLctosIPI})
         Modulos().Possuir(*c);

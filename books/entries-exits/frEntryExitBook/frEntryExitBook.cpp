@@ -43,22 +43,22 @@ bool TfrEntryExitBook::TRecResumo::TemValores() const {
 }
 
 TfrEntryExitBook::TfrEntryExitBook(TnrwReport* _ARep) : TnLivro(_ARep) {
-    FPerfil.TipoLivro = 10;
-    FPerfil.TermoTexto = "rpOpeningClosingTerms";
-    FPerfil.TermoGrafico = "rpOpeningClosingTermsGrafico";
-    FPerfil.TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
-    FPerfil.TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
-    FPerfil.EnviarDataEncExercSocial = true;
-    FPerfil.ValorCabecalho144 = false;
-    FPerfil.BandaTexto = bTexto;
-    FPerfil.BandaFechamento = bFechamentoObs;
-    FPerfil.BandaTesteFim = bFechamentoObs;
-    FPerfil.FechamentoEmTodosModelos = true;
-    FPerfil.EtiquetaTexto = "etiTexto";
-    FPerfil.VariavelTexto = "pTexto";
-    FPerfil.Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
-    FPerfil.FormasRetrato = {"LinhaVertical28", "LinhaVertical52"};
-    FPerfil.LimparQuebraNoPeriodo = true;
+    Perfil().TipoLivro = 10;
+    Perfil().TermoTexto = "rpOpeningClosingTerms";
+    Perfil().TermoGrafico = "rpOpeningClosingTermsGrafico";
+    Perfil().TermoTextoPaisagem = "rpOpeningClosingTermsPaisagem";
+    Perfil().TermoGraficoPaisagem = "rpOpeningClosingTermsGraficoPaisagem";
+    Perfil().EnviarDataEncExercSocial = true;
+    Perfil().ValorCabecalho144 = false;
+    Perfil().BandaTexto = bTexto;
+    Perfil().BandaFechamento = bFechamentoObs;
+    Perfil().BandaTesteFim = bFechamentoObs;
+    Perfil().FechamentoEmTodosModelos = true;
+    Perfil().EtiquetaTexto = "etiTexto";
+    Perfil().VariavelTexto = "pTexto";
+    Perfil().Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
+    Perfil().FormasRetrato = {"LinhaVertical28", "LinhaVertical52"};
+    Perfil().LimparQuebraNoPeriodo = true;
     // The host's form instance, which DepoisConfigurar hooks, goes before the
     // print instance runs: this one lays its own layout out.
     Ligar(Rep()->LayoutSetup, &TfrEntryExitBook::DoAjustarLayout);

@@ -36,10 +36,10 @@ const char* const kIndiceLinhas = "DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF;CODIGO
 }  // namespace
 
 TfrExitBook::TfrExitBook(TnrwReport* _ARep) : TnRegistroFiscal(_ARep) {
-    FPerfil.TipoLivro = 2;
-    FPerfil.Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
-    FPerfil.FormasRetrato = {"LinhaVertical76", "LinhaVertical95"};
-    TnPerfilRegistro& r = FPerfilRegistro;
+    Perfil().TipoLivro = 2;
+    Perfil().Diagonal = TnDiagonal{24, 3, 15, 24, 15, 4, 0};
+    Perfil().FormasRetrato = {"LinhaVertical76", "LinhaVertical95"};
+    TnPerfilRegistro& r = PerfilRegistro();
     r.Titulo = "R E G I S T R O   D E   S A Í D A S";
     r.TituloAntesDeValidar = true;
     r.TiposProprios = {2, 23};

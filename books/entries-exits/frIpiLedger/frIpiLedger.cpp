@@ -41,10 +41,10 @@ std::string RetirarSinais(const std::string& texto) {
 }  // namespace
 
 TfrIpiLedger::TfrIpiLedger(TnrwReport* _ARep) : TnLivro(_ARep) {
-    FPerfil.TipoLivro = 5;
-    FPerfil.BandaTexto = 12;
-    FPerfil.BandaFechamento = 15;
-    FPerfil.BandaTesteFim = 17;
+    Perfil().TipoLivro = 5;
+    Perfil().BandaTexto = 12;
+    Perfil().BandaFechamento = 15;
+    Perfil().BandaTesteFim = 17;
     // The IPI settings are shared by every report of the run: not ours to free.
     Modulos().Emprestar(FEtqObs);
     Modulos().Possuir(FStrObs);
@@ -140,10 +140,7 @@ void TfrIpiLedger::ImprimirPeriodo() {
     ImprimirObservacao();
 }
 
-void TfrIpiLedger::ImprimirPeriodoSemMovimentacao(bool branco) {
-    FTipoCabecalho = 1;
-    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
-}
+void TfrIpiLedger::AntesSemMovimentacao() { FTipoCabecalho = 1; }
 
 // ---- movement by CFOP ----
 

@@ -28,7 +28,7 @@ protected:
     void InicioPassada() override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
     bool QuebraMesEncerraLivro() const override { return false; }
-    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void AntesSemMovimentacao() override;
 
 private:
     void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim);

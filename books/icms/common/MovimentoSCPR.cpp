@@ -10,16 +10,16 @@
 using namespace rtl;
 
 TnLivroApuracaoICMSSCPR::TnLivroApuracaoICMSSCPR(TnrwReport* _ARep, const std::string& uf) : TnLivroApuracaoICMS(_ARep) {
-    FPerfilICMS.EstadosRecusados.clear();
-    FPerfilICMS.ClasseTotais = "TnFisDPListarTotalICMS";
-    FPerfilICMS.TotaisDoEstado = true;
-    FPerfilICMS.EstadoDosQuadros = uf;
-    FPerfilICMS.CodigoDebito = 1750;
-    FPerfilICMS.CodigoCredito = 1754;
-    FPerfilICMS.CodigosSaldos = {1760, 1760};
-    FPerfilICMS.QuebraMes = TnQuebraMes::Diferente;
-    FPerfilICMS.ComDetalhe = false;
-    FPerfilICMS.EstabelecimentoSoComPeriodos = true;
+    PerfilICMS().EstadosRecusados.clear();
+    PerfilICMS().ClasseTotais = "TnFisDPListarTotalICMS";
+    PerfilICMS().TotaisDoEstado = true;
+    PerfilICMS().EstadoDosQuadros = uf;
+    PerfilICMS().CodigoDebito = 1750;
+    PerfilICMS().CodigoCredito = 1754;
+    PerfilICMS().CodigosSaldos = {1760, 1760};
+    PerfilICMS().QuebraMes = TnQuebraMes::Diferente;
+    PerfilICMS().ComDetalhe = false;
+    PerfilICMS().EstabelecimentoSoComPeriodos = true;
 }
 
 void TnLivroApuracaoICMSSCPR::NomesDaGeracao(TnrwNomesUsados& n) const {
@@ -101,7 +101,7 @@ void TnLivroApuracaoICMSSCPR::ImprimirSubTributEDifalFCP() {
     CarregarDMSubTributEDifal();
     auto lista = [](TnDMPowerParam* dm) { return dynamic_cast<TStringList*>(dm->GetPropertyObject("ListaUF")); };
     std::unique_ptr<TStringList> ufs(
-        Nfissfuncoes_u::AgruparListasString(lista(DMSubstTrib()), lista(DMDifalFCP()), FPerfilICMS.EstadoDosQuadros));
+        Nfissfuncoes_u::AgruparListasString(lista(DMSubstTrib()), lista(DMDifalFCP()), PerfilICMS().EstadoDosQuadros));
     for (int i = 0; i < ufs->Count(); ++i) {
         const std::string uf = ufs->Strings(i);
         if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);

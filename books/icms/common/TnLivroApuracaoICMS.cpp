@@ -35,12 +35,12 @@ int TnLivroApuracaoICMS::GrupoCFOP(const std::string& cfop) {
 }
 
 TnLivroApuracaoICMS::TnLivroApuracaoICMS(TnrwReport* _ARep) : TnLivro(_ARep) {
-    FPerfil.TipoLivro = 6;
-    FPerfil.EnviarDataEncExercSocial = false;
-    FPerfil.BandaTexto = 12;
-    FPerfil.BandaFechamento = 17;
-    FPerfil.BandaTesteFim = 17;
-    FPerfil.TermoDoEstabelecimento = true;
+    Perfil().TipoLivro = 6;
+    Perfil().EnviarDataEncExercSocial = false;
+    Perfil().BandaTexto = 12;
+    Perfil().BandaFechamento = 17;
+    Perfil().BandaTesteFim = 17;
+    Perfil().TermoDoEstabelecimento = true;
     FPerfilICMS.EstadosRecusados = {"SC", "RS", "PR"};
     // The cursors of a pass are made again in the next; the providers'
     // tables are theirs.
@@ -289,10 +289,9 @@ void TnLivroApuracaoICMS::ImprimirCabecalhoColunas() {
     }
 }
 
-void TnLivroApuracaoICMS::ImprimirPeriodoSemMovimentacao(bool branco) {
-    RepParam(FPerfil.VariavelTexto, "");
+void TnLivroApuracaoICMS::AntesSemMovimentacao() {
+    RepParam(Perfil().VariavelTexto, "");
     FTipoCabecalho = 1;
-    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
 }
 
 // ---- entries and exits by CFOP ----

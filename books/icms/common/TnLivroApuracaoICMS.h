@@ -144,7 +144,7 @@ protected:
     void PrepararPeriodo() final;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
-    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void AntesSemMovimentacao() override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
 
     // ---- what a generation or a state's book adds to the protocol ----
@@ -257,9 +257,13 @@ protected:
     // provider run once over the assessed period, and its own tables).
     virtual void CarregarTotaisCFOP(TnClientDataSet*& totais, TnClientDataSet*& cfops);
 
-    TnPerfilICMS FPerfilICMS;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilICMS& PerfilICMS() { return FPerfilICMS; }
+    const TnPerfilICMS& PerfilICMS() const { return FPerfilICMS; }
 
 private:
+    TnPerfilICMS FPerfilICMS;
+
     void CriarProvedores();
     std::string ClasseDosTotais() const;
     std::vector<TnPeriodoLivro> PeriodosApurados();

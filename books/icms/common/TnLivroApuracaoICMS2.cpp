@@ -12,23 +12,23 @@ using namespace rtl;
 
 
 TnLivroApuracaoICMS2::TnLivroApuracaoICMS2(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
-    FPerfil.BandaTexto = 13;
-    FPerfil.BandaFechamento = 21;
-    FPerfil.BandaTesteFim = 21;
-    FPerfil.FechamentoEmTodosModelos = true;
-    FPerfil.Diagonal.PrimeiraLinha = 2;
+    Perfil().BandaTexto = 13;
+    Perfil().BandaFechamento = 21;
+    Perfil().BandaTesteFim = 21;
+    Perfil().FechamentoEmTodosModelos = true;
+    Perfil().Diagonal.PrimeiraLinha = 2;
     // Print model 2 is a text model like any other.
-    FPerfil.ValorCabecalho144 = false;
-    FPerfilICMS.EstadosRecusados = {};
-    FPerfilICMS.QuebraMes = TnQuebraMes::Nenhuma;
-    FPerfilICMS.ComDetalhe = false;
-    FPerfilICMS.ComTotais = false;
-    FPerfilICMS.ComFisco = false;
-    FPerfilICMS.ParametrosSubstTrib = {{"pIgnorarIcmsDifa", "1"}};
-    FPerfilICMS.QuadrosFechamentoSeCouber = true;
-    FPerfilICMS.BandaFechamentoQuadro = 21;
-    FPerfilICMS.AvisoAntesDoPrimeiro = false;
-    FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
+    Perfil().ValorCabecalho144 = false;
+    PerfilICMS().EstadosRecusados = {};
+    PerfilICMS().QuebraMes = TnQuebraMes::Nenhuma;
+    PerfilICMS().ComDetalhe = false;
+    PerfilICMS().ComTotais = false;
+    PerfilICMS().ComFisco = false;
+    PerfilICMS().ParametrosSubstTrib = {{"pIgnorarIcmsDifa", "1"}};
+    PerfilICMS().QuadrosFechamentoSeCouber = true;
+    PerfilICMS().BandaFechamentoQuadro = 21;
+    PerfilICMS().AvisoAntesDoPrimeiro = false;
+    PerfilICMS().EtiquetaDescrCFOP = "pDescrCFOP";
     for (auto* c : {&curCFOP, &cdsEntrada, &cdsSaida, &cdsRecolhimento, &curOutraOper}) Passada().Possuir(*c);
     // The provider owns its table: the reference only goes.
     Passada().Emprestar(cdsApuracao);
@@ -185,8 +185,9 @@ void TnLivroApuracaoICMS2::ImprimirCabecalhoColunas() {
 // ---- entries and exits ----
 
 void TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(bool branco) {
+    AntesSemMovimentacao2();
     if (branco) {
-        TnLivro::ImprimirPeriodoSemMovimentacao(true);
+        ImprimirDiagonal(true);
         return;
     }
     FimDePagina();
@@ -195,8 +196,8 @@ void TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepPrintSection(8);
     RepPrintSection(13);
     FTipoCabecalho2 = 0;
-    TnLivro::ImprimirPeriodoSemMovimentacao(false);
-    if (!FPerfil.FimDePaginaAposFechamento) Rep()->SetCSLIsPageEnd(true);
+    ImprimirDiagonal(false);
+    if (!Perfil().FimDePaginaAposFechamento) Rep()->SetCSLIsPageEnd(true);
 }
 
 void TnLivroApuracaoICMS2::ImprimirSemMovimento(const std::string& titulo) {
@@ -306,7 +307,7 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
     TStringList* lista = StrLista();
     lista->Clear();
     lista->SetText(descricao);
-    if (Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
+    if (Length(lista->Text()) > PerfilICMS().LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
     if (lista->Count() == 0) lista->Add("");
     const int n = lista->Count();
     for (int i = 0; i < n; ++i) {

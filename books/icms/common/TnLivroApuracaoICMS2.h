@@ -108,6 +108,8 @@ protected:
     // ---- the state's hooks ----
     // At the start of each pass, once the providers are made.
     virtual void InicioPassada2() {}
+    // Before the page without movement and the blank back page.
+    virtual void AntesSemMovimentacao2() {}
     // Every establishment of the run may be printed by this book (raise to stop).
     virtual void ValidarOpcaoEstabelecimentos() {}
     // The manual operations of the period, and of one operation code.
@@ -180,9 +182,13 @@ protected:
     void ImprimirRecolherFixo(TnClientDataSet* cds, TField* fCodigo, TField* fData, TField* fValor,
                               const std::function<std::string(TField*)>& codigo, bool limparValor);
 
-    TnPerfilICMS2 FPerfilICMS2;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilICMS2& PerfilICMS2() { return FPerfilICMS2; }
+    const TnPerfilICMS2& PerfilICMS2() const { return FPerfilICMS2; }
 
 private:
+    TnPerfilICMS2 FPerfilICMS2;
+
     // The movement rows of one listing with their group totals.
     void ListarMovimento2(TnClientDataSet* cds, const std::string& totalGeral);
     void CriarCurMovimento(TnClientDataSetPtr& cds, const std::string& digitos);

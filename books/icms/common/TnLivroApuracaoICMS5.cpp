@@ -10,21 +10,21 @@ using namespace rtl;
 
 
 TnLivroApuracaoICMS5::TnLivroApuracaoICMS5(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
-    FPerfil.TermoDoEstabelecimento = true;
-    FPerfil.ValorCabecalho144EmTexto = true;
-    FPerfil.BandaTexto = 17;
-    FPerfil.BandaFechamento = 12;
-    FPerfil.BandaTesteFim = 12;
-    FPerfil.FechamentoEmTodosModelos = false;
-    FPerfil.Diagonal.Passo = 3;
-    FPerfil.Diagonal.Deslocamento = 15;
-    FPerfilICMS.AvisoAntesDoPrimeiro = true;
-    FPerfilICMS.QuadrosFechamentoSeCouber = true;
-    FPerfilICMS.BandaFechamentoQuadro = 12;
-    FPerfilICMS.EtiquetaDescrCFOP = "etiDescrCFOP";
-    FPerfilICMS.LimiteDescricaoCFOP = 38;
-    FPerfilICMS2.ComRecolhimento = false;
-    FPerfilICMS2.TabelaApuracao.clear();
+    Perfil().TermoDoEstabelecimento = true;
+    Perfil().ValorCabecalho144EmTexto = true;
+    Perfil().BandaTexto = 17;
+    Perfil().BandaFechamento = 12;
+    Perfil().BandaTesteFim = 12;
+    Perfil().FechamentoEmTodosModelos = false;
+    Perfil().Diagonal.Passo = 3;
+    Perfil().Diagonal.Deslocamento = 15;
+    PerfilICMS().AvisoAntesDoPrimeiro = true;
+    PerfilICMS().QuadrosFechamentoSeCouber = true;
+    PerfilICMS().BandaFechamentoQuadro = 12;
+    PerfilICMS().EtiquetaDescrCFOP = "etiDescrCFOP";
+    PerfilICMS().LimiteDescricaoCFOP = 38;
+    PerfilICMS2().ComRecolhimento = false;
+    PerfilICMS2().TabelaApuracao.clear();
     Passada().Possuir(curCadastroCFOP);
     Passada().Emprestar(cdsEntradas);
     Passada().Emprestar(cdsSaidas);
@@ -47,10 +47,10 @@ void TnLivroApuracaoICMS5::InicioPassada2() {
     InicioPassada5();
 }
 
-int TnLivroApuracaoICMS5::BandaSemMovimento() const { return SemMovimentoGrafico() ? FPerfil.BandaTexto : 24; }
+int TnLivroApuracaoICMS5::BandaSemMovimento() const { return SemMovimentoGrafico() ? Perfil().BandaTexto : 24; }
 
 TnDiagonal TnLivroApuracaoICMS5::DiagonalSemMovimento() const {
-    TnDiagonal d = FPerfil.Diagonal;
+    TnDiagonal d = Perfil().Diagonal;
     if (!SemMovimentoGrafico()) {
         d.Linhas = d.LinhasDepois = 20;
         d.PrimeiraLinha = 1;
@@ -244,7 +244,7 @@ void TnLivroApuracaoICMS5::ImprimirQuebrando5(const std::string& codigo, const s
     lista->Clear();
     lista->SetText(descricao);
     // Counted with the line break, as the list holds it.
-    if (QuebrarDescricao() && Length(lista->Text()) > FPerfilICMS.LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
+    if (QuebrarDescricao() && Length(lista->Text()) > PerfilICMS().LimiteDescricaoCFOP) Rep()->WrapText(lista, EtqDescrCFOP(), true, true);
     if (lista->Count() == 0) lista->Add("");
     RepParam("pCodigoCFOP", codigo);
     RepParam("pContaCtb", conta);
@@ -290,6 +290,7 @@ void TnLivroApuracaoICMS5::ImprimirSemMovimento5(const std::string& titulo) {
 }
 
 void TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(bool branco) {
+    AntesSemMovimentacao5();
     QuebrarPagina();
     RepParam("pTexto", "");
     RepParam("pTipoMovimento", branco ? "" : FTituloSemMovimento);
@@ -297,7 +298,7 @@ void TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(bool branco) {
     RepPrintSection(12);
     RepPrintSection(17);
     FTipoCabecalho5 = 0;
-    TnLivro::ImprimirPeriodoSemMovimentacao(branco);
+    ImprimirDiagonal(branco);
     if (QuebraAposSemMovimento()) QuebrarPagina();
 }
 

@@ -69,6 +69,8 @@ protected:
     // ---- the state's hooks ----
     // At the start of each pass.
     virtual void InicioPassada5() {}
+    // Before the page without movement and the blank back page.
+    virtual void AntesSemMovimentacao5() {}
     // The state provider's parameters of the period, given just before it
     // runs (default: pDataInicial, pCodigoEmpresa, pCodigoEstab).
     virtual void ConfigurarProvedor(TnDMPowerParam* dm);
@@ -102,7 +104,7 @@ protected:
     virtual void AbrirQuadro(bool entradas);
     virtual void FecharQuadro(bool entradas);
     // The UF whose quadros are titled "in the state" (default: the home state).
-    virtual std::string UFNoEstado() const { return FPerfilICMS.EstadoDosQuadros; }
+    virtual std::string UFNoEstado() const { return PerfilICMS().EstadoDosQuadros; }
 
     // ---- what a state's steps use ----
     void DefinirCabecalho5(int tipo) { FTipoCabecalho5 = tipo; }
@@ -153,9 +155,12 @@ protected:
     void VerificarBanda();
     void ImprimirSemMovimento5(const std::string& titulo);
 
-    TnPerfilICMS5 FPerfilICMS5;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilICMS5& PerfilICMS5() { return FPerfilICMS5; }
+    const TnPerfilICMS5& PerfilICMS5() const { return FPerfilICMS5; }
 
 private:
+    TnPerfilICMS5 FPerfilICMS5;
     TnClientDataSet* cdsEntradas = nullptr;  // the provider's
     TnClientDataSet* cdsSaidas = nullptr;
     TnClientDataSetPtr curCadastroCFOP;

@@ -8,14 +8,14 @@
 using namespace rtl;
 
 TnLivroApuracaoICMS5BA::TnLivroApuracaoICMS5BA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfil.ValorCabecalho144EmTexto = false;
-    FPerfil.BandaTexto = 13;
-    FPerfil.BandaFechamento = 21;
-    FPerfil.BandaTesteFim = 21;
-    FPerfil.FechamentoEmTodosModelos = true;
-    FPerfilICMS.AvisoAntesDoPrimeiro = false;
-    FPerfilICMS.BandaFechamentoQuadro = 21;
-    FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
+    Perfil().ValorCabecalho144EmTexto = false;
+    Perfil().BandaTexto = 13;
+    Perfil().BandaFechamento = 21;
+    Perfil().BandaTesteFim = 21;
+    Perfil().FechamentoEmTodosModelos = true;
+    PerfilICMS().AvisoAntesDoPrimeiro = false;
+    PerfilICMS().BandaFechamentoQuadro = 21;
+    PerfilICMS().EtiquetaDescrCFOP = "pDescrCFOP";
 }
 
 TnLivroApuracaoICMS5BA::~TnLivroApuracaoICMS5BA() = default;
@@ -26,7 +26,7 @@ void TnLivroApuracaoICMS5BA::NomesDaGeracao(TnrwNomesUsados& n) const {
 }
 
 TnDiagonal TnLivroApuracaoICMS5BA::DiagonalSemMovimento() const {
-    TnDiagonal d = FPerfil.Diagonal;
+    TnDiagonal d = Perfil().Diagonal;
     d.Linhas = d.LinhasDepois = LinhasSemMovimento();
     return d;
 }

@@ -8,8 +8,8 @@ using namespace rtl;
 
 
 TnLivroApuracaoICMSBlocoFixo::TnLivroApuracaoICMSBlocoFixo(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
-    FPerfil.Diagonal.Linhas = 23;
-    FPerfil.Diagonal.LinhasDepois = 23;
+    Perfil().Diagonal.Linhas = 23;
+    Perfil().Diagonal.LinhasDepois = 23;
 }
 
 void TnLivroApuracaoICMSBlocoFixo::NomesDaGeracao(TnrwNomesUsados& n) const {

@@ -9,7 +9,7 @@ using namespace rtl;
 
 
 TnLivroApuracaoICMSFisco::TnLivroApuracaoICMSFisco(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
-    FPerfilICMS.ComFisco = true;
+    PerfilICMS().ComFisco = true;
     Modulos().Possuir(FDMEstado);
 }
 
@@ -96,7 +96,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
     TField* fValores[] = {cds->FieldByName("ValorContabil"), cds->FieldByName("BaseImposto"),
                           cds->FieldByName("ValorImposto"), cds->FieldByName("IsentasImposto"),
                           cds->FieldByName("OutrasImposto")};
-    TField* fConta = FPerfilICMS.ContaDoCadastroCFOP ? CFOPs()->FieldByName("ContaCtbLivro") : cds->FieldByName("ContaCtbLivro");
+    TField* fConta = PerfilICMS().ContaDoCadastroCFOP ? CFOPs()->FieldByName("ContaCtbLivro") : cds->FieldByName("ContaCtbLivro");
     TField* fDescricao = CFOPs()->FieldByName("DESCRCFOP");
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
     TRecTotalICMS grupos[3], geral, linha;
@@ -117,7 +117,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
         std::string conta = fConta->AsString();
         // The register's account 0 is none; an account that is no number is shown as it stands.
         double numero = 0;
-        if (FPerfilICMS.ContaDoCadastroCFOP && (!achou || Trim(conta).empty() || (TryStrToFloat(Trim(conta), numero) && numero == 0)))
+        if (PerfilICMS().ContaDoCadastroCFOP && (!achou || Trim(conta).empty() || (TryStrToFloat(Trim(conta), numero) && numero == 0)))
             conta = "";
         const TRecTotalICMS detalhe{fValores[0]->AsFloat(), fValores[1]->AsFloat(), fValores[2]->AsFloat(),
                                     fValores[3]->AsFloat(), fValores[4]->AsFloat()};

@@ -56,9 +56,13 @@ protected:
     TnDMPowerParam* DMEstado() const { return FDMEstado.get(); }
     void DefinirTipoCabecalho(int tipo) { FTipoCab = tipo; }
 
-    TnPerfilFisco FPerfilFisco;
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilFisco& PerfilFisco() { return FPerfilFisco; }
+    const TnPerfilFisco& PerfilFisco() const { return FPerfilFisco; }
 
 private:
+    TnPerfilFisco FPerfilFisco;
+
     void ImprimirEntradasSaidasFisco();
     void ImprimirMovimentoFisco(bool entradas);
 

@@ -11,20 +11,20 @@ using namespace rtl;
 
 TnLivroApuracaoICMSNE::TnLivroApuracaoICMSNE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
     // The page header's value of the text model is never set.
-    FPerfil.ValorCabecalho144 = FPerfil.ValorCabecalho144EmTexto = false;
-    FPerfilICMS.ComSubstTribEDifal = false;
-    FPerfilICMS.EtiquetaDescrCFOP = "pDescrCFOP";
-    FPerfilICMS5.ComCadastroCFOP = true;
-    FPerfilICMS5.CampoConta.clear();
+    Perfil().ValorCabecalho144 = Perfil().ValorCabecalho144EmTexto = false;
+    PerfilICMS().ComSubstTribEDifal = false;
+    PerfilICMS().EtiquetaDescrCFOP = "pDescrCFOP";
+    PerfilICMS5().ComCadastroCFOP = true;
+    PerfilICMS5().CampoConta.clear();
     // A line's labels go bold or plain in every print model (PB: the
     // graphic one only), and only PB's lines close a page with band 21.
-    FPerfilICMS2.EstiloEmTodosModelos = true;
-    FPerfilICMS2.ReservaNasLinhas = false;
+    PerfilICMS2().EstiloEmTodosModelos = true;
+    PerfilICMS2().ReservaNasLinhas = false;
     // The page without movement in its graphic form in both models, closed
     // by band 12 when it fits (a book's band 21: always, with a page end).
-    FPerfil.BandaTexto = 13;
-    FPerfil.FechamentoEmTodosModelos = true;
-    FPerfil.FimDePaginaAposFechamento = true;
+    Perfil().BandaTexto = 13;
+    Perfil().FechamentoEmTodosModelos = true;
+    Perfil().FimDePaginaAposFechamento = true;
 }
 
 void TnLivroApuracaoICMSNE::NomesDaGeracao(TnrwNomesUsados& n) const {
@@ -78,11 +78,11 @@ void TnLivroApuracaoICMSNE::ImprimirBloco(bool entradas) {
     static const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total Exterior"};
     TRecTotalICMS grupos[3], geral;
     DefinirCabecalho5(1);
-    std::array<std::string, 5> campos = FPerfilICMS5.CamposValores;
+    std::array<std::string, 5> campos = PerfilICMS5().CamposValores;
     if (!entradas && !FPerfilNE.CampoImpostoSaidas.empty()) campos[2] = FPerfilNE.CampoImpostoSaidas;
     TField* fValores[5];
     for (std::size_t k = 0; k < 5; ++k) fValores[k] = cds->FieldByName(campos[k]);
-    TField* fCFOP = cds->FieldByName(FPerfilICMS5.CampoCFOP);
+    TField* fCFOP = cds->FieldByName(PerfilICMS5().CampoCFOP);
     RepParam("pTipoOp", entradas ? "Crédito" : "Débito");
     RepParam("pTipoImposto", entradas ? "Creditado" : "Debitado");
     if (ImpMovimento() == 1) RepParam("pTipoMovimento", entradas ? TituloEntradas() : TituloSaidas());
@@ -150,9 +150,9 @@ void TnLivroApuracaoICMSNE::ImprimirSemMovimentoNE(const std::string& titulo) {
     if (SemMovimentoComBanda8()) RepPrintSection(8);
     RepPrintSection(13);
     DefinirCabecalho5(TipoCabecalhoSemMovimento());
-    TnLivro::ImprimirPeriodoSemMovimentacao(false);
+    ImprimirDiagonal(false);
     // Band 21 closes the page whatever the page-end suppression says.
-    if (FPerfil.BandaFechamento == 21) Rep()->SetCSLIsPageEnd(true);
+    if (Perfil().BandaFechamento == 21) Rep()->SetCSLIsPageEnd(true);
 }
 
 // The books print no reserved page: only the page without movement.

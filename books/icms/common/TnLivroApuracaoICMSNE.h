@@ -80,5 +80,10 @@ protected:
     // The fit of the band pairs (band, times ...).
     bool Cabe(const std::vector<int>& pares) const;
 
+    // Filled in by the constructors; read-only once the book runs.
+    TnPerfilICMSNE& PerfilNE() { return FPerfilNE; }
+    const TnPerfilICMSNE& PerfilNE() const { return FPerfilNE; }
+
+private:
     TnPerfilICMSNE FPerfilNE;
 };

@@ -10,18 +10,18 @@ using namespace rtl;
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerAL)
 
 TfrIcmsLedgerAL::TfrIcmsLedgerAL(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
-    FPerfilICMS.EstadosRecusados.clear();
-    FPerfilICMS.ClasseTotais = "TnFisDPListarTotalICMS";
-    FPerfilICMS.TotaisDoEstado = true;
-    FPerfilICMS.EstadoDosQuadros = "AL";
-    FPerfilICMS.CodigoDebito = 1750;
-    FPerfilICMS.CodigoCredito = 1754;
-    FPerfilICMS.CodigosSaldos = {1760, 1760};
-    FPerfilICMS.QuebraMes = TnQuebraMes::Diferente;
-    FPerfilICMS.ComDetalhe = false;
-    FPerfilICMS.EstabelecimentoSoComPeriodos = true;
-    FPerfilICMS.FimAtividadeLimitaPeriodo = false;
-    FPerfilICMS.ComComplementares = false;
+    PerfilICMS().EstadosRecusados.clear();
+    PerfilICMS().ClasseTotais = "TnFisDPListarTotalICMS";
+    PerfilICMS().TotaisDoEstado = true;
+    PerfilICMS().EstadoDosQuadros = "AL";
+    PerfilICMS().CodigoDebito = 1750;
+    PerfilICMS().CodigoCredito = 1754;
+    PerfilICMS().CodigosSaldos = {1760, 1760};
+    PerfilICMS().QuebraMes = TnQuebraMes::Diferente;
+    PerfilICMS().ComDetalhe = false;
+    PerfilICMS().EstabelecimentoSoComPeriodos = true;
+    PerfilICMS().FimAtividadeLimitaPeriodo = false;
+    PerfilICMS().ComComplementares = false;
     Modulos().Possuir(curFornecedor);
 }
 

@@ -8,9 +8,9 @@ using namespace rtl;
 
 
 TfrIcmsLedgerAP::TfrIcmsLedgerAP(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIAP";
-    FPerfilICMS.EstadoDosQuadros = "AP";
-    FPerfilICMS5.ComExistenciaApuracao = true;
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarDIAP";
+    PerfilICMS().EstadoDosQuadros = "AP";
+    PerfilICMS5().ComExistenciaApuracao = true;
     Passada().Emprestar(cdsApuracaoAP);
     Passada().Emprestar(cdsRecolhimento);
 }

@@ -34,8 +34,8 @@ std::string SQLOutraOperacaoBA() {
 }  // namespace
 
 TfrIcmsLedgerBA::TfrIcmsLedgerBA(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FPerfilICMS.EstadoDosQuadros = "BA";
-    FPerfilFisco.LinhaPorQuatroDigitos = true;
+    PerfilICMS().EstadoDosQuadros = "BA";
+    PerfilFisco().LinhaPorQuatroDigitos = true;
     Passada().Possuir(cdsCFOPRel);
     Passada().Possuir(cdsTotalCFOPRel);
 }

@@ -6,11 +6,11 @@
 using namespace rtl;
 
 TfrIcmsLedgerCE::TfrIcmsLedgerCE(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSCE";
-    FPerfilICMS.EstadoDosQuadros = "CE";
-    FPerfilICMS5.CampoCFOP = "CODIGOCFOP";
-    FPerfilICMS5.CamposValores = {"VALORCONTABIL", "BASECALCULOICMS", "VALORICMS", "VALORISENTAS", "VALOROUTRAS"};
-    FPerfilNE.TiposPulados = {1};
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSCE";
+    PerfilICMS().EstadoDosQuadros = "CE";
+    PerfilICMS5().CampoCFOP = "CODIGOCFOP";
+    PerfilICMS5().CamposValores = {"VALORCONTABIL", "BASECALCULOICMS", "VALORICMS", "VALORISENTAS", "VALOROUTRAS"};
+    PerfilNE().TiposPulados = {1};
 }
 
 void TfrIcmsLedgerCE::ImprimirPeriodoNE() {

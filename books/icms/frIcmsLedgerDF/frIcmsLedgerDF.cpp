@@ -22,8 +22,8 @@ const Faixa kFaixas[] = {{38320, 38330, 38485}, {38080, 38150, 38410}, {38300, 3
 }  // namespace
 
 TfrIcmsLedgerDF::TfrIcmsLedgerDF(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FPerfilICMS.EstadoDosQuadros = "DF";
-    FPerfilICMS2.LimiteLinhaQuadro = 95;
+    PerfilICMS().EstadoDosQuadros = "DF";
+    PerfilICMS2().LimiteLinhaQuadro = 95;
     for (auto* t : {&cdsDebito, &cdsCredito, &cdsApuracao, &cdsObrigacao, &cdsDebitoEst}) Passada().Emprestar(*t);
     Passada().Emprestar(FMapAjuste);
     Passada().Possuir(curAjuste);

@@ -14,11 +14,11 @@ bool Entre(double c, double de, double ate) { return c >= de && c <= ate; }
 }  // namespace
 
 TfrIcmsLedgerES::TfrIcmsLedgerES(TnrwReport* _ARep) : TnLivroApuracaoICMSBlocoFixo(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSES";
-    FPerfilICMS2.ComRecolhimento = false;
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSES";
+    PerfilICMS2().ComRecolhimento = false;
     // Every quadro text is fitted to the width of its label.
-    FPerfilICMS2.LimiteLinhaQuadro = 0;
-    FPerfilICMS.EstadoDosQuadros = "ES";
+    PerfilICMS2().LimiteLinhaQuadro = 0;
+    PerfilICMS().EstadoDosQuadros = "ES";
     // The provider owns its tables: the reference only goes.
     Passada().Emprestar(cdsICMSRecolher);
 }

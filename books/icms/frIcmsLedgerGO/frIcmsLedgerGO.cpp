@@ -9,16 +9,16 @@ using namespace rtl;
 
 
 TfrIcmsLedgerGO::TfrIcmsLedgerGO(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSGO";
-    FPerfilICMS.EstadoDosQuadros = "GO";
-    FPerfilICMS5.CampoCFOP = "CFOP";
-    FPerfilICMS5.CampoConta.clear();
-    FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
-    FPerfilICMS5.ComCadastroCFOP = true;
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSGO";
+    PerfilICMS().EstadoDosQuadros = "GO";
+    PerfilICMS5().CampoCFOP = "CFOP";
+    PerfilICMS5().CampoConta.clear();
+    PerfilICMS5().CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
+    PerfilICMS5().ComCadastroCFOP = true;
     // The page header's value is the writer's own in every model.
-    FPerfil.ValorCabecalho144EmTexto = false;
+    Perfil().ValorCabecalho144EmTexto = false;
     // The page without movement closes with its rule in the text model too.
-    FPerfil.FechamentoEmTodosModelos = true;
+    Perfil().FechamentoEmTodosModelos = true;
     for (auto* t : {&cdsApuracaoGO, &cdsDebitos, &cdsCreditos, &cdsContrib, &cdsRecolhimento}) Passada().Emprestar(*t);
 }
 
@@ -79,7 +79,7 @@ bool TfrIcmsLedgerGO::PularLinhaCFOP(TnClientDataSet* cds) {
 
 // The CFOP's four digits, whatever dots the provider writes.
 std::string TfrIcmsLedgerGO::ChaveCFOP(TnClientDataSet* cds) {
-    return Copy(StringReplace(cds->FieldByName(FPerfilICMS5.CampoCFOP)->AsString(), ".", ""), 1, 4);
+    return Copy(StringReplace(cds->FieldByName(PerfilICMS5().CampoCFOP)->AsString(), ".", ""), 1, 4);
 }
 
 std::string TfrIcmsLedgerGO::CodigoImpresso(const std::string& chave) { return Nfissfuncoes_u::FormatarCFOP(chave); }
@@ -149,11 +149,8 @@ void TfrIcmsLedgerGO::RepetirCabecalho(int tipo) {
     }
 }
 
-void TfrIcmsLedgerGO::ImprimirPeriodoSemMovimentacao(bool branco) {
-    // The page opens with its own title: no header of the period before.
-    DefinirCabecalho5(0);
-    TnLivroApuracaoICMS5::ImprimirPeriodoSemMovimentacao(branco);
-}
+// The page opens with its own title: no header of the period before.
+void TfrIcmsLedgerGO::AntesSemMovimentacao5() { DefinirCabecalho5(0); }
 
 // ---- the GO assessment ----
 

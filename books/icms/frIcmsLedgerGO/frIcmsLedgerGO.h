@@ -37,7 +37,7 @@ protected:
     void ValidarBanda5(const std::string& codigo, const std::string& descricao, const TRecTotalICMS& t,
                        bool pularLinha) override;
     void RepetirCabecalho(int tipo) override;
-    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void AntesSemMovimentacao5() override;
     void ImprimirNomeQuadro(const std::string& titulo) override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;
     std::string GetNomeQuadroSTOuDIFAL(const std::string& uf, int tipo) override;

@@ -6,9 +6,9 @@
 class TfrIcmsLedgerMA : public TnLivroApuracaoICMS2 {
 public:
     explicit TfrIcmsLedgerMA(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
-        FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMA";
-        FPerfilICMS2.ChaveOrigemDebito = "FI-ICMSMAFIEF";
-        FPerfilICMS.EstadoDosQuadros = "MA";
+        PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSMA";
+        PerfilICMS2().ChaveOrigemDebito = "FI-ICMSMAFIEF";
+        PerfilICMS().EstadoDosQuadros = "MA";
     }
     std::string Versao() override { return "[versao: 1.1.96.0]"; }
 

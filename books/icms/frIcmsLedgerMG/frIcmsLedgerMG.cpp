@@ -20,9 +20,9 @@ const Faixa kFaixas[] = {{23230, 23230, 23230}, {23245, 23245, 23245}, {23250, 2
 }  // namespace
 
 TfrIcmsLedgerMG::TfrIcmsLedgerMG(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FPerfilICMS.EstadoDosQuadros = "MG";
-    FPerfilICMS.ContaDoCadastroCFOP = true;
-    FPerfilFisco.LinhaPorQuatroDigitos = true;
+    PerfilICMS().EstadoDosQuadros = "MG";
+    PerfilICMS().ContaDoCadastroCFOP = true;
+    PerfilFisco().LinhaPorQuatroDigitos = true;
 }
 
 std::string TfrIcmsLedgerMG::SQLOutraOperacao() {

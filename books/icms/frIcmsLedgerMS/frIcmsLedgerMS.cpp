@@ -12,10 +12,10 @@ bool Entre(double c, double de, double ate) { return c >= de && c <= ate; }
 }  // namespace
 
 TfrIcmsLedgerMS::TfrIcmsLedgerMS(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMS";
-    FPerfilICMS.EstadoDosQuadros = "MS";
-    FPerfilICMS.LimiteDescricaoCFOP = 10;
-    FPerfilICMS2.LimiteLinhaQuadro = 50;
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSMS";
+    PerfilICMS().EstadoDosQuadros = "MS";
+    PerfilICMS().LimiteDescricaoCFOP = 10;
+    PerfilICMS2().LimiteLinhaQuadro = 50;
     Passada().Emprestar(cdsApuracaoMS);
     Passada().Emprestar(cdsImpostoRecolher);
 }

@@ -10,9 +10,9 @@
 using namespace rtl;
 
 TfrIcmsLedgerMT::TfrIcmsLedgerMT(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSMT";
-    FPerfilICMS2.ChaveOrigemDebito = "FI-ICMSMTFIEF";
-    FPerfilICMS.EstadoDosQuadros = "MT";
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSMT";
+    PerfilICMS2().ChaveOrigemDebito = "FI-ICMSMTFIEF";
+    PerfilICMS().EstadoDosQuadros = "MT";
 }
 
 // Each establishment is checked on its own row: its terms keep their own dates.

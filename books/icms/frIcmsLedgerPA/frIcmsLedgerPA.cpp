@@ -10,9 +10,9 @@ using namespace rtl;
 
 
 TfrIcmsLedgerPA::TfrIcmsLedgerPA(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarDIEF";
-    FPerfilICMS.EstadoDosQuadros = "PA";
-    FPerfilICMS5.ComExistenciaApuracao = true;
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarDIEF";
+    PerfilICMS().EstadoDosQuadros = "PA";
+    PerfilICMS5().ComExistenciaApuracao = true;
     for (auto* t : {&cdsQuadro11Ent, &cdsQuadro11Sai, &cdsQuadro18, &cdsQuadro19, &cdsQuadro20, &cdsAnexo3})
         Passada().Emprestar(*t);
 }

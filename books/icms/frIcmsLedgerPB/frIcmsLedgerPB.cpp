@@ -12,16 +12,16 @@ std::string Literal(int n) { return Nutil::ValorParaSQL(Variant(static_cast<doub
 }  // namespace
 
 TfrIcmsLedgerPB::TfrIcmsLedgerPB(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSPB";
-    FPerfilICMS.EstadoDosQuadros = "PB";
-    FPerfilICMS5.CampoCFOP = "CFOP";
-    FPerfilICMS5.CamposValores = {"VALORCONTABIL", "BASECALCULO", "ICMSCREDITADO", "ISENTAS", "OUTRAS"};
-    FPerfilICMS.AvisoAntesDoPrimeiro = false;
-    FPerfilNE.CampoImpostoSaidas = "ICMSDEBITADO";
-    FPerfilNE.TiposPulados = {2};
-    FPerfilICMS2.EstiloEmTodosModelos = false;
-    FPerfilICMS2.ReservaNasLinhas = true;
-    FPerfil.BandaFechamento = FPerfil.BandaTesteFim = 21;
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSPB";
+    PerfilICMS().EstadoDosQuadros = "PB";
+    PerfilICMS5().CampoCFOP = "CFOP";
+    PerfilICMS5().CamposValores = {"VALORCONTABIL", "BASECALCULO", "ICMSCREDITADO", "ISENTAS", "OUTRAS"};
+    PerfilICMS().AvisoAntesDoPrimeiro = false;
+    PerfilNE().CampoImpostoSaidas = "ICMSDEBITADO";
+    PerfilNE().TiposPulados = {2};
+    PerfilICMS2().EstiloEmTodosModelos = false;
+    PerfilICMS2().ReservaNasLinhas = true;
+    Perfil().BandaFechamento = Perfil().BandaTesteFim = 21;
 }
 
 void TfrIcmsLedgerPB::NomesProprios(TnrwNomesUsados& n) const {

@@ -25,12 +25,12 @@ const TnFaixaOperacoes* FaixaOutrasOperacoes(int tipo, bool creditos) {
 }  // namespace
 
 TfrIcmsLedgerPE::TfrIcmsLedgerPE(TnrwReport* _ARep) : TnLivroApuracaoICMS5(_ARep) {
-    FPerfilICMS.EstadoDosQuadros = "PE";
-    FPerfilICMS5.ComCadastroCFOP = true;
-    FPerfil.ValorCabecalho144EmTexto = false;
+    PerfilICMS().EstadoDosQuadros = "PE";
+    PerfilICMS5().ComCadastroCFOP = true;
+    Perfil().ValorCabecalho144EmTexto = false;
     // The page without movement ends after its closing band.
-    FPerfil.FechamentoEmTodosModelos = true;
-    FPerfil.FimDePaginaAposFechamento = true;
+    Perfil().FechamentoEmTodosModelos = true;
+    Perfil().FimDePaginaAposFechamento = true;
     for (auto* t : {&cdsCreditos, &cdsDebitos, &cdsApuracaoPE, &cdsObrigacoes, &cdsDebitosEst}) Passada().Emprestar(*t);
 }
 

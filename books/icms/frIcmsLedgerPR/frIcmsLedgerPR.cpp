@@ -10,7 +10,7 @@ using namespace rtl;
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerPR)
 
 TfrIcmsLedgerPR::TfrIcmsLedgerPR(TnrwReport* _ARep) : TnLivroApuracaoICMSSCPR(_ARep, "PR") {
-    FPerfilICMS.FimAtividadeLimitaPeriodo = false;
+    PerfilICMS().FimAtividadeLimitaPeriodo = false;
     Passada().Possuir(curInfoCompl);
 }
 

@@ -21,9 +21,9 @@ std::string Literal(int n) { return Nutil::ValorParaSQL(Variant(static_cast<doub
 }  // namespace
 
 TfrIcmsLedgerRJ::TfrIcmsLedgerRJ(TnrwReport* _ARep) : TnLivroApuracaoICMSFisco(_ARep) {
-    FPerfilICMS.EstadoDosQuadros = "RJ";
+    PerfilICMS().EstadoDosQuadros = "RJ";
     // Every quadro line is wrapped to its label.
-    FPerfilICMS2.LimiteLinhaQuadro = -1;
+    PerfilICMS2().LimiteLinhaQuadro = -1;
 }
 
 void TfrIcmsLedgerRJ::CriarCurOutraOperacao() {

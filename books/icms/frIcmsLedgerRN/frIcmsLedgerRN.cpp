@@ -7,12 +7,12 @@ using namespace rtl;
 
 
 TfrIcmsLedgerRN::TfrIcmsLedgerRN(TnrwReport* _ARep) : TnLivroApuracaoICMSNE(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSRN";
-    FPerfilICMS.EstadoDosQuadros = "RN";
-    FPerfilICMS5.CampoCFOP = "CFOP";
-    FPerfilICMS5.CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
-    FPerfilNE.CampoImpostoSaidas = "ICMSDebitado";
-    FPerfilNE.TiposPulados = {1, 4};
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSRN";
+    PerfilICMS().EstadoDosQuadros = "RN";
+    PerfilICMS5().CampoCFOP = "CFOP";
+    PerfilICMS5().CamposValores = {"ValorContabil", "BaseCalculo", "ICMSCreditado", "Isentas", "Outras"};
+    PerfilNE().CampoImpostoSaidas = "ICMSDebitado";
+    PerfilNE().TiposPulados = {1, 4};
 }
 
 void TfrIcmsLedgerRN::AntesDoPeriodo() { FImprimirSemMov = true; }

@@ -14,11 +14,11 @@ const char* const kTotais[3] = {"Total No Estado", "Total Outro Estado", "Total 
 }  // namespace
 
 TfrIcmsLedgerRO::TfrIcmsLedgerRO(TnrwReport* _ARep) : TnLivroApuracaoICMS5BA(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSRO";
-    FPerfilICMS.EstadoDosQuadros = "RO";
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSRO";
+    PerfilICMS().EstadoDosQuadros = "RO";
     // The movement is the provider's, fetched again for every period.
-    FPerfilICMS2.MovimentoDosTotais = false;
-    FPerfilICMS2.LimiteLinhaQuadro = 105;
+    PerfilICMS2().MovimentoDosTotais = false;
+    PerfilICMS2().LimiteLinhaQuadro = 105;
     for (auto*& t : cdsMovimento) Passada().Emprestar(t);
     Passada().Emprestar(cdsApuracaoRO);
     Passada().Emprestar(cdsDebEstadual);

@@ -18,21 +18,21 @@ NRW_REGISTRAR_CLASSE(TfrIcmsLedgerRS)
 
 
 TfrIcmsLedgerRS::TfrIcmsLedgerRS(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
-    FPerfil.EnviarDataEncExercSocial = true;
-    FPerfil.Diagonal.Linhas = 17;
-    FPerfil.Diagonal.LinhasDepois = 17;
-    FPerfilICMS.EstadosRecusados.clear();
-    FPerfilICMS.ClasseTotais = "TnFisDPListarTotalICMS";
-    FPerfilICMS.TotaisDoEstado = true;
-    FPerfilICMS.EstadoDosQuadros = "RS";
-    FPerfilICMS.QuebraMes = TnQuebraMes::Diferente;
-    FPerfilICMS.ComDetalhe = false;
-    FPerfilICMS.EstabelecimentoSoComPeriodos = true;
-    FPerfilICMS.ComComplementares = false;
-    FPerfilICMS.ParametrosSubstTrib = {{"pIgnorarIcmsDifa", "1"}};
-    FPerfilICMS.ContaDoCadastroCFOP = true;
-    FPerfilICMS.LimiteObservacao = 110;
-    FPerfilICMS.QuadrosFechamentoSeCouber = true;
+    Perfil().EnviarDataEncExercSocial = true;
+    Perfil().Diagonal.Linhas = 17;
+    Perfil().Diagonal.LinhasDepois = 17;
+    PerfilICMS().EstadosRecusados.clear();
+    PerfilICMS().ClasseTotais = "TnFisDPListarTotalICMS";
+    PerfilICMS().TotaisDoEstado = true;
+    PerfilICMS().EstadoDosQuadros = "RS";
+    PerfilICMS().QuebraMes = TnQuebraMes::Diferente;
+    PerfilICMS().ComDetalhe = false;
+    PerfilICMS().EstabelecimentoSoComPeriodos = true;
+    PerfilICMS().ComComplementares = false;
+    PerfilICMS().ParametrosSubstTrib = {{"pIgnorarIcmsDifa", "1"}};
+    PerfilICMS().ContaDoCadastroCFOP = true;
+    PerfilICMS().LimiteObservacao = 110;
+    PerfilICMS().QuadrosFechamentoSeCouber = true;
     FOpcao.Pertencer(Passada());
     Passada().Possuir(curAnexoX);
 }

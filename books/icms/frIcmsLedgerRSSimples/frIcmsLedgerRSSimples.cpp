@@ -16,17 +16,17 @@ NRW_REGISTRAR_CLASSE(TfrIcmsLedgerRSSimples)
 TfrIcmsLedgerRSSimples::TfrIcmsLedgerRSSimples(TnrwReport* _ARep)
     : TnLivroApuracaoICMS(_ARep),
       FQuadros(*this, TnBandasSimplesRS{}, [](const std::string& d) { return RetirarSinais(d); }) {
-    FPerfil.EnviarDataEncExercSocial = true;
-    FPerfilICMS.EstadosRecusados.clear();
-    FPerfilICMS.ComTotais = false;
-    FPerfilICMS.EstadoDosQuadros = "RS";
-    FPerfilICMS.QuebraMes = TnQuebraMes::Diferente;
-    FPerfilICMS.ComDetalhe = false;
-    FPerfilICMS.EstabelecimentoSoComPeriodos = true;
-    FPerfilICMS.ComComplementares = false;
-    FPerfilICMS.LimiteDescricaoCFOP = 35;
-    FPerfilICMS.LimiteObservacao = 0;
-    FPerfilICMS.QuadrosFechamentoSeCouber = true;
+    Perfil().EnviarDataEncExercSocial = true;
+    PerfilICMS().EstadosRecusados.clear();
+    PerfilICMS().ComTotais = false;
+    PerfilICMS().EstadoDosQuadros = "RS";
+    PerfilICMS().QuebraMes = TnQuebraMes::Diferente;
+    PerfilICMS().ComDetalhe = false;
+    PerfilICMS().EstabelecimentoSoComPeriodos = true;
+    PerfilICMS().ComComplementares = false;
+    PerfilICMS().LimiteDescricaoCFOP = 35;
+    PerfilICMS().LimiteObservacao = 0;
+    PerfilICMS().QuadrosFechamentoSeCouber = true;
     FOpcao.Pertencer(Passada());
     Modulos().Possuir(FDMICMSRSSimples);
 }

@@ -32,13 +32,13 @@ TnBandasSimplesRS Bandas() {
 
 TfrIcmsLedgerRSSimplified::TfrIcmsLedgerRSSimplified(TnrwReport* _ARep)
     : TnLivro(_ARep), FQuadros(*this, Bandas(), [](const std::string& d) { return d; }) {
-    FPerfil.TipoLivro = 8;
-    FPerfil.EnviarDataEncExercSocial = true;
-    FPerfil.BandaTexto = 9;
-    FPerfil.BandaFechamento = 14;
-    FPerfil.BandaTesteFim = 14;
-    FPerfil.EtiquetaTexto = "etiTexto";
-    FPerfil.VariavelTexto = "pTexto";
+    Perfil().TipoLivro = 8;
+    Perfil().EnviarDataEncExercSocial = true;
+    Perfil().BandaTexto = 9;
+    Perfil().BandaFechamento = 14;
+    Perfil().BandaTesteFim = 14;
+    Perfil().EtiquetaTexto = "etiTexto";
+    Perfil().VariavelTexto = "pTexto";
     FOpcao.Pertencer(Passada());
     Modulos().Possuir(FDMRepSaida);
     Modulos().Possuir(FDMRepEntrada);

@@ -22,7 +22,7 @@ constexpr int kOrigem = 690, kNumero = 691, kData = 693, kValor = 694, kUltimoCo
 }  // namespace
 
 TfrIcmsLedgerSC::TfrIcmsLedgerSC(TnrwReport* _ARep) : TnLivroApuracaoICMSSCPR(_ARep, "SC") {
-    FPerfilICMS.LimiteObservacao = 90;
+    PerfilICMS().LimiteObservacao = 90;
     Passada().Possuir(curInfoCompl);
     Passada().Possuir(curOpcaoICMS);
     Passada().Emprestar(cdsTotalICMS);

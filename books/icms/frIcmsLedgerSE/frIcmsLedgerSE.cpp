@@ -15,12 +15,12 @@ constexpr int kLarguraCodigoImposto = 4;
 }  // namespace
 
 TfrIcmsLedgerSE::TfrIcmsLedgerSE(TnrwReport* _ARep) : TnLivroApuracaoICMSBlocoFixo(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSSE";
-    FPerfilICMS2.ComRecolhimento = false;
-    FPerfilICMS2.TabelaApuracao = "";
-    FPerfilICMS.ComSubstTribEDifal = false;
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSSE";
+    PerfilICMS2().ComRecolhimento = false;
+    PerfilICMS2().TabelaApuracao = "";
+    PerfilICMS().ComSubstTribEDifal = false;
     // Every CFOP description is fitted to the width of its label.
-    FPerfilICMS.LimiteDescricaoCFOP = 0;
+    PerfilICMS().LimiteDescricaoCFOP = 0;
     // The provider owns its tables: the references only go.
     for (auto* t : {&cdsCreditosImposto, &cdsCreditosImpostoDet, &cdsDebitosImposto, &cdsDebitosImpostoDet, &cdsSaldo,
                     &cdsSaldoDet})

@@ -41,17 +41,17 @@ std::string Filtro(const TnQuadroSP& q) {
 }  // namespace
 
 TfrIcmsLedgerSP::TfrIcmsLedgerSP(TnrwReport* _ARep) : TnLivroApuracaoICMS2(_ARep) {
-    FPerfilICMS2.ClasseApuracao = "TnFisDPGerarICMSSP";
-    FPerfilICMS2.TabelaApuracao = "";
-    FPerfilICMS2.ComRecolhimento = false;
-    FPerfilICMS2.MovimentoDosTotais = false;
-    FPerfilICMS2.ReservaNasLinhas = false;
-    FPerfilICMS.EstadoDosQuadros = "SP";
-    FPerfilICMS.AvisoAntesDoPrimeiro = true;
-    FPerfilICMS.BandaFechamentoQuadro = 16;
-    FPerfil.BandaFechamento = 12;
-    FPerfil.BandaTesteFim = 12;
-    FPerfil.FimDePaginaAposFechamento = true;
+    PerfilICMS2().ClasseApuracao = "TnFisDPGerarICMSSP";
+    PerfilICMS2().TabelaApuracao = "";
+    PerfilICMS2().ComRecolhimento = false;
+    PerfilICMS2().MovimentoDosTotais = false;
+    PerfilICMS2().ReservaNasLinhas = false;
+    PerfilICMS().EstadoDosQuadros = "SP";
+    PerfilICMS().AvisoAntesDoPrimeiro = true;
+    PerfilICMS().BandaFechamentoQuadro = 16;
+    Perfil().BandaFechamento = 12;
+    Perfil().BandaTesteFim = 12;
+    Perfil().FimDePaginaAposFechamento = true;
     for (auto* t : {&cdsEntrada, &cdsSaida, &cdsProp}) Passada().Emprestar(*t);
 }
 
@@ -127,10 +127,7 @@ void TfrIcmsLedgerSP::ImprimirCabecalhoColunas() {
 }
 
 // A page of its own: the heading of the block before it does not repeat on it.
-void TfrIcmsLedgerSP::ImprimirPeriodoSemMovimentacao(bool branco) {
-    FTipoCabecalho = 0;
-    TnLivroApuracaoICMS2::ImprimirPeriodoSemMovimentacao(branco);
-}
+void TfrIcmsLedgerSP::AntesSemMovimentacao2() { FTipoCabecalho = 0; }
 
 void TfrIcmsLedgerSP::ImprimirMovimento(bool entradas) {
     TnClientDataSet* cds = entradas ? cdsEntrada : cdsSaida;

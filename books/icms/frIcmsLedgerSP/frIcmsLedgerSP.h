@@ -60,7 +60,7 @@ protected:
     std::string SQLCFOP() const override;
     void ImprimirPeriodo() override;
     void ImprimirCabecalhoColunas() override;
-    void ImprimirPeriodoSemMovimentacao(bool branco) override;
+    void AntesSemMovimentacao2() override;
     bool ImprimeSubstituicaoTributaria() const override { return FImprimirApuracaoST; }
     void ImprimirNomeQuadro(const std::string& titulo) override;
     void ImprimirLinhaQuadro(const std::string& texto, double valor, int tipo) override;

@@ -14,10 +14,10 @@ using namespace rtl;
 class TfrLivroTeste : public TnLivro {
 public:
     explicit TfrLivroTeste(TnrwReport* rep) : TnLivro(rep) {
-        FPerfil.TipoLivro = 1;
-        FPerfil.BandaTexto = 12;
-        FPerfil.BandaFechamento = 15;
-        FPerfil.BandaTesteFim = 17;
+        Perfil().TipoLivro = 1;
+        Perfil().BandaTexto = 12;
+        Perfil().BandaFechamento = 15;
+        Perfil().BandaTesteFim = 17;
     }
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
