@@ -175,6 +175,34 @@ TEST_F(DeclaracaoRO, ZeroOmissionByBlock) {
     }
 }
 
+// The assessment's opening (space, title and header, first row) never parts
+// at a page end: as the CFOP rows above it grow, it moves whole to the next
+// page once it no longer fits.
+TEST_F(DeclaracaoRO, TheAssessmentsOpeningMovesWholeToTheNextPage) {
+    auto& b = host.Banco();
+    Apur(b, 1, 27000, "Por entradas", 18);
+    Apur(b, 2, 27030, "Por saídas", 20);
+    int movidos = 0;
+    for (int i = 1; i < 60; ++i) Mov(b, "EntEstado", i, "1.102", i);
+    for (int n = 60; n <= 85; ++n) {
+        SCOPED_TRACE(n);
+        Mov(b, "EntEstado", n, "1.102", n);
+        auto r = Rodar();
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const auto bandas = r.Bandas();
+        const auto titulo = std::find_if(bandas.begin(), bandas.end(), [](const auto* x) { return x->banda == 12; });
+        ASSERT_TRUE(titulo != bandas.end() && titulo != bandas.begin() && titulo + 1 != bandas.end());
+        EXPECT_EQ((*(titulo - 1))->banda, 17);
+        EXPECT_EQ((*(titulo - 1))->pagina, (*titulo)->pagina);
+        EXPECT_EQ((*(titulo + 1))->pagina, (*titulo)->pagina);
+        // The block's space opened the page: the group's end stayed behind.
+        auto antes = titulo - 2;
+        while (antes != bandas.begin() && ((*antes)->banda == 1 || (*antes)->banda == 9)) --antes;
+        if ((*antes)->pagina != (*titulo)->pagina) ++movidos;
+    }
+    EXPECT_GT(movidos, 0);
+}
+
 // The month's end goes back to the layout; a date that is none asks the
 // provider for the month of 30/12/1899 and the run goes on.
 TEST_F(DeclaracaoRO, TheMonthsEndIsWrittenBackEvenForNoDate) {
