@@ -6,7 +6,7 @@ using namespace rtl;
 
 void TnDeclaracaoEsqueleto::LerParametros() {
     FRegistro = CriarRegistro();
-    ParamMapper().MapearParams(GetParams(), FRegistro.get());
+    if (FRegistro) ParamMapper().MapearParams(GetParams(), FRegistro.get());
     TnDeclaracaoICMS::LerParametros();
 }
 
@@ -15,6 +15,7 @@ void TnDeclaracaoEsqueleto::EscreverDataFinal() {
 }
 
 TnpqParamItem* TnDeclaracaoEsqueleto::ItemRegistro(const std::string& nome) const {
+    if (!FRegistro) return nullptr;
     for (const auto& p : FRegistro->Params())
         if (SameText(p.Nome, nome)) return *p.Membro;
     return nullptr;

@@ -29,7 +29,8 @@ public:
 
 protected:
     // ---- Variation points of the skeleton.
-    // Step 2: the statement's own record (its members name its parameters).
+    // Step 2: the statement's own record (its members name its parameters);
+    // nullptr: a statement without one.
     virtual std::unique_ptr<TnReportParams> CriarRegistro() = 0;
     // Step 4: whether the month's end goes back into pDataFinal.
     virtual bool EscreveDataFinal() const { return true; }
@@ -51,8 +52,9 @@ protected:
     // for each CFOP, band 16 to close; nothing when the dataset is empty.
     void ImprimirCFOP(const std::string& titulo, TnClientDataSet* ds);
     // C: fit-tested block: the opening's bands (one each) must fit together,
-    // or the page ends first (unless the writer suppresses page ends); band
-    // 17, the title into pTitulo, the title bands, then the rows and band 16.
+    // or the page ends first (unless the writer suppresses page ends); then
+    // the title into pTitulo, the title bands (band 17 first, as a rule), the
+    // rows and band 16.
     TBloco BlocoAjustado(TnClientDataSet* ds, const std::string& titulo, std::vector<int> bandasAjuste,
                          std::vector<int> bandasTitulo);
     // D: a row left out: omission asked for, the row's test finds it zero,
@@ -66,12 +68,14 @@ protected:
     // F: the column header band, repeated under each new page header until
     // the block's last row (ImprimirColunas, DetalheTitulo, DoAfterSection).
 
-private:
-    void LerParametros() final;
-    void EscreverDataFinal() final;
-    void DepoisEstabelecimento(bool haMais) final;
-    bool LiberarDataSetsNoFim() const final { return false; }
-    void LiberarProprios() final { FRegistro.reset(); }
+    // The frame's hooks as the skeleton sets them (a statement that departs
+    // in a step overrides the one of that step).
+    void LerParametros() override;
+    void EscreverDataFinal() override;
+    void DepoisEstabelecimento(bool haMais) override;
+    bool LiberarDataSetsNoFim() const override { return false; }
+    void LiberarProprios() override { FRegistro.reset(); }
 
+private:
     std::unique_ptr<TnReportParams> FRegistro;
 };
