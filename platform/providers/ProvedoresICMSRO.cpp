@@ -1,8 +1,9 @@
 // Stand-in of the host's RO assessment provider (TnFisDPGerarICMSRO): for the
 // company, establishment and the start of a period, the entries and exits by
 // CFOP in six datasets (within the state, with other states, with abroad),
-// the assessment lines by operation code and the state debits to pay, from
-// the host's result tables.
+// the assessment lines by operation code, the anticipated tax credit, the
+// complementary information, the stock and inventory and the state debits to
+// pay, from the host's result tables.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
 #include "TnTabelasResultado.h"
@@ -15,6 +16,7 @@ TnTabelaProvedor Movimento(const char* componente, const char* tabela) {
     return {componente,
             tabela,
             {{"CFOP", TFieldType::ftString, 10},
+             {"DescrCFOP", TFieldType::ftString, 200},
              {"VALORCONTABIL", TFieldType::ftFloat},
              {"BASECALCULO", TFieldType::ftFloat},
              {"VALORIMPOSTO", TFieldType::ftFloat},
@@ -40,12 +42,46 @@ const TnDeclaracaoProvedor kGerarICMSRO{
       {{"SEQ", TFieldType::ftInteger},
        {"operacao", TFieldType::ftInteger},
        {"Descricao", TFieldType::ftString, 200},
-       {"VALOR", TFieldType::ftFloat}},
+       {"VALOR", TFieldType::ftFloat},
+       {"TIPOREG", TFieldType::ftInteger}},
+      "ORDEM, SEQ",
+      kFiltros},
+     {"cdsCredFisAnt",
+      "DP_FISDPGERARICMSRO_CREDFISANT",
+      {{"Operacao", TFieldType::ftInteger},
+       {"Descricao", TFieldType::ftString, 200},
+       {"Documento", TFieldType::ftString, 40},
+       {"Parcela", TFieldType::ftString, 20},
+       {"Valor", TFieldType::ftFloat}},
+      "SEQ",
+      kFiltros},
+     {"cdsInfCompl",
+      "DP_FISDPGERARICMSRO_INFCOMPL",
+      {{"Operacao", TFieldType::ftString, 10},
+       {"Descricao", TFieldType::ftString, 200},
+       {"VALOR", TFieldType::ftFloat},
+       {"INCENTFIS", TFieldType::ftFloat},
+       {"DEBITOICMS", TFieldType::ftFloat},
+       {"RECEITA", TFieldType::ftString, 20}},
+      "SEQ",
+      kFiltros},
+     {"cdsEstoque",
+      "DP_FISDPGERARICMSRO_ESTOQUE",
+      {{"DATAINVINICIAL", TFieldType::ftString, 10},
+       {"VLRINICIALTRIBUTAR", TFieldType::ftFloat},
+       {"VLRINICIALOUTRASISENTAS", TFieldType::ftFloat},
+       {"DATAINVFINAL", TFieldType::ftString, 10},
+       {"VLRFINALTRIBUTAR", TFieldType::ftFloat},
+       {"VLRFINALOUTRASISENTAS", TFieldType::ftFloat}},
       "SEQ",
       kFiltros},
      {"cdsDebitosEst",
       "DP_FISDPGERARICMSRO_DEBITOSEST",
-      {{"DataVencimento", TFieldType::ftDate}, {"CodigoImposto", TFieldType::ftInteger}, {"ValorDebito", TFieldType::ftFloat}},
+      {{"DataInicial", TFieldType::ftDate},
+       {"DataFinal", TFieldType::ftDate},
+       {"DataVencimento", TFieldType::ftDate},
+       {"CodigoImposto", TFieldType::ftInteger},
+       {"ValorDebito", TFieldType::ftFloat}},
       "SEQ",
       kFiltros}}};
 
@@ -69,6 +105,7 @@ const TnResultadosProvedor kResultadosIcmsRo{
       {{"TABELA", "VARCHAR(20)", true},
        {"SEQ", "INTEGER", true},
        {"CFOP", "VARCHAR(10)"},
+       {"DESCRCFOP", "VARCHAR(200)"},
        {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
        {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
        {"VALORIMPOSTO", "DOUBLE PRECISION", false, "0"},
@@ -87,15 +124,58 @@ const TnResultadosProvedor kResultadosIcmsRo{
         "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'SaiOutEstado'"},
        {"DP_FISDPGERARICMSRO_SAIEXTERIOR",
         "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'SaiExterior'"}}),
-     // The assessment lines by operation code (27xxx), numbered by SEQ.
+     // The assessment lines by operation code (27xxx), numbered by SEQ; the
+     // provider's heading rows (TIPOREG 1, operation 0) among them, all in
+     // the order ORDEM gives (rows without one first, by SEQ).
      Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRO_APURACAO",
       {{"SEQ", "INTEGER", true},
        {"OPERACAO", "INTEGER"},
        {"DESCRICAO", "VARCHAR(200)"},
-       {"VALOR", "DOUBLE PRECISION"}},
+       {"VALOR", "DOUBLE PRECISION"},
+       {"TIPOREG", "INTEGER", false, "0"},
+       {"ORDEM", "INTEGER"}},
       {"SEQ"}),
-     // The state debits of the period: the ICMS to pay.
-     Providers::TabelaDeDebitos("DP_FISDPGERARICMSRO_DEBITOSEST")}};
+     // The anticipated tax credit: its operation (0 for a heading), document
+     // and instalment.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRO_CREDFISANT",
+      {{"SEQ", "INTEGER", true},
+       {"OPERACAO", "INTEGER"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"DOCUMENTO", "VARCHAR(40)"},
+       {"PARCELA", "VARCHAR(20)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"}},
+      {"SEQ"}),
+     // The complementary information: value, tax incentive and ICMS debit by
+     // operation, with its revenue code.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRO_INFCOMPL",
+      {{"SEQ", "INTEGER", true},
+       {"OPERACAO", "VARCHAR(10)"},
+       {"DESCRICAO", "VARCHAR(200)"},
+       {"VALOR", "DOUBLE PRECISION", false, "0"},
+       {"INCENTFIS", "DOUBLE PRECISION", false, "0"},
+       {"DEBITOICMS", "DOUBLE PRECISION", false, "0"},
+       {"RECEITA", "VARCHAR(20)"}},
+      {"SEQ"}),
+     // The stock of the opening and closing inventories, taxed and not.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRO_ESTOQUE",
+      {{"SEQ", "INTEGER", true},
+       {"DATAINVINICIAL", "VARCHAR(10)"},
+       {"VLRINICIALTRIBUTAR", "DOUBLE PRECISION", false, "0"},
+       {"VLRINICIALOUTRASISENTAS", "DOUBLE PRECISION", false, "0"},
+       {"DATAINVFINAL", "VARCHAR(10)"},
+       {"VLRFINALTRIBUTAR", "DOUBLE PRECISION", false, "0"},
+       {"VLRFINALOUTRASISENTAS", "DOUBLE PRECISION", false, "0"}},
+      {"SEQ"}),
+     // The state debits of the period: the ICMS to pay, with the period it
+     // was assessed for.
+     Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRO_DEBITOSEST",
+      {{"SEQ", "INTEGER", true},
+       {"DATAINICIAL", "DATE"},
+       {"DATAFINAL", "DATE"},
+       {"DATAVENCIMENTO", "DATE"},
+       {"CODIGOIMPOSTO", "INTEGER"},
+       {"VALORDEBITO", "DOUBLE PRECISION"}},
+      {"SEQ"})}};
 
 }  // namespace
 

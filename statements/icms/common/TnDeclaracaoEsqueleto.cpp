@@ -1,0 +1,80 @@
+#include "TnDeclaracaoEsqueleto.h"
+
+#include "SysUtils.h"
+
+using namespace rtl;
+
+void TnDeclaracaoEsqueleto::LerParametros() {
+    FRegistro = CriarRegistro();
+    if (FRegistro) ParamMapper().MapearParams(GetParams(), FRegistro.get());
+    TnDeclaracaoICMS::LerParametros();
+}
+
+void TnDeclaracaoEsqueleto::EscreverDataFinal() {
+    if (EscreveDataFinal()) TnDeclaracaoICMS::EscreverDataFinal();
+}
+
+TnpqParamItem* TnDeclaracaoEsqueleto::ItemRegistro(const std::string& nome) const {
+    if (!FRegistro) return nullptr;
+    for (const auto& p : FRegistro->Params())
+        if (SameText(p.Nome, nome)) return *p.Membro;
+    return nullptr;
+}
+
+void TnDeclaracaoEsqueleto::DepoisEstabelecimento(bool haMais) {
+    if (Quebra() == 1) Rep()->SetCSLIsPageEnd(true);
+    if (!haMais) return;
+    // A new company always starts a page; a new establishment only when the
+    // record's pQuebra asks for it.
+    TnClientDataSet* estab = CdsEstab();
+    TnpqParamItem* quebra = ItemRegistro("pQuebra");
+    const bool porEstab = quebra && StrToIntDef(Trim(quebra->GetAsString()), 0) == 1;
+    if (estab->FieldByName("CODIGOEMPRESA")->AsInteger() != CodigoEmpresa() ||
+        (porEstab && estab->FieldByName("CODIGOESTAB")->AsInteger() != CodigoEstab()))
+        Rep()->SetCSLIsPageEnd(true);
+}
+
+void TnDeclaracaoEsqueleto::ImprimirGrupo(const std::string& titulo) {
+    RepPrintSection(17);
+    RepParam("pTitulo", titulo);
+    RepPrintSection(18);
+    RepPrintSection(16);
+}
+
+void TnDeclaracaoEsqueleto::ImprimirCFOP(const std::string& titulo, TnClientDataSet* ds) {
+    using F = TFormato;
+    TBloco b;
+    b.Dados = ds;
+    b.VarTitulo = "pTitulo";
+    b.Titulo = titulo;
+    b.BandasTitulo = {10};
+    b.BandaLinha = 11;
+    b.Colunas = {{"pCFOP", "CFOP"},
+                 {"pDescricao", "DescrCFOP"},
+                 {"pValorContabil", "ValorContabil", F::Valor},
+                 {"pImposto", "ValorImposto", F::Valor},
+                 {"pIsentas", "Isentas", F::Valor},
+                 {"pOutras", "Outras", F::Valor},
+                 {"pBaseCalculo", "BaseCalculo", F::Valor}};
+    b.BandaFim = 16;
+    ImprimirBloco(b);
+}
+
+TnDeclaracaoICMS::TBloco TnDeclaracaoEsqueleto::BlocoAjustado(TnClientDataSet* ds, const std::string& titulo,
+                                                               std::vector<int> bandasAjuste,
+                                                               std::vector<int> bandasTitulo) {
+    TBloco b;
+    b.Dados = ds;
+    for (int banda : bandasAjuste) b.Ajuste.Abertura.insert(b.Ajuste.Abertura.end(), {banda, 1});
+    b.VarTitulo = "pTitulo";
+    b.Titulo = titulo;
+    b.BandasTitulo = std::move(bandasTitulo);
+    b.BandaFim = 16;
+    return b;
+}
+
+void TnDeclaracaoEsqueleto::ImprimirNegrito(int banda) {
+    DefinirEstiloSecao(banda, true);
+    RepPrintSection(banda);
+    DefinirEstiloSecao(banda, false);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The per-establishment state statements (RO, MA, MT and the ones built on
+// them): the frame's run with the statement's parameter record, the page
+// ends between establishments and companies, the datasets left to their
+// provider, and the block-printing patterns they share.
+//
+// The run, step by step (the frame's where nothing is said):
+//   1  empty cursor: nothing happens                    frame
+//   2  the parameter record, bound to the parameters    LerParametros
+//   3  the parameters into the members                  frame (LerParametros)
+//   4  pDataFinal written back; cursor columns          frame (EscreveDataFinal says whether)
+//   5  AfterSection, page header, provider              frame
+//   6  loop set-up                                      frame
+//   7  per establishment: a-e, f ImprimirBlocos,        frame
+//      g progress, h page ends                          DepoisEstabelecimento
+//   8  nothing after the loop                           frame
+//   9  page header, then the repeated column header     frame (DoAfterSection)
+//  10  clean-up: event, header, provider, record        frame (Liberar) and LiberarProprios
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TnDeclaracaoICMS.h"
+#include "TnParamMapper.h"
+
+class TnDeclaracaoEsqueleto : public TnDeclaracaoICMS {
+public:
+    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+
+protected:
+    // ---- Variation points of the skeleton.
+    // Step 2: the statement's own record (its members name its parameters);
+    // nullptr: a statement without one.
+    virtual std::unique_ptr<TnReportParams> CriarRegistro() = 0;
+    // Step 4: whether the month's end goes back into pDataFinal.
+    virtual bool EscreveDataFinal() const { return true; }
+    // Pattern D: zero omission asked for (pOmitirValorZerado read as 1).
+    virtual bool OmissaoPedida() const { return OmitirVlrZerado(); }
+
+    // The record, as the statement's own type.
+    template <class T>
+    T& Registro() const {
+        return static_cast<T&>(*FRegistro);
+    }
+    // A parameter of the record by name (nullptr when it has none).
+    TnpqParamItem* ItemRegistro(const std::string& nome) const;
+
+    // ---- Block-printing patterns.
+    // A: group heading: band 17, the title into pTitulo, band 18, band 16.
+    void ImprimirGrupo(const std::string& titulo);
+    // B: CFOP block: title and column header on band 10, a row of band 11
+    // for each CFOP, band 16 to close; nothing when the dataset is empty.
+    void ImprimirCFOP(const std::string& titulo, TnClientDataSet* ds);
+    // C: fit-tested block: the opening's bands (one each) must fit together,
+    // or the page ends first (unless the writer suppresses page ends); then
+    // the title into pTitulo, the title bands (band 17 first, as a rule), the
+    // rows and band 16.
+    TBloco BlocoAjustado(TnClientDataSet* ds, const std::string& titulo, std::vector<int> bandasAjuste,
+                         std::vector<int> bandasTitulo);
+    // D: a row left out: omission asked for, the row's test finds it zero,
+    // and it is not a heading row of the provider.
+    bool OmitirZerada(bool zerada, bool cabecalho = false) const {
+        return OmissaoPedida() && zerada && !cabecalho;
+    }
+    // E: a heading row: the band's labels and memos bold for one print.
+    void DefinirEstiloSecao(int banda, bool negrito) { EstiloBanda(banda, negrito); }
+    void ImprimirNegrito(int banda);
+    // F: the column header band, repeated under each new page header until
+    // the block's last row (ImprimirColunas, DetalheTitulo, DoAfterSection).
+
+    // The frame's hooks as the skeleton sets them (a statement that departs
+    // in a step overrides the one of that step).
+    void LerParametros() override;
+    void EscreverDataFinal() override;
+    void DepoisEstabelecimento(bool haMais) override;
+    bool LiberarDataSetsNoFim() const override { return false; }
+    void LiberarProprios() override { FRegistro.reset(); }
+
+private:
+    std::unique_ptr<TnReportParams> FRegistro;
+};
