@@ -72,16 +72,7 @@ const TnResultadosProvedor kResultadosIcmsMa{
      //
      // The movement by CFOP in four memory tables: TABELA 'Entrada', 'Saida',
      // 'FreteEnt' and 'FreteSai' (the freight documents, CTRC).
-    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSMA_MOVIMENTO",
-      {{"TABELA", "VARCHAR(20)", true},
-       {"SEQ", "INTEGER", true},
-       {"CODIGOCFOP", "VARCHAR(10)"},
-       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
-       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
-       {"VALORIMPOSTO", "DOUBLE PRECISION", false, "0"},
-       {"ISENTAS", "DOUBLE PRECISION", false, "0"},
-       {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
-      {"TABELA", "SEQ"},
+    {Providers::TabelaDeMovimentoCFOP("DP_FISDPGERARICMSMA_MOVIMENTO", "CODIGOCFOP",
       {{"DP_FISDPGERARICMSMA_ENTRADA", "SELECT * FROM DP_FISDPGERARICMSMA_MOVIMENTO WHERE TABELA = 'Entrada'"},
        {"DP_FISDPGERARICMSMA_SAIDA", "SELECT * FROM DP_FISDPGERARICMSMA_MOVIMENTO WHERE TABELA = 'Saida'"},
        {"DP_FISDPGERARICMSMA_FRETEENT", "SELECT * FROM DP_FISDPGERARICMSMA_MOVIMENTO WHERE TABELA = 'FreteEnt'"},
