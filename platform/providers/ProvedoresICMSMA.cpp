@@ -28,7 +28,8 @@ const TnDeclaracaoProvedor kGerarICMSMA{
     "TnFisDPGerarICMSMA",
     {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
      {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
-     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Igual, true}},
+     // The month of the day given, as the statements pass it; the books pass its start.
+     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Mes, true}},
     {{"cdsApuracao",
       "DP_FISDPGERARICMSMA_APURACAO",
       {{"CodigoOperacao", TFieldType::ftInteger}, {"Descricao", TFieldType::ftString, 200}, {"Valor", TFieldType::ftFloat}},

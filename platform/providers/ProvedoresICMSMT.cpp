@@ -38,7 +38,8 @@ const TnDeclaracaoProvedor kGerarICMSMT{
     "TnFisDPGerarICMSMT",
     {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
      {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
-     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Igual, true}},
+     // The month of the day given, as the statements pass it; the books pass its start.
+     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Mes, true}},
     {Quadro("cdsApuracao", "DP_FISDPGERARICMSMT_APURACAO"),
      // The provider hands these figures as text, as it has them printed.
      Tabela("cdsDadosIniciais", "DP_FISDPGERARICMSMT_DADOSINIC",

@@ -92,7 +92,8 @@ TEST_F(ProvedoresICMSMAMT, MAServesTheStatementDatasetsOfTheDemoMonths) {
                       {"cdsTalao", {"Modelo", "Serie", "Numero", "ValorContabil", "BaseCalculo", "Imposto", "Isentas", "Outras"}},
                       {"cdsApuracao", {"CodigoOperacao", "Descricao", "Valor"}},
                       {"cdsRecolhimento", {"Descricao", "Valor"}}});
-    Rodar("TnFisDPGerarICMSMA", 7, "01/02/2025");
+    // Any day of the month asks for the month.
+    Rodar("TnFisDPGerarICMSMA", 7, "15/02/2025");
     EXPECT_EQ(Linhas("MemEntrada", {"CodigoCFOP"}), (std::vector<std::string>{"1102", "2102"}));
     EXPECT_EQ(Linhas("MemSaida", {"CodigoCFOP", "BaseCalculo", "Isentas"}),
               (std::vector<std::string>{"5102|8232|0", "6102|2604|0", "5405|0|588"}));
