@@ -28,12 +28,12 @@ struct TnColuna {
 class TnProvedorICMS : public TnDMPowerParam {
 public:
     TnProvedorICMS(rtl::TComponent* owner, std::string classe, std::string sql, std::vector<TnColuna> colunas,
-                   std::string indice, bool listaUF, const std::string& tabela = "cdsDados", bool soInicio = false)
+                   std::string indice, bool listaUF)
         : TnDMPowerParam(owner), FClasse(std::move(classe)), FSql(std::move(sql)), FColunas(std::move(colunas)),
-          FIndice(std::move(indice)), FComListaUF(listaUF), FSoInicio(soInicio) {
+          FIndice(std::move(indice)), FComListaUF(listaUF) {
         for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal"}) FParams.Param(p);
         FDados = new TnClientDataSet(this);
-        FDados->SetName(tabela);
+        FDados->SetName("cdsDados");
         Definir();
     }
 
@@ -43,8 +43,7 @@ public:
         const int empresa = Inteiro("pCodigoEmpresa");
         const int estab = Inteiro("pCodigoEstab");
         const rtl::TDateTime ini = Data("pDataInicial");
-        // An assessment by its period's start reads no final date.
-        const rtl::TDateTime fim = FSoInicio ? ini : Data("pDataFinal");
+        const rtl::TDateTime fim = Data("pDataFinal");
         Definir();
         ConexaoPadrao().Consultar(FSql, {empresa, estab, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)}, *FDados);
         if (!FIndice.empty()) FDados->SetIndexFieldNames(FIndice);
@@ -94,7 +93,6 @@ private:
     std::vector<TnColuna> FColunas;
     std::string FIndice;
     bool FComListaUF;
-    bool FSoInicio;
     TnClientDataSet* FDados = nullptr;
     rtl::TStringList FListaUF;
 };
@@ -147,21 +145,6 @@ const bool kRegistrados = [] {
                                    {"VALOR", TFieldType::ftFloat, 0}},
                                   "SIGLAESTADO;SEQ", true);
     });
-    // The second-generation assessments, by the start of the period.
-    for (const char* uf : {"MT", "MA"}) {
-        const std::string classe = std::string("TnFisDPGerarICMS") + uf;
-        Nutilform::RegistrarClasse(classe, [classe](rtl::TComponent* o) -> rtl::TComponent* {
-            return new TnProvedorICMS(o, classe,
-                                      "select CODIGOOPERACAO as CodigoOperacao, DESCRICAO as Descricao, VALOR as Valor "
-                                      "from DP_FISDPGERARICMS where CLASSE = '" + classe +
-                                          "' and CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
-                                          "order by SEQ",
-                                      {{"CodigoOperacao", TFieldType::ftInteger, 0},
-                                       {"Descricao", TFieldType::ftString, 200},
-                                       {"Valor", TFieldType::ftFloat, 0}},
-                                      "", false, "cdsApuracao", true);
-        });
-    }
     return true;
 }();
 
@@ -206,7 +189,7 @@ const TnResultadosProvedor kResultadosProvedores{
        {"DESCR", "VARCHAR(200)"},
        {"VALOR", "DOUBLE PRECISION"}}),
      // TnFisDPGerarICMSMT, TnFisDPGerarICMSMA: the assessment quadros of a period
-     // by the state's class (VALOR empty: a quadro's title).
+     // by the state's class (VALOR empty: a quadro's title), one view a state.
      {"DP_FISDPGERARICMS",
       {{"CLASSE", "VARCHAR(40)", true},
        {"CODIGOEMPRESA", "INTEGER", true},
@@ -216,7 +199,9 @@ const TnResultadosProvedor kResultadosProvedores{
        {"CODIGOOPERACAO", "INTEGER"},
        {"DESCRICAO", "VARCHAR(200)"},
        {"VALOR", "DOUBLE PRECISION"}},
-      {}}}};
+      {},
+      {{"DP_FISDPGERARICMSMT_APURACAO", "SELECT * FROM DP_FISDPGERARICMS WHERE CLASSE = 'TnFisDPGerarICMSMT'"},
+       {"DP_FISDPGERARICMSMA_APURACAO", "SELECT * FROM DP_FISDPGERARICMS WHERE CLASSE = 'TnFisDPGerarICMSMA'"}}}}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "TnProvedorTabelas.h"
 
+#include "DateUtils.h"
 #include "Exception.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
@@ -55,6 +56,12 @@ void TnProvedorTabelas::Executar() {
                     valores.push_back(static_cast<long long>(i.Fim));
                 }
                 cond = "(" + cond + ")";
+            } else if (p.Filtro == TnFiltroParam::Mes) {
+                const rtl::TDateTime d = item->GetAsDate();
+                cond = p.Coluna + " BETWEEN :f" + std::to_string(n) + " AND :f" + std::to_string(n + 1);
+                n += 2;
+                valores.push_back(rtl::Variant::FromDate(rtl::StartOfTheMonth(d)));
+                valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(d)));
             } else {
                 const char* op = p.Filtro == TnFiltroParam::Igual ? " = " : p.Filtro == TnFiltroParam::APartirDe ? " >= " : " <= ";
                 cond = p.Coluna + op + ":f" + std::to_string(n++);

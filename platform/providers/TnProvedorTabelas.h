@@ -25,6 +25,7 @@ enum class TnFiltroParam {
     Igual,      // column = value
     APartirDe,  // column >= value
     Ate,        // column <= value
+    Mes,        // column within the month of the value (a date)
     Lista,      // column in the list-or-interval text ("" or "0": all)
     Nenhum,     // not a restriction (options the stand-in only keeps)
 };

@@ -48,6 +48,19 @@ TnTabelaResultado TabelaDeDebitos(std::string nome) {
                            {"SEQ"});
 }
 
+TnTabelaResultado TabelaDeMovimentoCFOP(std::string nome, std::string colunaCFOP, std::vector<TnVisaoResultado> visoes) {
+    return TabelaDoPeriodo(std::move(nome),
+                           {{"TABELA", "VARCHAR(20)", true},
+                            {"SEQ", "INTEGER", true},
+                            {std::move(colunaCFOP), "VARCHAR(10)"},
+                            {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
+                            {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
+                            {"VALORIMPOSTO", "DOUBLE PRECISION", false, "0"},
+                            {"ISENTAS", "DOUBLE PRECISION", false, "0"},
+                            {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
+                           {"TABELA", "SEQ"}, std::move(visoes));
+}
+
 bool RegistrarResultados(const TnResultadosProvedor& resultados) {
     Registrados().push_back(resultados);
     return true;

@@ -62,6 +62,11 @@ TnTabelaResultado TabelaDeBlocos(std::string nome, bool comChave = true);
 // A table of the state debits of a period to pay, in the provider's order.
 TnTabelaResultado TabelaDeDebitos(std::string nome);
 
+// A table of a period's movement by CFOP, several datasets in one (TABELA
+// names the dataset, SEQ the provider's order): accounting value, base,
+// tax, exempt and other values, each 0 when not given.
+TnTabelaResultado TabelaDeMovimentoCFOP(std::string nome, std::string colunaCFOP, std::vector<TnVisaoResultado> visoes);
+
 bool RegistrarResultados(const TnResultadosProvedor& resultados);
 // Every declaration registered, in the order of OrdenarResultados.
 std::vector<TnResultadosProvedor> Resultados();

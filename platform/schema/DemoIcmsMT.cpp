@@ -2,7 +2,9 @@
 // (São Luís): their totals by CFOP, the assessed months, the quadros of the
 // state's assessment and the state debits; for MT also its option for the MT
 // assessment and its manual other operations.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "DateUtils.h"
 #include "Schema.h"
@@ -20,6 +22,26 @@ struct Linha {
     int cfop;
     double contabil, aliquota, isentas;
 };
+
+// The branches' CFOPs of a month: accounting value, base, tax, exempt, other.
+const Linha kLinhas[] = {{1102, 6300, 12, 0}, {2102, 2900, 7, 0}, {5102, 9800, 17, 0}, {6102, 3100, 12, 0}, {5405, 700, 0, 700}};
+
+struct Valores {
+    double contabil, base, imposto, isentas, outras;
+};
+
+Valores DoMes(const Linha& l, double escala, int mes) {
+    const double valor = rtl::RoundTo(escala * l.contabil * (1 + 0.025 * mes), 2);
+    const double base = l.isentas > 0 ? 0 : valor;
+    return {valor, base, rtl::RoundTo(base * l.aliquota / 100, 2), l.isentas > 0 ? valor : 0, 0};
+}
+
+// The month's debits less its credits, before other operations.
+double SaldoDoMes(double escala, int mes) {
+    double saldo = 0;
+    for (const auto& l : kLinhas) saldo += (l.cfop >= 5000 ? 1 : -1) * DoMes(l, escala, mes).imposto;
+    return rtl::RoundTo(saldo, 2);
+}
 
 // The branch's register rows: the establishment (its script), its book
 // control and its CFOPs, copied from the head office's.
@@ -40,7 +62,6 @@ void Apuracao(TnConexaoSQLite& c, int estab, const std::string& uf, double escal
     const std::string classe = "TnFisDPGerarICMS" + uf;
     const std::string chave = "FI-ICMS" + uf + "FIEF";
     const bool mt = uf == "MT";
-    const Linha linhas[] = {{1102, 6300, 12, 0}, {2102, 2900, 7, 0}, {5102, 9800, 17, 0}, {6102, 3100, 12, 0}, {5405, 700, 0, 700}};
     for (int mes = 1; mes <= 12; ++mes) {
         const rtl::TDateTime ini = rtl::EncodeDate(2025, mes, 1);
         const rtl::TDateTime fim = rtl::LastDayOfMonth(ini);
@@ -49,12 +70,10 @@ void Apuracao(TnConexaoSQLite& c, int estab, const std::string& uf, double escal
                    "CODIGOUSUARIO, DATAHORAUSUARIO, ATUALIZADO) VALUES (1, :s, 1, :i, :f, 2, :h, 1)",
                    {estab, i, f, Variant::FromDate(rtl::IncDay(fim, 4) + rtl::EncodeTime(11, 0, 0, 0))});
         double debito = 0, credito = 0;
-        for (const auto& l : linhas) {
-            const double valor = rtl::RoundTo(escala * l.contabil * (1 + 0.025 * mes), 2);
-            const double base = l.isentas > 0 ? 0 : valor;
-            const double imposto = rtl::RoundTo(base * l.aliquota / 100, 2);
-            (l.cfop >= 5000 ? debito : credito) += imposto;
-            const double valores[] = {valor, base, imposto, l.isentas > 0 ? valor : 0, 0};
+        for (const auto& l : kLinhas) {
+            const Valores v = DoMes(l, escala, mes);
+            (l.cfop >= 5000 ? debito : credito) += v.imposto;
+            const double valores[] = {v.contabil, v.base, v.imposto, v.isentas, v.outras};
             for (int k = 0; k < 5; ++k)
                 c.Executar("INSERT INTO TOTALCFOP (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, DATAFINAL, CODIGOCFOP, "
                            "TIPOIMPOSTO, CODIGOOPERACAOFIS, VALORTOTAL) VALUES (1, :s, :i, :f, :c, 1, :o, :v)",
@@ -131,3 +150,135 @@ void InserirDemoIcmsMT(TnConexaoSQLite& c) {
 }  // namespace
 
 NRW_SECAO_DEMO(230, InserirDemoIcmsMT)
+
+// What the MT and MA statement providers serve for January and February
+// 2025: every dataset of both statements, with heading and zero lines where
+// the statements leave them out.
+namespace {
+
+using TCampos = std::initializer_list<std::pair<const char*, Variant>>;
+
+// One row of a period's result table, numbered in the provider's order.
+struct TLinhasMes {
+    TnConexaoSQLite& c;
+    int estab;
+    Variant periodo;
+    void operator()(const std::string& tabela, int seq, TCampos campos) {
+        std::string colunas, marcadores;
+        rtl::TVariantArray valores{estab, periodo, seq};
+        for (const auto& [campo, valor] : campos) {
+            colunas += std::string(", ") + campo;
+            marcadores += ", :v" + std::to_string(valores.size());
+            valores.push_back(valor);
+        }
+        c.Executar("INSERT INTO " + tabela + " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ" + colunas +
+                       ") VALUES (1, :s, :p, :q" + marcadores + ")",
+                   valores);
+    }
+};
+
+void DemonstrativoMA(TnConexaoSQLite& c, int mes) {
+    constexpr double kEscala = 0.8;
+    TLinhasMes l{c, kEstabMA, Variant::FromDate(rtl::EncodeDate(2025, mes, 1))};
+    const double k = 1 + 0.025 * mes;
+    int seq = 0;
+    for (const auto& linha : kLinhas) {
+        const Valores v = DoMes(linha, kEscala, mes);
+        l("DP_FISDPGERARICMSMA_MOVIMENTO", ++seq,
+          {{"TABELA", linha.cfop >= 5000 ? "Saida" : "Entrada"}, {"CODIGOCFOP", std::to_string(linha.cfop)},
+           {"VALORCONTABIL", v.contabil}, {"BASECALCULO", v.base}, {"VALORIMPOSTO", v.imposto}, {"ISENTAS", v.isentas},
+           {"OUTRAS", v.outras}});
+    }
+    l("DP_FISDPGERARICMSMA_MOVIMENTO", ++seq,
+      {{"TABELA", "FreteEnt"}, {"CODIGOCFOP", "1353"}, {"VALORCONTABIL", rtl::RoundTo(420 * k, 2)},
+       {"BASECALCULO", rtl::RoundTo(420 * k, 2)}, {"VALORIMPOSTO", rtl::RoundTo(50.4 * k, 2)}});
+    l("DP_FISDPGERARICMSMA_MOVIMENTO", ++seq,
+      {{"TABELA", "FreteEnt"}, {"CODIGOCFOP", "2353"}, {"VALORCONTABIL", rtl::RoundTo(180 * k, 2)},
+       {"OUTRAS", rtl::RoundTo(180 * k, 2)}});
+    l("DP_FISDPGERARICMSMA_MOVIMENTO", ++seq,
+      {{"TABELA", "FreteSai"}, {"CODIGOCFOP", "5353"}, {"VALORCONTABIL", rtl::RoundTo(260 * k, 2)},
+       {"BASECALCULO", rtl::RoundTo(260 * k, 2)}, {"VALORIMPOSTO", rtl::RoundTo(31.2 * k, 2)}});
+    const std::string pad = mes == 1 ? "000101 a 000150" : "000151 a 000200";
+    l("DP_FISDPGERARICMSMA_TALAO", 1,
+      {{"MODELO", "02"}, {"SERIE", "D-1"}, {"NUMERO", pad}, {"VALORCONTABIL", rtl::RoundTo(1350 * k, 2)},
+       {"BASECALCULO", rtl::RoundTo(1350 * k, 2)}, {"IMPOSTO", rtl::RoundTo(229.5 * k, 2)}});
+    l("DP_FISDPGERARICMSMA_TALAO", 2,
+      {{"MODELO", "02"}, {"SERIE", "D-2"}, {"NUMERO", "000001 a 000020"}, {"VALORCONTABIL", 310.0}, {"ISENTAS", 310.0}});
+    const double saldo = SaldoDoMes(kEscala, mes);
+    l("DP_FISDPGERARICMSMA_PAGAMENTOS", 1, {{"DESCRICAO", "ICMS normal - receita 101"}, {"VALOR", saldo > 0 ? saldo : 0}});
+    l("DP_FISDPGERARICMSMA_PAGAMENTOS", 2, {{"DESCRICAO", "ICMS substituição tributária - receita 102"}, {"VALOR", 0.0}});
+    l("DP_FISDPGERARICMSMA_PAGAMENTOS", 3, {{"DESCRICAO", "ICMS diferencial de alíquota - receita 112"},
+                                              {"VALOR", rtl::RoundTo(64 * k, 2)}});
+}
+
+void DemonstrativoMT(TnConexaoSQLite& c, int mes) {
+    TLinhasMes l{c, kEstabMT, Variant::FromDate(rtl::EncodeDate(2025, mes, 1))};
+    const double k = 1 + 0.025 * mes;
+    const bool jan = mes == 1;
+    l("DP_FISDPGERARICMSMT_DADOSINIC", 1, {{"DESCRICAO", "Regime de apuração"}, {"VALOR", "Normal"}});
+    l("DP_FISDPGERARICMSMT_DADOSINIC", 2, {{"DESCRICAO", "Número de empregados"}, {"VALOR", jan ? "14" : "15"}});
+    l("DP_FISDPGERARICMSMT_DADOSINIC", 3, {{"DESCRICAO", "Folha de pagamento do mês"}, {"VALOR", jan ? "48.300,00" : "51.120,00"}});
+    l("DP_FISDPGERARICMSMT_ESTOQUE", 1, {{"DESCRICAO", "Estoque inicial"}, {"TRIBUTACAONORMAL", jan ? "185.400,00" : "181.250,00"},
+                                         {"ISENTANAOTRIBUTADA", "12.300,00"}, {"OUTRAS", "4.100,00"}});
+    l("DP_FISDPGERARICMSMT_ESTOQUE", 2, {{"DESCRICAO", "Estoque final"}, {"TRIBUTACAONORMAL", jan ? "181.250,00" : "179.900,00"},
+                                         {"ISENTANAOTRIBUTADA", "12.300,00"}, {"OUTRAS", "0,00"}});
+    int seq = 0;
+    for (const auto& linha : kLinhas) {
+        const Valores v = DoMes(linha, 1.0, mes);
+        l("DP_FISDPGERARICMSMT_ENTSAI", ++seq,
+          {{"CODIGOCFOP", std::to_string(linha.cfop)}, {"VALORCONTABIL", v.contabil}, {"BASECALCULO", v.base},
+           {"VALORIMPOSTO", v.imposto}, {"ISENTAS", v.isentas}, {"OUTRAS", v.outras},
+           {"RETIDO", linha.cfop == 5405 ? rtl::RoundTo(v.contabil * 0.12, 2) : 0.0}});
+    }
+    l("DP_FISDPGERARICMSMT_ANEXO", 1, {{"ANEXO", "I"}, {"DESCRICAO", "Saídas de mercadorias"}, {"MUNICIPIO", "Cuiabá"},
+                                       {"VALOR", rtl::RoundTo(12900 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_ANEXO", 2, {{"ANEXO", "I"}, {"DESCRICAO", "Prestações de serviço de transporte"},
+                                       {"MUNICIPIO", "Várzea Grande"}, {"VALOR", rtl::RoundTo(700 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_ANEXO", 3, {{"ANEXO", "II"}, {"DESCRICAO", "Entradas de produtor rural"},
+                                       {"MUNICIPIO", "Rondonópolis"}, {"VALOR", rtl::RoundTo(2300 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_GI", 1, {{"LADO", "E"}, {"SIGLAESTADO", "GO"}, {"VALORCONTABIL", rtl::RoundTo(1700 * k, 2)},
+                                    {"BASECALCULO", rtl::RoundTo(1700 * k, 2)}, {"OUTROSPRODUTOS", rtl::RoundTo(1700 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_GI", 2, {{"LADO", "E"}, {"SIGLAESTADO", "SP"}, {"VALORCONTABIL", rtl::RoundTo(1200 * k, 2)},
+                                    {"BASECALCULO", rtl::RoundTo(1000 * k, 2)}, {"OUTRAS", rtl::RoundTo(200 * k, 2)},
+                                    {"PETROLEENERGIA", rtl::RoundTo(350 * k, 2)}, {"OUTROSPRODUTOS", rtl::RoundTo(850 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_GI", 3, {{"LADO", "S"}, {"SIGLAESTADO", "MS"}, {"VALORCONTABIL", rtl::RoundTo(1900 * k, 2)},
+                                    {"VALORCONTABILNAOCONTR", rtl::RoundTo(300 * k, 2)}, {"BASECALCULO", rtl::RoundTo(1900 * k, 2)},
+                                    {"BASECALCULONAOCONTR", rtl::RoundTo(300 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_GI", 4, {{"LADO", "S"}, {"SIGLAESTADO", "PR"}, {"VALORCONTABIL", rtl::RoundTo(900 * k, 2)},
+                                    {"BASECALCULO", rtl::RoundTo(900 * k, 2)}, {"ICMSST", rtl::RoundTo(41.2 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_QUADRO", 1, {{"QUADRO", "GiaST"}, {"DESCRICAO", "ICMS RETIDO POR SUBSTITUIÇÃO"}, {"VALOR", Variant()}});
+    l("DP_FISDPGERARICMSMT_QUADRO", 2, {{"QUADRO", "GiaST"}, {"CODIGOOPERACAO", 31010},
+                                        {"DESCRICAO", "ICMS-ST retido nas saídas"}, {"VALOR", rtl::RoundTo(84 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_QUADRO", 3, {{"QUADRO", "GiaST"}, {"CODIGOOPERACAO", 31020},
+                                        {"DESCRICAO", "ICMS-ST de devoluções"}, {"VALOR", 0.0}});
+    l("DP_FISDPGERARICMSMT_QUADRO", 4, {{"QUADRO", "Isencao"}, {"DESCRICAO", "Saídas com isenção"},
+                                        {"VALOR", rtl::RoundTo(700 * k, 2)}});
+    l("DP_FISDPGERARICMSMT_QUADRO", 5, {{"QUADRO", "Isencao"}, {"DESCRICAO", "Saídas não tributadas"}, {"VALOR", 0.0}});
+    l("DP_FISDPGERARICMSMT_MEIOPROD", 1, {{"CODIGOMEIO", "01"}, {"DESCRICAO", "Caminhão de entrega"}, {"QUANTIDADE", "2"},
+                                              {"VALORTOTALCUSTO", "380.000,00"}, {"INFORMACAOADICIONAL", "Frota própria"}});
+    l("DP_FISDPGERARICMSMT_MEIOPROD", 2, {{"CODIGOMEIO", "02"}, {"DESCRICAO", "Empilhadeira"}, {"QUANTIDADE", "1"},
+                                              {"VALORTOTALCUSTO", "95.000,00"}, {"INFORMACAOADICIONAL", ""}});
+    const double saldo = SaldoDoMes(1.0, mes);
+    const rtl::TDateTime vencimento = rtl::IncDay(rtl::LastDayOfMonth(rtl::EncodeDate(2025, mes, 1)), 10);
+    l("DP_FISDPGERARICMSMT_RECOLHER", 1, {{"CODIGOIMPOSTO", 1112}, {"DESCRICAO", "ICMS normal"},
+                                          {"DATAVENCIMENTO", Variant::FromDate(vencimento)}, {"VALOR", saldo > 0 ? saldo : 0}});
+    l("DP_FISDPGERARICMSMT_RECOLHER", 2, {{"CODIGOIMPOSTO", 1112}, {"VARIACAOIMPOSTO", 2}, {"DESCRICAO", "ICMS substituição tributária"},
+                                          {"DATAVENCIMENTO", Variant::FromDate(vencimento)}, {"VALOR", rtl::RoundTo(84 * k, 2)}});
+    const double anterior = jan ? 1250.0 : 1110.0;
+    l("DP_FISDPGERARICMSMT_CREDFISCAIS", 1, {{"DESCRICAO", "Crédito de ativo imobilizado"}, {"CREDPERIODOANT", anterior},
+                                             {"CREDAPROPERIODO", 210.0}, {"CREDUTILIZADOPER", 350.0},
+                                             {"CREDFISCALTRANSP", anterior + 210.0 - 350.0}});
+    l("DP_FISDPGERARICMSMT_CREDFISCAIS", 2, {{"DESCRICAO", "Crédito recebido em transferência"}, {"CREDRECEBTRANF", 400.0},
+                                             {"CREDUTILIZADOPER", 400.0}});
+}
+
+void InserirDemonstrativosMTMA(TnConexaoSQLite& c) {
+    for (int mes : {1, 2}) {
+        DemonstrativoMT(c, mes);
+        DemonstrativoMA(c, mes);
+    }
+}
+
+}  // namespace
+
+NRW_SECAO_DEMO(235, InserirDemonstrativosMTMA)
