@@ -9,29 +9,11 @@ NRW_REGISTRAR_CLASSE(TfrIcmsStatementMA)
 namespace {
 
 // The layout variables the statement writes, and the parameters it reads.
-class TParamsMA : public TnReportParams {
+class TParamsMA : public TnRegistroEsqueleto {
 public:
-    TnpqParamItem *pQuebra = nullptr, *pOmitirValorZerado = nullptr, *pImposto = nullptr, *pOutras = nullptr,
-                  *pIsentas = nullptr, *pBaseCalculo = nullptr, *pValorContabil = nullptr, *pCFOP = nullptr,
-                  *pInscrEstadual = nullptr, *pInscrFederal = nullptr, *pTitulo = nullptr, *pValor = nullptr,
-                  *pDescricao = nullptr, *pModelo = nullptr, *pSerie = nullptr, *pNumero = nullptr;
+    TnpqParamItem *pDescricao = nullptr, *pModelo = nullptr, *pSerie = nullptr, *pNumero = nullptr;
     std::vector<TParam> Params() override {
-        return {{"pQuebra", &pQuebra},
-                {"pOmitirValorZerado", &pOmitirValorZerado},
-                {"pImposto", &pImposto},
-                {"pOutras", &pOutras},
-                {"pIsentas", &pIsentas},
-                {"pBaseCalculo", &pBaseCalculo},
-                {"pValorContabil", &pValorContabil},
-                {"pCFOP", &pCFOP},
-                {"pInscrEstadual", &pInscrEstadual},
-                {"pInscrFederal", &pInscrFederal},
-                {"pTitulo", &pTitulo},
-                {"pValor", &pValor},
-                {"pDescricao", &pDescricao},
-                {"pModelo", &pModelo},
-                {"pSerie", &pSerie},
-                {"pNumero", &pNumero}};
+        return Com({{"pDescricao", &pDescricao}, {"pModelo", &pModelo}, {"pSerie", &pSerie}, {"pNumero", &pNumero}});
     }
 };
 
@@ -75,28 +57,16 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementMA::BlocoMA(TnClientDataSet* ds, const 
 }
 
 void TfrIcmsStatementMA::ImprimirMovimento(const std::string& titulo, TnClientDataSet* ds) {
-    using F = TFormato;
     TBloco b = BlocoMA(ds, titulo, 10, 11);
-    b.Colunas = {{"pCFOP", "CodigoCFOP"},
-                 {"pValorContabil", "ValorContabil", F::Valor},
-                 {"pImposto", "ValorImposto", F::Valor},
-                 {"pIsentas", "Isentas", F::Valor},
-                 {"pOutras", "Outras", F::Valor},
-                 {"pBaseCalculo", "BaseCalculo", F::Valor}};
+    b.Colunas = {{"pCFOP", "CodigoCFOP"}};
+    for (TColuna& c : ColunasValores()) b.Colunas.push_back(std::move(c));
     ImprimirBloco(b);
 }
 
 void TfrIcmsStatementMA::ImprimirTalao() {
-    using F = TFormato;
     TBloco b = BlocoMA(cdsTalao, "Saídas Talão", 14, 15);
-    b.Colunas = {{"pModelo", "Modelo"},
-                 {"pSerie", "Serie"},
-                 {"pNumero", "Numero"},
-                 {"pValorContabil", "ValorContabil", F::Valor},
-                 {"pImposto", "Imposto", F::Valor},
-                 {"pIsentas", "Isentas", F::Valor},
-                 {"pOutras", "Outras", F::Valor},
-                 {"pBaseCalculo", "BaseCalculo", F::Valor}};
+    b.Colunas = {{"pModelo", "Modelo"}, {"pSerie", "Serie"}, {"pNumero", "Numero"}};
+    for (TColuna& c : ColunasValores("Imposto")) b.Colunas.push_back(std::move(c));
     ImprimirBloco(b);
 }
 
