@@ -4,6 +4,27 @@
 
 using namespace rtl;
 
+std::vector<TnReportParams::TParam> TnRegistroEsqueleto::Params() {
+    return {{"pQuebra", &pQuebra},
+            {"pOmitirValorZerado", &pOmitirValorZerado},
+            {"pImposto", &pImposto},
+            {"pOutras", &pOutras},
+            {"pIsentas", &pIsentas},
+            {"pBaseCalculo", &pBaseCalculo},
+            {"pValorContabil", &pValorContabil},
+            {"pCFOP", &pCFOP},
+            {"pInscrEstadual", &pInscrEstadual},
+            {"pInscrFederal", &pInscrFederal},
+            {"pTitulo", &pTitulo},
+            {"pValor", &pValor}};
+}
+
+std::vector<TnReportParams::TParam> TnRegistroEsqueleto::Com(std::vector<TParam> proprios) {
+    std::vector<TParam> p = TnRegistroEsqueleto::Params();
+    p.insert(p.end(), proprios.begin(), proprios.end());
+    return p;
+}
+
 void TnDeclaracaoEsqueleto::LerParametros() {
     FRegistro = CriarRegistro();
     if (FRegistro) ParamMapper().MapearParams(GetParams(), FRegistro.get());
@@ -41,21 +62,24 @@ void TnDeclaracaoEsqueleto::ImprimirGrupo(const std::string& titulo) {
     RepPrintSection(16);
 }
 
-void TnDeclaracaoEsqueleto::ImprimirCFOP(const std::string& titulo, TnClientDataSet* ds) {
+std::vector<TnDeclaracaoICMS::TColuna> TnDeclaracaoEsqueleto::ColunasValores(const std::string& campoImposto) {
     using F = TFormato;
+    return {{"pValorContabil", "ValorContabil", F::Valor},
+            {"pImposto", campoImposto, F::Valor},
+            {"pIsentas", "Isentas", F::Valor},
+            {"pOutras", "Outras", F::Valor},
+            {"pBaseCalculo", "BaseCalculo", F::Valor}};
+}
+
+void TnDeclaracaoEsqueleto::ImprimirCFOP(const std::string& titulo, TnClientDataSet* ds) {
     TBloco b;
     b.Dados = ds;
     b.VarTitulo = "pTitulo";
     b.Titulo = titulo;
     b.BandasTitulo = {10};
     b.BandaLinha = 11;
-    b.Colunas = {{"pCFOP", "CFOP"},
-                 {"pDescricao", "DescrCFOP"},
-                 {"pValorContabil", "ValorContabil", F::Valor},
-                 {"pImposto", "ValorImposto", F::Valor},
-                 {"pIsentas", "Isentas", F::Valor},
-                 {"pOutras", "Outras", F::Valor},
-                 {"pBaseCalculo", "BaseCalculo", F::Valor}};
+    b.Colunas = {{"pCFOP", "CFOP"}, {"pDescricao", "DescrCFOP"}};
+    for (TColuna& c : ColunasValores()) b.Colunas.push_back(std::move(c));
     b.BandaFim = 16;
     ImprimirBloco(b);
 }

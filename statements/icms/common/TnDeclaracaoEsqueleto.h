@@ -23,6 +23,20 @@
 #include "TnDeclaracaoICMS.h"
 #include "TnParamMapper.h"
 
+// The record's members that the statements with blocks by CFOP share, first
+// in their records' order; a statement's record adds its own after them.
+class TnRegistroEsqueleto : public TnReportParams {
+public:
+    TnpqParamItem *pQuebra = nullptr, *pOmitirValorZerado = nullptr, *pImposto = nullptr, *pOutras = nullptr,
+                  *pIsentas = nullptr, *pBaseCalculo = nullptr, *pValorContabil = nullptr, *pCFOP = nullptr,
+                  *pInscrEstadual = nullptr, *pInscrFederal = nullptr, *pTitulo = nullptr, *pValor = nullptr;
+    std::vector<TParam> Params() override;
+
+protected:
+    // These members, then the statement's own.
+    std::vector<TParam> Com(std::vector<TParam> proprios);
+};
+
 class TnDeclaracaoEsqueleto : public TnDeclaracaoICMS {
 public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
@@ -51,6 +65,8 @@ protected:
     // B: CFOP block: title and column header on band 10, a row of band 11
     // for each CFOP, band 16 to close; nothing when the dataset is empty.
     void ImprimirCFOP(const std::string& titulo, TnClientDataSet* ds);
+    // The five amounts of a row by CFOP, the tax from its own field.
+    static std::vector<TColuna> ColunasValores(const std::string& campoImposto = "ValorImposto");
     // C: fit-tested block: the opening's bands (one each) must fit together,
     // or the page ends first (unless the writer suppresses page ends); then
     // the title into pTitulo, the title bands (band 17 first, as a rule), the

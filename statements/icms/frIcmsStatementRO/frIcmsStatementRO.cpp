@@ -11,36 +11,21 @@ NRW_REGISTRAR_CLASSE(TfrIcmsStatementRO)
 namespace {
 
 // The layout variables the statement writes, and the parameters it reads.
-class TParamsRO : public TnReportParams {
+class TParamsRO : public TnRegistroEsqueleto {
 public:
-    TnpqParamItem *pQuebra = nullptr, *pOmitirValorZerado = nullptr, *pImposto = nullptr, *pOutras = nullptr,
-                  *pIsentas = nullptr, *pBaseCalculo = nullptr, *pValorContabil = nullptr, *pCFOP = nullptr,
-                  *pInscrEstadual = nullptr, *pInscrFederal = nullptr, *pTitulo = nullptr, *pValor = nullptr,
-                  *pOperacao = nullptr, *pDescricao = nullptr, *pDocumento = nullptr, *pParcela = nullptr, *R1 = nullptr,
+    TnpqParamItem *pOperacao = nullptr, *pDescricao = nullptr, *pDocumento = nullptr, *pParcela = nullptr, *R1 = nullptr,
                   *R2 = nullptr, *R3 = nullptr, *R4 = nullptr, *R5 = nullptr, *R6 = nullptr;
     std::vector<TParam> Params() override {
-        return {{"pQuebra", &pQuebra},
-                {"pOmitirValorZerado", &pOmitirValorZerado},
-                {"pImposto", &pImposto},
-                {"pOutras", &pOutras},
-                {"pIsentas", &pIsentas},
-                {"pBaseCalculo", &pBaseCalculo},
-                {"pValorContabil", &pValorContabil},
-                {"pCFOP", &pCFOP},
-                {"pInscrEstadual", &pInscrEstadual},
-                {"pInscrFederal", &pInscrFederal},
-                {"pTitulo", &pTitulo},
-                {"pValor", &pValor},
-                {"pOperacao", &pOperacao},
-                {"pDescricao", &pDescricao},
-                {"pDocumento", &pDocumento},
-                {"pParcela", &pParcela},
-                {"R1", &R1},
-                {"R2", &R2},
-                {"R3", &R3},
-                {"R4", &R4},
-                {"R5", &R5},
-                {"R6", &R6}};
+        return Com({{"pOperacao", &pOperacao},
+                    {"pDescricao", &pDescricao},
+                    {"pDocumento", &pDocumento},
+                    {"pParcela", &pParcela},
+                    {"R1", &R1},
+                    {"R2", &R2},
+                    {"R3", &R3},
+                    {"R4", &R4},
+                    {"R5", &R5},
+                    {"R6", &R6}});
     }
 };
 
