@@ -84,6 +84,7 @@ EXECUCOES = (
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")
+    + relatorio("frIcmsStatementMT", "6", "-p", "pDataInicial=01/02/2025")
     + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")
     + relatorio("frSpedStandardStatement", "1", "-p", "pCompetInicial=01/03/2025")
     + relatorio("frDarStatementDF", "8", "-p", "pPeriodo=01/03/2025", "-p", "pQtdVias=2")

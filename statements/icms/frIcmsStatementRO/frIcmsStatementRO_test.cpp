@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "EsqueletoTeste.h"
-#include "testing/CaminhoTemporario.h"
 
 using nrwteste::BandasImpressas;
 using nrwteste::TBancoTemporario;
@@ -218,22 +216,13 @@ TEST_F(DeclaracaoRO, TheMonthsEndIsWrittenBackEvenForNoDate) {
 // The demo company's RO establishment, through the host: every block prints
 // in March.
 TEST(DeclaracaoRODemo, EveryBlockPrintsInMarch) {
-    namespace fs = std::filesystem;
-    const fs::path dir = nrwteste::CaminhoTemporario("icms-ro-demo");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string db = (dir / "demo.db").string(), txt = (dir / "ro.txt").string();
-    ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
-    const auto run = nrwteste::RodarHost("run frIcmsStatementRO --db \"" + db +
-                                         "\" --empresa 1 --estab 18 -p pDataInicial=01/03/2025 -o \"" + txt + "\"");
-    ASSERT_EQ(run.codigo, 0) << run.texto;
-    const std::string texto = nrwteste::LerArquivo(txt);
+    const std::string texto = nrwteste::TextoDemo("frIcmsStatementRO", "18", "01/03/2025");
+    ASSERT_FALSE(texto.empty());
     for (const char* t : {"ENTRADAS", "Entradas do Estado", "Entradas de Outros Estados", "Entradas do Exterior", "SAÍDAS",
                           "Saídas para o Estado", "Saídas para Outros Estados", "Saídas para o Exterior", "APURAÇÃO",
                           "CRÉDITO DO IMPOSTO", "ESTOQUE/INVENTÁRIO", "INFORMAÇÕES COMPLEMENTARES",
                           "CRÉDITO FISCAL ANTECIPADO", "DÉBITOS ESTADUAIS", "585,50"})
         EXPECT_NE(texto.find(t), std::string::npos) << t;
-    fs::remove_all(dir);
 }
 
 }  // namespace

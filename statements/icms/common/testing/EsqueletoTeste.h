@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "DeclaracaoTeste.h"
 #include "Nutilform.h"
 #include "TnrwReport.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace nrwteste {
 
@@ -38,6 +40,29 @@ struct TCasoEsqueleto {
 };
 
 inline void PrintTo(const TCasoEsqueleto& c, std::ostream* os) { *os << c.Plugin; }
+
+// The statement of one establishment of the demo company for a month, run
+// through the host into text; empty (and the test failed) when the run fails.
+inline std::string TextoDemo(const std::string& plugin, const std::string& estab, const std::string& data) {
+    namespace fs = std::filesystem;
+    const fs::path dir = CaminhoTemporario(plugin + "-demo");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string db = (dir / "demo.db").string(), txt = (dir / "saida.txt").string();
+    std::string texto;
+    if (BancoDemo(db).codigo != 0) {
+        ADD_FAILURE() << "banco demo não criado";
+    } else {
+        const auto run = RodarHost("run " + plugin + " --db \"" + db + "\" --empresa 1 --estab " + estab +
+                                   " -p pDataInicial=" + data + " -o \"" + txt + "\"");
+        if (run.codigo != 0)
+            ADD_FAILURE() << run.texto;
+        else
+            texto = LerArquivo(txt);
+    }
+    fs::remove_all(dir);
+    return texto;
+}
 
 // Puts a stand-in factory in place of the provider's for as long as it
 // lives: it counts the providers made and takes one dataset away from them.
