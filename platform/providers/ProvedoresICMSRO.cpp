@@ -28,9 +28,10 @@ TnTabelaProvedor Movimento(const char* componente, const char* tabela) {
 
 const TnDeclaracaoProvedor kGerarICMSRO{
     "TnFisDPGerarICMSRO",
+    // The statement passes the user's own day; the book, the month's first.
     {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
      {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
-     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Igual, true}},
+     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Mes, true}},
     {Movimento("cdsEntEstado", "DP_FISDPGERARICMSRO_ENTESTADO"),
      Movimento("cdsEntOutEstado", "DP_FISDPGERARICMSRO_ENTOUTROUF"),
      Movimento("cdsEntExterior", "DP_FISDPGERARICMSRO_ENTEXTERIOR"),

@@ -225,4 +225,12 @@ TEST(DeclaracaoRODemo, EveryBlockPrintsInMarch) {
         EXPECT_NE(texto.find(t), std::string::npos) << t;
 }
 
+// The provider takes the month of the day the user gives, not that day alone.
+TEST(DeclaracaoRODemo, ADayInsideTheMonthPrintsTheWholeMonth) {
+    const std::string inicio = nrwteste::TextoDemo("frIcmsStatementRO", "18", "01/03/2025");
+    const std::string meio = nrwteste::TextoDemo("frIcmsStatementRO", "18", "15/03/2025");
+    ASSERT_NE(inicio.find("585,50"), std::string::npos);
+    EXPECT_EQ(meio, inicio);
+}
+
 }  // namespace
