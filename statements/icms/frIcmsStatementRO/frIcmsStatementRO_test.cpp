@@ -142,6 +142,16 @@ TEST_F(DeclaracaoRO, BlocksInTheStatesOrderWithTheirTitlesAndColumns) {
                   "17", "18:DÉBITOS ESTADUAIS", "16", "23", "24:01/03/2025|31/03/2025|15/04/2025|1|11,00"}));
 }
 
+// A debit without its dates prints them empty, not as the day zero.
+TEST_F(DeclaracaoRO, ADebitWithoutDatesPrintsThemEmpty) {
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSRO_DEBITOSEST (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, "
+                     "CODIGOIMPOSTO, VALORDEBITO) VALUES (1, 1, '2025-03-01', 1, 1, 9)");
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const auto b = Bandas(r);
+    EXPECT_NE(std::find(b.begin(), b.end(), "24:|||1|9,00"), b.end()) << ::testing::PrintToString(b);
+}
+
 TEST_F(DeclaracaoRO, AHeadingRowPrintsBoldAndTheNextRowPlain) {
     Blocos();
     auto r = Rodar();
