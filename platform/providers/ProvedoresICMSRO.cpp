@@ -102,17 +102,7 @@ const TnResultadosProvedor kResultadosIcmsRo{
      //
      // The movement by CFOP in six datasets: TABELA 'EntEstado', 'EntOutEstado',
      // 'EntExterior', 'SaiEstado', 'SaiOutEstado', 'SaiExterior'.
-    {Providers::TabelaDoPeriodo("DP_FISDPGERARICMSRO_MOVIMENTO",
-      {{"TABELA", "VARCHAR(20)", true},
-       {"SEQ", "INTEGER", true},
-       {"CFOP", "VARCHAR(10)"},
-       {"DESCRCFOP", "VARCHAR(200)"},
-       {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
-       {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
-       {"VALORIMPOSTO", "DOUBLE PRECISION", false, "0"},
-       {"ISENTAS", "DOUBLE PRECISION", false, "0"},
-       {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
-      {"TABELA", "SEQ"},
+    {Providers::TabelaDeMovimentoCFOP("DP_FISDPGERARICMSRO_MOVIMENTO", "CFOP",
       {{"DP_FISDPGERARICMSRO_ENTESTADO",
         "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'EntEstado'"},
        {"DP_FISDPGERARICMSRO_ENTOUTROUF",
@@ -124,7 +114,8 @@ const TnResultadosProvedor kResultadosIcmsRo{
        {"DP_FISDPGERARICMSRO_SAIOUTROUF",
         "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'SaiOutEstado'"},
        {"DP_FISDPGERARICMSRO_SAIEXTERIOR",
-        "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'SaiExterior'"}}),
+        "SELECT * FROM DP_FISDPGERARICMSRO_MOVIMENTO WHERE TABELA = 'SaiExterior'"}},
+      {{"DESCRCFOP", "VARCHAR(200)"}}),
      // The assessment lines by operation code (27xxx), numbered by SEQ; the
      // provider's heading rows (TIPOREG 1, operation 0) among them, all in
      // the order ORDEM gives (rows without one first, by SEQ).

@@ -48,17 +48,14 @@ TnTabelaResultado TabelaDeDebitos(std::string nome) {
                            {"SEQ"});
 }
 
-TnTabelaResultado TabelaDeMovimentoCFOP(std::string nome, std::string colunaCFOP, std::vector<TnVisaoResultado> visoes) {
-    return TabelaDoPeriodo(std::move(nome),
-                           {{"TABELA", "VARCHAR(20)", true},
-                            {"SEQ", "INTEGER", true},
-                            {std::move(colunaCFOP), "VARCHAR(10)"},
-                            {"VALORCONTABIL", "DOUBLE PRECISION", false, "0"},
-                            {"BASECALCULO", "DOUBLE PRECISION", false, "0"},
-                            {"VALORIMPOSTO", "DOUBLE PRECISION", false, "0"},
-                            {"ISENTAS", "DOUBLE PRECISION", false, "0"},
-                            {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
-                           {"TABELA", "SEQ"}, std::move(visoes));
+TnTabelaResultado TabelaDeMovimentoCFOP(std::string nome, std::string colunaCFOP, std::vector<TnVisaoResultado> visoes,
+                                        std::vector<TnColunaResultado> apos) {
+    std::vector<TnColunaResultado> colunas{
+        {"TABELA", "VARCHAR(20)", true}, {"SEQ", "INTEGER", true}, {std::move(colunaCFOP), "VARCHAR(10)"}};
+    for (auto& c : apos) colunas.push_back(std::move(c));
+    for (const char* valor : {"VALORCONTABIL", "BASECALCULO", "VALORIMPOSTO", "ISENTAS", "OUTRAS"})
+        colunas.push_back({valor, "DOUBLE PRECISION", false, "0"});
+    return TabelaDoPeriodo(std::move(nome), std::move(colunas), {"TABELA", "SEQ"}, std::move(visoes));
 }
 
 bool RegistrarResultados(const TnResultadosProvedor& resultados) {

@@ -64,8 +64,10 @@ TnTabelaResultado TabelaDeDebitos(std::string nome);
 
 // A table of a period's movement by CFOP, several datasets in one (TABELA
 // names the dataset, SEQ the provider's order): accounting value, base,
-// tax, exempt and other values, each 0 when not given.
-TnTabelaResultado TabelaDeMovimentoCFOP(std::string nome, std::string colunaCFOP, std::vector<TnVisaoResultado> visoes);
+// tax, exempt and other values, each 0 when not given; apos: columns of the
+// provider's own right after the CFOP (its description).
+TnTabelaResultado TabelaDeMovimentoCFOP(std::string nome, std::string colunaCFOP, std::vector<TnVisaoResultado> visoes,
+                                        std::vector<TnColunaResultado> apos = {});
 
 bool RegistrarResultados(const TnResultadosProvedor& resultados);
 // Every declaration registered, in the order of OrdenarResultados.

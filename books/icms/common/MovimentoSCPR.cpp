@@ -10,16 +10,7 @@
 using namespace rtl;
 
 TnLivroApuracaoICMSSCPR::TnLivroApuracaoICMSSCPR(TnrwReport* _ARep, const std::string& uf) : TnLivroApuracaoICMS(_ARep) {
-    PerfilICMS().EstadosRecusados.clear();
-    PerfilICMS().ClasseTotais = "TnFisDPListarTotalICMS";
-    PerfilICMS().TotaisDoEstado = true;
-    PerfilICMS().EstadoDosQuadros = uf;
-    PerfilICMS().CodigoDebito = 1750;
-    PerfilICMS().CodigoCredito = 1754;
-    PerfilICMS().CodigosSaldos = {1760, 1760};
-    PerfilICMS().QuebraMes = TnQuebraMes::Diferente;
-    PerfilICMS().ComDetalhe = false;
-    PerfilICMS().EstabelecimentoSoComPeriodos = true;
+    PerfilTotaisDoEstado(uf);
 }
 
 void TnLivroApuracaoICMSSCPR::NomesDaGeracao(TnrwNomesUsados& n) const {

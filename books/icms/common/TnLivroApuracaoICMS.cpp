@@ -51,6 +51,19 @@ TnLivroApuracaoICMS::TnLivroApuracaoICMS(TnrwReport* _ARep) : TnLivro(_ARep) {
     for (auto* dm : {&FDMTotalICMS, &FDMDifalFCP, &FDMSubstTrib, &FDMObs, &FDMFisco}) Modulos().Possuir(*dm);
 }
 
+void TnLivroApuracaoICMS::PerfilTotaisDoEstado(const std::string& uf) {
+    FPerfilICMS.EstadosRecusados.clear();
+    FPerfilICMS.ClasseTotais = "TnFisDPListarTotalICMS";
+    FPerfilICMS.TotaisDoEstado = true;
+    FPerfilICMS.EstadoDosQuadros = uf;
+    FPerfilICMS.CodigoDebito = 1750;
+    FPerfilICMS.CodigoCredito = 1754;
+    FPerfilICMS.CodigosSaldos = {1760, 1760};
+    FPerfilICMS.QuebraMes = TnQuebraMes::Diferente;
+    FPerfilICMS.ComDetalhe = false;
+    FPerfilICMS.EstabelecimentoSoComPeriodos = true;
+}
+
 TnLivroApuracaoICMS::~TnLivroApuracaoICMS() = default;
 
 void TnLivroApuracaoICMS::NomesDoLivro(TnrwNomesUsados& n) const {

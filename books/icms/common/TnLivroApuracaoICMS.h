@@ -260,6 +260,10 @@ protected:
     // Filled in by the constructors; read-only once the book runs.
     TnPerfilICMS& PerfilICMS() { return FPerfilICMS; }
     const TnPerfilICMS& PerfilICMS() const { return FPerfilICMS; }
+    // The profile of the books fed by the state's totals provider (AL, SC,
+    // PR): their codes of debit, credit and balances, a break at each month;
+    // for their constructors.
+    void PerfilTotaisDoEstado(const std::string& uf);
 
 private:
     TnPerfilICMS FPerfilICMS;

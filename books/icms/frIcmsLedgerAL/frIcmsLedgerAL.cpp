@@ -10,16 +10,7 @@ using namespace rtl;
 NRW_REGISTRAR_CLASSE(TfrIcmsLedgerAL)
 
 TfrIcmsLedgerAL::TfrIcmsLedgerAL(TnrwReport* _ARep) : TnLivroApuracaoICMS(_ARep) {
-    PerfilICMS().EstadosRecusados.clear();
-    PerfilICMS().ClasseTotais = "TnFisDPListarTotalICMS";
-    PerfilICMS().TotaisDoEstado = true;
-    PerfilICMS().EstadoDosQuadros = "AL";
-    PerfilICMS().CodigoDebito = 1750;
-    PerfilICMS().CodigoCredito = 1754;
-    PerfilICMS().CodigosSaldos = {1760, 1760};
-    PerfilICMS().QuebraMes = TnQuebraMes::Diferente;
-    PerfilICMS().ComDetalhe = false;
-    PerfilICMS().EstabelecimentoSoComPeriodos = true;
+    PerfilTotaisDoEstado("AL");
     PerfilICMS().FimAtividadeLimitaPeriodo = false;
     PerfilICMS().ComComplementares = false;
     Modulos().Possuir(curFornecedor);
