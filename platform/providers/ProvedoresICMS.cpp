@@ -189,7 +189,9 @@ const TnResultadosProvedor kResultadosProvedores{
        {"DESCR", "VARCHAR(200)"},
        {"VALOR", "DOUBLE PRECISION"}}),
      // TnFisDPGerarICMSMT, TnFisDPGerarICMSMA: the assessment quadros of a period
-     // by the state's class (VALOR empty: a quadro's title), one view a state.
+     // by the state's class (VALOR empty: a quadro's title), one view a state;
+     // with TnFisDPGerarICMSOutrosEstados and TnFisDPGerarICMSPR, the lines of
+     // the month-by-month statements (CODIGOOPERACAO 0: a heading).
      {"DP_FISDPGERARICMS",
       {{"CLASSE", "VARCHAR(40)", true},
        {"CODIGOEMPRESA", "INTEGER", true},

@@ -2,7 +2,8 @@
 // company, establishment and the start of a period, the assessment quadros
 // the ICMS book of MA reads, and for the MA statement the entries, exits and
 // freight documents by CFOP (the provider's memory tables), the exits by
-// invoice pad and the payments, from the host's result tables.
+// invoice pad and the payments, from the host's result tables; for the
+// month-by-month statement its assessment lines by month.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
 #include "TnTabelasResultado.h"
@@ -55,7 +56,8 @@ const TnDeclaracaoProvedor kGerarICMSMA{
       "DP_FISDPGERARICMSMA_PAGAMENTOS",
       {{"Descricao", TFieldType::ftString, 200}, {"Valor", TFieldType::ftFloat}},
       "SEQ",
-      kFiltros}}};
+      kFiltros}},
+    true};
 
 }  // namespace
 

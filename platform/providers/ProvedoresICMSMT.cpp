@@ -3,7 +3,8 @@
 // the ICMS book of MT reads, and for the MT statement its initial data, stock,
 // movement by CFOP, annexes by municipality, GI-ICMS by state, GIA-ST, exempt
 // values, means of production, tax credits and ICMS to pay, from the host's
-// result tables.
+// result tables; for the month-by-month statement its assessment lines by
+// month.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
 #include "TnTabelasResultado.h"
@@ -84,7 +85,8 @@ const TnDeclaracaoProvedor kGerarICMSMT{
              {"CredAproPeriodo", TFieldType::ftFloat},
              {"CredRecebTranf", TFieldType::ftFloat},
              {"CredUtilizadoPer", TFieldType::ftFloat},
-             {"CredFiscalTransp", TFieldType::ftFloat}})}};
+             {"CredFiscalTransp", TFieldType::ftFloat}})},
+    true};
 
 }  // namespace
 

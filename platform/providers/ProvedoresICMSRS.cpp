@@ -1,8 +1,9 @@
 // Stand-in of the host's provider of the RS Simples assessment
 // (TnFisDPGerarICMSRSSimples): for the company, establishment and months
-// asked, the summary (cdsDados, its value column named with the year its
-// figures refer to and put last), the ICMS to pay by due date (cdsICMS) and
-// the own debts overdue (cdsFator), from the host's result tables.
+// asked, the summary (cdsDados, a value column a month, each named with the
+// year its figures refer to and labelled with its month), the ICMS to pay by
+// due date (cdsICMS) and the own debts overdue (cdsFator), from the host's
+// result tables.
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnTabelaMeses.h"
 #include "TnTabelasResultado.h"
 
 namespace {
@@ -28,7 +30,8 @@ public:
 
     void Executar() override {
         const rtl::TVariantArray v = {Inteiro("pCodigoEmpresa"), Inteiro("pCodigoEstab"),
-                                      rtl::Variant::FromDate(Data("pCompetenciaIni")),
+                                      // The months from the one of the first day given.
+                                      rtl::Variant::FromDate(rtl::StartOfTheMonth(Data("pCompetenciaIni"))),
                                       rtl::Variant::FromDate(Data("pCompetenciaFim"))};
         const std::string onde = " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and COMPETENCIA between :i and :f ";
         TnConexao& c = ConexaoPadrao();
@@ -37,10 +40,31 @@ public:
         c.Consultar("select max(ANOREFERENCIA) as ANO from DP_FISDPGERARICMSRSSIMPLES" + onde, v, *ano);
         const int referencia = ano->IsEmpty() || ano->Fields(0)->IsNull() ? rtl::YearOf(Data("pCompetenciaFim"))
                                                                           : ano->Fields(0)->AsInteger();
-        Preencher("cdsDados",
-                  "select CLASSIF, CODIGO as Codigo, DESCRICAO as Descricao, coalesce(SEQ, '') as Seq, VALOR as Valor" +
-                      std::to_string(referencia) + " from DP_FISDPGERARICMSRSSIMPLES" + onde + "order by CLASSIF, CODIGO",
-                  {}, v);
+        // The summary's lines with a value column a month of the range, each
+        // named with that year (the books read the last one alone).
+        auto linhas = std::make_unique<TnClientDataSet>();
+        c.Consultar("select CLASSIF, CODIGO, DESCRICAO, nullif(SEQ, '') as SEQ, COMPETENCIA, VALOR, "
+                    "CLASSIF || '-' || CODIGO as LINHA from DP_FISDPGERARICMSRSSIMPLES" + onde +
+                        "order by CLASSIF, CODIGO, COMPETENCIA",
+                    v, *linhas);
+        TField* fClassif = linhas->FieldByName("CLASSIF");
+        TField* fCodigo = linhas->FieldByName("CODIGO");
+        TField* fDescricao = linhas->FieldByName("DESCRICAO");
+        TField* fSeq = linhas->FieldByName("SEQ");
+        delete rtl::TComponent::FindComponent("cdsDados");  // made anew, as its columns may differ
+        provedores::MontarTabelaMeses(
+            *linhas, "LINHA",
+            {{"CLASSIF", TFieldType::ftInteger},
+             {"Codigo", TFieldType::ftInteger},
+             {"Descricao", TFieldType::ftString, 200},
+             {"Seq", TFieldType::ftString, 10}},
+            [&]() -> rtl::TVariantArray {
+                return {fClassif->AsInteger(), fCodigo->AsInteger(), fDescricao->AsString(),
+                        fSeq->IsNull() ? rtl::Variant() : rtl::Variant(fSeq->AsString())};
+            },
+            provedores::MesesDoIntervalo(Data("pCompetenciaIni"), Data("pCompetenciaFim")),
+            [referencia](rtl::TDateTime m) { return "Valor" + std::to_string(referencia) + "_" + rtl::FormatDateTime("mm", m); },
+            provedores::TabelaDoProvedor(*this, "cdsDados"));
         Preencher("cdsICMS",
                   "select ORDEM as Ordem, DATAVENCIMENTO as DataVencimento, VALORPROPRIO as ValorProprio, VALORST as ValorST "
                   "from DP_FISDPGERARICMSRSSIMPLES_ICMS" + onde + "order by ORDEM",

@@ -4,11 +4,15 @@
 #include "Exception.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
+#include "TnTabelaMeses.h"
 #include "nDMConexao.h"
 
 TnProvedorTabelas::TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl::TComponent* owner)
     : TnDMPowerParam(owner), FDecl(declaracao) {
     for (const auto& p : FDecl.Params) FParams.Declare(p.Nome, p.Tipo, p.Nome, "");
+    if (FDecl.Meses)
+        for (const char* p : {"pCompetenciaIni", "pCompetenciaFim", "pDetalhar"})
+            if (!FParams.FindParam(p)) FParams.Declare(p, TnpqTipoParam::Texto, p, "");
     for (const auto& t : FDecl.Tabelas) {
         auto* ds = new TnClientDataSet(this);
         ds->SetName(t.Componente);
@@ -20,6 +24,10 @@ TnProvedorTabelas::TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl
 }
 
 void TnProvedorTabelas::Executar() {
+    if (FDecl.Meses && (FDecl.Tabelas.empty() || !rtl::Trim(FParams.GetValues("pCompetenciaIni")).empty())) {
+        provedores::PreencherDemonstrativoMeses(*this, FParams, FDecl.Classe);
+        return;
+    }
     for (const auto& p : FDecl.Params)
         if (p.Obrigatorio && rtl::Trim(FParams.GetValues(p.Nome)).empty())
             throw rtl::Exception(FDecl.Classe + ": parâmetro '" + p.Nome + "' não informado");

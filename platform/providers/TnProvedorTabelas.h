@@ -66,6 +66,10 @@ struct TnDeclaracaoProvedor {
     std::string Classe;
     std::vector<TnParamProvedor> Params;
     std::vector<TnTabelaProvedor> Tabelas;
+    // The provider also serves the month-by-month statement: a run given
+    // pCompetenciaIni (always, when it declares no tables) makes cdsDados,
+    // the lines of its assessment with a value column a month (TnTabelaMeses.h).
+    bool Meses = false;
 };
 
 class TnProvedorTabelas : public TnDMPowerParam {

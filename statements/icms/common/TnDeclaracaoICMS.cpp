@@ -124,8 +124,8 @@ void TnDeclaracaoICMS::Liberar() {
     FDM.reset();
 }
 
-TnClientDataSet* TnDeclaracaoICMS::Buscar(const std::string& componente, TnClientDataSet*& membro) {
-    membro = FDM->Tabela(componente);
+TnClientDataSet* TnDeclaracaoICMS::Buscar(const std::string& componente, TnClientDataSet*& membro, TnDMPowerParam* dm) {
+    membro = (dm ? dm : FDM.get())->Tabela(componente);
     if (std::find(FBuscados.begin(), FBuscados.end(), &membro) == FBuscados.end()) FBuscados.push_back(&membro);
     return membro;
 }
@@ -200,13 +200,17 @@ void TnDeclaracaoICMS::ImprimirPeriodo() {
     FMesAtual = 0;
     if (ModoPeriodo() != TModoPeriodo::FichaPorMes) {
         ImprimirBlocos();
+        DepoisPeriodo();
         return;
     }
-    const int n = Meses();
-    for (; FMesAtual < n; ++FMesAtual) {
-        if (FMesAtual > 0 && !Rep()->SuppressPageEnd) RepEndOfPage(true);
+    const int n = Fichas();
+    for (int mes = 0; mes < n; ++mes) {
+        FMesAtual = mes;
+        if (mes > 0 && !Rep()->SuppressPageEnd) RepEndOfPage(true);
         ImprimirBlocos();
     }
+    // What follows the sheets stands on the last one.
+    DepoisPeriodo();
     FMesAtual = 0;
 }
 

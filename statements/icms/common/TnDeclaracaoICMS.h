@@ -83,8 +83,9 @@ protected:
     virtual void LiberarProprios() {}
 
     // ---- Block conventions.
-    // A provider dataset into its member; the member is cleared at the end.
-    TnClientDataSet* Buscar(const std::string& componente, TnClientDataSet*& membro);
+    // A provider dataset into its member (of the run's provider, or of dm);
+    // the member is cleared at the end.
+    TnClientDataSet* Buscar(const std::string& componente, TnClientDataSet*& membro, TnDMPowerParam* dm = nullptr);
     // The opening bands fit together (pairs of band, times); false ends the
     // page first, unless the report object suppresses page ends.
     void IniciarBlocoNaPagina(const std::vector<int>& pares);
@@ -237,6 +238,10 @@ protected:
     // each after a page end).
     enum class TModoPeriodo { UmMes, MesesEmColunas, FichaPorMes };
     virtual TModoPeriodo ModoPeriodo() const { return TModoPeriodo::UmMes; }
+    // The sheets of a sheet per month.
+    virtual int Fichas() const { return Meses(); }
+    // After the blocks of the period (after the last sheet).
+    virtual void DepoisPeriodo() {}
     void DefinirPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
     // The month of dia: from dia to the last moment of its month.
     void DefinirMes(rtl::TDateTime dia);

@@ -8,6 +8,7 @@
 
 #include "testing/BancoTemporario.h"
 #include "NrwTestHost.h"
+#include "Nutilform.h"
 
 namespace nrwteste {
 
@@ -43,5 +44,28 @@ inline std::vector<std::string> BandasImpressas(const TResultado& r, const std::
     }
     return out;
 }
+
+// Puts a stand-in factory in place of the provider's for as long as it
+// lives: it counts the providers made and takes one dataset away from them.
+class TTrocaProvedor {
+public:
+    TTrocaProvedor(std::string classe, std::string semComponente = "")
+        : FClasse(std::move(classe)), FOriginal(Nutilform::FabricaRegistrada(FClasse)) {
+        Nutilform::RegistrarClasse(FClasse, [this, sem = std::move(semComponente)](rtl::TComponent* o) {
+            rtl::TComponent* dm = FOriginal(o);
+            ++Criados;
+            if (!sem.empty()) delete dm->FindComponent(sem);
+            return dm;
+        });
+    }
+    ~TTrocaProvedor() { Nutilform::RegistrarClasse(FClasse, FOriginal); }
+    TTrocaProvedor(const TTrocaProvedor&) = delete;
+    TTrocaProvedor& operator=(const TTrocaProvedor&) = delete;
+    int Criados = 0;
+
+private:
+    std::string FClasse;
+    Nutilform::TFabrica FOriginal;
+};
 
 }  // namespace nrwteste

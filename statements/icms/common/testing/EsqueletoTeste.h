@@ -64,29 +64,6 @@ inline std::string TextoDemo(const std::string& plugin, const std::string& estab
     return texto;
 }
 
-// Puts a stand-in factory in place of the provider's for as long as it
-// lives: it counts the providers made and takes one dataset away from them.
-class TTrocaProvedor {
-public:
-    TTrocaProvedor(std::string classe, std::string semComponente = "")
-        : FClasse(std::move(classe)), FOriginal(Nutilform::FabricaRegistrada(FClasse)) {
-        Nutilform::RegistrarClasse(FClasse, [this, sem = std::move(semComponente)](rtl::TComponent* o) {
-            rtl::TComponent* dm = FOriginal(o);
-            ++Criados;
-            if (!sem.empty()) delete dm->FindComponent(sem);
-            return dm;
-        });
-    }
-    ~TTrocaProvedor() { Nutilform::RegistrarClasse(FClasse, FOriginal); }
-    TTrocaProvedor(const TTrocaProvedor&) = delete;
-    TTrocaProvedor& operator=(const TTrocaProvedor&) = delete;
-    int Criados = 0;
-
-private:
-    std::string FClasse;
-    Nutilform::TFabrica FOriginal;
-};
-
 class EsqueletoDeclaracao : public ::testing::TestWithParam<TCasoEsqueleto> {
 protected:
     THostTeste host{GetParam().Plugin};

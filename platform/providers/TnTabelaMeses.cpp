@@ -1,0 +1,94 @@
+#include "TnTabelaMeses.h"
+
+#include <memory>
+
+#include "Exception.h"
+#include "SysUtils.h"
+#include "nDMConexao.h"
+
+using rtl::TDateTime;
+using rtl::Variant;
+
+namespace provedores {
+
+std::vector<TDateTime> MesesDoIntervalo(TDateTime inicio, TDateTime fim) {
+    std::vector<TDateTime> meses;
+    for (TDateTime m = rtl::StartOfTheMonth(inicio); m <= rtl::StartOfTheMonth(fim); m = rtl::IncMonth(m, 1))
+        meses.push_back(m);
+    return meses;
+}
+
+void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
+                       const std::function<std::vector<Variant>()>& valores, const std::vector<TDateTime>& meses,
+                       const std::function<std::string(TDateTime)>& nome, TnClientDataSet& destino) {
+    std::vector<TFieldDef> defs = linha;
+    for (TDateTime m : meses) defs.push_back({nome(m), TFieldType::ftFloat});
+    TField* fChave = fonte.FieldByName(chave);
+    TField* fMes = fonte.FieldByName("COMPETENCIA");
+    TField* fValor = fonte.FieldByName("VALOR");
+    std::vector<std::vector<Variant>> linhas;
+    std::string atual;
+    for (fonte.First(); !fonte.Eof(); fonte.Next()) {
+        if (linhas.empty() || fChave->AsString() != atual) {
+            atual = fChave->AsString();
+            std::vector<Variant> l = valores();
+            l.resize(defs.size(), Variant(0.0));
+            linhas.push_back(std::move(l));
+        }
+        const TDateTime mes = rtl::StartOfTheMonth(fMes->AsDateTime());
+        for (std::size_t i = 0; i < meses.size(); ++i)
+            if (meses[i] == mes) linhas.back()[linha.size() + i] = Variant(fValor->AsFloat());
+    }
+    destino.Carregar(defs, std::move(linhas));
+    for (std::size_t i = 0; i < meses.size(); ++i)
+        destino.Fields(static_cast<int>(linha.size() + i))->SetDisplayLabel(rtl::FormatDateTime("mm/yyyy", meses[i]));
+    destino.First();
+}
+
+TnClientDataSet& TabelaDoProvedor(rtl::TComponent& provedor, const std::string& nome) {
+    if (auto* ds = dynamic_cast<TnClientDataSet*>(provedor.FindComponent(nome))) return *ds;
+    auto* ds = new TnClientDataSet(&provedor);
+    ds->SetName(nome);
+    return *ds;
+}
+
+TDateTime DataParam(const std::string& provedor, const std::string& nome, const std::string& texto) {
+    const std::string t = rtl::Trim(texto);
+    TDateTime d;
+    if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
+    throw rtl::Exception(provedor + ": " + nome + " inválido: '" + t + "'");
+}
+
+void PreencherDemonstrativoMeses(rtl::TComponent& provedor, TnpqPowerParam& params, const std::string& classe) {
+    auto inteiro = [&](const char* nome) {
+        const std::string t = rtl::Trim(params.GetValues(nome));
+        int v = 0;
+        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(classe + ": " + nome + " inválido: '" + t + "'");
+        return v;
+    };
+    const TDateTime ini = DataParam(classe, "pCompetenciaIni", params.GetValues("pCompetenciaIni"));
+    const TDateTime fim = DataParam(classe, "pCompetenciaFim", params.GetValues("pCompetenciaFim"));
+    auto fonte = std::make_unique<TnClientDataSet>();
+    ConexaoPadrao().Consultar(
+        "select SEQ, CODIGOOPERACAO, DESCRICAO, DATAPERIODO as COMPETENCIA, coalesce(VALOR, 0) as VALOR "
+        "from DP_FISDPGERARICMS where CLASSE = :c and CODIGOEMPRESA = :e and CODIGOESTAB = :s and "
+        "DATAPERIODO between :i and :f order by SEQ, DATAPERIODO",
+        {classe, inteiro("pCodigoEmpresa"), inteiro("pCodigoEstab"), Variant::FromDate(rtl::StartOfTheMonth(ini)),
+         Variant::FromDate(rtl::EndOfTheMonth(fim))},
+        *fonte);
+    // A line's number counts the lines that are not headings, in the order
+    // of the assessment.
+    int numero = 0;
+    TField* fOperacao = fonte->FieldByName("CODIGOOPERACAO");
+    TField* fDescricao = fonte->FieldByName("DESCRICAO");
+    MontarTabelaMeses(
+        *fonte, "SEQ", {{"Seq", TFieldType::ftString, 10}, {"Descricao", TFieldType::ftString, 200}},
+        [&]() -> std::vector<Variant> {
+            const Variant seq = fOperacao->AsInteger() == 0 ? Variant() : Variant(rtl::IntToStr(++numero));
+            return {seq, Variant(fDescricao->AsString())};
+        },
+        MesesDoIntervalo(ini, fim), [](TDateTime m) { return "Valor" + rtl::FormatDateTime("yyyymm", m); },
+        TabelaDoProvedor(provedor, "cdsDados"));
+}
+
+}  // namespace provedores

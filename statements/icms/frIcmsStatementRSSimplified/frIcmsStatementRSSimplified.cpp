@@ -1,0 +1,74 @@
+// The month-by-month ICMS statement of the RS simplified regime: the month
+// table, then the ICMS to pay by due date and the own debits due at the
+// taxable event and not paid.
+#include "SysUtils.h"
+#include "TnDeclaracaoMensal.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+class TfrIcmsStatementRSSimplified : public TnDeclaracaoMensal {
+public:
+    using TnDeclaracaoMensal::TnDeclaracaoMensal;
+    std::string Versao() override { return "[versao: 1.1.17.0]"; }
+
+protected:
+    std::string ClasseProvedor() const override { return "TnFisDPGerarICMSRSSimples"; }
+
+    void PegarDataSets() override {
+        TnDeclaracaoMensal::PegarDataSets();
+        Buscar("cdsICMS", cdsICMS);
+        Buscar("cdsFator", cdsFator);
+    }
+
+    void DepoisPeriodo() override {
+        ImprimirIcmsRecolher();
+        ImprimirDebitosVencidos();
+    }
+
+    bool PaginaPropria() const override { return TnDeclaracaoMensal::PaginaPropria() || !cdsICMS->IsEmpty(); }
+
+private:
+    // The blocks open where their title, captions and a line fit, even when
+    // the writer asks for no forced page ends.
+    void AbrirBloco(const std::string& titulo) {
+        if (!Rep()->DelphiCanPrintSection(15)) RepEndOfPage(true);
+        ImprimirTituloGrupo(titulo);
+    }
+
+    void Linha(const std::string& texto, const std::string& valor1, const std::string& valor2) {
+        RepParam("RTexto", texto);
+        RepParam("RValor1", valor1);
+        RepParam("RValor2", valor2);
+        RepPrintSection(14);
+    }
+
+    void ImprimirIcmsRecolher() {
+        if (cdsICMS->IsEmpty()) return;
+        if (!Dados()->IsEmpty()) ImprimirLinhaEmBranco();
+        AbrirBloco("ICMS A RECOLHER");
+        TField* fProprio = cdsICMS->FieldByName("ValorProprio");
+        TField* fST = cdsICMS->FieldByName("ValorST");
+        TField* fOrdem = cdsICMS->FieldByName("Ordem");
+        TField* fVencimento = cdsICMS->FieldByName("DataVencimento");
+        Linha("Data", fProprio->DisplayLabel(), fST->DisplayLabel());
+        for (cdsICMS->First(); !cdsICMS->Eof(); cdsICMS->Next())
+            Linha(fOrdem->AsString() + "º:  " + fVencimento->AsString(), Valor(fProprio->AsFloat()), Valor(fST->AsFloat()));
+    }
+
+    void ImprimirDebitosVencidos() {
+        if (cdsFator->IsEmpty()) return;
+        if (!Dados()->IsEmpty() || !cdsICMS->IsEmpty()) ImprimirLinhaEmBranco();
+        AbrirBloco("DÉBITOS PRÓPRIOS VENCIDOS NA OCORRÊNCIA DO FATO GERADOR E NÃO PAGOS");
+        TField* fDia = cdsFator->FieldByName("DiaVencimento");
+        TField* fProprio = cdsFator->FieldByName("ValorProprio");
+        Linha(fDia->DisplayLabel(), fProprio->DisplayLabel(), "");
+        for (cdsFator->First(); !cdsFator->Eof(); cdsFator->Next())
+            Linha(FormatFloat("00", fDia->AsFloat()), Valor(fProprio->AsFloat()), "");
+    }
+
+    TnClientDataSet* cdsICMS = nullptr;
+    TnClientDataSet* cdsFator = nullptr;
+};
+
+NRW_REGISTRAR_CLASSE(TfrIcmsStatementRSSimplified)
