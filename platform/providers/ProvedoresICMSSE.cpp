@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DateUtils.h"
 #include "Exception.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
@@ -79,32 +80,32 @@ class TnFisDPGerarICMSSE : public TnDMPowerParam {
 public:
     explicit TnFisDPGerarICMSSE(rtl::TComponent* owner) : TnDMPowerParam(owner) {
         for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pOcultarZerados"}) FParams.Param(p);
-        for (const TTabelaSE& d : Tabelas()) {
-            auto* t = new TnClientDataSet(this);
-            t->SetName(d.Nome);
-            FTabelas.push_back(t);
-        }
+        for (const TTabelaSE& d : Tabelas()) (new TnClientDataSet(this))->SetName(d.Nome);
     }
 
     std::string ClassName() const override { return "TnFisDPGerarICMSSE"; }
 
     void Executar() override {
         const int empresa = Inteiro("pCodigoEmpresa"), estab = Inteiro("pCodigoEstab");
+        // The statement passes the user's own day; the book, the period's first.
         const rtl::TDateTime data = Data();
+        const rtl::Variant inicio = rtl::Variant::FromDate(rtl::StartOfTheMonth(data)),
+                           fim = rtl::Variant::FromDate(rtl::LastDayOfMonth(data));
         const bool semZeros = rtl::Trim(FParams.GetValues("pOcultarZerados")) == "1";
-        for (std::size_t i = 0; i < FTabelas.size(); ++i) {
-            TnClientDataSet* t = FTabelas[i];
-            const TTabelaSE& d = Tabelas()[i];
+        for (const TTabelaSE& d : Tabelas()) {
+            // Found by name at each run: a caller may have freed one.
+            auto* t = dynamic_cast<TnClientDataSet*>(FindComponent(d.Nome));
+            if (!t) continue;
             if (t->Active()) t->SetFiltered(false);
             t->Close();
             t->FieldDefs().Clear();
             for (const TFieldDef& c : d.Campos) t->FieldDefs().Add(c.Name, c.DataType, c.Size);
             t->CreateDataSet();
             ConexaoPadrao().Consultar("select " + d.Colunas + " from " + d.TabelaBanco +
-                                          " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO = :p and "
-                                          "TABELA = :t" +
+                                          " where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and "
+                                          ":f and TABELA = :t" +
                                           (semZeros ? " and " + d.SemZeros : "") + " order by " + d.Ordem,
-                                      {empresa, estab, rtl::Variant::FromDate(data), d.Tabela}, *t);
+                                      {empresa, estab, inicio, fim, d.Tabela}, *t);
             t->First();
         }
     }
@@ -122,8 +123,6 @@ private:
         if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
         throw rtl::Exception("TnFisDPGerarICMSSE: pDataInicial inválido: '" + t + "'");
     }
-
-    std::vector<TnClientDataSet*> FTabelas;
 };
 
 const bool registrado = [] {
