@@ -37,6 +37,8 @@ struct TCasoEsqueleto {
     // first bands of the page it runs onto, the page header's own aside.
     std::function<void(TBancoTemporario&, int n)> Longo;
     std::vector<int> NovaPagina;
+    // A new company starts a new page even with pQuebra 0.
+    bool QuebraPorEmpresa = true;
 };
 
 inline void PrintTo(const TCasoEsqueleto& c, std::ostream* os) { *os << c.Plugin; }
@@ -110,7 +112,8 @@ TEST_P(EsqueletoDeclaracao, AnEstablishmentWithoutFiguresPrintsOnlyWhatAlwaysPri
 }
 
 // Three establishments of one company and one of another: they run on
-// within the company, or each on its page with pQuebra 1; progress after each.
+// within the company (the new company on a new page, where the statement
+// breaks there), or each on its page with pQuebra 1; progress after each.
 TEST_P(EsqueletoDeclaracao, PageEndsBetweenEstablishmentsAndCompaniesWithProgress) {
     auto& b = host.Banco();
     b.Estab(1, 2, "Filial Norte");
@@ -125,7 +128,8 @@ TEST_P(EsqueletoDeclaracao, PageEndsBetweenEstablishmentsAndCompaniesWithProgres
         std::vector<int> paginas;
         for (const auto* item : r.Bandas())
             if (item->banda == GetParam().BandaLinha) paginas.push_back(item->pagina);
-        EXPECT_EQ(paginas, quebra[0] == '0' ? (std::vector<int>{1, 1, 1, 2}) : (std::vector<int>{1, 2, 3, 4}));
+        const std::vector<int> continuas{1, 1, 1, GetParam().QuebraPorEmpresa ? 2 : 1};
+        EXPECT_EQ(paginas, quebra[0] == '0' ? continuas : (std::vector<int>{1, 2, 3, 4}));
         EXPECT_EQ(r.Rep().PaginasImpressas(), paginas.back());  // no page after the last
         std::vector<std::pair<int, int>> progresso;
         for (const auto* p : r.Trace().DoTipo(TnrwTraceItem::Tipo::Progresso)) progresso.emplace_back(p->valor, p->total);
