@@ -37,6 +37,8 @@ struct TCasoEsqueleto {
     // first bands of the page it runs onto, the page header's own aside.
     std::function<void(TBancoTemporario&, int n)> Longo;
     std::vector<int> NovaPagina;
+    // A new company starts a page of its own even without pQuebra.
+    bool PaginaPorEmpresa = true;
 };
 
 inline void PrintTo(const TCasoEsqueleto& c, std::ostream* os) { *os << c.Plugin; }
@@ -125,7 +127,8 @@ TEST_P(EsqueletoDeclaracao, PageEndsBetweenEstablishmentsAndCompaniesWithProgres
         std::vector<int> paginas;
         for (const auto* item : r.Bandas())
             if (item->banda == GetParam().BandaLinha) paginas.push_back(item->pagina);
-        EXPECT_EQ(paginas, quebra[0] == '0' ? (std::vector<int>{1, 1, 1, 2}) : (std::vector<int>{1, 2, 3, 4}));
+        const int empresa2 = GetParam().PaginaPorEmpresa ? 2 : 1;
+        EXPECT_EQ(paginas, quebra[0] == '0' ? (std::vector<int>{1, 1, 1, empresa2}) : (std::vector<int>{1, 2, 3, 4}));
         EXPECT_EQ(r.Rep().PaginasImpressas(), paginas.back());  // no page after the last
         std::vector<std::pair<int, int>> progresso;
         for (const auto* p : r.Trace().DoTipo(TnrwTraceItem::Tipo::Progresso)) progresso.emplace_back(p->valor, p->total);
