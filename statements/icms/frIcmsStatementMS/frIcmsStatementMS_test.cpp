@@ -153,8 +153,8 @@ TEST_F(DeclaracaoMS, OnlyTheAssessmentPrintsOnlyItsBlock) {
 }
 
 // A block over a page: under the new page header its heading stands again
-// as it first printed (bold, its own text) and the row under way prints once;
-// once the block has ended, later pages show the page header alone.
+// as it first printed (bold, its own text), and the row under way prints
+// once.
 TEST_F(DeclaracaoMS, ABlockOverAPageRepeatsItsHeaderOnlyWhileItsLinesPrint) {
     auto& b = host.Banco();
     // Each block runs over a page.
@@ -187,8 +187,7 @@ TEST_F(DeclaracaoMS, ABlockOverAPageRepeatsItsHeaderOnlyWhileItsLinesPrint) {
         SCOPED_TRACE(inicios[i]);
         // Page 2 and on start with the header of the block under way.
         EXPECT_TRUE(inicios[i] == "12:Apuração|" || inicios[i] == "24" ||
-                    inicios[i] == "13:Demonstração de Resultado do Exercício |")
-            << ::testing::PrintToString(bandas);
+                    inicios[i] == "13:Demonstração de Resultado do Exercício |");
     }
     const auto negritos = Negrito(r, "Apuração");
     EXPECT_GE(negritos.size(), 2u);
