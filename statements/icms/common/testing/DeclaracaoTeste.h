@@ -68,4 +68,20 @@ private:
     Nutilform::TFabrica FOriginal;
 };
 
+// One row of a provider's result table for March 2025, in the provider's
+// order seq.
+inline void LinhaMarco(TBancoTemporario& b, const std::string& tabela, int seq, TCamposBloco campos, int empresa = 1,
+                       int estab = 1) {
+    std::string colunas, marcadores;
+    rtl::TVariantArray valores{empresa, estab, seq};
+    for (const auto& [campo, valor] : campos) {
+        colunas += std::string(", ") + campo;
+        marcadores += ", :v" + std::to_string(valores.size());
+        valores.push_back(valor);
+    }
+    b.Sql("INSERT INTO " + tabela + " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ" + colunas +
+              ") VALUES (:e, :s, '2025-03-01', :q" + marcadores + ")",
+          valores);
+}
+
 }  // namespace nrwteste
