@@ -160,7 +160,8 @@ TEST_P(EsqueletoDeclaracao, ALongBlockRunsOntoANewPageAndTheNextEstablishmentSta
     auto r = Rodar("1;2", {{"pQuebra", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     const int paginas = r.Rep().PaginasImpressas();
-    // The first establishment over two pages, then the second on a page of its own.
+    // The first establishment over two pages; the second on a page of its
+    // own, unless the establishments run on.
     ASSERT_GE(paginas, GetParam().Seguidos ? 2 : 3);
     EXPECT_EQ(DaPagina(r, 2, GetParam().NovaPagina.size()), GetParam().NovaPagina);
     if (GetParam().Seguidos) {
