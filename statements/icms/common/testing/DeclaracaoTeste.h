@@ -1,6 +1,8 @@
 #pragma once
 // Fixtures of the state ICMS statements: the lines that the RS and RJ
 // provider stand-ins serve, and the printed bands in a comparable form.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -43,6 +45,16 @@ inline std::vector<std::string> BandasImpressas(const TResultado& r, const std::
         out.push_back(algum ? s + ":" + t : s);
     }
     return out;
+}
+
+// Whether a text was drawn bold (the first time it shows); a text never
+// drawn fails the test.
+inline bool ImpressoNegrito(const TResultado& r, const std::string& texto) {
+    for (const auto& pagina : r.Rep().Documento().paginas)
+        for (const auto& it : pagina.itens)
+            if (it.texto == texto) return it.fonte.Bold;
+    ADD_FAILURE() << "não impresso: " << texto;
+    return false;
 }
 
 // Puts a stand-in factory in place of the provider's for as long as it
