@@ -114,7 +114,10 @@ Movimento InserirMovimento(TnConexaoSQLite& c, const Filial& f, const Variant& p
                    {f.estab, periodo});
     else
         c.Executar("INSERT INTO DP_FISDPGERARICMSCE_MOVIMENTO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, LADO, ORDEM, "
-                   "TIPOREG, CODIGOCFOP, DESCRCFOP) VALUES (1, :s, :p, 'E', 99, 1, '', 'TOTAL')",
+                   "TIPOREG, CODIGOCFOP, DESCRCFOP, VALORCONTABIL, BASECALCULOICMS, VALORICMS, VALORISENTAS, VALOROUTRAS) "
+                   "SELECT 1, :s, :p, 'E', 99, 1, '', 'TOTAL', SUM(VALORCONTABIL), SUM(BASECALCULOICMS), SUM(VALORICMS), "
+                   "SUM(VALORISENTAS), SUM(VALOROUTRAS) FROM DP_FISDPGERARICMSCE_MOVIMENTO WHERE CODIGOEMPRESA = 1 AND "
+                   "CODIGOESTAB = :s AND DATAPERIODO = :p AND LADO = 'E'",
                    {f.estab, periodo});
     m.debito = rtl::RoundTo(m.debito, 2);
     m.credito = rtl::RoundTo(m.credito, 2);
