@@ -93,6 +93,7 @@ EXECUCOES = (
     + relatorio("frIcmsStatementSE", "11", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMS", "17", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementCE", "23", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementPE", "19;20", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")
     + relatorio("frSpedStandardStatement", "1", "-p", "pCompetInicial=01/03/2025")
     + relatorio("frDarStatementDF", "8", "-p", "pPeriodo=01/03/2025", "-p", "pQtdVias=2")

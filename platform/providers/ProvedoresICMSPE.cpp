@@ -1,8 +1,10 @@
 // Stand-ins of the host's PE assessment providers, TnFisDPGerarICMSPE (SEF I)
 // and TnFisDPGerarICMSPESEFII (SEF II): for the company, establishment and
-// the start of an assessed period, the entries and exits by CFOP, the credit
-// and debit summaries, the balances, the obligations and the state debits,
-// from the host's result tables of the provider's class.
+// the start of an assessed period, the entries and exits by CFOP (with their
+// tax substitution), the credit and debit summaries, the balances, the
+// obligations (each line with its order, Seq) and the state debits, from the
+// host's result tables of the provider's class. The ICMS book and the
+// monthly statement of PE read the same datasets.
 #include "Nutilform.h"
 #include "TnProvedorApuracao.h"
 #include "TnTabelasResultado.h"
@@ -16,19 +18,24 @@ std::string Onde(const std::string& classe) {
 }
 
 std::vector<provedores::TnTabela> Tabelas(const std::string& classe) {
-    auto cfop = [&](const char* nome, const char* imposto, const char* tabela) {
+    // The tax and the two tax-substitution values under the dataset's own names.
+    auto cfop = [&](const char* nome, const char* imposto, const char* tabela, const char* st) {
         return provedores::TnTabela{nome, std::string("select CFOP, NATUREZA as Natureza, VALORCONTABIL as ValorContabil, "
                                                       "BASECALCULO as BaseCalculo, ICMS as ") +
-                                              imposto + ", ISENTAS as Isentas, OUTRAS as Outras, TIPOREG as TipoReg "
-                                                        "from DP_FISDPGERARICMSPE_CFOP" +
+                                              imposto + ", " + st +
+                                              ", ISENTAS as Isentas, OUTRAS as Outras, TIPOREG as TipoReg "
+                                              "from DP_FISDPGERARICMSPE_CFOP" +
                                               Onde(classe) + " and TABELA = '" + tabela + "' order by SEQ"};
     };
     auto quadro = [&](const char* nome) {
-        return provedores::TnTabela{nome, "select DESCR as Descr, VALOR as Valor from DP_FISDPGERARICMSPE_QUADRO" +
+        return provedores::TnTabela{nome, "select SEQ as Seq, DESCR as Descr, VALOR as Valor from "
+                                          "DP_FISDPGERARICMSPE_QUADRO" +
                                               Onde(classe) + " and TABELA = '" + nome + "' order by SEQ"};
     };
-    return {cfop("cdsEntradas", "ICMSCreditado", "E"),
-            cfop("cdsSaidas", "ICMSDebitado", "S"),
+    return {cfop("cdsEntradas", "ICMSCreditado", "E",
+                 "ICMSSTFONTE as \"ICMSSubs.Fonte\", ICMSSTENTRADAS as \"ICMSSubs.Entradas\""),
+            cfop("cdsSaidas", "ICMSDebitado", "S",
+                 "ICMSSTESTADO as \"ICMSSubs.Estado\", ICMSSTOUTRASUF as \"ICMSSubs.OutrasUF\""),
             quadro("cdsCreditos"),
             quadro("cdsDebitos"),
             quadro("cdsApuracao"),
@@ -73,10 +80,17 @@ const TnResultadosProvedor kResultadosIcmsPe{
        {"ICMS", "DOUBLE PRECISION"},
        {"ISENTAS", "DOUBLE PRECISION"},
        {"OUTRAS", "DOUBLE PRECISION"},
-       {"TIPOREG", "INTEGER", false, "0"}},
+       {"TIPOREG", "INTEGER", false, "0"},
+       // The tax substitution: of the entries retained at source and on
+       // entering, of the exits within the state and to other states.
+       {"ICMSSTFONTE", "DOUBLE PRECISION", false, "0"},
+       {"ICMSSTENTRADAS", "DOUBLE PRECISION", false, "0"},
+       {"ICMSSTESTADO", "DOUBLE PRECISION", false, "0"},
+       {"ICMSSTOUTRASUF", "DOUBLE PRECISION", false, "0"}},
       {}},
      // The lines of the credit and debit summaries, the balances and the
-     // obligations (TABELA: cdsCreditos, cdsDebitos, cdsApuracao, cdsObrigacoes).
+     // obligations (TABELA: cdsCreditos, cdsDebitos, cdsApuracao, cdsObrigacoes),
+     // in the order of SEQ.
      {"DP_FISDPGERARICMSPE_QUADRO",
       {{"CLASSE", "VARCHAR(40)", true},
        {"CODIGOEMPRESA", "INTEGER", true},

@@ -23,11 +23,7 @@ public:
     TnProvedorApuracao(rtl::TComponent* owner, std::string classe, std::vector<TnTabela> tabelas)
         : TnDMPowerParam(owner), FClasse(std::move(classe)), FTabelas(std::move(tabelas)) {
         for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial"}) FParams.Param(p);
-        for (const auto& t : FTabelas) {
-            auto* cds = new TnClientDataSet(this);
-            cds->SetName(t.Nome);
-            FDados.push_back(cds);
-        }
+        for (const auto& t : FTabelas) (new TnClientDataSet(this))->SetName(t.Nome);
     }
 
     std::string ClassName() const override { return FClasse; }
@@ -40,7 +36,10 @@ public:
         if (!rtl::TryStrToDateTime(t, ini) && !rtl::TryISOToDateTime(t, ini))
             throw rtl::Exception(FClasse + ": pDataInicial inválido: '" + t + "'");
         const rtl::Variant i = rtl::Variant::FromDate(ini), f = rtl::Variant::FromDate(rtl::EndOfTheMonth(ini));
-        for (std::size_t k = 0; k < FTabelas.size(); ++k) ConexaoPadrao().Consultar(FTabelas[k].Sql, {empresa, estab, i, f}, *FDados[k]);
+        // By name: a dataset freed by its reader is no longer filled.
+        for (const auto& t : FTabelas)
+            if (auto* cds = dynamic_cast<TnClientDataSet*>(FindComponent(t.Nome)))
+                ConexaoPadrao().Consultar(t.Sql, {empresa, estab, i, f}, *cds);
     }
 
 private:
@@ -53,7 +52,6 @@ private:
 
     std::string FClasse;
     std::vector<TnTabela> FTabelas;
-    std::vector<TnClientDataSet*> FDados;
 };
 
 inline std::string Debitos(const std::string& chave, const std::string& valor, const std::string& extra) {

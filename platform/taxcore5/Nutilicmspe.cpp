@@ -21,6 +21,13 @@ std::int16_t TnUtilICMSPE::GetTipoApuracao() {
     return ds->IsEmpty() ? 0 : static_cast<std::int16_t>(ds->FieldByName("TIPOAPURACAO")->AsInteger());
 }
 
+bool TnUtilICMSPE::EhOptanteICMSPE() {
+    auto ds = Nutildb::ExecutarSQL(
+        "select CODIGOESTAB from OPCAOICMSPE where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAOPCAO <= :d",
+        {FEmpresa, FEstab, rtl::Variant::FromDate(FData)});
+    return !ds->IsEmpty();
+}
+
 namespace Nutilicmspe {
 TnUtilICMSPE* ControleICMSPE() {
     if (!Compartilhado()) Compartilhado() = new TnUtilICMSPE();

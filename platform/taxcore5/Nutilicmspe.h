@@ -15,6 +15,9 @@ public:
     void SetDataOpcao(rtl::TDateTime data) { FData = data; }
     // The kind chosen last on or before the option date; 0 when none was.
     std::int16_t GetTipoApuracao();
+    // Whether an option of the establishment is in force on the option date
+    // (whatever its kind).
+    bool EhOptanteICMSPE();
 
 private:
     int FEmpresa = 0;

@@ -130,6 +130,11 @@ TnClientDataSet* TnDeclaracaoICMS::Buscar(const std::string& componente, TnClien
     return membro;
 }
 
+void TnDeclaracaoICMS::TrocarProvedor(std::unique_ptr<TnDMPowerParam> dm) {
+    for (TnClientDataSet** m : FBuscados) *m = nullptr;
+    FDM = std::move(dm);
+}
+
 void TnDeclaracaoICMS::IniciarBlocoNaPagina(const std::vector<int>& pares) {
     if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(pares)) Rep()->SetCSLIsPageEnd(true);
 }
@@ -317,4 +322,40 @@ void TnDeclaracaoICMS::ImprimirMeses(TnClientDataSet* ds, const TMeses& m, const
         escrever(slot, c);
     }
     RepPrintSection(banda);
+}
+
+std::unique_ptr<TnClientDataSet> TnDeclaracaoICMS::CriarPares(const TLadoPar& esquerda, const TLadoPar& direita,
+                                                              const std::string& indice) {
+    auto pares = std::make_unique<TnClientDataSet>();
+    TFieldDefs& d = pares->FieldDefs();
+    d.Add(esquerda.Seq, TFieldType::ftInteger);
+    d.Add("Ordem", TFieldType::ftInteger);
+    d.Add(esquerda.Descr, TFieldType::ftString, 100);
+    d.Add(esquerda.Valor, TFieldType::ftFMTBcd, 14);
+    d.Add(direita.Seq, TFieldType::ftInteger);
+    d.Add(direita.Descr, TFieldType::ftString, 100);
+    d.Add(direita.Valor, TFieldType::ftFMTBcd, 14);
+    pares->CreateDataSet();
+    pares->SetIndexFieldNames(indice);
+    return pares;
+}
+
+void TnDeclaracaoICMS::JuntarLista(TnClientDataSet& pares, TnClientDataSet* lista, const TLadoPar& lado) {
+    int linha = 0;
+    for (lista->First(); !lista->Eof(); lista->Next()) {
+        ++linha;
+        if (pares.FindKey({linha})) {
+            pares.Edit();
+        } else {
+            pares.Append();
+            pares.FieldByName("Ordem")->SetAsInteger(linha);
+        }
+        pares.FieldByName(lado.Seq)->SetValue(lista->FieldByName("Seq")->Value());
+        pares.FieldByName(lado.Descr)->SetValue(lista->FieldByName("Descr")->Value());
+        pares.FieldByName(lado.Valor)->SetValue(lista->FieldByName("Valor")->Value());
+        pares.Post();
+    }
+    // The lines stand in their order again.
+    const std::string indice = pares.IndexFieldNames();
+    pares.SetIndexFieldNames(indice);
 }

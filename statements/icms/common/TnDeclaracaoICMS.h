@@ -86,6 +86,9 @@ protected:
     // A provider dataset into its member (of the run's provider, or of dm);
     // the member is cleared at the end.
     TnClientDataSet* Buscar(const std::string& componente, TnClientDataSet*& membro, TnDMPowerParam* dm = nullptr);
+    // A provider of the establishment's own in place of the last one, which
+    // goes with the datasets fetched from it (their members are cleared).
+    void TrocarProvedor(std::unique_ptr<TnDMPowerParam> dm);
     // The opening bands fit together (pairs of band, times); false ends the
     // page first, unless the report object suppresses page ends.
     void IniciarBlocoNaPagina(const std::vector<int>& pares);
@@ -232,6 +235,16 @@ protected:
     // The month values of the current row (TMeses), ending on band.
     void ImprimirMeses(TnClientDataSet* ds, const TMeses& m, const std::string& texto, int banda);
     static std::string Formatar(TField* f, TFormato formato);
+    // Two lists side by side: line p of a pairs table holds the p-th row
+    // (Seq, Descr, Valor) of each list; a side without one stays null.
+    struct TLadoPar {
+        std::string Seq, Descr, Valor;  // the side's columns in the pairs table
+    };
+    // The empty pairs table: the left side's Seq, Ordem (the line), its Descr
+    // and Valor, then the right side's; in the order of indice, Ordem first.
+    static std::unique_ptr<TnClientDataSet> CriarPares(const TLadoPar& esquerda, const TLadoPar& direita,
+                                                       const std::string& indice);
+    static void JuntarLista(TnClientDataSet& pares, TnClientDataSet* lista, const TLadoPar& lado);
 
     // ---- The period loop: one month, the months of the period as columns of
     // each line, or one sheet per month (the blocks printed for each month,

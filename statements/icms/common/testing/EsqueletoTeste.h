@@ -42,6 +42,8 @@ struct TCasoEsqueleto {
     // The establishments run on: no page end between them, whatever pQuebra
     // and the company.
     bool Seguidos = false;
+    // What the fixture's establishment 1 needs to print at all.
+    std::function<void(TBancoTemporario&)> Cadastro = {};
 };
 
 inline void PrintTo(const TCasoEsqueleto& c, std::ostream* os) { *os << c.Plugin; }
@@ -76,6 +78,7 @@ protected:
         auto& b = host.Banco();
         b.Empresa(1, "Empresa Um");
         b.Estab(1, 1, "Matriz");
+        if (GetParam().Cadastro) GetParam().Cadastro(b);
     }
     TResultado Rodar(const std::string& estab, TParams extra = {}, const std::string& empresa = "1") {
         return host.Executar(Mesclar({{"pDataInicial", "01/03/2025"}}, extra), empresa, estab);
