@@ -90,6 +90,8 @@ EXECUCOES = (
                 "-p", "pFichaIndividual=1")
     + relatorio("frIcmsStatementByMonth", "5;6;7", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025")
     + relatorio("frIcmsStatementRSSimplified", "2", "-p", "pCompetInicial=01/07/2025", "-p", "pCompetFinal=31/12/2025")
+    + relatorio("frIcmsStatementPB", "21", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementRN", "22", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")
     + relatorio("frSpedStandardStatement", "1", "-p", "pCompetInicial=01/03/2025")
     + relatorio("frDarStatementDF", "8", "-p", "pPeriodo=01/03/2025", "-p", "pQtdVias=2")

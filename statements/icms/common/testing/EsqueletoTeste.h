@@ -37,6 +37,8 @@ struct TCasoEsqueleto {
     // first bands of the page it runs onto, the page header's own aside.
     std::function<void(TBancoTemporario&, int n)> Longo;
     std::vector<int> NovaPagina;
+    // The pages of the four establishments' rows, without and with pQuebra.
+    std::vector<int> PaginasSemQuebra{1, 1, 1, 2}, PaginasComQuebra{1, 2, 3, 4};
 };
 
 inline void PrintTo(const TCasoEsqueleto& c, std::ostream* os) { *os << c.Plugin; }
@@ -125,7 +127,7 @@ TEST_P(EsqueletoDeclaracao, PageEndsBetweenEstablishmentsAndCompaniesWithProgres
         std::vector<int> paginas;
         for (const auto* item : r.Bandas())
             if (item->banda == GetParam().BandaLinha) paginas.push_back(item->pagina);
-        EXPECT_EQ(paginas, quebra[0] == '0' ? (std::vector<int>{1, 1, 1, 2}) : (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(paginas, quebra[0] == '0' ? GetParam().PaginasSemQuebra : GetParam().PaginasComQuebra);
         EXPECT_EQ(r.Rep().PaginasImpressas(), paginas.back());  // no page after the last
         std::vector<std::pair<int, int>> progresso;
         for (const auto* p : r.Trace().DoTipo(TnrwTraceItem::Tipo::Progresso)) progresso.emplace_back(p->valor, p->total);
@@ -155,8 +157,10 @@ TEST_P(EsqueletoDeclaracao, ALongBlockRunsOntoANewPageAndTheNextEstablishmentSta
     auto r = Rodar("1;2", {{"pQuebra", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     const int paginas = r.Rep().PaginasImpressas();
-    ASSERT_GE(paginas, 3);
+    const bool porEstab = GetParam().PaginasComQuebra.back() == 4;
+    ASSERT_GE(paginas, porEstab ? 3 : 2);
     EXPECT_EQ(DaPagina(r, 2, GetParam().NovaPagina.size()), GetParam().NovaPagina);
+    if (!porEstab) return;  // the establishments run on: none starts a page
     TResultado so2 = Rodar("2");
     ASSERT_FALSE(so2.Falhou()) << so2.Erro();
     // The last page is the second establishment's, as it prints alone.
