@@ -36,12 +36,20 @@ std::vector<TnCampoProvedor> MovimentoPB() {
             {"ICMSSubs.Estado", N, 0, "ESTADO"}, {"ICMSSubs.OutrasUF", N, 0, "OUTRASUF"}};
 }
 
+// The books ask for the month by its first day, the statements by any day
+// of it.
+std::vector<TnParamProvedor> ParametrosDoMes() {
+    std::vector<TnParamProvedor> p = Parametros();
+    p.back().Filtro = TnFiltroParam::Mes;
+    return p;
+}
+
 std::vector<TnCampoProvedor> LinhasPB() { return {{"Seq", I}, {"Descr", S, 200}, {"Valor", N}, {"TipoReg", I}}; }
 
 std::vector<TnCampoProvedor> ResumoPB() { return {{"SEQ", I}, {"CodOperFis", I}, {"Descr", S, 200}, {"VALOR", N}}; }
 
 const TnDeclaracaoProvedor kGerarICMSPB{"TnFisDPGerarICMSPB",
-                                        Parametros(),
+                                        ParametrosDoMes(),
                                         {Tabela("cdsEntradas", "DP_FISDPGERARICMSPB_ENTRADAS", MovimentoPB()),
                                          Tabela("cdsSaidas", "DP_FISDPGERARICMSPB_SAIDAS", MovimentoPB()),
                                          Tabela("cdsCreditos", "DP_FISDPGERARICMSPB_CREDITOS", ResumoPB()),
@@ -61,7 +69,7 @@ std::vector<TnCampoProvedor> ResumoRN() { return {{"Descr", S, 200}, {"Valor", N
 
 const TnDeclaracaoProvedor kGerarICMSRN{
     "TnFisDPGerarICMSRN",
-    Parametros(),
+    ParametrosDoMes(),
     {Tabela("cdsEntradas", "DP_FISDPGERARICMSRN_ENTRADAS",
             {{"TipoReg", I},
              {"CFOP", S, 10},

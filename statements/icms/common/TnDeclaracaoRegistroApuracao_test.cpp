@@ -1,6 +1,6 @@
 // What the PB and RN statements share, run on both: the form of an
 // assessment line, the bold rows by CFOP, a CFOP block over a page with its
-// header repeated, and state debits without dates.
+// header repeated, state debits without dates and the month of any day.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +91,16 @@ TEST_P(RegistroApuracao, AStateDebitWithoutDatesPrintsThemEmpty) {
                                              "pCodImpostoDebEst", "pValorDebitoEst"}))
         if (s.rfind("19:", 0) == 0) linhas.push_back(s);
     EXPECT_EQ(linhas, (std::vector<std::string>{"19:|||1120|9,00", "19:01/03/2025|31/03/2025|15/04/2025|1120|8,00"}));
+}
+
+// The provider takes the month of the day the user gives, not that day alone.
+TEST_P(RegistroApuracao, ADayInsideTheMonthPrintsTheWholeMonth) {
+    MovimentoCFOP(host.Banco(), GetParam().UF, "E", 1, "1102", {10});
+    auto r = host.Executar({{"pDataInicial", "15/03/2025"}}, "1", "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const auto bandas = BandasImpressas(r, {"pCFOP"});
+    EXPECT_NE(std::find(bandas.begin(), bandas.end(), "11:1102"), bandas.end()) << ::testing::PrintToString(bandas);
+    EXPECT_EQ(r.Bandas().front()->Var("pDataFinal"), "31/03/2025");
 }
 
 INSTANTIATE_TEST_SUITE_P(PBRN, RegistroApuracao, ::testing::ValuesIn(kCasos),
