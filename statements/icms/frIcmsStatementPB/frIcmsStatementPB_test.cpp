@@ -186,24 +186,30 @@ TEST_F(DeclaracaoPB, ZeroOmissionByBlock) {
 }
 
 // Under a new page header the CFOP header shows the captions of the side
-// under way: the exits' own, also when there are no entries.
-TEST_F(DeclaracaoPB, ExitsOverAPageRepeatTheHeaderWithTheirCaptions) {
-    for (bool comEntradas : {false, true}) {
-        SCOPED_TRACE(comEntradas);
+// under way: the entries' over their page, the exits' own over theirs, also
+// when there are no entries.
+TEST_F(DeclaracaoPB, EachSideOverAPageRepeatsTheHeaderWithItsCaptions) {
+    struct Caso {
+        int entradas, saidas;
+        std::vector<std::string> rotulos;  // page and first caption of each band 10
+    };
+    const Caso casos[] = {{0, 120, {"1:ST/Estado", "2:ST/Estado"}},
+                          {1, 120, {"1:ST/Fonte", "1:ST/Estado", "2:ST/Estado"}},
+                          {120, 1, {"1:ST/Fonte", "2:ST/Fonte", "2:ST/Estado"}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entradas);
         THostTeste h{"frIcmsStatementPB"};
         auto& b = h.Banco();
         b.Empresa(1, "Empresa Um");
         b.Estab(1, 1, "Matriz");
-        if (comEntradas) MovimentoCFOP(b, "PB", "E", 1, "1102", {1});
-        for (int i = 1; i <= 120; ++i) MovimentoCFOP(b, "PB", "S", i, "5102", {double(i)});
+        for (int i = 1; i <= c.entradas; ++i) MovimentoCFOP(b, "PB", "E", i, "1102", {double(i)});
+        for (int i = 1; i <= c.saidas; ++i) MovimentoCFOP(b, "PB", "S", i, "5102", {double(i)});
         auto r = h.Executar({{"pDataInicial", "01/03/2025"}}, "1", "1");
         ASSERT_FALSE(r.Falhou()) << r.Erro();
-        ASSERT_GE(r.Rep().PaginasImpressas(), 2);
         std::vector<std::string> rotulos;
         for (const auto* item : r.Bandas())
             if (item->banda == 10) rotulos.push_back(std::to_string(item->pagina) + ":" + item->Var("pLabelST1"));
-        EXPECT_EQ(rotulos.back(), "2:ST/Estado");
-        EXPECT_EQ(rotulos.size(), comEntradas ? 3u : 2u);
+        EXPECT_EQ(rotulos, c.rotulos);
     }
 }
 
