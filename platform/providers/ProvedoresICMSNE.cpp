@@ -102,18 +102,31 @@ const TnDeclaracaoProvedor kGerarICMSRN{
      Tabela("cdsICMS", "DP_FISDPGERARICMSRN_ICMS", ResumoRN()),
      DebitosEst("cdsDebitosEst", "RN")}};
 
+// The statement reads the description as DescCFOP (its result views give
+// it), the book as DESCRCFOP.
 std::vector<TnCampoProvedor> MovimentoCE() {
     return {{"TIPOREG", I},         {"CODIGOCFOP", S, 10}, {"DESCRCFOP", S, 200}, {"VALORCONTABIL", N},
-            {"BASECALCULOICMS", N}, {"VALORICMS", N},      {"VALORISENTAS", N},   {"VALOROUTRAS", N}};
+            {"BASECALCULOICMS", N}, {"VALORICMS", N},      {"VALORISENTAS", N},   {"VALOROUTRAS", N},
+            {"DescCFOP", S, 200}};
+}
+
+std::vector<TnCampoProvedor> OperacoesCE() { return {{"SEQ", I}, {"DESCRICAO", S, 200}, {"VALOR", N}, {"TIPOREG", I}}; }
+
+// The statement passes the user's own day; the book, the month's first.
+std::vector<TnParamProvedor> ParametrosCE() {
+    std::vector<TnParamProvedor> p = Parametros();
+    p.back().Filtro = TnFiltroParam::Mes;
+    return p;
 }
 
 const TnDeclaracaoProvedor kGerarICMSCE{
     "TnFisDPGerarICMSCE",
-    Parametros(),
+    ParametrosCE(),
     {Tabela("cdsEntradas", "DP_FISDPGERARICMSCE_ENTRADAS", MovimentoCE()),
      Tabela("cdsSaidas", "DP_FISDPGERARICMSCE_SAIDAS", MovimentoCE()),
-     Tabela("cdsImposto", "DP_FISDPGERARICMSCE_IMPOSTO", {{"SEQ", I}, {"DESCRICAO", S, 200}, {"VALOR", N}, {"TIPOREG", I}}),
-     DebitosEst("cdsDebito", "CE")}};
+     Tabela("cdsImposto", "DP_FISDPGERARICMSCE_IMPOSTO", OperacoesCE()),
+     DebitosEst("cdsDebito", "CE"),
+     Tabela("cdsSubstTrib", "DP_FISDPGERARICMSCE_SUBSTTRIB", OperacoesCE())}};
 
 }  // namespace
 
@@ -227,9 +240,9 @@ const TnResultadosProvedor kResultadosIcmsNe{
        {"VALOROUTRAS", "DOUBLE PRECISION", false, "0"}},
       {"LADO", "ORDEM"},
       {{"DP_FISDPGERARICMSCE_ENTRADAS",
-        "SELECT * FROM DP_FISDPGERARICMSCE_MOVIMENTO WHERE LADO = 'E'"},
+        "SELECT M.*, M.DESCRCFOP AS DESCCFOP FROM DP_FISDPGERARICMSCE_MOVIMENTO M WHERE M.LADO = 'E'"},
        {"DP_FISDPGERARICMSCE_SAIDAS",
-        "SELECT * FROM DP_FISDPGERARICMSCE_MOVIMENTO WHERE LADO = 'S'"}}),
+        "SELECT M.*, M.DESCRCFOP AS DESCCFOP FROM DP_FISDPGERARICMSCE_MOVIMENTO M WHERE M.LADO = 'S'"}}),
      // CE: the assessment lines.
      Providers::TabelaDoPeriodo("DP_FISDPGERARICMSCE_IMPOSTO",
       {{"ORDEM", "INTEGER", true},

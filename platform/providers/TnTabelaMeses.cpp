@@ -68,11 +68,18 @@ void PreencherDemonstrativoMeses(rtl::TComponent& provedor, TnpqPowerParam& para
     };
     const TDateTime ini = DataParam(classe, "pCompetenciaIni", params.GetValues("pCompetenciaIni"));
     const TDateTime fim = DataParam(classe, "pCompetenciaFim", params.GetValues("pCompetenciaFim"));
+    // A line is its operation and text: a month that lacks one of the lines
+    // leaves its place 0, and the lines keep the order they first come in.
+    const std::string filtro =
+        "CLASSE = :c and CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f";
     auto fonte = std::make_unique<TnClientDataSet>();
     ConexaoPadrao().Consultar(
-        "select SEQ, CODIGOOPERACAO, DESCRICAO, DATAPERIODO as COMPETENCIA, coalesce(VALOR, 0) as VALOR "
-        "from DP_FISDPGERARICMS where CLASSE = :c and CODIGOEMPRESA = :e and CODIGOESTAB = :s and "
-        "DATAPERIODO between :i and :f order by SEQ, DATAPERIODO",
+        "select l.ORDEM, l.OPERACAO as CODIGOOPERACAO, l.TEXTO as DESCRICAO, a.DATAPERIODO as COMPETENCIA, "
+        "coalesce(a.VALOR, 0) as VALOR, l.ORDEM || '|' || l.OPERACAO || '|' || l.TEXTO as LINHA from DP_FISDPGERARICMS a "
+        "join (select coalesce(CODIGOOPERACAO, 0) as OPERACAO, coalesce(DESCRICAO, '') as TEXTO, min(SEQ) as ORDEM "
+        "from DP_FISDPGERARICMS where " + filtro +
+            " group by coalesce(CODIGOOPERACAO, 0), coalesce(DESCRICAO, '')) l on l.OPERACAO = coalesce(a.CODIGOOPERACAO, 0) "
+            "and l.TEXTO = coalesce(a.DESCRICAO, '') where " + filtro + " order by l.ORDEM, LINHA, a.DATAPERIODO",
         {classe, inteiro("pCodigoEmpresa"), inteiro("pCodigoEstab"), Variant::FromDate(rtl::StartOfTheMonth(ini)),
          Variant::FromDate(rtl::EndOfTheMonth(fim))},
         *fonte);
@@ -82,7 +89,7 @@ void PreencherDemonstrativoMeses(rtl::TComponent& provedor, TnpqPowerParam& para
     TField* fOperacao = fonte->FieldByName("CODIGOOPERACAO");
     TField* fDescricao = fonte->FieldByName("DESCRICAO");
     MontarTabelaMeses(
-        *fonte, "SEQ", {{"Seq", TFieldType::ftString, 10}, {"Descricao", TFieldType::ftString, 200}},
+        *fonte, "LINHA", {{"Seq", TFieldType::ftString, 10}, {"Descricao", TFieldType::ftString, 200}},
         [&]() -> std::vector<Variant> {
             const Variant seq = fOperacao->AsInteger() == 0 ? Variant() : Variant(rtl::IntToStr(++numero));
             return {seq, Variant(fDescricao->AsString())};

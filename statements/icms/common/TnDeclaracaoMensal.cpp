@@ -73,16 +73,20 @@ TnDeclaracaoICMS::TMeses TnDeclaracaoMensal::MesesDaLinha(bool cabecalho) const 
     m.Primeira = FIndexInicial;
     m.Prefixo = cabecalho ? "C" : "R";
     m.Legendas = cabecalho;
-    // A sheet's month: its caption over the fourth column, its values in the
-    // first variable of the sheet's line.
-    m.Ficha = cabecalho ? 4 : 1;
+    // A sheet's value goes in the first variable of its line (band 11).
+    m.Ficha = 1;
     return m;
 }
 
 void TnDeclaracaoMensal::DepoisCabecalho() {
-    // The column captions under every page header.
+    // The column captions under every page header; with a sheet a month, the
+    // caption of the sheet printed last (also over the blocks that follow it).
     const std::string texto = "Discriminação";
-    if (FIndexInicial > 0) {
+    if (FFichaIndividual && FIndexInicial > 0) {
+        RepParam("CTexto", texto);
+        if (FColunaFicha < cdsDados->FieldCount()) RepParam("CValor4", cdsDados->Fields(FColunaFicha)->DisplayLabel());
+        RepPrintSection(9);
+    } else if (FIndexInicial > 0) {
         ImprimirMeses(cdsDados, MesesDaLinha(true), texto, 9);
     } else {
         RepParam("CTexto", texto);
@@ -96,6 +100,7 @@ void TnDeclaracaoMensal::ImprimirBlocos() {
     TField* fSeq = cdsDados->FieldByName("Seq");
     TField* fDescricao = cdsDados->FieldByName("Descricao");
     const bool ficha = ModoPeriodo() == TModoPeriodo::FichaPorMes;
+    FColunaFicha = FIndexInicial + MesAtual();
     for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next()) {
         if (fSeq->IsNull()) {
             if (cdsDados->RecNo() > 1) ImprimirLinhaEmBranco();

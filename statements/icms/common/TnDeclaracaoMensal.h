@@ -45,6 +45,8 @@ private:
     TnClientDataSet* cdsDados = nullptr;
     // The first month column of cdsDados (0: none found).
     int FIndexInicial = 0;
+    // The month column of the sheet being printed, or printed last.
+    int FColunaFicha = 0;
     rtl::TDateTime FCompetIni = 0, FCompetFim = 0;
     bool FFichaIndividual = false;
 };

@@ -21,25 +21,26 @@ using nrwteste::TTrocaProvedor;
 
 namespace {
 
-// One line of the statement in one month, as the provider's result table
-// holds it: seq 0 is a heading.
-using TLinha = std::function<void(TBancoTemporario&, int estab, int mes, int ordem, int seq, const std::string& texto,
-                                  double valor)>;
+// One line of the statement in one month, as an INSERT into the provider's
+// result table: seq 0 is a heading.
+using TLinha = std::function<std::string(int estab, int mes, int ordem, int seq, const std::string& texto, double valor)>;
+
+std::string Mes(int mes) { return "'2025-" + std::string(mes < 10 ? "0" : "") + std::to_string(mes) + "-01'"; }
 
 TLinha Assessment(const std::string& classe) {
-    return [classe](TBancoTemporario& b, int estab, int mes, int ordem, int seq, const std::string& texto, double valor) {
-        b.Sql("INSERT INTO DP_FISDPGERARICMS (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, CODIGOOPERACAO, "
-              "DESCRICAO, VALOR) VALUES (:k, 1, :s, :p, :q, :c, :d, :v)",
-              {classe, estab, rtl::Variant::FromDate(rtl::EncodeDate(2025, mes, 1)), ordem, seq ? 100 + seq : 0, texto,
-               seq ? rtl::Variant(valor) : rtl::Variant()});
+    return [classe](int estab, int mes, int ordem, int seq, const std::string& texto, double valor) {
+        return "INSERT INTO DP_FISDPGERARICMS (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, CODIGOOPERACAO, "
+               "DESCRICAO, VALOR) VALUES ('" + classe + "', 1, " + std::to_string(estab) + ", " + Mes(mes) + ", " +
+               std::to_string(ordem) + ", " + std::to_string(seq ? 100 + seq : 0) + ", '" + texto + "', " +
+               (seq ? std::to_string(valor) : "NULL") + ");";
     };
 }
 
-void SimplesRS(TBancoTemporario& b, int estab, int mes, int ordem, int seq, const std::string& texto, double valor) {
-    b.Sql("INSERT INTO DP_FISDPGERARICMSRSSIMPLES (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, CLASSIF, CODIGO, DESCRICAO, "
-          "SEQ, ANOREFERENCIA, VALOR) VALUES (1, :s, :p, :k, :c, :d, :q, 2025, :v)",
-          {estab, rtl::Variant::FromDate(rtl::EncodeDate(2025, mes, 1)), ordem, 1400 + ordem, texto,
-           seq ? std::to_string(seq) : std::string(), valor});
+std::string SimplesRS(int estab, int mes, int ordem, int seq, const std::string& texto, double valor) {
+    return "INSERT INTO DP_FISDPGERARICMSRSSIMPLES (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, CLASSIF, CODIGO, DESCRICAO, "
+           "SEQ, ANOREFERENCIA, VALOR) VALUES (1, " + std::to_string(estab) + ", " + Mes(mes) + ", " +
+           std::to_string(ordem) + ", " + std::to_string(1400 + ordem) + ", '" + texto + "', '" +
+           (seq ? std::to_string(seq) : std::string()) + "', 2025, " + std::to_string(valor) + ");";
 }
 
 struct TCasoMensal {
@@ -94,13 +95,15 @@ protected:
     // Two headings and two lines a month, from February to June; the line's
     // values tell its month.
     void Linhas(int estab, int n = 1) {
+        std::string script;
         for (int mes = 2; mes <= 6; ++mes) {
             int ordem = 0, seq = 0;
-            GetParam().Linha(host.Banco(), estab, mes, ++ordem, 0, "DÉBITOS", 0);
-            for (int i = 0; i < n; ++i) GetParam().Linha(host.Banco(), estab, mes, ++ordem, ++seq, "Saídas", 10 * mes);
-            GetParam().Linha(host.Banco(), estab, mes, ++ordem, 0, "CRÉDITOS", 0);
-            GetParam().Linha(host.Banco(), estab, mes, ++ordem, ++seq, "Entradas", mes);
+            script += GetParam().Linha(estab, mes, ++ordem, 0, "DÉBITOS", 0);
+            for (int i = 0; i < n; ++i) script += GetParam().Linha(estab, mes, ++ordem, ++seq, "Saídas", 10 * mes);
+            script += GetParam().Linha(estab, mes, ++ordem, 0, "CRÉDITOS", 0);
+            script += GetParam().Linha(estab, mes, ++ordem, ++seq, "Entradas", mes);
         }
+        host.Banco().Sql(script);
     }
     TResultado Rodar(const std::string& ini, const std::string& fim, const std::string& estab = "1",
                      nrwteste::TParams extra = {}) {
@@ -222,16 +225,34 @@ TEST_P(DeclaracaoMensal, ATableWithoutMonthColumnsPrintsItsLinesAsText) {
 // A table longer than a page: the captions stand under each page header,
 // and a heading at the foot of a page has no blank line before it.
 TEST_P(DeclaracaoMensal, EveryPageOpensWithTheColumnCaptions) {
-    Linhas(1, 120);
-    auto r = Rodar("01/02/2025", "30/06/2025");
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    ASSERT_GE(r.Rep().PaginasImpressas(), 2);
-    for (int pagina = 1; pagina <= r.Rep().PaginasImpressas(); ++pagina) {
-        std::vector<int> inicio;
-        for (const auto* b : r.Bandas())
-            if (b->pagina == pagina && inicio.size() < 4) inicio.push_back(b->banda);
-        EXPECT_EQ(inicio, (std::vector<int>{1, 9, 9, 13})) << "página " << pagina;
+    // The lines the first page holds, then tables that end it around the
+    // heading.
+    Linhas(1, 100);
+    int cabem = 0;
+    {
+        auto r = Rodar("01/02/2025", "31/05/2025");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        for (const auto* b : r.Bandas()) cabem += b->pagina == 1 && b->banda == 10;
     }
+    bool tituloAbriuPagina = false;
+    for (int n = cabem - 3; n <= cabem; ++n) {
+        SCOPED_TRACE(n);
+        host.Banco().Sql("DELETE FROM DP_FISDPGERARICMS; DELETE FROM DP_FISDPGERARICMSRSSIMPLES");
+        Linhas(1, n);
+        auto r = Rodar("01/02/2025", "31/05/2025");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        for (int pagina = 1; pagina <= r.Rep().PaginasImpressas(); ++pagina) {
+            std::vector<std::string> inicio;
+            for (const auto& b : BandasImpressas(r, {"RTexto"}, true))
+                if (b.rfind(std::to_string(pagina) + "/", 0) == 0 && inicio.size() < 3) inicio.push_back(b.substr(b.find('/') + 1));
+            ASSERT_GE(inicio.size(), 3u);
+            EXPECT_EQ(inicio[0], "9") << "página " << pagina;
+            EXPECT_EQ(inicio[1], "13") << "página " << pagina;
+            EXPECT_NE(inicio[2], "12:") << "página " << pagina;
+            tituloAbriuPagina = tituloAbriuPagina || (pagina > 1 && inicio[2] == "12:CRÉDITOS");
+        }
+    }
+    EXPECT_TRUE(tituloAbriuPagina);
 }
 
 INSTANTIATE_TEST_SUITE_P(Declaracoes, DeclaracaoMensal, ::testing::ValuesIn(kCasos),

@@ -58,10 +58,10 @@ TEST_P(RegistroApuracao, RowsByCFOPBoldByTheirKind) {
     MovimentoCFOP(b, GetParam().UF, "E", 4, "2403", {44});
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_TRUE(Negrito(r, "11,00"));
-    EXPECT_FALSE(Negrito(r, "22,00"));
-    EXPECT_TRUE(Negrito(r, "33,00"));
-    EXPECT_FALSE(Negrito(r, "44,00"));
+    EXPECT_TRUE(ImpressoNegrito(r, "11,00"));
+    EXPECT_FALSE(ImpressoNegrito(r, "22,00"));
+    EXPECT_TRUE(ImpressoNegrito(r, "33,00"));
+    EXPECT_FALSE(ImpressoNegrito(r, "44,00"));
 }
 
 // Entries over a page: the new page shows the CFOP column header under its

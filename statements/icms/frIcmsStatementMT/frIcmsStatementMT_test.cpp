@@ -22,18 +22,8 @@ namespace {
 
 using TCampos = std::initializer_list<std::pair<const char*, rtl::Variant>>;
 
-// One row of a provider table for March 2025, in the provider's order seq.
 void Linha(TBancoTemporario& b, const std::string& tabela, int seq, TCampos campos, int empresa = 1, int estab = 1) {
-    std::string colunas, marcadores;
-    rtl::TVariantArray valores{empresa, estab, seq};
-    for (const auto& [campo, valor] : campos) {
-        colunas += std::string(", ") + campo;
-        marcadores += ", :v" + std::to_string(valores.size());
-        valores.push_back(valor);
-    }
-    b.Sql("INSERT INTO " + tabela + " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ" + colunas +
-              ") VALUES (:e, :s, '2025-03-01', :q" + marcadores + ")",
-          valores);
+    nrwteste::LinhaMarco(b, tabela, seq, campos, empresa, estab);
 }
 
 void Mov(TBancoTemporario& b, int seq, double contabil, int empresa = 1, int estab = 1) {

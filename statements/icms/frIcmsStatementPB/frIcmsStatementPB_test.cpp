@@ -15,7 +15,7 @@ using nrwteste::DebitoEstadual;
 using nrwteste::EsqueletoDeclaracao;
 using nrwteste::LinhaPB;
 using nrwteste::MovimentoCFOP;
-using nrwteste::Negrito;
+using nrwteste::ImpressoNegrito;
 using nrwteste::TBancoTemporario;
 using nrwteste::TCasoEsqueleto;
 using nrwteste::THostTeste;
@@ -48,8 +48,7 @@ const TCasoEsqueleto kPB{
     nrwteste::DebitosEstaduais("PB"),
     {18, 19, 19},
     // A new company alone starts no page.
-    {1, 1, 1, 1},
-    {1, 2, 3, 4},
+    false,
 };
 
 INSTANTIATE_TEST_SUITE_P(PB, EsqueletoDeclaracao, ::testing::Values(kPB),
@@ -120,10 +119,10 @@ TEST_F(DeclaracaoPB, MainTitlesBoldSubordinateTitlesAndLinesPlain) {
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     for (const char* t : {"Registro de Apuração - Créditos do Imposto", "Registro de Apuração - Débitos do Imposto",
                           "Registro de Apuração - Substituição Tributária"})
-        EXPECT_TRUE(Negrito(r, t)) << t;
+        EXPECT_TRUE(ImpressoNegrito(r, t)) << t;
     for (const char* t : {"CRÉDITOS PRESUMIDOS", "CRÉDITOS PROG. DE GOVERNO - HABITAÇÃO",
                           "CRÉDITOS PROG. DE GOVERNO - EDUCAÇÃO", "01.Por entradas", "01.Presumido", "9,00"})
-        EXPECT_FALSE(Negrito(r, t)) << t;
+        EXPECT_FALSE(ImpressoNegrito(r, t)) << t;
 }
 
 // Headings wait for a line of their group that prints; of two in a row only

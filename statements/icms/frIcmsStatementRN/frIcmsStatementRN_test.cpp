@@ -14,7 +14,7 @@ using nrwteste::DebitoEstadual;
 using nrwteste::EsqueletoDeclaracao;
 using nrwteste::LinhaRN;
 using nrwteste::MovimentoCFOP;
-using nrwteste::Negrito;
+using nrwteste::ImpressoNegrito;
 using nrwteste::TBancoTemporario;
 using nrwteste::TCasoEsqueleto;
 using nrwteste::THostTeste;
@@ -47,9 +47,9 @@ const TCasoEsqueleto kRN{
     {"11:1102|10,00", "14:DÉBITOS|0,00", "14:Outros débitos|0,00"},
     nrwteste::DebitosEstaduais("RN"),
     {18, 19, 19},
+    false,
     // pQuebra changes nothing: every establishment runs on.
-    {1, 1, 1, 1},
-    {1, 1, 1, 1},
+    true,
 };
 
 INSTANTIATE_TEST_SUITE_P(RN, EsqueletoDeclaracao, ::testing::Values(kRN),
@@ -124,11 +124,11 @@ TEST_F(DeclaracaoRN, ListsBoldHeadingsAndRowsWithoutDescription) {
         if (s.rfind("14:", 0) == 0) linhas.push_back(s);
     EXPECT_EQ(linhas, (std::vector<std::string>{"14:Débitos do período|36,00", "14:Por saídas|30,00", "14:|6,00",
                                                 "14:Saldo devedor|15,00"}));
-    EXPECT_TRUE(Negrito(r, "Débitos do período"));
-    EXPECT_TRUE(Negrito(r, "36,00"));
-    EXPECT_FALSE(Negrito(r, "Por saídas"));
-    EXPECT_FALSE(Negrito(r, "6,00"));
-    EXPECT_FALSE(Negrito(r, "Saldo devedor"));
+    EXPECT_TRUE(ImpressoNegrito(r, "Débitos do período"));
+    EXPECT_TRUE(ImpressoNegrito(r, "36,00"));
+    EXPECT_FALSE(ImpressoNegrito(r, "Por saídas"));
+    EXPECT_FALSE(ImpressoNegrito(r, "6,00"));
+    EXPECT_FALSE(ImpressoNegrito(r, "Saldo devedor"));
 }
 
 // The demo company's RN branch, through the host: every block prints in March.

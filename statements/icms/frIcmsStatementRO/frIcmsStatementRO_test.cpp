@@ -12,6 +12,7 @@
 using nrwteste::BandasImpressas;
 using nrwteste::TBancoTemporario;
 using nrwteste::EsqueletoDeclaracao;
+using nrwteste::ImpressoNegrito;
 using nrwteste::TCasoEsqueleto;
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
@@ -114,14 +115,6 @@ protected:
         b.erase(std::remove(b.begin(), b.end(), "9"), b.end());
         return b;
     }
-    // Whether a text was drawn bold (the first time it shows).
-    static bool Negrito(const TResultado& r, const std::string& texto) {
-        for (const auto& pagina : r.Rep().Documento().paginas)
-            for (const auto& it : pagina.itens)
-                if (it.texto == texto) return it.fonte.Bold;
-        ADD_FAILURE() << "não impresso: " << texto;
-        return false;
-    }
 };
 
 TEST_F(DeclaracaoRO, BlocksInTheStatesOrderWithTheirTitlesAndColumns) {
@@ -156,9 +149,9 @@ TEST_F(DeclaracaoRO, AHeadingRowPrintsBoldAndTheNextRowPlain) {
     Blocos();
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_TRUE(Negrito(r, "CRÉDITOS"));
-    EXPECT_FALSE(Negrito(r, "Por entradas"));
-    EXPECT_FALSE(Negrito(r, "18,00"));
+    EXPECT_TRUE(ImpressoNegrito(r, "CRÉDITOS"));
+    EXPECT_FALSE(ImpressoNegrito(r, "Por entradas"));
+    EXPECT_FALSE(ImpressoNegrito(r, "18,00"));
 }
 
 // Each block's own zero test: the complementary information by its three

@@ -94,6 +94,28 @@ TEST_F(DeclaracaoRSSimplificada, WithoutAMonthTableTheBlocksOpenTheEstablishment
                          }));
 }
 
+// With a sheet a month, the blocks stand on the last sheet, under its
+// caption; so does an establishment that has no month table of its own.
+TEST_F(DeclaracaoRSSimplificada, WithASheetAMonthTheBlocksFollowTheLastSheet) {
+    Resumo(1);
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSRSSIMPLES (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, CLASSIF, CODIGO, "
+                     "DESCRICAO, SEQ, ANOREFERENCIA, VALOR) VALUES (1, 1, '2025-04-01', 1, 1401, 'Receita bruta do mês', "
+                     "'1', 2025, 2000)");
+    Icms(1, "1", "20/04/2025", 50, 0);
+    Icms(2, "1", "20/04/2025", 60, 0);
+    auto r = host.Executar(
+        {{"pCompetInicial", "01/03/2025"}, {"pCompetFinal", "30/04/2025"}, {"pFichaIndividual", "1"}}, "1", "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> bandas;
+    for (const auto& s : BandasImpressas(r, {"CValor1", "CValor4", "RTexto", "RValor1"}, true))
+        if (s.find("/13") == std::string::npos) bandas.push_back(s);
+    EXPECT_EQ(bandas, (std::vector<std::string>{
+                          "1/9:|03/2025", "1/11:1.Receita bruta do mês|1.000,00",
+                          "2/9:|04/2025", "2/11:1.Receita bruta do mês|2.000,00", "2/12:", "2/12:ICMS A RECOLHER",
+                          "2/14:Data|ICMS próprio", "2/14:1º:  20/04/2025|50,00",
+                          "3/9:|04/2025", "3/12:ICMS A RECOLHER", "3/14:Data|ICMS próprio", "3/14:1º:  20/04/2025|60,00"}));
+}
+
 // Whatever the month table leaves of the page, the block's title, captions
 // and first line stand together, even when the writer asks for no forced
 // page ends; at some length the block opens the next page.

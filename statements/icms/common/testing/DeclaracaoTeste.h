@@ -1,6 +1,8 @@
 #pragma once
 // Fixtures of the state ICMS statements: the lines that the RS and RJ
 // provider stand-ins serve, and the printed bands in a comparable form.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -45,6 +47,16 @@ inline std::vector<std::string> BandasImpressas(const TResultado& r, const std::
     return out;
 }
 
+// Whether a text was drawn bold (the first time it shows); a text never
+// drawn fails the test.
+inline bool ImpressoNegrito(const TResultado& r, const std::string& texto) {
+    for (const auto& pagina : r.Rep().Documento().paginas)
+        for (const auto& it : pagina.itens)
+            if (it.texto == texto) return it.fonte.Bold;
+    ADD_FAILURE() << "não impresso: " << texto;
+    return false;
+}
+
 // Puts a stand-in factory in place of the provider's for as long as it
 // lives: it counts the providers made and takes one dataset away from them.
 class TTrocaProvedor {
@@ -67,5 +79,21 @@ private:
     std::string FClasse;
     Nutilform::TFabrica FOriginal;
 };
+
+// One row of a provider's result table for March 2025, in the provider's
+// order seq.
+inline void LinhaMarco(TBancoTemporario& b, const std::string& tabela, int seq, TCamposBloco campos, int empresa = 1,
+                       int estab = 1) {
+    std::string colunas, marcadores;
+    rtl::TVariantArray valores{empresa, estab, seq};
+    for (const auto& [campo, valor] : campos) {
+        colunas += std::string(", ") + campo;
+        marcadores += ", :v" + std::to_string(valores.size());
+        valores.push_back(valor);
+    }
+    b.Sql("INSERT INTO " + tabela + " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ" + colunas +
+              ") VALUES (:e, :s, '2025-03-01', :q" + marcadores + ")",
+          valores);
+}
 
 }  // namespace nrwteste

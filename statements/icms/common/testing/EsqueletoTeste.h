@@ -37,8 +37,11 @@ struct TCasoEsqueleto {
     // first bands of the page it runs onto, the page header's own aside.
     std::function<void(TBancoTemporario&, int n)> Longo;
     std::vector<int> NovaPagina;
-    // The pages of the four establishments' rows, without and with pQuebra.
-    std::vector<int> PaginasSemQuebra{1, 1, 1, 2}, PaginasComQuebra{1, 2, 3, 4};
+    // A new company starts a new page even with pQuebra 0.
+    bool QuebraPorEmpresa = true;
+    // The establishments run on: no page end between them, whatever pQuebra
+    // and the company.
+    bool Seguidos = false;
 };
 
 inline void PrintTo(const TCasoEsqueleto& c, std::ostream* os) { *os << c.Plugin; }
@@ -112,7 +115,8 @@ TEST_P(EsqueletoDeclaracao, AnEstablishmentWithoutFiguresPrintsOnlyWhatAlwaysPri
 }
 
 // Three establishments of one company and one of another: they run on
-// within the company, or each on its page with pQuebra 1; progress after each.
+// within the company (the new company on a new page, where the statement
+// breaks there), or each on its page with pQuebra 1; progress after each.
 TEST_P(EsqueletoDeclaracao, PageEndsBetweenEstablishmentsAndCompaniesWithProgress) {
     auto& b = host.Banco();
     b.Estab(1, 2, "Filial Norte");
@@ -127,7 +131,10 @@ TEST_P(EsqueletoDeclaracao, PageEndsBetweenEstablishmentsAndCompaniesWithProgres
         std::vector<int> paginas;
         for (const auto* item : r.Bandas())
             if (item->banda == GetParam().BandaLinha) paginas.push_back(item->pagina);
-        EXPECT_EQ(paginas, quebra[0] == '0' ? GetParam().PaginasSemQuebra : GetParam().PaginasComQuebra);
+        const std::vector<int> continuas{1, 1, 1, GetParam().QuebraPorEmpresa ? 2 : 1};
+        EXPECT_EQ(paginas, GetParam().Seguidos ? (std::vector<int>{1, 1, 1, 1})
+                           : quebra[0] == '0'  ? continuas
+                                               : (std::vector<int>{1, 2, 3, 4}));
         EXPECT_EQ(r.Rep().PaginasImpressas(), paginas.back());  // no page after the last
         std::vector<std::pair<int, int>> progresso;
         for (const auto* p : r.Trace().DoTipo(TnrwTraceItem::Tipo::Progresso)) progresso.emplace_back(p->valor, p->total);
@@ -157,10 +164,24 @@ TEST_P(EsqueletoDeclaracao, ALongBlockRunsOntoANewPageAndTheNextEstablishmentSta
     auto r = Rodar("1;2", {{"pQuebra", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     const int paginas = r.Rep().PaginasImpressas();
-    const bool porEstab = GetParam().PaginasComQuebra.back() == 4;
-    ASSERT_GE(paginas, porEstab ? 3 : 2);
+    // The first establishment over two pages; the second on a page of its
+    // own, unless the establishments run on.
+    ASSERT_GE(paginas, GetParam().Seguidos ? 2 : 3);
     EXPECT_EQ(DaPagina(r, 2, GetParam().NovaPagina.size()), GetParam().NovaPagina);
-    if (!porEstab) return;  // the establishments run on: none starts a page
+    if (GetParam().Seguidos) {
+        // The second establishment starts on the page where the first ends.
+        const auto& itens = r.Trace().Itens;
+        const auto progresso = std::find_if(itens.begin(), itens.end(), [&r](const auto& i) {
+            return i.tipo == TnrwTraceItem::Tipo::Progresso && i.passada == r.Trace().UltimaPassada();
+        });
+        ASSERT_TRUE(progresso != itens.begin() && progresso != itens.end());
+        const auto depois = std::find_if(progresso, itens.end(),
+                                         [](const auto& i) { return i.tipo == TnrwTraceItem::Tipo::Banda; });
+        ASSERT_NE(depois, itens.end());
+        EXPECT_EQ(depois->pagina, paginas);
+        EXPECT_EQ(std::prev(progresso)->pagina, paginas);
+        return;
+    }
     TResultado so2 = Rodar("2");
     ASSERT_FALSE(so2.Falhou()) << so2.Erro();
     // The last page is the second establishment's, as it prints alone.

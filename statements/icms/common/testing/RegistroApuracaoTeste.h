@@ -94,13 +94,4 @@ protected:
     THostTeste host;
 };
 
-// Whether a text was drawn bold (the first time it shows).
-inline bool Negrito(const TResultado& r, const std::string& texto) {
-    for (const auto& pagina : r.Rep().Documento().paginas)
-        for (const auto& it : pagina.itens)
-            if (it.texto == texto) return it.fonte.Bold;
-    ADD_FAILURE() << "não impresso: " << texto;
-    return false;
-}
-
 }  // namespace nrwteste

@@ -1,0 +1,53 @@
+// The month table of the month-by-month statements' providers: a line per
+// operation and text in the order the lines first come, a column a month of
+// the range labelled with its month, 0 where a month lacks the line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Nutildb.h"
+#include "Nutilform.h"
+#include "Schema.h"
+#include "TnDMPowerParam.h"
+#include "testing/BancoTemporario.h"
+
+namespace {
+
+TEST(TabelaMeses, ALineAMonthLacksKeepsItsPlaceAndTheOthersTheirValues) {
+    nrwteste::TBancoTemporario b(Schema::Ddl());
+    // February has the three lines; March lacks "Outros débitos", so its
+    // credits stand one row higher.
+    struct {
+        const char* mes;
+        int seq, operacao;
+        const char* texto;
+        double valor;
+    } linhas[] = {{"2025-02-01", 1, 0, "DÉBITOS", 0},    {"2025-02-01", 2, 100, "Saídas", 20},
+                  {"2025-02-01", 3, 105, "Outros débitos", 7}, {"2025-02-01", 4, 200, "Entradas", 2},
+                  {"2025-03-01", 1, 0, "DÉBITOS", 0},    {"2025-03-01", 2, 100, "Saídas", 30},
+                  {"2025-03-01", 3, 200, "Entradas", 3}};
+    for (const auto& l : linhas)
+        b.Sql("INSERT INTO DP_FISDPGERARICMS (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, CODIGOOPERACAO, "
+              "DESCRICAO, VALOR) VALUES ('TnFisDPGerarICMSPR', 1, 1, :p, :q, :c, :d, :v)",
+              {l.mes, l.seq, l.operacao, l.texto, l.operacao ? rtl::Variant(l.valor) : rtl::Variant()});
+    auto dm = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarICMSPR");
+    for (auto [p, v] : {std::pair{"pCompetenciaIni", "15/02/2025"}, {"pCompetenciaFim", "30/04/2025"},
+                        {"pCodigoEmpresa", "1"}, {"pCodigoEstab", "1"}})
+        dm->Params()->Param(p)->SetValue(v);
+    dm->Executar();
+    TnClientDataSet* ds = Nutildb::CDS(dm->FindComponent("cdsDados"));
+    std::vector<std::string> colunas;
+    for (int i = 0; i < ds->FieldCount(); ++i) colunas.push_back(ds->Fields(i)->DisplayLabel());
+    EXPECT_EQ(colunas, (std::vector<std::string>{"Seq", "Descricao", "02/2025", "03/2025", "04/2025"}));
+    std::vector<std::string> tabela;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        std::string l = ds->FieldByName("Seq")->IsNull() ? "-" : ds->FieldByName("Seq")->AsString();
+        for (int i = 1; i < ds->FieldCount(); ++i) l += "|" + ds->Fields(i)->AsString();
+        tabela.push_back(l);
+    }
+    EXPECT_EQ(tabela, (std::vector<std::string>{"-|DÉBITOS|0|0|0", "1|Saídas|20|30|0", "2|Outros débitos|7|0|0",
+                                                "3|Entradas|2|3|0"}));
+}
+
+}  // namespace

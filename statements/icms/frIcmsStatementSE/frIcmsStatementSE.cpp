@@ -1,0 +1,158 @@
+#include "frIcmsStatementSE.h"
+
+#include "SysUtils.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrIcmsStatementSE)
+
+namespace {
+
+// Bands of the layout.
+constexpr int kTitulo = 10, kEspaco = 11, kColunasSaidas = 12, kLinhaSaidas = 13, kColunasEntradas = 14,
+              kLinhaEntradas = 15, kColunasOperacoes = 16, kLinhaOperacoes = 17;
+
+}  // namespace
+
+void TfrIcmsStatementSE::MaisParametros() {
+    DM()->Params()->Param("pOcultarZerados")->SetValue(OmitirVlrZerado() ? "1" : "0");
+}
+
+void TfrIcmsStatementSE::PegarDataSets() {
+    Buscar("cdsEntradas", cdsEntradas);
+    Buscar("cdsSaidas", cdsSaidas);
+    Buscar("cdsCreditosImposto", cdsCreditosImposto);
+    Buscar("cdsCreditosImpostoDet", cdsCreditosImpostoDet);
+    Buscar("cdsDebitosImposto", cdsDebitosImposto);
+    Buscar("cdsDebitosImpostoDet", cdsDebitosImpostoDet);
+    Buscar("cdsSaldo", cdsSaldo);
+    Buscar("cdsSaldoDet", cdsSaldoDet);
+}
+
+void TfrIcmsStatementSE::ImprimirBlocos() {
+    ImprimirEntradas();
+    ImprimirSaidas();
+    ImprimirOperacoes(cdsDebitosImposto, cdsDebitosImpostoDet, "Débitos do Imposto");
+    ImprimirOperacoes(cdsCreditosImposto, cdsCreditosImpostoDet, "Créditos do Imposto");
+    ImprimirOperacoes(cdsSaldo, cdsSaldoDet, "Saldo");
+}
+
+void TfrIcmsStatementSE::DepoisEstabelecimento(bool haMais) {
+    if (Quebra() == 1 && haMais) Rep()->SetCSLIsPageEnd(true);
+}
+
+void TfrIcmsStatementSE::ImprimirTitulo(const std::string& titulo) {
+    RepParam("pTexto", titulo);
+    RepPrintSection(kTitulo);
+}
+
+void TfrIcmsStatementSE::ImprimirEspaco() { ImprimirSeCouber(kEspaco); }
+
+void TfrIcmsStatementSE::ImprimirLinha(int bandaLinha, int bandaColunas) {
+    TnDeclaracaoEsqueleto::ImprimirLinha(bandaLinha, 1, [this, bandaColunas] { RepPrintSection(bandaColunas); });
+}
+
+void TfrIcmsStatementSE::AbrirBloco(const std::string& titulo, int bandaColunas, bool testar) {
+    if (testar && !Rep()->DelphiCanPrintSection({kTitulo, 1, kEspaco, 1, bandaColunas, 1})) RepEndOfPage(true);
+    ImprimirTitulo(titulo);
+    ImprimirEspaco();
+    RepPrintSection(bandaColunas);
+}
+
+void TfrIcmsStatementSE::ImprimirEntradas() { ImprimirCFOP(cdsEntradas, true); }
+
+// The exits make no fit test of their own before the title.
+void TfrIcmsStatementSE::ImprimirSaidas() { ImprimirCFOP(cdsSaidas, false); }
+
+void TfrIcmsStatementSE::ImprimirCFOP(TnClientDataSet* ds, bool entradas) {
+    using F = TFormato;
+    const int colunas = entradas ? kColunasEntradas : kColunasSaidas;
+    const int linha = entradas ? kLinhaEntradas : kLinhaSaidas;
+    TBloco b;
+    b.Dados = ds;
+    b.Abertura = [this, entradas, colunas] {
+        AbrirBloco(entradas ? "Entradas" : "Saídas", colunas, entradas);
+        FTotal = {};
+    };
+    b.Colunas = {{"pValorContabil", "VALORCONTABIL", F::Valor},
+                 {"pBaseCalculo", "BASECALCULO", F::Valor},
+                 {"pImpostoDebCred", entradas ? "IMPOSTOCREDITADO" : "IMPOSTODEBITADO", F::Valor},
+                 {"pIsentas", "ISENTASNTRIBUTADAS", F::Valor},
+                 {"pOutras", "OUTRAS", F::Valor},
+                 {"pBaseCalculoRetidos", "BASECALCULORETIDOS", F::Valor},
+                 {"pImpostosRetidos", "IMPOSTOSRETIDOS", F::Valor}};
+    if (entradas) b.Colunas.push_back({"pDifAliquota", "VALORCOMPL", F::Valor});
+    b.AntesLinha = [this, ds, entradas] { Totalizar(ds, entradas); };
+    b.Linha = [this, ds, entradas, linha] {
+        RepParam("pCFOP", ds->FieldByName("CFOP")->AsString() + " - " + ds->FieldByName("DESCRCFOP")->AsString());
+        // The exits have no difference of rate: the column shows zero, as on
+        // their total, never the entries' last figure.
+        if (!entradas) RepParam("pDifAliquota", Valor(0));
+        return linha;
+    };
+    b.Ajuste.Linha = linha;
+    b.Repetir = [this, colunas] { RepPrintSection(colunas); };
+    b.Total = [this, linha, colunas](const std::vector<double>&) { ImprimirTotal(linha, colunas); };
+    b.BandaEspaco = kEspaco;
+    ImprimirBloco(b);
+}
+
+void TfrIcmsStatementSE::Totalizar(TnClientDataSet* ds, bool entradas) {
+    auto v = [ds](const char* campo) { return ds->FieldByName(campo)->AsFloat(); };
+    FTotal.VALORCONTABIL += v("VALORCONTABIL");
+    FTotal.BASECALCULO += v("BASECALCULO");
+    FTotal.ISENTASNTRIBUTADAS += v("ISENTASNTRIBUTADAS");
+    FTotal.OUTRAS += v("OUTRAS");
+    FTotal.BASECALCULORETIDOS += v("BASECALCULORETIDOS");
+    FTotal.IMPOSTOSRETIDOS += v("IMPOSTOSRETIDOS");
+    if (entradas) {
+        FTotal.IMPOSTODEBCRED += v("IMPOSTOCREDITADO");
+        FTotal.VALORCOMPL += v("VALORCOMPL");
+    } else {
+        FTotal.IMPOSTODEBCRED += v("IMPOSTODEBITADO");
+    }
+}
+
+void TfrIcmsStatementSE::ImprimirTotal(int bandaLinha, int bandaColunas) {
+    RepParam("pCFOP", "Total");
+    RepParam("pValorContabil", Valor(FTotal.VALORCONTABIL));
+    RepParam("pBaseCalculo", Valor(FTotal.BASECALCULO));
+    RepParam("pImpostoDebCred", Valor(FTotal.IMPOSTODEBCRED));
+    RepParam("pIsentas", Valor(FTotal.ISENTASNTRIBUTADAS));
+    RepParam("pOutras", Valor(FTotal.OUTRAS));
+    RepParam("pBaseCalculoRetidos", Valor(FTotal.BASECALCULORETIDOS));
+    RepParam("pImpostosRetidos", Valor(FTotal.IMPOSTOSRETIDOS));
+    RepParam("pDifAliquota", Valor(FTotal.VALORCOMPL));
+    DefinirEstiloSecao(bandaLinha, true);
+    ImprimirLinha(bandaLinha, bandaColunas);
+    DefinirEstiloSecao(bandaLinha, false);
+}
+
+void TfrIcmsStatementSE::ImprimirOperacoes(TnClientDataSet* resumo, TnClientDataSet* detalhe,
+                                           const std::string& titulo) {
+    TBloco b;
+    b.Dados = resumo;
+    b.Abertura = [this, titulo] { AbrirBloco(titulo, kColunasOperacoes, true); };
+    // Each summary line, then the detail lines of its operation; the detail
+    // dataset keeps the last filter.
+    b.Linha = [this, resumo, detalhe] {
+        ImprimirOperacao(resumo, resumo->FieldByName("TIPOREG")->AsInteger() == 1);
+        detalhe->SetFiltered(false);
+        detalhe->SetFilter(FiltroIgual("CODIGOOPERACAOFIS", Variant(resumo->FieldByName("CODIGOOPERACAOFIS")->AsFloat())));
+        detalhe->SetFiltered(true);
+        for (detalhe->First(); !detalhe->Eof(); detalhe->Next()) ImprimirOperacao(detalhe, false);
+        return 0;
+    };
+    b.BandaEspaco = kEspaco;
+    ImprimirBloco(b);
+}
+
+void TfrIcmsStatementSE::ImprimirOperacao(TnClientDataSet* ds, bool negrito) {
+    RepParam("pSequencia", ds->FieldByName("SEQ")->AsString());
+    RepParam("pDescricao", ds->FieldByName("DESCROPERACAOFIS")->AsString());
+    RepParam("pValor", Valor(ds->FieldByName("VALOR")->AsFloat()));
+    if (negrito) DefinirEstiloSecao(kLinhaOperacoes, true);
+    ImprimirLinha(kLinhaOperacoes, kColunasOperacoes);
+    if (negrito) DefinirEstiloSecao(kLinhaOperacoes, false);
+}

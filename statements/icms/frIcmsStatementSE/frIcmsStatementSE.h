@@ -1,0 +1,59 @@
+#pragma once
+// The monthly ICMS statement of SE: for each establishment the entries and
+// exits by CFOP, each closed by the totals of its lines, then the tax debits,
+// the tax credits and the balance, every summary line followed by its
+// detail lines, as the SE provider computes them. Zero lines are left out by
+// the provider, on the statement's request.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TnDeclaracaoEsqueleto.h"
+
+class TfrIcmsStatementSE : public TnDeclaracaoEsqueleto {
+public:
+    using TnDeclaracaoEsqueleto::TnDeclaracaoEsqueleto;
+    std::string Versao() override { return "[versao: 1.1.141.0]"; }
+
+protected:
+    std::string ClasseProvedor() const override { return "TnFisDPGerarICMSSE"; }
+    // Step 2: no parameter record.
+    std::unique_ptr<TnReportParams> CriarRegistro() override { return nullptr; }
+    // Step 7d: the zero omission is the provider's.
+    void MaisParametros() override;
+    void PegarDataSets() override;
+    void ImprimirBlocos() override;
+    // Step 7h: a page end only between establishments, and only on pQuebra;
+    // a change of company forces none.
+    void DepoisEstabelecimento(bool haMais) override;
+    // Step 10: the fetched datasets are freed with the run.
+    bool LiberarDataSetsNoFim() const override { return true; }
+
+private:
+    // Running totals of the CFOP block being printed.
+    struct TRecTotal {
+        double VALORCONTABIL = 0, BASECALCULO = 0, IMPOSTODEBCRED = 0, ISENTASNTRIBUTADAS = 0, OUTRAS = 0,
+               BASECALCULORETIDOS = 0, IMPOSTOSRETIDOS = 0, VALORCOMPL = 0;
+    };
+
+    void ImprimirEntradas();
+    void ImprimirSaidas();
+    void ImprimirCFOP(TnClientDataSet* ds, bool entradas);
+    void Totalizar(TnClientDataSet* ds, bool entradas);
+    void ImprimirTotal(int bandaLinha, int bandaColunas);
+    void ImprimirOperacoes(TnClientDataSet* resumo, TnClientDataSet* detalhe, const std::string& titulo);
+    // One line of a quadro, summary or detail, its variables from ds.
+    void ImprimirOperacao(TnClientDataSet* ds, bool negrito);
+    // A block's opening: the page ends first unless the title, a spacer and
+    // the column header fit; then the title, the spacer and the header.
+    void AbrirBloco(const std::string& titulo, int bandaColunas, bool testar);
+    void ImprimirTitulo(const std::string& titulo);
+    void ImprimirEspaco();
+    // The row band, on a new page under the column header when it no longer fits.
+    void ImprimirLinha(int bandaLinha, int bandaColunas);
+
+    TnClientDataSet *cdsEntradas = nullptr, *cdsSaidas = nullptr, *cdsCreditosImposto = nullptr,
+                    *cdsCreditosImpostoDet = nullptr, *cdsDebitosImposto = nullptr, *cdsDebitosImpostoDet = nullptr,
+                    *cdsSaldo = nullptr, *cdsSaldoDet = nullptr;
+    TRecTotal FTotal;
+};
