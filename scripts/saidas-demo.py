@@ -90,6 +90,8 @@ EXECUCOES = (
                 "-p", "pFichaIndividual=1")
     + relatorio("frIcmsStatementByMonth", "5;6;7", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025")
     + relatorio("frIcmsStatementRSSimplified", "2", "-p", "pCompetInicial=01/07/2025", "-p", "pCompetFinal=31/12/2025")
+    + relatorio("frIcmsStatementPB", "21", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementRN", "22", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementSE", "11", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMS", "17", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementCE", "23", "-p", "pDataInicial=01/03/2025")

@@ -30,25 +30,46 @@ TnTabelaProvedor DebitosEst(const char* componente, const std::string& uf) {
 
 std::vector<TnCampoProvedor> MovimentoPB() {
     return {{"TIPOREG", I},      {"CFOP", S, 10},      {"DESCRCFOP", S, 200}, {"VALORCONTABIL", N}, {"BASECALCULO", N},
-            {"ICMSCREDITADO", N}, {"ICMSDEBITADO", N}, {"ISENTAS", N},        {"OUTRAS", N}};
+            {"ICMSCREDITADO", N}, {"ICMSDEBITADO", N}, {"ISENTAS", N},        {"OUTRAS", N},
+            // The statement's names: the description and the tax substitution of either side.
+            {"Natureza", S, 200, "DESCRCFOP"}, {"ICMSSubs.Fonte", N, 0, "FONTE"}, {"ICMSSubs.Entradas", N, 0, "ENTRADAS"},
+            {"ICMSSubs.Estado", N, 0, "ESTADO"}, {"ICMSSubs.OutrasUF", N, 0, "OUTRASUF"}};
 }
+
+// The books ask for the month by its first day, the statements by any day
+// of it.
+std::vector<TnParamProvedor> ParametrosDoMes() {
+    std::vector<TnParamProvedor> p = Parametros();
+    p.back().Filtro = TnFiltroParam::Mes;
+    return p;
+}
+
+std::vector<TnCampoProvedor> LinhasPB() { return {{"Seq", I}, {"Descr", S, 200}, {"Valor", N}, {"TipoReg", I}}; }
 
 std::vector<TnCampoProvedor> ResumoPB() { return {{"SEQ", I}, {"CodOperFis", I}, {"Descr", S, 200}, {"VALOR", N}}; }
 
 const TnDeclaracaoProvedor kGerarICMSPB{"TnFisDPGerarICMSPB",
-                                        Parametros(),
+                                        ParametrosDoMes(),
                                         {Tabela("cdsEntradas", "DP_FISDPGERARICMSPB_ENTRADAS", MovimentoPB()),
                                          Tabela("cdsSaidas", "DP_FISDPGERARICMSPB_SAIDAS", MovimentoPB()),
                                          Tabela("cdsCreditos", "DP_FISDPGERARICMSPB_CREDITOS", ResumoPB()),
                                          Tabela("cdsDebitos", "DP_FISDPGERARICMSPB_DEBITOS", ResumoPB()),
                                          Tabela("cdsICMS", "DP_FISDPGERARICMSPB_ICMS", ResumoPB()),
-                                         DebitosEst("cdsDebitosEst", "PB")}};
+                                         DebitosEst("cdsDebitosEst", "PB"),
+                                         // The statement's line lists (a null value: a heading line).
+                                         Tabela("cdsCreditosPresum", "DP_FISDPGERARICMSPB_CREDPRESUM", LinhasPB()),
+                                         Tabela("cdsChequeHabit", "DP_FISDPGERARICMSPB_CHEQUEHABIT", LinhasPB()),
+                                         Tabela("cdsChequeEduc", "DP_FISDPGERARICMSPB_CHEQUEEDUC", LinhasPB()),
+                                         Tabela("cdsOutrasInf", "DP_FISDPGERARICMSPB_OUTRASINF", LinhasPB()),
+                                         Tabela("cdsDadosAnuais", "DP_FISDPGERARICMSPB_DADOSANUAIS", LinhasPB()),
+                                         Tabela("cdsSubstTribut", "DP_FISDPGERARICMSPB_SUBSTTRIBUT", LinhasPB()),
+                                         Tabela("cdsInfSimples", "DP_FISDPGERARICMSPB_INFSIMPLES", LinhasPB())}};
 
 std::vector<TnCampoProvedor> ResumoRN() { return {{"Descr", S, 200}, {"Valor", N}, {"TipoReg", I}}; }
 
 const TnDeclaracaoProvedor kGerarICMSRN{
     "TnFisDPGerarICMSRN",
-    Parametros(),
+    ParametrosDoMes(),
     {Tabela("cdsEntradas", "DP_FISDPGERARICMSRN_ENTRADAS",
             {{"TipoReg", I},
              {"CFOP", S, 10},
@@ -59,7 +80,9 @@ const TnDeclaracaoProvedor kGerarICMSRN{
              {"Fonte", N},
              {"Entradas", N},
              {"Isentas", N},
-             {"Outras", N}}),
+             {"Outras", N},
+             {"ICMSSubs.Fonte", N, 0, "FONTE"},
+             {"ICMSSubs.Entradas", N, 0, "ENTRADAS"}}),
      Tabela("cdsSaidas", "DP_FISDPGERARICMSRN_SAIDAS",
             {{"TipoReg", I},
              {"CFOP", S, 10},
@@ -70,7 +93,9 @@ const TnDeclaracaoProvedor kGerarICMSRN{
              {"Estado", N},
              {"OutrasUF", N},
              {"Isentas", N},
-             {"Outras", N}}),
+             {"Outras", N},
+             {"ICMSSubs.Estado", N, 0, "ESTADO"},
+             {"ICMSSubs.OutrasUF", N, 0, "OUTRASUF"}}),
      Tabela("cdsApuracao", "DP_FISDPGERARICMSRN_APURACAO", ResumoRN()),
      Tabela("cdsDebitos", "DP_FISDPGERARICMSRN_DEBITOS", ResumoRN()),
      Tabela("cdsCreditos", "DP_FISDPGERARICMSRN_CREDITOS", ResumoRN()),
@@ -135,7 +160,11 @@ const TnResultadosProvedor kResultadosIcmsNe{
        {"ICMSCREDITADO", "DOUBLE PRECISION", false, "0"},
        {"ICMSDEBITADO", "DOUBLE PRECISION", false, "0"},
        {"ISENTAS", "DOUBLE PRECISION", false, "0"},
-       {"OUTRAS", "DOUBLE PRECISION", false, "0"}},
+       {"OUTRAS", "DOUBLE PRECISION", false, "0"},
+       {"FONTE", "DOUBLE PRECISION", false, "0"},
+       {"ENTRADAS", "DOUBLE PRECISION", false, "0"},
+       {"ESTADO", "DOUBLE PRECISION", false, "0"},
+       {"OUTRASUF", "DOUBLE PRECISION", false, "0"}},
       {"LADO", "ORDEM"},
       {{"DP_FISDPGERARICMSPB_ENTRADAS",
         "SELECT * FROM DP_FISDPGERARICMSPB_MOVIMENTO WHERE LADO = 'E'"},

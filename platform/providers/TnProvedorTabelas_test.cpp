@@ -126,7 +126,9 @@ TEST(TnTabelasResultado, EveryTableProviderFindsItsColumnsInTheSchema) {
         for (const auto& t : p->Declaracao().Tabelas) {
             SCOPED_TRACE(classe + " " + t.TabelaBanco);
             std::string colunas;
-            for (const auto& c : t.Campos) colunas += (colunas.empty() ? "" : ", ") + (c.Coluna.empty() ? c.Nome : c.Coluna);
+            // Under the field's name, as the provider reads it: two fields may share a column.
+            for (const auto& c : t.Campos)
+                colunas += (colunas.empty() ? "" : ", ") + (c.Coluna.empty() ? c.Nome : c.Coluna + " AS \"" + c.Nome + "\"");
             TnClientDataSet ds;
             EXPECT_NO_THROW(banco.Conexao().Consultar("select " + colunas + " from " + t.TabelaBanco + " where 1 = 0" +
                                                       (t.Ordem.empty() ? "" : " order by " + t.Ordem),

@@ -1,0 +1,83 @@
+#include "frIcmsStatementRN.h"
+
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrIcmsStatementRN)
+
+void TfrIcmsStatementRN::PegarProprios() { Buscar("cdsApuracao", cdsApuracao); }
+
+void TfrIcmsStatementRN::ImprimirBlocos() {
+    ImprimirEntradas();
+    ImprimirSaidas();
+    ImprimirCabecalhoApuracao();
+    ImprimirDebito();
+    ImprimirCredito();
+    ImprimirApuracao();
+    ImprimirICMS();
+    ImprimirDebitosEst();
+}
+
+void TfrIcmsStatementRN::ImprimirEntradas() {
+    if (cdsEntrada->IsEmpty()) return;
+    ImprimirMovimento(true, "Registro de Apuração Do ICMS - Notas Fiscais Entradas/Prestação de Serviço Tomados");
+}
+
+// The exits' title prints for every establishment, with no exits too.
+void TfrIcmsStatementRN::ImprimirSaidas() {
+    ImprimirMovimento(false, "Registro de Apuração Do ICMS - Notas de Saida/Prestação de Serviço Prestado");
+}
+
+void TfrIcmsStatementRN::ImprimirMovimento(bool entradas, const std::string& titulo) {
+    TnClientDataSet* ds = entradas ? cdsEntrada : cdsSaida;
+    // The column header prints only under the header of a page begun inside
+    // the block.
+    DefinirDetalheTitulo(10);
+    ImprimirTitulo(titulo);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (entradas ? Zerada(ds, {"ValorContabil", "ICMSCreditado", "Isentas", "Outras", "ICMSSubs.Entradas"})
+                     : Zerada(ds, {"ValorContabil", "ICMSDebitado", "Isentas", "Outras", "BaseCalculo"}))
+            continue;
+        ImprimirLinhaCFOP(entradas, ds->FieldByName("TipoReg")->AsInteger() == 1);
+        if (ds->RecNo() == ds->RecordCount()) ImprimirEspaco();
+    }
+    DefinirDetalheTitulo(0);
+}
+
+void TfrIcmsStatementRN::ImprimirCabecalhoApuracao() {
+    if (cdsDebito->IsEmpty() && cdsCredito->IsEmpty() && cdsApuracao->IsEmpty() && cdsICMS->IsEmpty()) return;
+    RepPrintSection(13);
+    DefinirDetalheTitulo(13);
+}
+
+void TfrIcmsStatementRN::ImprimirDebito() { ImprimirLista(cdsDebito, "DÉBITO", true); }
+
+void TfrIcmsStatementRN::ImprimirCredito() { ImprimirLista(cdsCredito, "CRÉDITO", true); }
+
+void TfrIcmsStatementRN::ImprimirApuracao() { ImprimirLista(cdsApuracao, "APURAÇAO", false); }
+
+void TfrIcmsStatementRN::ImprimirICMS() { ImprimirLista(cdsICMS, "ICMS", true); }
+
+void TfrIcmsStatementRN::ImprimirLista(TnClientDataSet* ds, const std::string& titulo, bool comEstilo) {
+    if (ds->IsEmpty()) return;
+    ImprimirTitulo(titulo);
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        DefinirEstiloValor(comEstilo && ds->FieldByName("TipoReg")->AsInteger() == 1);
+        // A row without description shows its own value, never the last row's.
+        ImprimirLinha(ds->FieldByName("Descr")->AsString(), Valor(ds->FieldByName("Valor")->AsFloat()));
+    }
+    ImprimirEspaco();
+}
+
+void TfrIcmsStatementRN::DefinirEstiloValor(bool negrito) { EstiloLabels({"Etiqueta32", "Etiqueta33"}, negrito); }
+
+void TfrIcmsStatementRN::ImprimirDebitosEst() {
+    if (cdsDebitoEst->IsEmpty()) return;
+    DefinirDetalheTitulo(18);
+    ImprimirTitulo("Registro de Apuração Do ICMS - Débito Estaduais");
+    RepPrintSection(18);
+    ImprimirLinhasDebitosEst();
+    ImprimirEspaco();
+    DefinirDetalheTitulo(0);
+}
