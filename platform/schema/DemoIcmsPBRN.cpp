@@ -29,22 +29,16 @@ void SubstituicaoTributaria(TnConexaoSQLite& c, const char* tabela, int estab, c
 }
 
 // The provider's total row of PB's exits, which the book skips.
-void TotalSaidasPB(TnConexaoSQLite& c, const Variant& periodo) {
-    c.Executar("UPDATE DP_FISDPGERARICMSPB_MOVIMENTO SET DESCRCFOP = 'TOTAL DAS SAÍDAS', "
-               "VALORCONTABIL = (SELECT SUM(VALORCONTABIL) FROM DP_FISDPGERARICMSPB_MOVIMENTO M WHERE "
-               "M.CODIGOESTAB = 21 AND M.DATAPERIODO = :p AND M.LADO = 'S' AND M.TIPOREG = 0), "
-               "BASECALCULO = (SELECT SUM(BASECALCULO) FROM DP_FISDPGERARICMSPB_MOVIMENTO M WHERE "
-               "M.CODIGOESTAB = 21 AND M.DATAPERIODO = :p AND M.LADO = 'S' AND M.TIPOREG = 0), "
-               "ICMSDEBITADO = (SELECT SUM(ICMSDEBITADO) FROM DP_FISDPGERARICMSPB_MOVIMENTO M WHERE "
-               "M.CODIGOESTAB = 21 AND M.DATAPERIODO = :p AND M.LADO = 'S' AND M.TIPOREG = 0), "
-               "ESTADO = (SELECT SUM(ESTADO) FROM DP_FISDPGERARICMSPB_MOVIMENTO M WHERE "
-               "M.CODIGOESTAB = 21 AND M.DATAPERIODO = :p AND M.LADO = 'S' AND M.TIPOREG = 0), "
-               "OUTRASUF = (SELECT SUM(OUTRASUF) FROM DP_FISDPGERARICMSPB_MOVIMENTO M WHERE "
-               "M.CODIGOESTAB = 21 AND M.DATAPERIODO = :p AND M.LADO = 'S' AND M.TIPOREG = 0), "
-               "ISENTAS = (SELECT SUM(ISENTAS) FROM DP_FISDPGERARICMSPB_MOVIMENTO M WHERE "
-               "M.CODIGOESTAB = 21 AND M.DATAPERIODO = :p AND M.LADO = 'S' AND M.TIPOREG = 0) "
-               "WHERE CODIGOESTAB = 21 AND DATAPERIODO = :p AND LADO = 'S' AND TIPOREG = 2",
-               {periodo});
+// The exits' own total row of the provider (PB kind 2, RN kind 4): the sums
+// of the side's CFOP rows.
+void TotalSaidas(TnConexaoSQLite& c, const std::string& tabela, int estab, int tipo, const Variant& periodo) {
+    std::string somas;
+    for (const char* col : {"VALORCONTABIL", "BASECALCULO", "ICMSDEBITADO", "ESTADO", "OUTRASUF", "ISENTAS", "OUTRAS"})
+        somas += std::string(somas.empty() ? "" : ", ") + col + " = (SELECT SUM(" + col + ") FROM " + tabela +
+                 " M WHERE M.CODIGOESTAB = :s AND M.DATAPERIODO = :p AND M.LADO = 'S' AND M.TIPOREG = 0)";
+    c.Executar("UPDATE " + tabela + " SET " + somas +
+                   " WHERE CODIGOESTAB = :s AND DATAPERIODO = :p AND LADO = 'S' AND TIPOREG = :t",
+               {estab, periodo, tipo});
 }
 
 void LinhasPB(TnConexaoSQLite& c, const Variant& periodo, int mes) {
@@ -91,7 +85,11 @@ void InserirDemoIcmsPBRN(TnConexaoSQLite& c) {
         const Variant periodo = Variant::FromDate(rtl::EncodeDate(2025, mes, 1));
         SubstituicaoTributaria(c, "DP_FISDPGERARICMSPB_MOVIMENTO", 21, periodo);
         SubstituicaoTributaria(c, "DP_FISDPGERARICMSRN_MOVIMENTO", 22, periodo);
-        TotalSaidasPB(c, periodo);
+        c.Executar("UPDATE DP_FISDPGERARICMSPB_MOVIMENTO SET DESCRCFOP = 'TOTAL DAS SAÍDAS' WHERE CODIGOESTAB = 21 "
+                   "AND DATAPERIODO = :p AND LADO = 'S' AND TIPOREG = 2",
+                   {periodo});
+        TotalSaidas(c, "DP_FISDPGERARICMSPB_MOVIMENTO", 21, 2, periodo);
+        TotalSaidas(c, "DP_FISDPGERARICMSRN_MOVIMENTO", 22, 4, periodo);
         LinhasPB(c, periodo, mes);
     }
 }
