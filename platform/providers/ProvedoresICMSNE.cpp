@@ -13,10 +13,12 @@ constexpr TFieldType S = TFieldType::ftString, N = TFieldType::ftFloat, I = TFie
 
 const std::vector<std::string> kFiltros = {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial"};
 
+// The books ask for the month by its first day, the statements by any day
+// of it.
 std::vector<TnParamProvedor> Parametros() {
     return {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
             {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
-            {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Igual, true}};
+            {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Mes, true}};
 }
 
 TnTabelaProvedor Tabela(const char* componente, const std::string& tabela, std::vector<TnCampoProvedor> campos) {
@@ -36,20 +38,12 @@ std::vector<TnCampoProvedor> MovimentoPB() {
             {"ICMSSubs.Estado", N, 0, "ESTADO"}, {"ICMSSubs.OutrasUF", N, 0, "OUTRASUF"}};
 }
 
-// The books ask for the month by its first day, the statements by any day
-// of it.
-std::vector<TnParamProvedor> ParametrosDoMes() {
-    std::vector<TnParamProvedor> p = Parametros();
-    p.back().Filtro = TnFiltroParam::Mes;
-    return p;
-}
-
 std::vector<TnCampoProvedor> LinhasPB() { return {{"Seq", I}, {"Descr", S, 200}, {"Valor", N}, {"TipoReg", I}}; }
 
 std::vector<TnCampoProvedor> ResumoPB() { return {{"SEQ", I}, {"CodOperFis", I}, {"Descr", S, 200}, {"VALOR", N}}; }
 
 const TnDeclaracaoProvedor kGerarICMSPB{"TnFisDPGerarICMSPB",
-                                        ParametrosDoMes(),
+                                        Parametros(),
                                         {Tabela("cdsEntradas", "DP_FISDPGERARICMSPB_ENTRADAS", MovimentoPB()),
                                          Tabela("cdsSaidas", "DP_FISDPGERARICMSPB_SAIDAS", MovimentoPB()),
                                          Tabela("cdsCreditos", "DP_FISDPGERARICMSPB_CREDITOS", ResumoPB()),
@@ -69,7 +63,7 @@ std::vector<TnCampoProvedor> ResumoRN() { return {{"Descr", S, 200}, {"Valor", N
 
 const TnDeclaracaoProvedor kGerarICMSRN{
     "TnFisDPGerarICMSRN",
-    ParametrosDoMes(),
+    Parametros(),
     {Tabela("cdsEntradas", "DP_FISDPGERARICMSRN_ENTRADAS",
             {{"TipoReg", I},
              {"CFOP", S, 10},
@@ -112,16 +106,9 @@ std::vector<TnCampoProvedor> MovimentoCE() {
 
 std::vector<TnCampoProvedor> OperacoesCE() { return {{"SEQ", I}, {"DESCRICAO", S, 200}, {"VALOR", N}, {"TIPOREG", I}}; }
 
-// The statement passes the user's own day; the book, the month's first.
-std::vector<TnParamProvedor> ParametrosCE() {
-    std::vector<TnParamProvedor> p = Parametros();
-    p.back().Filtro = TnFiltroParam::Mes;
-    return p;
-}
-
 const TnDeclaracaoProvedor kGerarICMSCE{
     "TnFisDPGerarICMSCE",
-    ParametrosCE(),
+    Parametros(),
     {Tabela("cdsEntradas", "DP_FISDPGERARICMSCE_ENTRADAS", MovimentoCE()),
      Tabela("cdsSaidas", "DP_FISDPGERARICMSCE_SAIDAS", MovimentoCE()),
      Tabela("cdsImposto", "DP_FISDPGERARICMSCE_IMPOSTO", OperacoesCE()),
