@@ -29,16 +29,18 @@ void SubstituicaoTributaria(TnConexaoSQLite& c, const char* tabela, int estab, c
 }
 
 // The provider's total row of PB's exits, which the book skips.
-// The exits' own total row of the provider (PB kind 2, RN kind 4): the sums
-// of the side's CFOP rows.
-void TotalSaidas(TnConexaoSQLite& c, const std::string& tabela, int estab, int tipo, const Variant& periodo) {
+// A side's own total row of the provider (PB's exits kind 2; RN's sides
+// kind 1, its exits' closing kind 4): the sums of the side's CFOP rows.
+void TotalDoLado(TnConexaoSQLite& c, const std::string& tabela, int estab, const char* lado, int tipo,
+                 const Variant& periodo) {
     std::string somas;
-    for (const char* col : {"VALORCONTABIL", "BASECALCULO", "ICMSDEBITADO", "ESTADO", "OUTRASUF", "ISENTAS", "OUTRAS"})
+    for (const char* col : {"VALORCONTABIL", "BASECALCULO", "ICMSCREDITADO", "ICMSDEBITADO", "FONTE", "ENTRADAS", "ESTADO",
+                            "OUTRASUF", "ISENTAS", "OUTRAS"})
         somas += std::string(somas.empty() ? "" : ", ") + col + " = (SELECT SUM(" + col + ") FROM " + tabela +
-                 " M WHERE M.CODIGOESTAB = :s AND M.DATAPERIODO = :p AND M.LADO = 'S' AND M.TIPOREG = 0)";
+                 " M WHERE M.CODIGOESTAB = :s AND M.DATAPERIODO = :p AND M.LADO = :l AND M.TIPOREG = 0)";
     c.Executar("UPDATE " + tabela + " SET " + somas +
-                   " WHERE CODIGOESTAB = :s AND DATAPERIODO = :p AND LADO = 'S' AND TIPOREG = :t",
-               {estab, periodo, tipo});
+                   " WHERE CODIGOESTAB = :s AND DATAPERIODO = :p AND LADO = :l AND TIPOREG = :t",
+               {estab, periodo, lado, tipo});
 }
 
 void LinhasPB(TnConexaoSQLite& c, const Variant& periodo, int mes) {
@@ -88,8 +90,9 @@ void InserirDemoIcmsPBRN(TnConexaoSQLite& c) {
         c.Executar("UPDATE DP_FISDPGERARICMSPB_MOVIMENTO SET DESCRCFOP = 'TOTAL DAS SAÍDAS' WHERE CODIGOESTAB = 21 "
                    "AND DATAPERIODO = :p AND LADO = 'S' AND TIPOREG = 2",
                    {periodo});
-        TotalSaidas(c, "DP_FISDPGERARICMSPB_MOVIMENTO", 21, 2, periodo);
-        TotalSaidas(c, "DP_FISDPGERARICMSRN_MOVIMENTO", 22, 4, periodo);
+        TotalDoLado(c, "DP_FISDPGERARICMSPB_MOVIMENTO", 21, "S", 2, periodo);
+        for (const char* lado : {"E", "S"}) TotalDoLado(c, "DP_FISDPGERARICMSRN_MOVIMENTO", 22, lado, 1, periodo);
+        TotalDoLado(c, "DP_FISDPGERARICMSRN_MOVIMENTO", 22, "S", 4, periodo);
         LinhasPB(c, periodo, mes);
     }
 }
