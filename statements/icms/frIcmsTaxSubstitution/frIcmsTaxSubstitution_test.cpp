@@ -136,6 +136,20 @@ TEST_F(DeclaracaoST, AStateAndAnEstablishmentAPage) {
     EXPECT_EQ(r.Trace().DoTipo(TnrwTraceItem::Tipo::Progresso).size(), 3u);
 }
 
+// While the report object holds page ends back, the states and
+// establishments run on.
+TEST_F(DeclaracaoST, SuppressedPageEndsRunOn) {
+    Linha(host.Banco(), 1, 1, "MG", 1, "ICMS-ST retido MG", 7);
+    Linha(host.Banco(), 1, 1, "SP", 1, "ICMS-ST retido SP", 8);
+    Linha(host.Banco(), 2, 1, "SP", 1, "ICMS-ST retido filial", 9);
+    host.Preparar = [](TnrwReport& rep) { rep.SuppressPageEnd = 1; };
+    const TResultado r = Rodar("01/01/2025", "31/01/2025", "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(BandasImpressas(r, {"R1", "R2"}, true),
+              (std::vector<std::string>{"1/10", "1/12", "1/11:01 - ICMS-ST retido MG|7,00", "1/11:01 - ICMS-ST retido SP|8,00",
+                                        "1/11:01 - ICMS-ST retido filial|9,00"}));
+}
+
 // A range across two years, a final month before the initial one or a
 // missing date ends the run before the provider is made.
 TEST_F(DeclaracaoST, CompetencesRefused) {
