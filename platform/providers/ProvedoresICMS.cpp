@@ -4,6 +4,9 @@
 // tax-substitution and DIFAL/FCP quadros by state (TnFisDPGerarSubTribut,
 // TnFisDPGerarDIFALFCP, with the property "ListaUF"). Each serves the host's
 // result table of its figures for the company, establishment and period.
+// The tax-substitution lines carry a value column a month of the period too
+// (the statement by state), the period's value last (the books).
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "TStringList.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnTabelaMeses.h"
 #include "TnTabelasResultado.h"
 
 namespace {
@@ -25,12 +29,15 @@ struct TnColuna {
     int Tamanho;
 };
 
+// Builds the result table from the rows the query read, for the period.
+using TnMontagem = std::function<void(TnClientDataSet& linhas, rtl::TDateTime ini, rtl::TDateTime fim, TnClientDataSet& dados)>;
+
 class TnProvedorICMS : public TnDMPowerParam {
 public:
     TnProvedorICMS(rtl::TComponent* owner, std::string classe, std::string sql, std::vector<TnColuna> colunas,
-                   std::string indice, bool listaUF)
+                   std::string indice, bool listaUF, TnMontagem montar = nullptr)
         : TnDMPowerParam(owner), FClasse(std::move(classe)), FSql(std::move(sql)), FColunas(std::move(colunas)),
-          FIndice(std::move(indice)), FComListaUF(listaUF) {
+          FIndice(std::move(indice)), FComListaUF(listaUF), FMontar(std::move(montar)) {
         for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal"}) FParams.Param(p);
         FDados = new TnClientDataSet(this);
         FDados->SetName("cdsDados");
@@ -45,7 +52,14 @@ public:
         const rtl::TDateTime ini = Data("pDataInicial");
         const rtl::TDateTime fim = Data("pDataFinal");
         Definir();
-        ConexaoPadrao().Consultar(FSql, {empresa, estab, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)}, *FDados);
+        const rtl::TVariantArray valores{empresa, estab, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)};
+        if (FMontar) {
+            TnClientDataSet linhas;
+            ConexaoPadrao().Consultar(FSql, valores, linhas);
+            FMontar(linhas, ini, fim, *FDados);
+        } else {
+            ConexaoPadrao().Consultar(FSql, valores, *FDados);
+        }
         if (!FIndice.empty()) FDados->SetIndexFieldNames(FIndice);
         FDados->First();
         if (FComListaUF) {
@@ -93,9 +107,50 @@ private:
     std::vector<TnColuna> FColunas;
     std::string FIndice;
     bool FComListaUF;
+    TnMontagem FMontar;
     TnClientDataSet* FDados = nullptr;
     rtl::TStringList FListaUF;
 };
+
+// A tax-substitution line: its state, order (SEQ and ORDEM alike), text and
+// kind (TipoRegistro 1: a line the statement leaves out).
+const std::vector<TnColuna> kLinhaSubTribut = {{"SIGLAESTADO", TFieldType::ftString, 2},
+                                               {"SEQ", TFieldType::ftInteger, 0},
+                                               {"ORDEM", TFieldType::ftInteger, 0},
+                                               {"Descr", TFieldType::ftString, 200},
+                                               {"TipoRegistro", TFieldType::ftInteger, 0}};
+
+// One row a line of a state, then a value column a month of the period
+// ("VALORyyyymm", labelled "mm/yyyy"), then VALOR, the period's value, last:
+// the books read the last column.
+void MesesSubTribut(TnClientDataSet& linhas, rtl::TDateTime ini, rtl::TDateTime fim, TnClientDataSet& dados) {
+    const std::vector<rtl::TDateTime> meses = provedores::MesesDoIntervalo(ini, fim);
+    std::vector<TFieldDef> defs;
+    for (const auto& c : kLinhaSubTribut) defs.push_back({c.Nome, c.Tipo, c.Tamanho});
+    for (rtl::TDateTime m : meses) defs.push_back({"VALOR" + rtl::FormatDateTime("yyyymm", m), TFieldType::ftFloat});
+    defs.push_back({"VALOR", TFieldType::ftFloat});
+    TField* uf = linhas.FieldByName("SIGLAESTADO");
+    TField* seq = linhas.FieldByName("SEQ");
+    TField* periodo = linhas.FieldByName("DATAPERIODO");
+    TField* valor = linhas.FieldByName("VALOR");
+    std::vector<std::vector<rtl::Variant>> rows;
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        if (rows.empty() || rows.back()[0].AsString() != uf->AsString() || rows.back()[1].AsInteger() != seq->AsInteger()) {
+            std::vector<rtl::Variant> l{uf->Value(), seq->Value(), seq->Value(), linhas.FieldByName("DESCR")->Value(),
+                                        linhas.FieldByName("TIPOREGISTRO")->Value()};
+            l.resize(defs.size(), rtl::Variant(0.0));
+            rows.push_back(std::move(l));
+        }
+        auto& l = rows.back();
+        const rtl::TDateTime mes = rtl::StartOfTheMonth(periodo->AsDateTime());
+        for (std::size_t i = 0; i < meses.size(); ++i)
+            if (meses[i] == mes) l[kLinhaSubTribut.size() + i] = rtl::Variant(l[kLinhaSubTribut.size() + i].AsFloat() + valor->AsFloat());
+        l.back() = rtl::Variant(l.back().AsFloat() + valor->AsFloat());
+    }
+    dados.Carregar(defs, std::move(rows));
+    for (std::size_t i = 0; i < meses.size(); ++i)
+        dados.Fields(static_cast<int>(kLinhaSubTribut.size() + i))->SetDisplayLabel(rtl::FormatDateTime("mm/yyyy", meses[i]));
+}
 
 // The summary of the assessment, by the class that serves it.
 TnProvedorICMS* Totais(rtl::TComponent* o, const std::string& classe, const std::string& chave) {
@@ -124,14 +179,11 @@ const bool kRegistrados = [] {
                                [](rtl::TComponent* o) -> rtl::TComponent* { return Totais(o, "TnFisDPListarTotalICMSAL", "AL"); });
     Nutilform::RegistrarClasse("TnFisDPGerarSubTribut", [](rtl::TComponent* o) -> rtl::TComponent* {
         return new TnProvedorICMS(o, "TnFisDPGerarSubTribut",
-                                  "select SIGLAESTADO, SEQ, DESCR as Descr, VALOR from DP_FISDPGERARSUBTRIBUT "
+                                  "select SIGLAESTADO, SEQ, DESCR, coalesce(TIPOREGISTRO, 0) as TIPOREGISTRO, "
+                                  "DATAPERIODO, VALOR from DP_FISDPGERARSUBTRIBUT "
                                   "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
-                                  "order by SIGLAESTADO, SEQ",
-                                  {{"SIGLAESTADO", TFieldType::ftString, 2},
-                                   {"SEQ", TFieldType::ftInteger, 0},
-                                   {"Descr", TFieldType::ftString, 200},
-                                   {"VALOR", TFieldType::ftFloat, 0}},
-                                  "SIGLAESTADO;SEQ", true);
+                                  "order by SIGLAESTADO, SEQ, DATAPERIODO",
+                                  kLinhaSubTribut, "SIGLAESTADO;SEQ", true, MesesSubTribut);
     });
     Nutilform::RegistrarClasse("TnFisDPGerarDIFALFCP", [](rtl::TComponent* o) -> rtl::TComponent* {
         return new TnProvedorICMS(o, "TnFisDPGerarDIFALFCP",
@@ -179,7 +231,8 @@ const TnResultadosProvedor kResultadosProvedores{
       {{"SIGLAESTADO", "CHAR(2)", true},
        {"SEQ", "INTEGER", true},
        {"DESCR", "VARCHAR(200)"},
-       {"VALOR", "DOUBLE PRECISION"}}),
+       {"VALOR", "DOUBLE PRECISION"},
+       {"TIPOREGISTRO", "INTEGER", false, "0"}}),  // 1: a line the statement leaves out
      // TnFisDPGerarDIFALFCP: the DIFAL/FCP quadro lines of a period by state
      // (TIPOREGISTRO 1: a row the books do not print), the value last.
      Providers::TabelaDoPeriodo("DP_FISDPGERARDIFALFCP",

@@ -50,4 +50,40 @@ TEST(TabelaMeses, ALineAMonthLacksKeepsItsPlaceAndTheOthersTheirValues) {
                                                 "3|Entradas|2|3|0"}));
 }
 
+// The tax-substitution lines: a row a line of a state in the books' order,
+// a column a month of the range for the statement, and the period's value
+// last, where the books read it.
+TEST(TabelaMeses, TaxSubstitutionServesTheMonthsAndThePeriodLast) {
+    nrwteste::TBancoTemporario b(Schema::Ddl());
+    struct {
+        const char* mes;
+        const char* uf;
+        int seq, tipo;
+        double valor;
+    } linhas[] = {{"2025-01-01", "SP", 1, 0, 10}, {"2025-01-01", "SP", 2, 1, 99}, {"2025-02-01", "SP", 1, 0, 20},
+                  {"2025-02-01", "MG", 1, 0, 5},  {"2025-04-01", "SP", 1, 0, 70}};
+    for (const auto& l : linhas)
+        b.Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, VALOR, "
+              "TIPOREGISTRO) VALUES (1, 1, :p, :u, :q, 'Linha', :v, :t)",
+              {l.mes, l.uf, l.seq, l.valor, l.tipo});
+    auto dm = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarSubTribut");
+    for (auto [p, v] : {std::pair{"pDataInicial", "01/01/2025"}, {"pDataFinal", "28/02/2025"}, {"pCodigoEmpresa", "1"},
+                        {"pCodigoEstab", "1"}})
+        dm->Params()->Param(p)->SetValue(v);
+    dm->Executar();
+    TnClientDataSet* ds = Nutildb::CDS(dm->FindComponent("cdsDados"));
+    std::vector<std::string> colunas;
+    for (int i = 0; i < ds->FieldCount(); ++i) colunas.push_back(ds->Fields(i)->FieldName() + "=" + ds->Fields(i)->DisplayLabel());
+    EXPECT_EQ(colunas, (std::vector<std::string>{"SIGLAESTADO=SIGLAESTADO", "SEQ=SEQ", "ORDEM=ORDEM", "Descr=Descr",
+                                                 "TipoRegistro=TipoRegistro", "VALOR202501=01/2025",
+                                                 "VALOR202502=02/2025", "VALOR=VALOR"}));
+    std::vector<std::string> tabela;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        std::string l = ds->Fields(0)->AsString();
+        for (int i = 1; i < ds->FieldCount(); ++i) l += "|" + ds->Fields(i)->AsString();
+        tabela.push_back(l);
+    }
+    EXPECT_EQ(tabela, (std::vector<std::string>{"MG|1|1|Linha|0|0|5|5", "SP|1|1|Linha|0|10|20|30", "SP|2|2|Linha|1|99|0|99"}));
+}
+
 }  // namespace

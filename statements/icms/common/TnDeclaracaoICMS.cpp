@@ -95,6 +95,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
             }
             PegarDataSets();
         }
+        if (CabecalhoDoEstabelecimento()) FCabecalho->SetCodigoEstab(IntToStr(FCodigoEstab));
         FCabecalho->Executar(FCodigoEmpresa);
         AntesEstabelecimento(anterior);
         if (EscreverInscricaoEstadual())
@@ -300,10 +301,11 @@ void TnDeclaracaoICMS::ImprimirBloco(const TBloco& b) {
 }
 
 void TnDeclaracaoICMS::ImprimirMeses(TnClientDataSet* ds, const TMeses& m, const std::string& texto, int banda) {
-    const std::string vTexto = m.Prefixo + "Texto", vValor = m.Prefixo + "Valor";
+    const std::string vTexto = m.Numeradas ? m.Prefixo + "1" : m.Prefixo + "Texto";
+    auto vValor = [&m](int slot) { return m.Numeradas ? m.Prefixo + IntToStr(slot + 1) : m.Prefixo + "Valor" + IntToStr(slot); };
     auto escrever = [&](int slot, int coluna) {
         TField* f = ds->Fields(coluna);
-        RepParam(vValor + IntToStr(slot), m.Legendas ? f->DisplayLabel() : Valor(f->AsFloat()));
+        RepParam(vValor(slot), m.Legendas ? f->DisplayLabel() : Valor(f->AsFloat()));
     };
     RepParam(vTexto, texto);
     if (ModoPeriodo() == TModoPeriodo::FichaPorMes) {
@@ -311,15 +313,18 @@ void TnDeclaracaoICMS::ImprimirMeses(TnClientDataSet* ds, const TMeses& m, const
         RepPrintSection(banda);
         return;
     }
-    int slot = 1;
-    for (int c = m.Primeira; c < ds->FieldCount(); ++c, ++slot) {
+    std::vector<int> colunas = m.Colunas;
+    if (colunas.empty())
+        for (int c = m.Primeira; c < ds->FieldCount(); ++c) colunas.push_back(c);
+    int slot = m.PrimeiroSlot;
+    for (int c : colunas) {
         if (slot > m.PorLinha) {
             RepPrintSection(banda);
             RepParam(vTexto, "");
-            for (int i = 1; i <= m.PorLinha; ++i) RepParam(vValor + IntToStr(i), "");
+            for (int i = 1; i <= m.PorLinha; ++i) RepParam(vValor(i), "");
             slot = 1;
         }
-        escrever(slot, c);
+        escrever(slot++, c);
     }
     RepPrintSection(banda);
 }

@@ -48,6 +48,8 @@ protected:
     // Layout variable pDataFinal, before the loop.
     virtual void EscreverDataFinal();
     virtual TArgsCabecalho ArgumentosCabecalho() const;
+    // The page header names the establishment printed (SetCodigoEstab).
+    virtual bool CabecalhoDoEstabelecimento() const { return false; }
     // pDataInicial as a date once before the loop, or as text before each run.
     virtual bool DataProvedorUmaVez() const { return false; }
     // Layout variable pInscrEstadual of each establishment.
@@ -189,6 +191,12 @@ protected:
         int PorLinha = 4, Ficha = 1;
         std::string Prefixo = "R";
         bool Legendas = false;
+        // The month fields by position, in place of Primeira to the last.
+        std::vector<int> Colunas;
+        // The first month's slot: a short range fills the last slots of its line.
+        int PrimeiroSlot = 1;
+        // Numbered from the text: Prefixo + "1" the text, Prefixo + (slot + 1) a value.
+        bool Numeradas = false;
     };
     struct TBloco {
         TnClientDataSet* Dados = nullptr;  // an empty dataset prints nothing

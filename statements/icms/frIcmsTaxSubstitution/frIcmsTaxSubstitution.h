@@ -1,0 +1,47 @@
+#pragma once
+// The ICMS tax substitution of each establishment state by state, for a range
+// of months of one year: each state's lines on pages of their own, the months
+// as columns, four values to a printed line.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TnDeclaracaoICMS.h"
+
+class TfrIcmsTaxSubstitution : public TnDeclaracaoRoteiroProprio {
+public:
+    using TnDeclaracaoRoteiroProprio::TnDeclaracaoRoteiroProprio;
+    std::string Versao() override { return "[versao: 1.1.20.0]"; }
+    void ImprimirSubstituicaoTributaria();
+    void ImprimeCabecalho();
+    void CriarCurEstado();
+
+protected:
+    std::string ClasseProvedor() const override { return "TnFisDPGerarSubTribut"; }
+    void LerParametros() override;
+    TArgsCabecalho ArgumentosCabecalho() const override;
+    bool CabecalhoDoEstabelecimento() const override { return true; }
+    std::unique_ptr<TnDMPowerParam> CriarProvedor() override;
+    void CarregarDM() override;
+    void PegarDataSets() override;
+    TModoPeriodo ModoPeriodo() const override { return TModoPeriodo::MesesEmColunas; }
+    void ImprimirBlocos() override { ImprimirSubstituicaoTributaria(); }
+    void DepoisCabecalho() override;
+    void LiberarProprios() override;
+
+private:
+    bool PularRegistro() const;
+    // The months of the current table on a line: the description in R1 (C1),
+    // the values from R2 (C2) on.
+    TMeses MesesDaLinha(bool cabecalho) const;
+
+    // (field name, caption) of the month columns, in column order, and their
+    // positions.
+    std::vector<std::pair<std::string, std::string>> FPeriodos;
+    std::vector<int> FColunasPeriodos;
+    rtl::TDateTime FCompetIni = 0, FCompetFim = 0;
+    int ixEST_NomeEstado = -1;
+    TnClientDataSetPtr curEstado;
+    TnClientDataSet* cdsSubstTrib = nullptr;
+};
