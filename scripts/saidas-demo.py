@@ -94,6 +94,7 @@ EXECUCOES = (
     + relatorio("frIcmsStatementRN", "22", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementSE", "11", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMS", "17", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementMTFethab", "6", "-p", "pDataInicial=01/01/2025")
     + relatorio("frIcmsStatementCE", "23", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementPE", "19;20", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")
