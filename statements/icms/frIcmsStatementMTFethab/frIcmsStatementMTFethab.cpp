@@ -1,5 +1,7 @@
 #include "frIcmsStatementMTFethab.h"
 
+#include <algorithm>
+
 #include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
@@ -130,7 +132,8 @@ void TfrIcmsStatementMTFethab::Configurar(int empresa, int estab) {
             throw Exception("A moeda do FETHAB (código " + (moeda.empty() ? std::string("não informado") : moeda) +
                             ") não está cadastrada com o número de casas decimais. Cadastre a moeda antes de gerar o "
                             "relatório.");
-        FDecimaisUPF = static_cast<int>(decimais.AsInteger());
+        // A negative count in the table shows no decimals rather than failing.
+        FDecimaisUPF = std::max(0, static_cast<int>(decimais.AsInteger()));
     }
 }
 

@@ -105,6 +105,7 @@ TEST_F(FethabMT, DecimalsOfTheUPFValue) {
     } casos[] = {
         {"", "200,0000"},
         {"UPDATE MOEDA SET NUMERODECIMAL = 1", "200,0"},
+        {"UPDATE MOEDA SET NUMERODECIMAL = -1", "200"},
         // Without the FETHAB option the default two decimals.
         {"UPDATE OPCAOICMSMT SET APURAFETHAB = '0'", "200,00"},
         {"UPDATE OPCAOICMSMT SET APURAICMSMT = 0", "200,00"},
@@ -218,6 +219,12 @@ TEST_F(FethabMT, PagesOfTheListAndTheLastPageClose) {
     EXPECT_GT(brancos, 0);
     EXPECT_EQ(bandas[k]->banda, 12);  // after the last summary row
     EXPECT_EQ(bandas[k]->pagina, bandas.back()->pagina);
+    // The blanks stop where band 15 no longer fits under them.
+    double usado = 0;
+    for (size_t i = 0; i + 1 < bandas.size(); ++i)
+        if (bandas[i]->pagina == bandas.back()->pagina) usado += r.Rep().AlturaBanda(bandas[i]->banda);
+    EXPECT_GT(usado + r.Rep().AlturaBanda(15), r.Rep().AlturaUtil());
+    EXPECT_LE(usado - r.Rep().AlturaBanda(14) + r.Rep().AlturaBanda(15), r.Rep().AlturaUtil());
 }
 
 }  // namespace
