@@ -97,6 +97,7 @@ EXECUCOES = (
     + relatorio("frIcmsStatementBA", "16", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsTaxSubstitution", "1;6;11", *ANO)
     + relatorio("frIcmsStatementGO", "15", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frIcmsStatementMTFethab", "6", "-p", "pDataInicial=01/01/2025")
     + relatorio("frIcmsStatementCE", "23", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementPE", "19;20", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")

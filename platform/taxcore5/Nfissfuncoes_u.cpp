@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Exception.h"
+#include "Nutildb.h"
 #include "SysUtils.h"
 
 namespace {
@@ -108,6 +109,14 @@ std::string MontarFiltroCFOP(const std::vector<int>& cfops, const std::string& c
     std::string lista;
     for (int c : cfops) lista += (lista.empty() ? "" : ", ") + rtl::IntToStr(c);
     return coluna + " in (" + lista + ")";
+}
+
+bool ExisteApuracaoPeriodo(int codigoEmpresa, int codigoEstab, int tipoImposto, rtl::TDateTime dia) {
+    auto ds = Nutildb::ExecutarSQL(
+        "select 1 from PERIODOAPURADOFIS where CODIGOEMPRESA = :e and CODIGOESTAB = :s and TIPOIMPOSTO = :t and "
+        "DATAINICIAL <= :d and DATAFINAL >= :d",
+        {codigoEmpresa, codigoEstab, tipoImposto, rtl::Variant::FromDate(rtl::DateOf(dia))});
+    return !ds->IsEmpty();
 }
 
 }  // namespace Nfissfuncoes_u

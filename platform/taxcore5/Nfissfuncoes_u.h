@@ -46,4 +46,8 @@ bool EhCFOPExportacao(int cfop);
 // '.'); anything else raises rtl::Exception.
 std::string MontarFiltroCFOP(const std::vector<int>& cfops, const std::string& coluna);
 
+// An assessed period of the tax (PERIODOAPURADOFIS: 1 ICMS, 10 IPI ...) of
+// the company and establishment holds the day.
+bool ExisteApuracaoPeriodo(int codigoEmpresa, int codigoEstab, int tipoImposto, rtl::TDateTime dia);
+
 }  // namespace Nfissfuncoes_u

@@ -1,6 +1,8 @@
 #include "Nutilicmsmt.h"
 
 #include "Nutildb.h"
+#include "SysUtils.h"
+#include "Vexfuncoes_u.h"
 
 namespace {
 TnUtilICMSMT*& Compartilhado() {
@@ -13,12 +15,32 @@ TnUtilICMSMT::~TnUtilICMSMT() {
     if (Compartilhado() == this) Compartilhado() = nullptr;
 }
 
-bool TnUtilICMSMT::EhOptanteICMSMT() {
+rtl::Variant TnUtilICMSMT::Opcao(const std::string& coluna) {
     auto ds = Nutildb::ExecutarSQL(
-        "select APURAICMSMT from OPCAOICMSMT where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAOPCAO <= :d "
-        "order by DATAOPCAO desc",
+        "select APURAICMSMT, PERIODOAPUICMSMT, APURAFETHAB, CODIGOMOEDAFETHAB from OPCAOICMSMT where CODIGOEMPRESA = :e "
+        "and CODIGOESTAB = :s and DATAOPCAO <= :d order by DATAOPCAO desc",
         {FEmpresa, FEstab, rtl::Variant::FromDate(FData)});
-    return !ds->IsEmpty() && ds->FieldByName("APURAICMSMT")->AsInteger() == 1;
+    return ds->IsEmpty() ? rtl::Variant() : ds->FieldByName(coluna)->Value();
+}
+
+bool TnUtilICMSMT::EhOptanteICMSMT() {
+    const rtl::Variant v = Opcao("APURAICMSMT");
+    return !v.IsNull() && v.AsInteger() == 1;
+}
+
+int TnUtilICMSMT::GetPERIODOAPUICMSMT() {
+    const rtl::Variant v = Opcao("PERIODOAPUICMSMT");
+    return v.IsNull() ? static_cast<int>(tpMensal) : static_cast<int>(v.AsInteger());
+}
+
+std::string TnUtilICMSMT::GetAPURAFETHAB() {
+    const rtl::Variant v = Opcao("APURAFETHAB");
+    return v.IsNull() ? "" : rtl::Trim(v.AsString());
+}
+
+std::string TnUtilICMSMT::GetCODIGOMOEDAFETHAB() {
+    const rtl::Variant v = Opcao("CODIGOMOEDAFETHAB");
+    return v.IsNull() ? "" : rtl::Trim(v.AsString());
 }
 
 namespace Nutilicmsmt {

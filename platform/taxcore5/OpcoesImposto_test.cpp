@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DateUtils.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutilicmsmt.h"
 #include "Nutilicmssp.h"
 #include "Nutilipi_u.h"
 #include "Schema.h"
@@ -14,7 +16,11 @@ protected:
         "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOAPURACAO) VALUES "
         "(1, 1, '2019-01-01', 1, 1), (1, 1, '2021-01-01', 1, 0), (1, 2, '2019-01-01', 0, 0);"
         "INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEDUZSTEIPI) VALUES "
-        "(1, 1, '2019-01-01', 0), (1, 1, '2020-06-01', 1);"};
+        "(1, 1, '2019-01-01', 0), (1, 1, '2020-06-01', 1);"
+        "INSERT INTO OPCAOICMSMT (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, APURAICMSMT, PERIODOAPUICMSMT, APURAFETHAB, "
+        "CODIGOMOEDAFETHAB) VALUES (1, 6, '2024-01-01', 1, 4, '1', 7), (1, 6, '2025-01-01', 0, 3, '0', NULL);"
+        "INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+        "(1, 6, 1, '2025-01-01', '2025-01-31'), (1, 6, 10, '2025-02-01', '2025-02-28');"};
 };
 }  // namespace
 
@@ -57,4 +63,42 @@ TEST_F(Opcoes, SpOptionFollowsTheSetters) {
     EXPECT_TRUE(sp->DeduzSTeIPI);
     sp->SetCodigoEstab(2);
     EXPECT_FALSE(sp->DeduzSTeIPI);
+}
+
+TEST_F(Opcoes, MtOptionInForceOnTheFinalDate) {
+    TnUtilICMSMT* mt = Nutilicmsmt::ControleICMSMT();
+    struct Caso {
+        int estab;
+        rtl::TDateTime data;
+        bool optante;
+        int periodo;
+        const char *fethab, *moeda;
+    };
+    const Caso casos[] = {
+        {6, rtl::EncodeDate(2024, 6, 30), true, 4, "1", "7"},
+        {6, rtl::EncodeDate(2025, 1, 31), false, 3, "0", ""},
+        // Without an option: monthly, no FETHAB.
+        {6, rtl::EncodeDate(2023, 12, 31), false, 3, "", ""},
+        {7, rtl::EncodeDate(2024, 6, 30), false, 3, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estab);
+        mt->SetCodigoEmpresa(1);
+        mt->SetCodigoEstab(c.estab);
+        mt->SetDataFinal(c.data);
+        EXPECT_EQ(mt->EhOptanteICMSMT(), c.optante);
+        EXPECT_EQ(mt->GetPERIODOAPUICMSMT(), c.periodo);
+        EXPECT_EQ(mt->GetAPURAFETHAB(), c.fethab);
+        EXPECT_EQ(mt->GetCODIGOMOEDAFETHAB(), c.moeda);
+    }
+}
+
+TEST_F(Opcoes, AssessedPeriodByTaxHoldingTheDay) {
+    using Nfissfuncoes_u::ExisteApuracaoPeriodo;
+    EXPECT_TRUE(ExisteApuracaoPeriodo(1, 6, 1, rtl::EncodeDate(2025, 1, 1)));
+    EXPECT_TRUE(ExisteApuracaoPeriodo(1, 6, 1, rtl::EncodeDate(2025, 1, 31) + 0.5));
+    EXPECT_FALSE(ExisteApuracaoPeriodo(1, 6, 1, rtl::EncodeDate(2025, 2, 1)));   // IPI only
+    EXPECT_TRUE(ExisteApuracaoPeriodo(1, 6, 10, rtl::EncodeDate(2025, 2, 15)));
+    EXPECT_FALSE(ExisteApuracaoPeriodo(1, 7, 1, rtl::EncodeDate(2025, 1, 15)));
+    EXPECT_FALSE(ExisteApuracaoPeriodo(2, 6, 1, rtl::EncodeDate(2025, 1, 15)));
 }

@@ -140,6 +140,14 @@ bool ValidarDataPeriodo(TDateTime ini, TDateTime fim, int tipo) {
            SubperiodoDe(rtl::DateOf(fim), tipo).fim == rtl::DateOf(fim);
 }
 
+TDateTime PegarDataPeriodoInicial(TDateTime dia, int tipo) {
+    return TipoComSubperiodos(tipo) ? SubperiodoDe(rtl::DateOf(dia), tipo).ini : rtl::DateOf(dia);
+}
+
+TDateTime PegarDataPeriodoFinal(TDateTime ini, TDateTime fimMes, int tipo) {
+    return TipoComSubperiodos(tipo) ? SubperiodoDe(rtl::DateOf(ini), tipo).fim : rtl::DateOf(fimMes);
+}
+
 std::string FmtNumero(const std::string& texto, int largura) {
     return Nutil::PreencherEsquerda(rtl::Trim(texto), largura, '0');
 }

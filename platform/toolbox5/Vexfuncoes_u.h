@@ -64,6 +64,13 @@ TnClientDataSetPtr GerarDataPeriodo(rtl::TDateTime ini, rtl::TDateTime fim, int 
 // its sub-period and fim the last day of its own.
 bool ValidarDataPeriodo(rtl::TDateTime ini, rtl::TDateTime fim, int tipo);
 
+// Start of the period of the kind (TnTipoPeriodo) that holds the day; for
+// any other kind the day itself.
+rtl::TDateTime PegarDataPeriodoInicial(rtl::TDateTime dia, int tipo);
+// End of the period of the kind that starts on ini; for any other kind
+// fimMes (the end of ini's month, as the callers give it).
+rtl::TDateTime PegarDataPeriodoFinal(rtl::TDateTime ini, rtl::TDateTime fimMes, int tipo);
+
 // The trimmed text with zeros on the left to the width; longer stays whole.
 std::string FmtNumero(const std::string& texto, int largura);
 

@@ -176,6 +176,30 @@ TEST(Vexfuncoes_u, ValidarDataPeriodo) {
     EXPECT_TRUE(Vexfuncoes_u::ValidarDataPeriodo(D("01/01/2024"), rtl::EndOfTheMonth(D("01/01/2024")), tpMensal));
 }
 
+TEST(Vexfuncoes_u, PegarDataPeriodo) {
+    struct Caso {
+        const char* dia;
+        int tipo;
+        const char *ini, *fim;
+    };
+    const Caso casos[] = {
+        {"15/02/2024", tpMensal, "01/02/2024", "29/02/2024"},
+        {"15/02/2024", tpBimestral, "01/01/2024", "29/02/2024"},
+        {"15/05/2024", tpTrimestral, "01/04/2024", "30/06/2024"},
+        {"25/01/2024", tpDecendial, "21/01/2024", "31/01/2024"},
+        {"16/02/2024", tpQuinzenal, "16/02/2024", "29/02/2024"},
+        {"15/09/2024", tpAnual, "01/01/2024", "31/12/2024"},
+        // Any other kind: the day to the end of its month.
+        {"15/02/2024", tpPeriodoUnico, "15/02/2024", "29/02/2024"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.dia) + " kind " + std::to_string(c.tipo));
+        const rtl::TDateTime ini = Vexfuncoes_u::PegarDataPeriodoInicial(D(c.dia), c.tipo);
+        EXPECT_EQ(ini, D(c.ini));
+        EXPECT_EQ(Vexfuncoes_u::PegarDataPeriodoFinal(ini, rtl::DateOf(rtl::EndOfTheMonth(ini)), c.tipo), D(c.fim));
+    }
+}
+
 TEST(Vexfuncoes_u, VarToFloatDef) {
     struct Caso {
         Variant valor;

@@ -1,0 +1,26 @@
+-- Currencies and indexes, with the decimals their values are shown with.
+CREATE TABLE MOEDA (
+  CODIGOMOEDA      INTEGER      NOT NULL PRIMARY KEY,
+  DESCRMOEDA       VARCHAR(60),
+  SIGLAMOEDA       VARCHAR(10),
+  NUMERODECIMAL    SMALLINT     DEFAULT 2
+);
+
+-- The FETHAB of MT by posting: quantity (kg), percentage of the UPF value,
+-- the UPF value and the FETHAB value. DESTINACAO 1 and 2 entries (in and
+-- out of the state), 5 and 6 exits; PAGOATO 1: paid on the spot.
+CREATE TABLE TOTALICMSFETHAB (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATA             DATE         NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  NUMERONF         INTEGER,
+  CODIGOPRODUTO    INTEGER,
+  DESTINACAO       SMALLINT,
+  QUANTIDADE       DOUBLE PRECISION DEFAULT 0,
+  PERCENTUAL       DOUBLE PRECISION DEFAULT 0,
+  VALORUPF         DOUBLE PRECISION DEFAULT 0,
+  VALOR            DOUBLE PRECISION DEFAULT 0,
+  PAGOATO          SMALLINT     DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATA, SEQ)
+);
