@@ -77,7 +77,7 @@ TnrwNomesUsados TfrIcmsStatementMTFethab::NomesDaDefinicao() const {
     n.Parametros = {"pDataInicial", "pConvUnidadeMedida"};
     n.Bandas = {kBandaLinhaTopo, kBandaColunas, kBandaLancamento, kBandaEspaco, kBandaFecho, kBandaDescricao,
                 kBandaReserva, kBandaSaidas, kBandaSintetico, kBandaEntradas};
-    n.Variaveis = {"pNomeEstab",  "pInscrEstadual", "pPeriodo",     "pDescricao",  "pData",
+    n.Variaveis = {"pNomeEstab",  "pInscrEstadual", "pDescricao",  "pData",
                    "pNumeroNF",   "pEspecie",       "pDestinacao",  "pQuantidade", "pPercentual",
                    "pValorFETHAB", "pPgNoAto",      "pValorUPF"};
     return n;
@@ -172,8 +172,6 @@ void TfrIcmsStatementMTFethab::ImprimirInterno() {
     if (!Nfissfuncoes_u::ExisteApuracaoPeriodo(empresa, codEstab, 1, FDataInicial))
         throw Exception(
             "Não há apuração para o período informado! Execute a apuração no período antes de gerar o relatório.");
-    RepParam("pPeriodo", "Período: " + FormatDateTime("dd/mm/yyyy", FDataInicial) + " a " +
-                             FormatDateTime("dd/mm/yyyy", FDataFinal));
     AvisarNaoImpressos();
 
     auto fim = AoSair([this] { Liberar(); });
