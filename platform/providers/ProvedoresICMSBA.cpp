@@ -41,7 +41,8 @@ const TnDeclaracaoProvedor kGerarICMSBA{
     "TnFisDPGerarICMSBA",
     {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
      {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
-     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Igual, true}},
+     // The month of the day given, as the statement passes it; the book passes its start.
+     {"pDataInicial", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::Mes, true}},
     {{"cdsQuadro14",
       "DP_FISDPGERARICMSBA_QUADRO14",
       {{"Ordem", TFieldType::ftInteger},

@@ -4,6 +4,8 @@
 // run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <clocale>
 #include <initializer_list>
 #include <locale>
@@ -252,6 +254,16 @@ TEST_F(DeclaracaoBA, StockZeroOmissionDropsHeadingsWithoutAmounts) {
         if (omitir[0] == '0') esperado.push_back("15:Consumo|0,00|0,00|0,00|0,00");
         EXPECT_EQ(Bandas(r), esperado);
     }
+}
+
+// A day inside the month prints that month, as its first day does.
+TEST_F(DeclaracaoBA, AnyDayOfTheMonthPrintsItsMonth) {
+    Linha(host.Banco(), "QUADRO12", 1, {{"TIPOREG", 0}, {"DESCRNATUREZA", "Revenda"}, {"TRIBUTADAS", 100.0}, {"TOTAL", 100.0}});
+    const auto primeiro = Bandas(Rodar());
+    auto r = host.Executar({{"pDataInicial", "17/03/2025"}, {"pOmitirValorZerado", "0"}}, "1", "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Bandas(r), primeiro);
+    EXPECT_NE(std::find(primeiro.begin(), primeiro.end(), "15:Revenda|100,00|0,00|0,00|100,00"), primeiro.end());
 }
 
 // However long the entries run, the exits' title, spacer, header and first
