@@ -54,8 +54,11 @@ public:
         Definir();
         const rtl::TVariantArray valores{empresa, estab, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)};
         if (FMontar) {
+            // The montage's month columns take the whole of their first month.
             TnClientDataSet linhas;
-            ConexaoPadrao().Consultar(FSql, valores, linhas);
+            ConexaoPadrao().Consultar(
+                FSql, {empresa, estab, rtl::Variant::FromDate(rtl::StartOfTheMonth(ini)), rtl::Variant::FromDate(fim)},
+                linhas);
             FMontar(linhas, ini, fim, *FDados);
         } else {
             ConexaoPadrao().Consultar(FSql, valores, *FDados);
@@ -122,7 +125,9 @@ const std::vector<TnColuna> kLinhaSubTribut = {{"SIGLAESTADO", TFieldType::ftStr
 
 // One row a line of a state, then a value column a month of the period
 // ("VALORyyyymm", labelled "mm/yyyy"), then VALOR, the period's value, last:
-// the books read the last column.
+// the books read the last column. The rows start with the first month; only
+// those from ini on make the lines and VALOR, so a period that starts inside
+// a month keeps its own lines and value.
 void MesesSubTribut(TnClientDataSet& linhas, rtl::TDateTime ini, rtl::TDateTime fim, TnClientDataSet& dados) {
     const std::vector<rtl::TDateTime> meses = provedores::MesesDoIntervalo(ini, fim);
     std::vector<TFieldDef> defs;
@@ -134,20 +139,27 @@ void MesesSubTribut(TnClientDataSet& linhas, rtl::TDateTime ini, rtl::TDateTime 
     TField* periodo = linhas.FieldByName("DATAPERIODO");
     TField* valor = linhas.FieldByName("VALOR");
     std::vector<std::vector<rtl::Variant>> rows;
+    std::vector<bool> doPeriodo;
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         if (rows.empty() || rows.back()[0].AsString() != uf->AsString() || rows.back()[1].AsInteger() != seq->AsInteger()) {
             std::vector<rtl::Variant> l{uf->Value(), seq->Value(), seq->Value(), linhas.FieldByName("DESCR")->Value(),
                                         linhas.FieldByName("TIPOREGISTRO")->Value()};
             l.resize(defs.size(), rtl::Variant(0.0));
             rows.push_back(std::move(l));
+            doPeriodo.push_back(false);
         }
         auto& l = rows.back();
         const rtl::TDateTime mes = rtl::StartOfTheMonth(periodo->AsDateTime());
         for (std::size_t i = 0; i < meses.size(); ++i)
             if (meses[i] == mes) l[kLinhaSubTribut.size() + i] = rtl::Variant(l[kLinhaSubTribut.size() + i].AsFloat() + valor->AsFloat());
+        if (periodo->AsDateTime() < ini) continue;
+        doPeriodo.back() = true;
         l.back() = rtl::Variant(l.back().AsFloat() + valor->AsFloat());
     }
-    dados.Carregar(defs, std::move(rows));
+    std::vector<std::vector<rtl::Variant>> doIntervalo;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (doPeriodo[i]) doIntervalo.push_back(std::move(rows[i]));
+    dados.Carregar(defs, std::move(doIntervalo));
     for (std::size_t i = 0; i < meses.size(); ++i)
         dados.Fields(static_cast<int>(kLinhaSubTribut.size() + i))->SetDisplayLabel(rtl::FormatDateTime("mm/yyyy", meses[i]));
 }

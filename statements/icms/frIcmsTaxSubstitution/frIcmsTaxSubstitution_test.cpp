@@ -115,6 +115,15 @@ TEST_F(DeclaracaoST, OneMonthReadsItsOwnColumn) {
               (std::vector<std::string>{"10", "12", "11:01 - ICMS-ST retido|103,00", "11:02 - Saldo a recolher|30,00"}));
 }
 
+// A range that starts inside a month still shows that month's figures.
+TEST_F(DeclaracaoST, ARangeStartingInsideAMonthShowsThatMonth) {
+    Ano(1, "SP");
+    const auto doPrimeiroDia = BandasImpressas(Rodar("01/03/2025", "30/04/2025"), kVariaveis);
+    const TResultado r = Rodar("15/03/2025", "30/04/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(BandasImpressas(r, kVariaveis), doPrimeiroDia);
+}
+
 // Each state after the first and each establishment start a page of their
 // own; one without lines prints nothing and ends no page. A state not in the
 // register of Brazil's states heads its page without a name.
