@@ -18,6 +18,7 @@
 #include "TStringList.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnParamsProvedor.h"
 #include "TnTabelaMeses.h"
 #include "TnTabelasResultado.h"
 
@@ -93,18 +94,8 @@ private:
         for (const auto& c : FColunas) FDados->FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
         FDados->CreateDataSet();
     }
-    int Inteiro(const char* nome) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
-        return v;
-    }
-    rtl::TDateTime Data(const char* nome) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        rtl::TDateTime d;
-        if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-        throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
-    }
+    int Inteiro(const char* nome) { return provedores::InteiroParam(FParams, FClasse, nome); }
+    rtl::TDateTime Data(const char* nome) { return provedores::DataParam(FParams, FClasse, nome); }
 
     std::string FClasse, FSql;
     std::vector<TnColuna> FColunas;

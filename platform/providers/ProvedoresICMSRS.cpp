@@ -15,6 +15,7 @@
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
+#include "TnParamsProvedor.h"
 #include "TnTabelaMeses.h"
 #include "TnTabelasResultado.h"
 
@@ -86,18 +87,8 @@ private:
         for (const auto& [campo, rotulo] : rotulos) ds->FieldByName(campo)->SetDisplayLabel(rotulo);
         ds->First();
     }
-    int Inteiro(const char* nome) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(ClassName() + ": " + nome + " inválido: '" + t + "'");
-        return v;
-    }
-    rtl::TDateTime Data(const char* nome) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        rtl::TDateTime d;
-        if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-        throw rtl::Exception(ClassName() + ": " + nome + " inválido: '" + t + "'");
-    }
+    int Inteiro(const char* nome) { return provedores::InteiroParam(FParams, ClassName(), nome); }
+    rtl::TDateTime Data(const char* nome) { return provedores::DataParam(FParams, ClassName(), nome); }
 };
 
 const bool kRegistrado = (Nutilform::RegistrarClasse("TnFisDPGerarICMSRSSimples",

@@ -13,6 +13,7 @@
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
 #include "TnTabelasResultado.h"
+#include "TnParamsProvedor.h"
 
 namespace {
 
@@ -111,18 +112,8 @@ public:
     }
 
 private:
-    int Inteiro(const char* nome) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(std::string("TnFisDPGerarICMSSE: ") + nome + " inválido: '" + t + "'");
-        return v;
-    }
-    rtl::TDateTime Data() {
-        const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
-        rtl::TDateTime d;
-        if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-        throw rtl::Exception("TnFisDPGerarICMSSE: pDataInicial inválido: '" + t + "'");
-    }
+    int Inteiro(const char* nome) { return provedores::InteiroParam(FParams, "TnFisDPGerarICMSSE", nome); }
+    rtl::TDateTime Data() { return provedores::DataParam(FParams, "TnFisDPGerarICMSSE", "pDataInicial"); }
 };
 
 const bool registrado = [] {

@@ -10,6 +10,7 @@
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
+#include "TnParamsProvedor.h"
 #include "nDMConexao.h"
 
 namespace provedores {
@@ -31,10 +32,7 @@ public:
     void Executar() override {
         const int empresa = Inteiro("pCodigoEmpresa");
         const int estab = Inteiro("pCodigoEstab");
-        const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
-        rtl::TDateTime ini;
-        if (!rtl::TryStrToDateTime(t, ini) && !rtl::TryISOToDateTime(t, ini))
-            throw rtl::Exception(FClasse + ": pDataInicial inválido: '" + t + "'");
+        const rtl::TDateTime ini = DataParam(FParams, FClasse, "pDataInicial");
         const rtl::Variant i = rtl::Variant::FromDate(ini), f = rtl::Variant::FromDate(rtl::EndOfTheMonth(ini));
         // By name: a dataset freed by its reader is no longer filled.
         for (const auto& t : FTabelas)
@@ -43,12 +41,7 @@ public:
     }
 
 private:
-    int Inteiro(const char* nome) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
-        return v;
-    }
+    int Inteiro(const char* nome) { return InteiroParam(FParams, FClasse, nome); }
 
     std::string FClasse;
     std::vector<TnTabela> FTabelas;

@@ -1,5 +1,7 @@
 #include "TnTabelaMeses.h"
 
+#include "TnParamsProvedor.h"
+
 #include <memory>
 
 #include "Exception.h"
@@ -52,22 +54,9 @@ TnClientDataSet& TabelaDoProvedor(rtl::TComponent& provedor, const std::string& 
     return *ds;
 }
 
-TDateTime DataParam(const std::string& provedor, const std::string& nome, const std::string& texto) {
-    const std::string t = rtl::Trim(texto);
-    TDateTime d;
-    if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-    throw rtl::Exception(provedor + ": " + nome + " inválido: '" + t + "'");
-}
-
 void PreencherDemonstrativoMeses(rtl::TComponent& provedor, TnpqPowerParam& params, const std::string& classe) {
-    auto inteiro = [&](const char* nome) {
-        const std::string t = rtl::Trim(params.GetValues(nome));
-        int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(classe + ": " + nome + " inválido: '" + t + "'");
-        return v;
-    };
-    const TDateTime ini = DataParam(classe, "pCompetenciaIni", params.GetValues("pCompetenciaIni"));
-    const TDateTime fim = DataParam(classe, "pCompetenciaFim", params.GetValues("pCompetenciaFim"));
+    const TDateTime ini = DataParam(params, classe, "pCompetenciaIni");
+    const TDateTime fim = DataParam(params, classe, "pCompetenciaFim");
     // A line is its operation and text: a month that lacks one of the lines
     // leaves its place 0, and the lines keep the order they first come in.
     const std::string filtro =
@@ -80,7 +69,7 @@ void PreencherDemonstrativoMeses(rtl::TComponent& provedor, TnpqPowerParam& para
         "from DP_FISDPGERARICMS where " + filtro +
             " group by coalesce(CODIGOOPERACAO, 0), coalesce(DESCRICAO, '')) l on l.OPERACAO = coalesce(a.CODIGOOPERACAO, 0) "
             "and l.TEXTO = coalesce(a.DESCRICAO, '') where " + filtro + " order by l.ORDEM, LINHA, a.DATAPERIODO",
-        {classe, inteiro("pCodigoEmpresa"), inteiro("pCodigoEstab"), Variant::FromDate(rtl::StartOfTheMonth(ini)),
+        {classe, InteiroParam(params, classe, "pCodigoEmpresa"), InteiroParam(params, classe, "pCodigoEstab"), Variant::FromDate(rtl::StartOfTheMonth(ini)),
          Variant::FromDate(rtl::EndOfTheMonth(fim))},
         *fonte);
     // A line's number counts the lines that are not headings, in the order

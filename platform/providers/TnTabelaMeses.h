@@ -29,10 +29,6 @@ void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const s
 // it has none yet.
 TnClientDataSet& TabelaDoProvedor(rtl::TComponent& provedor, const std::string& nome);
 
-// Reads a provider's date parameter given as text (dd/mm/yyyy or ISO);
-// anything else raises, naming the provider and the parameter.
-rtl::TDateTime DataParam(const std::string& provedor, const std::string& nome, const std::string& texto);
-
 // For the month-by-month statement: the lines of the state's assessment
 // (DP_FISDPGERARICMS rows of classe) of the provider's company and
 // establishment, pCompetenciaIni to pCompetenciaFim, into its cdsDados: Seq

@@ -91,13 +91,8 @@ protected:
                 b.end());
         return b;
     }
-    // Whether a text was drawn bold, each time it shows.
     static std::vector<bool> Negrito(const TResultado& r, const std::string& texto) {
-        std::vector<bool> out;
-        for (const auto& pagina : r.Rep().Documento().paginas)
-            for (const auto& it : pagina.itens)
-                if (it.texto == texto) out.push_back(it.fonte.Bold);
-        return out;
+        return nrwteste::NegritoCadaVez(r, texto);
     }
     void Quadros() {
         auto& b = host.Banco();

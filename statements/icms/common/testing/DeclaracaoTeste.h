@@ -47,14 +47,21 @@ inline std::vector<std::string> BandasImpressas(const TResultado& r, const std::
     return out;
 }
 
+// Whether a text was drawn bold, each time it shows.
+inline std::vector<bool> NegritoCadaVez(const TResultado& r, const std::string& texto) {
+    std::vector<bool> out;
+    for (const auto& pagina : r.Rep().Documento().paginas)
+        for (const auto& it : pagina.itens)
+            if (it.texto == texto) out.push_back(it.fonte.Bold);
+    return out;
+}
+
 // Whether a text was drawn bold (the first time it shows); a text never
 // drawn fails the test.
 inline bool ImpressoNegrito(const TResultado& r, const std::string& texto) {
-    for (const auto& pagina : r.Rep().Documento().paginas)
-        for (const auto& it : pagina.itens)
-            if (it.texto == texto) return it.fonte.Bold;
-    ADD_FAILURE() << "não impresso: " << texto;
-    return false;
+    const std::vector<bool> vezes = NegritoCadaVez(r, texto);
+    if (vezes.empty()) ADD_FAILURE() << "não impresso: " << texto;
+    return !vezes.empty() && vezes.front();
 }
 
 // Puts a stand-in factory in place of the provider's for as long as it
