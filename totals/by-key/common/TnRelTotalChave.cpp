@@ -1,0 +1,423 @@
+#include "TnRelTotalChave.h"
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "TnFisDPListarLctoFisTotal.h"
+#include "TnpqObjetos.h"
+
+using rtl::Variant;
+
+TnRelTotalChave::~TnRelTotalChave() = default;
+
+std::string TnRelTotalChave::Valor(double v) { return rtl::FormatFloat("#,##0.00", v); }
+
+void TnRelTotalChave::ImprimirInterno() {
+    if (CdsEstab()->IsEmpty()) return;
+    IniciarParametros();
+    AjustarColunas();
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
+                                                        rtl::TVariantArray{11, 11}, 12, 1, 1,
+                                                        rtl::Trim(RepParam("pCodigoEstab")), "", false);
+    auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TnRelTotalChave::DoAfterSection);
+    cdsFilial = cdsTotal = cdsImposto = cdsDocFiscal = nullptr;
+    // The provider and the header go however the run ends; the provider's
+    // tables go with it.
+    struct TLimpeza {
+        TnRelTotalChave& r;
+        ~TLimpeza() {
+            r.cdsFilial = r.cdsTotal = r.cdsImposto = r.cdsDocFiscal = nullptr;
+            r.ADM.reset();
+            r.FCabecalho.reset();
+        }
+    } limpeza{*this};
+
+    ADM = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisTotal");
+    TnpqPowerParam& p = *ADM->Params();
+    p.Param("pDataInicial")->SetAsDate(FDataInicial);
+    p.Param("pDataFinal")->SetAsDate(FDataFinal);
+    p.Param("pTipoTotal")->SetAsString(TipoTotal());
+    p.Param("pListarICMS")->SetAsString(ListarImposto(1));
+    p.Param("pListarISS")->SetAsString(ListarImposto(2));
+    p.Param("pListarIPI")->SetAsString(ListarImposto(10));
+    p.Param("pListarFunRural")->SetAsString(ListarImposto(11));
+    p.Param("pListarComplementar")->SetAsString(ListarImposto(12));
+    p.Param("pListarSubTribut")->SetAsString(ListarImposto(13));
+    p.Param("pSaida")->SetAsInteger(VerificarOpcao("2"));
+    p.Param("pEntrada")->SetAsInteger(VerificarOpcao("1"));
+    ParametrosProprios(p);
+    p.Param("pCodigoCFOP")->SetAsString(RepParam("pCodigoCFOP"));
+    p.Param("pControleDados")->SetAsString(ListaDocumentos() ? "0" : "1");
+
+    FEmpresas.clear();
+    PercorrerEstabelecimentos([this] { Passagem(); });
+}
+
+void TnRelTotalChave::DoAfterSection(rtl::TObject* Sender, int Section) {
+    if (Section == 1 && FCabecalho) FCabecalho->ImpressaoCabecalho(Sender);
+}
+
+// One pass per company: the provider lists the whole establishment
+// selection, so a second cursor row of a company would print it again.
+void TnRelTotalChave::Passagem() {
+    TnClientDataSet* estab = CdsEstab();
+    FCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
+    if (!FEmpresas.insert(FCodigoEmpresa).second) return;
+    FCabecalho->Executar(FCodigoEmpresa);
+    FOldValor.clear();
+    TnpqPowerParam& p = *ADM->Params();
+    p.Param("pCodigoEmpresa")->SetValue(std::to_string(FCodigoEmpresa));
+    p.Param("pCodigoEstab")->SetValue(RepParam("pCodigoEstab"));
+    ADM->Executar();
+    cdsTotal = TabelaProvedor("cdsTotal");
+    cdsTotal->SetIndexFieldNames(PegarIndiceTotal());
+    cdsFilial = TabelaProvedor("cdsFilial");
+    cdsFilial->SetIndexFieldNames("CODIGOESTAB");
+    cdsImposto = cdsDocFiscal = nullptr;
+    PrepararDados();
+    if (cdsTotal->IsEmpty()) return;
+    if (ListaDocumentos()) {
+        cdsImposto = Provedor().TabelaImposto;
+        TnFisDPListarLctoFisTotal::AtualizarIndice(cdsImposto, PegarIndiceImposto());
+        cdsDocFiscal = Provedor().TabelaDocFiscal;
+        TnFisDPListarLctoFisTotal::AtualizarIndice(cdsDocFiscal, "CHAVELCTOFIS");
+    }
+    Imprimir();
+}
+
+void TnRelTotalChave::Imprimir() {
+    if (FModelo == 1) ImprimirAnalitico();
+    else ImprimirSintetico();
+}
+
+TnClientDataSet* TnRelTotalChave::TabelaProvedor(const std::string& nome) {
+    return Nutildb::CDSM(ADM->FindComponent(nome));
+}
+
+TnFisDPListarLctoFisTotal& TnRelTotalChave::Provedor() const {
+    auto* p = dynamic_cast<TnFisDPListarLctoFisTotal*>(ADM.get());
+    if (!p) throw rtl::Exception("O provedor TnFisDPListarLctoFisTotal não é do tipo esperado.");
+    return *p;
+}
+
+bool TnRelTotalChave::LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave) {
+    // FDTSQLITE
+    return Nutildb::CDSM(tabela)->FindKey(chave);
+}
+
+void TnRelTotalChave::IniciarParametros() {
+    FDataInicial = ParamData("pDataInicial");
+    FDataFinal = ParamData("pDataFinal");
+    if (FDataInicial > FDataFinal) throw rtl::Exception("Data inicial deve ser inferior a data final.");
+    FModelo = ParamInteiro("pModelo", 0);
+    FQuebra = ParamInteiro("pQuebra", 0);
+    FOrdenar = ParamInteiro("pOrdenar", 0);
+    IniciarParametrosProprios();
+    FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
+    FTipoImposto = ParamInteiro("pTipoImposto", 0);
+    if (FTipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
+    // A list, an interval, "0" or an empty text: several establishments.
+    FMultiplaSelecaoFilial = rtl::StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
+    AjustarQuebra();
+}
+
+void TnRelTotalChave::AjustarQuebra() {
+    if (!FMultiplaSelecaoFilial) {
+        if (FModelo == 2) FQuebra = 2;
+        else if (FModelo == 1) FQuebra = 1;
+    }
+}
+
+int TnRelTotalChave::VerificarOpcao(const std::string& texto) const {
+    return rtl::Pos(rtl::UpperCase(texto), rtl::UpperCase(RepParam("pTipoMovimento"))) > 0 ? 1 : 0;
+}
+
+void TnRelTotalChave::AjustarColunas() {
+    TnpqLabel* nr = Rep()->LabelByName("etiNrLcto");
+    if (FModelo == 2 && FQuebra == 2) {
+        nr->Left = PegarPosicao(1);
+        nr->Width = 60;
+        nr->Alignment = 0;
+        nr->SetCaption("");
+        nr->Visible = true;
+    } else if (FModelo == 1) {
+        nr->Left = PegarPosicao(0);
+        nr->Alignment = 1;
+        nr->SetCaption("Nr Lcto");
+        nr->Width = 42;
+        nr->Visible = true;
+    } else {
+        nr->Visible = false;
+    }
+    for (const char* n : {"etiPessoa", "etiDataLctoFis", "etiNumeroNF", "etiEspecieNF", "etiSerieNF", "etiCodigoCFOP"})
+        Rep()->LabelByName(n)->Visible = FModelo == 1;
+}
+
+std::string TnRelTotalChave::PegarIndiceImposto() {
+    switch (FOrdenar) {
+        case 1: return "DATALCTOFIS";
+        case 2: return "CHAVELCTOFIS";
+        default: return "NUMERONF";
+    }
+}
+
+void TnRelTotalChave::CarregarIndices() {
+    ixFIL_APELIDOESTAB = cdsFilial->FieldByName("APELIDOESTAB")->Index();
+    ixFIL_NOMEESTAB = cdsFilial->FieldByName("NOMEESTAB")->Index();
+    ixTOT_ORIGEM = cdsTotal->FieldByName("ORIGEM")->Index();
+    ixTOT_CODIGOESTAB = cdsTotal->FieldByName("CODIGOESTAB")->Index();
+    ixTOT_VALORCONTABIL = cdsTotal->FieldByName("VALORCONTABIL")->Index();
+    ixTOT_BASEIMPOSTO = cdsTotal->FieldByName("BASEIMPOSTO")->Index();
+    ixTOT_VALORIMPOSTO = cdsTotal->FieldByName("VALORIMPOSTO")->Index();
+    CarregarIndicesProprios();
+    if (TemIsentasOutras()) {
+        ixTOT_ISENTASIMPOSTO = cdsTotal->FieldByName("ISENTASIMPOSTO")->Index();
+        ixTOT_OUTRASIMPOSTO = cdsTotal->FieldByName("OUTRASIMPOSTO")->Index();
+        if (ListaDocumentos() && cdsImposto) {
+            ixIMP_ISENTASIMPOSTO = cdsImposto->FieldByName("ISENTASIMPOSTO")->Index();
+            ixIMP_OUTRASIMPOSTO = cdsImposto->FieldByName("OUTRASIMPOSTO")->Index();
+        }
+    }
+    if (ListaDocumentos() && cdsImposto && cdsDocFiscal) {
+        ixDOC_DATALCTOFIS = cdsDocFiscal->FieldByName("DATALCTOFIS")->Index();
+        ixDOC_NUMERONF = cdsDocFiscal->FieldByName("NUMERONF")->Index();
+        ixDOC_ESPECIENF = cdsDocFiscal->FieldByName("ESPECIENF")->Index();
+        ixDOC_SERIENF = cdsDocFiscal->FieldByName("SERIENF")->Index();
+        ixDOC_CODIGOPESSOA = cdsDocFiscal->FieldByName("CODIGOPESSOA")->Index();
+        ixIMP_CHAVELCTOFIS = cdsImposto->FieldByName("CHAVELCTOFIS")->Index();
+        ixIMP_CODIGOCFOP = cdsImposto->FieldByName("CODIGOCFOP")->Index();
+        ixIMP_VALORCONTABIL = cdsImposto->FieldByName("VALORCONTABIL")->Index();
+        ixIMP_BASEIMPOSTO = cdsImposto->FieldByName("BASEIMPOSTO")->Index();
+        ixIMP_VALORIMPOSTO = cdsImposto->FieldByName("VALORIMPOSTO")->Index();
+        ixIMP_ALIQIMPOSTO = cdsImposto->FieldByName("ALIQIMPOSTO")->Index();
+    }
+}
+
+void TnRelTotalChave::ImprimirAnalitico() {
+    if (cdsDocFiscal->IsEmpty()) return;
+    CarregarIndices();
+    cdsTotal->First();
+    ImprimirCabecalhoMovimento();
+    while (!cdsTotal->Eof()) {
+        VerificarQuebra();
+        ImprimirSubQuebra();
+        ImprimirDetalhe();
+        ImprimirSubTotal();
+        cdsTotal->Next();
+        ImprimirTotalQuebra();
+        FinalizarMovimento();
+    }
+}
+
+void TnRelTotalChave::ImprimirSintetico() {
+    if (cdsTotal->IsEmpty()) return;
+    CarregarIndices();
+    cdsTotal->First();
+    ImprimirCabecalhoMovimento();
+    while (!cdsTotal->Eof()) {
+        VerificarQuebra();
+        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
+        CalcularTotal(FTotalQuebra, cdsTotal);
+        CalcularTotal(FTotalPeriodo, cdsTotal);
+        cdsTotal->Next();
+        ImprimirTotalQuebra();
+        FinalizarMovimento();
+    }
+}
+
+void TnRelTotalChave::ImprimirCabecalhoMovimento() {
+    IniciarTotal(FTotalPeriodo);
+    FTipo = Tot(ixTOT_ORIGEM)->AsString();
+    if (!FQuebraPorMovimento && !cdsTotal->Eof()) {
+        RepParam("RTipo", "");
+        Rep()->SetDelphiObjCaption("etiPessoa", "Pessoa");
+        PosicionarEtiqueta("etiQuebra", 0);
+        RepParam("RQuebra", FTipo == "A" ? "- Entradas" : "- Saídas");
+        RepPrintSection(8);
+        LinhaEmBranco();
+    } else if (FTipo == "A") {
+        RepParam("RTipo", " - Entrada");
+        Rep()->SetDelphiObjCaption("etiPessoa", "Fornec");
+    } else {
+        RepParam("RTipo", " - Saída");
+        Rep()->SetDelphiObjCaption("etiPessoa", "Cliente");
+    }
+}
+
+std::string TnRelTotalChave::PegarValorQuebra() {
+    return QuebraPorFilial() ? Tot(ixTOT_CODIGOESTAB)->AsString() : ValorChave();
+}
+
+void TnRelTotalChave::DescricaoFilial(const std::string& codigo) {
+    TRecFilial f;
+    PegarFilial(f, codigo);
+    FDescrQuebra = "Filial: " + codigo + "  " + f.NomeEstab + " - " + f.ApelidoEstab;
+    FDescrTotal = "Total Filial: " + codigo + "  " + f.ApelidoEstab;
+}
+
+void TnRelTotalChave::VerificarQuebra() {
+    const std::string codigo = rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger());
+    const std::string chave = PegarValorQuebra();
+    if (chave != FOldValor) {
+        if (FMultiplaSelecaoFilial || FQuebra == 1) {
+            if (QuebraPorFilial()) {
+                DescricaoFilial(codigo);
+            } else {
+                FDescrQuebra = DescricaoChave();
+                FDescrTotal = "Total " + FDescrQuebra;
+            }
+            PosicionarEtiqueta("etiQuebra", 0);
+            RepParam("RQuebra", FDescrQuebra);
+            RepPrintSection(8);
+        }
+        FOldValor = chave;
+        IniciarTotal(FTotalQuebra);
+    }
+    if (QuebraPorFilial()) {
+        FDescrSubQuebra = DescricaoChave();
+        FDescrSubTotal = "Total " + FDescrSubQuebra;
+    } else {
+        TRecFilial f;
+        PegarFilial(f, codigo);
+        FDescrSubQuebra = codigo + "  " + f.ApelidoEstab;
+    }
+}
+
+void TnRelTotalChave::ImprimirSubQuebra() {
+    if (!(FMultiplaSelecaoFilial || FQuebra == 2)) return;
+    PosicionarEtiqueta("etiQuebra", 1);
+    RepParam("RQuebra", FDescrSubQuebra);
+    RepPrintSection(8);
+}
+
+std::string TnRelTotalChave::FiltroDocumentos() {
+    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+           Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
+}
+
+std::string TnRelTotalChave::FiltroImpostos() {
+    return Nutil::ValorParaFiltro(cdsTotal->FieldByName("ALIQIMPOSTO"), "=", true) + " and " +
+           Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true);
+}
+
+void TnRelTotalChave::ImprimirDetalhe() {
+    cdsDocFiscal->SetFilter(FiltroDocumentos());
+    cdsDocFiscal->SetFiltered(true);
+    cdsImposto->SetFilter(FiltroImpostos());
+    cdsImposto->SetFiltered(true);
+    for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next()) {
+        // A line whose document is not among these (another establishment)
+        // is neither printed nor added.
+        if (!LocalizarDocumento(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat())) continue;
+        EscreverDetalhe();
+        RepPrintSection(9);
+        CalcularTotal(FTotalQuebra, cdsImposto);
+        CalcularTotal(FTotalPeriodo, cdsImposto);
+    }
+}
+
+void TnRelTotalChave::EscreverDetalhe() {
+    RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
+    RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
+    RepParam("REspecieNF", cdsDocFiscal->Fields(ixDOC_ESPECIENF)->AsString());
+    RepParam("RSerieNF", cdsDocFiscal->Fields(ixDOC_SERIENF)->AsString());
+    RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
+    RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
+    RepParam("RAliqImposto", Valor(cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat()));
+    RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));
+    RepParam("RValorContabil", Valor(cdsImposto->Fields(ixIMP_VALORCONTABIL)->AsFloat()));
+    RepParam("RBaseImposto", Valor(cdsImposto->Fields(ixIMP_BASEIMPOSTO)->AsFloat()));
+    RepParam("RValorImposto", Valor(cdsImposto->Fields(ixIMP_VALORIMPOSTO)->AsFloat()));
+    if (TemIsentasOutras()) {
+        RepParam("RIsentasImposto", Valor(cdsImposto->Fields(ixIMP_ISENTASIMPOSTO)->AsFloat()));
+        RepParam("ROutrasImposto", Valor(cdsImposto->Fields(ixIMP_OUTRASIMPOSTO)->AsFloat()));
+    }
+}
+
+bool TnRelTotalChave::LocalizarDocumento(double chave) { return LocalizarChave(cdsDocFiscal, {chave}); }
+
+void TnRelTotalChave::ImprimirSubTotal() {
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubTotal, 1);
+}
+
+void TnRelTotalChave::ImprimirTotalQuebra() {
+    const bool fecha = MudouMovimento() || PegarValorQuebra() != FOldValor;
+    if (fecha && (FMultiplaSelecaoFilial || FQuebra == 1)) {
+        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 0);
+        LinhaEmBranco();
+    } else if (FModelo == 1) {
+        LinhaEmBranco();
+    }
+}
+
+void TnRelTotalChave::FinalizarMovimento() {
+    if (!MudouMovimento()) return;
+    if (FModelo == 2 && !FMultiplaSelecaoFilial) LinhaEmBranco();
+    ImprimirTotalPeriodo();
+    if (cdsTotal->Eof() || FQuebraPorMovimento) RepEndOfPage(true);
+    else LinhaEmBranco();
+    ImprimirCabecalhoMovimento();
+    FOldValor.clear();
+}
+
+void TnRelTotalChave::ImprimirTotalPeriodo() {
+    std::string d = "Total";
+    if (!FQuebraPorMovimento) d += std::string(" de ") + (FTipo == "A" ? "Entradas" : "Saídas");
+    d += " do Período de " + rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
+    ImprimirTotal(nullptr, FTotalPeriodo, d, 0);
+}
+
+void TnRelTotalChave::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) {
+    if (ds) {
+        t.ValorContabil = ds->Fields(ixTOT_VALORCONTABIL)->AsFloat();
+        t.BaseImposto = ds->Fields(ixTOT_BASEIMPOSTO)->AsFloat();
+        t.ValorImposto = ds->Fields(ixTOT_VALORIMPOSTO)->AsFloat();
+        if (TemIsentasOutras()) {
+            t.IsentasImposto = ds->Fields(ixTOT_ISENTASIMPOSTO)->AsFloat();
+            t.OutrasImposto = ds->Fields(ixTOT_OUTRASIMPOSTO)->AsFloat();
+        }
+    }
+    PosicionarEtiqueta("etiTotal", nivel);
+    RepParam("RTotal", descricao);
+    RepParam("RValorContabil", Valor(t.ValorContabil));
+    RepParam("RBaseImposto", Valor(t.BaseImposto));
+    RepParam("RValorImposto", Valor(t.ValorImposto));
+    RepParam("RIsentasImposto", Valor(t.IsentasImposto));
+    RepParam("ROutrasImposto", Valor(t.OutrasImposto));
+    RepPrintSection(10);
+}
+
+void TnRelTotalChave::CalcularTotal(TRecTotal& r, TnClientDataSet* ds) {
+    r.ValorContabil += ds->FieldByName("ValorContabil")->AsFloat();
+    r.BaseImposto += ds->FieldByName("BaseImposto")->AsFloat();
+    r.ValorImposto += ds->FieldByName("ValorImposto")->AsFloat();
+    r.IsentasImposto += ds->FieldByName("IsentasImposto")->AsFloat();
+    r.OutrasImposto += ds->FieldByName("OutrasImposto")->AsFloat();
+}
+
+bool TnRelTotalChave::MudouMovimento() { return cdsTotal->Eof() || Tot(ixTOT_ORIGEM)->AsString() != FTipo; }
+
+void TnRelTotalChave::PegarFilial(TRecFilial& filial, const std::string& codigo) {
+    filial = TRecFilial();
+    if (cdsFilial->FindKey({codigo})) {
+        filial.ApelidoEstab = cdsFilial->Fields(ixFIL_APELIDOESTAB)->AsString();
+        filial.NomeEstab = cdsFilial->Fields(ixFIL_NOMEESTAB)->AsString();
+    }
+}
+
+int TnRelTotalChave::PegarPosicao(int nivel) {
+    const int n = nivel > 0 && !FMultiplaSelecaoFilial ? nivel - 1 : nivel;
+    return 30 + 18 * n;
+}
+
+void TnRelTotalChave::PosicionarEtiqueta(const char* nome, int nivel) { Rep()->LabelByName(nome)->Left = PegarPosicao(nivel); }
+
+void TnRelTotalChave::LinhaEmBranco() {
+    PosicionarEtiqueta("etiQuebra", 0);
+    RepParam("RQuebra", "");
+    if (Rep()->DelphiCanPrintSection(8)) RepPrintSection(8);
+}

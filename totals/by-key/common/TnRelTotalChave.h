@@ -1,0 +1,146 @@
+#pragma once
+// The totals of one tax by a grouping key (rate, date, state ...), from the
+// host's totals provider: per company, the provider's totals table walked in
+// the order of its movement (entries, then exits), a first-level group
+// (the key or the establishment) and a second level (the other one), with
+// the documents' tax lines under each totals row in the analytic model, or
+// one line per totals row in the synthetic one; group totals, the period's
+// total per movement and a page end after each company.
+//
+// The run and its steps are this class's; a report of the family gives its
+// key (the totals provider's pTipoTotal, the index of the totals table, the
+// key's captions) and replaces the steps its own rules change. Layout:
+// band 8 group header (RQuebra, etiQuebra), 9 detail line, 10 total line
+// (RTotal, etiTotal); the page header on band 1 and the columns on band 12.
+#include <memory>
+#include <set>
+#include <string>
+
+#include "TnCabecalhoRelatorio.h"
+#include "TnClientDataSet.h"
+#include "TnDMPowerParam.h"
+#include "TnrwBaseDll.h"
+
+class TnFisDPListarLctoFisTotal;
+
+class TnRelTotalChave : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+    ~TnRelTotalChave() override;
+    void ImprimirInterno() final;
+
+protected:
+    // Running totals: the five values of every member of the family and the
+    // tax-substitution columns of the totals by state.
+    struct TRecTotal {
+        double ValorContabil = 0, BaseImposto = 0, ValorImposto = 0, IsentasImposto = 0, OutrasImposto = 0;
+        double BaseCalculoSubTribut = 0, ValorSubTribut = 0, ValorFCPST = 0, ValorSTDeduzido = 0;
+    };
+    struct TRecFilial {
+        std::string ApelidoEstab, NomeEstab;
+    };
+
+    // ---- What a member gives.
+    // pTipoTotal of the provider.
+    virtual std::string TipoTotal() const = 0;
+    // Its parameters after the shared ones, and their checks.
+    virtual void IniciarParametrosProprios() {}
+    // Its provider options after the shared ones (set once).
+    virtual void ParametrosProprios(TnpqPowerParam& p) {}
+    // The value of the key in the current totals row, as text, and the
+    // caption of a group of it ("Alíquota 12%").
+    virtual std::string ValorChave() = 0;
+    virtual std::string DescricaoChave() = 0;
+    virtual std::string PegarIndiceTotal() = 0;
+    // The positions of the member's own columns of cdsTotal.
+    virtual void CarregarIndicesProprios() {}
+    // Runs on each company's tables, after they were taken.
+    virtual void PrepararDados() {}
+    // The walk of one company's totals (cdsTotal not empty).
+    virtual void Imprimir();
+
+    // ---- The steps (a member replaces those its rules change).
+    virtual void IniciarParametros();
+    // With one establishment the model fixes the first level.
+    virtual void AjustarQuebra();
+    virtual void AjustarColunas();
+    virtual std::string PegarIndiceImposto();
+    virtual void CarregarIndices();
+    // Whether the analytic lists (documents and tax lines) are taken.
+    virtual bool ListaDocumentos() const { return FModelo == 1; }
+    virtual void ImprimirAnalitico();
+    virtual void ImprimirSintetico();
+    virtual void ImprimirCabecalhoMovimento();
+    virtual void VerificarQuebra();
+    virtual void ImprimirSubQuebra();
+    virtual void ImprimirDetalhe();
+    virtual void ImprimirSubTotal();
+    virtual void ImprimirTotalQuebra();
+    virtual void FinalizarMovimento();
+    virtual void ImprimirTotalPeriodo();
+    virtual void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel);
+    virtual void CalcularTotal(TRecTotal& r, TnClientDataSet* ds);
+    virtual int PegarPosicao(int nivel);
+    virtual std::string PegarValorQuebra();
+    // The first level is the establishment (else the key).
+    virtual bool QuebraPorFilial() const { return FQuebra == 2; }
+    // The filters of the documents and tax lines under a totals row.
+    virtual std::string FiltroDocumentos();
+    virtual std::string FiltroImpostos();
+    // Writes the detail line of the current tax line (its document found).
+    virtual void EscreverDetalhe();
+
+    static void IniciarTotal(TRecTotal& r) { r = TRecTotal(); }
+    bool MudouMovimento();
+    void PegarFilial(TRecFilial& filial, const std::string& codigo);
+    void LinhaEmBranco();
+    bool LocalizarDocumento(double chave);
+    // "1" when the tax code is the one chosen.
+    std::string ListarImposto(int codigo) const { return codigo == FTipoImposto ? "1" : "0"; }
+    // 1 when pTipoMovimento holds the text.
+    int VerificarOpcao(const std::string& texto) const;
+    // Captions of the establishment of the current row, as the first level.
+    void DescricaoFilial(const std::string& codigo);
+    // One of the provider's tables found by name, as a memory table.
+    TnClientDataSet* TabelaProvedor(const std::string& nome);
+    TnFisDPListarLctoFisTotal& Provedor() const;
+    // A search on the current index of a provider's table of either kind.
+    bool LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave);
+    // The caption of a level's label and of the line it prints at.
+    void PosicionarEtiqueta(const char* nome, int nivel);
+    static std::string Valor(double v);
+    // A column of the current totals row by position.
+    TField* Tot(int ix) const { return cdsTotal->Fields(ix); }
+    bool TemIsentasOutras() const { return FTipoImposto == 1 || FTipoImposto == 2 || FTipoImposto == 10; }
+
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
+    bool FQuebraPorMovimento = false;
+    bool FMultiplaSelecaoFilial = false;
+    int ixFIL_APELIDOESTAB = -1, ixFIL_NOMEESTAB = -1;
+    int ixTOT_ORIGEM = -1, ixTOT_CODIGOESTAB = -1, ixTOT_VALORCONTABIL = -1, ixTOT_BASEIMPOSTO = -1,
+        ixTOT_VALORIMPOSTO = -1, ixTOT_ISENTASIMPOSTO = -1, ixTOT_OUTRASIMPOSTO = -1;
+    int ixDOC_DATALCTOFIS = -1, ixDOC_NUMERONF = -1, ixDOC_ESPECIENF = -1, ixDOC_SERIENF = -1,
+        ixDOC_CODIGOPESSOA = -1;
+    int ixIMP_CHAVELCTOFIS = -1, ixIMP_CODIGOCFOP = -1, ixIMP_VALORCONTABIL = -1, ixIMP_BASEIMPOSTO = -1,
+        ixIMP_VALORIMPOSTO = -1, ixIMP_ISENTASIMPOSTO = -1, ixIMP_OUTRASIMPOSTO = -1, ixIMP_ALIQIMPOSTO = -1;
+    int FCodigoEmpresa = 0;
+    int FModelo = 0;
+    int FQuebra = 0;
+    int FOrdenar = 0;
+    int FTipoImposto = 0;
+    std::string FOldValor;
+    std::string FDescrQuebra, FDescrSubQuebra, FDescrTotal, FDescrSubTotal;
+    std::string FTipo;
+    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
+    TnClientDataSet* cdsFilial = nullptr;
+    TnClientDataSet* cdsTotal = nullptr;
+    TnClientDataSet* cdsImposto = nullptr;
+    TnClientDataSet* cdsDocFiscal = nullptr;
+    TRecTotal FTotalQuebra, FTotalPeriodo, FTotalNulo;
+    std::unique_ptr<TnDMPowerParam> ADM;
+
+private:
+    void DoAfterSection(rtl::TObject* Sender, int Section);
+    void Passagem();
+    std::set<int> FEmpresas;  // companies already listed in this run
+};
