@@ -151,23 +151,29 @@ TEST_F(TotaisPorData, NatureBreakListsEachDayByCfop) {
     Lancar(b, {'A', 1, 1002, "2025-03-05", 12}, {{1102, 1, 12, 50, 50, 6, 5, 7}});
     Lancar(b, {'A', 1, 1003, "2025-03-07", 13}, {{1102, 1, 12, 80, 80, 9.6}});
     Lancar(b, {'B', 1, 2001, "2025-03-10", 21}, {{5102, 1, 12, 500, 500, 60}});
-    auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "4"}}, "1", "01/03/2025", "31/03/2025");
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Linhas(r, {"RValorContabil", "RValorImposto", "RIsentasImposto", "ROutrasImposto"}),
-              (std::vector<std::string>{
-                  "Q:- Entradas", "Q:",
-                  "N:Dia: 05/03/2025||1.250,00|150,00|5,00|7,00",
-                  "N:|1.102|1.050,00|126,00|5,00|7,00",
-                  "N:|1.403|200,00|24,00|0,00|0,00", "Q:",
-                  "N:Dia: 07/03/2025||80,00|9,60|0,00|0,00",
-                  "N:|1.102|80,00|9,60|0,00|0,00", "Q:",
-                  "Q:",
-                  "T:Total de Entradas do Período de 01/03/2025 a 31/03/2025|1.330,00|159,60|5,00|7,00", "Q:",
-                  "Q:- Saídas", "Q:",
-                  "N:Dia: 10/03/2025||500,00|60,00|0,00|0,00",
-                  "N:|5.102|500,00|60,00|0,00|0,00", "Q:",
-                  "Q:",
-                  "T:Total de Saídas do Período de 01/03/2025 a 31/03/2025|500,00|60,00|0,00|0,00", "--"}));
+    // The same from the provider's memory tables and from its SQLite ones.
+    auto restaurar = rtl::AoSair([] { TnFisDPListarLctoFisTotal::DefinirUsarSQLite(false); });
+    for (bool sqlite : {false, true}) {
+        SCOPED_TRACE(sqlite);
+        TnFisDPListarLctoFisTotal::DefinirUsarSQLite(sqlite);
+        auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "4"}}, "1", "01/03/2025", "31/03/2025");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Linhas(r, {"RValorContabil", "RValorImposto", "RIsentasImposto", "ROutrasImposto"}),
+                  (std::vector<std::string>{
+                      "Q:- Entradas", "Q:",
+                      "N:Dia: 05/03/2025||1.250,00|150,00|5,00|7,00",
+                      "N:|1.102|1.050,00|126,00|5,00|7,00",
+                      "N:|1.403|200,00|24,00|0,00|0,00", "Q:",
+                      "N:Dia: 07/03/2025||80,00|9,60|0,00|0,00",
+                      "N:|1.102|80,00|9,60|0,00|0,00", "Q:",
+                      "Q:",
+                      "T:Total de Entradas do Período de 01/03/2025 a 31/03/2025|1.330,00|159,60|5,00|7,00", "Q:",
+                      "Q:- Saídas", "Q:",
+                      "N:Dia: 10/03/2025||500,00|60,00|0,00|0,00",
+                      "N:|5.102|500,00|60,00|0,00|0,00", "Q:",
+                      "Q:",
+                      "T:Total de Saídas do Período de 01/03/2025 a 31/03/2025|500,00|60,00|0,00|0,00", "--"}));
+    }
 }
 
 // With several establishments a day opens a group of its own; its CFOP
