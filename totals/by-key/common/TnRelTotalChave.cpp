@@ -198,36 +198,35 @@ void TnRelTotalChave::CarregarIndices() {
     }
 }
 
-void TnRelTotalChave::ImprimirAnalitico() {
-    if (cdsDocFiscal->IsEmpty()) return;
+void TnRelTotalChave::PercorrerTotais(const std::function<void()>& linha) {
     CarregarIndices();
     cdsTotal->First();
     ImprimirCabecalhoMovimento();
     while (!cdsTotal->Eof()) {
         VerificarQuebra();
-        ImprimirSubQuebra();
-        ImprimirDetalhe();
-        ImprimirSubTotal();
+        linha();
         cdsTotal->Next();
         ImprimirTotalQuebra();
         FinalizarMovimento();
     }
 }
 
+void TnRelTotalChave::ImprimirAnalitico() {
+    if (cdsDocFiscal->IsEmpty()) return;
+    PercorrerTotais([this] {
+        ImprimirSubQuebra();
+        ImprimirDetalhe();
+        ImprimirSubTotal();
+    });
+}
+
 void TnRelTotalChave::ImprimirSintetico() {
     if (cdsTotal->IsEmpty()) return;
-    CarregarIndices();
-    cdsTotal->First();
-    ImprimirCabecalhoMovimento();
-    while (!cdsTotal->Eof()) {
-        VerificarQuebra();
+    PercorrerTotais([this] {
         ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
         CalcularTotal(FTotalQuebra, cdsTotal);
         CalcularTotal(FTotalPeriodo, cdsTotal);
-        cdsTotal->Next();
-        ImprimirTotalQuebra();
-        FinalizarMovimento();
-    }
+    });
 }
 
 void TnRelTotalChave::ImprimirCabecalhoMovimento() {
@@ -242,11 +241,12 @@ void TnRelTotalChave::ImprimirCabecalhoMovimento() {
         LinhaEmBranco();
     } else if (FTipo == "A") {
         RepParam("RTipo", " - Entrada");
-        Rep()->SetDelphiObjCaption("etiPessoa", "Fornec");
+        Rep()->SetDelphiObjCaption("etiPessoa", LegendaFornecedor());
     } else {
         RepParam("RTipo", " - Saída");
         Rep()->SetDelphiObjCaption("etiPessoa", "Cliente");
     }
+    DepoisCabecalhoMovimento();
 }
 
 std::string TnRelTotalChave::PegarValorQuebra() {
@@ -350,7 +350,7 @@ void TnRelTotalChave::ImprimirTotalQuebra() {
     if (fecha && (FMultiplaSelecaoFilial || FQuebra == 1)) {
         ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 0);
         LinhaEmBranco();
-    } else if (FModelo == 1) {
+    } else if (LinhaEmBrancoSemTotal()) {
         LinhaEmBranco();
     }
 }

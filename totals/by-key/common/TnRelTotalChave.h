@@ -12,6 +12,7 @@
 // key's captions) and replaces the steps its own rules change. Layout:
 // band 8 group header (RQuebra, etiQuebra), 9 detail line, 10 total line
 // (RTotal, etiTotal); the page header on band 1 and the columns on band 12.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,11 +72,17 @@ protected:
     virtual void ImprimirAnalitico();
     virtual void ImprimirSintetico();
     virtual void ImprimirCabecalhoMovimento();
+    // The person column's caption of an entries-only listing, and what a
+    // member changes once a movement has opened.
+    virtual std::string LegendaFornecedor() const { return "Fornec"; }
+    virtual void DepoisCabecalhoMovimento() {}
     virtual void VerificarQuebra();
     virtual void ImprimirSubQuebra();
     virtual void ImprimirDetalhe();
     virtual void ImprimirSubTotal();
     virtual void ImprimirTotalQuebra();
+    // A blank line after a row that closes no first-level group.
+    virtual bool LinhaEmBrancoSemTotal() const { return FModelo == 1; }
     virtual void FinalizarMovimento();
     virtual void ImprimirTotalPeriodo();
     virtual void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel);
@@ -90,6 +97,9 @@ protected:
     // Writes the detail line of the current tax line (its document found).
     virtual void EscreverDetalhe();
 
+    // The walk of a company's totals rows: each row's group, its lines, the
+    // move to the next row and the groups and movement that closes.
+    void PercorrerTotais(const std::function<void()>& linha);
     static void IniciarTotal(TRecTotal& r) { r = TRecTotal(); }
     bool MudouMovimento();
     void PegarFilial(TRecFilial& filial, const std::string& codigo);

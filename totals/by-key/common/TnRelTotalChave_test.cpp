@@ -147,7 +147,9 @@ TEST_P(EsqueletoTotaisChave, ParameterChecksStopTheRunBeforeAnythingIsMade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Totais, EsqueletoTotaisChave,
-    ::testing::Values(TCasoChave{"frTaxByRate", {}, "Alíquota 12%", "Alíquota 12%", "Alíquota 12%", "Alíquota 12%", "", ""}),
+    ::testing::Values(TCasoChave{"frTaxByRate", {}, "Alíquota 12%", "Alíquota 12%", "Alíquota 12%", "Alíquota 12%", "", ""},
+                      TCasoChave{"frTaxByDate", {}, "Dia: 05/03/2025", "Dia: 10/03/2025", "05/03/2025", "10/03/2025",
+                                 "Total ", "Total "}),
     [](const auto& info) { return std::string(info.param.Plugin); });
 
 }  // namespace
