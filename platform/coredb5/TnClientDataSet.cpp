@@ -498,7 +498,7 @@ rtl::TVariantArray TnClientDataSet::ChaveMestre() const {
     return key;
 }
 
-bool TnClientDataSet::Visivel(int row) const {
+bool TnClientDataSet::Visivel(int row, bool filtro) const {
     const Row* r = FDados->rows[static_cast<std::size_t>(row)].get();
     if (!r) return false;
     if (FMasterSource && !FMasterFields.empty()) {
@@ -520,7 +520,7 @@ bool TnClientDataSet::Visivel(int row) const {
         if (CompararChave(*r, FRangeStart, FRangeStart.size()) < 0) return false;
         if (CompararChave(*r, FRangeEnd, FRangeEnd.size()) > 0) return false;
     }
-    if (FFiltered && FFiltro && !Aceito(row, *r)) return false;
+    if (filtro && FFiltered && FFiltro && !Aceito(row, *r)) return false;
     return true;
 }
 
@@ -774,7 +774,7 @@ void TnClientDataSet::Reconstruir() const {
     if (const std::vector<int>* pos = FFiltered ? PosicoesFiltradas(FOrdem) : nullptr) {
         const auto de = inicio - FOrdem.cbegin(), ate = fim - FOrdem.cbegin();
         for (int p : *pos)
-            if (p >= de && p < ate && Visivel(FOrdem[static_cast<std::size_t>(p)])) FView.push_back(FOrdem[static_cast<std::size_t>(p)]);
+            if (p >= de && p < ate && Visivel(FOrdem[static_cast<std::size_t>(p)], false)) FView.push_back(FOrdem[static_cast<std::size_t>(p)]);
     } else {
         for (auto it = inicio; it != fim; ++it)
             if (Visivel(*it)) FView.push_back(*it);

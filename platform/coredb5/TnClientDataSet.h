@@ -325,7 +325,8 @@ private:
     void CheckBrowse();
     void Sincronizar() const;           // follows the master's current row
     void Reconstruir() const;           // the whole visible order anew
-    bool Visivel(int row) const;
+    // filtro: the filter too (its groups answer it otherwise).
+    bool Visivel(int row, bool filtro = true) const;
     bool Antes(int a, int b) const;     // a sorts before b in the current index
     int CompararChave(const Row& r, const rtl::TVariantArray& key, std::size_t n) const;
     void Reposicionar(int row);         // the cursor onto a row, when visible

@@ -161,7 +161,13 @@ std::string TfrTaxByDate::FiltroDocumentos() {
            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
 }
 
-std::string TfrTaxByDate::FiltroImpostos() { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
+// A tax line carries its document's posting date: the day's lines are
+// those of the date too, so each day reads its own lines, not the
+// movement's.
+std::string TfrTaxByDate::FiltroImpostos() {
+    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+           "[DATALCTOFIS] = " + Nutil::ValorParaFiltro(Tot(ixTOT_DATALCTOFIS)->Value(), TFieldType::ftDate);
+}
 
 std::string TfrTaxByDate::PegarNomeMes(int mes, int ano) {
     static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
