@@ -9,7 +9,10 @@
 // every list: a cancelled document has no tax to total.
 #include "TnFisDPListarLctoFisTotal.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <unordered_map>
 #include <optional>
 #include <filesystem>
 #include <system_error>
@@ -286,8 +289,17 @@ public:
     // The listed tax lines of the movement: its CFOP rows of the taxes
     // asked and, when asked, its complements (tax type 12). Columns:
     // document's, then line's.
-    TConsulta Linhas(char origem, const std::string& prefixo) const {
+    TConsulta Linhas(char origem, const std::string& prefixo, bool comDocumento = false) const {
         const std::string es = Es(origem);
+        // The document's own columns, for a list of documents made from the
+        // lines (after the line's).
+        const std::string doc = comDocumento ? ", L.DATAHORALCTOFIS as DATAHORALCTOFIS, L.DATAEMISSAO as DATAEMISSAO, "
+                                               "L.NUMERONFFINAL as NUMERONFFINAL, L.ESPECIENF as ESPECIENF, "
+                                               "L.SERIENF as SERIENF, L.SUBSERIENF as SUBSERIENF, "
+                                               "L.VALORCONTABIL as VALORCONTABILDOC, L.CDMODELO as CDMODELO, "
+                                               "L.CANCELADA as CANCELADA, L.COMPLHIST as COMPLHIST, "
+                                               "L.CODIGOTIPODCTOSINTEGRA as CODIGOTIPODCTOSINTEGRA "
+                                             : "";
         const std::string o = std::string("cast('") + origem + "' as varchar(1)) as ORIGEM, ";
         const std::string documento =
             o + "L.CODIGOESTAB as CODIGOESTAB, L.CHAVELCTOFIS" + es +
@@ -312,8 +324,8 @@ public:
                          "C.VALORCONTABILIMPOSTO as VALORCONTABIL, C.BASECALCULOIMPOSTO as BASEIMPOSTO, "
                          "C.VALORIMPOSTO as VALORIMPOSTO, C.ISENTASIMPOSTO as ISENTASIMPOSTO, "
                          "C.OUTRASIMPOSTO as OUTRASIMPOSTO, C.VALORFCPST as VALORFCPST, "
-                         "C.VALORSTDEDUZIDO as VALORSTDEDUZIDO, C.VALOREXVALORADICIONAL as VALOREXVALORADICIONAL "
-                         "from LCTOFIS" + es + " L join LCTOFIS" + es +
+                         "C.VALORSTDEDUZIDO as VALORSTDEDUZIDO, C.VALOREXVALORADICIONAL as VALOREXVALORADICIONAL" +
+                         doc + " from LCTOFIS" + es + " L join LCTOFIS" + es +
                          "CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CODIGOESTAB = L.CODIGOESTAB and "
                          "C.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" + es + pessoa + c.Sql(),
                      c.Valores());
@@ -329,7 +341,7 @@ public:
                          "K.CODIGOOPERACAOFIS as CODIGOOPERACAOFIS, cast(null as char(2)) as SIGLAESTADOSUBST, " +
                          zero + " as VALORCONTABIL, K.BASECALCULOCOMPL as BASEIMPOSTO, K.VALORCOMPL as VALORIMPOSTO, " +
                          zero + " as ISENTASIMPOSTO, " + zero + " as OUTRASIMPOSTO, " + zero + " as VALORFCPST, " +
-                         zero + " as VALORSTDEDUZIDO, " + zero + " as VALOREXVALORADICIONAL from LCTOFIS" + es +
+                         zero + " as VALORSTDEDUZIDO, " + zero + " as VALOREXVALORADICIONAL" + doc + " from LCTOFIS" + es +
                          " L join LCTOFIS" + es + "COMPL K on K.CODIGOEMPRESA = L.CODIGOEMPRESA and K.CHAVELCTOFIS" +
                          es + " = L.CHAVELCTOFIS" + es + pessoa + c.Sql(),
                      c.Valores());
@@ -391,36 +403,10 @@ public:
         return q;
     }
 
-    TConsulta Impostos(char origem) const {
-        TConsulta linhas = Linhas(origem, "i");
-        TConsulta q;
-        if (linhas.Sql.empty()) return q;
-        q.Juntar("select T.CHAVELCTOFIS, T.ORIGEM, T.CODIGOCFOP, T.ALIQIMPOSTO, T.DATALCTOFIS, T.NUMERONF, "
-                 "T.NOMEPESSOA, T.TIPOIMPOSTO, T.CODIGOOPERACAOFIS, T.SIGLAESTADOSUBST, T.VALORCONTABIL, "
-                 "T.BASEIMPOSTO, T.VALORIMPOSTO, T.ISENTASIMPOSTO, T.OUTRASIMPOSTO, T.VALORFCPST, "
-                 "T.VALORSTDEDUZIDO, T.VALOREXVALORADICIONAL from (" +
-                     linhas.Sql + ") T order by T.CHAVELCTOFIS, T.TIPOIMPOSTO, T.CODIGOCFOP, T.ALIQIMPOSTO",
-                 linhas.Valores);
-        return q;
-    }
 
-    // The documents that have listed lines.
-    TConsulta Documentos(char origem) const {
-        TConsulta linhas = Linhas(origem, "d");
-        TConsulta q;
-        if (linhas.Sql.empty()) return q;
-        const std::string es = Es(origem);
-        TCondicao c("e");
-        c.Adicionar("L.CODIGOEMPRESA = " + c.Marca(static_cast<long long>(D.Empresa)));
-        q.Juntar(std::string("select L.CHAVELCTOFIS") + es + " as CHAVELCTOFIS, cast('" + origem +
-                     "' as varchar(1)) as ORIGEM, L.CODIGOESTAB, L.DATALCTOFIS, L.DATAHORALCTOFIS, L.DATAEMISSAO, "
-                     "L.NUMERONF, L.NUMERONFFINAL, L.ESPECIENF, L.SERIENF, L.SUBSERIENF, L.CODIGOPESSOA, "
-                     "L.SIGLAESTADOORIGEM, L.CODIGOMUNICORIGEM, L.CODIGOHISTFIS, L.VALORCONTABIL, L.CDMODELO, "
-                     "L.CANCELADA, L.COMPLHIST, L.CODIGOTIPODCTOSINTEGRA from LCTOFIS" + es + " L" + c.Sql(),
-                 c.Valores());
-        q.Juntar(" and L.CHAVELCTOFIS" + es + " in (select T.CHAVELCTOFIS from (" + linhas.Sql +
-                     ") T) order by L.CHAVELCTOFIS" + es,
-                 linhas.Valores);
+    TConsulta LinhasComDocumento(char origem) const {
+        TConsulta q = Linhas(origem, "l", true);
+        if (!q.Sql.empty()) q.Sql += " order by 3, 14, 12, 13";
         return q;
     }
 
@@ -483,10 +469,120 @@ private:
 
 namespace {
 
+// The columns of a line of TSql::Linhas, by position.
+enum {
+    lOrigem, lCodigoEstab, lChave, lSigla, lMunic, lPessoa, lNomePessoa, lHistFis, lData, lNumeroNF, lContribuinte,
+    lCFOP, lAliq, lTipo, lOperacao, lSiglaSubst, lValorContabil, lBase, lImposto, lIsentas, lOutras, lFcpSt,
+    lStDeduzido, lExValorAdicional, lDataHora, lEmissao, lNumeroNFFinal, lEspecie, lSerie, lSubSerie, lValorDoc,
+    lCDModelo, lCancelada, lComplHist, lTipoSintegra, lColunas
+};
+
+// cdsTotal from the listed lines, as the statement of TSql::Totais adds
+// them up: per movement, establishment, key and tax type the main row, the
+// operation rows (keys by state, CFOP and fiscal history) and the
+// contributor rows (exits, pDetalharOrigem 3); the sums rounded to cents.
+class TTotais {
+public:
+    explicit TTotais(const TParametros& d) : D(d) {
+        const int k = d.TipoTotal;
+        const std::pair<int, bool> chaves[] = {{lSigla, k == 1 || k == 9}, {lMunic, k == 2},
+                                               {lAliq, k == 3 || k == 9},  {lCFOP, k == 4 || k == 9},
+                                               {lPessoa, k == 5},          {lNomePessoa, k == 5},
+                                               {lHistFis, k == 6},         {lData, k == 7}};
+        for (const auto& [coluna, usada] : chaves)
+            if (usada) FChaves.push_back(coluna);
+        FOperacoes = k == 1 || k == 4 || k == 6 || k == 9;
+    }
+
+    void Somar(const TLinha& l) {
+        if (D.TipoTotal == 0) return;
+        Grupo(l, Variant(), 0, 0).Somar(l);
+        if (FOperacoes && !l[lOperacao].IsNull()) Grupo(l, l[lOperacao], 0, 1).Somar(l);
+        if (D.PorContribuinte && l[lOrigem].AsString() == "B")
+            Grupo(l, Variant(), l[lContribuinte].AsInteger() == 1 ? 1 : 2, 2).Somar(l);
+    }
+
+    // The rows in cdsTotal's columns, in the statement's order.
+    TLinhas Linhas() {
+        std::vector<TGrupo*> ordem;
+        for (auto& [k, g] : FGrupos) ordem.push_back(&g);
+        std::sort(ordem.begin(), ordem.end(), [](const TGrupo* a, const TGrupo* b) {
+            for (std::size_t i = 0; i < a->Ordem.size(); ++i) {
+                const int c = Variant::Compare(a->Ordem[i], b->Ordem[i]);
+                if (c) return c < 0;
+            }
+            return false;
+        });
+        TLinhas out;
+        out.reserve(ordem.size());
+        for (TGrupo* g : ordem) {
+            for (double v : g->Valores) g->Linha.push_back(rtl::RoundTo(v, 2));
+            out.push_back(std::move(g->Linha));
+        }
+        FGrupos.clear();
+        return out;
+    }
+
+private:
+    struct TGrupo {
+        TLinha Linha;  // the key's columns in cdsTotal's order, the values to come
+        TLinha Ordem;  // what the rows are ordered by
+        std::array<double, 8> Valores{};
+        void Somar(const TLinha& l) {
+            const int cols[] = {lValorContabil, lBase, lImposto, lIsentas, lOutras, lFcpSt, lStDeduzido, lExValorAdicional};
+            for (int i = 0; i < 8; ++i) Valores[static_cast<std::size_t>(i)] += l[static_cast<std::size_t>(cols[i])].AsFloat();
+        }
+    };
+
+    static void Acrescentar(std::string& k, const Variant& v) {
+        switch (v.Type()) {
+            case rtl::TVarType::Null: k += '\0'; break;
+            case rtl::TVarType::String: k += '\1' + v.AsString() + '\0'; break;
+            default: {
+                const double d = v.AsFloat();
+                k += '\2';
+                k.append(reinterpret_cast<const char*>(&d), sizeof d);
+            }
+        }
+    }
+
+    TGrupo& Grupo(const TLinha& l, const Variant& operacao, int registro, int ramo) {
+        FChave.clear();
+        Acrescentar(FChave, l[lOrigem]);
+        Acrescentar(FChave, l[lCodigoEstab]);
+        for (int c : FChaves) Acrescentar(FChave, l[static_cast<std::size_t>(c)]);
+        Acrescentar(FChave, l[lTipo]);
+        Acrescentar(FChave, operacao);
+        FChave += static_cast<char>('0' + registro);
+        auto [it, novo] = FGrupos.try_emplace(FChave);
+        TGrupo& g = it->second;
+        if (novo) {
+            auto coluna = [&](int c) {
+                return std::find(FChaves.begin(), FChaves.end(), c) != FChaves.end() ? l[static_cast<std::size_t>(c)] : Variant();
+            };
+            g.Linha = {l[lOrigem],      l[lCodigoEstab],   coluna(lSigla), coluna(lMunic), coluna(lAliq),
+                       coluna(lCFOP),   coluna(lPessoa),   coluna(lNomePessoa), coluna(lHistFis), coluna(lData),
+                       l[lTipo],        operacao,          Variant(static_cast<long long>(registro))};
+            // By movement, establishment, key, tax type, then the main row
+            // before its operation and contributor rows.
+            g.Ordem = {l[lOrigem], g.Linha[1], g.Linha[2], g.Linha[3], g.Linha[4], g.Linha[5], g.Linha[6], g.Linha[8],
+                       g.Linha[9], g.Linha[10], Variant(static_cast<long long>(ramo)), g.Linha[12], operacao};
+        }
+        return g;
+    }
+
+    const TParametros& D;
+    std::vector<int> FChaves;
+    bool FOperacoes = false;
+    std::string FChave;
+    std::unordered_map<std::string, TGrupo> FGrupos;
+};
+
 // The rows of the statements, in the order given, moved into one list; a
 // statement left empty (nothing asked) gives none. The rows come in the
 // table's columns, by position.
-TLinhas Consultar(const std::vector<TConsulta>& consultas, const std::vector<TFieldDef>& defs, bool semUltima = false) {
+TLinhas Consultar(const std::vector<TConsulta>& consultas, const std::vector<TFieldDef>& defs, bool semUltima = false,
+                  std::size_t colunas = 0) {
     TLinhas out;
     for (const auto& q : consultas) {
         if (q.Sql.empty()) continue;
@@ -501,7 +597,7 @@ TLinhas Consultar(const std::vector<TConsulta>& consultas, const std::vector<TFi
     }
     for (auto& r : out) {
         if (semUltima && !r.empty()) r.pop_back();
-        r.resize(defs.size());
+        r.resize(colunas ? colunas : defs.size());
     }
     return out;
 }
@@ -552,7 +648,34 @@ void TnFisDPListarLctoFisTotal::Executar() {
         if (d.Saida) q.push_back((sql.*consulta)('B'));
         return q;
     };
-    Preencher(tTotal, d.TipoTotal == 0 ? TLinhas{} : Consultar(movimentos(&TSql::Totais), kTotal, true));
+    // Listing the documents, the lines are read once with their documents,
+    // and the totals, the documents and the tax lines are made from them;
+    // otherwise the totals are added up in the database.
+    TLinhas docs, imps;
+    if (d.Listar) {
+        TTotais totais(d);
+        for (auto& l : Consultar(movimentos(&TSql::LinhasComDocumento), {}, false, lColunas)) {
+            totais.Somar(l);
+            const bool novo = docs.empty() || Variant::Compare(docs.back()[0], l[lChave]) != 0 ||
+                              docs.back()[1].AsString() != l[lOrigem].AsString();
+            if (novo)
+                docs.push_back({l[lChave], l[lOrigem], l[lCodigoEstab], l[lData], l[lDataHora], l[lEmissao],
+                                l[lNumeroNF], l[lNumeroNFFinal], l[lEspecie], l[lSerie], l[lSubSerie], l[lPessoa],
+                                l[lSigla], l[lMunic], l[lHistFis], l[lValorDoc], l[lCDModelo], l[lCancelada],
+                                l[lComplHist], l[lTipoSintegra]});
+            TLinha imp = {std::move(l[lChave]),     std::move(l[lOrigem]),    std::move(l[lCFOP]),
+                          std::move(l[lAliq]),      std::move(l[lData]),      std::move(l[lNumeroNF]),
+                          std::move(l[lNomePessoa]), std::move(l[lTipo]),     std::move(l[lOperacao]),
+                          std::move(l[lSiglaSubst]), std::move(l[lValorContabil]), std::move(l[lBase]),
+                          std::move(l[lImposto]),   std::move(l[lIsentas]),   std::move(l[lOutras]),
+                          std::move(l[lFcpSt]),     std::move(l[lStDeduzido]), std::move(l[lExValorAdicional])};
+            TLinha().swap(l);  // one copy of the rows at a time
+            imps.push_back(std::move(imp));
+        }
+        Preencher(tTotal, totais.Linhas());
+    } else {
+        Preencher(tTotal, d.TipoTotal == 0 ? TLinhas{} : Consultar(movimentos(&TSql::Totais), kTotal, true));
+    }
     Preencher(tFilial, Consultar({sql.Registro("CODIGOESTAB, APELIDOESTAB, NOMEESTAB, NOMEESTABCOMPLETO, TIPOINSCR, "
                                                "INSCRFEDERAL, INSCRESTAD, SIGLAESTADO, CODIGOMUNIC, CODIGOTIPOLOGRAD, "
                                                "ENDERECOESTAB, NUMENDERESTAB, COMPLENDERESTAB, BAIRROESTAB, CEPESTAB, "
@@ -575,8 +698,8 @@ void TnFisDPListarLctoFisTotal::Executar() {
                                                                 "CODIGOHISTFIS")},
                                                   kHistoricoFis)
                                       : TLinhas{});
-    TabelaDocFiscal = Preencher(tDocFiscal, d.Listar ? Consultar(movimentos(&TSql::Documentos), kDocFiscal) : TLinhas{});
-    TabelaImposto = Preencher(tImposto, d.Listar ? Consultar(movimentos(&TSql::Impostos), kImposto) : TLinhas{});
+    TabelaDocFiscal = Preencher(tDocFiscal, std::move(docs));
+    TabelaImposto = Preencher(tImposto, std::move(imps));
     TabelaPisCofins = Preencher(tPisCofins, d.Listar && d.PisCofins ? Consultar(movimentos(&TSql::PisCofins), kPisCofins)
                                                                    : TLinhas{});
 }
