@@ -89,8 +89,23 @@ protected:
     virtual std::string FiltroImpostos();
     // Writes the detail line of the current tax line (its document found).
     virtual void EscreverDetalhe();
+    // The level of the first-level group's header and total (the second
+    // level one more): a member with an outer break of its own starts lower.
+    virtual int NivelQuebra() const { return 0; }
+    // What a movement starts with: its running totals zeroed.
+    virtual void IniciarMovimento() { IniciarTotal(FTotalPeriodo); }
+    // The person column's caption when each movement has pages of its own.
+    virtual std::string LegendaFornecedor() const { return "Fornec"; }
+    // The caption of the key column in the synthetic model by establishment.
+    virtual std::string LegendaChave() const { return ""; }
+    // The member's own columns, after the shared ones.
+    virtual void AjustarColunasProprias() {}
+    // A blank line before the period total.
+    virtual bool LinhaAntesDoTotalPeriodo() const { return FModelo == 2 && !FMultiplaSelecaoFilial; }
 
     static void IniciarTotal(TRecTotal& r) { r = TRecTotal(); }
+    // "Total de Entradas do Período de 01/03/2025 a 31/03/2025".
+    std::string DescricaoTotalPeriodo() const;
     bool MudouMovimento();
     void PegarFilial(TRecFilial& filial, const std::string& codigo);
     void LinhaEmBranco();
