@@ -213,6 +213,8 @@ double Repetir(const std::string& banco, const std::string& registro) {
 struct TLivro {
     std::string plugin;
     std::vector<std::string> params;
+    // The books take the numbering parameters; the totals don't.
+    bool livro;
     // The posting rows of the year the book covers, with their documents.
     std::vector<std::string> piso;
 };
@@ -259,13 +261,22 @@ int main(int argc, char** argv) {
     if (!fs::exists(vazio)) SemLancamentos(base, vazio);
 
     const std::vector<std::string> comuns = {"--empresa", "1", "--estab", "1", "-p", "pDataInicial=01/01/2025", "-p",
-                                             "pDataFinal=31/12/2025", "-p", "ReportFor=1", "-p", "pImprimirTermos=1"};
+                                             "pDataFinal=31/12/2025"};
+    const std::vector<std::string> numeracao = {"-p", "ReportFor=1", "-p", "pImprimirTermos=1"};
     const std::vector<std::string> resumos = {"-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"};
+    // The totals of the ICMS of both movements with every document under
+    // its key.
+    const std::vector<std::string> analitico = {"-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=1",
+                                                "-p", "pQuebra=1", "-p", "pOrdenar=2"};
+    const std::vector<std::string> icms = {PisoDe("ENT", "1"), PisoDe("SAI", "1")};
     std::vector<TLivro> todos = {
-        {"frIpiLedger", {}, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
-        {"frEntryBook", resumos, {PisoDe("ENT", "")}},
-        {"frExitBook", resumos, {PisoDe("SAI", "")}},
-        {"frEntryExitBook", resumos, {PisoDe("ENT", "1"), PisoDe("SAI", "1")}},
+        {"frIpiLedger", {}, true, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
+        {"frEntryBook", resumos, true, {PisoDe("ENT", "")}},
+        {"frExitBook", resumos, true, {PisoDe("SAI", "")}},
+        {"frEntryExitBook", resumos, true, {PisoDe("ENT", "1"), PisoDe("SAI", "1")}},
+        {"frTaxByRate", analitico, false, icms},
+        {"frTaxByDate", analitico, false, icms},
+        {"frTaxByState", analitico, false, icms},
     };
     std::printf("%-16s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");
@@ -283,6 +294,7 @@ int main(int argc, char** argv) {
             auto args = [&](const fs::path& db, const fs::path& saida) {
                 std::vector<std::string> a = {host, "run", l.plugin, "--db", db.string()};
                 a.insert(a.end(), comuns.begin(), comuns.end());
+                if (l.livro) a.insert(a.end(), numeracao.begin(), numeracao.end());
                 a.insert(a.end(), l.params.begin(), l.params.end());
                 a.insert(a.end(), {"-o", saida.string()});
                 return a;

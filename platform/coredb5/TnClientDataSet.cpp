@@ -533,6 +533,97 @@ bool TnClientDataSet::Aceito(int row, const Row& r) const {
 }
 
 namespace {
+// A value in a group's key, as the filter's "=" compares it with the term's
+// value (a number or a text): false when it would not compare so.
+bool AcrescentarAoGrupo(std::string& k, const Variant& v, bool numero) {
+    if (v.IsNull()) {
+        k += '\0';  // equal to no value
+        return true;
+    }
+    const bool ehNumero = v.IsNumeric() || v.Type() == rtl::TVarType::Date;
+    if (ehNumero != numero) return false;
+    if (numero) {
+        if (v.Type() == rtl::TVarType::Integer && (v.AsInteger() > (1LL << 53) || v.AsInteger() < -(1LL << 53)))
+            return false;
+        double d = v.AsFloat();
+        if (d != d) return false;
+        if (d == 0) d = 0;  // -0 and 0 are equal
+        k += '\2';
+        k.append(reinterpret_cast<const char*>(&d), sizeof d);
+    } else {
+        k += '\1';
+        k += v.Texto().c_str();  // compared up to the first NUL
+        k += '\0';
+    }
+    return true;
+}
+}  // namespace
+
+const std::vector<int>* TnClientDataSet::PosicoesFiltradas(const std::vector<int>& ordem) const {
+    constexpr std::size_t kMinimo = 1024;  // smaller tables are read whole
+    if (!FFiltro || FMasterSource || ordem.size() < kMinimo) return nullptr;
+    std::vector<std::pair<int, Variant>> termos;
+    if (!FFiltro->Igualdades(termos)) return nullptr;
+    std::vector<int> campos;
+    std::vector<bool> numeros;
+    std::string chave;
+    for (const auto& [campo, valor] : termos) {
+        campos.push_back(campo);
+        const bool numero = valor.IsNumeric() || valor.Type() == rtl::TVarType::Date;
+        if (!numero && valor.Type() != rtl::TVarType::String) return nullptr;
+        numeros.push_back(numero);
+        AcrescentarAoGrupo(chave, valor, numero);
+    }
+    TDados& d = *FDados;
+    if (d.mudancasCampo.size() < FFields.size()) d.mudancasCampo.resize(FFields.size(), 0);
+    std::vector<std::uint64_t> mudancas;
+    for (int c : campos) mudancas.push_back(d.mudancasCampo[static_cast<std::size_t>(c)]);
+    TGrupos* g = nullptr;
+    for (auto& x : FGrupos)
+        if (x.campos == campos) g = &x;
+    const bool mesmo = g && g->ordem == ordem.data() && g->tamanho == ordem.size() && g->id == d.id &&
+                       g->insercoes == d.insercoes && g->mudancas == mudancas;
+    if (!mesmo || !g->montado) {
+        // The first filter on these fields reads the rows; the groups are
+        // gathered when a second one comes.
+        const bool visto = g != nullptr;
+        if (!g) {
+            if (FGrupos.size() >= 2) FGrupos.erase(FGrupos.begin());
+            g = &FGrupos.emplace_back();
+            g->campos = campos;
+        }
+        g->ordem = ordem.data();
+        g->tamanho = ordem.size();
+        g->id = d.id;
+        g->insercoes = d.insercoes;
+        g->mudancas = mudancas;
+        g->posicoes.clear();
+        g->recusado = false;
+        g->montado = visto;
+        if (!visto) return nullptr;
+        std::string k;
+        for (std::size_t p = 0; p < ordem.size(); ++p) {
+            const Row* r = d.rows[static_cast<std::size_t>(ordem[p])].get();
+            if (!r) continue;
+            k.clear();
+            bool ok = true;
+            for (std::size_t i = 0; i < campos.size() && ok; ++i)
+                ok = AcrescentarAoGrupo(k, r->values[static_cast<std::size_t>(campos[i])], numeros[i]);
+            if (!ok) {
+                g->posicoes.clear();
+                g->recusado = true;
+                return nullptr;
+            }
+            g->posicoes[k].push_back(static_cast<int>(p));
+        }
+    }
+    if (g->recusado) return nullptr;
+    static const std::vector<int> kNenhuma;
+    auto it = g->posicoes.find(chave);
+    return it == g->posicoes.end() ? &kNenhuma : &it->second;
+}
+
+namespace {
 // A row's sort key as the sort reads it: the leading fields copied beside the
 // row id, so that the merge walks its runs without visiting every row.
 constexpr std::size_t kCamposJuntos = 3;
@@ -680,8 +771,14 @@ void TnClientDataSet::Reconstruir() const {
         });
     }
     FView.clear();
-    for (auto it = inicio; it != fim; ++it)
-        if (Visivel(*it)) FView.push_back(*it);
+    if (const std::vector<int>* pos = FFiltered ? PosicoesFiltradas(FOrdem) : nullptr) {
+        const auto de = inicio - FOrdem.cbegin(), ate = fim - FOrdem.cbegin();
+        for (int p : *pos)
+            if (p >= de && p < ate && Visivel(FOrdem[static_cast<std::size_t>(p)])) FView.push_back(FOrdem[static_cast<std::size_t>(p)]);
+    } else {
+        for (auto it = inicio; it != fim; ++it)
+            if (Visivel(*it)) FView.push_back(*it);
+    }
     FCur = 0;
     if (keep >= 0) {
         auto it = std::find(FView.begin(), FView.end(), keep);

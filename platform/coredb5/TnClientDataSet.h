@@ -410,6 +410,25 @@ private:
     // new range, order or period walks the rows without reading them again.
     mutable std::vector<std::pair<std::uint64_t, bool>> FAceitos;
     bool Aceito(int row, const Row& r) const;
+    // A filter of field = value terms over many rows is answered from the
+    // positions in the order of each combination of those fields' values,
+    // gathered once while the rows, the order and those fields stay as they
+    // are: a report filtering again for each of its groups reads only the
+    // group's rows.
+    struct TGrupos {
+        std::vector<int> campos;
+        const int* ordem = nullptr;
+        std::size_t tamanho = 0;
+        std::uint64_t id = 0, insercoes = 0;
+        std::vector<std::uint64_t> mudancas;
+        std::unordered_map<std::string, std::vector<int>> posicoes;
+        bool montado = false;   // gathered (not only seen)
+        bool recusado = false;  // a row's value would not compare as the key does
+    };
+    mutable std::vector<TGrupos> FGrupos;
+    // The positions in ordem of the rows the filter's terms accept; nullptr
+    // when the terms can't be answered so (the filter reads every row).
+    const std::vector<int>* PosicoesFiltradas(const std::vector<int>& ordem) const;
     bool FFiltered = false;
 
     bool FRange = false;

@@ -599,3 +599,73 @@ TEST(TnClientDataSet, ConvertingInPlaceMatchesConvertingACopy) {
         }
     }
 }
+
+// Filters of field = value terms, filtered again and again over a large
+// table, answer as the filter read row by row would: in the index's order,
+// within a range, after edits, deletes and inserts, with Nulls, and for
+// terms it can't answer by groups (another operator, a text in a number).
+TEST(TnClientDataSet, RepeatedEqualityFiltersAnswerAsEveryRowRead) {
+    TnClientDataSet ds;
+    ds.FieldDefs().Add("Codigo", TFieldType::ftInteger);
+    ds.FieldDefs().Add("Origem", TFieldType::ftString, 1);
+    ds.FieldDefs().Add("Dia", TFieldType::ftDate);
+    ds.FieldDefs().Add("Aliq", TFieldType::ftFloat);
+    ds.CreateDataSet();
+    for (int i = 0; i < 3000; ++i)
+        ds.AppendRecord({i, i % 7 == 0 ? Variant() : Variant(std::string(i % 2 ? "A" : "B")),
+                         Variant::FromDate(45717 + i % 5), i % 3 == 0 ? 12.0 : 4.5});
+    ds.SetIndexFieldNames("Dia;Codigo");
+    auto lidos = [&](const std::string& filtro) {
+        std::vector<int> out;
+        ds.SetFilter(filtro);
+        ds.SetFiltered(true);
+        for (ds.First(); !ds.Eof(); ds.Next()) out.push_back(ds.FieldByName("Codigo")->AsInteger());
+        return out;
+    };
+    auto esperados = [&](const std::function<bool(int)>& aceita) {
+        std::vector<int> out;
+        for (int dia = 0; dia < 5; ++dia)
+            for (int i = dia; i < 3000; i += 5)
+                if (aceita(i)) out.push_back(i);
+        return out;
+    };
+    auto origem = [](int i) { return i % 7 == 0 ? std::string() : std::string(i % 2 ? "A" : "B"); };
+    for (int vez = 0; vez < 3; ++vez) {
+        EXPECT_EQ(lidos("Origem = 'A' and Aliq = 4.5"),
+                  esperados([&](int i) { return origem(i) == "A" && i % 3 != 0; }));
+        EXPECT_EQ(lidos("[Aliq] = 12 and [Origem] = 'B'"),
+                  esperados([&](int i) { return origem(i) == "B" && i % 3 == 0; }));
+    }
+    EXPECT_EQ(lidos("Origem = 'a' and Aliq = 12"), std::vector<int>{});
+    EXPECT_EQ(lidos("Origem = 'A' and Aliq >= 12"), esperados([&](int i) { return origem(i) == "A" && i % 3 == 0; }));
+    // Days and a range on the index.
+    ds.SetRange({Variant::FromDate(45718)}, {Variant::FromDate(45719)});
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_EQ(lidos("Dia = '2025-03-03' and Origem = 'A'"),
+                  esperados([&](int i) { return i % 5 == 2 && origem(i) == "A"; }));
+    ds.CancelRange();
+    // An edit of a term's field moves the row between groups; a deleted row
+    // leaves; an added one comes.
+    ds.SetFiltered(false);
+    ds.SetIndexFieldNames("Codigo");
+    ds.FindKey({1});
+    ds.Edit();
+    ds.FieldByName("Origem")->SetAsString("B");
+    ds.Post();
+    ds.FindKey({3});
+    ds.Delete();
+    ds.AppendRecord({5000, "A", Variant::FromDate(45717), 4.5});
+    ds.SetIndexFieldNames("Dia;Codigo");
+    auto depois = [&](int i) {
+        if (i == 1 || i == 3) return false;
+        return origem(i) == "A" && i % 3 != 0;
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        auto e = esperados(depois);
+        e.insert(std::find_if(e.begin(), e.end(), [](int i) { return i % 5 != 0; }), 5000);
+        EXPECT_EQ(lidos("Origem = 'A' and Aliq = 4.5"), e);
+    }
+    // A number held as text in a number's group is compared as the row-by-row
+    // filter does.
+    for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(lidos("Codigo = '12'"), std::vector<int>{12});
+}

@@ -573,6 +573,23 @@ void Limitar(const No& n, int campo, rtl::TDateTime& de, rtl::TDateTime& ate) {
     if (op == Op::MenorIgual || op == Op::Menor || op == Op::Igual) ate = std::min(ate, v);
 }
 
+bool JuntarIgualdades(const No& n, std::vector<std::pair<int, Variant>>& out) {
+    if (n.tipo == No::Tipo::E)
+        return JuntarIgualdades(*n.filhos[0], out) && JuntarIgualdades(*n.filhos[1], out);
+    if (n.tipo != No::Tipo::Comparar || n.op != No::Op::Igual || n.filhos.size() != 2) return false;
+    const No* a = n.filhos[0].get();
+    const No* b = n.filhos[1].get();
+    if (a->tipo == No::Tipo::Literal) std::swap(a, b);
+    if (a->tipo != No::Tipo::Campo || b->tipo != No::Tipo::Literal || b->valor.IsNull()) return false;
+    out.emplace_back(a->campo, b->valor);
+    return true;
+}
+
 }  // namespace
+
+bool TnFiltro::Igualdades(std::vector<std::pair<int, Variant>>& out) const {
+    out.clear();
+    return JuntarIgualdades(*FRaiz, out);
+}
 
 void TnFiltro::Intervalo(int campo, rtl::TDateTime& de, rtl::TDateTime& ate) const { Limitar(*FRaiz, campo, de, ate); }

@@ -41,6 +41,9 @@ public:
     // expression's top-level "and" terms allow (field against a date);
     // every accepted row's value lies in it.
     void Intervalo(int campo, rtl::TDateTime& de, rtl::TDateTime& ate) const;
+    // When the expression is only "and"s of field = value (a value that is
+    // not Null), those pairs (field index, value as compared); else false.
+    bool Igualdades(std::vector<std::pair<int, rtl::Variant>>& out) const;
 
 private:
     TnFiltro() = default;

@@ -37,6 +37,8 @@
 #include "Exception.h"
 #include "Nutilform.h"
 #include "Nutilinclusao.h"
+#include "TnCondicaoSql.h"
+#include "TnTabelaProvedor.h"
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 #include "TnrwReport.h"
@@ -180,41 +182,7 @@ struct TChaveMenor {
     }
 };
 
-// The WHERE clause of a query and its values, in the order of its markers.
-class TCondicao {
-public:
-    void Adicionar(const std::string& sql, const rtl::TVariantArray& valores = {}) {
-        FSql += (FSql.empty() ? " where " : " and ") + sql;
-        FValores.insert(FValores.end(), valores.begin(), valores.end());
-    }
-    // column in the list's items; an empty list restricts nothing.
-    void Lista(const std::string& coluna, const std::vector<Nutilinclusao::TIntervalo>& lista, bool fora = false) {
-        if (lista.empty()) return;
-        std::string cond;
-        for (const auto& i : lista) {
-            // A single code is an equality, so that the index goes on to the dates.
-            if (i.Inicio == i.Fim) {
-                std::string a = ":q" + std::to_string(FMarcas++);
-                cond += (cond.empty() ? "" : " or ") + coluna + " = " + a;
-                FValores.push_back(static_cast<long long>(i.Inicio));
-                continue;
-            }
-            std::string a = ":q" + std::to_string(FMarcas++), b = ":q" + std::to_string(FMarcas++);
-            cond += (cond.empty() ? "" : " or ") + coluna + " between " + a + " and " + b;
-            FValores.push_back(static_cast<long long>(i.Inicio));
-            FValores.push_back(static_cast<long long>(i.Fim));
-        }
-        FSql += (FSql.empty() ? " where " : " and ") +
-                (fora ? "(" + coluna + " is null or not (" + cond + "))" : "(" + cond + ")");
-    }
-    const std::string& Sql() const { return FSql; }
-    const rtl::TVariantArray& Valores() const { return FValores; }
-
-private:
-    std::string FSql;
-    rtl::TVariantArray FValores;
-    int FMarcas = 0;
-};
+using provedores::TCondicao;
 
 rtl::TDateTime LerData(const std::string& texto, const char* parametro) {
     rtl::TDateTime d;
@@ -934,16 +902,8 @@ private:
         FPendentes[static_cast<std::size_t>(&t - kTabelas)] = false;
         std::vector<TFieldDef> defs;
         for (const auto& c : *t.Campos) defs.push_back({c.Nome, c.Tipo, c.Tamanho});
-        if (ds->Active()) {
-            ds->Cancel();
-            ds->CancelRange();
-            ds->SetFiltered(false);
-            ds->SetFilter("");
-            ds->SetIndexFieldNames("");
-        }
-        ds->Carregar(defs, {});
-        for (auto& l : linhas)
-            for (std::size_t i = 0; i < l.size() && i < defs.size(); ++i) ds->Fields(static_cast<int>(i))->CoerceInPlace(l[i]);
+        provedores::LimparTabela(*ds);
+        provedores::TiparLinhas(*ds, defs, linhas);
         ds->Carregar(defs, std::move(linhas));
     }
 };

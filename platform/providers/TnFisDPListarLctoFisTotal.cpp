@@ -1,9 +1,616 @@
+// The totals provider: every table is computed with SQL over the posting
+// tables (the tax lines of LCTOFIS*CFOP, the complements of LCTOFIS*COMPL as
+// tax type 12), added up in the database, one query per movement and table.
+// It adds up what the tables hold and computes no tax of its own
+// (VALOREXVALORADICIONAL is the posted value, whatever
+// pCalcularVlrAdicional says).
+//
+// Cancelled documents (CANCELADA = 1) are left out of the totals and of
+// every list: a cancelled document has no tax to total.
 #include "TnFisDPListarLctoFisTotal.h"
-struct TnFisDPListarLctoFisTotal::TDados {};
-TnFisDPListarLctoFisTotal::TnFisDPListarLctoFisTotal(rtl::TComponent* o) : TnDMPowerParam(o) {}
-TnFisDPListarLctoFisTotal::~TnFisDPListarLctoFisTotal() = default;
+
+#include <charconv>
+#include <optional>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutildb.h"
+#include "Nutilform.h"
+#include "Nutilinclusao.h"
+#include "SysUtils.h"
+#include "TnCondicaoSql.h"
+#include "TnFDTableSQLite.h"
+#include "TnParamsProvedor.h"
+#include "TnTabelaProvedor.h"
+#include "nDMConexao.h"
+
+using provedores::TCondicao;
+using rtl::Variant;
+
+namespace {
+
+const char* const kClasse = "TnFisDPListarLctoFisTotal";
+
+const char* const kParametros[] = {
+    "pDataInicial", "pDataFinal", "pCodigoEmpresa", "pCodigoEstab", "pTipoTotal", "pListarICMS", "pListarISS",
+    "pListarIPI", "pListarFunRural", "pListarComplementar", "pListarSubTribut", "pListarPISCOFINS",
+    "pListarHistorico", "pEntrada", "pSaida", "pCodigoCFOP", "pCodigoPessoa", "pCodigoMunic", "pAliquota",
+    "pSiglaEstado", "pControleDados", "pListarAgropecuario", "pListarDadosPessoa", "pCampoAdicional",
+    "pDetalharOrigem", "pUsaEstadoOrigemSaida", "pSomenteFrete", "pCalcularVlrAdicional", "pApurarIPIDetProd",
+    "pEhTotalIPISP", "pOperacaoFisST", "pEspecie", "pHoraInicial", "pHoraFinal", "pCodigoUsuario", "pTipoPeriodo",
+    "pNaoUsaFinalidadeNormal",
+};
+
+using TLinha = std::vector<Variant>;
+using TLinhas = std::vector<TLinha>;
+using F = TFieldType;
+
+const std::vector<TFieldDef> kTotal = {
+    {"ORIGEM", F::ftString, 1},         {"CODIGOESTAB", F::ftInteger, 0},     {"SIGLAESTADOORIGEM", F::ftString, 2},
+    {"CODIGOMUNICORIGEM", F::ftInteger, 0}, {"ALIQIMPOSTO", F::ftFloat, 0},   {"CODIGOCFOP", F::ftInteger, 0},
+    {"CODIGOPESSOA", F::ftInteger, 0},  {"NOMEPESSOA", F::ftString, 100},     {"CODIGOHISTFIS", F::ftInteger, 0},
+    {"DATALCTOFIS", F::ftDate, 0},      {"TIPOIMPOSTO", F::ftInteger, 0},     {"CODIGOOPERACAOFIS", F::ftInteger, 0},
+    {"TIPOREGISTRO", F::ftInteger, 0},  {"VALORCONTABIL", F::ftFloat, 0},     {"BASEIMPOSTO", F::ftFloat, 0},
+    {"VALORIMPOSTO", F::ftFloat, 0},    {"ISENTASIMPOSTO", F::ftFloat, 0},    {"OUTRASIMPOSTO", F::ftFloat, 0},
+    {"VALORFCPST", F::ftFloat, 0},      {"VALORSTDEDUZIDO", F::ftFloat, 0},   {"VALOREXVALORADICIONAL", F::ftFloat, 0},
+};
+
+const std::vector<TFieldDef> kDocFiscal = {
+    {"CHAVELCTOFIS", F::ftLargeint, 0}, {"ORIGEM", F::ftString, 1},         {"CODIGOESTAB", F::ftInteger, 0},
+    {"DATALCTOFIS", F::ftDate, 0},      {"DATAHORALCTOFIS", F::ftDateTime, 0}, {"DATAEMISSAO", F::ftDate, 0},
+    {"NUMERONF", F::ftInteger, 0},      {"NUMERONFFINAL", F::ftInteger, 0}, {"ESPECIENF", F::ftString, 20},
+    {"SERIENF", F::ftString, 4},        {"SUBSERIENF", F::ftString, 20},    {"CODIGOPESSOA", F::ftInteger, 0},
+    {"SIGLAESTADOORIGEM", F::ftString, 2}, {"CODIGOMUNICORIGEM", F::ftInteger, 0}, {"CODIGOHISTFIS", F::ftInteger, 0},
+    {"VALORCONTABIL", F::ftFloat, 0},   {"CDMODELO", F::ftString, 4},       {"CANCELADA", F::ftInteger, 0},
+    {"COMPLHIST", F::ftString, 1000},   {"CODIGOTIPODCTOSINTEGRA", F::ftInteger, 0},
+};
+
+const std::vector<TFieldDef> kImposto = {
+    {"CHAVELCTOFIS", F::ftLargeint, 0}, {"ORIGEM", F::ftString, 1},         {"CODIGOCFOP", F::ftInteger, 0},
+    {"ALIQIMPOSTO", F::ftFloat, 0},     {"DATALCTOFIS", F::ftDate, 0},      {"NUMERONF", F::ftInteger, 0},
+    {"NOMEPESSOA", F::ftString, 100},   {"TIPOIMPOSTO", F::ftInteger, 0},   {"CODIGOOPERACAOFIS", F::ftInteger, 0},
+    {"SIGLAESTADOSUBST", F::ftString, 2}, {"VALORCONTABIL", F::ftFloat, 0}, {"BASEIMPOSTO", F::ftFloat, 0},
+    {"VALORIMPOSTO", F::ftFloat, 0},    {"ISENTASIMPOSTO", F::ftFloat, 0},  {"OUTRASIMPOSTO", F::ftFloat, 0},
+    {"VALORFCPST", F::ftFloat, 0},      {"VALORSTDEDUZIDO", F::ftFloat, 0}, {"VALOREXVALORADICIONAL", F::ftFloat, 0},
+};
+
+const std::vector<TFieldDef> kPisCofins = {
+    {"ORIGEM", F::ftString, 1},        {"CHAVELCTOFIS", F::ftLargeint, 0}, {"SEQ", F::ftInteger, 0},
+    {"CODIGOPRODUTO", F::ftInteger, 0}, {"CODIGOCFOP", F::ftInteger, 0},  {"VALORCONTABIL", F::ftFloat, 0},
+    {"BASEPISCOFINS", F::ftFloat, 0},  {"ALIQPIS", F::ftFloat, 0},         {"VALORPIS", F::ftFloat, 0},
+    {"ALIQCOFINS", F::ftFloat, 0},     {"VALORCOFINS", F::ftFloat, 0},
+};
+
+// The establishments with the columns of their address that the protocol
+// prints, under the names it reads them by.
+const std::vector<TFieldDef> kFilial = {
+    {"CODIGOESTAB", F::ftInteger, 0},    {"APELIDOESTAB", F::ftString, 30},   {"NOMEESTAB", F::ftString, 100},
+    {"NOMEESTABCOMPLETO", F::ftString, 150}, {"TIPOINSCR", F::ftInteger, 0},  {"INSCRFEDERAL", F::ftString, 20},
+    {"INSCRESTAD", F::ftString, 20},     {"SIGLAESTADO", F::ftString, 2},     {"CODIGOMUNIC", F::ftInteger, 0},
+    {"LOGRADESTAB", F::ftString, 10},    {"ENDERECOESTAB", F::ftString, 100}, {"NUMENDERESTAB", F::ftString, 10},
+    {"COMPLENDERESTAB", F::ftString, 40}, {"BAIRROENDERESTAB", F::ftString, 60}, {"CEPENDERESTAB", F::ftString, 9},
+    {"DDDFONE", F::ftString, 4},         {"NUMEROFONE", F::ftString, 15},
+};
+
+const std::vector<TFieldDef> kPessoa = {
+    {"CODIGOPESSOA", F::ftInteger, 0}, {"NOMEPESSOA", F::ftString, 100}, {"INSCRFEDERAL", F::ftString, 20},
+    {"TIPOINSCR", F::ftInteger, 0},    {"INSCRESTAD", F::ftString, 20},  {"PRODUTRURAL", F::ftInteger, 0},
+    {"INSCRPROD", F::ftString, 20},    {"SIGLAESTADO", F::ftString, 2},  {"CODIGOMUNIC", F::ftInteger, 0},
+};
+
+const std::vector<TFieldDef> kCFOP = {
+    {"CODIGOCFOP", F::ftInteger, 0}, {"CODIGOESTAB", F::ftInteger, 0}, {"DESCRCFOP", F::ftString, 200},
+    {"APURAIPI", F::ftInteger, 0},   {"FINALIDADE", F::ftInteger, 0},
+};
+
+const std::vector<TFieldDef> kOperacaoFis = {{"CODIGOOPERACAOFIS", F::ftInteger, 0},
+                                             {"DESCROPERACAOFIS", F::ftString, 200}};
+
+const std::vector<TFieldDef> kEstado = {{"SIGLAESTADO", F::ftString, 2}, {"NOMEESTADO", F::ftString, 40}};
+
+const std::vector<TFieldDef> kMunicipio = {
+    {"CODIGOMUNIC", F::ftInteger, 0},    {"NOMEMUNIC", F::ftString, 60},  {"SIGLAESTADO", F::ftString, 2},
+    {"CODIGOFEDERAL", F::ftString, 10},  {"CODIGOESTAD", F::ftString, 10}, {"CODIGORAIS", F::ftString, 10},
+    {"CODIGOSECUND", F::ftString, 10},
+};
+
+const std::vector<TFieldDef> kHistoricoFis = {{"CODIGOHISTFIS", F::ftInteger, 0}, {"DESCRHISTFIS", F::ftString, 200}};
+
+// The named tables the provider publishes, the three member tables first.
+struct TTabela {
+    const char* Componente;
+    const std::vector<TFieldDef>* Campos;
+};
+enum { tDocFiscal, tImposto, tPisCofins, tTotal, tFilial, tPessoa, tCFOP, tOperacaoFis, tEstado, tMunicipio, tHistorico };
+const TTabela kTabelas[] = {
+    {"cdsDocFiscal", &kDocFiscal}, {"cdsImposto", &kImposto},     {"cdsPisCofins", &kPisCofins},
+    {"cdsTotal", &kTotal},         {"cdsFilial", &kFilial},       {"cdsPessoa", &kPessoa},
+    {"cdsCFOP", &kCFOP},           {"cdsOperacaoFis", &kOperacaoFis}, {"cdsEstado", &kEstado},
+    {"cdsMunicipio", &kMunicipio}, {"cdsHistoricoFis", &kHistoricoFis},
+};
+// The tables of the SQLite file, by member table.
+const char* const kTabelasSQLite[] = {"DOCFISCAL", "IMPOSTO", "PISCOFINS"};
+
+// A statement and its values, in the order of its markers.
+struct TConsulta {
+    std::string Sql;
+    rtl::TVariantArray Valores;
+    void Juntar(const std::string& sql, const rtl::TVariantArray& valores) {
+        Sql += sql;
+        Valores.insert(Valores.end(), valores.begin(), valores.end());
+    }
+};
+
+bool g_UsarSQLite = false;
+
+std::string Es(char origem) { return origem == 'A' ? "ENT" : "SAI"; }
+
+}  // namespace
+
+namespace {
+
+// The run's parameters, read and checked.
+struct TParametros {
+    rtl::TDateTime DataInicial = 0, DataFinal = 0;
+    std::int64_t Empresa = 0;
+    int TipoTotal = 0;
+    std::vector<int> Impostos;  // of the CFOP rows
+    bool Complemento = false, PisCofins = false, Historico = false, Entrada = false, Saida = false;
+    bool Listar = true, Agropecuario = false, DadosPessoa = false, PorContribuinte = false;
+    bool EstadoOrigemSaida = false, SomenteFrete = false;
+    std::vector<Nutilinclusao::TIntervalo> Estabs, CFOPs, Pessoas, Municipios, OperacoesST;
+    std::optional<double> Aliquota;
+    std::string SiglaEstado;
+    bool PorHora = false;
+    rtl::TDateTime Inicio = 0, Fim = 0;  // with hours
+};
+
+}  // namespace
+
+struct TnFisDPListarLctoFisTotal::TDados {
+    TParametros P;
+    // The SQLite file of the member tables ("" until the first run that
+    // needs it); deleted with the provider.
+    std::string Arquivo;
+};
+
+TnFisDPListarLctoFisTotal::TnFisDPListarLctoFisTotal(rtl::TComponent* owner)
+    : TnDMPowerParam(owner), UsarFDTableSQLite(g_UsarSQLite), FDados(std::make_unique<TDados>()) {
+    for (const char* p : kParametros) FParams.Param(p);
+}
+
+TnFisDPListarLctoFisTotal::~TnFisDPListarLctoFisTotal() {
+    if (!FDados->Arquivo.empty()) {
+        // The tables go first: none keeps the file, and the file goes even
+        // when a run failed.
+        for (int i : {tDocFiscal, tImposto, tPisCofins})
+            delete TComponent::FindComponent(kTabelas[i].Componente);
+        std::error_code ec;
+        std::filesystem::remove(FDados->Arquivo, ec);
+    }
+}
+
+void TnFisDPListarLctoFisTotal::DefinirUsarSQLite(bool usar) { g_UsarSQLite = usar; }
+bool TnFisDPListarLctoFisTotal::UsarSQLite() { return g_UsarSQLite; }
+
+void TnFisDPListarLctoFisTotal::AtualizarIndice(TnClientDataSet* tabela, const std::string& campos) {
+    if (!tabela) throw rtl::Exception(std::string(kClasse) + ".AtualizarIndice: tabela inexistente");
+    tabela->SetIndexFieldNames(campos);
+}
+
+namespace {
+
+bool Opcao(const TnpqPowerParam& p, const char* nome) {
+    const std::string t = rtl::Trim(p.GetValues(nome));
+    std::int64_t n;
+    if (rtl::TryStrToInt64(t, n)) return n != 0;
+    return rtl::SameText(t, "true");
+}
+
+int Inteiro(const TnpqPowerParam& p, const char* nome, int padrao) {
+    if (rtl::Trim(p.GetValues(nome)).empty()) return padrao;
+    return provedores::InteiroParam(p, kClasse, nome);
+}
+
+std::optional<double> Decimal(const TnpqPowerParam& p, const char* nome) {
+    std::string t = rtl::Trim(p.GetValues(nome));
+    if (t.empty()) return std::nullopt;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    double v = 0;
+    auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (erro != std::errc() || fim != t.data() + t.size())
+        throw rtl::Exception(std::string(kClasse) + ": " + nome + " inválido: '" + rtl::Trim(p.GetValues(nome)) +
+                             "' não é um número (use, por exemplo, 12 ou 4,5)");
+    return v;
+}
+
+// A list parameter; the message of a bad one names the parameter.
+std::vector<Nutilinclusao::TIntervalo> Lista(const TnpqPowerParam& p, const char* nome) {
+    try {
+        return Nutilinclusao::LerLista(p.GetValues(nome));
+    } catch (const rtl::Exception& e) {
+        throw rtl::Exception(std::string(kClasse) + ": " + nome + ": " + e.Message());
+    }
+}
+
+// A time of day given in minutes (pHoraInicial, pHoraFinal).
+double Minutos(const TnpqPowerParam& p, const char* nome) {
+    auto v = Decimal(p, nome);
+    return v ? *v : 0;
+}
+
+}  // namespace
+
 void TnFisDPListarLctoFisTotal::Preparar() {}
-void TnFisDPListarLctoFisTotal::Executar() {}
-void TnFisDPListarLctoFisTotal::AtualizarIndice(TnClientDataSet* t, const std::string& c) { t->SetIndexFieldNames(c); }
-void TnFisDPListarLctoFisTotal::DefinirUsarSQLite(bool) {}
-bool TnFisDPListarLctoFisTotal::UsarSQLite() { return false; }
+
+namespace {
+
+// The SQL of one run: the conditions and the tax lines of a movement.
+class TSql {
+public:
+    explicit TSql(const TParametros& d) : D(d) {}
+
+    // Company, establishments, period, and what the parameters ask of the
+    // document L of the movement (P its person).
+    void CondicaoDocumento(TCondicao& c, char origem) const {
+        c.Adicionar("L.CODIGOEMPRESA = " + c.Marca(static_cast<long long>(D.Empresa)));
+        c.Lista("L.CODIGOESTAB", D.Estabs);
+        // Markers in the order they stand in the text.
+        const std::string de = c.Marca(Variant::FromDate(D.DataInicial));
+        c.Adicionar("L.DATALCTOFIS between " + de + " and " + c.Marca(Variant::FromDate(D.DataFinal)));
+        if (D.PorHora) {
+            const std::string inicio = c.Marca(Variant::FromDate(D.Inicio));
+            c.Adicionar("L.DATAHORALCTOFIS between " + inicio + " and " + c.Marca(Variant::FromDate(D.Fim)));
+        }
+        c.Adicionar("coalesce(L.CANCELADA, 0) <> 1");
+        c.Lista("L.CODIGOPESSOA", D.Pessoas);
+        c.Lista("L.CODIGOMUNICORIGEM", D.Municipios);
+        const std::string frete = "exists (select 1 from LCTOFISSAICONFRETE F where F.CODIGOEMPRESA = L.CODIGOEMPRESA "
+                                  "and F.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI";
+        if (!D.SiglaEstado.empty()) {
+            // Freight by the state the carriage starts in.
+            if (D.EstadoOrigemSaida && origem == 'B')
+                c.Adicionar(frete + " and F.SIGLAESTADO = " + c.Marca(D.SiglaEstado) + ")");
+            else
+                c.Adicionar("L.SIGLAESTADOORIGEM = " + c.Marca(D.SiglaEstado));
+        }
+        if (D.SomenteFrete) c.Adicionar(origem == 'B' ? frete + ")" : "1 = 0");
+        if (D.Agropecuario) c.Adicionar("P.PRODUTRURAL = 1");
+    }
+
+    // The listed tax lines of the movement: its CFOP rows of the taxes
+    // asked and, when asked, its complements (tax type 12). Columns:
+    // document's, then line's.
+    TConsulta Linhas(char origem, const std::string& prefixo) const {
+        const std::string es = Es(origem);
+        const std::string o = std::string("cast('") + origem + "' as varchar(1)) as ORIGEM, ";
+        const std::string documento =
+            o + "L.CODIGOESTAB as CODIGOESTAB, L.CHAVELCTOFIS" + es +
+            " as CHAVELCTOFIS, L.SIGLAESTADOORIGEM as SIGLAESTADOORIGEM, L.CODIGOMUNICORIGEM as CODIGOMUNICORIGEM, "
+            "L.CODIGOPESSOA as CODIGOPESSOA, P.NOMEPESSOA as NOMEPESSOA, L.CODIGOHISTFIS as CODIGOHISTFIS, "
+            "L.DATALCTOFIS as DATALCTOFIS, L.NUMERONF as NUMERONF, L.CONTRIBUINTE as CONTRIBUINTE, ";
+        const std::string pessoa = " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA";
+        TConsulta q;
+        if (!D.Impostos.empty()) {
+            TCondicao c(prefixo + "c");
+            CondicaoDocumento(c, origem);
+            std::string tipos;
+            for (int t : D.Impostos) tipos += (tipos.empty() ? "" : ", ") + std::to_string(t);
+            c.Adicionar("C.TIPOIMPOSTO in (" + tipos + ")");
+            c.Lista("C.CODIGOCFOP", D.CFOPs);
+            if (D.Aliquota) c.Adicionar("abs(C.ALIQIMPOSTO - " + c.Marca(*D.Aliquota) + ") < 0.00001");
+            if (!D.OperacoesST.empty())
+                c.Adicionar("(C.TIPOIMPOSTO <> 13 or " + c.Trecho("C.CODIGOOPERACAOFIS", D.OperacoesST) + ")");
+            q.Juntar("select " + documento +
+                         "C.CODIGOCFOP as CODIGOCFOP, C.ALIQIMPOSTO as ALIQIMPOSTO, C.TIPOIMPOSTO as TIPOIMPOSTO, "
+                         "C.CODIGOOPERACAOFIS as CODIGOOPERACAOFIS, C.SIGLAESTADOSUBST as SIGLAESTADOSUBST, "
+                         "C.VALORCONTABILIMPOSTO as VALORCONTABIL, C.BASECALCULOIMPOSTO as BASEIMPOSTO, "
+                         "C.VALORIMPOSTO as VALORIMPOSTO, C.ISENTASIMPOSTO as ISENTASIMPOSTO, "
+                         "C.OUTRASIMPOSTO as OUTRASIMPOSTO, C.VALORFCPST as VALORFCPST, "
+                         "C.VALORSTDEDUZIDO as VALORSTDEDUZIDO, C.VALOREXVALORADICIONAL as VALOREXVALORADICIONAL "
+                         "from LCTOFIS" + es + " L join LCTOFIS" + es +
+                         "CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CODIGOESTAB = L.CODIGOESTAB and "
+                         "C.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" + es + pessoa + c.Sql(),
+                     c.Valores());
+        }
+        if (D.Complemento) {
+            TCondicao c(prefixo + "k");
+            CondicaoDocumento(c, origem);
+            c.Lista("K.CODIGOCFOP", D.CFOPs);
+            if (D.Aliquota) c.Adicionar("abs(K.ALIQCOMPL - " + c.Marca(*D.Aliquota) + ") < 0.00001");
+            const std::string zero = "cast(0 as double precision)";
+            q.Juntar(std::string(q.Sql.empty() ? "" : " union all ") + "select " + documento +
+                         "K.CODIGOCFOP as CODIGOCFOP, K.ALIQCOMPL as ALIQIMPOSTO, 12 as TIPOIMPOSTO, "
+                         "K.CODIGOOPERACAOFIS as CODIGOOPERACAOFIS, cast(null as char(2)) as SIGLAESTADOSUBST, " +
+                         zero + " as VALORCONTABIL, K.BASECALCULOCOMPL as BASEIMPOSTO, K.VALORCOMPL as VALORIMPOSTO, " +
+                         zero + " as ISENTASIMPOSTO, " + zero + " as OUTRASIMPOSTO, " + zero + " as VALORFCPST, " +
+                         zero + " as VALORSTDEDUZIDO, " + zero + " as VALOREXVALORADICIONAL from LCTOFIS" + es +
+                         " L join LCTOFIS" + es + "COMPL K on K.CODIGOEMPRESA = L.CODIGOEMPRESA and K.CHAVELCTOFIS" +
+                         es + " = L.CHAVELCTOFIS" + es + pessoa + c.Sql(),
+                     c.Valores());
+        }
+        return q;
+    }
+
+    // cdsTotal of the movement: the main rows of each key, then (keys by
+    // state, CFOP and fiscal history) the lines under an operation code,
+    // then (exits, pDetalharOrigem 3) the lines by contributor kind.
+    TConsulta Totais(char origem) const {
+        TConsulta linhas = Linhas(origem, "t");
+        TConsulta q;
+        if (linhas.Sql.empty()) return q;
+        const int k = D.TipoTotal;
+        struct TChave {
+            const char* coluna;
+            const char* nulo;
+            bool usada;
+        };
+        const TChave chaves[] = {
+            {"SIGLAESTADOORIGEM", "cast(null as char(2))", k == 1 || k == 9},
+            {"CODIGOMUNICORIGEM", "cast(null as integer)", k == 2},
+            {"ALIQIMPOSTO", "cast(null as double precision)", k == 3 || k == 9},
+            {"CODIGOCFOP", "cast(null as integer)", k == 4 || k == 9},
+            {"CODIGOPESSOA", "cast(null as integer)", k == 5},
+            {"NOMEPESSOA", "cast(null as varchar(100))", k == 5},
+            {"CODIGOHISTFIS", "cast(null as integer)", k == 6},
+            {"DATALCTOFIS", "cast(null as date)", k == 7},
+        };
+        std::string colunas, grupo = "ORIGEM, CODIGOESTAB";
+        for (const auto& c : chaves) {
+            colunas += std::string(c.usada ? c.coluna : c.nulo) + " as " + c.coluna + ", ";
+            if (c.usada) grupo += std::string(", ") + c.coluna;
+        }
+        grupo += ", TIPOIMPOSTO";
+        const std::string valores =
+            "round(sum(VALORCONTABIL), 2) as VALORCONTABIL, round(sum(BASEIMPOSTO), 2) as BASEIMPOSTO, "
+            "round(sum(VALORIMPOSTO), 2) as VALORIMPOSTO, round(sum(ISENTASIMPOSTO), 2) as ISENTASIMPOSTO, "
+            "round(sum(OUTRASIMPOSTO), 2) as OUTRASIMPOSTO, round(sum(VALORFCPST), 2) as VALORFCPST, "
+            "round(sum(VALORSTDEDUZIDO), 2) as VALORSTDEDUZIDO, "
+            "round(sum(VALOREXVALORADICIONAL), 2) as VALOREXVALORADICIONAL, ";
+        auto ramo = [&](const std::string& operacao, const std::string& registro, int ordem,
+                        const std::string& onde, const std::string& grupoExtra) {
+            return "select ORIGEM, CODIGOESTAB, " + colunas + "TIPOIMPOSTO, " + operacao + " as CODIGOOPERACAOFIS, " +
+                   registro + " as TIPOREGISTRO, " + valores + std::to_string(ordem) + " as ORDEM from LINHAS" + onde +
+                   " group by " + grupo + grupoExtra;
+        };
+        std::string sql = "with LINHAS as (" + linhas.Sql + ") " + ramo("cast(null as integer)", "0", 0, "", "");
+        if (k == 1 || k == 4 || k == 6 || k == 9)
+            sql += " union all " + ramo("CODIGOOPERACAOFIS", "0", 1, " where CODIGOOPERACAOFIS is not null",
+                                        ", CODIGOOPERACAOFIS");
+        if (D.PorContribuinte && origem == 'B') {
+            const std::string tipo = "case when CONTRIBUINTE = 1 then 1 else 2 end";
+            sql += " union all " + ramo("cast(null as integer)", tipo, 2, "", ", " + tipo);
+        }
+        // The main row of a key before its operation and contributor rows.
+        q.Juntar(sql + " order by 2, 3, 4, 5, 6, 7, 9, 10, 11, 22, 13, 12", linhas.Valores);
+        return q;
+    }
+
+    TConsulta Impostos(char origem) const {
+        TConsulta linhas = Linhas(origem, "i");
+        TConsulta q;
+        if (linhas.Sql.empty()) return q;
+        q.Juntar("select T.CHAVELCTOFIS, T.ORIGEM, T.CODIGOCFOP, T.ALIQIMPOSTO, T.DATALCTOFIS, T.NUMERONF, "
+                 "T.NOMEPESSOA, T.TIPOIMPOSTO, T.CODIGOOPERACAOFIS, T.SIGLAESTADOSUBST, T.VALORCONTABIL, "
+                 "T.BASEIMPOSTO, T.VALORIMPOSTO, T.ISENTASIMPOSTO, T.OUTRASIMPOSTO, T.VALORFCPST, "
+                 "T.VALORSTDEDUZIDO, T.VALOREXVALORADICIONAL from (" +
+                     linhas.Sql + ") T order by T.CHAVELCTOFIS, T.TIPOIMPOSTO, T.CODIGOCFOP, T.ALIQIMPOSTO",
+                 linhas.Valores);
+        return q;
+    }
+
+    // The documents that have listed lines.
+    TConsulta Documentos(char origem) const {
+        TConsulta linhas = Linhas(origem, "d");
+        TConsulta q;
+        if (linhas.Sql.empty()) return q;
+        const std::string es = Es(origem);
+        TCondicao c("e");
+        c.Adicionar("L.CODIGOEMPRESA = " + c.Marca(static_cast<long long>(D.Empresa)));
+        q.Juntar(std::string("select L.CHAVELCTOFIS") + es + " as CHAVELCTOFIS, cast('" + origem +
+                     "' as varchar(1)) as ORIGEM, L.CODIGOESTAB, L.DATALCTOFIS, L.DATAHORALCTOFIS, L.DATAEMISSAO, "
+                     "L.NUMERONF, L.NUMERONFFINAL, L.ESPECIENF, L.SERIENF, L.SUBSERIENF, L.CODIGOPESSOA, "
+                     "L.SIGLAESTADOORIGEM, L.CODIGOMUNICORIGEM, L.CODIGOHISTFIS, L.VALORCONTABIL, L.CDMODELO, "
+                     "L.CANCELADA, L.COMPLHIST, L.CODIGOTIPODCTOSINTEGRA from LCTOFIS" + es + " L" + c.Sql(),
+                 c.Valores());
+        q.Juntar(" and L.CHAVELCTOFIS" + es + " in (select T.CHAVELCTOFIS from (" + linhas.Sql +
+                     ") T) order by L.CHAVELCTOFIS" + es,
+                 linhas.Valores);
+        return q;
+    }
+
+    TConsulta PisCofins(char origem) const {
+        const std::string es = Es(origem);
+        TCondicao c("p");
+        CondicaoDocumento(c, origem);
+        c.Lista("Q.CODIGOCFOP", D.CFOPs);
+        TConsulta q;
+        q.Juntar(std::string("select cast('") + origem + "' as varchar(1)) as ORIGEM, Q.CHAVELCTOFIS" + es +
+                     " as CHAVELCTOFIS, Q.SEQ, Q.CODIGOPRODUTO, Q.CODIGOCFOP, LP.VALORTOTAL as VALORCONTABIL, "
+                     "Q.BASECALCULOPISCOFINS as BASEPISCOFINS, Q.ALIQPIS, Q.VALORPIS, Q.ALIQCOFINS, Q.VALORCOFINS "
+                     "from LCTOFIS" + es + " L join LCTOFIS" + es +
+                     "PISCOFINS Q on Q.CODIGOEMPRESA = L.CODIGOEMPRESA and Q.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" +
+                     es + " left join LCTOFIS" + es + "PRODUTO LP on LP.CODIGOEMPRESA = Q.CODIGOEMPRESA and "
+                     "LP.CHAVELCTOFIS" + es + " = Q.CHAVELCTOFIS" + es + " and LP.SEQ = Q.SEQ "
+                     "left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA" + c.Sql() +
+                     " order by Q.CHAVELCTOFIS" + es + ", Q.SEQ",
+                 c.Valores());
+        return q;
+    }
+
+    // The persons the listed documents of both movements name.
+    TConsulta Pessoas() const {
+        TConsulta q;
+        std::string codigos;
+        rtl::TVariantArray valores;
+        for (char origem : {'A', 'B'}) {
+            if (!(origem == 'A' ? D.Entrada : D.Saida)) continue;
+            TConsulta l = Linhas(origem, std::string("s") + origem);
+            if (l.Sql.empty()) continue;
+            codigos += (codigos.empty() ? "" : " union ") + std::string("select T.CODIGOPESSOA from (") + l.Sql + ") T";
+            valores.insert(valores.end(), l.Valores.begin(), l.Valores.end());
+        }
+        if (codigos.empty()) return q;
+        q.Juntar("select P.CODIGOPESSOA, P.NOMEPESSOA, P.INSCRFEDERAL, P.TIPOINSCR, P.INSCRESTAD, P.PRODUTRURAL, "
+                 "P.INSCRPROD, P.SIGLAESTADO, P.CODIGOMUNIC from PESSOA P where P.CODIGOPESSOA in (" +
+                     codigos + ") order by P.CODIGOPESSOA",
+                 valores);
+        return q;
+    }
+
+    TConsulta Registro(const std::string& colunas, const std::string& tabela, bool porEstab,
+                       const std::string& ordem) const {
+        TCondicao c("r");
+        if (porEstab) {
+            c.Adicionar("CODIGOEMPRESA = " + c.Marca(static_cast<long long>(D.Empresa)));
+            c.Lista("CODIGOESTAB", D.Estabs);
+        }
+        TConsulta q;
+        q.Juntar("select " + colunas + " from " + tabela + c.Sql() + " order by " + ordem, c.Valores());
+        return q;
+    }
+
+private:
+    const TParametros& D;
+};
+
+}  // namespace
+
+namespace {
+
+// The rows of the statements, in the order given, moved into one list; a
+// statement left empty (nothing asked) gives none. The rows come in the
+// table's columns, by position.
+TLinhas Consultar(const std::vector<TConsulta>& consultas, const std::vector<TFieldDef>& defs, bool semUltima = false) {
+    TLinhas out;
+    for (const auto& q : consultas) {
+        if (q.Sql.empty()) continue;
+        std::vector<TFieldDef> d;
+        TLinhas rows;
+        ConexaoPadrao().ConsultarLinhas(q.Sql, q.Valores, d, rows);
+        if (out.empty()) out = std::move(rows);
+        else {
+            out.reserve(out.size() + rows.size());
+            for (auto& r : rows) out.push_back(std::move(r));
+        }
+    }
+    for (auto& r : out) {
+        if (semUltima && !r.empty()) r.pop_back();
+        r.resize(defs.size());
+    }
+    return out;
+}
+
+}  // namespace
+
+void TnFisDPListarLctoFisTotal::Executar() {
+    TParametros& d = FDados->P;
+    const TnpqPowerParam& p = FParams;
+    d.DataInicial = rtl::DateOf(provedores::DataParam(p, kClasse, "pDataInicial"));
+    d.DataFinal = rtl::DateOf(provedores::DataParam(p, kClasse, "pDataFinal"));
+    d.Empresa = provedores::InteiroParam(p, kClasse, "pCodigoEmpresa");
+    d.TipoTotal = Inteiro(p, "pTipoTotal", 0);
+    d.Impostos.clear();
+    const std::pair<const char*, int> impostos[] = {
+        {"pListarICMS", 1}, {"pListarISS", 2}, {"pListarIPI", 10}, {"pListarFunRural", 11}, {"pListarSubTribut", 13}};
+    for (const auto& [nome, tipo] : impostos)
+        if (Opcao(p, nome)) d.Impostos.push_back(tipo);
+    d.Complemento = Opcao(p, "pListarComplementar");
+    d.PisCofins = Opcao(p, "pListarPISCOFINS");
+    d.Historico = Opcao(p, "pListarHistorico");
+    d.Entrada = Opcao(p, "pEntrada");
+    d.Saida = Opcao(p, "pSaida");
+    // Not given: the documents are listed, as "0" asks.
+    const std::string controle = rtl::Trim(p.GetValues("pControleDados"));
+    d.Listar = controle.empty() || controle == "0";
+    d.Agropecuario = Inteiro(p, "pListarAgropecuario", 0) == 1;
+    d.DadosPessoa = Opcao(p, "pListarDadosPessoa");
+    d.PorContribuinte = Inteiro(p, "pDetalharOrigem", 0) == 3;
+    d.EstadoOrigemSaida = Opcao(p, "pUsaEstadoOrigemSaida");
+    d.SomenteFrete = Opcao(p, "pSomenteFrete");
+    d.Estabs = Lista(p, "pCodigoEstab");
+    d.CFOPs = Lista(p, "pCodigoCFOP");
+    d.Pessoas = Lista(p, "pCodigoPessoa");
+    d.Municipios = Lista(p, "pCodigoMunic");
+    d.OperacoesST = Lista(p, "pOperacaoFisST");
+    d.Aliquota = Decimal(p, "pAliquota");
+    d.SiglaEstado = rtl::UpperCase(rtl::Trim(p.GetValues("pSiglaEstado")));
+    // A range of date and time of posting (pTipoPeriodo other than 1).
+    d.PorHora = Inteiro(p, "pTipoPeriodo", 1) != 1;
+    d.Inicio = d.DataInicial + Minutos(p, "pHoraInicial") / 1440.0;
+    d.Fim = d.DataFinal + Minutos(p, "pHoraFinal") / 1440.0;
+
+    const TSql sql(d);
+    auto movimentos = [&](auto consulta) {
+        std::vector<TConsulta> q;
+        if (d.Entrada) q.push_back((sql.*consulta)('A'));
+        if (d.Saida) q.push_back((sql.*consulta)('B'));
+        return q;
+    };
+    Preencher(tTotal, d.TipoTotal == 0 ? TLinhas{} : Consultar(movimentos(&TSql::Totais), kTotal, true));
+    Preencher(tFilial, Consultar({sql.Registro("CODIGOESTAB, APELIDOESTAB, NOMEESTAB, NOMEESTABCOMPLETO, TIPOINSCR, "
+                                               "INSCRFEDERAL, INSCRESTAD, SIGLAESTADO, CODIGOMUNIC, CODIGOTIPOLOGRAD, "
+                                               "ENDERECOESTAB, NUMENDERESTAB, COMPLENDERESTAB, BAIRROESTAB, CEPESTAB, "
+                                               "DDDFONE, NUMEROFONE",
+                                               "ESTAB", true, "CODIGOESTAB")},
+                                 kFilial));
+    Preencher(tPessoa, d.DadosPessoa ? Consultar({sql.Pessoas()}, kPessoa) : TLinhas{});
+    Preencher(tCFOP, Consultar({sql.Registro("CODIGOCFOP, CODIGOESTAB, DESCRCFOP, APURAIPI, FINALIDADE", "CFOP", true,
+                                             "CODIGOESTAB, CODIGOCFOP")},
+                               kCFOP));
+    Preencher(tOperacaoFis, Consultar({sql.Registro("CODIGOOPERACAOFIS, DESCROPERACAOFIS", "OPERACAOFIS", false,
+                                                    "CODIGOOPERACAOFIS")},
+                                      kOperacaoFis));
+    Preencher(tEstado, Consultar({sql.Registro("SIGLAESTADO, NOMEESTADO", "ESTADO", false, "SIGLAESTADO")}, kEstado));
+    Preencher(tMunicipio, Consultar({sql.Registro("CODIGOMUNIC, NOMEMUNIC, SIGLAESTADO, CODIGOFEDERAL, CODIGOESTAD, "
+                                                  "CODIGORAIS, CODIGOSECUND",
+                                                  "MUNICIPIO", false, "SIGLAESTADO, CODIGOMUNIC")},
+                                      kMunicipio));
+    Preencher(tHistorico, d.Historico ? Consultar({sql.Registro("CODIGOHISTFIS, DESCRHISTFIS", "HISTFIS", false,
+                                                                "CODIGOHISTFIS")},
+                                                  kHistoricoFis)
+                                      : TLinhas{});
+    TabelaDocFiscal = Preencher(tDocFiscal, d.Listar ? Consultar(movimentos(&TSql::Documentos), kDocFiscal) : TLinhas{});
+    TabelaImposto = Preencher(tImposto, d.Listar ? Consultar(movimentos(&TSql::Impostos), kImposto) : TLinhas{});
+    TabelaPisCofins = Preencher(tPisCofins, d.Listar && d.PisCofins ? Consultar(movimentos(&TSql::PisCofins), kPisCofins)
+                                                                   : TLinhas{});
+}
+
+// Fresh rows in the declared structure, with no filter, range or index left
+// from the reports; a table a report freed is made anew. The member tables
+// are SQLite tables on the provider's own file when UsarFDTableSQLite is set.
+TnClientDataSet* TnFisDPListarLctoFisTotal::Preencher(int indice, std::vector<std::vector<Variant>> linhas) {
+    const TTabela& t = kTabelas[indice];
+    const bool sqlite = UsarFDTableSQLite && indice <= tPisCofins;
+    auto* ds = dynamic_cast<TnClientDataSet*>(TComponent::FindComponent(t.Componente));
+    if (ds && sqlite != (dynamic_cast<TnFDTableSQLite*>(ds) != nullptr)) {
+        delete ds;
+        ds = nullptr;
+    }
+    if (!ds) {
+        ds = sqlite ? new TnFDTableSQLite(this) : new TnClientDataSet(this);
+        ds->SetName(t.Componente);
+    }
+    ds->PreencherAoUsar(nullptr);
+    provedores::LimparTabela(*ds);
+    ds->SetMasterSource(nullptr);
+    const std::vector<TFieldDef>& defs = *t.Campos;
+    provedores::TiparLinhas(*ds, defs, linhas);
+    if (sqlite) {
+        auto* tabela = static_cast<TnFDTableSQLite*>(ds);
+        if (FDados->Arquivo.empty()) FDados->Arquivo = Nutildb::CriarArquivoTemporario("totais");
+        tabela->SetDatabase(FDados->Arquivo);
+        tabela->SetTableName(kTabelasSQLite[indice]);
+        tabela->Criar(defs, std::move(linhas));
+    } else {
+        ds->Carregar(defs, std::move(linhas));
+    }
+    return ds;
+}
+
+NRW_REGISTRAR_MODULO(TnFisDPListarLctoFisTotal)

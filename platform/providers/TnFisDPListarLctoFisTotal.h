@@ -52,6 +52,7 @@
 //              file of their own when UsarFDTableSQLite is set.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
@@ -82,5 +83,7 @@ public:
 
 private:
     struct TDados;
+    // One of its tables anew, with the rows (in its columns).
+    TnClientDataSet* Preencher(int tabela, std::vector<std::vector<rtl::Variant>> linhas);
     std::unique_ptr<TDados> FDados;
 };

@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
 #include "TnpqObjetos.h"
 
@@ -105,7 +106,7 @@ TnFisDPListarLctoFisTotal& TnRelTotalChave::Provedor() const {
 }
 
 bool TnRelTotalChave::LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave) {
-    // FDTSQLITE
+    if (Provedor().UsarFDTableSQLite) return Nutildb::FDTSQLite(tabela)->FindKey(chave);
     return Nutildb::CDSM(tabela)->FindKey(chave);
 }
 

@@ -95,14 +95,12 @@ TEST_P(EsqueletoTotaisChave, MovementsOnPagesOfTheirOwnCloseEachWithAPageEnd) {
     auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "2"}, {"pQuebraPorMovimento", "1"}, {"pTipoMovimento", "1;2"}},
                    "1");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    const auto l = Linhas(r);
-    ASSERT_EQ(l.size(), 6u) << ::testing::PrintToString(l);
-    EXPECT_EQ(l[0], "T:" + GetParam().LinhaEntradas + "|1.000,00|1.000,00|120,00");
-    EXPECT_EQ(l[1], "Q:");
-    EXPECT_EQ(l[2], "T:Total do Período de 01/03/2025 a 31/03/2025|1.000,00|1.000,00|120,00");
-    EXPECT_EQ(l[3], "--");
-    EXPECT_EQ(l[4], "T:" + GetParam().LinhaSaidas + "|500,00|500,00|60,00");
-    EXPECT_EQ(l[5], "Q:");
+    const auto& c = GetParam();
+    EXPECT_EQ(Linhas(r), (std::vector<std::string>{
+                             "T:" + c.LinhaEntradas + "|1.000,00|1.000,00|120,00", "Q:",
+                             "T:Total do Período de 01/03/2025 a 31/03/2025|1.000,00|1.000,00|120,00", "--",
+                             "T:" + c.LinhaSaidas + "|500,00|500,00|60,00", "Q:",
+                             "T:Total do Período de 01/03/2025 a 31/03/2025|500,00|500,00|60,00", "--"}));
     // The movement shows in the title, not in a header line.
     EXPECT_EQ(r.Bandas().front()->Var("RTipo"), " - Entrada");
 }

@@ -1,0 +1,54 @@
+#pragma once
+// A table of an SQLite database file held as a client dataset: opening it
+// reads the table's rows and columns, Gravar writes the rows it holds back
+// (edits and deletions included), so that a copy of the file taken later
+// sees them. Searches, ranges, filters and indexes are the client dataset's.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TnClientDataSet.h"
+
+class TnFDTableSQLite : public TnClientDataSet {
+public:
+    explicit TnFDTableSQLite(rtl::TComponent* AOwner = nullptr);
+    ~TnFDTableSQLite() override;
+
+    void SetDatabase(const std::string& arquivo) { FDatabase = arquivo; }
+    const std::string& Database() const { return FDatabase; }
+    void SetTableName(const std::string& tabela) { FTableName = tabela; }
+    const std::string& TableName() const { return FTableName; }
+
+    // Reads the table's rows and columns from the file (the index set
+    // before stays).
+    void Open();
+    // Writes the rows held into the file's table, in place of its rows,
+    // whatever filter or range is on.
+    void Gravar();
+    // The file is deleted when the table is freed (a copy of its own).
+    void ApagarArquivoAoLiberar(bool apagar) { FApagar = apagar; }
+
+    // A new table in the file (replacing one of that name) with the
+    // columns and rows, then held by this object: the rows are moved in,
+    // not read back.
+    void Criar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
+
+private:
+    std::string FDatabase, FTableName;
+    bool FApagar = false;
+};
+
+namespace Nutildb {
+
+// A component as an SQLite table; anything else raises.
+TnFDTableSQLite* FDTSQLite(rtl::TComponent* c);
+// A new, empty file of its own in the system's temporary folder, named
+// after the prefix: two runs at once never get the same one.
+std::string CriarArquivoTemporario(const std::string& prefixo);
+// A copy of the table, owned by the caller, over a copy of its file in a
+// file of its own in the temporary folder (never the source's): the same
+// table name, rows and index. The source's rows are written first, so the
+// copy has what the source holds now. The copy's file goes with the copy.
+std::unique_ptr<TnFDTableSQLite> CopiarTabelaSQLite(TnFDTableSQLite& origem, const std::string& sufixo);
+
+}  // namespace Nutildb
