@@ -205,12 +205,14 @@ void TnRelTotalChave::ImprimirAnalitico() {
     cdsTotal->First();
     ImprimirCabecalhoMovimento();
     while (!cdsTotal->Eof()) {
+        AbrirGrupoExterno();
         VerificarQuebra();
         ImprimirSubQuebra();
         ImprimirDetalhe();
         ImprimirSubTotal();
         cdsTotal->Next();
         ImprimirTotalQuebra();
+        FecharGrupoExterno();
         FinalizarMovimento();
     }
 }
@@ -221,12 +223,14 @@ void TnRelTotalChave::ImprimirSintetico() {
     cdsTotal->First();
     ImprimirCabecalhoMovimento();
     while (!cdsTotal->Eof()) {
+        AbrirGrupoExterno();
         VerificarQuebra();
-        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
-        CalcularTotal(FTotalQuebra, cdsTotal);
-        CalcularTotal(FTotalPeriodo, cdsTotal);
+        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, NivelQuebra() + 1);
+        SomarLinhaSintetica();
         cdsTotal->Next();
+        ImprimirDetalhamentos();
         ImprimirTotalQuebra();
+        FecharGrupoExterno();
         FinalizarMovimento();
     }
 }

@@ -98,6 +98,17 @@ protected:
     virtual std::string LegendaFornecedor() const { return "Fornec"; }
     // The caption of the key column in the synthetic model by establishment.
     virtual std::string LegendaChave() const { return ""; }
+    // An outer group around the first level (its header before a row, its
+    // total after the first level's), in both walks.
+    virtual void AbrirGrupoExterno() {}
+    virtual void FecharGrupoExterno() {}
+    // The synthetic line's figures into the running totals.
+    virtual void SomarLinhaSintetica() {
+        CalcularTotal(FTotalQuebra, cdsTotal);
+        CalcularTotal(FTotalPeriodo, cdsTotal);
+    }
+    // Lines that follow a synthetic line and break it down (the rows after it).
+    virtual void ImprimirDetalhamentos() {}
     // The member's own columns, after the shared ones.
     virtual void AjustarColunasProprias() {}
     // A blank line before the period total.

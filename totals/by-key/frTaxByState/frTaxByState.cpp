@@ -10,6 +10,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
 #include "TnRelTotalChave.h"
 #include "TnpqObjetos.h"
@@ -53,8 +54,13 @@ protected:
     bool LinhaAntesDoTotalPeriodo() const override {
         return FModelo == 2 && !FQuebraInicialPorOperacao && !FMultiplaSelecaoFilial && !FDetalharOperacao;
     }
-    void ImprimirAnalitico() override;
-    void ImprimirSintetico() override;
+    void AbrirGrupoExterno() override { ImprimirCabecalhoOperacao(); }
+    void FecharGrupoExterno() override { ImprimirTotalOperacao(); }
+    void SomarLinhaSintetica() override { SomarNosTotais(cdsTotal, true, nullptr); }
+    void ImprimirDetalhamentos() override {
+        ImprimirDetalheOperacao();
+        ImprimirContribuintes();
+    }
     void ImprimirDetalhe() override;
     void ImprimirSubTotal() override;
     void ImprimirTotalQuebra() override;
@@ -270,8 +276,10 @@ void TfrTaxByState::Imprimir() {
     ImprimirAnalitico();
 }
 
+// A copy of the report's own of a provider's table: an SQLite table goes to
+// a file of its own in the temporary folder, deleted with the copy.
 TnClientDataSetPtr TfrTaxByState::CopiarTabela(TnClientDataSet* tabela, const std::string& sufixo) {
-    (void)sufixo;
+    if (Provedor().UsarFDTableSQLite) return Nutildb::CopiarTabelaSQLite(*Nutildb::FDTSQLite(tabela), sufixo);
     return Nutildb::CloneCDS(Nutildb::CDSM(tabela));
 }
 
@@ -357,43 +365,6 @@ void TfrTaxByState::IniciarMovimento() {
     // The operation groups of the next movement open anew (their total
     // would otherwise run on from the last group of this one).
     FOldCodigoOperacaoFis.clear();
-}
-
-void TfrTaxByState::ImprimirAnalitico() {
-    if (cdsTotal->IsEmpty() || cdsDocFiscal->IsEmpty()) return;
-    CarregarIndices();
-    cdsTotal->First();
-    ImprimirCabecalhoMovimento();
-    while (!cdsTotal->Eof()) {
-        ImprimirCabecalhoOperacao();
-        VerificarQuebra();
-        ImprimirSubQuebra();
-        ImprimirDetalhe();
-        ImprimirSubTotal();
-        cdsTotal->Next();
-        ImprimirTotalQuebra();
-        ImprimirTotalOperacao();
-        FinalizarMovimento();
-    }
-}
-
-void TfrTaxByState::ImprimirSintetico() {
-    if (cdsTotal->IsEmpty()) return;
-    CarregarIndices();
-    cdsTotal->First();
-    ImprimirCabecalhoMovimento();
-    while (!cdsTotal->Eof()) {
-        ImprimirCabecalhoOperacao();
-        VerificarQuebra();
-        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 2);
-        SomarNosTotais(cdsTotal, true, nullptr);
-        cdsTotal->Next();
-        ImprimirDetalheOperacao();
-        ImprimirContribuintes();
-        ImprimirTotalQuebra();
-        ImprimirTotalOperacao();
-        FinalizarMovimento();
-    }
 }
 
 void TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo) {
