@@ -20,6 +20,14 @@ namespace {
 const char* const kEntradas = "T:Total de Entradas do Período de 01/03/2025 a 31/03/2025";
 const char* const kSaidas = "T:Total de Saídas do Período de 01/03/2025 a 31/03/2025";
 
+// Where the first text printed as given starts, from the left margin.
+double Posicao(const TResultado& r, const std::string& texto) {
+    for (const auto& p : r.Rep().Documento().paginas)
+        for (const auto& i : p.itens)
+            if (i.tipo == TnrwItem::Tipo::Texto && i.valor == texto) return i.x - 0.4 * kUnidadesPorPolegada;
+    return -1;
+}
+
 class TotaisPorEstado : public ::testing::Test {
 protected:
     THostTeste host{"frTaxByState"};
@@ -65,6 +73,8 @@ TEST_F(TotaisPorEstado, SyntheticByStateCountsEachLineOnceAndSplitsBrazilFromAbr
                              std::string(kSaidas) + "|1.900,00|1.600,00|192,00", "--"}));
     // Exempt and other values of ICMS print too.
     EXPECT_EQ(Linhas(r, {"ROutrasImposto"})[11], "T:0001  MTZ|300,00");
+    EXPECT_DOUBLE_EQ(Posicao(r, "São Paulo"), 30);
+    EXPECT_DOUBLE_EQ(Posicao(r, "0001  MTZ"), 48);
 }
 
 // Each state line of the exits, by establishment, is followed by its lines
@@ -85,6 +95,9 @@ TEST_F(TotaisPorEstado, OperationAndCustomerBreakdownsFollowEachStateLine) {
                              "T:Não Contribuintes |400,00|400,00|48,00", "Q:",
                              "T:Total no Brasil|1.400,00|1.400,00|168,00", "T:Total no Exterior|300,00|0,00|0,00",
                              std::string(kSaidas) + "|1.700,00|1.400,00|168,00", "--"}));
+    // One establishment: the state lines and their breakdown one level in.
+    EXPECT_DOUBLE_EQ(Posicao(r, "Rio de Janeiro"), 30);
+    EXPECT_DOUBLE_EQ(Posicao(r, "500  Venda para entrega futura"), 48);
 }
 
 // Under the operation break the main rows (operation 0) hold every line and
@@ -114,6 +127,10 @@ TEST_F(TotaisPorEstado, OperationBreakSyntheticOverBothMovements) {
                              "T:Total no Brasil|1.600,00|1.600,00|192,00",
                              "T:Total no Exterior|300,00|0,00|0,00",
                              std::string(kSaidas) + "|1.900,00|1.600,00|192,00", "--"}));
+    // Each level one step in from the operation's.
+    EXPECT_DOUBLE_EQ(Posicao(r, "0  "), 30);
+    EXPECT_DOUBLE_EQ(Posicao(r, "São Paulo"), 48);
+    EXPECT_DOUBLE_EQ(Posicao(r, "0001  MTZ"), 66);
 }
 
 // The analytic walk under the operation break: the operation 0 group lists
