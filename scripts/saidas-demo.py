@@ -111,6 +111,9 @@ EXECUCOES = (
     + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")
     + relatorio("frSpedStandardStatement", "1", "-p", "pCompetInicial=01/03/2025")
     + relatorio("frDarStatementDF", "8", "-p", "pPeriodo=01/03/2025", "-p", "pQtdVias=2")
+    + relatorio("frTaxByDate", "1;2", *ANO, "-p", "pModelo=3")
+    + relatorio("frTaxByDate", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p", "pModelo=2",
+                "-p", "pQuebra=4")
 )
 
 

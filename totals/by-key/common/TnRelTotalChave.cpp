@@ -199,44 +199,43 @@ void TnRelTotalChave::CarregarIndices() {
     }
 }
 
-void TnRelTotalChave::ImprimirAnalitico() {
-    if (cdsDocFiscal->IsEmpty()) return;
+void TnRelTotalChave::PercorrerTotais(const std::function<void()>& linha, const std::function<void()>& depois) {
     CarregarIndices();
     cdsTotal->First();
     ImprimirCabecalhoMovimento();
     while (!cdsTotal->Eof()) {
         AbrirGrupoExterno();
         VerificarQuebra();
-        ImprimirSubQuebra();
-        ImprimirDetalhe();
-        ImprimirSubTotal();
+        linha();
         cdsTotal->Next();
+        if (depois) depois();
         ImprimirTotalQuebra();
         FecharGrupoExterno();
         FinalizarMovimento();
     }
+}
+
+void TnRelTotalChave::ImprimirAnalitico() {
+    if (cdsDocFiscal->IsEmpty()) return;
+    PercorrerTotais([this] {
+        ImprimirSubQuebra();
+        ImprimirDetalhe();
+        ImprimirSubTotal();
+    });
 }
 
 void TnRelTotalChave::ImprimirSintetico() {
     if (cdsTotal->IsEmpty()) return;
-    CarregarIndices();
-    cdsTotal->First();
-    ImprimirCabecalhoMovimento();
-    while (!cdsTotal->Eof()) {
-        AbrirGrupoExterno();
-        VerificarQuebra();
-        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, NivelQuebra() + 1);
-        SomarLinhaSintetica();
-        cdsTotal->Next();
-        ImprimirDetalhamentos();
-        ImprimirTotalQuebra();
-        FecharGrupoExterno();
-        FinalizarMovimento();
-    }
+    PercorrerTotais(
+        [this] {
+            ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, NivelQuebra() + 1);
+            SomarLinhaSintetica();
+        },
+        [this] { ImprimirDetalhamentos(); });
 }
 
 void TnRelTotalChave::ImprimirCabecalhoMovimento() {
-    IniciarMovimento();
+    IniciarTotal(FTotalPeriodo);
     FTipo = Tot(ixTOT_ORIGEM)->AsString();
     if (!FQuebraPorMovimento && !cdsTotal->Eof()) {
         RepParam("RTipo", "");
@@ -252,6 +251,7 @@ void TnRelTotalChave::ImprimirCabecalhoMovimento() {
         RepParam("RTipo", " - Saída");
         Rep()->SetDelphiObjCaption("etiPessoa", "Cliente");
     }
+    DepoisCabecalhoMovimento();
 }
 
 std::string TnRelTotalChave::PegarValorQuebra() {
@@ -355,7 +355,7 @@ void TnRelTotalChave::ImprimirTotalQuebra() {
     if (fecha && (FMultiplaSelecaoFilial || FQuebra == 1)) {
         ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, NivelQuebra());
         LinhaEmBranco();
-    } else if (FModelo == 1) {
+    } else if (LinhaEmBrancoSemTotal()) {
         LinhaEmBranco();
     }
 }

@@ -12,6 +12,7 @@
 // key's captions) and replaces the steps its own rules change. Layout:
 // band 8 group header (RQuebra, etiQuebra), 9 detail line, 10 total line
 // (RTotal, etiTotal); the page header on band 1 and the columns on band 12.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,11 +72,17 @@ protected:
     virtual void ImprimirAnalitico();
     virtual void ImprimirSintetico();
     virtual void ImprimirCabecalhoMovimento();
+    // The person column's caption of an entries-only listing, and what a
+    // member changes once a movement has opened.
+    virtual std::string LegendaFornecedor() const { return "Fornec"; }
+    virtual void DepoisCabecalhoMovimento() {}
     virtual void VerificarQuebra();
     virtual void ImprimirSubQuebra();
     virtual void ImprimirDetalhe();
     virtual void ImprimirSubTotal();
     virtual void ImprimirTotalQuebra();
+    // A blank line after a row that closes no first-level group.
+    virtual bool LinhaEmBrancoSemTotal() const { return FModelo == 1; }
     virtual void FinalizarMovimento();
     virtual void ImprimirTotalPeriodo();
     virtual void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel);
@@ -92,10 +99,6 @@ protected:
     // The level of the first-level group's header and total (the second
     // level one more): a member with an outer break of its own starts lower.
     virtual int NivelQuebra() const { return 0; }
-    // What a movement starts with: its running totals zeroed.
-    virtual void IniciarMovimento() { IniciarTotal(FTotalPeriodo); }
-    // The person column's caption when each movement has pages of its own.
-    virtual std::string LegendaFornecedor() const { return "Fornec"; }
     // The caption of the key column in the synthetic model by establishment.
     virtual std::string LegendaChave() const { return ""; }
     // An outer group around the first level (its header before a row, its
@@ -114,6 +117,10 @@ protected:
     // A blank line before the period total.
     virtual bool LinhaAntesDoTotalPeriodo() const { return FModelo == 2 && !FMultiplaSelecaoFilial; }
 
+    // The walk of a company's totals rows: each row's group, its lines, the
+    // move to the next row (and what follows it there) and the groups and
+    // movement that closes.
+    void PercorrerTotais(const std::function<void()>& linha, const std::function<void()>& depois = {});
     static void IniciarTotal(TRecTotal& r) { r = TRecTotal(); }
     // "Total de Entradas do Período de 01/03/2025 a 31/03/2025".
     std::string DescricaoTotalPeriodo() const;

@@ -48,7 +48,7 @@ protected:
     void PrepararDados() override;
     void Imprimir() override;
     int NivelQuebra() const override { return 1; }
-    void IniciarMovimento() override;
+    void DepoisCabecalhoMovimento() override;
     std::string LegendaFornecedor() const override { return "Fornecedor"; }
     std::string LegendaChave() const override { return "Estado"; }
     bool LinhaAntesDoTotalPeriodo() const override {
@@ -357,8 +357,7 @@ int TfrTaxByState::PegarPosicao(int nivel) {
     return 30 + 18 * n;
 }
 
-void TfrTaxByState::IniciarMovimento() {
-    IniciarTotal(FTotalPeriodo);
+void TfrTaxByState::DepoisCabecalhoMovimento() {
     IniciarTotal(FTotalBrasil);
     IniciarTotal(FTotalExterior);
     FBaseICMS = FValorICMS = 0;

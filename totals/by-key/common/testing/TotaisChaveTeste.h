@@ -53,7 +53,8 @@ inline void Lancar(TBancoTemporario& b, const TDoc& d, const std::vector<TLinhaI
 
 // The printed lines: "Q:" a group header (empty: a blank line), "D:" a
 // detail line (posting key, rate, values), "T:" a total line (caption and
-// values), "--" a page end.
+// values), "N:" a line of a day by CFOP (caption, CFOP, values), "--" a page
+// end.
 inline std::vector<std::string> Linhas(const TResultado& r, const std::vector<std::string>& valores = {
                                                                "RValorContabil", "RBaseImposto", "RValorImposto"}) {
     std::vector<std::string> out;
@@ -68,6 +69,7 @@ inline std::vector<std::string> Linhas(const TResultado& r, const std::vector<st
         if (i.banda == 8) s = "Q:" + i.Var("RQuebra");
         else if (i.banda == 9) s = "D:" + i.Var("RChaveLctoFis") + " " + i.Var("RAliqImposto");
         else if (i.banda == 10) s = "T:" + i.Var("RTotal");
+        else if (i.banda == 13) s = "N:" + i.Var("RQuebra") + "|" + i.Var("RCodigoCFOP");
         else continue;
         if (i.banda != 8)
             for (const auto& v : valores) s += "|" + i.Var(v);

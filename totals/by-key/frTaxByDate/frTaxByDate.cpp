@@ -1,0 +1,290 @@
+#include "frTaxByDate.h"
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutil.h"
+#include "SysUtils.h"
+#include "TnpqObjetos.h"
+#include "TnpqPowerParam.h"
+#include "nrwBaseDllReg.h"
+
+TfrTaxByDate::~TfrTaxByDate() = default;
+
+void TfrTaxByDate::DoParamChange(rtl::TObject*, TnpqParamItem* AParam) {
+    if (!AParam || !rtl::SameText(AParam->Name(), "pQuebra")) return;
+    TnpqPowerParam* p = GetParams();
+    // The nature break lists each day by CFOP: no order to choose.
+    p->EdEnabledField("pOrdenar", p->EdFindFieldControl("pQuebra")->GetAsString() != "4");
+}
+
+void TfrTaxByDate::IniciarParametrosProprios() {
+    if (FModelo == 3 && FQuebra == 1) throw rtl::Exception("O modelo mensal somente pode usar a quebra por filial.");
+    if (FQuebra == 4 && FModelo != 2) throw rtl::Exception("Quando a quebra é pela natureza, o modelo deve ser sintético!");
+}
+
+void TfrTaxByDate::AjustarQuebra() {
+    if (FQuebra == 4) return;
+    if (!FMultiplaSelecaoFilial && FModelo == 2) FQuebra = 2;
+    else if (!FMultiplaSelecaoFilial && FModelo == 1) FQuebra = 1;
+    else if (FModelo == 3) FQuebra = 3;
+}
+
+void TfrTaxByDate::ParametrosProprios(TnpqPowerParam& p) { p.Param("pCampoAdicional")->SetAsString("1"); }
+
+std::string TfrTaxByDate::ValorChave() { return Tot(ixTOT_DATALCTOFIS)->AsString(); }
+
+std::string TfrTaxByDate::DescricaoChave() { return "Dia: " + ValorChave(); }
+
+std::string TfrTaxByDate::PegarIndiceTotal() {
+    return std::string("Origem;") + (FQuebra == 1 ? "DataLctoFis;CodigoEstab" : "CodigoEstab;DataLctoFis");
+}
+
+std::string TfrTaxByDate::PegarIndiceImposto() {
+    if (FQuebra == 4) return "DATALCTOFIS;CODIGOCFOP";
+    switch (FOrdenar) {
+        case 1: return "DATALCTOFIS";
+        case 2: return "CHAVELCTOFIS";
+        case 3: return "ALIQIMPOSTO";
+        default: return "NUMERONF";
+    }
+}
+
+void TfrTaxByDate::CarregarIndicesProprios() {
+    ixTOT_DATALCTOFIS = cdsTotal->FieldByName("DATALCTOFIS")->Index();
+    if (!ListaDocumentos() || !cdsImposto) return;
+    ixIMP_DATALCTOFIS = cdsImposto->FieldByName("DATALCTOFIS")->Index();
+    // The day's CFOP lines add all five values, whatever the tax.
+    ixIMP_ISENTASIMPOSTO = cdsImposto->FieldByName("ISENTASIMPOSTO")->Index();
+    ixIMP_OUTRASIMPOSTO = cdsImposto->FieldByName("OUTRASIMPOSTO")->Index();
+}
+
+void TfrTaxByDate::Imprimir() {
+    if (ListaDocumentos()) {
+        if (FQuebra == 4) ImprimirNatureza();
+        else ImprimirAnalitico();
+    } else if (FModelo == 3) {
+        ImprimirMensal();
+    } else {
+        ImprimirSintetico();
+    }
+}
+
+void TfrTaxByDate::AjustarColunas() {
+    TnpqLabel* nr = Rep()->LabelByName("etiNrLcto");
+    if (FModelo == 2) {
+        nr->Left = PegarPosicao(1);
+        nr->Alignment = 0;
+        nr->SetCaption(FQuebra == 2 ? "Data" : "Filial");
+        nr->Visible = true;
+    } else if (FModelo == 1) {
+        nr->Left = PegarPosicao(0);
+        nr->Alignment = 1;
+        nr->SetCaption("Nr Lcto");
+        nr->Visible = true;
+    } else if (FModelo == 3) {
+        nr->Left = PegarPosicao(1);
+        nr->Alignment = 0;
+        nr->SetCaption("Mês");
+        nr->Visible = true;
+    } else {
+        nr->Visible = false;
+    }
+    for (const char* n : {"etiPessoa", "etiNumeroNF", "etiEspecieNF", "etiSerieNF", "etiCodigoCFOP"})
+        Rep()->LabelByName(n)->Visible = FModelo == 1;
+    if (FQuebra == 4) {
+        // The column holds the days from the first page on, as the movement
+        // header names it.
+        nr->SetCaption("Data");
+        nr->Visible = true;
+        Rep()->LabelByName("etiCodigoCFOP")->Visible = true;
+        for (const char* n : {"etiPessoa", "etiNumeroNF", "etiEspecieNF", "etiSerieNF"})
+            Rep()->LabelByName(n)->Visible = false;
+    }
+}
+
+void TfrTaxByDate::DepoisCabecalhoMovimento() {
+    if (FModelo == 2 && FQuebra == 2) Rep()->SetDelphiObjCaption("etiNrLcto", "Data");
+    else if (FModelo == 3) Rep()->SetDelphiObjCaption("etiNrLcto", "Mês");
+    if (FQuebra == 4) Rep()->SetDelphiObjCaption("etiNrLcto", "Data");
+}
+
+void TfrTaxByDate::VerificarQuebra() {
+    const std::string codigo = rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger());
+    const std::string data = ValorChave();
+    const std::string chave = PegarValorQuebra();
+    if (chave != FOldValor) {
+        if (FMultiplaSelecaoFilial || FQuebra == 1) {
+            if (FQuebra == 2 || FQuebra == 3) {
+                DescricaoFilial(codigo);
+            } else {
+                FDescrQuebra = DescricaoChave();
+                FDescrTotal = "Total " + FDescrQuebra;
+            }
+            PosicionarEtiqueta("etiQuebra", 0);
+            RepParam("RQuebra", FDescrQuebra);
+            RepPrintSection(8);
+        }
+        FOldValor = chave;
+        IniciarTotal(FTotalQuebra);
+    }
+    if (FQuebra == 2) {
+        FDescrSubQuebra = FModelo == 1 ? "Dia: " + data : data;
+        FDescrSubTotal = "Dia: " + data;
+    } else {
+        TRecFilial f;
+        PegarFilial(f, codigo);
+        FDescrSubQuebra = codigo + "  " + f.ApelidoEstab;
+    }
+}
+
+void TfrTaxByDate::ImprimirSubTotal() {
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubTotal, 1);
+}
+
+void TfrTaxByDate::FinalizarMovimento() {
+    if (!MudouMovimento()) {
+        if (FModelo == 3 && FMultiplaSelecaoFilial) LinhaEmBranco();
+        return;
+    }
+    if ((FModelo == 2 && !FMultiplaSelecaoFilial) || FModelo == 3) LinhaEmBranco();
+    ImprimirTotalPeriodo();
+    if (!cdsTotal->Eof() && !FQuebraPorMovimento) LinhaEmBranco();
+    else RepEndOfPage(true);
+    ImprimirCabecalhoMovimento();
+    FOldValor.clear();
+}
+
+std::string TfrTaxByDate::FiltroDocumentos() {
+    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+           Nutil::ValorParaFiltro(Tot(ixTOT_DATALCTOFIS), "=", true) + " and " +
+           Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
+}
+
+std::string TfrTaxByDate::FiltroImpostos() { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
+
+std::string TfrTaxByDate::PegarNomeMes(int mes, int ano) {
+    static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+    return std::string(nomes[mes - 1]) + "/" + std::to_string(ano);
+}
+
+bool TfrTaxByDate::NoMes(int ano, int mes) const {
+    int a = 0, m = 0, d = 0;
+    rtl::DecodeDate(Tot(ixTOT_DATALCTOFIS)->AsDateTime(), a, m, d);
+    return a == ano && m == mes;
+}
+
+// One line per month of the period for each establishment, with zeros for
+// a month without postings.
+void TfrTaxByDate::ImprimirMensal() {
+    if (cdsTotal->IsEmpty()) return;
+    CarregarIndices();
+    cdsTotal->First();
+    ImprimirCabecalhoMovimento();
+    const int anoInicial = rtl::YearOf(FDataInicial), anoFinal = rtl::YearOf(FDataFinal);
+    while (!cdsTotal->Eof()) {
+        VerificarQuebra();
+        IniciarTotal(FTotalFilial);
+        for (int ano = anoInicial; ano <= anoFinal; ++ano) {
+            const int mesFinal = ano == anoFinal ? rtl::MonthOf(FDataFinal) : 12;
+            for (int mes = ano == anoInicial ? rtl::MonthOf(FDataInicial) : 1; mes <= mesFinal; ++mes) {
+                IniciarTotal(FTotalQuebra);
+                while (!cdsTotal->Eof() && NoMes(ano, mes) && Tot(ixTOT_ORIGEM)->AsString() == FTipo &&
+                       PegarValorQuebra() == FOldValor) {
+                    CalcularTotal(FTotalQuebra, cdsTotal);
+                    CalcularTotal(FTotalPeriodo, cdsTotal);
+                    CalcularTotal(FTotalFilial, cdsTotal);
+                    FOldValor = PegarValorQuebra();
+                    cdsTotal->Next();
+                }
+                ImprimirTotal(nullptr, FTotalQuebra, PegarNomeMes(mes, ano), 1);
+            }
+        }
+        // A row of this establishment and movement still here lies outside
+        // every month of the period: it would open the same group again
+        // without end, and leaving it out would print totals short of it.
+        if (!MudouMovimento() && PegarValorQuebra() == FOldValor)
+            throw rtl::Exception("O total da filial " + rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger()) +
+                                 " com data " + (Tot(ixTOT_DATALCTOFIS)->IsNull() ? std::string("em branco") : ValorChave()) +
+                                 " está fora do período de " + rtl::DateToStr(FDataInicial) + " a " +
+                                 rtl::DateToStr(FDataFinal) + ". O relatório mensal não pode ser emitido.");
+        if (FMultiplaSelecaoFilial) ImprimirTotal(nullptr, FTotalFilial, "Total Filial: " + FDescrSubQuebra, 0);
+        FinalizarMovimento();
+    }
+}
+
+// Each day of the establishment and movement, then its lines by CFOP.
+void TfrTaxByDate::ImprimirNatureza() {
+    if (cdsDocFiscal->IsEmpty()) return;
+    PercorrerTotais([this] {
+        ImprimirDetalheNatureza();
+        CalcularTotal(FTotalQuebra, cdsTotal);
+        CalcularTotal(FTotalPeriodo, cdsTotal);
+    });
+}
+
+namespace {
+// cdsContrl's columns, in their order.
+enum { cDataLcto, cCodigoCFOP, cValores };
+}  // namespace
+
+void TfrTaxByDate::CriarControle() {
+    cdsContrl = std::make_unique<TnClientDataSet>();
+    cdsContrl->FieldDefs().Add("DataLcto", TFieldType::ftDate);
+    cdsContrl->FieldDefs().Add("CodigoCFOP", TFieldType::ftInteger);
+    for (const char* n : {"ValorContabil", "BaseImposto", "ValorImposto", "IsentasImposto", "OutrasImposto"})
+        cdsContrl->FieldDefs().Add(n, TFieldType::ftFloat);
+    cdsContrl->CreateDataSet();
+    cdsContrl->SetIndexFieldNames("DataLcto;CodigoCFOP");
+    cdsContrl->SetLogChanges(false);
+}
+
+void TfrTaxByDate::ImprimirDetalheNatureza() {
+    cdsDocFiscal->SetFilter(FiltroDocumentos());
+    cdsDocFiscal->SetFiltered(true);
+    cdsImposto->SetFilter(FiltroImpostos());
+    cdsImposto->SetFiltered(true);
+    if (!cdsContrl) CriarControle();
+    else cdsContrl->EmptyDataSet();
+    const int ixValores[] = {ixIMP_VALORCONTABIL, ixIMP_BASEIMPOSTO, ixIMP_VALORIMPOSTO, ixIMP_ISENTASIMPOSTO,
+                             ixIMP_OUTRASIMPOSTO};
+    double dia[5] = {0, 0, 0, 0, 0};
+    for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next()) {
+        // A line of a document of another day or establishment adds nothing.
+        if (!LocalizarDocumento(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat())) continue;
+        const rtl::Variant data = cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->Value();
+        const int cfop = cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger();
+        if (!cdsContrl->FindKey({data, cfop})) {
+            cdsContrl->Append();
+            cdsContrl->Fields(cDataLcto)->SetValue(data);
+            cdsContrl->Fields(cCodigoCFOP)->SetAsInteger(cfop);
+            cdsContrl->Post();
+        }
+        cdsContrl->Edit();
+        for (int i = 0; i < 5; ++i) {
+            const double v = cdsImposto->Fields(ixValores[i])->AsFloat();
+            TField* f = cdsContrl->Fields(cValores + i);
+            f->SetAsFloat(f->AsFloat() + v);
+            dia[i] += v;
+        }
+        cdsContrl->Post();
+    }
+    static const char* const variaveis[] = {"RValorContabil", "RBaseImposto", "RValorImposto", "RIsentasImposto",
+                                            "ROutrasImposto"};
+    cdsContrl->First();
+    RepParam("RQuebra", "Dia: " + cdsContrl->Fields(cDataLcto)->AsString());
+    RepParam("RCodigoCFOP", "");
+    for (int i = 0; i < 5; ++i) RepParam(variaveis[i], Valor(dia[i]));
+    RepPrintSection(13);
+    // Exempt and other values of the taxes that have them.
+    const int escritos = TemIsentasOutras() ? 5 : 3;
+    for (; !cdsContrl->Eof(); cdsContrl->Next()) {
+        RepParam("RQuebra", "");
+        RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsContrl->Fields(cCodigoCFOP)->AsString()));
+        for (int i = 0; i < escritos; ++i) RepParam(variaveis[i], Valor(cdsContrl->Fields(cValores + i)->AsFloat()));
+        RepPrintSection(13);
+    }
+}
+
+NRW_REGISTRAR_CLASSE(TfrTaxByDate)
