@@ -102,6 +102,10 @@ EXECUCOES = (
                 "-p", "pQuebra=2")
     + relatorio("frTaxByRate", "1", *ANO, "-p", "pTipoImposto=10", "-p", "pTipoMovimento=2", "-p", "pModelo=1",
                 "-p", "pOrdenar=1")
+    + relatorio("frTaxByState", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
+                "-p", "pQuebra=1", "-p", "pOrdenar=1")
+    + relatorio("frTaxByState", "1;2", *ANO, "-p", "pTipoImposto=13", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
+                "-p", "pQuebra=2", "-p", "pOrdenar=1", "-p", "pDetalharOperacao=1")
     + relatorio("frIcmsStatementCE", "23", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementPE", "19;20", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")

@@ -140,10 +140,10 @@ int TnRelTotalChave::VerificarOpcao(const std::string& texto) const {
 void TnRelTotalChave::AjustarColunas() {
     TnpqLabel* nr = Rep()->LabelByName("etiNrLcto");
     if (FModelo == 2 && FQuebra == 2) {
-        nr->Left = PegarPosicao(1);
+        nr->Left = PegarPosicao(NivelQuebra() + 1);
         nr->Width = 60;
         nr->Alignment = 0;
-        nr->SetCaption("");
+        nr->SetCaption(LegendaChave());
         nr->Visible = true;
     } else if (FModelo == 1) {
         nr->Left = PegarPosicao(0);
@@ -156,6 +156,7 @@ void TnRelTotalChave::AjustarColunas() {
     }
     for (const char* n : {"etiPessoa", "etiDataLctoFis", "etiNumeroNF", "etiEspecieNF", "etiSerieNF", "etiCodigoCFOP"})
         Rep()->LabelByName(n)->Visible = FModelo == 1;
+    AjustarColunasProprias();
 }
 
 std::string TnRelTotalChave::PegarIndiceImposto() {
@@ -198,15 +199,18 @@ void TnRelTotalChave::CarregarIndices() {
     }
 }
 
-void TnRelTotalChave::PercorrerTotais(const std::function<void()>& linha) {
+void TnRelTotalChave::PercorrerTotais(const std::function<void()>& linha, const std::function<void()>& depois) {
     CarregarIndices();
     cdsTotal->First();
     ImprimirCabecalhoMovimento();
     while (!cdsTotal->Eof()) {
+        AbrirGrupoExterno();
         VerificarQuebra();
         linha();
         cdsTotal->Next();
+        if (depois) depois();
         ImprimirTotalQuebra();
+        FecharGrupoExterno();
         FinalizarMovimento();
     }
 }
@@ -222,11 +226,12 @@ void TnRelTotalChave::ImprimirAnalitico() {
 
 void TnRelTotalChave::ImprimirSintetico() {
     if (cdsTotal->IsEmpty()) return;
-    PercorrerTotais([this] {
-        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
-        CalcularTotal(FTotalQuebra, cdsTotal);
-        CalcularTotal(FTotalPeriodo, cdsTotal);
-    });
+    PercorrerTotais(
+        [this] {
+            ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, NivelQuebra() + 1);
+            SomarLinhaSintetica();
+        },
+        [this] { ImprimirDetalhamentos(); });
 }
 
 void TnRelTotalChave::ImprimirCabecalhoMovimento() {
@@ -271,7 +276,7 @@ void TnRelTotalChave::VerificarQuebra() {
                 FDescrQuebra = DescricaoChave();
                 FDescrTotal = "Total " + FDescrQuebra;
             }
-            PosicionarEtiqueta("etiQuebra", 0);
+            PosicionarEtiqueta("etiQuebra", NivelQuebra());
             RepParam("RQuebra", FDescrQuebra);
             RepPrintSection(8);
         }
@@ -290,7 +295,7 @@ void TnRelTotalChave::VerificarQuebra() {
 
 void TnRelTotalChave::ImprimirSubQuebra() {
     if (!(FMultiplaSelecaoFilial || FQuebra == 2)) return;
-    PosicionarEtiqueta("etiQuebra", 1);
+    PosicionarEtiqueta("etiQuebra", NivelQuebra() + 1);
     RepParam("RQuebra", FDescrSubQuebra);
     RepPrintSection(8);
 }
@@ -342,13 +347,13 @@ void TnRelTotalChave::EscreverDetalhe() {
 bool TnRelTotalChave::LocalizarDocumento(double chave) { return LocalizarChave(cdsDocFiscal, {chave}); }
 
 void TnRelTotalChave::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubTotal, 1);
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubTotal, NivelQuebra() + 1);
 }
 
 void TnRelTotalChave::ImprimirTotalQuebra() {
     const bool fecha = MudouMovimento() || PegarValorQuebra() != FOldValor;
     if (fecha && (FMultiplaSelecaoFilial || FQuebra == 1)) {
-        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 0);
+        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, NivelQuebra());
         LinhaEmBranco();
     } else if (LinhaEmBrancoSemTotal()) {
         LinhaEmBranco();
@@ -357,7 +362,7 @@ void TnRelTotalChave::ImprimirTotalQuebra() {
 
 void TnRelTotalChave::FinalizarMovimento() {
     if (!MudouMovimento()) return;
-    if (FModelo == 2 && !FMultiplaSelecaoFilial) LinhaEmBranco();
+    if (LinhaAntesDoTotalPeriodo()) LinhaEmBranco();
     ImprimirTotalPeriodo();
     if (cdsTotal->Eof() || FQuebraPorMovimento) RepEndOfPage(true);
     else LinhaEmBranco();
@@ -365,12 +370,13 @@ void TnRelTotalChave::FinalizarMovimento() {
     FOldValor.clear();
 }
 
-void TnRelTotalChave::ImprimirTotalPeriodo() {
+std::string TnRelTotalChave::DescricaoTotalPeriodo() const {
     std::string d = "Total";
     if (!FQuebraPorMovimento) d += std::string(" de ") + (FTipo == "A" ? "Entradas" : "Saídas");
-    d += " do Período de " + rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
-    ImprimirTotal(nullptr, FTotalPeriodo, d, 0);
+    return d + " do Período de " + rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
 }
+
+void TnRelTotalChave::ImprimirTotalPeriodo() { ImprimirTotal(nullptr, FTotalPeriodo, DescricaoTotalPeriodo(), 0); }
 
 void TnRelTotalChave::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) {
     if (ds) {

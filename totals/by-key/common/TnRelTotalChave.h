@@ -96,11 +96,34 @@ protected:
     virtual std::string FiltroImpostos();
     // Writes the detail line of the current tax line (its document found).
     virtual void EscreverDetalhe();
+    // The level of the first-level group's header and total (the second
+    // level one more): a member with an outer break of its own starts lower.
+    virtual int NivelQuebra() const { return 0; }
+    // The caption of the key column in the synthetic model by establishment.
+    virtual std::string LegendaChave() const { return ""; }
+    // An outer group around the first level (its header before a row, its
+    // total after the first level's), in both walks.
+    virtual void AbrirGrupoExterno() {}
+    virtual void FecharGrupoExterno() {}
+    // The synthetic line's figures into the running totals.
+    virtual void SomarLinhaSintetica() {
+        CalcularTotal(FTotalQuebra, cdsTotal);
+        CalcularTotal(FTotalPeriodo, cdsTotal);
+    }
+    // Lines that follow a synthetic line and break it down (the rows after it).
+    virtual void ImprimirDetalhamentos() {}
+    // The member's own columns, after the shared ones.
+    virtual void AjustarColunasProprias() {}
+    // A blank line before the period total.
+    virtual bool LinhaAntesDoTotalPeriodo() const { return FModelo == 2 && !FMultiplaSelecaoFilial; }
 
     // The walk of a company's totals rows: each row's group, its lines, the
-    // move to the next row and the groups and movement that closes.
-    void PercorrerTotais(const std::function<void()>& linha);
+    // move to the next row (and what follows it there) and the groups and
+    // movement that closes.
+    void PercorrerTotais(const std::function<void()>& linha, const std::function<void()>& depois = {});
     static void IniciarTotal(TRecTotal& r) { r = TRecTotal(); }
+    // "Total de Entradas do Período de 01/03/2025 a 31/03/2025".
+    std::string DescricaoTotalPeriodo() const;
     bool MudouMovimento();
     void PegarFilial(TRecFilial& filial, const std::string& codigo);
     void LinhaEmBranco();

@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
     Totais, EsqueletoTotaisChave,
     ::testing::Values(TCasoChave{"frTaxByRate", {}, "Alíquota 12%", "Alíquota 12%", "Alíquota 12%", "Alíquota 12%", "", ""},
                       TCasoChave{"frTaxByDate", {}, "Dia: 05/03/2025", "Dia: 10/03/2025", "05/03/2025", "10/03/2025",
-                                 "Total ", "Total "}),
+                                 "Total ", "Total "},
+                      TCasoChave{"frTaxByState", {{"pOrdenar", "1"}}, "São Paulo", "Rio de Janeiro", "São Paulo",
+                                 "Rio de Janeiro", "Total 0001  MTZ", "Total 0002  SUL"}),
     [](const auto& info) { return std::string(info.param.Plugin); });
 
 }  // namespace

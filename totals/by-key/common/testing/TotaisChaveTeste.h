@@ -29,6 +29,7 @@ struct TLinhaImposto {
     double Aliq, Contabil, Base, Imposto, Isentas = 0, Outras = 0;
     long long Operacao = 0;  // 0: none
     double FcpSt = 0, StDeduzido = 0;
+    std::string UFSubst = "";  // state the substitution is due to ("": none)
 };
 
 inline void Lancar(TBancoTemporario& b, const TDoc& d, const std::vector<TLinhaImposto>& linhas) {
@@ -43,10 +44,11 @@ inline void Lancar(TBancoTemporario& b, const TDoc& d, const std::vector<TLinhaI
     for (const auto& l : linhas)
         b.Sql("INSERT INTO LCTOFIS" + es + "CFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + es +
                   ", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
-                  "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, CODIGOOPERACAOFIS) "
-                  "VALUES (1, :e, :k, :f, :t, :a, :d, :vc, :b, :i, :is, :o, :op)",
+                  "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, CODIGOOPERACAOFIS, VALORFCPST, VALORSTDEDUZIDO, "
+                  "SIGLAESTADOSUBST) VALUES (1, :e, :k, :f, :t, :a, :d, :vc, :b, :i, :is, :o, :op, :fcp, :ded, :ufs)",
               {d.Estab, d.Chave, l.Cfop, l.Tipo, l.Aliq, d.Data, l.Contabil, l.Base, l.Imposto, l.Isentas, l.Outras,
-               l.Operacao ? rtl::Variant(l.Operacao) : rtl::Variant()});
+               l.Operacao ? rtl::Variant(l.Operacao) : rtl::Variant(), l.FcpSt, l.StDeduzido,
+               l.UFSubst.empty() ? rtl::Variant() : rtl::Variant(l.UFSubst)});
 }
 
 // The printed lines: "Q:" a group header (empty: a blank line), "D:" a
@@ -76,8 +78,11 @@ inline std::vector<std::string> Linhas(const TResultado& r, const std::vector<st
     return out;
 }
 
-// Company 1 with establishments 1 (SP) and 2 (RS), and the persons.
+// Company 1 with establishments 1 (SP) and 2 (RS), the persons, and the
+// other states the postings come from.
 inline void Cadastro(TBancoTemporario& b) {
+    b.Sql("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD, ESTADOBRASIL) VALUES "
+          "('RJ', 'Rio de Janeiro', 33, '1'), ('EX', 'Exterior', 99, '0')");
     b.Empresa(1, "Empresa Um");
     b.Estab(1, 1, "Matriz", "SP");
     b.Estab(1, 2, "Filial Sul", "RS");

@@ -1,0 +1,594 @@
+// The totals of one tax by state of origin: the family's run with the state
+// as key, an outer break by operation code, each state line broken down by
+// operation or by kind of customer, the totals of Brazil and abroad, and the
+// tax-substitution columns (with the document's own ICMS beside them).
+#include <cmath>
+#include <set>
+
+#include "Exception.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "SysUtils.h"
+#include "TnFDTableSQLite.h"
+#include "TnFisDPListarLctoFisTotal.h"
+#include "TnRelTotalChave.h"
+#include "TnpqObjetos.h"
+#include "nrwBaseDllReg.h"
+
+namespace {
+
+constexpr int kSubTribut = 13;
+// The tax-substitution operations whose lines and totals hold the same tax
+// twice: the retained one and its counterpart.
+constexpr int kOperacaoRetido = 11403;
+constexpr int kOperacaoDuplicado = 11407;
+
+// Amounts that print alike are the same amount: floats are compared in cents.
+long long Centavos(double v) { return std::llround(v * 100.0); }
+
+}  // namespace
+
+class TfrTaxByState : public TnRelTotalChave {
+public:
+    using TnRelTotalChave::TnRelTotalChave;
+    std::string Versao() override { return "[versao: 1.1.27.0]"; }
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* item) override;
+
+protected:
+    std::string TipoTotal() const override { return "1"; }
+    void IniciarParametros() override;
+    void AjustarColunasProprias() override;
+    void ParametrosProprios(TnpqPowerParam& p) override;
+    std::string ValorChave() override { return Tot(ixTOT_SIGLAESTADOORIGEM)->AsString(); }
+    std::string DescricaoChave() override { return PegarNomeEstado(ValorChave()); }
+    std::string PegarIndiceTotal() override;
+    std::string PegarIndiceImposto() override;
+    void CarregarIndicesProprios() override;
+    void PrepararDados() override;
+    void Imprimir() override;
+    int NivelQuebra() const override { return 1; }
+    void DepoisCabecalhoMovimento() override;
+    std::string LegendaFornecedor() const override { return "Fornecedor"; }
+    std::string LegendaChave() const override { return "Estado"; }
+    bool LinhaAntesDoTotalPeriodo() const override {
+        return FModelo == 2 && !FQuebraInicialPorOperacao && !FMultiplaSelecaoFilial && !FDetalharOperacao;
+    }
+    void AbrirGrupoExterno() override { ImprimirCabecalhoOperacao(); }
+    void FecharGrupoExterno() override { ImprimirTotalOperacao(); }
+    void SomarLinhaSintetica() override { SomarNosTotais(cdsTotal, true, nullptr); }
+    void ImprimirDetalhamentos() override {
+        ImprimirDetalheOperacao();
+        ImprimirContribuintes();
+    }
+    void ImprimirDetalhe() override;
+    void ImprimirSubTotal() override;
+    void ImprimirTotalQuebra() override;
+    void ImprimirTotalPeriodo() override;
+    void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) override;
+    void CalcularTotal(TRecTotal& r, TnClientDataSet* ds) override { CalcularTotal(r, ds, true); }
+    int PegarPosicao(int nivel) override;
+
+private:
+    std::string ListarICMS() const { return FTipoImposto == 1 || FTipoImposto == kSubTribut ? "1" : "0"; }
+    int PegarDetalharOrigem() const { return FListarTotalContribuinte ? 3 : 0; }
+    // The walks read the operation rows of a key only where a break or a
+    // breakdown shows them, and its rows by kind of customer only where the
+    // breakdown does: the main row of a key already totals them all.
+    bool PercorreOperacoes() const { return FQuebraInicialPorOperacao || (FDetalharOperacao && FModelo != 1); }
+    bool PercorreContribuintes() const { return FListarTotalContribuinte && FModelo != 1; }
+    // A row that adds into the period, Brazil and abroad: under the
+    // operation break, the main rows (operation 0) hold every line and the
+    // other operations' groups a part of them again.
+    bool SomaNoPeriodo() const {
+        return !FQuebraInicialPorOperacao || Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() == 0;
+    }
+    void ZerarOperacaoNula();
+    std::string FiltroTotal() const;
+    void ExcluirParesSubTribut();
+    bool LocalizarParSubTribut(double chave, int cfop, double valorImposto);
+    void AjustarTotalSubTribut(const std::string& estado);
+    TnClientDataSetPtr CopiarTabela(TnClientDataSet* tabela, const std::string& sufixo);
+    void AtualizarIndiceTabela(TnClientDataSet* tabela, const std::string& campos) {
+        TnFisDPListarLctoFisTotal::AtualizarIndice(tabela, campos);
+    }
+    static std::string PegarIndiceTabela(TnClientDataSet* tabela) { return tabela->IndexFieldNames(); }
+    std::string PegarNomeEstado(const std::string& sigla);
+    std::string PegarDescricaoOperacao(const std::string& codigo);
+    void ImprimirCabecalhoOperacao();
+    void ImprimirTotalOperacao();
+    void ImprimirDetalheOperacao();
+    void ImprimirContribuintes();
+    void CalcularICMSSubTribut(bool primeiro);
+    void CalcularTotal(TRecTotal& r, TnClientDataSet* ds, bool primeiro);
+    // A value of the current totals or tax-lines row into the group's totals,
+    // and into those of the period, Brazil or abroad when it counts there.
+    void SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo);
+    bool TemTotalExterior() const;
+    void EscreverValores(const TRecTotal& t);
+
+    double FBaseICMS = 0, FValorICMS = 0;
+    double FChaveLcto = 0, FAliqCFOP = 0;
+    int FCodigoCFOP = 0;
+    bool FListarTotalContribuinte = false;
+    bool FDetalharOperacao = false;
+    bool FListarComplementar = false;
+    bool FQuebraInicialPorOperacao = false;
+    TnClientDataSet* cdsOperacao = nullptr;
+    TnClientDataSet* cdsEstado = nullptr;
+    TnClientDataSetPtr cdsImpostoICMS;
+    TRecTotal FTotalOperacao, FTotalBrasil, FTotalExterior;
+    int ixEST_NOMEESTADO = -1, ixOPE_DESCROPERACAOFIS = -1;
+    int ixTOT_SIGLAESTADOORIGEM = -1, ixTOT_CODIGOOPERACAOFIS = -1, ixTOT_TIPOREGISTRO = -1, ixTOT_VALORFCPST = -1,
+        ixTOT_VALORSTDEDUZIDO = -1;
+    std::string FFiltro;
+    std::string FOldCodigoOperacaoFis, FOldDescricaoOperacaoFis;
+    std::set<std::string> FLstChave;  // detail groups already met in the current totals row
+};
+
+void TfrTaxByState::DoParamChange(rtl::TObject*, TnpqParamItem* item) {
+    if (!item || rtl::UpperCase(item->Name()) != "PMODELO") return;
+    TnpqPowerParam* p = GetParams();
+    const TnpqParamItem* contribuinte = p->FindParam("pListarTotalContribuinte");
+    if (!contribuinte || !contribuinte->Declared()) return;
+    // The breakdown by kind of customer is one of the synthetic model's.
+    if (p->EdFindFieldControl("pModelo")->GetAsString() == "2") {
+        p->EdEnabledField("pListarTotalContribuinte", true);
+    } else {
+        p->EdFindFieldControl("pListarTotalContribuinte")->SetAsInteger(0);
+        p->EdEnabledField("pListarTotalContribuinte", false);
+    }
+}
+
+void TfrTaxByState::IniciarParametros() {
+    FDataInicial = ParamData("pDataInicial");
+    if (FDataInicial == 0) throw rtl::Exception("Data inicial inválida.");
+    FDataFinal = ParamData("pDataFinal");
+    if (FDataFinal == 0) throw rtl::Exception("Data final inválida.");
+    if (FDataInicial > FDataFinal) throw rtl::Exception("Data inicial deve ser inferior a data final.");
+    FModelo = ParamInteiro("pModelo", 0);
+    if (FModelo == 0) throw rtl::Exception("Nenhum modelo foi selecionado.");
+    FQuebra = ParamInteiro("pQuebra", 0);
+    if (FQuebra == 0) throw rtl::Exception("Nenhuma quebra foi selecionada.");
+    FOrdenar = ParamInteiro("pOrdenar", 0);
+    if (FOrdenar == 0) throw rtl::Exception("Nenhuma ordem foi definida.");
+    FTipoImposto = ParamInteiro("pTipoImposto", 0);
+    if (FTipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
+    FDetalharOperacao = ParamInteiro("pDetalharOperacao", 0) == 1;
+    FQuebraInicialPorOperacao = ParamInteiro("pQuebraInicialPorOperacao", 0) == 1;
+    FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
+    FListarTotalContribuinte = ParamInteiro("pListarTotalContribuinte", 0) == 1 && VerificarOpcao("2") == 1;
+    if (FQuebraInicialPorOperacao && FDetalharOperacao)
+        throw rtl::Exception(
+            "Opções de inválidas. Não é possível Quebra Inicial Por Operação e Detalhar Operação, simultaneamente.");
+    FListarComplementar = ListarImposto(12) == "1";
+    FMultiplaSelecaoFilial = rtl::StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
+    AjustarQuebra();
+}
+
+void TfrTaxByState::AjustarColunasProprias() {
+    const bool analitico = FModelo == 1;
+    if (FListarComplementar) Rep()->LabelByName("etiAliqImposto")->Visible = analitico;
+    // The own ICMS beside the substitution: only the document lines have it.
+    if (FTipoImposto == kSubTribut)
+        for (const char* n : {"etiBaseICMS", "etiValorICMS", "etqTotalBaseImposto", "etqTotalValorImposto"})
+            if (auto* l = dynamic_cast<TnpqLabel*>(Rep()->ObjectByName(n))) l->Visible = analitico;
+}
+
+void TfrTaxByState::ParametrosProprios(TnpqPowerParam& p) {
+    // The substitution is listed with the own ICMS of its documents.
+    p.Param("pListarICMS")->SetAsString(ListarICMS());
+    p.Param("pSiglaEstado")->SetAsString(RepParam("pSiglaEstado"));
+    p.Param("pListarAgropecuario")->SetAsInteger(ParamInteiro("pListarAgropecuario", 0));
+    p.Param("pDetalharOrigem")->SetAsInteger(PegarDetalharOrigem());
+}
+
+std::string TfrTaxByState::PegarIndiceTotal() {
+    std::string s = "Origem;";
+    if (FQuebraInicialPorOperacao) s += "CodigoOperacaoFis;";
+    s += FQuebra == 2 ? "CodigoEstab;SiglaEstadoOrigem" : "SiglaEstadoOrigem;CodigoEstab";
+    // A key's main row, then its operation rows, then its rows by kind of
+    // customer: each breakdown takes the rows that follow the main one.
+    if (FListarTotalContribuinte) s += ";TipoRegistro";
+    if (FDetalharOperacao) s += ";CodigoOperacaoFis";
+    return s;
+}
+
+std::string TfrTaxByState::PegarIndiceImposto() {
+    if (FTipoImposto == kSubTribut) {
+        if (FOrdenar == 1) return "DATALCTOFIS;CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
+        if (FOrdenar == 2) return "CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
+        return PegarIndiceTabela(cdsImposto);
+    }
+    switch (FOrdenar) {
+        case 1: return "DATALCTOFIS";
+        case 2: return "CHAVELCTOFIS";
+        case 3: return "ALIQIMPOSTO";
+        default: return "NUMERONF";
+    }
+}
+
+void TfrTaxByState::CarregarIndicesProprios() {
+    ixEST_NOMEESTADO = cdsEstado->FieldByName("NOMEESTADO")->Index();
+    ixTOT_SIGLAESTADOORIGEM = cdsTotal->FieldByName("SIGLAESTADOORIGEM")->Index();
+    ixTOT_VALORFCPST = cdsTotal->FieldByName("VALORFCPST")->Index();
+    ixTOT_VALORSTDEDUZIDO = cdsTotal->FieldByName("VALORSTDEDUZIDO")->Index();
+    ixTOT_CODIGOOPERACAOFIS = cdsTotal->FieldByName("CODIGOOPERACAOFIS")->Index();
+    if (FListarTotalContribuinte) ixTOT_TIPOREGISTRO = cdsTotal->FieldByName("TIPOREGISTRO")->Index();
+    if (cdsOperacao) ixOPE_DESCROPERACAOFIS = cdsOperacao->FieldByName("DESCROPERACAOFIS")->Index();
+}
+
+void TfrTaxByState::ZerarOperacaoNula() {
+    // The rows leave the filter's view as they are set.
+    cdsTotal->SetFilter("CODIGOOPERACAOFIS is null");
+    cdsTotal->SetFiltered(true);
+    while (!cdsTotal->IsEmpty()) {
+        cdsTotal->First();
+        cdsTotal->Edit();
+        cdsTotal->FieldByName("CODIGOOPERACAOFIS")->SetAsInteger(0);
+        cdsTotal->Post();
+    }
+    cdsTotal->SetFiltered(false);
+    cdsTotal->SetFilter("");
+}
+
+std::string TfrTaxByState::FiltroTotal() const {
+    std::string f;
+    auto e = [&f](const std::string& c) { f += (f.empty() ? "" : " and ") + c; };
+    if (FTipoImposto == kSubTribut) e("(TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut)) + ")");
+    if ((FTipoImposto == kSubTribut && FModelo == 1) || !PercorreOperacoes()) e("(CodigoOperacaoFis = 0)");
+    if (FListarTotalContribuinte && !PercorreContribuintes()) e("(TipoRegistro = 0)");
+    return f;
+}
+
+void TfrTaxByState::PrepararDados() {
+    FOldCodigoOperacaoFis.clear();
+    ZerarOperacaoNula();
+    FFiltro = FiltroTotal();
+    if (!FFiltro.empty()) {
+        cdsTotal->SetFilter(FFiltro);
+        cdsTotal->SetFiltered(true);
+    }
+    cdsEstado = TabelaProvedor("cdsEstado");
+    cdsEstado->SetIndexFieldNames("SIGLAESTADO");
+    cdsOperacao = nullptr;
+    if (FQuebraInicialPorOperacao || FDetalharOperacao) {
+        cdsOperacao = TabelaProvedor("cdsOperacaoFis");
+        cdsOperacao->SetIndexFieldNames("CODIGOOPERACAOFIS");
+    }
+}
+
+void TfrTaxByState::Imprimir() {
+    if (FModelo != 1) {
+        ImprimirSintetico();
+        return;
+    }
+    ExcluirParesSubTribut();
+    // The own ICMS lines of the substitution's documents, for this company only.
+    struct TLiberar {
+        TnClientDataSetPtr& t;
+        ~TLiberar() { t.reset(); }
+    } liberar{cdsImpostoICMS};
+    if (FTipoImposto == kSubTribut) {
+        cdsImpostoICMS = CopiarTabela(cdsImposto, "Imp");
+        AtualizarIndiceTabela(cdsImpostoICMS.get(), "Origem;TipoImposto;CodigoCFOP;ChaveLctoFis;AliqImposto;");
+    }
+    ImprimirAnalitico();
+}
+
+// A copy of the report's own of a provider's table: an SQLite table goes to
+// a file of its own in the temporary folder, deleted with the copy.
+TnClientDataSetPtr TfrTaxByState::CopiarTabela(TnClientDataSet* tabela, const std::string& sufixo) {
+    if (Provedor().UsarFDTableSQLite) return Nutildb::CopiarTabelaSQLite(*Nutildb::FDTSQLite(tabela), sufixo);
+    return Nutildb::CloneCDS(Nutildb::CDSM(tabela));
+}
+
+void TfrTaxByState::ExcluirParesSubTribut() {
+    TnClientDataSetPtr t = CopiarTabela(cdsImposto, "OpFis");
+    AtualizarIndiceTabela(t.get(), "TIPOIMPOSTO;CODIGOOPERACAOFIS");
+    t->SetRange({kSubTribut, kOperacaoRetido}, {kSubTribut, kOperacaoRetido});
+    if (t->IsEmpty()) {
+        Nutildb::DestruirSQL(t);
+        return;
+    }
+    const std::string indice = PegarIndiceTabela(cdsImposto);
+    AtualizarIndiceTabela(cdsImposto, "CHAVELCTOFIS;CODIGOCFOP;TIPOIMPOSTO;VALORIMPOSTO;CODIGOOPERACAOFIS");
+    for (t->First(); !t->Eof(); t->Next()) {
+        if (!LocalizarParSubTribut(t->FieldByName("ChaveLctoFis")->AsFloat(), t->FieldByName("CodigoCFOP")->AsInteger(),
+                                   t->FieldByName("ValorImposto")->AsFloat()))
+            continue;
+        AjustarTotalSubTribut(t->FieldByName("SiglaEstadoSubst")->AsString());
+        cdsImposto->Delete();
+    }
+    Nutildb::DestruirSQL(t);
+    AtualizarIndiceTabela(cdsImposto, indice);
+}
+
+// The duplicate of a retained line: the same posting, CFOP and tax, under the
+// counterpart operation.
+bool TfrTaxByState::LocalizarParSubTribut(double chave, int cfop, double valorImposto) {
+    if (!LocalizarChave(cdsImposto, {chave, cfop, kSubTribut})) return false;
+    TField* fChave = cdsImposto->FieldByName("ChaveLctoFis");
+    TField* fCfop = cdsImposto->FieldByName("CodigoCFOP");
+    TField* fTipo = cdsImposto->FieldByName("TipoImposto");
+    TField* fValor = cdsImposto->FieldByName("ValorImposto");
+    TField* fOperacao = cdsImposto->FieldByName("CodigoOperacaoFis");
+    for (; !cdsImposto->Eof() && fChave->AsFloat() == chave && fCfop->AsInteger() == cfop &&
+           fTipo->AsInteger() == kSubTribut;
+         cdsImposto->Next())
+        if (Centavos(fValor->AsFloat()) == Centavos(valorImposto) && fOperacao->AsInteger() == kOperacaoDuplicado)
+            return true;
+    return false;
+}
+
+void TfrTaxByState::AjustarTotalSubTribut(const std::string& estado) {
+    const std::string indice = cdsTotal->IndexFieldNames();
+    cdsTotal->SetIndexFieldNames("TipoImposto;CodigoOperacaoFis;SiglaEstadoOrigem");
+    if (cdsTotal->FindKey({kSubTribut, kOperacaoDuplicado, estado})) {
+        if (Centavos(cdsTotal->FieldByName("ValorImposto")->AsFloat()) ==
+            Centavos(cdsImposto->FieldByName("ValorImposto")->AsFloat())) {
+            cdsTotal->Delete();
+        } else {
+            cdsTotal->Edit();
+            for (const char* c : {"ValorContabil", "BaseImposto", "ValorImposto", "IsentasImposto", "OutrasImposto",
+                                  "ValorExValorAdicional"}) {
+                TField* f = cdsTotal->FieldByName(c);
+                f->SetAsFloat(f->AsFloat() - cdsImposto->FieldByName(c)->AsFloat());
+            }
+            cdsTotal->Post();
+        }
+    }
+    cdsTotal->SetIndexFieldNames(indice);
+}
+
+std::string TfrTaxByState::PegarNomeEstado(const std::string& sigla) {
+    return cdsEstado->FindKey({sigla}) ? cdsEstado->Fields(ixEST_NOMEESTADO)->AsString() : std::string();
+}
+
+std::string TfrTaxByState::PegarDescricaoOperacao(const std::string& codigo) {
+    return cdsOperacao && cdsOperacao->FindKey({codigo}) ? cdsOperacao->Fields(ixOPE_DESCROPERACAOFIS)->AsString()
+                                                         : std::string();
+}
+
+int TfrTaxByState::PegarPosicao(int nivel) {
+    if (nivel <= 0) return 30;
+    int n = FQuebraInicialPorOperacao ? nivel : nivel - 1;
+    if (!FMultiplaSelecaoFilial && nivel > 1) --n;
+    return 30 + 18 * n;
+}
+
+void TfrTaxByState::DepoisCabecalhoMovimento() {
+    IniciarTotal(FTotalBrasil);
+    IniciarTotal(FTotalExterior);
+    FBaseICMS = FValorICMS = 0;
+    // The operation groups of the next movement open anew (their total
+    // would otherwise run on from the last group of this one).
+    FOldCodigoOperacaoFis.clear();
+}
+
+void TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo) {
+    if (grupo) CalcularTotal(*grupo, ds, primeiro);
+    CalcularTotal(FTotalQuebra, ds, primeiro);
+    CalcularTotal(FTotalOperacao, ds, primeiro);
+    if (!SomaNoPeriodo()) return;
+    CalcularTotal(FTotalPeriodo, ds, primeiro);
+    CalcularTotal(Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? FTotalExterior : FTotalBrasil, ds, primeiro);
+}
+
+void TfrTaxByState::ImprimirCabecalhoOperacao() {
+    if (!FQuebraInicialPorOperacao) return;
+    const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
+    if (codigo == FOldCodigoOperacaoFis) return;
+    IniciarTotal(FTotalOperacao);
+    FOldDescricaoOperacaoFis = PegarDescricaoOperacao(codigo);
+    FOldCodigoOperacaoFis = codigo;
+    FDescrQuebra = codigo + "  " + FOldDescricaoOperacaoFis;
+    PosicionarEtiqueta("etiQuebra", 0);
+    RepParam("RQuebra", FDescrQuebra);
+    RepPrintSection(8);
+    FOldValor.clear();
+    if (!(FModelo != 1 && !FMultiplaSelecaoFilial)) LinhaEmBranco();
+}
+
+void TfrTaxByState::ImprimirSubTotal() {
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubQuebra, 2);
+}
+
+void TfrTaxByState::ImprimirTotalQuebra() {
+    const bool fecha = MudouMovimento() || PegarValorQuebra() != FOldValor ||
+                       (FQuebraInicialPorOperacao && Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() != FOldCodigoOperacaoFis);
+    if (fecha && (FMultiplaSelecaoFilial || FQuebra == 1)) {
+        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 1);
+        LinhaEmBranco();
+    } else if (FModelo == 1) {
+        LinhaEmBranco();
+    }
+}
+
+void TfrTaxByState::ImprimirTotalOperacao() {
+    if (!FQuebraInicialPorOperacao) return;
+    if (!MudouMovimento() && Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() == FOldCodigoOperacaoFis) return;
+    ImprimirTotal(nullptr, FTotalOperacao, "Total " + FOldDescricaoOperacaoFis, 0);
+    LinhaEmBranco();
+}
+
+bool TfrTaxByState::TemTotalExterior() const {
+    const TRecTotal& t = FTotalExterior;
+    return t.ValorContabil + t.BaseImposto + t.ValorImposto + t.IsentasImposto + t.OutrasImposto +
+               t.BaseCalculoSubTribut + t.ValorSubTribut + t.ValorFCPST >
+           0;
+}
+
+void TfrTaxByState::ImprimirTotalPeriodo() {
+    if (TemTotalExterior()) {
+        ImprimirTotal(nullptr, FTotalBrasil, "Total no Brasil", 0);
+        ImprimirTotal(nullptr, FTotalExterior, "Total no Exterior", 0);
+    }
+    ImprimirTotal(nullptr, FTotalPeriodo, DescricaoTotalPeriodo(), 0);
+}
+
+void TfrTaxByState::EscreverValores(const TRecTotal& t) {
+    RepParam("RValorContabil", Valor(t.ValorContabil));
+    RepParam("RBaseImposto", Valor(t.BaseImposto));
+    RepParam("RValorImposto", Valor(t.ValorImposto));
+    RepParam("RIsentasImposto", Valor(t.IsentasImposto));
+    RepParam("ROutrasImposto", Valor(t.OutrasImposto));
+    RepParam("RBaseCalculoSubTribut", Valor(t.BaseCalculoSubTribut));
+    RepParam("RValorSubTribut", Valor(t.ValorSubTribut));
+    RepParam("RValorFCPST", Valor(t.ValorFCPST));
+    RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
+}
+
+void TfrTaxByState::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) {
+    if (ds) {
+        t.ValorContabil = ds->Fields(ixTOT_VALORCONTABIL)->AsFloat();
+        if (FTipoImposto == kSubTribut) {
+            t.BaseCalculoSubTribut = ds->Fields(ixTOT_BASEIMPOSTO)->AsFloat();
+            t.ValorSubTribut = ds->Fields(ixTOT_VALORIMPOSTO)->AsFloat();
+            t.ValorFCPST = ds->Fields(ixTOT_VALORFCPST)->AsFloat();
+            t.ValorSTDeduzido = ds->Fields(ixTOT_VALORSTDEDUZIDO)->AsFloat();
+        } else {
+            t.BaseImposto = ds->Fields(ixTOT_BASEIMPOSTO)->AsFloat();
+            t.ValorImposto = ds->Fields(ixTOT_VALORIMPOSTO)->AsFloat();
+        }
+        if (TemIsentasOutras()) {
+            t.IsentasImposto = ds->Fields(ixTOT_ISENTASIMPOSTO)->AsFloat();
+            t.OutrasImposto = ds->Fields(ixTOT_OUTRASIMPOSTO)->AsFloat();
+        }
+    }
+    PosicionarEtiqueta("etiTotal", nivel);
+    RepParam("RTotal", descricao);
+    EscreverValores(t);
+    RepPrintSection(10);
+}
+
+void TfrTaxByState::CalcularTotal(TRecTotal& r, TnClientDataSet* ds, bool primeiro) {
+    r.ValorContabil += ds->FieldByName("VALORCONTABIL")->AsFloat();
+    if (FTipoImposto == kSubTribut) {
+        if (primeiro) {
+            r.BaseImposto += FBaseICMS;
+            r.ValorImposto += FValorICMS;
+        }
+        r.BaseCalculoSubTribut += ds->FieldByName("BASEIMPOSTO")->AsFloat();
+        r.ValorSubTribut += ds->FieldByName("VALORIMPOSTO")->AsFloat();
+        r.ValorFCPST += ds->FieldByName("VALORFCPST")->AsFloat();
+        r.ValorSTDeduzido += ds->FieldByName("VALORSTDEDUZIDO")->AsFloat();
+    } else {
+        r.BaseImposto += ds->FieldByName("BASEIMPOSTO")->AsFloat();
+        r.ValorImposto += ds->FieldByName("VALORIMPOSTO")->AsFloat();
+    }
+    if (TemIsentasOutras()) {
+        r.IsentasImposto += ds->FieldByName("ISENTASIMPOSTO")->AsFloat();
+        r.OutrasImposto += ds->FieldByName("OUTRASIMPOSTO")->AsFloat();
+    }
+}
+
+void TfrTaxByState::ImprimirDetalhe() {
+    cdsDocFiscal->SetFilter(Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+                            Nutil::ValorParaFiltro(Tot(ixTOT_SIGLAESTADOORIGEM), "=", true) + " and " +
+                            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true));
+    cdsDocFiscal->SetFiltered(true);
+    const std::string indice = PegarIndiceTabela(cdsImposto);
+    AtualizarIndiceTabela(cdsImposto, "ORIGEM;TIPOIMPOSTO;CODIGOCFOP;CHAVELCTOFIS;ALIQIMPOSTO");
+    FFiltro = Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true);
+    // The main rows (operation 0) total every line: under the operation
+    // break their group lists them all, as its figures say.
+    if (FQuebraInicialPorOperacao && Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() != 0)
+        FFiltro += " and " + Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOOPERACAOFIS), "=", true);
+    if (FTipoImposto == kSubTribut) FFiltro += " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut));
+    cdsImposto->SetFilter(FFiltro);
+    cdsImposto->SetFiltered(true);
+    if (FTipoImposto == kSubTribut) {
+        cdsImpostoICMS->SetFilter(Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) +
+                                  " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(1)));
+        cdsImpostoICMS->SetFiltered(true);
+    }
+    TRecTotal g;
+    FLstChave.clear();
+    cdsImposto->First();
+    while (!cdsImposto->Eof()) {
+        FChaveLcto = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
+        FCodigoCFOP = cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger();
+        FAliqCFOP = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
+        const std::string chave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
+                                  cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
+                                  cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
+        const bool achou = LocalizarChave(cdsDocFiscal, {FChaveLcto});
+        if (achou) {
+            RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
+            RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
+            RepParam("REspecieNF", cdsDocFiscal->Fields(ixDOC_ESPECIENF)->AsString());
+            RepParam("RSerieNF", cdsDocFiscal->Fields(ixDOC_SERIENF)->AsString());
+            RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
+            RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
+            RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));
+            RepParam("RAliqImposto", Valor(FAliqCFOP));
+            const bool primeiro = FLstChave.insert(chave).second;
+            CalcularICMSSubTribut(primeiro);
+            SomarNosTotais(cdsImposto, primeiro, &g);
+        }
+        cdsImposto->Next();
+        // One line per document, CFOP and rate.
+        if (achou && (cdsImposto->Eof() || cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat() != FChaveLcto ||
+                      cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger() != FCodigoCFOP ||
+                      cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat() != FAliqCFOP)) {
+            EscreverValores(g);
+            RepPrintSection(9);
+            IniciarTotal(g);
+        }
+    }
+    AtualizarIndiceTabela(cdsImposto, indice);
+}
+
+void TfrTaxByState::CalcularICMSSubTribut(bool primeiro) {
+    FBaseICMS = FValorICMS = 0;
+    if (FTipoImposto != kSubTribut || !primeiro) return;
+    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, FCodigoCFOP, FChaveLcto, FAliqCFOP})) {
+        FBaseICMS = cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat();
+        FValorICMS = cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat();
+    }
+}
+
+void TfrTaxByState::ImprimirDetalheOperacao() {
+    if (!FDetalharOperacao) return;
+    while (!cdsTotal->Eof() && Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() != 0) {
+        const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
+        PosicionarEtiqueta("etiTotal", 3);
+        RepParam("RTotal", codigo + "  " + PegarDescricaoOperacao(codigo));
+        RepParam("RValorContabil", Valor(Tot(ixTOT_VALORCONTABIL)->AsFloat()));
+        // Every value of a total line is this line's: none is left from the
+        // line above.
+        for (const char* v : {"RBaseImposto", "RValorImposto", "RIsentasImposto", "ROutrasImposto"}) RepParam(v, "");
+        RepParam("RBaseCalculoSubTribut", Valor(Tot(ixTOT_BASEIMPOSTO)->AsFloat()));
+        RepParam("RValorSubTribut", Valor(Tot(ixTOT_VALORIMPOSTO)->AsFloat()));
+        RepParam("RValorFCPST", Valor(Tot(ixTOT_VALORFCPST)->AsFloat()));
+        RepParam("RValorSTDeduzido", Valor(Tot(ixTOT_VALORSTDEDUZIDO)->AsFloat()));
+        RepPrintSection(10);
+        cdsTotal->Next();
+    }
+    LinhaEmBranco();
+}
+
+void TfrTaxByState::ImprimirContribuintes() {
+    if (!FListarTotalContribuinte) return;
+    const bool saidas = FTipo == "B";
+    while (!cdsTotal->Eof() && Tot(ixTOT_TIPOREGISTRO)->AsInteger() >= 1) {
+        if (!saidas) {
+            cdsTotal->Next();
+            continue;
+        }
+        const std::string descricao =
+            Tot(ixTOT_TIPOREGISTRO)->AsInteger() == 1 ? "Contribuintes " : "Não Contribuintes ";
+        TRecTotal t;
+        t.ValorContabil = Tot(ixTOT_VALORCONTABIL)->AsFloat();
+        t.BaseImposto = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
+        t.ValorImposto = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
+        t.IsentasImposto = cdsTotal->FieldByName("ISENTASIMPOSTO")->AsFloat();
+        t.OutrasImposto = cdsTotal->FieldByName("OUTRASIMPOSTO")->AsFloat();
+        cdsTotal->Next();
+        ImprimirTotal(nullptr, t, descricao, 3);
+    }
+    if (saidas) LinhaEmBranco();
+}
+
+NRW_REGISTRAR_CLASSE(TfrTaxByState)
