@@ -305,6 +305,13 @@ void TnConexao::ConsultarLinhas(const std::string& sql, const rtl::TVariantArray
     }
 }
 
+void TnConexao::ConsultarPorLotes(const std::string& sql, const rtl::TVariantArray& valores,
+                                  std::vector<TFieldDef>& defs, const TReceberLote& receber) {
+    std::vector<std::vector<Variant>> rows;
+    ConsultarLinhas(sql, valores, defs, rows);
+    receber(rows);
+}
+
 void TnConexaoSQLite::Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) {
     ConsultarPorLinhas(sql, valores, dest);
 }
@@ -323,6 +330,17 @@ void TnConexao::ConsultarPorLinhas(const std::string& sql, const rtl::TVariantAr
 
 void TnConexaoSQLite::ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores,
                                       std::vector<TFieldDef>& defs, std::vector<std::vector<Variant>>& rows) {
+    rows.clear();
+    Ler(sql, valores, defs, 0, [&rows](std::vector<std::vector<Variant>>& lote) { rows = std::move(lote); });
+}
+
+void TnConexaoSQLite::ConsultarPorLotes(const std::string& sql, const rtl::TVariantArray& valores,
+                                        std::vector<TFieldDef>& defs, const TReceberLote& receber) {
+    Ler(sql, valores, defs, kLote, receber);
+}
+
+void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
+                          std::size_t lote, const TReceberLote& receber) {
     TPreparado& p = Preparado(sql);
     const TSqlMarcadores& m = p.m;
     // Ready for the next run once this one ends, however it ends: a statement
@@ -345,10 +363,30 @@ void TnConexaoSQLite::ConsultarLinhas(const std::string& sql, const rtl::TVarian
         defs[c].DataType = TipoDeclarado(sqlite3_column_decltype(s.st, c));
         defs[c].Size = TamanhoDeclarado(sqlite3_column_decltype(s.st, c));
     }
-    // Raw values first; columns without a declared type (expressions) take the
-    // type of their values.
-    rows.clear();
+    // Columns without a declared type (expressions) take the type of their
+    // values: of all of them read at once, or of the first stretch that has
+    // any when the rows go a stretch at a time.
+    std::vector<bool> semTipo(static_cast<std::size_t>(ncol));
+    for (int c = 0; c < ncol; ++c) semTipo[c] = defs[c].DataType == TFieldType::ftUnknown;
     std::vector<int> storage(static_cast<std::size_t>(ncol), SQLITE_NULL);
+    std::vector<std::vector<Variant>> rows;
+    bool algum = false;
+    auto entregar = [&](bool fim) {
+        for (int c = 0; c < ncol; ++c) {
+            if (!semTipo[c] || (storage[c] == SQLITE_NULL && !fim)) continue;
+            switch (storage[c]) {
+                case SQLITE_INTEGER: defs[c].DataType = TFieldType::ftLargeint; break;
+                case SQLITE_FLOAT: defs[c].DataType = TFieldType::ftFloat; break;
+                case SQLITE_TEXT: defs[c].DataType = TipoDeTexto(rows, c); break;
+                default: defs[c].DataType = TFieldType::ftString; break;
+            }
+            semTipo[c] = false;
+        }
+        Converter(sql, defs, rows);
+        if (!rows.empty() || !algum) receber(rows);
+        algum = true;
+        rows.clear();
+    };
     for (;;) {
         int rc = sqlite3_step(s.st);
         if (rc == SQLITE_DONE) break;
@@ -374,17 +412,15 @@ void TnConexaoSQLite::ConsultarLinhas(const std::string& sql, const rtl::TVarian
                 st = t;
         }
         rows.push_back(std::move(row));
+        if (lote && rows.size() >= lote) entregar(false);
     }
-    for (int c = 0; c < ncol; ++c) {
-        if (defs[c].DataType != TFieldType::ftUnknown) continue;
-        switch (storage[c]) {
-            case SQLITE_INTEGER: defs[c].DataType = TFieldType::ftLargeint; break;
-            case SQLITE_FLOAT: defs[c].DataType = TFieldType::ftFloat; break;
-            case SQLITE_TEXT: defs[c].DataType = TipoDeTexto(rows, c); break;
-            default: defs[c].DataType = TFieldType::ftString; break;
-        }
-    }
-    // Convert to the column types: dates from their ISO text.
+    entregar(true);
+}
+
+// The rows' values in their columns' types: dates from their ISO text.
+void TnConexaoSQLite::Converter(const std::string& sql, const std::vector<TFieldDef>& defs,
+                                std::vector<std::vector<Variant>>& rows) {
+    const int ncol = static_cast<int>(defs.size());
     for (auto& row : rows) {
         for (int c = 0; c < ncol; ++c) {
             Variant& v = row[c];

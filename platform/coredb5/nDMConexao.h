@@ -2,6 +2,7 @@
 // The host's database connection. One interface, an SQLite backend (the
 // embedded default) and a Firebird one (TnConexaoFirebird.h).
 #include <memory>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,12 @@ public:
     // reader that moves the rows on.
     virtual void ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
                                  std::vector<std::vector<rtl::Variant>>& rows);
+    // The same rows a stretch at a time, each stretch handed over as it is
+    // read (the receiver may move its rows away): a reader that keeps part
+    // of each row holds no copy of the whole result.
+    using TReceberLote = std::function<void(std::vector<std::vector<rtl::Variant>>&)>;
+    virtual void ConsultarPorLotes(const std::string& sql, const rtl::TVariantArray& valores,
+                                   std::vector<TFieldDef>& defs, const TReceberLote& receber);
     // Runs a statement that changes data; returns the rows changed.
     virtual int Executar(const std::string& sql, const rtl::TVariantArray& valores) = 0;
     virtual int PegarTipoCon() const = 0;
@@ -81,6 +88,8 @@ public:
     void Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) override;
     void ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
                          std::vector<std::vector<rtl::Variant>>& rows) override;
+    void ConsultarPorLotes(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
+                           const TReceberLote& receber) override;
     int Executar(const std::string& sql, const rtl::TVariantArray& valores) override;
     int PegarTipoCon() const override { return TIPOCON_SQLITE; }
     void ExecutarScript(const std::string& sql) override;
@@ -98,6 +107,12 @@ private:
     // markers, by the query's text.
     struct TPreparado;
     TPreparado& Preparado(const std::string& sql);
+    static constexpr std::size_t kLote = 4096;
+    // The rows of a SELECT, lote at a time (0: all at once).
+    void Ler(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
+             std::size_t lote, const TReceberLote& receber);
+    static void Converter(const std::string& sql, const std::vector<TFieldDef>& defs,
+                          std::vector<std::vector<rtl::Variant>>& rows);
     void Finalizar();
     sqlite3* FDb = nullptr;
     std::string FArquivo;

@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <unordered_map>
+#include <unordered_set>
 #include <optional>
 #include <filesystem>
 #include <system_error>
@@ -163,7 +164,7 @@ struct TParametros {
     int TipoTotal = 0;
     std::vector<int> Impostos;  // of the CFOP rows
     bool Complemento = false, PisCofins = false, Historico = false, Entrada = false, Saida = false;
-    bool Listar = true, Agropecuario = false, DadosPessoa = false, PorContribuinte = false;
+    bool Listar = true, Agropecuario = false, DadosPessoa = false, PorContribuinte = false, NomePessoa = false;
     bool EstadoOrigemSaida = false, SomenteFrete = false;
     std::vector<Nutilinclusao::TIntervalo> Estabs, CFOPs, Pessoas, Municipios, OperacoesST;
     std::optional<double> Aliquota;
@@ -301,12 +302,15 @@ public:
                                                "L.CODIGOTIPODCTOSINTEGRA as CODIGOTIPODCTOSINTEGRA "
                                              : "";
         const std::string o = std::string("cast('") + origem + "' as varchar(1)) as ORIGEM, ";
+        // The person's name only where a key, an order or a filter needs it.
+        const bool comPessoa = D.NomePessoa || D.Agropecuario;
+        const std::string pessoa = comPessoa ? " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA" : "";
         const std::string documento =
             o + "L.CODIGOESTAB as CODIGOESTAB, L.CHAVELCTOFIS" + es +
             " as CHAVELCTOFIS, L.SIGLAESTADOORIGEM as SIGLAESTADOORIGEM, L.CODIGOMUNICORIGEM as CODIGOMUNICORIGEM, "
-            "L.CODIGOPESSOA as CODIGOPESSOA, P.NOMEPESSOA as NOMEPESSOA, L.CODIGOHISTFIS as CODIGOHISTFIS, "
+            "L.CODIGOPESSOA as CODIGOPESSOA, " + std::string(comPessoa ? "P.NOMEPESSOA" : "cast(null as varchar(100))") +
+            " as NOMEPESSOA, L.CODIGOHISTFIS as CODIGOHISTFIS, "
             "L.DATALCTOFIS as DATALCTOFIS, L.NUMERONF as NUMERONF, L.CONTRIBUINTE as CONTRIBUINTE, ";
-        const std::string pessoa = " left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA";
         TConsulta q;
         if (!D.Impostos.empty()) {
             TCondicao c(prefixo + "c");
@@ -405,9 +409,7 @@ public:
 
 
     TConsulta LinhasComDocumento(char origem) const {
-        TConsulta q = Linhas(origem, "l", true);
-        if (!q.Sql.empty()) q.Sql += " order by 3, 14, 12, 13";
-        return q;
+        return Linhas(origem, "l", true);
     }
 
     TConsulta PisCofins(char origem) const {
@@ -626,6 +628,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
     d.Listar = controle.empty() || controle == "0";
     d.Agropecuario = Inteiro(p, "pListarAgropecuario", 0) == 1;
     d.DadosPessoa = Opcao(p, "pListarDadosPessoa");
+    d.NomePessoa = d.TipoTotal == 5 || Inteiro(p, "pCampoAdicional", 0) == 2;
     d.PorContribuinte = Inteiro(p, "pDetalharOrigem", 0) == 3;
     d.EstadoOrigemSaida = Opcao(p, "pUsaEstadoOrigemSaida");
     d.SomenteFrete = Opcao(p, "pSomenteFrete");
@@ -654,11 +657,11 @@ void TnFisDPListarLctoFisTotal::Executar() {
     TLinhas docs, imps;
     if (d.Listar) {
         TTotais totais(d);
-        for (auto& l : Consultar(movimentos(&TSql::LinhasComDocumento), {}, false, lColunas)) {
+        std::unordered_set<long long> vistos[2];  // the documents listed, by movement
+        auto linha = [&](TLinha& l) {
+            l.resize(lColunas);
             totais.Somar(l);
-            const bool novo = docs.empty() || Variant::Compare(docs.back()[0], l[lChave]) != 0 ||
-                              docs.back()[1].AsString() != l[lOrigem].AsString();
-            if (novo)
+            if (vistos[l[lOrigem].AsString() == "A" ? 0 : 1].insert(l[lChave].AsInteger()).second)
                 docs.push_back({l[lChave], l[lOrigem], l[lCodigoEstab], l[lData], l[lDataHora], l[lEmissao],
                                 l[lNumeroNF], l[lNumeroNFFinal], l[lEspecie], l[lSerie], l[lSubSerie], l[lPessoa],
                                 l[lSigla], l[lMunic], l[lHistFis], l[lValorDoc], l[lCDModelo], l[lCancelada],
@@ -671,6 +674,14 @@ void TnFisDPListarLctoFisTotal::Executar() {
                           std::move(l[lFcpSt]),     std::move(l[lStDeduzido]), std::move(l[lExValorAdicional])};
             TLinha().swap(l);  // one copy of the rows at a time
             imps.push_back(std::move(imp));
+        };
+        // A stretch of lines at a time: the lines as read are never all held.
+        for (const auto& q : movimentos(&TSql::LinhasComDocumento)) {
+            if (q.Sql.empty()) continue;
+            std::vector<TFieldDef> colunas;
+            ConexaoPadrao().ConsultarPorLotes(q.Sql, q.Valores, colunas, [&](TLinhas& lote) {
+                for (auto& l : lote) linha(l);
+            });
         }
         Preencher(tTotal, totais.Linhas());
     } else {

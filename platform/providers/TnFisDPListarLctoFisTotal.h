@@ -23,8 +23,9 @@
 //                              anything else: only the totals
 //   pListarAgropecuario        1: only postings of rural producers
 //   pListarDadosPessoa         the persons' data (cdsPessoa)
-//   pCampoAdicional            kept (the tax lines always carry NUMERONF and
-//                              NOMEPESSOA)
+//   pCampoAdicional            2: the tax lines carry the person's name
+//                              (NOMEPESSOA, also with the key by person);
+//                              they always carry NUMERONF
 //   pDetalharOrigem            3: exits' keys also split by contributor kind
 //                              (TIPOREGISTRO 1 contributors, 2 others)
 //   pUsaEstadoOrigemSaida, pSomenteFrete

@@ -198,7 +198,7 @@ TEST_F(ListarLctoFisTotal, TotalsByEachKey) {
 // Keys by state, CFOP and history also total the lines of each operation
 // code apart; the ST pair stays as posted (the reports remove it).
 TEST_F(ListarLctoFisTotal, OperationRowsSubstitutionAndComplement) {
-    Rodar({{"pTipoTotal", "4"}, {"pListarSubTribut", "1"}, {"pListarComplementar", "1"}});
+    Rodar({{"pTipoTotal", "4"}, {"pListarSubTribut", "1"}, {"pListarComplementar", "1"}, {"pCampoAdicional", "2"}});
     EXPECT_EQ(Totais({"CODIGOCFOP"}, true),
               (L{"A/1/1102/1/-/0: 1000 1000 180", "A/1/1102/13/-/0: 0 1000 100", "A/1/1102/13/11403/0: 0 500 50",
                  "A/1/1102/13/11407/0: 0 500 50", "A/2/1102/1/-/0: 500 500 60", "B/1/5102/1/-/0: 1100 1100 150",
@@ -213,8 +213,10 @@ TEST_F(ListarLctoFisTotal, OperationRowsSubstitutionAndComplement) {
     ASSERT_TRUE(t->FindKey({"B", 1}));
     EXPECT_EQ(t->FieldByName("VALOREXVALORADICIONAL")->AsFloat(), 3);
 
-    // The tax lines, one per line, with no establishment of their own.
+    // The tax lines, one per line, with no establishment of their own, and
+    // the person's name asked by pCampoAdicional 2.
     EXPECT_EQ(dp->TabelaImposto->FindField("CODIGOESTAB"), nullptr);
+    TnFisDPListarLctoFisTotal::AtualizarIndice(dp->TabelaImposto, "CHAVELCTOFIS;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO");
     EXPECT_EQ(Linhas(dp->TabelaImposto),
               (L{"10|A|1102|18|10/01/2025|500|Fornecedor Paulista|1|||1000|1000|180|0|0|0|0|0",
                  "10|A|1102|0|10/01/2025|500|Fornecedor Paulista|13|11407|SP|0|500|50|0|0|0|0|0",
