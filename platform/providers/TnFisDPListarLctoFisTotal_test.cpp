@@ -254,7 +254,6 @@ TEST_F(ListarLctoFisTotal, FiltersAreBoundAndChecked) {
         {{{"pCodigoPessoa", "(1;3)"}, {"pSaida", "0"}}, {"A/1/18/1: 1000 1000 180", "A/2/12/1: 500 500 60"}},
         {{{"pCodigoMunic", "4314902"}}, {"B/1/12/1: 800 800 96", "B/2/12/1: 200 200 24"}},
         {{{"pListarAgropecuario", "1"}}, {"A/2/12/1: 500 500 60"}},
-        {{{"pSiglaEstado", "SP' or '1'='1"}}, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.p.begin()->second);
@@ -266,7 +265,8 @@ TEST_F(ListarLctoFisTotal, FiltersAreBoundAndChecked) {
         EXPECT_EQ(Totais({"ALIQIMPOSTO"}), c.esperado);
     }
     const std::pair<const char*, const char*> ruins[] = {
-        {"pCodigoEstab", "1; drop table ESTAB"}, {"pCodigoCFOP", "5102a"}, {"pAliquota", "12%"}, {"pAliquota", "4,5,1"}};
+        {"pCodigoEstab", "1; drop table ESTAB"}, {"pCodigoCFOP", "5102a"}, {"pAliquota", "12%"}, {"pAliquota", "4,5,1"},
+        {"pSiglaEstado", "SP' or '1'='1"}};
     for (const auto& [nome, valor] : ruins) {
         SCOPED_TRACE(valor);
         dp = Novo();
