@@ -24,6 +24,7 @@
 #include "Schema.h"
 #include "SysUtils.h"
 #include "TnConexaoFirebird.h"
+#include "TnFisDPListarLctoFisTotal.h"
 #include "TnrwArquivoSaida.h"
 #include "TnrwBaseDll.h"
 #include "nDMConexao.h"
@@ -588,6 +589,9 @@ int main(int argc, char** argv) {
     bool firebird = false;
     const char* ajudaFirebird = "o banco é um arquivo Firebird (o padrão para .fdb e .gdb)";
     run->add_flag("--firebird", firebird, ajudaFirebird);
+    bool totaisSQLite = false;
+    run->add_flag("--totais-sqlite", totaisSQLite,
+                  "o provedor de totais entrega documentos e linhas em tabelas SQLite (arquivo temporário)");
 
     auto* form = app.add_subcommand("params", "mostra os parâmetros de um relatório e o que o formulário faz com eles");
     form->add_option("plugin", nome, "nome do relatório")->required();
@@ -612,6 +616,7 @@ int main(int argc, char** argv) {
         opcoes.Responder = [sim, nao](const std::string& texto, const std::vector<std::string>& botoes) {
             return Responder(texto, botoes, sim, nao);
         };
+        TnFisDPListarLctoFisTotal::DefinirUsarSQLite(totaisSQLite);
         return Rodar(pasta, nome, banco, firebird, opcoes, params, saida);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

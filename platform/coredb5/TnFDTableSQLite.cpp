@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
+#include "SqliteValor.h"
 #include "Exception.h"
 #include "nDMConexao.h"
 
@@ -36,26 +38,63 @@ std::string TipoSql(const TFieldDef& d) {
     }
 }
 
-// The rows into the file's table, a few hundred to a statement.
-void Inserir(TnConexao& c, const std::string& tabela, std::size_t colunas,
-             const std::vector<std::vector<rtl::Variant>>& rows) {
-    if (colunas == 0) return;
-    const std::size_t porComando = std::max<std::size_t>(1, 4000 / colunas);
-    for (std::size_t i = 0; i < rows.size(); i += porComando) {
-        const std::size_t fim = std::min(rows.size(), i + porComando);
-        std::string sql = "insert into " + tabela + " values ";
-        rtl::TVariantArray valores;
-        valores.reserve((fim - i) * colunas);
-        int n = 0;
-        for (std::size_t r = i; r < fim; ++r) {
-            sql += r == i ? "(" : ", (";
-            for (std::size_t k = 0; k < colunas; ++k) {
-                sql += (k ? ", :v" : ":v") + std::to_string(n++);
-                valores.push_back(k < rows[r].size() ? rows[r][k] : rtl::Variant());
-            }
-            sql += ")";
+// The file's database, open for writing a table's rows.
+class TBanco {
+public:
+    explicit TBanco(const std::string& arquivo) : FArquivo(arquivo) {
+        if (sqlite3_open_v2(arquivo.c_str(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            Falha("abrir");
+        sqlite3_busy_timeout(FDb, TnConexaoSQLite::EsperaPadrao);
+    }
+    ~TBanco() { sqlite3_close(FDb); }
+    TBanco(const TBanco&) = delete;
+    TBanco& operator=(const TBanco&) = delete;
+
+    void Executar(const std::string& sql) {
+        if (sqlite3_exec(FDb, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Falha(sql);
+    }
+    // The rows, in one transaction, through one prepared statement.
+    void Inserir(const std::string& tabela, std::size_t colunas, const std::vector<std::vector<rtl::Variant>>& rows) {
+        std::string sql = "insert into " + tabela + " values (";
+        for (std::size_t k = 0; k < colunas; ++k) sql += k ? ", ?" : "?";
+        sql += ")";
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(FDb, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Falha(sql);
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guarda(st, sqlite3_finalize);
+        for (const auto& r : rows) {
+            for (std::size_t k = 0; k < colunas; ++k)
+                if (LigarValorSQLite(st, static_cast<int>(k) + 1, k < r.size() ? r[k] : rtl::Variant()) != SQLITE_OK)
+                    Falha("bind");
+            if (sqlite3_step(st) != SQLITE_DONE) Falha(sql);
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
         }
-        c.Executar(sql, valores);
+    }
+
+private:
+    [[noreturn]] void Falha(const std::string& o) {
+        throw rtl::Exception("Erro ao gravar em " + FArquivo + " (" + o.substr(0, 60) + "): " +
+                             (FDb ? sqlite3_errmsg(FDb) : "sem memória"));
+    }
+    std::string FArquivo;
+    sqlite3* FDb = nullptr;
+};
+
+// The rows of the table in place of those the file holds, all or none.
+void Gravar(const std::string& arquivo, const std::string& tabela, const std::string& ddl, std::size_t colunas,
+            const std::vector<std::vector<rtl::Variant>>& rows) {
+    TBanco b(arquivo);
+    b.Executar("BEGIN IMMEDIATE");
+    try {
+        b.Executar(ddl.empty() ? "delete from " + tabela : ddl);
+        b.Inserir(tabela, colunas, rows);
+        b.Executar("COMMIT");
+    } catch (...) {
+        try {
+            b.Executar("ROLLBACK");
+        } catch (...) {
+        }
+        throw;
     }
 }
 
@@ -86,16 +125,10 @@ void TnFDTableSQLite::Open() {
 
 void TnFDTableSQLite::Criar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows) {
     const std::string tabela = Identificador(FTableName);
-    {
-        TnConexaoSQLite c(FDatabase, true);
-        std::string ddl = "drop table if exists " + tabela + "; create table " + tabela + " (";
-        for (std::size_t i = 0; i < defs.size(); ++i)
-            ddl += (i ? ", " : "") + Identificador(defs[i].Name) + " " + TipoSql(defs[i]);
-        c.ExecutarScript(ddl + ");");
-        TnTransacao t(c);
-        Inserir(c, tabela, defs.size(), rows);
-        t.Confirmar();
-    }
+    std::string ddl = "drop table if exists " + tabela + "; create table " + tabela + " (";
+    for (std::size_t i = 0; i < defs.size(); ++i)
+        ddl += (i ? ", " : "") + Identificador(defs[i].Name) + " " + TipoSql(defs[i]);
+    ::Gravar(FDatabase, tabela, ddl + ")", defs.size(), rows);
     Carregar(defs, std::move(rows));
 }
 
@@ -109,11 +142,7 @@ void TnFDTableSQLite::Gravar() {
     std::vector<std::vector<rtl::Variant>> rows;
     rows.reserve(static_cast<std::size_t>(todas.RecordCount()));
     for (todas.First(); !todas.Eof(); todas.Next()) rows.push_back(todas.ValoresAtuais());
-    TnConexaoSQLite c(FDatabase);
-    TnTransacao t(c);
-    c.Executar("delete from " + tabela, {});
-    Inserir(c, tabela, static_cast<std::size_t>(FieldCount()), rows);
-    t.Confirmar();
+    ::Gravar(FDatabase, tabela, "", static_cast<std::size_t>(FieldCount()), rows);
 }
 
 namespace Nutildb {

@@ -1,5 +1,7 @@
 #include "nDMConexao.h"
 
+#include "SqliteValor.h"
+
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
@@ -159,27 +161,7 @@ void Ligar(sqlite3* db, sqlite3_stmt* st, const std::string& sql, const TSqlMarc
                              " valor(es) informados");
     }
     for (std::size_t i = 0; i < valores.size(); ++i) {
-        const Variant& v = valores[i];
-        int idx = static_cast<int>(i + 1);
-        int rc = SQLITE_OK;
-        switch (v.Type()) {
-            case rtl::TVarType::Null: rc = sqlite3_bind_null(st, idx); break;
-            case rtl::TVarType::Boolean:
-            case rtl::TVarType::Integer: rc = sqlite3_bind_int64(st, idx, v.AsInteger()); break;
-            case rtl::TVarType::Float:
-            case rtl::TVarType::Currency: rc = sqlite3_bind_double(st, idx, v.AsFloat()); break;
-            case rtl::TVarType::Date: {
-                double d = v.AsDate();
-                std::string s = (d - std::floor(d)) == 0 ? rtl::DateToISO(d) : rtl::DateTimeToISO(d);
-                rc = sqlite3_bind_text(st, idx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            case rtl::TVarType::String: {
-                const std::string& s = v.AsString();
-                rc = sqlite3_bind_text(st, idx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-                break;
-            }
-        }
+        const int rc = LigarValorSQLite(st, static_cast<int>(i + 1), valores[i]);
         if (rc != SQLITE_OK) Falha(db, sql);
     }
 }
@@ -546,4 +528,24 @@ void TnConexao::Rollback() {
     if (!FTransacao) return;
     FTransacao = false;
     DesfazerTransacao();
+}
+
+int LigarValorSQLite(sqlite3_stmt* st, int idx, const rtl::Variant& v) {
+    switch (v.Type()) {
+        case rtl::TVarType::Null: return sqlite3_bind_null(st, idx);
+        case rtl::TVarType::Boolean:
+        case rtl::TVarType::Integer: return sqlite3_bind_int64(st, idx, v.AsInteger());
+        case rtl::TVarType::Float:
+        case rtl::TVarType::Currency: return sqlite3_bind_double(st, idx, v.AsFloat());
+        case rtl::TVarType::Date: {
+            double d = v.AsDate();
+            std::string s = (d - std::floor(d)) == 0 ? rtl::DateToISO(d) : rtl::DateTimeToISO(d);
+            return sqlite3_bind_text(st, idx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+        case rtl::TVarType::String: {
+            const std::string& s = v.AsString();
+            return sqlite3_bind_text(st, idx, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+    }
+    return SQLITE_OK;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <unordered_map>
 #include <unordered_set>
@@ -638,7 +639,13 @@ void TnFisDPListarLctoFisTotal::Executar() {
     d.Municipios = Lista(p, "pCodigoMunic");
     d.OperacoesST = Lista(p, "pOperacaoFisST");
     d.Aliquota = Decimal(p, "pAliquota");
+    // A state is two letters ("EX" abroad); anything else could match none.
     d.SiglaEstado = rtl::UpperCase(rtl::Trim(p.GetValues("pSiglaEstado")));
+    if (!d.SiglaEstado.empty() &&
+        (d.SiglaEstado.size() != 2 || !std::isalpha(static_cast<unsigned char>(d.SiglaEstado[0])) ||
+         !std::isalpha(static_cast<unsigned char>(d.SiglaEstado[1]))))
+        throw rtl::Exception(std::string(kClasse) + ": pSiglaEstado inválido: '" + rtl::Trim(p.GetValues("pSiglaEstado")) +
+                             "' não é a sigla de um estado");
     // A range of date and time of posting (pTipoPeriodo other than 1).
     d.PorHora = Inteiro(p, "pTipoPeriodo", 1) != 1;
     d.Inicio = d.DataInicial + Minutos(p, "pHoraInicial") / 1440.0;

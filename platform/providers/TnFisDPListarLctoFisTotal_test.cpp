@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "SysUtils.h"
 #include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
+#include "nDMConexao.h"
 #include "testing/BancoTemporario.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace {
 
@@ -256,7 +259,6 @@ TEST_F(ListarLctoFisTotal, FiltersAreBoundAndChecked) {
         {{{"pCodigoPessoa", "(1;3)"}, {"pSaida", "0"}}, {"A/1/18/1: 1000 1000 180", "A/2/12/1: 500 500 60"}},
         {{{"pCodigoMunic", "4314902"}}, {"B/1/12/1: 800 800 96", "B/2/12/1: 200 200 24"}},
         {{{"pListarAgropecuario", "1"}}, {"A/2/12/1: 500 500 60"}},
-        {{{"pSiglaEstado", "SP' or '1'='1"}}, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.p.begin()->second);
@@ -268,7 +270,8 @@ TEST_F(ListarLctoFisTotal, FiltersAreBoundAndChecked) {
         EXPECT_EQ(Totais({"ALIQIMPOSTO"}), c.esperado);
     }
     const std::pair<const char*, const char*> ruins[] = {
-        {"pCodigoEstab", "1; drop table ESTAB"}, {"pCodigoCFOP", "5102a"}, {"pAliquota", "12%"}, {"pAliquota", "4,5,1"}};
+        {"pCodigoEstab", "1; drop table ESTAB"}, {"pCodigoCFOP", "5102a"}, {"pAliquota", "12%"}, {"pAliquota", "4,5,1"},
+        {"pSiglaEstado", "SP' or '1'='1"}};
     for (const auto& [nome, valor] : ruins) {
         SCOPED_TRACE(valor);
         dp = Novo();
@@ -388,6 +391,86 @@ TEST_F(ListarLctoFisTotal, SQLiteModeAndCopies) {
     EXPECT_EQ(Linhas(Nutildb::FDTSQLite(s->TabelaImposto)), imps);
     s.reset();
     EXPECT_FALSE(fs::exists(arquivo));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo year of company 1, every establishment and month: the main rows
+// of the totals add up to what the posting tables hold (cancelled
+// documents aside), the operation rows to the lines posted under a code,
+// and the SQLite tables hold the memory tables' rows.
+TEST(ListarLctoFisTotalDemo, TheDemoYearAddsUp) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-totais.db");
+    if (!nrwteste::CopiarBancoDemo(arquivo)) Schema::CriarBancoDemo(arquivo);
+    {
+        TnDMConexao dm(std::make_unique<TnConexaoSQLite>(arquivo));
+        nDMConexao = &dm;
+        auto rodar = [](TnFisDPListarLctoFisTotal& m) {
+            for (const char* p : {"pEntrada", "pSaida", "pListarICMS", "pListarSubTribut", "pListarComplementar"})
+                m.Params()->Param(p)->SetValue("1");
+            m.Params()->Param("pTipoTotal")->SetValue("4");
+            m.Params()->Param("pCodigoEmpresa")->SetValue("1");
+            m.Params()->Param("pCodigoEstab")->SetValue("0");
+            m.Params()->Param("pDataInicial")->SetValue("01/01/2025");
+            m.Params()->Param("pDataFinal")->SetValue("31/12/2025");
+            m.Executar();
+        };
+        TnFisDPListarLctoFisTotal dp;
+        rodar(dp);
+        std::map<std::string, double> total, operacoes;
+        TnClientDataSet* t = dp.Tabela("cdsTotal");
+        for (t->First(); !t->Eof(); t->Next()) {
+            const std::string k = t->FieldByName("ORIGEM")->AsString() + "/" + t->FieldByName("CODIGOESTAB")->AsString() +
+                                  "/" + t->FieldByName("TIPOIMPOSTO")->AsString();
+            (t->FieldByName("CODIGOOPERACAOFIS")->IsNull() ? total : operacoes)[k] +=
+                t->FieldByName("VALORIMPOSTO")->AsFloat();
+        }
+        TnClientDataSet esperado;
+        dm.Conexao().Consultar(
+            "select O, E, T, round(sum(V), 2) as V, round(sum(case when OP is null then 0 else V end), 2) as VOP, "
+            "count(*) as N from (select 'A' as O, C.CODIGOESTAB as E, C.TIPOIMPOSTO as T, C.VALORIMPOSTO as V, "
+            "C.CODIGOOPERACAOFIS as OP from LCTOFISENTCFOP C join LCTOFISENT L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and "
+            "L.CHAVELCTOFISENT = C.CHAVELCTOFISENT where C.CODIGOEMPRESA = 1 and C.TIPOIMPOSTO in (1, 13) and "
+            "L.DATALCTOFIS between '2025-01-01' and '2025-12-31' and coalesce(L.CANCELADA, 0) <> 1 "
+            "union all select 'B', C.CODIGOESTAB, C.TIPOIMPOSTO, C.VALORIMPOSTO, C.CODIGOOPERACAOFIS from "
+            "LCTOFISSAICFOP C join LCTOFISSAI L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CHAVELCTOFISSAI = "
+            "C.CHAVELCTOFISSAI where C.CODIGOEMPRESA = 1 and C.TIPOIMPOSTO in (1, 13) and L.DATALCTOFIS between "
+            "'2025-01-01' and '2025-12-31' and coalesce(L.CANCELADA, 0) <> 1 "
+            "union all select 'A', K.CODIGOESTAB, 12, K.VALORCOMPL, K.CODIGOOPERACAOFIS from LCTOFISENTCOMPL K join "
+            "LCTOFISENT L on L.CODIGOEMPRESA = K.CODIGOEMPRESA and L.CHAVELCTOFISENT = K.CHAVELCTOFISENT where "
+            "K.CODIGOEMPRESA = 1 and L.DATALCTOFIS between '2025-01-01' and '2025-12-31' and "
+            "coalesce(L.CANCELADA, 0) <> 1 "
+            "union all select 'B', K.CODIGOESTAB, 12, K.VALORCOMPL, K.CODIGOOPERACAOFIS from LCTOFISSAICOMPL K join "
+            "LCTOFISSAI L on L.CODIGOEMPRESA = K.CODIGOEMPRESA and L.CHAVELCTOFISSAI = K.CHAVELCTOFISSAI where "
+            "K.CODIGOEMPRESA = 1 and L.DATALCTOFIS between '2025-01-01' and '2025-12-31' and "
+            "coalesce(L.CANCELADA, 0) <> 1) group by O, E, T",
+            {}, esperado);
+        ASSERT_GT(esperado.RecordCount(), 4);
+        std::set<std::string> estabs;
+        int linhas = 0;
+        for (esperado.First(); !esperado.Eof(); esperado.Next()) {
+            const std::string k = esperado.FieldByName("O")->AsString() + "/" + esperado.FieldByName("E")->AsString() +
+                                  "/" + esperado.FieldByName("T")->AsString();
+            SCOPED_TRACE(k);
+            estabs.insert(esperado.FieldByName("E")->AsString());
+            linhas += esperado.FieldByName("N")->AsInteger();
+            EXPECT_NEAR(total[k], esperado.FieldByName("V")->AsFloat(), 0.005);
+            EXPECT_NEAR(operacoes[k], esperado.FieldByName("VOP")->AsFloat(), 0.005);
+        }
+        EXPECT_GE(estabs.size(), 2u);
+        EXPECT_EQ(dp.TabelaImposto->RecordCount(), linhas);
+
+        TnFisDPListarLctoFisTotal::DefinirUsarSQLite(true);
+        TnFisDPListarLctoFisTotal s;
+        TnFisDPListarLctoFisTotal::DefinirUsarSQLite(false);
+        rodar(s);
+        EXPECT_EQ(Nutildb::FDTSQLite(s.TabelaImposto)->RecordCount(), linhas);
+        EXPECT_EQ(Nutildb::FDTSQLite(s.TabelaDocFiscal)->RecordCount(), dp.TabelaDocFiscal->RecordCount());
+        nDMConexao = nullptr;
+    }
+    std::filesystem::remove(arquivo);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
                     "(select count(*) from LCTOFISENTANEXORS where CODIGOESTAB = 2 and TIPOANEXO = 15) ANEXO15, "
                     "(select count(*) from LCTOFISENTCFOPDET where CODIGOESTAB = 2) DETALHES, "
                     "(select count(distinct CODIGOOPERACAOFIS) from LCTOFISENTCFOP where CODIGOESTAB = 1 and "
-                    "TIPOIMPOSTO = 13) CODIGOS",
+                    "TIPOIMPOSTO = 13 and CODIGOOPERACAOFIS in (11401, 11402, 11404, 11413, 11414)) CODIGOS",
                     {}, ds);
         EXPECT_EQ(ds.FieldByName("SEMCADASTRO")->AsInteger(), 0);
         EXPECT_GT(ds.FieldByName("ANEXO15")->AsInteger(), 0);
