@@ -81,6 +81,9 @@ const std::vector<TFieldDef> kImposto = {
     {"SIGLAESTADOSUBST", F::ftString, 2}, {"VALORCONTABIL", F::ftFloat, 0}, {"BASEIMPOSTO", F::ftFloat, 0},
     {"VALORIMPOSTO", F::ftFloat, 0},    {"ISENTASIMPOSTO", F::ftFloat, 0},  {"OUTRASIMPOSTO", F::ftFloat, 0},
     {"VALORFCPST", F::ftFloat, 0},      {"VALORSTDEDUZIDO", F::ftFloat, 0}, {"VALOREXVALORADICIONAL", F::ftFloat, 0},
+    // The document's state, so that the lines of one state are found
+    // without reading the others.
+    {"SIGLAESTADOORIGEM", F::ftString, 2},
 };
 
 const std::vector<TFieldDef> kPisCofins = {
@@ -678,7 +681,8 @@ void TnFisDPListarLctoFisTotal::Executar() {
                           std::move(l[lNomePessoa]), std::move(l[lTipo]),     std::move(l[lOperacao]),
                           std::move(l[lSiglaSubst]), std::move(l[lValorContabil]), std::move(l[lBase]),
                           std::move(l[lImposto]),   std::move(l[lIsentas]),   std::move(l[lOutras]),
-                          std::move(l[lFcpSt]),     std::move(l[lStDeduzido]), std::move(l[lExValorAdicional])};
+                          std::move(l[lFcpSt]),     std::move(l[lStDeduzido]), std::move(l[lExValorAdicional]),
+                          l[lSigla]};
             TLinha().swap(l);  // one copy of the rows at a time
             imps.push_back(std::move(imp));
         };

@@ -221,14 +221,14 @@ TEST_F(ListarLctoFisTotal, OperationRowsSubstitutionAndComplement) {
     EXPECT_EQ(dp->TabelaImposto->FindField("CODIGOESTAB"), nullptr);
     TnFisDPListarLctoFisTotal::AtualizarIndice(dp->TabelaImposto, "CHAVELCTOFIS;TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO");
     EXPECT_EQ(Linhas(dp->TabelaImposto),
-              (L{"10|A|1102|18|10/01/2025|500|Fornecedor Paulista|1|||1000|1000|180|0|0|0|0|0",
-                 "10|A|1102|0|10/01/2025|500|Fornecedor Paulista|13|11407|SP|0|500|50|0|0|0|0|0",
-                 "10|A|1102|18|10/01/2025|500|Fornecedor Paulista|13|11403|SP|0|500|50|0|0|5|2|0",
-                 "11|A|1102|12|12/01/2025|600|Produtor Rural|1|||500|500|60|0|0|0|0|0",
-                 "20|B|5102|12|15/01/2025|7|Cliente Gaúcho|1|||800|800|96|0|0|0|0|3",
-                 "20|B|5102|10|15/01/2025|7|Cliente Gaúcho|12|421||0|100|10|0|0|0|0|0",
-                 "21|B|5102|18|20/01/2025|8|Fornecedor Paulista|1|||300|300|54|0|0|0|0|0",
-                 "22|B|5102|12|21/01/2025|9|Cliente Gaúcho|1|||200|200|24|0|0|0|0|0"}));
+              (L{"10|A|1102|18|10/01/2025|500|Fornecedor Paulista|1|||1000|1000|180|0|0|0|0|0|SP",
+                 "10|A|1102|0|10/01/2025|500|Fornecedor Paulista|13|11407|SP|0|500|50|0|0|0|0|0|SP",
+                 "10|A|1102|18|10/01/2025|500|Fornecedor Paulista|13|11403|SP|0|500|50|0|0|5|2|0|SP",
+                 "11|A|1102|12|12/01/2025|600|Produtor Rural|1|||500|500|60|0|0|0|0|0|SP",
+                 "20|B|5102|12|15/01/2025|7|Cliente Gaúcho|1|||800|800|96|0|0|0|0|3|RS",
+                 "20|B|5102|10|15/01/2025|7|Cliente Gaúcho|12|421||0|100|10|0|0|0|0|0|RS",
+                 "21|B|5102|18|20/01/2025|8|Fornecedor Paulista|1|||300|300|54|0|0|0|0|0|SP",
+                 "22|B|5102|12|21/01/2025|9|Cliente Gaúcho|1|||200|200|24|0|0|0|0|0|RS"}));
 
     // By rate there are no operation rows.
     Rodar({{"pTipoTotal", "3"}, {"pListarSubTribut", "1"}});

@@ -491,6 +491,10 @@ void TfrTaxByState::ImprimirDetalhe() {
     const std::string indice = PegarIndiceTabela(cdsImposto);
     AtualizarIndiceTabela(cdsImposto, "ORIGEM;TIPOIMPOSTO;CODIGOCFOP;CHAVELCTOFIS;ALIQIMPOSTO");
     FFiltro = Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true);
+    // A tax line carries its document's state: the row's lines are read
+    // among the lines of its state, not the movement's.
+    if (cdsImposto->FindField("SIGLAESTADOORIGEM"))
+        FFiltro += " and " + Nutil::ValorParaFiltro(Tot(ixTOT_SIGLAESTADOORIGEM), "=", true);
     // The main rows (operation 0) total every line: under the operation
     // break their group lists them all, as its figures say.
     if (FQuebraInicialPorOperacao && Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() != 0)
