@@ -156,6 +156,8 @@ void TnRelTotalChave::AjustarColunas() {
     }
     for (const char* n : {"etiPessoa", "etiDataLctoFis", "etiNumeroNF", "etiEspecieNF", "etiSerieNF", "etiCodigoCFOP"})
         Rep()->LabelByName(n)->Visible = FModelo == 1;
+    // The rate column of the layout has values on the document lines only.
+    Rep()->LabelByName("etiAliqImposto")->Visible = FModelo == 1;
     AjustarColunasProprias();
 }
 
