@@ -86,6 +86,7 @@ private:
     void ZerarOperacaoNula();
     std::string FiltroTotal() const;
     void ExcluirParesSubTribut();
+    bool TemLinhaRetida() const;
     bool LocalizarParSubTribut(double chave, int cfop, double valorImposto);
     void AjustarTotalSubTribut(const std::string& estado);
     TnClientDataSetPtr CopiarTabela(TnClientDataSet* tabela, const std::string& sufixo);
@@ -284,6 +285,9 @@ TnClientDataSetPtr TfrTaxByState::CopiarTabela(TnClientDataSet* tabela, const st
 }
 
 void TfrTaxByState::ExcluirParesSubTribut() {
+    // Without a retained substitution line there is no pair: the copy would
+    // come out empty.
+    if (!TemLinhaRetida()) return;
     TnClientDataSetPtr t = CopiarTabela(cdsImposto, "OpFis");
     AtualizarIndiceTabela(t.get(), "TIPOIMPOSTO;CODIGOOPERACAOFIS");
     t->SetRange({kSubTribut, kOperacaoRetido}, {kSubTribut, kOperacaoRetido});
@@ -302,6 +306,18 @@ void TfrTaxByState::ExcluirParesSubTribut() {
     }
     Nutildb::DestruirSQL(t);
     AtualizarIndiceTabela(cdsImposto, indice);
+}
+
+bool TfrTaxByState::TemLinhaRetida() const {
+    const TBookmark marca = cdsImposto->GetBookmark();
+    const int tipo = cdsImposto->FieldByName("TIPOIMPOSTO")->Index();
+    const int operacao = cdsImposto->FieldByName("CODIGOOPERACAOFIS")->Index();
+    bool tem = false;
+    for (cdsImposto->First(); !tem && !cdsImposto->Eof(); cdsImposto->Next())
+        tem = cdsImposto->Fields(tipo)->AsInteger() == kSubTribut &&
+              cdsImposto->Fields(operacao)->AsInteger() == kOperacaoRetido;
+    if (cdsImposto->BookmarkValid(marca)) cdsImposto->GotoBookmark(marca);
+    return tem;
 }
 
 // The duplicate of a retained line: the same posting, CFOP and tax, under the

@@ -6,6 +6,8 @@
 // form's switch of the customer breakdown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "TnFisDPListarLctoFisTotal.h"
 #include "TnpqObjetos.h"
 #include "TotaisChaveTeste.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace nrwteste {
 namespace {
@@ -269,9 +272,25 @@ TEST_F(SubstituicaoPorEstado, SyntheticTakesTheMainRowOfEachState) {
 // own, gone when the print ends; the lines are those of the memory tables.
 TEST_F(SubstituicaoPorEstado, SQLiteTablesPrintTheSameAndLeaveNoCopyBehind) {
     namespace fs = std::filesystem;
-    const auto copias = [] {
+    // A temporary folder of this test's own: other tests running at once
+    // make their copies elsewhere.
+    const fs::path pasta = CaminhoTemporario("totais-estado-copias");
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    const char* antigo = std::getenv("TMPDIR");
+    const std::string tmpAntigo = antigo ? antigo : "";
+    setenv("TMPDIR", pasta.c_str(), 1);
+    struct TRestaurar {
+        bool tinha;
+        std::string valor;
+        ~TRestaurar() {
+            if (tinha) setenv("TMPDIR", valor.c_str(), 1);
+            else unsetenv("TMPDIR");
+        }
+    } restaurar{antigo != nullptr, tmpAntigo};
+    const auto copias = [&pasta] {
         int n = 0;
-        for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) {
+        for (const auto& e : fs::directory_iterator(pasta)) {
             const std::string nome = e.path().filename().string();
             n += nome.rfind("nrw-OpFis-", 0) == 0 || nome.rfind("nrw-Imp-", 0) == 0;
         }
