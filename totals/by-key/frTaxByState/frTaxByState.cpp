@@ -337,24 +337,46 @@ bool TfrTaxByState::LocalizarParSubTribut(double chave, int cfop, double valorIm
     return false;
 }
 
+// The duplicate line (the tax lines' current row) leaves the totals rows
+// that hold it: the main row of its movement, establishment, state and tax
+// type, which the listing prints, keeps the rest; its row of operation
+// 11407 goes when it held only this line (in cents), else keeps the rest.
+// They are searched whatever the listing's filter shows, by the document's
+// establishment and state (the key of the totals).
 void TfrTaxByState::AjustarTotalSubTribut(const std::string& estado) {
+    TnClientDataSet* docs = Provedor().TabelaDocFiscal;
+    const std::string indiceDocs = PegarIndiceTabela(docs);
+    AtualizarIndiceTabela(docs, "CHAVELCTOFIS");
+    const bool achou = LocalizarChave(docs, {cdsImposto->FieldByName("ChaveLctoFis")->AsFloat()});
+    const rtl::Variant estab = achou ? docs->FieldByName("CODIGOESTAB")->Value() : rtl::Variant();
+    AtualizarIndiceTabela(docs, indiceDocs);
+    if (!achou) return;
+    TField* uf = cdsImposto->FindField("SIGLAESTADOORIGEM");
+    const rtl::Variant sigla = uf ? uf->Value() : rtl::Variant(estado);
+    const std::string origem = cdsImposto->FieldByName("ORIGEM")->AsString();
     const std::string indice = cdsTotal->IndexFieldNames();
-    cdsTotal->SetIndexFieldNames("TipoImposto;CodigoOperacaoFis;SiglaEstadoOrigem");
-    if (cdsTotal->FindKey({kSubTribut, kOperacaoDuplicado, estado})) {
-        if (Centavos(cdsTotal->FieldByName("ValorImposto")->AsFloat()) ==
-            Centavos(cdsImposto->FieldByName("ValorImposto")->AsFloat())) {
+    const bool filtrado = cdsTotal->Filtered();
+    cdsTotal->SetFiltered(false);
+    cdsTotal->SetIndexFieldNames("Origem;CodigoEstab;SiglaEstadoOrigem;TipoImposto;CodigoOperacaoFis;TipoRegistro");
+    auto ajustar = [&](int operacao, bool apagarSeIgual) {
+        if (!cdsTotal->FindKey({origem, estab, sigla, kSubTribut, operacao, 0})) return;
+        if (apagarSeIgual && Centavos(cdsTotal->FieldByName("ValorImposto")->AsFloat()) ==
+                                 Centavos(cdsImposto->FieldByName("ValorImposto")->AsFloat())) {
             cdsTotal->Delete();
-        } else {
-            cdsTotal->Edit();
-            for (const char* c : {"ValorContabil", "BaseImposto", "ValorImposto", "IsentasImposto", "OutrasImposto",
-                                  "ValorExValorAdicional"}) {
-                TField* f = cdsTotal->FieldByName(c);
-                f->SetAsFloat(f->AsFloat() - cdsImposto->FieldByName(c)->AsFloat());
-            }
-            cdsTotal->Post();
+            return;
         }
-    }
+        cdsTotal->Edit();
+        for (const char* c : {"ValorContabil", "BaseImposto", "ValorImposto", "IsentasImposto", "OutrasImposto",
+                              "ValorFCPST", "ValorSTDeduzido", "ValorExValorAdicional"}) {
+            TField* f = cdsTotal->FieldByName(c);
+            f->SetAsFloat(f->AsFloat() - cdsImposto->FieldByName(c)->AsFloat());
+        }
+        cdsTotal->Post();
+    };
+    ajustar(0, false);
+    ajustar(kOperacaoDuplicado, true);
     cdsTotal->SetIndexFieldNames(indice);
+    cdsTotal->SetFiltered(filtrado);
 }
 
 std::string TfrTaxByState::PegarNomeEstado(const std::string& sigla) {

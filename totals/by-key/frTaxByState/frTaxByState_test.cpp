@@ -6,6 +6,7 @@
 // form's switch of the customer breakdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <filesystem>
@@ -248,6 +249,19 @@ TEST_F(SubstituicaoPorEstado, AnalyticLinesAddTheOwnIcmsOnceAndLeaveTheDuplicate
 
 // The main row of the state is its one line: the operations' rows are not
 // added again. The own ICMS columns belong to the document lines.
+// Over two establishments the state's line of an establishment prints its
+// totals row, which the duplicate left as it left the lines.
+TEST_F(SubstituicaoPorEstado, TheDuplicateLeavesTheTotalsRowOfItsEstablishmentToo) {
+    auto r = TotaisPorEstado::Rodar(
+        {{"pTipoImposto", "13"}, {"pTipoMovimento", "2"}, {"pModelo", "1"}, {"pQuebra", "1"}}, "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const auto l = Valores(r);
+    EXPECT_NE(std::find(l.begin(), l.end(), "T:Total 0001  MTZ|2.000,00|0,00|0,00|3.200,00|141,10|5,00|2,00"), l.end())
+        << ::testing::PrintToString(l);
+    EXPECT_NE(std::find(l.begin(), l.end(), "T:Total Rio de Janeiro|2.000,00|1.500,00|180,00|3.200,00|141,10|5,00|2,00"),
+              l.end());
+}
+
 TEST_F(SubstituicaoPorEstado, SyntheticTakesTheMainRowOfEachState) {
     auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "2"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
