@@ -668,21 +668,27 @@ void TnFisDPListarLctoFisTotal::Executar() {
     if (d.Listar) {
         TTotais totais(d);
         std::unordered_set<long long> vistos[2];  // the documents listed, by movement
+        // The columns of a document and of a tax line in the lines' order.
+        static const int kDoc[] = {lChave,    lOrigem,   lCodigoEstab, lData,     lDataHora,  lEmissao,    lNumeroNF,
+                                   lNumeroNFFinal, lEspecie, lSerie, lSubSerie, lPessoa, lSigla, lMunic, lHistFis,
+                                   lValorDoc, lCDModelo, lCancelada,   lComplHist, lTipoSintegra};
+        static const int kImp[] = {lChave,      lOrigem,   lCFOP,     lAliq,   lData,   lNumeroNF, lNomePessoa,
+                                   lTipo,       lOperacao, lSiglaSubst, lValorContabil, lBase, lImposto, lIsentas,
+                                   lOutras,     lFcpSt,    lStDeduzido, lExValorAdicional, lSigla};
         auto linha = [&](TLinha& l) {
             l.resize(lColunas);
             totais.Somar(l);
-            if (vistos[l[lOrigem].AsString() == "A" ? 0 : 1].insert(l[lChave].AsInteger()).second)
-                docs.push_back({l[lChave], l[lOrigem], l[lCodigoEstab], l[lData], l[lDataHora], l[lEmissao],
-                                l[lNumeroNF], l[lNumeroNFFinal], l[lEspecie], l[lSerie], l[lSubSerie], l[lPessoa],
-                                l[lSigla], l[lMunic], l[lHistFis], l[lValorDoc], l[lCDModelo], l[lCancelada],
-                                l[lComplHist], l[lTipoSintegra]});
-            TLinha imp = {std::move(l[lChave]),     std::move(l[lOrigem]),    std::move(l[lCFOP]),
-                          std::move(l[lAliq]),      std::move(l[lData]),      std::move(l[lNumeroNF]),
-                          std::move(l[lNomePessoa]), std::move(l[lTipo]),     std::move(l[lOperacao]),
-                          std::move(l[lSiglaSubst]), std::move(l[lValorContabil]), std::move(l[lBase]),
-                          std::move(l[lImposto]),   std::move(l[lIsentas]),   std::move(l[lOutras]),
-                          std::move(l[lFcpSt]),     std::move(l[lStDeduzido]), std::move(l[lExValorAdicional]),
-                          l[lSigla]};
+            if (vistos[l[lOrigem].AsString() == "A" ? 0 : 1].insert(l[lChave].AsInteger()).second) {
+                TLinha doc;
+                doc.reserve(std::size(kDoc));
+                for (int c : kDoc) doc.push_back(l[static_cast<std::size_t>(c)]);
+                docs.push_back(std::move(doc));
+            }
+            // The line's values move on (the state last, as the document
+            // above may share it).
+            TLinha imp;
+            imp.reserve(std::size(kImp));
+            for (int c : kImp) imp.push_back(c == lSigla ? l[lSigla] : std::move(l[static_cast<std::size_t>(c)]));
             TLinha().swap(l);  // one copy of the rows at a time
             imps.push_back(std::move(imp));
         };
