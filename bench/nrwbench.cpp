@@ -1,6 +1,8 @@
-// The books at scale: for each size, a host database whose year of postings
-// is the demo's multiplied to that many documents, and each book printed to
-// PDF against its floors, in one paired run:
+// The books and the totals that list the postings, at scale: for each size,
+// a host database whose year of postings is the demo's multiplied to that
+// many documents, and each report printed to PDF against its floors, in one
+// paired run (the totals by key list every ICMS document of both movements
+// under its key):
 //   (a) every posting row of the year the book covers read once with its
 //       document through SQLite and totalled (no book can read less);
 //   (b) the same pages drawn (the time the run spent drawing its output),
