@@ -52,8 +52,12 @@ public:
 
 private:
     TVarType FType = TVarType::Null;
-    std::int64_t FInt = 0;
-    double FFloat = 0;
+    // A value is an integer (Boolean, Integer) or a float (Float, Currency,
+    // Date), never both: tables of many rows hold one slot for either.
+    union {
+        std::int64_t FInt = 0;
+        double FFloat;
+    };
     std::string FStr;
 };
 
