@@ -1,6 +1,7 @@
-// The totals provider: every table is computed with SQL over the posting
-// tables (the tax lines of LCTOFIS*CFOP, the complements of LCTOFIS*COMPL as
-// tax type 12), added up in the database, one query per movement and table.
+// The totals provider: every table comes from SQL over the posting tables
+// (the tax lines of LCTOFIS*CFOP, the complements of LCTOFIS*COMPL as tax
+// type 12); the lines of a movement are read once, and the totals, the
+// documents and the tax lines are made from them.
 // It adds up what the tables hold and computes no tax of its own
 // (VALOREXVALORADICIONAL is the posted value, whatever
 // pCalcularVlrAdicional says).
@@ -357,64 +358,10 @@ public:
         return q;
     }
 
-    // cdsTotal of the movement: the main rows of each key, then (keys by
-    // state, CFOP and fiscal history) the lines under an operation code,
-    // then (exits, pDetalharOrigem 3) the lines by contributor kind.
-    TConsulta Totais(char origem) const {
-        TConsulta linhas = Linhas(origem, "t");
-        TConsulta q;
-        if (linhas.Sql.empty()) return q;
-        const int k = D.TipoTotal;
-        struct TChave {
-            const char* coluna;
-            const char* nulo;
-            bool usada;
-        };
-        const TChave chaves[] = {
-            {"SIGLAESTADOORIGEM", "cast(null as char(2))", k == 1 || k == 9},
-            {"CODIGOMUNICORIGEM", "cast(null as integer)", k == 2},
-            {"ALIQIMPOSTO", "cast(null as double precision)", k == 3 || k == 9},
-            {"CODIGOCFOP", "cast(null as integer)", k == 4 || k == 9},
-            {"CODIGOPESSOA", "cast(null as integer)", k == 5},
-            {"NOMEPESSOA", "cast(null as varchar(100))", k == 5},
-            {"CODIGOHISTFIS", "cast(null as integer)", k == 6},
-            {"DATALCTOFIS", "cast(null as date)", k == 7},
-        };
-        std::string colunas, grupo = "ORIGEM, CODIGOESTAB";
-        for (const auto& c : chaves) {
-            colunas += std::string(c.usada ? c.coluna : c.nulo) + " as " + c.coluna + ", ";
-            if (c.usada) grupo += std::string(", ") + c.coluna;
-        }
-        grupo += ", TIPOIMPOSTO";
-        const std::string valores =
-            "round(sum(VALORCONTABIL), 2) as VALORCONTABIL, round(sum(BASEIMPOSTO), 2) as BASEIMPOSTO, "
-            "round(sum(VALORIMPOSTO), 2) as VALORIMPOSTO, round(sum(ISENTASIMPOSTO), 2) as ISENTASIMPOSTO, "
-            "round(sum(OUTRASIMPOSTO), 2) as OUTRASIMPOSTO, round(sum(VALORFCPST), 2) as VALORFCPST, "
-            "round(sum(VALORSTDEDUZIDO), 2) as VALORSTDEDUZIDO, "
-            "round(sum(VALOREXVALORADICIONAL), 2) as VALOREXVALORADICIONAL, ";
-        auto ramo = [&](const std::string& operacao, const std::string& registro, int ordem,
-                        const std::string& onde, const std::string& grupoExtra) {
-            return "select ORIGEM, CODIGOESTAB, " + colunas + "TIPOIMPOSTO, " + operacao + " as CODIGOOPERACAOFIS, " +
-                   registro + " as TIPOREGISTRO, " + valores + std::to_string(ordem) + " as ORDEM from LINHAS" + onde +
-                   " group by " + grupo + grupoExtra;
-        };
-        std::string sql = "with LINHAS as (" + linhas.Sql + ") " + ramo("cast(null as integer)", "0", 0, "", "");
-        if (k == 1 || k == 4 || k == 6 || k == 9)
-            sql += " union all " + ramo("CODIGOOPERACAOFIS", "0", 1, " where CODIGOOPERACAOFIS is not null",
-                                        ", CODIGOOPERACAOFIS");
-        if (D.PorContribuinte && origem == 'B') {
-            const std::string tipo = "case when CONTRIBUINTE = 1 then 1 else 2 end";
-            sql += " union all " + ramo("cast(null as integer)", tipo, 2, "", ", " + tipo);
-        }
-        // The main row of a key before its operation and contributor rows.
-        q.Juntar(sql + " order by 2, 3, 4, 5, 6, 7, 9, 10, 11, 22, 13, 12", linhas.Valores);
-        return q;
-    }
-
-
     TConsulta LinhasComDocumento(char origem) const {
         return Linhas(origem, "l", true);
     }
+    TConsulta LinhasSemDocumento(char origem) const { return Linhas(origem, "l"); }
 
     TConsulta PisCofins(char origem) const {
         const std::string es = Es(origem);
@@ -483,8 +430,7 @@ enum {
     lCDModelo, lCancelada, lComplHist, lTipoSintegra, lColunas
 };
 
-// cdsTotal from the listed lines, as the statement of TSql::Totais adds
-// them up: per movement, establishment, key and tax type the main row, the
+// cdsTotal from the lines: per movement, establishment, key and tax type the main row, the
 // operation rows (keys by state, CFOP and fiscal history) and the
 // contributor rows (exits, pDetalharOrigem 3); the sums rounded to cents.
 class TTotais {
@@ -587,8 +533,7 @@ private:
 // The rows of the statements, in the order given, moved into one list; a
 // statement left empty (nothing asked) gives none. The rows come in the
 // table's columns, by position.
-TLinhas Consultar(const std::vector<TConsulta>& consultas, const std::vector<TFieldDef>& defs, bool semUltima = false,
-                  std::size_t colunas = 0) {
+TLinhas Consultar(const std::vector<TConsulta>& consultas, const std::vector<TFieldDef>& defs) {
     TLinhas out;
     for (const auto& q : consultas) {
         if (q.Sql.empty()) continue;
@@ -602,8 +547,7 @@ TLinhas Consultar(const std::vector<TConsulta>& consultas, const std::vector<TFi
         }
     }
     for (auto& r : out) {
-        if (semUltima && !r.empty()) r.pop_back();
-        r.resize(colunas ? colunas : defs.size());
+        r.resize(defs.size());
     }
     return out;
 }
@@ -661,11 +605,11 @@ void TnFisDPListarLctoFisTotal::Executar() {
         if (d.Saida) q.push_back((sql.*consulta)('B'));
         return q;
     };
-    // Listing the documents, the lines are read once with their documents,
-    // and the totals, the documents and the tax lines are made from them;
-    // otherwise the totals are added up in the database.
+    // The lines are read once (with their documents' columns when these are
+    // listed), and the totals, the documents and the tax lines are made from
+    // them.
     TLinhas docs, imps;
-    if (d.Listar) {
+    if (d.Listar || d.TipoTotal != 0) {
         TTotais totais(d);
         std::unordered_set<long long> vistos[2];  // the documents listed, by movement
         // The columns of a document and of a tax line in the lines' order.
@@ -678,6 +622,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
         auto linha = [&](TLinha& l) {
             l.resize(lColunas);
             totais.Somar(l);
+            if (!d.Listar) return;
             if (vistos[l[lOrigem].AsString() == "A" ? 0 : 1].insert(l[lChave].AsInteger()).second) {
                 TLinha doc;
                 doc.reserve(std::size(kDoc));
@@ -693,7 +638,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
             imps.push_back(std::move(imp));
         };
         // A stretch of lines at a time: the lines as read are never all held.
-        for (const auto& q : movimentos(&TSql::LinhasComDocumento)) {
+        for (const auto& q : movimentos(d.Listar ? &TSql::LinhasComDocumento : &TSql::LinhasSemDocumento)) {
             if (q.Sql.empty()) continue;
             std::vector<TFieldDef> colunas;
             ConexaoPadrao().ConsultarPorLotes(q.Sql, q.Valores, colunas, [&](TLinhas& lote) {
@@ -702,7 +647,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
         }
         Preencher(tTotal, totais.Linhas());
     } else {
-        Preencher(tTotal, d.TipoTotal == 0 ? TLinhas{} : Consultar(movimentos(&TSql::Totais), kTotal, true));
+        Preencher(tTotal, {});
     }
     Preencher(tFilial, Consultar({sql.Registro("CODIGOESTAB, APELIDOESTAB, NOMEESTAB, NOMEESTABCOMPLETO, TIPOINSCR, "
                                                "INSCRFEDERAL, INSCRESTAD, SIGLAESTADO, CODIGOMUNIC, CODIGOTIPOLOGRAD, "
