@@ -142,7 +142,8 @@ void TField::CoerceInPlace(Variant& v) const {
     switch (v.Type()) {
         case TVarType::Null: return;
         case TVarType::String:
-            if ((FDef.DataType == TFieldType::ftString && (FDef.Size <= 0 || rtl::Length(v.Texto()) <= FDef.Size)) ||
+            if ((FDef.DataType == TFieldType::ftString && (FDef.Size <= 0 || v.Texto().size() <= static_cast<std::size_t>(FDef.Size) ||
+                                                            rtl::Length(std::string(v.Texto())) <= FDef.Size)) ||
                 FDef.DataType == TFieldType::ftMemo)
                 return;
             break;
@@ -552,7 +553,7 @@ bool AcrescentarAoGrupo(std::string& k, const Variant& v, bool numero) {
         k.append(reinterpret_cast<const char*>(&d), sizeof d);
     } else {
         k += '\1';
-        k += v.Texto().c_str();  // compared up to the first NUL
+        k += v.TextoC();  // compared up to the first NUL
         k += '\0';
     }
     return true;
@@ -642,9 +643,8 @@ struct TChave {
     int linha;
 };
 
-std::uint64_t Prefixo(const std::string& s) {
+std::uint64_t Prefixo(const char* c) {
     std::uint64_t p = 0;
-    const char* c = s.c_str();
     for (int k = 0; k < 8; ++k) {
         p <<= 8;
         if (*c) p |= static_cast<unsigned char>(*c++);
@@ -695,7 +695,7 @@ std::vector<int> TnClientDataSet::Ordenar(const TDados& d, const Indice& ix) {
                 case rtl::TVarType::Float:
                 case rtl::TVarType::Currency:
                 case rtl::TVarType::Date: cc.f = v.AsFloat(); break;
-                case rtl::TVarType::String: cc.prefixo = Prefixo(v.Texto()); break;
+                case rtl::TVarType::String: cc.prefixo = Prefixo(v.TextoC()); break;
                 case rtl::TVarType::Null: cc.i = 0; break;
             }
         }

@@ -321,6 +321,22 @@ void TnConexaoSQLite::ConsultarPorLotes(const std::string& sql, const rtl::TVari
     Ler(sql, valores, defs, kLote, receber);
 }
 
+namespace {
+// "2025-03-01": the day, without the general parse.
+bool DiaISO(std::string_view t, rtl::TDateTime& d) {
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+    int n[3] = {0, 0, 0};
+    const int de[3] = {0, 5, 8}, tam[3] = {4, 2, 2};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < tam[k]; ++i) {
+            const char ch = t[static_cast<std::size_t>(de[k] + i)];
+            if (ch < '0' || ch > '9') return false;
+            n[k] = n[k] * 10 + (ch - '0');
+        }
+    return rtl::TryEncodeDate(n[0], n[1], n[2], d);
+}
+}  // namespace
+
 void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
                           std::size_t lote, const TReceberLote& receber) {
     TPreparado& p = Preparado(sql);
@@ -382,8 +398,19 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
                 case SQLITE_TEXT:
                 case SQLITE_BLOB: {
                     const unsigned char* txt = sqlite3_column_text(s.st, c);
-                    row[c] = Variant(std::string(txt ? reinterpret_cast<const char*>(txt) : "",
-                                                 static_cast<std::size_t>(sqlite3_column_bytes(s.st, c))));
+                    const std::string_view texto(txt ? reinterpret_cast<const char*>(txt) : "",
+                                                 static_cast<std::size_t>(sqlite3_column_bytes(s.st, c)));
+                    // A day as the schema stores it is read here; any other
+                    // text of a date column goes through Converter.
+                    if (!semTipo[c] && (defs[c].DataType == TFieldType::ftDate ||
+                                        defs[c].DataType == TFieldType::ftDateTime)) {
+                        rtl::TDateTime d;
+                        if (DiaISO(texto, d)) {
+                            row[c] = Variant::FromDate(d);
+                            break;
+                        }
+                    }
+                    row[c] = Variant(texto);
                     break;
                 }
                 default: break;
@@ -410,6 +437,7 @@ void TnConexaoSQLite::Converter(const std::string& sql, const std::vector<TField
             switch (defs[c].DataType) {
                 case TFieldType::ftDate:
                 case TFieldType::ftDateTime: {
+                    if (v.Type() == rtl::TVarType::Date) break;
                     if (v.Type() != rtl::TVarType::String) {
                         v = Variant::FromDate(v.AsFloat());
                         break;
