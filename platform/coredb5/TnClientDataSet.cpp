@@ -627,16 +627,16 @@ const std::vector<int>* TnClientDataSet::PosicoesFiltradas(const std::vector<int
 namespace {
 // A row's sort key as the sort reads it: the leading fields copied beside the
 // row id, so that the merge walks its runs without visiting every row.
-constexpr std::size_t kCamposJuntos = 3;
+constexpr std::size_t kCamposJuntos = 5;
 struct TCampoChave {
-    const Variant* valor;
-    rtl::TVarType tipo;
     union {
         std::int64_t i;
         double f;
         std::uint64_t prefixo;  // first bytes of a text, up to its NUL, in byte order
     };
+    rtl::TVarType tipo;
 };
+constexpr int kIndecidido = 2;
 struct TChave {
     TCampoChave campos[kCamposJuntos];
     std::int64_t ordem;
@@ -654,7 +654,8 @@ std::uint64_t Prefixo(const char* c) {
 
 int Sinal(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
-// Variant::Compare, answered from the copied value when it can be.
+// Variant::Compare, answered from the copied value when it can be (else
+// kIndecidido: the values themselves decide).
 int CompararCampo(const TCampoChave& a, const TCampoChave& b, bool caseIns) {
     using rtl::TVarType;
     if (a.tipo == b.tipo) switch (a.tipo) {
@@ -670,7 +671,7 @@ int CompararCampo(const TCampoChave& a, const TCampoChave& b, bool caseIns) {
                 if ((a.prefixo & 0xFF) == 0) return 0;  // both ended within the prefix
                 break;
         }
-    return Variant::Compare(*a.valor, *b.valor, caseIns);
+    return kIndecidido;
 }
 }  // namespace
 
@@ -687,7 +688,6 @@ std::vector<int> TnClientDataSet::Ordenar(const TDados& d, const Indice& ix) {
         for (std::size_t k = 0; k < juntos; ++k) {
             const Variant& v = r->values[static_cast<std::size_t>(ix.Fields[k])];
             TCampoChave& cc = c.campos[k];
-            cc.valor = &v;
             cc.tipo = v.Type();
             switch (cc.tipo) {
                 case rtl::TVarType::Boolean:
@@ -702,10 +702,8 @@ std::vector<int> TnClientDataSet::Ordenar(const TDados& d, const Indice& ix) {
     }
     auto antes = [&](const TChave& a, const TChave& b) {
         for (std::size_t k = 0; k < n; ++k) {
-            int c;
-            if (k < juntos) {
-                c = CompararCampo(a.campos[k], b.campos[k], ix.CaseIns[k]);
-            } else {
+            int c = k < juntos ? CompararCampo(a.campos[k], b.campos[k], ix.CaseIns[k]) : kIndecidido;
+            if (c == kIndecidido) {
                 const auto f = static_cast<std::size_t>(ix.Fields[k]);
                 c = Variant::Compare(d.rows[static_cast<std::size_t>(a.linha)]->values[f],
                                      d.rows[static_cast<std::size_t>(b.linha)]->values[f], ix.CaseIns[k]);
