@@ -270,6 +270,8 @@ int main(int argc, char** argv) {
     // its key.
     const std::vector<std::string> analitico = {"-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=1",
                                                 "-p", "pQuebra=1", "-p", "pOrdenar=2"};
+    // The same without the tax, for the report of the ICMS alone.
+    const std::vector<std::string> analiticoICMS(analitico.begin() + 2, analitico.end());
     const std::vector<std::string> icms = {PisoDe("ENT", "1"), PisoDe("SAI", "1")};
     std::vector<TLivro> todos = {
         {"frIpiLedger", {}, true, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
@@ -279,8 +281,9 @@ int main(int argc, char** argv) {
         {"frTaxByRate", analitico, false, icms},
         {"frTaxByDate", analitico, false, icms},
         {"frTaxByState", analitico, false, icms},
+        {"frIcmsByFiscalHistory", analiticoICMS, false, icms},
     };
-    std::printf("%-16s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
+    std::printf("%-21s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");
     std::map<std::string, double> anterior;
     for (long long n : tamanhos) {
@@ -348,7 +351,7 @@ int main(int argc, char** argv) {
             const auto ant = anterior.find(l.plugin);
             char cresc[16] = "-";
             if (ant != anterior.end()) std::snprintf(cresc, sizeof cresc, "%.1fx", rel.segundos / ant->second);
-            std::printf("%-16s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8.0f %7s\n", l.plugin.c_str(), docs,
+            std::printf("%-21s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8.0f %7s\n", l.plugin.c_str(), docs,
                         linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, mibMes, cresc);
             std::fflush(stdout);
             anterior[l.plugin] = rel.segundos;

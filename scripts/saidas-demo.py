@@ -114,6 +114,9 @@ EXECUCOES = (
     + relatorio("frTaxByDate", "1;2", *ANO, "-p", "pModelo=3")
     + relatorio("frTaxByDate", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p", "pModelo=2",
                 "-p", "pQuebra=4")
+    + relatorio("frIcmsByFiscalHistory", "1;2", *ANO, "-p", "pTipoMovimento=1;2", "-p", "pModelo=2", "-p", "pQuebra=2")
+    + relatorio("frIcmsByFiscalHistory", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
+                "pTipoMovimento=1;2", "-p", "pModelo=1")
 )
 
 

@@ -195,6 +195,8 @@ void SemParametrosRepetidos(const json& params, const Leitor& l) {
     }
 }
 
+void Omitir(json& j, const Leitor& l);
+
 // What a fragment may add to a parameter another one declares.
 const std::set<std::string> kChavesDeConferencia = {"name", "message", "checked", "notBefore"};
 
@@ -204,7 +206,10 @@ const std::set<std::string> kChavesDeConferencia = {"name", "message", "checked"
 // definition's band of that number, or come as bands of their own.
 void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
     if (j.contains("params")) SemParametrosRepetidos(j.at("params"), l);
-    if (!j.contains("include")) return;
+    if (!j.contains("include")) {
+        if (j.contains("omit")) l.Falha("omit", "só se omite o que um fragmento incluído declara");
+        return;
+    }
     const json& inc = j.at("include");
     if (!inc.is_array()) l.Falha("include", "deveria ser uma lista de nomes de fragmentos");
     json params = json::array();
@@ -296,7 +301,45 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
             if (!juntou && proprias.is_array()) proprias.push_back(v);
         }
     }
+    Omitir(j, l);
     j.erase("include");
+}
+
+// Takes out the included parameters and objects the definition does
+// without ("omit"): a report of a family that lacks one of its options or
+// columns. Each name must stand somewhere, or it names nothing.
+void Omitir(json& j, const Leitor& l) {
+    if (!j.contains("omit")) return;
+    const json& omitir = j.at("omit");
+    if (!omitir.is_array()) l.Falha("omit", "deveria ser uma lista de nomes");
+    for (std::size_t i = 0; i < omitir.size(); ++i) {
+        const std::string onde = "omit[" + std::to_string(i) + "]";
+        if (!omitir[i].is_string()) l.Falha(onde, "deveria ser um texto");
+        const std::string nome = Maiusculas(omitir[i]);
+        bool achou = false;
+        const auto tirar = [&](json& lista) {
+            if (!lista.is_array()) return;
+            for (auto it = lista.begin(); it != lista.end();)
+                if (it->is_object() && Maiusculas(it->value("name", json())) == nome) {
+                    it = lista.erase(it);
+                    achou = true;
+                } else {
+                    ++it;
+                }
+        };
+        const auto tirarDasBandas = [&](json& bandas) {
+            if (!bandas.is_array()) return;
+            for (auto& b : bandas)
+                if (b.is_object() && b.contains("objects")) tirar(b["objects"]);
+        };
+        if (j.contains("params")) tirar(j["params"]);
+        if (j.contains("bands")) tirarDasBandas(j["bands"]);
+        if (j.contains("variants") && j["variants"].is_array())
+            for (auto& v : j["variants"])
+                if (v.is_object() && v.contains("bands")) tirarDasBandas(v["bands"]);
+        if (!achou) l.Falha(onde, "'" + omitir[i].get<std::string>() + "' não é parâmetro nem objeto da definição");
+    }
+    j.erase("omit");
 }
 
 }  // namespace
@@ -317,7 +360,7 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
     } catch (const json::parse_error& e) {
         l.Falha("", std::string("JSON mal formado: ") + e.what());
     }
-    l.Chaves(j, "", {"report", "title", "page", "include", "params", "sql", "bands", "variants"});
+    l.Chaves(j, "", {"report", "title", "page", "include", "omit", "params", "sql", "bands", "variants"});
     IncluirFragmentos(j, l, arquivo);
     TnrwDefinicao d;
     d.Arquivo = arquivo;

@@ -235,6 +235,50 @@ TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
     std::filesystem::remove_all(pasta);
 }
 
+// A definition does without some of what it includes: the parameters and
+// objects it omits are gone, from its variants too; a name that stands
+// nowhere, or an omission with nothing included, is refused.
+TEST(TnrwDefinicao, OmitsIncludedParametersAndObjects) {
+    const std::filesystem::path pasta = nrwteste::CaminhoTemporario("omitir");
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta / "base.fragment.json") << R"({"fragment": "base",
+      "params": [{"name": "pDataInicial", "kind": "date"}, {"name": "pTipoImposto", "kind": "integer"}],
+      "bands": [{"number": 9, "height": 12, "objects": [{"type": "label", "name": "etdValor", "left": 0, "top": 0, "width": 40},
+                                                      {"type": "label", "name": "etdAliquota", "left": 50, "top": 0, "width": 40}]}],
+      "variants": [{"param": "pDataInicial", "values": ["x"],
+                    "bands": [{"number": 9, "height": 12, "objects": [{"type": "label", "name": "etdAliquota", "left": 9, "top": 0, "width": 9}]}]}]})";
+    const std::string arquivo = (pasta / "frX.report.json").string();
+    TnrwDefinicao d = TnrwDefinicao::Ler(R"({"report": "frX", "include": ["base"], "omit": ["ptipoimposto", "etdAliquota"],
+      "bands": [{"number": 1, "height": 4}]})",
+                                         arquivo);
+    ASSERT_EQ(d.Params.size(), 1u);
+    EXPECT_EQ(d.Params[0].Name, "pDataInicial");
+    ASSERT_EQ(d.Banda(9)->Objects.size(), 1u);
+    EXPECT_EQ(d.Banda(9)->Objects[0].Name, "etdValor");
+    EXPECT_TRUE(d.BandasDaVariante(0).at(9).Objects.empty());
+    struct Caso {
+        const char* definicao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {R"("include": ["base"], "omit": ["pNenhum"])", "omit[0]: 'pNenhum' não é parâmetro nem objeto da definição"},
+        {R"("include": ["base"], "omit": "pTipoImposto")", "omit: deveria ser uma lista de nomes"},
+        {R"("omit": ["pTipoImposto"])", "omit: só se omite o que um fragmento incluído declara"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.definicao);
+        std::string msg;
+        try {
+            TnrwDefinicao::Ler(std::string(R"({"report": "frX", )") + c.definicao + R"(, "bands": [{"number": 1, "height": 4}]})",
+                               arquivo);
+        } catch (const rtl::Exception& e) {
+            msg = e.Message();
+        }
+        EXPECT_NE(msg.find(c.mensagem), std::string::npos) << msg;
+    }
+    std::filesystem::remove_all(pasta);
+}
+
 // A print model's bands take the place of the definition's own of the same
 // number while its parameter holds; a fragment's variant joins the
 // definition's of the same condition; the report switches its objects.

@@ -1,8 +1,9 @@
 // What the totals of 2025 of company 1 read besides the postings: the
-// fiscal histories the documents are posted under, the FCP and the deducted
-// part of some substitution lines, and one entry whose substitution is
-// posted as a pair of operations 11403 and 11407 (same document, CFOP and
-// tax), as the totals by state and by nature then take apart.
+// fiscal histories the documents are posted under, the excluded added value
+// of some exits, the FCP and the deducted part of some substitution lines,
+// and one entry whose substitution is posted as a pair of operations 11403
+// and 11407 (same document, CFOP and tax), as the totals by state and by
+// nature then take apart.
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -22,6 +23,9 @@ void InserirDemoTotais(TnConexaoSQLite& c) {
         "UPDATE LCTOFISENT SET CODIGOHISTFIS = CASE WHEN CHAVELCTOFISENT % 5 = 0 THEN 4 ELSE 1 END "
         "WHERE CODIGOEMPRESA = 1;"
         "UPDATE LCTOFISSAI SET CODIGOHISTFIS = CASE WHEN CONTRIBUINTE = 1 THEN 2 ELSE 3 END WHERE CODIGOEMPRESA = 1;"
+        // The other exits of the RS establishment leave the added value.
+        "UPDATE LCTOFISSAICFOP SET VALOREXVALORADICIONAL = VALORCONTABILIMPOSTO "
+        "WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 2 AND TIPOIMPOSTO = 1 AND CODIGOCFOP = 5949;"
         // Every third substitution line of an entry carries its FCP and a deducted part.
         "UPDATE LCTOFISENTCFOP SET VALORFCPST = round(BASECALCULOIMPOSTO * 0.02, 2), "
         "VALORSTDEDUZIDO = round(VALORIMPOSTO * 0.1, 2), SIGLAESTADOSUBST = 'SP' "

@@ -119,8 +119,10 @@ void TnRelTotalChave::IniciarParametros() {
     FOrdenar = ParamInteiro("pOrdenar", 0);
     IniciarParametrosProprios();
     FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
-    FTipoImposto = ParamInteiro("pTipoImposto", 0);
-    if (FTipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
+    if (EscolheImposto()) {
+        FTipoImposto = ParamInteiro("pTipoImposto", 0);
+        if (FTipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
+    }
     // A list, an interval, "0" or an empty text: several establishments.
     FMultiplaSelecaoFilial = rtl::StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
     AjustarQuebra();
@@ -138,22 +140,9 @@ int TnRelTotalChave::VerificarOpcao(const std::string& texto) const {
 }
 
 void TnRelTotalChave::AjustarColunas() {
-    TnpqLabel* nr = Rep()->LabelByName("etiNrLcto");
-    if (FModelo == 2 && FQuebra == 2) {
-        nr->Left = PegarPosicao(NivelQuebra() + 1);
-        nr->Width = 60;
-        nr->Alignment = 0;
-        nr->SetCaption(LegendaChave());
-        nr->Visible = true;
-    } else if (FModelo == 1) {
-        nr->Left = PegarPosicao(0);
-        nr->Alignment = 1;
-        nr->SetCaption("Nr Lcto");
-        nr->Width = 42;
-        nr->Visible = true;
-    } else {
-        nr->Visible = false;
-    }
+    if (FModelo == 2 && FQuebra == 2) MostrarColunaChave(NivelQuebra() + 1, 0, LegendaChave())->Width = 60;
+    else if (FModelo == 1) MostrarColunaChave(0, 1, "Nr Lcto")->Width = 42;
+    else Rep()->LabelByName("etiNrLcto")->Visible = false;
     for (const char* n : {"etiPessoa", "etiDataLctoFis", "etiNumeroNF", "etiEspecieNF", "etiSerieNF", "etiCodigoCFOP"})
         Rep()->LabelByName(n)->Visible = FModelo == 1;
     // The rate column of the layout has values on the document lines only.
@@ -286,7 +275,7 @@ void TnRelTotalChave::VerificarQuebra() {
         IniciarTotal(FTotalQuebra);
     }
     if (QuebraPorFilial()) {
-        FDescrSubQuebra = DescricaoChave();
+        FDescrSubQuebra = DescricaoSubChave();
         FDescrSubTotal = "Total " + FDescrSubQuebra;
     } else {
         TRecFilial f;
@@ -424,6 +413,15 @@ int TnRelTotalChave::PegarPosicao(int nivel) {
 }
 
 void TnRelTotalChave::PosicionarEtiqueta(const char* nome, int nivel) { Rep()->LabelByName(nome)->Left = PegarPosicao(nivel); }
+
+TnpqLabel* TnRelTotalChave::MostrarColunaChave(int nivel, int alinhamento, const std::string& legenda) {
+    TnpqLabel* nr = Rep()->LabelByName("etiNrLcto");
+    nr->Left = PegarPosicao(nivel);
+    nr->Alignment = alinhamento;
+    nr->SetCaption(legenda);
+    nr->Visible = true;
+    return nr;
+}
 
 void TnRelTotalChave::LinhaEmBranco() {
     PosicionarEtiqueta("etiQuebra", 0);

@@ -31,11 +31,13 @@ public:
     void ImprimirInterno() final;
 
 protected:
-    // Running totals: the five values of every member of the family and the
-    // tax-substitution columns of the totals by state.
+    // Running totals: the five values of every member of the family, the
+    // tax-substitution columns of the totals by state and by fiscal history,
+    // and the excluded added value of the latter.
     struct TRecTotal {
         double ValorContabil = 0, BaseImposto = 0, ValorImposto = 0, IsentasImposto = 0, OutrasImposto = 0;
         double BaseCalculoSubTribut = 0, ValorSubTribut = 0, ValorFCPST = 0, ValorSTDeduzido = 0;
+        double ValorExValorAdicional = 0;
     };
     struct TRecFilial {
         std::string ApelidoEstab, NomeEstab;
@@ -46,12 +48,17 @@ protected:
     virtual std::string TipoTotal() const = 0;
     // Its parameters after the shared ones, and their checks.
     virtual void IniciarParametrosProprios() {}
+    // Whether the user chooses the tax (pTipoImposto); a report of one tax
+    // of its own has no such parameter.
+    virtual bool EscolheImposto() const { return true; }
     // Its provider options after the shared ones (set once).
     virtual void ParametrosProprios(TnpqPowerParam& p) {}
     // The value of the key in the current totals row, as text, and the
     // caption of a group of it ("Alíquota 12%").
     virtual std::string ValorChave() = 0;
     virtual std::string DescricaoChave() = 0;
+    // The key's caption as the second level, under an establishment.
+    virtual std::string DescricaoSubChave() { return DescricaoChave(); }
     virtual std::string PegarIndiceTotal() = 0;
     // The positions of the member's own columns of cdsTotal.
     virtual void CarregarIndicesProprios() {}
@@ -141,6 +148,8 @@ protected:
     bool LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave);
     // The caption of a level's label and of the line it prints at.
     void PosicionarEtiqueta(const char* nome, int nivel);
+    // The first column's caption (etiNrLcto) shown at a level's position.
+    TnpqLabel* MostrarColunaChave(int nivel, int alinhamento, const std::string& legenda);
     static std::string Valor(double v);
     // A column of the current totals row by position.
     TField* Tot(int ix) const { return cdsTotal->Fields(ix); }

@@ -24,14 +24,6 @@ namespace {
 const char* const kEntradas = "T:Total de Entradas do Período de 01/03/2025 a 31/03/2025";
 const char* const kSaidas = "T:Total de Saídas do Período de 01/03/2025 a 31/03/2025";
 
-// Where the first text printed as given starts, from the left margin.
-double Posicao(const TResultado& r, const std::string& texto) {
-    for (const auto& p : r.Rep().Documento().paginas)
-        for (const auto& i : p.itens)
-            if (i.tipo == TnrwItem::Tipo::Texto && i.valor == texto) return i.x - 0.4 * kUnidadesPorPolegada;
-    return -1;
-}
-
 class TotaisPorEstado : public ::testing::Test {
 protected:
     THostTeste host{"frTaxByState"};

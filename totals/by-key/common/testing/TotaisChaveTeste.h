@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "TnrwReport.h"
 #include "TnrwTrace.h"
 
 namespace nrwteste {
@@ -76,6 +77,14 @@ inline std::vector<std::string> Linhas(const TResultado& r, const std::vector<st
         out.push_back(s);
     }
     return out;
+}
+
+// Where the first text printed as given starts, from the left margin.
+inline double Posicao(const TResultado& r, const std::string& texto) {
+    for (const auto& p : r.Rep().Documento().paginas)
+        for (const auto& i : p.itens)
+            if (i.tipo == TnrwItem::Tipo::Texto && i.valor == texto) return i.x - 0.4 * kUnidadesPorPolegada;
+    return -1;
 }
 
 // Company 1 with establishments 1 (SP) and 2 (RS), the persons, and the

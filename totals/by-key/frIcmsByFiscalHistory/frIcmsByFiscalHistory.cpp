@@ -1,0 +1,262 @@
+// The ICMS totals by fiscal history: the family's run with the posting's
+// fiscal history as key, each ICMS row read together with the substitution
+// row of the same key, the excluded added value beside them, one line per
+// document in the analytic model and every group one level deeper.
+#include "Nutil.h"
+#include "TnRelTotalChave.h"
+#include "TnpqObjetos.h"
+#include "nrwBaseDllReg.h"
+
+namespace {
+
+constexpr int kSubTribut = 13;
+
+}  // namespace
+
+class TfrIcmsByFiscalHistory : public TnRelTotalChave {
+public:
+    using TnRelTotalChave::TnRelTotalChave;
+    std::string Versao() override { return "[versao: 1.1.22.0]"; }
+
+protected:
+    std::string TipoTotal() const override { return "6"; }
+    bool EscolheImposto() const override { return false; }
+    void ParametrosProprios(TnpqPowerParam& p) override;
+    std::string ValorChave() override;
+    std::string DescricaoChave() override { return "Histórico: " + DescricaoHistorico(); }
+    std::string DescricaoSubChave() override;
+    std::string PegarIndiceTotal() override;
+    std::string PegarIndiceImposto() override {
+        return FOrdenar == 1 ? "DATALCTOFIS;TIPOIMPOSTO" : "CHAVELCTOFIS;TIPOIMPOSTO";
+    }
+    void CarregarIndicesProprios() override;
+    void PrepararDados() override;
+    int NivelQuebra() const override { return 1; }
+    void AjustarColunas() override;
+    void ImprimirAnalitico() override;
+    void ImprimirSintetico() override;
+    void ImprimirCabecalhoMovimento() override;
+    void ImprimirDetalhe() override;
+    void ImprimirSubTotal() override;
+    void ImprimirTotalPeriodo() override;
+    void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) override;
+    int PegarPosicao(int nivel) override;
+
+private:
+    void LerTotal(TnClientDataSet* ds, TRecTotal& r);
+    static void SomarTotal(TRecTotal& r, const TRecTotal& t);
+    std::string PegarHistorico(const std::string& codigo);
+    // The current row's history code and description ("2  Vendas").
+    std::string DescricaoHistorico();
+    // What a row and the substitution row read with it share: the key of
+    // the totals, or the document of the tax lines.
+    rtl::TVariantArray ChavePar(TnClientDataSet* ds) const;
+    void EscreverValores(const TRecTotal& t);
+
+    TnClientDataSet* cdsHistorico = nullptr;
+    TRecTotal FTotalSubQuebra;
+    int ixHIS_DESCRHISTFIS = -1, ixTOT_CODIGOHISTFIS = -1, ixDOC_CHAVELCTOFIS = -1;
+};
+
+void TfrIcmsByFiscalHistory::ParametrosProprios(TnpqPowerParam& p) {
+    p.Param("pListarICMS")->SetAsString("1");
+    p.Param("pListarSubTribut")->SetAsString("1");
+    p.Param("pListarHistorico")->SetAsString("1");
+    p.Param("pCalcularVlrAdicional")->SetAsString("1");
+}
+
+std::string TfrIcmsByFiscalHistory::ValorChave() {
+    // Postings without a history are a group of their own: an empty key
+    // would read as no group open and print no header.
+    TField* h = Tot(ixTOT_CODIGOHISTFIS);
+    return h->IsNull() ? std::string("(sem histórico)") : h->AsString();
+}
+
+std::string TfrIcmsByFiscalHistory::DescricaoSubChave() {
+    return FModelo == 2 ? DescricaoHistorico() : DescricaoChave();
+}
+
+std::string TfrIcmsByFiscalHistory::DescricaoHistorico() {
+    const std::string h = Tot(ixTOT_CODIGOHISTFIS)->AsString();
+    return h + "  " + PegarHistorico(h);
+}
+
+std::string TfrIcmsByFiscalHistory::PegarHistorico(const std::string& codigo) {
+    // No code is no history of the register (and no number to search by).
+    if (!codigo.empty() && cdsHistorico->FindKey({codigo})) return cdsHistorico->Fields(ixHIS_DESCRHISTFIS)->AsString();
+    return "Histórico desconhecido";
+}
+
+std::string TfrIcmsByFiscalHistory::PegarIndiceTotal() {
+    // A key's ICMS row (1) before its substitution row (13).
+    return std::string("Origem;") + (FQuebra == 2 ? "CodigoEstab;CodigoHistFis" : "CodigoHistFis;CodigoEstab") +
+           ";TipoImposto";
+}
+
+void TfrIcmsByFiscalHistory::CarregarIndicesProprios() {
+    ixHIS_DESCRHISTFIS = cdsHistorico->FieldByName("DESCRHISTFIS")->Index();
+    ixTOT_CODIGOHISTFIS = cdsTotal->FieldByName("CODIGOHISTFIS")->Index();
+    if (cdsDocFiscal) ixDOC_CHAVELCTOFIS = cdsDocFiscal->FieldByName("CHAVELCTOFIS")->Index();
+}
+
+void TfrIcmsByFiscalHistory::PrepararDados() {
+    // The rows by operation code repeat part of the main rows.
+    cdsTotal->SetFilter("CodigoOperacaoFis is Null");
+    cdsTotal->SetFiltered(true);
+    cdsHistorico = TabelaProvedor("cdsHistoricoFis");
+    cdsHistorico->SetIndexFieldNames("CODIGOHISTFIS");
+    cdsHistorico->First();
+}
+
+void TfrIcmsByFiscalHistory::AjustarColunas() {
+    if (FModelo == 2 && FQuebra == 2) MostrarColunaChave(2, 0, "Histórico");
+    else if (FModelo == 1) MostrarColunaChave(0, 1, "Nr Lcto");
+    else Rep()->LabelByName("etiNrLcto")->Visible = false;
+    Rep()->LabelByName("etiData")->Visible = FModelo == 1;
+    RepParam("RDataLctoFis", "");
+}
+
+void TfrIcmsByFiscalHistory::ImprimirAnalitico() {
+    if (cdsTotal->IsEmpty()) return;
+    PercorrerTotais([this] {
+        ImprimirSubQuebra();
+        ImprimirDetalhe();
+        LerTotal(cdsTotal, FTotalSubQuebra);
+        ImprimirSubTotal();
+    });
+}
+
+void TfrIcmsByFiscalHistory::ImprimirSintetico() {
+    if (cdsTotal->IsEmpty()) return;
+    PercorrerTotais([this] {
+        TRecTotal r;
+        LerTotal(cdsTotal, r);
+        ImprimirTotal(nullptr, r, FDescrSubQuebra, 2);
+        SomarTotal(FTotalQuebra, r);
+        SomarTotal(FTotalPeriodo, r);
+    });
+}
+
+void TfrIcmsByFiscalHistory::ImprimirCabecalhoMovimento() {
+    IniciarTotal(FTotalPeriodo);
+    IniciarTotal(FTotalQuebra);
+    FTipo = Tot(ixTOT_ORIGEM)->AsString();
+    if (FQuebraPorMovimento || cdsTotal->Eof()) {
+        RepParam("RTipo", FTipo == "A" ? " - Entrada" : " - Saída");
+        return;
+    }
+    RepParam("RTipo", "");
+    PosicionarEtiqueta("etiQuebra", 0);
+    RepParam("RQuebra", FTipo == "A" ? "- Entradas" : "- Saídas");
+    RepPrintSection(8);
+    LinhaEmBranco();
+}
+
+rtl::TVariantArray TfrIcmsByFiscalHistory::ChavePar(TnClientDataSet* ds) const {
+    if (ds == cdsTotal)
+        return {Tot(ixTOT_ORIGEM)->Value(), Tot(ixTOT_CODIGOESTAB)->Value(), Tot(ixTOT_CODIGOHISTFIS)->Value()};
+    return {ds->FieldByName("ORIGEM")->Value(), ds->FieldByName("CHAVELCTOFIS")->Value()};
+}
+
+// The current row into r; an ICMS row takes with it the substitution row
+// that follows it when that row is of the same key (or document) and a main
+// row, and the table stays on it; else the table stays on the ICMS row. A
+// substitution row of another key is that key's, read on its own.
+void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TRecTotal& r) {
+    r = TRecTotal();
+    TField* tipo = ds->FieldByName("TIPOIMPOSTO");
+    TField* imposto = ds->FieldByName("VALORIMPOSTO");
+    if (tipo->AsInteger() == kSubTribut) {
+        r.ValorSubTribut = imposto->AsFloat();
+        return;
+    }
+    r.ValorContabil = ds->FieldByName("VALORCONTABIL")->AsFloat();
+    r.BaseImposto = ds->FieldByName("BASEIMPOSTO")->AsFloat();
+    r.ValorImposto = imposto->AsFloat();
+    r.IsentasImposto = ds->FieldByName("ISENTASIMPOSTO")->AsFloat();
+    r.OutrasImposto = ds->FieldByName("OUTRASIMPOSTO")->AsFloat();
+    r.ValorExValorAdicional = ds->FieldByName("VALOREXVALORADICIONAL")->AsFloat();
+    const rtl::TVariantArray chave = ChavePar(ds);
+    ds->Next();
+    if (ds->Eof()) return;
+    if (tipo->AsInteger() == kSubTribut && ds->FieldByName("CODIGOOPERACAOFIS")->IsNull() && ChavePar(ds) == chave) {
+        r.ValorSubTribut = imposto->AsFloat();
+        return;
+    }
+    ds->Prior();
+}
+
+void TfrIcmsByFiscalHistory::SomarTotal(TRecTotal& r, const TRecTotal& t) {
+    r.ValorContabil += t.ValorContabil;
+    r.BaseImposto += t.BaseImposto;
+    r.ValorImposto += t.ValorImposto;
+    r.IsentasImposto += t.IsentasImposto;
+    r.OutrasImposto += t.OutrasImposto;
+    r.ValorSubTribut += t.ValorSubTribut;
+    r.ValorExValorAdicional += t.ValorExValorAdicional;
+}
+
+// One line per document of the totals row's movement, establishment and
+// history, with the sums of its tax lines. Every tax line stands once in the
+// provider's table, under its own operation code where it has one, and the
+// main totals row holds them all: none is left out here.
+void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
+    const std::string origem = Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true);
+    cdsDocFiscal->SetFilter(origem + " and " + Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true) + " and " +
+                            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOHISTFIS), "=", true));
+    cdsDocFiscal->SetFiltered(true);
+    TField* chave = cdsDocFiscal->Fields(ixDOC_CHAVELCTOFIS);
+    for (cdsDocFiscal->First(); !cdsDocFiscal->Eof(); cdsDocFiscal->Next()) {
+        TRecTotal t;
+        cdsImposto->SetFilter(origem + " and " + Nutil::ValorParaFiltro(chave, "=", true));
+        cdsImposto->SetFiltered(true);
+        for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next()) {
+            TRecTotal r;
+            LerTotal(cdsImposto, r);
+            SomarTotal(t, r);
+            SomarTotal(FTotalQuebra, r);
+            SomarTotal(FTotalPeriodo, r);
+        }
+        RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
+        RepParam("RChaveLctoFis", chave->AsString());
+        EscreverValores(t);
+        RepPrintSection(9);
+    }
+}
+
+void TfrIcmsByFiscalHistory::ImprimirSubTotal() {
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(nullptr, FTotalSubQuebra, "Total " + FDescrSubQuebra, 2);
+}
+
+void TfrIcmsByFiscalHistory::ImprimirTotalPeriodo() {
+    std::string d = "Total";
+    if (!FQuebraPorMovimento) d += std::string(" de ") + (FTipo == "A" ? "Entradas" : "Saídas");
+    ImprimirTotal(nullptr, FTotalPeriodo, d + " do Período", 0);
+}
+
+// Every total line takes its figures from the record.
+void TfrIcmsByFiscalHistory::ImprimirTotal(TnClientDataSet*, TRecTotal t, const std::string& descricao, int nivel) {
+    PosicionarEtiqueta("etiTotal", nivel);
+    RepParam("RTotal", descricao);
+    EscreverValores(t);
+    RepPrintSection(10);
+}
+
+void TfrIcmsByFiscalHistory::EscreverValores(const TRecTotal& t) {
+    RepParam("RValorContabil", Valor(t.ValorContabil));
+    RepParam("RBaseImposto", Valor(t.BaseImposto));
+    RepParam("RValorImposto", Valor(t.ValorImposto));
+    RepParam("RIsentasImposto", Valor(t.IsentasImposto));
+    RepParam("ROutrasImposto", Valor(t.OutrasImposto));
+    RepParam("RValorSubTribut", Valor(t.ValorSubTribut));
+    RepParam("RExValorAdicional", Valor(t.ValorExValorAdicional));
+}
+
+// One level more than the family's: with one establishment only the levels
+// below the first step back.
+int TfrIcmsByFiscalHistory::PegarPosicao(int nivel) {
+    const int n = nivel > 1 && !FMultiplaSelecaoFilial ? nivel - 1 : nivel;
+    return 30 + 18 * n;
+}
+
+NRW_REGISTRAR_CLASSE(TfrIcmsByFiscalHistory)
