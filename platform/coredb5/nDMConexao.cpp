@@ -215,7 +215,8 @@ struct Stmt {
 }  // namespace
 
 TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArquivo(arquivo) {
-    int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
+    // A connection serves one thread at a time: no lock of SQLite's own.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (criar ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(arquivo.c_str(), &FDb, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string motivo = FDb ? Motivo(FDb) : Motivo(rc, sqlite3_errstr(rc));

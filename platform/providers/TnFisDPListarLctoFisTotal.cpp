@@ -612,6 +612,8 @@ void TnFisDPListarLctoFisTotal::Executar() {
     if (d.Listar || d.TipoTotal != 0) {
         TTotais totais(d);
         std::unordered_set<long long> vistos[2];  // the documents listed, by movement
+        long long ultimo[2] = {0, 0};
+        bool temUltimo[2] = {false, false};
         // The columns of a document and of a tax line in the lines' order.
         static const int kDoc[] = {lChave,    lOrigem,   lCodigoEstab, lData,     lDataHora,  lEmissao,    lNumeroNF,
                                    lNumeroNFFinal, lEspecie, lSerie, lSubSerie, lPessoa, lSigla, lMunic, lHistFis,
@@ -623,7 +625,12 @@ void TnFisDPListarLctoFisTotal::Executar() {
             l.resize(lColunas);
             totais.Somar(l);
             if (!d.Listar) return;
-            if (vistos[l[lOrigem].AsString() == "A" ? 0 : 1].insert(l[lChave].AsInteger()).second) {
+            // A document's lines come together: only a new key is looked up.
+            const int mov = l[lOrigem].Texto() == "A" ? 0 : 1;
+            const long long chave = l[lChave].AsInteger();
+            if ((chave != ultimo[mov] || !temUltimo[mov]) && vistos[mov].insert(chave).second) {
+                ultimo[mov] = chave;
+                temUltimo[mov] = true;
                 TLinha doc;
                 doc.reserve(std::size(kDoc));
                 for (int c : kDoc) doc.push_back(l[static_cast<std::size_t>(c)]);
