@@ -117,6 +117,10 @@ EXECUCOES = (
     + relatorio("frIcmsByFiscalHistory", "1;2", *ANO, "-p", "pTipoMovimento=1;2", "-p", "pModelo=2", "-p", "pQuebra=2")
     + relatorio("frIcmsByFiscalHistory", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
                 "pTipoMovimento=1;2", "-p", "pModelo=1")
+    + relatorio("frTaxByMunicipality", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p",
+                "pModelo=2", "-p", "pQuebra=1", "-p", "pIncluirCodigoMunicipio=1")
+    + relatorio("frTaxByMunicipality", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
+                "pTipoImposto=1", "-p", "pModelo=1", "-p", "pOrdenar=1", "-p", "pSomenteFrete=1")
 )
 
 

@@ -69,8 +69,9 @@ void TnRelTotalChave::Passagem() {
     FCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
     if (!FEmpresas.insert(FCodigoEmpresa).second) return;
     FCabecalho->Executar(FCodigoEmpresa);
-    FOldValor.clear();
+    FOldValor = ChaveSemGrupo();
     TnpqPowerParam& p = *ADM->Params();
+    ParametrosDaEmpresa(p);
     p.Param("pCodigoEmpresa")->SetValue(std::to_string(FCodigoEmpresa));
     p.Param("pCodigoEstab")->SetValue(RepParam("pCodigoEstab"));
     ADM->Executar();
@@ -358,7 +359,7 @@ void TnRelTotalChave::FinalizarMovimento() {
     if (cdsTotal->Eof() || FQuebraPorMovimento) RepEndOfPage(true);
     else LinhaEmBranco();
     ImprimirCabecalhoMovimento();
-    FOldValor.clear();
+    FOldValor = ChaveSemGrupo();
 }
 
 std::string TnRelTotalChave::DescricaoTotalPeriodo() const {

@@ -62,6 +62,9 @@ protected:
     virtual std::string PegarIndiceTotal() = 0;
     // The positions of the member's own columns of cdsTotal.
     virtual void CarregarIndicesProprios() {}
+    // The member's provider options of the pass's company (FCodigoEmpresa),
+    // set before the company is given to the provider.
+    virtual void ParametrosDaEmpresa(TnpqPowerParam& p) {}
     // Runs on each company's tables, after they were taken.
     virtual void PrepararDados() {}
     // The walk of one company's totals (cdsTotal not empty).
@@ -96,6 +99,9 @@ protected:
     virtual void CalcularTotal(TRecTotal& r, TnClientDataSet* ds);
     virtual int PegarPosicao(int nivel);
     virtual std::string PegarValorQuebra();
+    // FOldValor while no first-level group is open: a member whose key may be
+    // empty gives a value no row has, so that its first row opens a group.
+    virtual std::string ChaveSemGrupo() const { return ""; }
     // The first level is the establishment (else the key).
     virtual bool QuebraPorFilial() const { return FQuebra == 2; }
     // The filters of the documents and tax lines under a totals row.

@@ -151,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoChave{"frTaxByDate", {}, "Dia: 05/03/2025", "Dia: 10/03/2025", "05/03/2025", "10/03/2025",
                                  "Total ", "Total "},
                       TCasoChave{"frTaxByState", {{"pOrdenar", "1"}}, "São Paulo", "Rio de Janeiro", "São Paulo",
-                                 "Rio de Janeiro", "Total 0001  MTZ", "Total 0002  SUL"}),
+                                 "Rio de Janeiro", "Total 0001  MTZ", "Total 0002  SUL"},
+                      // The fixture's postings name no municipality.
+                      TCasoChave{"frTaxByMunicipality", {}, "Município Não Identificado", "Município Não Identificado",
+                                 "Município Não Identificado", "Município Não Identificado", "Total 0001  MTZ",
+                                 "Total 0002  SUL"}),
     [](const auto& info) { return std::string(info.param.Plugin); });
 
 }  // namespace
