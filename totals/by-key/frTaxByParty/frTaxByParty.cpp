@@ -102,8 +102,9 @@ void TfrTaxByParty::ParametrosProprios(TnpqPowerParam& p) {
 }
 
 std::string TfrTaxByParty::PegarIndiceTotal() {
-    const std::string pessoa = FOrdenar == 5 ? "NomePessoa" : "CodigoPessoa";
-    return "Origem;" + (FQuebra == 2 ? "CodigoEstab;" + pessoa : pessoa + ";CodigoEstab");
+    if (FQuebra == 2) return std::string("Origem;CodigoEstab;") + (FOrdenar == 5 ? "NomePessoa" : "CodigoPessoa");
+    // By name, two persons of one name still make a group each.
+    return std::string("Origem;") + (FOrdenar == 5 ? "NomePessoa;CodigoPessoa" : "CodigoPessoa") + ";CodigoEstab";
 }
 
 std::string TfrTaxByParty::PegarIndiceImposto() {

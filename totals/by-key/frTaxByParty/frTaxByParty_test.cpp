@@ -99,6 +99,24 @@ TEST_F(TotaisPorPessoa, SyntheticCaptionsCarryTheRegistrationsOfEachKindOfPerson
     }
 }
 
+// Two persons of one name, ordered by name with the person first: a group
+// each, with all of its establishments.
+TEST_F(TotaisPorPessoa, PersonsOfOneNameByNameKeepAGroupEach) {
+    host.Banco().Sql("UPDATE PESSOA SET NOMEPESSOA = 'Fornecedor Paulista' WHERE CODIGOPESSOA = 4");
+    Lancar(host.Banco(), {'A', 1, 106, "2025-03-07", 16, 4}, {{1102, 1, 12, 10, 10, 1.2}});
+    auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "1"}, {"pOrdenar", "5"}, {"pTipoMovimento", "1"},
+                    {"pCodigoPessoa", "1;4"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const std::string filial = "Fornecedor Paulista - Inscr. Federal: 11.111.111/0001-11 - Inscr. Estadual: ";
+    EXPECT_EQ(Linhas(r), (TLinhas{"Q:- Entradas", "Q:", "Q:Pessoa: 1  " + std::string(kFornecedor),
+                                  "T:0001  MTZ|1.000,00|1.000,00|120,00", "T:0002  SUL|100,00|100,00|12,00",
+                                  "T:Total Pessoa: 1  Fornecedor Paulista|1.100,00|1.100,00|132,00", "Q:",
+                                  "Q:Pessoa: 4  " + filial, "T:0001  MTZ|10,00|10,00|1,20",
+                                  "T:0002  SUL|300,00|300,00|36,00",
+                                  "T:Total Pessoa: 4  Fornecedor Paulista|310,00|310,00|37,20", "Q:",
+                                  "T:Total de Entradas " + kPeriodo + "1.410,00|1.410,00|169,20", "--"}));
+}
+
 // With pListarInfAdicional the person's caption stands on a line of its own
 // (with the registrations in the synthetic model), and the lines name no
 // person of their own.
