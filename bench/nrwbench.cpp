@@ -279,6 +279,7 @@ int main(int argc, char** argv) {
         {"frTaxByRate", analitico, false, icms},
         {"frTaxByDate", analitico, false, icms},
         {"frTaxByState", analitico, false, icms},
+        {"frTaxByParty", analitico, false, icms},
     };
     std::printf("%-16s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");

@@ -114,6 +114,13 @@ EXECUCOES = (
     + relatorio("frTaxByDate", "1;2", *ANO, "-p", "pModelo=3")
     + relatorio("frTaxByDate", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p", "pModelo=2",
                 "-p", "pQuebra=4")
+    + relatorio("frTaxByParty", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
+                "-p", "pQuebra=3")
+    + relatorio("frTaxByParty", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
+                "-p", "pQuebra=2", "-p", "pListarInfAdicional=1")
+    + relatorio("frTaxByParty", "1;2", "-p", "pDataInicial=01/07/2025", "-p", "pDataFinal=31/07/2025",
+                "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1", "-p", "pModelo=1", "-p", "pQuebra=3",
+                "-p", "pOrdenar=1")
 )
 
 
