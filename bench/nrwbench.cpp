@@ -283,6 +283,7 @@ int main(int argc, char** argv) {
         {"frTaxByState", analitico, false, icms},
         {"frIcmsByFiscalHistory", analiticoICMS, false, icms},
         {"frTaxByMunicipality", analitico, false, icms},
+        {"frTaxByParty", analitico, false, icms},
     };
     std::printf("%-21s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");

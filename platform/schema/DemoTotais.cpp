@@ -1,9 +1,10 @@
 // What the totals of 2025 of company 1 read besides the postings: the
 // fiscal histories the documents are posted under, the excluded added value
 // of some exits, the FCP and the deducted part of some substitution lines,
-// and one entry whose substitution is posted as a pair of operations 11403
-// and 11407 (same document, CFOP and tax), as the totals by state and by
-// nature then take apart.
+// one entry whose substitution is posted as a pair of operations 11403 and
+// 11407 (same document, CFOP and tax), as the totals by state and by nature
+// then take apart, and a supplier with two registers of one CNPJ, as the
+// totals by person group them.
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -32,7 +33,12 @@ void InserirDemoTotais(TnConexaoSQLite& c) {
         "WHERE CODIGOEMPRESA = 1 AND TIPOIMPOSTO = 13 AND CHAVELCTOFISENT % 3 = 0;"
         "INSERT INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS, CODIGOGRUOPERACAOFIS) "
         "SELECT 11403, 'Substituição tributária nas entradas para uso e consumo', 11 "
-        "WHERE NOT EXISTS (SELECT 1 FROM OPERACAOFIS WHERE CODIGOOPERACAOFIS = 11403);");
+        "WHERE NOT EXISTS (SELECT 1 FROM OPERACAOFIS WHERE CODIGOOPERACAOFIS = 11403);"
+        // A supplier registered twice under one CNPJ: the register of the
+        // RS establishment's second supplier is the first one's again.
+        "UPDATE PESSOA SET NOMEPESSOA = 'Indústria Gaúcha de Plásticos S/A', "
+        "INSCRFEDERAL = (SELECT P.INSCRFEDERAL FROM PESSOA P WHERE P.CODIGOPESSOA = 3), "
+        "INSCRESTAD = (SELECT P.INSCRESTAD FROM PESSOA P WHERE P.CODIGOPESSOA = 3) WHERE CODIGOPESSOA = 4;");
     // The pair on the first ICMS line of an entry of the SP establishment in
     // March that has no substitution of its own.
     TnClientDataSet ds;

@@ -262,12 +262,7 @@ void TnRelTotalChave::VerificarQuebra() {
     const std::string chave = PegarValorQuebra();
     if (chave != FOldValor) {
         if (FMultiplaSelecaoFilial || FQuebra == 1) {
-            if (QuebraPorFilial()) {
-                DescricaoFilial(codigo);
-            } else {
-                FDescrQuebra = DescricaoChave();
-                FDescrTotal = "Total " + FDescrQuebra;
-            }
+            DescreverQuebra(codigo);
             PosicionarEtiqueta("etiQuebra", NivelQuebra());
             RepParam("RQuebra", FDescrQuebra);
             RepPrintSection(8);
@@ -275,6 +270,19 @@ void TnRelTotalChave::VerificarQuebra() {
         FOldValor = chave;
         IniciarTotal(FTotalQuebra);
     }
+    DescreverSubQuebra(codigo);
+}
+
+void TnRelTotalChave::DescreverQuebra(const std::string& codigo) {
+    if (QuebraPorFilial()) {
+        DescricaoFilial(codigo);
+    } else {
+        FDescrQuebra = DescricaoChave();
+        FDescrTotal = "Total " + FDescrQuebra;
+    }
+}
+
+void TnRelTotalChave::DescreverSubQuebra(const std::string& codigo) {
     if (QuebraPorFilial()) {
         FDescrSubQuebra = DescricaoSubChave();
         FDescrSubTotal = "Total " + FDescrSubQuebra;
@@ -323,7 +331,7 @@ void TnRelTotalChave::EscreverDetalhe() {
     RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
     RepParam("REspecieNF", cdsDocFiscal->Fields(ixDOC_ESPECIENF)->AsString());
     RepParam("RSerieNF", cdsDocFiscal->Fields(ixDOC_SERIENF)->AsString());
-    RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
+    if (EscreveCodigoPessoa()) RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
     RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
     RepParam("RAliqImposto", Valor(cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat()));
     RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));

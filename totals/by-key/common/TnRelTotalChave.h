@@ -87,6 +87,10 @@ protected:
     virtual std::string LegendaFornecedor() const { return "Fornec"; }
     virtual void DepoisCabecalhoMovimento() {}
     virtual void VerificarQuebra();
+    // The captions of the first-level group that opens at the current row,
+    // and the second level's of the row (codigo: its establishment, "0000").
+    virtual void DescreverQuebra(const std::string& codigo);
+    virtual void DescreverSubQuebra(const std::string& codigo);
     virtual void ImprimirSubQuebra();
     virtual void ImprimirDetalhe();
     virtual void ImprimirSubTotal();
@@ -109,6 +113,9 @@ protected:
     virtual std::string FiltroImpostos();
     // Writes the detail line of the current tax line (its document found).
     virtual void EscreverDetalhe();
+    // Whether the detail line names the document's person (not where the
+    // person is the group already).
+    virtual bool EscreveCodigoPessoa() const { return true; }
     // The level of the first-level group's header and total (the second
     // level one more): a member with an outer break of its own starts lower.
     virtual int NivelQuebra() const { return 0; }

@@ -23,6 +23,9 @@ struct TCasoChave {
     // The caption of the totals row under the key (analytic, key first)
     // for establishments 1 and 2.
     std::string SubTotal1, SubTotal2;
+    // The captions of the key's total (analytic, key first) when they are
+    // not "Total " + the key's header.
+    std::string TotalEntradas = "", TotalSaidas = "";
 };
 
 void PrintTo(const TCasoChave& c, std::ostream* os) { *os << c.Plugin; }
@@ -45,6 +48,8 @@ protected:
         return host.Executar(Mesclar(GetParam().Extra, p), "1", estab);
     }
 };
+
+std::string Total(const std::string& total, const std::string& chave) { return total.empty() ? "Total " + chave : total; }
 
 const char* const kEntradas = "T:Total de Entradas do Período de 01/03/2025 a 31/03/2025|1.300,00|1.300,00|156,00";
 const char* const kSaidas = "T:Total de Saídas do Período de 01/03/2025 a 31/03/2025|700,00|700,00|84,00";
@@ -79,7 +84,7 @@ TEST_P(EsqueletoTotaisChave, AnalyticByKeyListsEachEstablishmentsDocumentsUnderT
                              "T:" + c.SubTotal1 + "|1.000,00|1.000,00|120,00", "Q:",
                              "Q:0002  SUL", "D:1002 12,00|300,00|300,00|36,00",
                              "T:" + c.SubTotal2 + "|300,00|300,00|36,00",
-                             "T:Total " + c.ChaveEntradas + "|1.300,00|1.300,00|156,00", "Q:",
+                             "T:" + Total(c.TotalEntradas, c.ChaveEntradas) + "|1.300,00|1.300,00|156,00", "Q:",
                              kEntradas, "Q:",
                              "Q:- Saídas", "Q:",
                              "Q:" + c.ChaveSaidas,
@@ -87,7 +92,7 @@ TEST_P(EsqueletoTotaisChave, AnalyticByKeyListsEachEstablishmentsDocumentsUnderT
                              "T:" + c.SubTotal1 + "|500,00|500,00|60,00", "Q:",
                              "Q:0002  SUL", "D:2002 12,00|200,00|200,00|24,00",
                              "T:" + c.SubTotal2 + "|200,00|200,00|24,00",
-                             "T:Total " + c.ChaveSaidas + "|700,00|700,00|84,00", "Q:",
+                             "T:" + Total(c.TotalSaidas, c.ChaveSaidas) + "|700,00|700,00|84,00", "Q:",
                              kSaidas, "--"}));
 }
 
@@ -155,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // The fixture's postings name no municipality.
                       TCasoChave{"frTaxByMunicipality", {}, "Município Não Identificado", "Município Não Identificado",
                                  "Município Não Identificado", "Município Não Identificado", "Total 0001  MTZ",
-                                 "Total 0002  SUL"}),
+                                 "Total 0002  SUL"},
+                      TCasoChave{"frTaxByParty", {},
+                                 "Pessoa: 1  Fornecedor Paulista - Inscr. Federal: 11.111.111/0001-11 - Inscr. Estadual: ",
+                                 "Pessoa: 2  Cliente Carioca - Inscr. Federal: 22.222.222/0001-22 - Inscr. Estadual: ",
+                                 "1  Fornecedor Paulista", "2  Cliente Carioca", "Total ", "Total ",
+                                 "Total Pessoa: 1  Fornecedor Paulista", "Total Pessoa: 2  Cliente Carioca"}),
     [](const auto& info) { return std::string(info.param.Plugin); });
 
 }  // namespace

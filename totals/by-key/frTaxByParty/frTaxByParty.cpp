@@ -1,0 +1,368 @@
+// The totals of one tax by person (supplier, customer or rural producer): the
+// family's run with the person as key and the person's registrations in the
+// captions, besides a grouping by the person's federal registration (CPF or
+// CNPJ), whose walks follow the persons table in the order of the
+// registrations and take each person's totals rows by range.
+#include <memory>
+#include <string>
+
+#include "Nrwutilapp.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "SysUtils.h"
+#include "TnRelTotalChave.h"
+#include "TnpqObjetos.h"
+#include "TnpqPowerParam.h"
+#include "Vexfuncoes_u.h"
+#include "nrwBaseDllReg.h"
+
+class TfrTaxByParty : public TnRelTotalChave {
+public:
+    using TnRelTotalChave::TnRelTotalChave;
+    std::string Versao() override { return "[versao: 1.1.22.0]"; }
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* AParam) override;
+
+protected:
+    std::string TipoTotal() const override { return "5"; }
+    void IniciarParametrosProprios() override;
+    void AjustarQuebra() override;
+    void ParametrosProprios(TnpqPowerParam& p) override;
+    std::string ValorChave() override { return Tot(ixTOT_CODIGOPESSOA)->AsString(); }
+    std::string DescricaoChave() override { return FDescPessoa + ValorChave(); }
+    std::string PegarIndiceTotal() override;
+    std::string PegarIndiceImposto() override;
+    void CarregarIndicesProprios() override;
+    void PrepararDados() override;
+    void Imprimir() override;
+    void AjustarColunasProprias() override { Rep()->LabelByName("etiPessoa")->Visible = false; }
+    void ImprimirSintetico() override;
+    void ImprimirCabecalhoMovimento() override;
+    void DescreverQuebra(const std::string& codigo) override;
+    void DescreverSubQuebra(const std::string& codigo) override;
+    void ImprimirSubQuebra() override;
+    void ImprimirSubTotal() override;
+    std::string FiltroDocumentos() override;
+    std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
+    bool EscreveCodigoPessoa() const override { return false; }
+
+private:
+    std::string PegarDescricaoPessoa(int codigo, bool curto);
+    bool ListarInfAdicional() const { return RepParam("pListarInfAdicional") == "1"; }
+    void ImprimirAnaliticoPorInscricao();
+    void ImprimirSinteticoPorInscricao();
+    void ListarMovimentoAnalitico(const std::string& origem);
+    void ListarMovimentoSintetico(const std::string& origem);
+    // The page end before the exits when the company had entries; false
+    // when the movement has no rows.
+    bool IniciarMovimentoInscricao(const std::string& origem);
+    // The current person's totals rows of the movement.
+    void SelecionarPessoa(const std::string& origem);
+    void VerificarQuebraInscricao();
+    void FinalizarPessoa();
+    int CodigoPessoa() const { return Tot(ixTOT_CODIGOPESSOA)->AsInteger(); }
+    std::string InscrFederalPessoa() const { return cdsPessoa->Fields(ixPES_INSCRFEDERAL)->AsString(); }
+
+    bool FListarAgropecuario = false;
+    bool FTemMovimentoEnt = false;
+    bool FControleValor = false;
+    int ixPES_CODIGOPESSOA = -1, ixPES_NOMEPESSOA = -1, ixPES_INSCRFEDERAL = -1, ixPES_INSCRESTADUAL = -1,
+        ixPES_PRODUTOR = -1, ixPES_INSCRPROD = -1, ixPES_TIPOINSCR = -1;
+    int ixTOT_CODIGOPESSOA = -1;
+    std::string FDescPessoa, FDescrQuebraTotal;
+    std::string AOldQuebraCPFCNPJ;
+    TnClientDataSet* cdsPessoa = nullptr;
+    // A second cursor over the persons, by code: the look-ups of the captions
+    // leave the walk over cdsPessoa in registration order where it is.
+    TnClientDataSetPtr cdsPessoaCodigo;
+};
+
+void TfrTaxByParty::DoParamChange(rtl::TObject*, TnpqParamItem* AParam) {
+    if (!AParam || !rtl::SameText(AParam->Name(), "pModelo")) return;
+    TnpqPowerParam* p = GetParams();
+    // The registrations on a line of their own are the synthetic model's.
+    p->EdEnabledField("pListarInfAdicional", p->EdFindFieldControl("pModelo")->GetAsInteger() == 2);
+}
+
+void TfrTaxByParty::IniciarParametrosProprios() {
+    FListarAgropecuario = ParamInteiro("pListarAgropecuario", 0) == 1;
+}
+
+// The grouping by registration stays with one establishment too.
+void TfrTaxByParty::AjustarQuebra() {
+    if (FQuebra == 3 || FMultiplaSelecaoFilial) return;
+    if (FModelo == 2) FQuebra = 2;
+    else if (FModelo == 1) FQuebra = 1;
+}
+
+void TfrTaxByParty::ParametrosProprios(TnpqPowerParam& p) {
+    p.Param("pCodigoPessoa")->SetAsString(RepParam("pCodigoPessoa"));
+    p.Param("pListarAgropecuario")->SetAsInteger(ParamInteiro("pListarAgropecuario", 0));
+    p.Param("pListarDadosPessoa")->SetAsInteger(1);
+    p.Param("pCampoAdicional")->SetAsString("3");
+}
+
+std::string TfrTaxByParty::PegarIndiceTotal() {
+    if (FQuebra == 2) return std::string("Origem;CodigoEstab;") + (FOrdenar == 5 ? "NomePessoa" : "CodigoPessoa");
+    // By name, two persons of one name still make a group each.
+    return std::string("Origem;") + (FOrdenar == 5 ? "NomePessoa;CodigoPessoa" : "CodigoPessoa") + ";CodigoEstab";
+}
+
+std::string TfrTaxByParty::PegarIndiceImposto() {
+    switch (FOrdenar) {
+        case 1: return "DATALCTOFIS";
+        case 2: return "CHAVELCTOFIS";
+        case 3: return "ALIQIMPOSTO";
+        default: return "NUMERONF";
+    }
+}
+
+void TfrTaxByParty::CarregarIndicesProprios() {
+    ixTOT_CODIGOPESSOA = cdsTotal->FieldByName("CODIGOPESSOA")->Index();
+    ixPES_CODIGOPESSOA = cdsPessoa->FieldByName("CODIGOPESSOA")->Index();
+    ixPES_NOMEPESSOA = cdsPessoa->FieldByName("NOMEPESSOA")->Index();
+    ixPES_INSCRFEDERAL = cdsPessoa->FieldByName("INSCRFEDERAL")->Index();
+    ixPES_INSCRESTADUAL = cdsPessoa->FieldByName("INSCRESTAD")->Index();
+    ixPES_INSCRPROD = cdsPessoa->FieldByName("INSCRPROD")->Index();
+    ixPES_PRODUTOR = cdsPessoa->FieldByName("PRODUTRURAL")->Index();
+    ixPES_TIPOINSCR = cdsPessoa->FieldByName("TIPOINSCR")->Index();
+}
+
+void TfrTaxByParty::PrepararDados() {
+    cdsPessoa = TabelaProvedor("cdsPessoa");
+    cdsPessoa->SetIndexFieldNames("CODIGOPESSOA");
+    cdsPessoaCodigo = Nutildb::CloneCDS(cdsPessoa, true);
+    cdsPessoaCodigo->SetIndexFieldNames("CODIGOPESSOA");
+}
+
+void TfrTaxByParty::Imprimir() {
+    if (FModelo == 1) {
+        if (FQuebra == 3) ImprimirAnaliticoPorInscricao();
+        else ImprimirAnalitico();
+    } else if (FQuebra == 3) {
+        ImprimirSinteticoPorInscricao();
+    } else {
+        ImprimirSintetico();
+    }
+}
+
+// "Name - Inscr. Federal: ... - Inscr. Estadual: ..." (or the producer's
+// registration), or the name alone; empty for a person not listed.
+std::string TfrTaxByParty::PegarDescricaoPessoa(int codigo, bool curto) {
+    TnClientDataSet* p = cdsPessoaCodigo.get();
+    if (!p->FindKey({codigo})) return "";
+    const std::string nome = p->Fields(ixPES_NOMEPESSOA)->AsString();
+    if (curto) return nome;
+    const int tipo = p->Fields(ixPES_TIPOINSCR)->AsInteger() - 1;
+    const std::string inscr = p->Fields(ixPES_INSCRFEDERAL)->AsString();
+    // A kind the formatting does not know keeps the registration as stored.
+    const std::string federal = tipo >= tifCPF && tipo <= tifCEI
+                                    ? Vexfuncoes_u::FormatarInscrFederal(
+                                          static_cast<TnTipoInscrFederal>(tipo), inscr, false)
+                                    : rtl::Trim(inscr);
+    const std::string estadual =
+        p->Fields(ixPES_PRODUTOR)->AsInteger() == 1
+            ? "Inscr. Produtor: " + Vexfuncoes_u::FormatarInscricaoEstadual(p->Fields(ixPES_INSCRPROD)->AsString())
+            : "Inscr. Estadual: " +
+                  Vexfuncoes_u::FormatarInscricaoEstadual(p->Fields(ixPES_INSCRESTADUAL)->AsString());
+    return nome + " - " + "Inscr. Federal: " + federal + " - " + estadual;
+}
+
+void TfrTaxByParty::ImprimirSintetico() {
+    if (cdsTotal->IsEmpty()) return;
+    PercorrerTotais([this] {
+        // The person's caption with its registrations on a line of its own,
+        // the figures without it.
+        if (ListarInfAdicional()) {
+            ImprimirSubQuebra();
+            FDescrSubQuebra.clear();
+        }
+        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
+        SomarLinhaSintetica();
+    });
+}
+
+void TfrTaxByParty::ImprimirCabecalhoMovimento() {
+    IniciarTotal(FTotalPeriodo);
+    FTipo = Tot(ixTOT_ORIGEM)->AsString();
+    RepParam("RTipo", FTipo == "A" ? " - Entrada" : " - Saída");
+    const bool juntos = !FQuebraPorMovimento && !cdsTotal->Eof();
+    std::string pessoa, coluna;
+    if (FListarAgropecuario) {
+        FDescPessoa = "Produtor: ";
+        pessoa = coluna = "Produtor";
+    } else if (juntos) {
+        FDescPessoa = "Pessoa: ";
+        pessoa = coluna = "Pessoa";
+    } else if (FTipo == "A") {
+        FDescPessoa = "Fornecedor: ";
+        pessoa = "Fornec";
+        coluna = "Fornecedor";
+    } else {
+        FDescPessoa = "Cliente: ";
+        pessoa = coluna = "Cliente";
+    }
+    Rep()->SetDelphiObjCaption("etiPessoa", pessoa);
+    if (FModelo == 2 && FQuebra == 2) Rep()->SetDelphiObjCaption("etiNrLcto", coluna);
+    if (!juntos) return;
+    RepParam("RTipo", "");
+    PosicionarEtiqueta("etiQuebra", 0);
+    RepParam("RQuebra", FTipo == "A" ? "- Entradas" : "- Saídas");
+    RepPrintSection(8);
+    LinhaEmBranco();
+}
+
+// The header shows the registrations, the total the name only.
+void TfrTaxByParty::DescreverQuebra(const std::string& codigo) {
+    if (FQuebra == 2) {
+        DescricaoFilial(codigo);
+        return;
+    }
+    const std::string pessoa = FDescPessoa + ValorChave() + "  ";
+    FDescrQuebraTotal = pessoa + PegarDescricaoPessoa(CodigoPessoa(), true);
+    FDescrQuebra = pessoa + PegarDescricaoPessoa(CodigoPessoa(), false);
+    FDescrTotal = "Total " + FDescrQuebraTotal;
+}
+
+void TfrTaxByParty::DescreverSubQuebra(const std::string& codigo) {
+    if (FQuebra == 2) {
+        const bool curto = !(RepParam("pListarInfAdicional") == "1" && RepParam("pModelo") == "2");
+        const std::string d = PegarDescricaoPessoa(CodigoPessoa(), curto);
+        FDescrSubQuebra = (ListarInfAdicional() ? FDescPessoa : std::string()) + ValorChave() + "  " + d;
+        FDescrSubTotal = d;
+    } else if (FQuebra == 3 && FModelo == 2) {
+        FDescrSubQuebra = InscrFederalPessoa() + " - " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
+    } else {
+        TRecFilial f;
+        PegarFilial(f, codigo);
+        FDescrSubQuebra = codigo + "  " + f.ApelidoEstab;
+    }
+}
+
+// In the grouping by registration the person's line of its own prints with
+// one establishment too: the figures line under it has no caption.
+void TfrTaxByParty::ImprimirSubQuebra() {
+    if (!(FMultiplaSelecaoFilial || FQuebra == 2 || FQuebra == 3)) return;
+    PosicionarEtiqueta("etiQuebra", 1);
+    RepParam("RQuebra", FDescrSubQuebra);
+    RepPrintSection(8);
+}
+
+void TfrTaxByParty::ImprimirSubTotal() {
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubTotal, 1);
+}
+
+std::string TfrTaxByParty::FiltroDocumentos() {
+    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+           Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOPESSOA), "=", true) + " and " +
+           Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
+}
+
+void TfrTaxByParty::ImprimirAnaliticoPorInscricao() {
+    FTemMovimentoEnt = false;
+    ListarMovimentoAnalitico("A");
+    ListarMovimentoAnalitico("B");
+}
+
+void TfrTaxByParty::ImprimirSinteticoPorInscricao() {
+    FTemMovimentoEnt = false;
+    ListarMovimentoSintetico("A");
+    ListarMovimentoSintetico("B");
+}
+
+bool TfrTaxByParty::IniciarMovimentoInscricao(const std::string& origem) {
+    cdsTotal->SetRange({origem}, {origem});
+    if (cdsTotal->IsEmpty()) return false;
+    if (FTemMovimentoEnt && FQuebraPorMovimento && origem == "B") RepEndOfPage(true);
+    FTemMovimentoEnt = true;
+    return true;
+}
+
+void TfrTaxByParty::SelecionarPessoa(const std::string& origem) {
+    const int codigo = cdsPessoa->Fields(ixPES_CODIGOPESSOA)->AsInteger();
+    cdsTotal->CancelRange();
+    cdsTotal->SetRange({origem, codigo}, {origem, codigo});
+}
+
+void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
+    if (cdsDocFiscal->IsEmpty()) return;
+    cdsTotal->SetIndexFieldNames("ORIGEM;CodigoPessoa");
+    if (!IniciarMovimentoInscricao(origem)) return;
+    cdsPessoa->SetIndexFieldNames("TIPOINSCR;INSCRFEDERAL");
+    cdsPessoa->First();
+    FControleValor = false;
+    struct TIndice {
+        TnClientDataSet* t;
+        std::string indice;
+        ~TIndice() { t->SetIndexFieldNames(indice); }
+    } indice{cdsTotal, cdsTotal->IndexFieldNames()};
+    CarregarIndices();
+    ImprimirCabecalhoMovimento();
+    AOldQuebraCPFCNPJ.clear();
+    for (; !cdsPessoa->Eof(); cdsPessoa->Next()) {
+        VerificarQuebraInscricao();
+        SelecionarPessoa(origem);
+        bool teveLinhas = false;
+        for (; !cdsTotal->Eof(); cdsTotal->Next()) {
+            teveLinhas = true;
+            if (FControleValor) {
+                RepPrintSection(8);
+                FControleValor = false;
+            }
+            ImprimirDetalhe();
+        }
+        if (teveLinhas) FinalizarPessoa();
+        AOldQuebraCPFCNPJ = InscrFederalPessoa();
+    }
+    ImprimirTotalPeriodo();
+    LinhaEmBranco();
+}
+
+// The header of a registration is printed before its first line, so that a
+// registration whose persons have nothing in the movement prints nothing.
+void TfrTaxByParty::VerificarQuebraInscricao() {
+    if (InscrFederalPessoa() == AOldQuebraCPFCNPJ) return;
+    FDescrQuebraTotal = FDescPessoa + InscrFederalPessoa() + "  " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
+    FDescrQuebra = FDescrQuebraTotal;
+    FDescrTotal = "Total " + FDescrQuebraTotal;
+    PosicionarEtiqueta("etiQuebra", 0);
+    RepParam("RQuebra", FDescrQuebra);
+    FControleValor = true;
+}
+
+void TfrTaxByParty::FinalizarPessoa() {
+    ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 0);
+    IniciarTotal(FTotalQuebra);
+    LinhaEmBranco();
+}
+
+void TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem) {
+    cdsTotal->SetIndexFieldNames("ORIGEM");
+    if (!IniciarMovimentoInscricao(origem)) return;
+    CarregarIndices();
+    ImprimirCabecalhoMovimento();
+    // Each movement opens its first person's group anew, also when the
+    // entries ended with the same person.
+    FOldValor.clear();
+    cdsTotal->First();
+    cdsPessoa->SetIndexFieldNames("TIPOINSCR;INSCRFEDERAL");
+    cdsPessoa->First();
+    cdsTotal->SetIndexFieldNames("ORIGEM;CodigoPessoa");
+    for (; !cdsPessoa->Eof(); cdsPessoa->Next()) {
+        SelecionarPessoa(origem);
+        for (; !cdsTotal->Eof(); cdsTotal->Next()) {
+            VerificarQuebra();
+            if (ListarInfAdicional()) {
+                ImprimirSubQuebra();
+                FDescrSubQuebra.clear();
+            }
+            ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
+            SomarLinhaSintetica();
+        }
+    }
+    FDescrTotal = std::string("Total das ") + (origem == "B" ? "Saídas" : "Entradas") + " do Período de " +
+                  rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
+    ImprimirTotal(nullptr, FTotalPeriodo, FDescrTotal, 0);
+    LinhaEmBranco();
+}
+
+NRW_REGISTRAR_CLASSE(TfrTaxByParty)
