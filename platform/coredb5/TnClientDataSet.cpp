@@ -1074,6 +1074,11 @@ void TnClientDataSet::CancelRange() {
 
 void TnClientDataSet::SetFilter(const std::string& text) {
     if (Active()) CheckBrowse();
+    // The same filter again shows the same rows: only the move to the first.
+    if (Active() && FFiltro && text == FFilterText) {
+        if (FFiltered) First();
+        return;
+    }
     std::unique_ptr<TnFiltro> f;
     if (!rtl::Trim(text).empty() && Active()) f = TnFiltro::Compilar(text, *this);
     FFilterText = text;
