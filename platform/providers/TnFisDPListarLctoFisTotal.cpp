@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <optional>
+#include <set>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -402,6 +403,26 @@ public:
         return q;
     }
 
+    // The persons of the given codes (ascending), a stretch of them per
+    // statement, in code order.
+    static std::vector<TConsulta> Pessoas(const std::vector<long long>& codigos) {
+        constexpr std::size_t kPorConsulta = 500;
+        std::vector<TConsulta> qs;
+        for (std::size_t de = 0; de < codigos.size(); de += kPorConsulta) {
+            TCondicao c("pe");
+            std::string marcas;
+            for (std::size_t i = de; i < std::min(codigos.size(), de + kPorConsulta); ++i)
+                marcas += (marcas.empty() ? "" : ", ") + c.Marca(codigos[i]);
+            c.Adicionar("P.CODIGOPESSOA in (" + marcas + ")");
+            TConsulta q;
+            q.Juntar("select P.CODIGOPESSOA, P.NOMEPESSOA, P.INSCRFEDERAL, P.TIPOINSCR, P.INSCRESTAD, P.PRODUTRURAL, "
+                     "P.INSCRPROD, P.SIGLAESTADO, P.CODIGOMUNIC from PESSOA P" + c.Sql() + " order by P.CODIGOPESSOA",
+                     c.Valores());
+            qs.push_back(std::move(q));
+        }
+        return qs;
+    }
+
     TConsulta Registro(const std::string& colunas, const std::string& tabela, bool porEstab,
                        const std::string& ordem) const {
         TCondicao c("r");
@@ -609,7 +630,10 @@ void TnFisDPListarLctoFisTotal::Executar() {
     // listed), and the totals, the documents and the tax lines are made from
     // them.
     TLinhas docs, imps;
-    if (d.Listar || d.TipoTotal != 0) {
+    // The persons the lines name, when the lines are read.
+    std::set<long long> pessoas;
+    const bool leLinhas = d.Listar || d.TipoTotal != 0;
+    if (leLinhas) {
         TTotais totais(d);
         std::unordered_set<long long> vistos[2];  // the documents listed, by movement
         long long ultimo[2] = {0, 0};
@@ -624,6 +648,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
         auto linha = [&](TLinha& l) {
             l.resize(lColunas);
             totais.Somar(l);
+            if (d.DadosPessoa && !l[lPessoa].IsNull()) pessoas.insert(l[lPessoa].AsInteger());
             if (!d.Listar) return;
             // A document's lines come together: only a new key is looked up.
             const int mov = l[lOrigem].Texto() == "A" ? 0 : 1;
@@ -662,7 +687,9 @@ void TnFisDPListarLctoFisTotal::Executar() {
                                                "DDDFONE, NUMEROFONE",
                                                "ESTAB", true, "CODIGOESTAB")},
                                  kFilial));
-    Preencher(tPessoa, d.DadosPessoa ? Consultar({sql.Pessoas()}, kPessoa) : TLinhas{});
+    Preencher(tPessoa, !d.DadosPessoa ? TLinhas{}
+                       : leLinhas ? Consultar(TSql::Pessoas(std::vector<long long>(pessoas.begin(), pessoas.end())), kPessoa)
+                                  : Consultar({sql.Pessoas()}, kPessoa));
     Preencher(tCFOP, Consultar({sql.Registro("CODIGOCFOP, CODIGOESTAB, DESCRCFOP, APURAIPI, FINALIDADE", "CFOP", true,
                                              "CODIGOESTAB, CODIGOCFOP")},
                                kCFOP));

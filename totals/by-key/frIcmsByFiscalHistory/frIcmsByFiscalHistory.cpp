@@ -2,6 +2,9 @@
 // fiscal history as key, each ICMS row read together with the substitution
 // row of the same key, the excluded added value beside them, one line per
 // document in the analytic model and every group one level deeper.
+#include <unordered_map>
+#include <vector>
+
 #include "Nutil.h"
 #include "TnRelTotalChave.h"
 #include "TnpqObjetos.h"
@@ -44,17 +47,24 @@ protected:
 
 private:
     void LerTotal(TnClientDataSet* ds, TRecTotal& r);
+    // The figures of the current row alone.
+    static TRecTotal LerLinha(TnClientDataSet* ds);
+    // The tax lines of the movement's documents, each document's in the
+    // lines' order, read once per movement.
+    void CarregarLinhas(const std::string& origem);
     static void SomarTotal(TRecTotal& r, const TRecTotal& t);
     std::string PegarHistorico(const std::string& codigo);
     // The current row's history code and description ("2  Vendas").
     std::string DescricaoHistorico();
-    // What a row and the substitution row read with it share: the key of
-    // the totals, or the document of the tax lines.
-    rtl::TVariantArray ChavePar(TnClientDataSet* ds) const;
+    // What a totals row and the substitution row read with it share.
+    rtl::TVariantArray ChavePar() const;
     void EscreverValores(const TRecTotal& t);
 
     TnClientDataSet* cdsHistorico = nullptr;
     TRecTotal FTotalSubQuebra;
+    std::unordered_map<long long, std::vector<TRecTotal>> FLinhasDocumento;
+    std::string FOrigemLinhas;
+    bool FLinhasCarregadas = false;
     int ixHIS_DESCRHISTFIS = -1, ixTOT_CODIGOHISTFIS = -1, ixDOC_CHAVELCTOFIS = -1;
 };
 
@@ -100,6 +110,8 @@ void TfrIcmsByFiscalHistory::CarregarIndicesProprios() {
 }
 
 void TfrIcmsByFiscalHistory::PrepararDados() {
+    FLinhasDocumento.clear();
+    FLinhasCarregadas = false;
     // The rows by operation code repeat part of the main rows.
     cdsTotal->SetFilter("CodigoOperacaoFis is Null");
     cdsTotal->SetFiltered(true);
@@ -152,23 +164,16 @@ void TfrIcmsByFiscalHistory::ImprimirCabecalhoMovimento() {
     LinhaEmBranco();
 }
 
-rtl::TVariantArray TfrIcmsByFiscalHistory::ChavePar(TnClientDataSet* ds) const {
-    if (ds == cdsTotal)
-        return {Tot(ixTOT_ORIGEM)->Value(), Tot(ixTOT_CODIGOESTAB)->Value(), Tot(ixTOT_CODIGOHISTFIS)->Value()};
-    return {ds->FieldByName("ORIGEM")->Value(), ds->FieldByName("CHAVELCTOFIS")->Value()};
+rtl::TVariantArray TfrIcmsByFiscalHistory::ChavePar() const {
+    return {Tot(ixTOT_ORIGEM)->Value(), Tot(ixTOT_CODIGOESTAB)->Value(), Tot(ixTOT_CODIGOHISTFIS)->Value()};
 }
 
-// The current row into r; an ICMS row takes with it the substitution row
-// that follows it when that row is of the same key (or document) and a main
-// row, and the table stays on it; else the table stays on the ICMS row. A
-// substitution row of another key is that key's, read on its own.
-void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TRecTotal& r) {
-    r = TRecTotal();
-    TField* tipo = ds->FieldByName("TIPOIMPOSTO");
+TnRelTotalChave::TRecTotal TfrIcmsByFiscalHistory::LerLinha(TnClientDataSet* ds) {
+    TRecTotal r;
     TField* imposto = ds->FieldByName("VALORIMPOSTO");
-    if (tipo->AsInteger() == kSubTribut) {
+    if (ds->FieldByName("TIPOIMPOSTO")->AsInteger() == kSubTribut) {
         r.ValorSubTribut = imposto->AsFloat();
-        return;
+        return r;
     }
     r.ValorContabil = ds->FieldByName("VALORCONTABIL")->AsFloat();
     r.BaseImposto = ds->FieldByName("BASEIMPOSTO")->AsFloat();
@@ -176,10 +181,22 @@ void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TRecTotal& r) {
     r.IsentasImposto = ds->FieldByName("ISENTASIMPOSTO")->AsFloat();
     r.OutrasImposto = ds->FieldByName("OUTRASIMPOSTO")->AsFloat();
     r.ValorExValorAdicional = ds->FieldByName("VALOREXVALORADICIONAL")->AsFloat();
-    const rtl::TVariantArray chave = ChavePar(ds);
+    return r;
+}
+
+// The current row into r; an ICMS row takes with it the substitution row
+// that follows it when that row is of the same key and a main
+// row, and the table stays on it; else the table stays on the ICMS row. A
+// substitution row of another key is that key's, read on its own.
+void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TRecTotal& r) {
+    TField* tipo = ds->FieldByName("TIPOIMPOSTO");
+    TField* imposto = ds->FieldByName("VALORIMPOSTO");
+    r = LerLinha(ds);
+    if (tipo->AsInteger() == kSubTribut) return;
+    const rtl::TVariantArray chave = ChavePar();
     ds->Next();
     if (ds->Eof()) return;
-    if (tipo->AsInteger() == kSubTribut && ds->FieldByName("CODIGOOPERACAOFIS")->IsNull() && ChavePar(ds) == chave) {
+    if (tipo->AsInteger() == kSubTribut && ds->FieldByName("CODIGOOPERACAOFIS")->IsNull() && ChavePar() == chave) {
         r.ValorSubTribut = imposto->AsFloat();
         return;
     }
@@ -199,29 +216,43 @@ void TfrIcmsByFiscalHistory::SomarTotal(TRecTotal& r, const TRecTotal& t) {
 // One line per document of the totals row's movement, establishment and
 // history, with the sums of its tax lines. Every tax line stands once in the
 // provider's table, under its own operation code where it has one, and the
-// main totals row holds them all: none is left out here.
+// main totals row holds them all: none is left out here. A document's lines
+// add up member by member, so reading an ICMS line together with its
+// substitution line or each on its own gives the same sums.
 void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
-    const std::string origem = Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true);
-    cdsDocFiscal->SetFilter(origem + " and " + Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true) + " and " +
+    const std::string origem = Tot(ixTOT_ORIGEM)->AsString();
+    if (!FLinhasCarregadas || origem != FOrigemLinhas) CarregarLinhas(origem);
+    cdsDocFiscal->SetFilter(Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+                            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true) + " and " +
                             Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOHISTFIS), "=", true));
     cdsDocFiscal->SetFiltered(true);
     TField* chave = cdsDocFiscal->Fields(ixDOC_CHAVELCTOFIS);
     for (cdsDocFiscal->First(); !cdsDocFiscal->Eof(); cdsDocFiscal->Next()) {
         TRecTotal t;
-        cdsImposto->SetFilter(origem + " and " + Nutil::ValorParaFiltro(chave, "=", true));
-        cdsImposto->SetFiltered(true);
-        for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next()) {
-            TRecTotal r;
-            LerTotal(cdsImposto, r);
-            SomarTotal(t, r);
-            SomarTotal(FTotalQuebra, r);
-            SomarTotal(FTotalPeriodo, r);
-        }
+        const auto linhas = FLinhasDocumento.find(chave->AsInteger());
+        if (linhas != FLinhasDocumento.end())
+            for (const TRecTotal& r : linhas->second) {
+                SomarTotal(t, r);
+                SomarTotal(FTotalQuebra, r);
+                SomarTotal(FTotalPeriodo, r);
+            }
         RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
         RepParam("RChaveLctoFis", chave->AsString());
         EscreverValores(t);
         RepPrintSection(9);
     }
+}
+
+void TfrIcmsByFiscalHistory::CarregarLinhas(const std::string& origem) {
+    FLinhasDocumento.clear();
+    // The current totals row is of this movement.
+    cdsImposto->SetFilter(Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true));
+    cdsImposto->SetFiltered(true);
+    TField* chave = cdsImposto->FieldByName("CHAVELCTOFIS");
+    for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next())
+        FLinhasDocumento[chave->AsInteger()].push_back(LerLinha(cdsImposto));
+    FOrigemLinhas = origem;
+    FLinhasCarregadas = true;
 }
 
 void TfrIcmsByFiscalHistory::ImprimirSubTotal() {
