@@ -1001,6 +1001,17 @@ bool TnClientDataSet::FindKey(const rtl::TVariantArray& values) {
     CheckBrowse();
     Sincronizar();
     rtl::TVariantArray key = Coagir(values);
+    // A walk in the index's order looks up the current row or the next one:
+    // found there when the row before it is below the key.
+    auto linha = [this](int p) -> const Row& { return *FDados->rows[static_cast<std::size_t>(FView[static_cast<std::size_t>(p)])]; };
+    const int n = static_cast<int>(FView.size());
+    for (int p : {FCur, FCur + 1}) {
+        if (p < 0 || p >= n || CompararChave(linha(p), key, key.size()) != 0) continue;
+        if (p > 0 && CompararChave(linha(p - 1), key, key.size()) >= 0) break;
+        FCur = p;
+        FEof = FBof = false;
+        return true;
+    }
     auto it = std::lower_bound(FView.begin(), FView.end(), 0, [&](int row, int) {
         return CompararChave(*FDados->rows[static_cast<std::size_t>(row)], key, key.size()) < 0;
     });

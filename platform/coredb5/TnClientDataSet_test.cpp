@@ -156,6 +156,12 @@ TEST(TnClientDataSet, FindKeyAndFindNearest) {
             EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), c.cfop);
         }
     }
+    // From a later row of the key, or the row before it: the key's first row.
+    ASSERT_TRUE(ds->FindKey({2, 5102}));
+    EXPECT_TRUE(ds->FindKey({2}));
+    EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 1102);
+    EXPECT_TRUE(ds->FindKey({2, 5102}));
+    EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 5102);
     ds->FindNearest({1, 2000});
     EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 5405);
     EXPECT_FALSE(ds->Eof());

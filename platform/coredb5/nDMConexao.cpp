@@ -323,18 +323,27 @@ void TnConexaoSQLite::ConsultarPorLotes(const std::string& sql, const rtl::TVari
 }
 
 namespace {
-// "2025-03-01": the day, without the general parse.
+// "2025-03-01" or "2025-03-01 10:15:00", as the schema stores them, without
+// the general parse (the same value as TryISOToDateTime gives).
 bool DiaISO(std::string_view t, rtl::TDateTime& d) {
-    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
-    int n[3] = {0, 0, 0};
-    const int de[3] = {0, 5, 8}, tam[3] = {4, 2, 2};
-    for (int k = 0; k < 3; ++k)
-        for (int i = 0; i < tam[k]; ++i) {
-            const char ch = t[static_cast<std::size_t>(de[k] + i)];
-            if (ch < '0' || ch > '9') return false;
-            n[k] = n[k] * 10 + (ch - '0');
+    if ((t.size() != 10 && t.size() != 19) || t[4] != '-' || t[7] != '-') return false;
+    auto numero = [&t](std::size_t de, std::size_t tam, int& n) {
+        n = 0;
+        for (std::size_t i = de; i < de + tam; ++i) {
+            if (t[i] < '0' || t[i] > '9') return false;
+            n = n * 10 + (t[i] - '0');
         }
-    return rtl::TryEncodeDate(n[0], n[1], n[2], d);
+        return true;
+    };
+    int a, m, dia;
+    if (!numero(0, 4, a) || !numero(5, 2, m) || !numero(8, 2, dia) || !rtl::TryEncodeDate(a, m, dia, d)) return false;
+    if (t.size() == 10) return true;
+    int h, mi, seg;
+    if ((t[10] != ' ' && t[10] != 'T') || t[13] != ':' || t[16] != ':' || !numero(11, 2, h) || !numero(14, 2, mi) ||
+        !numero(17, 2, seg) || h > 23 || mi > 59 || seg > 59)
+        return false;
+    d = rtl::EncodeDateTime(a, m, dia, h, mi, seg, 0);
+    return true;
 }
 }  // namespace
 
@@ -401,13 +410,13 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
                     const unsigned char* txt = sqlite3_column_text(s.st, c);
                     const std::string_view texto(txt ? reinterpret_cast<const char*>(txt) : "",
                                                  static_cast<std::size_t>(sqlite3_column_bytes(s.st, c)));
-                    // A day as the schema stores it is read here; any other
-                    // text of a date column goes through Converter.
+                    // A day or a moment as the schema stores it is read here;
+                    // any other text of a date column goes through Converter.
                     if (!semTipo[c] && (defs[c].DataType == TFieldType::ftDate ||
                                         defs[c].DataType == TFieldType::ftDateTime)) {
                         rtl::TDateTime d;
                         if (DiaISO(texto, d)) {
-                            row[c] = Variant::FromDate(d);
+                            row[c] = Variant::FromDate(defs[c].DataType == TFieldType::ftDate ? rtl::DateOf(d) : d);
                             break;
                         }
                     }

@@ -15,7 +15,6 @@
 #include <cctype>
 #include <charconv>
 #include <unordered_map>
-#include <unordered_set>
 #include <optional>
 #include <set>
 #include <filesystem>
@@ -443,6 +442,44 @@ private:
 
 namespace {
 
+// The keys already seen, in one flat table (a run sees a document per line
+// or so, and a node per key would cost more than the key).
+class TChavesVistas {
+public:
+    // True when the key is new.
+    bool Inserir(long long chave) {
+        if ((FTotal + 1) * 2 > FTabela.size()) Crescer();
+        std::size_t i = Posicao(chave);
+        while (FUsada[i]) {
+            if (FTabela[i] == chave) return false;
+            i = (i + 1) & (FTabela.size() - 1);
+        }
+        FUsada[i] = true;
+        FTabela[i] = chave;
+        ++FTotal;
+        return true;
+    }
+
+private:
+    std::size_t Posicao(long long chave) const {
+        std::uint64_t h = static_cast<std::uint64_t>(chave) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h >> 20) & (FTabela.size() - 1);
+    }
+    void Crescer() {
+        std::vector<long long> velha = std::move(FTabela);
+        std::vector<bool> usada = std::move(FUsada);
+        const std::size_t n = velha.empty() ? 1024 : velha.size() * 2;
+        FTabela.assign(n, 0);
+        FUsada.assign(n, false);
+        FTotal = 0;
+        for (std::size_t i = 0; i < velha.size(); ++i)
+            if (usada[i]) Inserir(velha[i]);
+    }
+    std::vector<long long> FTabela;
+    std::vector<bool> FUsada;
+    std::size_t FTotal = 0;
+};
+
 // The columns of a line of TSql::Linhas, by position.
 enum {
     lOrigem, lCodigoEstab, lChave, lSigla, lMunic, lPessoa, lNomePessoa, lHistFis, lData, lNumeroNF, lContribuinte,
@@ -635,7 +672,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
     const bool leLinhas = d.Listar || d.TipoTotal != 0;
     if (leLinhas) {
         TTotais totais(d);
-        std::unordered_set<long long> vistos[2];  // the documents listed, by movement
+        TChavesVistas vistos[2];  // the documents listed, by movement
         long long ultimo[2] = {0, 0};
         bool temUltimo[2] = {false, false};
         // The columns of a document and of a tax line in the lines' order.
@@ -653,7 +690,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
             // A document's lines come together: only a new key is looked up.
             const int mov = l[lOrigem].Texto() == "A" ? 0 : 1;
             const long long chave = l[lChave].AsInteger();
-            if ((chave != ultimo[mov] || !temUltimo[mov]) && vistos[mov].insert(chave).second) {
+            if ((chave != ultimo[mov] || !temUltimo[mov]) && vistos[mov].Inserir(chave)) {
                 ultimo[mov] = chave;
                 temUltimo[mov] = true;
                 TLinha doc;
