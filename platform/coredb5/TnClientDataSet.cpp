@@ -1001,18 +1001,29 @@ bool TnClientDataSet::FindKey(const rtl::TVariantArray& values) {
     CheckBrowse();
     Sincronizar();
     rtl::TVariantArray key = Coagir(values);
-    // A walk in the index's order looks up the current row or the next one:
-    // found there when the row before it is below the key.
+    // A walk in the index's order looks up keys at or after the current row:
+    // the search starts there and widens forward, so that a near key costs
+    // a few comparisons.
     auto linha = [this](int p) -> const Row& { return *FDados->rows[static_cast<std::size_t>(FView[static_cast<std::size_t>(p)])]; };
+    auto menor = [&](int p) { return CompararChave(linha(p), key, key.size()) < 0; };
     const int n = static_cast<int>(FView.size());
-    for (int p : {FCur, FCur + 1}) {
-        if (p < 0 || p >= n || CompararChave(linha(p), key, key.size()) != 0) continue;
-        if (p > 0 && CompararChave(linha(p - 1), key, key.size()) >= 0) break;
-        FCur = p;
-        FEof = FBof = false;
-        return true;
+    int de = 0, ate = n;  // the first row not below the key lies in [de, ate]
+    if (FCur >= 0 && FCur < n) {
+        if (menor(FCur)) {
+            int passo = 1;
+            de = FCur + 1;
+            while (FCur + passo < n && menor(FCur + passo)) {
+                de = FCur + passo + 1;
+                passo *= 2;
+            }
+            ate = std::min(n, FCur + passo);
+        } else if (FCur == 0 || menor(FCur - 1)) {
+            de = ate = FCur;
+        } else {
+            ate = FCur - 1;
+        }
     }
-    auto it = std::lower_bound(FView.begin(), FView.end(), 0, [&](int row, int) {
+    auto it = std::lower_bound(FView.begin() + de, FView.begin() + ate, 0, [&](int row, int) {
         return CompararChave(*FDados->rows[static_cast<std::size_t>(row)], key, key.size()) < 0;
     });
     if (it == FView.end() || CompararChave(*FDados->rows[static_cast<std::size_t>(*it)], key, key.size()) != 0) return false;

@@ -162,6 +162,10 @@ TEST(TnClientDataSet, FindKeyAndFindNearest) {
     EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 1102);
     EXPECT_TRUE(ds->FindKey({2, 5102}));
     EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 5102);
+    EXPECT_TRUE(ds->FindKey({1}));  // a key before the current row
+    EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 1102);
+    EXPECT_FALSE(ds->FindKey({2, 9999}));
+    EXPECT_TRUE(ds->FindKey({3}));
     ds->FindNearest({1, 2000});
     EXPECT_EQ(ds->FieldByName("CFOP")->AsInteger(), 5405);
     EXPECT_FALSE(ds->Eof());
