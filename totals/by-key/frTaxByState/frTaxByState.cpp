@@ -552,11 +552,11 @@ void TfrTaxByState::ImprimirDetalhe() {
         FChaveLcto = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
         FCodigoCFOP = cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger();
         FAliqCFOP = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
-        const std::string chave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
-                                  cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
-                                  cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
         const bool achou = LocalizarChave(cdsDocFiscal, {FChaveLcto});
         if (achou) {
+            const std::string chave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
+                                      cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
+                                      cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
             RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
             RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
             RepParam("REspecieNF", cdsDocFiscal->Fields(ixDOC_ESPECIENF)->AsString());
