@@ -637,8 +637,9 @@ struct TCampoChave {
     rtl::TVarType tipo;
 };
 constexpr int kIndecidido = 2;
+template <std::size_t N>
 struct TChave {
-    TCampoChave campos[kCamposJuntos];
+    TCampoChave campos[N];
     std::int64_t ordem;
     int linha;
 };
@@ -675,14 +676,15 @@ int CompararCampo(const TCampoChave& a, const TCampoChave& b, bool caseIns) {
 }
 }  // namespace
 
-std::vector<int> TnClientDataSet::Ordenar(const TDados& d, const Indice& ix) {
-    const std::size_t n = ix.Fields.size(), juntos = std::min(n, kCamposJuntos);
-    std::vector<TChave> chaves;
+template <std::size_t N>
+std::vector<int> TnClientDataSet::OrdenarPor(const TDados& d, const Indice& ix) {
+    const std::size_t n = ix.Fields.size(), juntos = std::min(n, N);
+    std::vector<TChave<N>> chaves;
     chaves.reserve(d.rows.size());
     for (std::size_t i = 0; i < d.rows.size(); ++i) {
         const Row* r = d.rows[i].get();
         if (!r) continue;
-        TChave& c = chaves.emplace_back();
+        TChave<N>& c = chaves.emplace_back();
         c.linha = static_cast<int>(i);
         c.ordem = r->ordem;
         for (std::size_t k = 0; k < juntos; ++k) {
@@ -700,7 +702,7 @@ std::vector<int> TnClientDataSet::Ordenar(const TDados& d, const Indice& ix) {
             }
         }
     }
-    auto antes = [&](const TChave& a, const TChave& b) {
+    auto antes = [&](const TChave<N>& a, const TChave<N>& b) {
         for (std::size_t k = 0; k < n; ++k) {
             int c = k < juntos ? CompararCampo(a.campos[k], b.campos[k], ix.CaseIns[k]) : kIndecidido;
             if (c == kIndecidido) {
@@ -719,8 +721,20 @@ std::vector<int> TnClientDataSet::Ordenar(const TDados& d, const Indice& ix) {
     if (!emOrdem) std::stable_sort(chaves.begin(), chaves.end(), antes);
     std::vector<int> linhas;
     linhas.reserve(chaves.size());
-    for (const TChave& c : chaves) linhas.push_back(c.linha);
+    for (const TChave<N>& c : chaves) linhas.push_back(c.linha);
     return linhas;
+}
+
+// The rows' keys are moved about by the sort: as few fields beside them as
+// the index has.
+std::vector<int> TnClientDataSet::Ordenar(const TDados& d, const Indice& ix) {
+    switch (std::min(ix.Fields.size(), kCamposJuntos)) {
+        case 0:
+        case 1: return OrdenarPor<1>(d, ix);
+        case 2: return OrdenarPor<2>(d, ix);
+        case 3: return OrdenarPor<3>(d, ix);
+        default: return OrdenarPor<kCamposJuntos>(d, ix);
+    }
 }
 
 const std::vector<int>& TnClientDataSet::OrdemAtual() const {

@@ -392,6 +392,9 @@ private:
     const std::vector<int>& OrdemAtual() const;
     // Every row id in the index's order (stable: equal keys keep the order rows were added in).
     static std::vector<int> Ordenar(const TDados& d, const Indice& ix);
+    // The sort with the first N fields of the index copied beside each row.
+    template <std::size_t N>
+    static std::vector<int> OrdenarPor(const TDados& d, const Indice& ix);
     std::shared_ptr<TDados> FDados = std::make_shared<TDados>();
     void AnexarLinhas(TDados& dados, std::vector<std::vector<rtl::Variant>> rows) const;
     mutable std::uint64_t FVersaoVista = 0;

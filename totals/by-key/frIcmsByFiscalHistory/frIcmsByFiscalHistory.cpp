@@ -229,7 +229,7 @@ void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
     TField* chave = cdsDocFiscal->Fields(ixDOC_CHAVELCTOFIS);
     for (cdsDocFiscal->First(); !cdsDocFiscal->Eof(); cdsDocFiscal->Next()) {
         TRecTotal t;
-        const auto linhas = FLinhasDocumento.find(chave->AsInteger());
+        const auto linhas = FLinhasDocumento.find(chave->AsLargeInt());
         if (linhas != FLinhasDocumento.end())
             for (const TRecTotal& r : linhas->second) {
                 SomarTotal(t, r);
@@ -250,7 +250,7 @@ void TfrIcmsByFiscalHistory::CarregarLinhas(const std::string& origem) {
     cdsImposto->SetFiltered(true);
     TField* chave = cdsImposto->FieldByName("CHAVELCTOFIS");
     for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next())
-        FLinhasDocumento[chave->AsInteger()].push_back(LerLinha(cdsImposto));
+        FLinhasDocumento[chave->AsLargeInt()].push_back(LerLinha(cdsImposto));
     FOrigemLinhas = origem;
     FLinhasCarregadas = true;
 }

@@ -150,6 +150,17 @@ TEST_F(IcmsPorHistorico, AnalyticListsEachDocumentOnceWithItsTaxLinesSummed) {
     EXPECT_DOUBLE_EQ(Posicao(r, "Total Histórico: 1  Compras"), 48);
 }
 
+// Posting keys beyond 32 bits keep their own tax lines.
+TEST_F(IcmsPorHistorico, LargePostingKeysKeepTheirOwnLines) {
+    Lancar(1, {'A', 1, 1001 + (1LL << 32), "2025-03-07", 104}, {{1102, 1, 12, 70, 70, 8.4}});
+    auto r = Rodar({{"pModelo", "1"}, {"pQuebra", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const auto linhas = Linhas(r, kValores);
+    for (const char* l : {"D:1001 |1.000,00|120,00|30,00|50,00", "D:4294968297 |70,00|8,40|0,00|0,00",
+                          "T:Total Histórico: 1  Compras|1.270,00|146,40|30,00|50,00"})
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), l), linhas.end()) << l;
+}
+
 // One establishment, each movement on pages of its own: the history's
 // header and total one level in, no establishment level, the period total
 // without dates; the same from the provider's SQLite tables.

@@ -44,6 +44,9 @@ protected:
     std::string FiltroDocumentos() override;
     std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
     bool EscreveCodigoPessoa() const override { return false; }
+    // Rows without a person are a group of their own: an empty key would
+    // read as no group open.
+    std::string ChaveSemGrupo() const override { return "-1"; }
 
 private:
     std::string PegarDescricaoPessoa(int codigo, bool curto);
@@ -57,6 +60,11 @@ private:
     bool IniciarMovimentoInscricao(const std::string& origem);
     // The current person's totals rows of the movement.
     void SelecionarPessoa(const std::string& origem);
+    // The movement's totals rows, for those whose person the register lacks.
+    void SelecionarSemCadastro(const std::string& origem);
+    bool Cadastrada();
+    // A totals row's line in the synthetic model.
+    void LinhaSintetica();
     void VerificarQuebraInscricao();
     void FinalizarPessoa();
     int CodigoPessoa() const { return Tot(ixTOT_CODIGOPESSOA)->AsInteger(); }
@@ -65,6 +73,7 @@ private:
     bool FListarAgropecuario = false;
     bool FTemMovimentoEnt = false;
     bool FControleValor = false;
+    bool FSemCadastro = false;  // the synthetic walk is on persons the register lacks
     int ixPES_CODIGOPESSOA = -1, ixPES_NOMEPESSOA = -1, ixPES_INSCRFEDERAL = -1, ixPES_INSCRESTADUAL = -1,
         ixPES_PRODUTOR = -1, ixPES_INSCRPROD = -1, ixPES_TIPOINSCR = -1;
     int ixTOT_CODIGOPESSOA = -1;
@@ -169,16 +178,18 @@ std::string TfrTaxByParty::PegarDescricaoPessoa(int codigo, bool curto) {
 
 void TfrTaxByParty::ImprimirSintetico() {
     if (cdsTotal->IsEmpty()) return;
-    PercorrerTotais([this] {
-        // The person's caption with its registrations on a line of its own,
-        // the figures without it.
-        if (ListarInfAdicional()) {
-            ImprimirSubQuebra();
-            FDescrSubQuebra.clear();
-        }
-        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
-        SomarLinhaSintetica();
-    });
+    PercorrerTotais([this] { LinhaSintetica(); });
+}
+
+// The person's caption with its registrations on a line of its own, the
+// figures without it.
+void TfrTaxByParty::LinhaSintetica() {
+    if (ListarInfAdicional()) {
+        ImprimirSubQuebra();
+        FDescrSubQuebra.clear();
+    }
+    ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
+    SomarLinhaSintetica();
 }
 
 void TfrTaxByParty::ImprimirCabecalhoMovimento() {
@@ -230,7 +241,9 @@ void TfrTaxByParty::DescreverSubQuebra(const std::string& codigo) {
         FDescrSubQuebra = (ListarInfAdicional() ? FDescPessoa : std::string()) + ValorChave() + "  " + d;
         FDescrSubTotal = d;
     } else if (FQuebra == 3 && FModelo == 2) {
-        FDescrSubQuebra = InscrFederalPessoa() + " - " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
+        // A person the register lacks is named by its code.
+        FDescrSubQuebra = FSemCadastro ? ValorChave() + "  "
+                                       : InscrFederalPessoa() + " - " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
     } else {
         TRecFilial f;
         PegarFilial(f, codigo);
@@ -257,16 +270,20 @@ std::string TfrTaxByParty::FiltroDocumentos() {
            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
 }
 
+// A company's listing ends its page: the next company's starts under its
+// own page header.
 void TfrTaxByParty::ImprimirAnaliticoPorInscricao() {
     FTemMovimentoEnt = false;
     ListarMovimentoAnalitico("A");
     ListarMovimentoAnalitico("B");
+    if (FTemMovimentoEnt) RepEndOfPage(true);
 }
 
 void TfrTaxByParty::ImprimirSinteticoPorInscricao() {
     FTemMovimentoEnt = false;
     ListarMovimentoSintetico("A");
     ListarMovimentoSintetico("B");
+    if (FTemMovimentoEnt) RepEndOfPage(true);
 }
 
 bool TfrTaxByParty::IniciarMovimentoInscricao(const std::string& origem) {
@@ -297,7 +314,9 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
     } indice{cdsTotal, cdsTotal->IndexFieldNames()};
     CarregarIndices();
     ImprimirCabecalhoMovimento();
-    AOldQuebraCPFCNPJ.clear();
+    // No registration is this: the first person opens its header, also one
+    // without a registration.
+    AOldQuebraCPFCNPJ = "\x01";
     for (; !cdsPessoa->Eof(); cdsPessoa->Next()) {
         VerificarQuebraInscricao();
         SelecionarPessoa(origem);
@@ -313,8 +332,40 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
         if (teveLinhas) FinalizarPessoa();
         AOldQuebraCPFCNPJ = InscrFederalPessoa();
     }
+    // Then the rows whose person the register lacks, each code a group of
+    // its own: none is left out of the listing and its totals.
+    std::string codigo = ChaveSemGrupo();
+    bool aberto = false;
+    FControleValor = false;
+    for (SelecionarSemCadastro(origem); !cdsTotal->Eof(); cdsTotal->Next()) {
+        if (Cadastrada()) continue;
+        if (ValorChave() != codigo) {
+            if (aberto) FinalizarPessoa();
+            codigo = ValorChave();
+            aberto = true;
+            FDescrQuebraTotal = FDescPessoa + codigo + "  ";
+            FDescrQuebra = FDescrQuebraTotal;
+            FDescrTotal = "Total " + FDescrQuebraTotal;
+            PosicionarEtiqueta("etiQuebra", 0);
+            RepParam("RQuebra", FDescrQuebra);
+            RepPrintSection(8);
+        }
+        ImprimirDetalhe();
+    }
+    if (aberto) FinalizarPessoa();
     ImprimirTotalPeriodo();
     LinhaEmBranco();
+}
+
+void TfrTaxByParty::SelecionarSemCadastro(const std::string& origem) {
+    cdsTotal->CancelRange();
+    cdsTotal->SetRange({origem}, {origem});
+    cdsTotal->First();
+}
+
+bool TfrTaxByParty::Cadastrada() {
+    TField* p = Tot(ixTOT_CODIGOPESSOA);
+    return !p->IsNull() && cdsPessoaCodigo->FindKey({p->AsInteger()});
 }
 
 // The header of a registration is printed before its first line, so that a
@@ -342,7 +393,7 @@ void TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem) {
     ImprimirCabecalhoMovimento();
     // Each movement opens its first person's group anew, also when the
     // entries ended with the same person.
-    FOldValor.clear();
+    FOldValor = ChaveSemGrupo();
     cdsTotal->First();
     cdsPessoa->SetIndexFieldNames("TIPOINSCR;INSCRFEDERAL");
     cdsPessoa->First();
@@ -351,14 +402,17 @@ void TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem) {
         SelecionarPessoa(origem);
         for (; !cdsTotal->Eof(); cdsTotal->Next()) {
             VerificarQuebra();
-            if (ListarInfAdicional()) {
-                ImprimirSubQuebra();
-                FDescrSubQuebra.clear();
-            }
-            ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
-            SomarLinhaSintetica();
+            LinhaSintetica();
         }
     }
+    // Then the rows whose person the register lacks.
+    FSemCadastro = true;
+    for (SelecionarSemCadastro(origem); !cdsTotal->Eof(); cdsTotal->Next()) {
+        if (Cadastrada()) continue;
+        VerificarQuebra();
+        LinhaSintetica();
+    }
+    FSemCadastro = false;
     FDescrTotal = std::string("Total das ") + (origem == "B" ? "Saídas" : "Entradas") + " do Período de " +
                   rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
     ImprimirTotal(nullptr, FTotalPeriodo, FDescrTotal, 0);

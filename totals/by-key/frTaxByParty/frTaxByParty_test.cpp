@@ -231,6 +231,41 @@ TEST_F(TotaisPorPessoa, OneEstablishmentByRegistrationWithMovementsApart) {
     EXPECT_EQ(saidas.back(), "--");
 }
 
+// Postings of a person the register lacks, and of none, are listed and
+// totalled in every grouping: after the registrations in the grouping by
+// registration, as a group of their own when the person comes first.
+TEST_F(TotaisPorPessoa, PersonsTheRegisterLacksAreNeverLeftOut) {
+    auto& b = host.Banco();
+    Lancar(b, {'A', 2, 106, "2025-03-07", 16, 99}, {{1102, 1, 12, 7, 7, 0.84}});
+    Lancar(b, {'B', 1, 204, "2025-03-13", 24, 2, "RJ"}, {{6102, 1, 12, 9, 9, 1.08}});
+    b.Sql("UPDATE LCTOFISSAI SET CODIGOPESSOA = NULL WHERE CHAVELCTOFISSAI = 204");
+    auto r = Rodar({{"pModelo", "1"}, {"pQuebra", "3"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    TLinhas l = Linhas(r);
+    for (const std::string& e : {std::string("Q:Pessoa: 99  "), std::string("D:106 12,00|7,00|7,00|0,84"),
+                                 std::string("T:Total Pessoa: 99  |7,00|7,00|0,84"),
+                                 "T:Total de Entradas " + kPeriodo + "1.647,00|1.647,00|197,64",
+                                 std::string("Q:Pessoa:   "), std::string("D:204 12,00|9,00|9,00|1,08"),
+                                 "T:Total de Saídas " + kPeriodo + "639,00|639,00|76,68"})
+        EXPECT_NE(std::find(l.begin(), l.end(), e), l.end()) << e;
+    r = Rodar({{"pModelo", "2"}, {"pQuebra", "3"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    l = Linhas(r);
+    for (const std::string& e : {"T:Total das Entradas " + kPeriodo + "1.647,00|1.647,00|197,64",
+                                 "T:Total das Saídas " + kPeriodo + "639,00|639,00|76,68"})
+        EXPECT_NE(std::find(l.begin(), l.end(), e), l.end()) << e;
+    // Person first: the exits open with the group of no person, whose
+    // total is its own.
+    r = Rodar({{"pModelo", "2"}, {"pQuebra", "1"}, {"pTipoMovimento", "2"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    l = Linhas(r);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[0], "Q:- Saídas");
+    const auto grupo = std::find(l.begin(), l.end(), "Q:Pessoa:   ");
+    ASSERT_NE(grupo, l.end());
+    EXPECT_NE(std::find(grupo, l.end(), "T:Total Pessoa:   |9,00|9,00|1,08"), l.end());
+}
+
 // The form offers the registrations on a line of their own in the
 // synthetic model only.
 TEST_F(TotaisPorPessoa, ChoosingTheModelSwitchesTheLineOfItsOwn) {
