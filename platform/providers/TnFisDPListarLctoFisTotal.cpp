@@ -682,6 +682,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
         static const int kImp[] = {lChave,      lOrigem,   lCFOP,     lAliq,   lData,   lNumeroNF, lNomePessoa,
                                    lTipo,       lOperacao, lSiglaSubst, lValorContabil, lBase, lImposto, lIsentas,
                                    lOutras,     lFcpSt,    lStDeduzido, lExValorAdicional, lSigla};
+        auto naLinhaDeImposto = [](int c) { return std::find(std::begin(kImp), std::end(kImp), c) != std::end(kImp); };
         auto linha = [&](TLinha& l) {
             l.resize(lColunas);
             totais.Somar(l);
@@ -695,7 +696,11 @@ void TnFisDPListarLctoFisTotal::Executar() {
                 temUltimo[mov] = true;
                 TLinha doc;
                 doc.reserve(std::size(kDoc));
-                for (int c : kDoc) doc.push_back(l[static_cast<std::size_t>(c)]);
+                // What only the document holds moves; what its tax line
+                // holds too is copied.
+                for (int c : kDoc)
+                    doc.push_back(naLinhaDeImposto(c) ? l[static_cast<std::size_t>(c)]
+                                                      : std::move(l[static_cast<std::size_t>(c)]));
                 docs.push_back(std::move(doc));
             }
             // The line's values move on (the state last, as the document
