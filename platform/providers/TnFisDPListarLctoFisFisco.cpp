@@ -829,18 +829,6 @@ private:
     // type, or by origin, CFOP and tax type.
     // The groups are found by a typed key and put in the order of their
     // values once, not row by row.
-    static void AcrescentarChave(std::string& k, const Variant& v) {
-        switch (v.Type()) {
-            case rtl::TVarType::Null: k += '\0'; break;
-            case rtl::TVarType::String: k += '\1' + v.AsString() + '\0'; break;
-            default: {
-                const double d = v.AsFloat();
-                k += '\2';
-                k.append(reinterpret_cast<const char*>(&d), sizeof d);
-            }
-        }
-    }
-
     std::vector<TLinha> Totais(const std::vector<TLinha>& docs, bool porCFOP) const {
         struct TGrupo {
             TLinha chave;
@@ -857,7 +845,7 @@ private:
                                    : TLinha{d[cOrigem], d[cDataLctoFis], d[cCodigoEstab], d[cSiglaEstado],
                                             d[cContribuinte], d[cTipoImposto]};
             k.clear();
-            for (const auto& v : chave) AcrescentarChave(k, v);
+            for (const auto& v : chave) provedores::AcrescentarChave(k, v);
             auto [it, novo] = grupos.try_emplace(k);
             if (novo) it->second.chave = std::move(chave);
             auto& s = it->second.somas;

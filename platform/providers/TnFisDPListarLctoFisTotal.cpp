@@ -544,25 +544,13 @@ private:
         }
     };
 
-    static void Acrescentar(std::string& k, const Variant& v) {
-        switch (v.Type()) {
-            case rtl::TVarType::Null: k += '\0'; break;
-            case rtl::TVarType::String: k += '\1' + v.AsString() + '\0'; break;
-            default: {
-                const double d = v.AsFloat();
-                k += '\2';
-                k.append(reinterpret_cast<const char*>(&d), sizeof d);
-            }
-        }
-    }
-
     TGrupo& Grupo(const TLinha& l, const Variant& operacao, int registro, int ramo) {
         FChave.clear();
-        Acrescentar(FChave, l[lOrigem]);
-        Acrescentar(FChave, l[lCodigoEstab]);
-        for (int c : FChaves) Acrescentar(FChave, l[static_cast<std::size_t>(c)]);
-        Acrescentar(FChave, l[lTipo]);
-        Acrescentar(FChave, operacao);
+        provedores::AcrescentarChave(FChave, l[lOrigem]);
+        provedores::AcrescentarChave(FChave, l[lCodigoEstab]);
+        for (int c : FChaves) provedores::AcrescentarChave(FChave, l[static_cast<std::size_t>(c)]);
+        provedores::AcrescentarChave(FChave, l[lTipo]);
+        provedores::AcrescentarChave(FChave, operacao);
         FChave += static_cast<char>('0' + registro);
         auto [it, novo] = FGrupos.try_emplace(FChave);
         TGrupo& g = it->second;

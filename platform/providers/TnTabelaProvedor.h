@@ -1,6 +1,7 @@
 #pragma once
 // A provider's result table refilled for a new run: what a report left on
 // it goes, and the new rows take the types of its columns.
+#include <string>
 #include <vector>
 
 #include "TnClientDataSet.h"
@@ -24,6 +25,20 @@ inline void TiparLinhas(TnClientDataSet& ds, const std::vector<TFieldDef>& defs,
     ds.Carregar(defs, {});
     for (auto& l : linhas)
         for (std::size_t i = 0; i < l.size() && i < defs.size(); ++i) ds.Fields(static_cast<int>(i))->CoerceInPlace(l[i]);
+}
+
+// A value put at the end of a group's key: groups are told apart by typed
+// values (Null, a text, a number), never by how a value reads as text.
+inline void AcrescentarChave(std::string& k, const rtl::Variant& v) {
+    switch (v.Type()) {
+        case rtl::TVarType::Null: k += '\0'; break;
+        case rtl::TVarType::String: k += '\1' + v.AsString() + '\0'; break;
+        default: {
+            const double d = v.AsFloat();
+            k += '\2';
+            k.append(reinterpret_cast<const char*>(&d), sizeof d);
+        }
+    }
 }
 
 }  // namespace provedores

@@ -159,6 +159,15 @@ std::string TnRelTotalChave::PegarIndiceImposto() {
     }
 }
 
+std::string TnRelTotalChave::IndiceImpostoComAliquota() const {
+    switch (FOrdenar) {
+        case 1: return "DATALCTOFIS";
+        case 2: return "CHAVELCTOFIS";
+        case 3: return "ALIQIMPOSTO";
+        default: return "NUMERONF";
+    }
+}
+
 void TnRelTotalChave::CarregarIndices() {
     ixFIL_APELIDOESTAB = cdsFilial->FieldByName("APELIDOESTAB")->Index();
     ixFIL_NOMEESTAB = cdsFilial->FieldByName("NOMEESTAB")->Index();
@@ -287,10 +296,14 @@ void TnRelTotalChave::DescreverSubQuebra(const std::string& codigo) {
         FDescrSubQuebra = DescricaoSubChave();
         FDescrSubTotal = "Total " + FDescrSubQuebra;
     } else {
-        TRecFilial f;
-        PegarFilial(f, codigo);
-        FDescrSubQuebra = codigo + "  " + f.ApelidoEstab;
+        DescricaoSubFilial(codigo);
     }
+}
+
+void TnRelTotalChave::DescricaoSubFilial(const std::string& codigo) {
+    TRecFilial f;
+    PegarFilial(f, codigo);
+    FDescrSubQuebra = codigo + "  " + f.ApelidoEstab;
 }
 
 void TnRelTotalChave::ImprimirSubQuebra() {

@@ -76,6 +76,11 @@ protected:
     virtual void AjustarQuebra();
     virtual void AjustarColunas();
     virtual std::string PegarIndiceImposto();
+    // The tax lines by pOrdenar with the rate as option 3: 1 date, 2 key,
+    // 3 rate, any other the document's number.
+    std::string IndiceImpostoComAliquota() const;
+    // The caption of the current row's establishment as the second level.
+    void DescricaoSubFilial(const std::string& codigo);
     virtual void CarregarIndices();
     // Whether the analytic lists (documents and tax lines) are taken.
     virtual bool ListaDocumentos() const { return FModelo == 1; }

@@ -42,12 +42,7 @@ std::string TfrTaxByDate::PegarIndiceTotal() {
 
 std::string TfrTaxByDate::PegarIndiceImposto() {
     if (FQuebra == 4) return "DATALCTOFIS;CODIGOCFOP";
-    switch (FOrdenar) {
-        case 1: return "DATALCTOFIS";
-        case 2: return "CHAVELCTOFIS";
-        case 3: return "ALIQIMPOSTO";
-        default: return "NUMERONF";
-    }
+    return IndiceImpostoComAliquota();
 }
 
 void TfrTaxByDate::CarregarIndicesProprios() {
@@ -109,33 +104,12 @@ void TfrTaxByDate::DepoisCabecalhoMovimento() {
     if (FQuebra == 4) Rep()->SetDelphiObjCaption("etiNrLcto", "Data");
 }
 
-void TfrTaxByDate::VerificarQuebra() {
-    const std::string codigo = rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger());
+// Under an establishment, the day; under a day, the establishment.
+void TfrTaxByDate::DescreverSubQuebra(const std::string& codigo) {
+    if (FQuebra != 2) return DescricaoSubFilial(codigo);
     const std::string data = ValorChave();
-    const std::string chave = PegarValorQuebra();
-    if (chave != FOldValor) {
-        if (FMultiplaSelecaoFilial || FQuebra == 1) {
-            if (FQuebra == 2 || FQuebra == 3) {
-                DescricaoFilial(codigo);
-            } else {
-                FDescrQuebra = DescricaoChave();
-                FDescrTotal = "Total " + FDescrQuebra;
-            }
-            PosicionarEtiqueta("etiQuebra", 0);
-            RepParam("RQuebra", FDescrQuebra);
-            RepPrintSection(8);
-        }
-        FOldValor = chave;
-        IniciarTotal(FTotalQuebra);
-    }
-    if (FQuebra == 2) {
-        FDescrSubQuebra = FModelo == 1 ? "Dia: " + data : data;
-        FDescrSubTotal = "Dia: " + data;
-    } else {
-        TRecFilial f;
-        PegarFilial(f, codigo);
-        FDescrSubQuebra = codigo + "  " + f.ApelidoEstab;
-    }
+    FDescrSubQuebra = FModelo == 1 ? "Dia: " + data : data;
+    FDescrSubTotal = "Dia: " + data;
 }
 
 void TfrTaxByDate::ImprimirSubTotal() {

@@ -32,7 +32,7 @@ protected:
     std::string LegendaFornecedor() const override { return "Fornecedor"; }
     void DepoisCabecalhoMovimento() override;
     bool QuebraPorFilial() const override { return FQuebra != 1 && FQuebra != 4; }
-    void VerificarQuebra() override;
+    void DescreverSubQuebra(const std::string& codigo) override;
     void ImprimirSubTotal() override;
     bool LinhaEmBrancoSemTotal() const override { return FModelo == 1 || FQuebra == 4; }
     void FinalizarMovimento() override;

@@ -31,7 +31,7 @@ protected:
     std::string PegarIndiceTotal() override {
         return std::string("Origem;") + (FQuebra == 2 ? "CodigoEstab;CodigoMunicOrigem" : "CodigoMunicOrigem;CodigoEstab");
     }
-    std::string PegarIndiceImposto() override;
+    std::string PegarIndiceImposto() override { return IndiceImpostoComAliquota(); }
     void CarregarIndicesProprios() override;
     std::string LegendaFornecedor() const override { return "Fornecedor"; }
     std::string LegendaChave() const override { return "Município"; }
@@ -106,15 +106,6 @@ std::string TfrTaxByMunicipality::PegarEstadoFilial() {
 void TfrTaxByMunicipality::PrepararDados() {
     cdsMunicipio = TabelaProvedor("cdsMunicipio");
     cdsMunicipio->SetIndexFieldNames("CODIGOMUNIC");
-}
-
-std::string TfrTaxByMunicipality::PegarIndiceImposto() {
-    switch (FOrdenar) {
-        case 1: return "DATALCTOFIS";
-        case 2: return "CHAVELCTOFIS";
-        case 3: return "ALIQIMPOSTO";
-        default: return "NUMERONF";
-    }
 }
 
 void TfrTaxByMunicipality::CarregarIndicesProprios() {

@@ -30,7 +30,7 @@ protected:
     std::string ValorChave() override { return Tot(ixTOT_CODIGOPESSOA)->AsString(); }
     std::string DescricaoChave() override { return FDescPessoa + ValorChave(); }
     std::string PegarIndiceTotal() override;
-    std::string PegarIndiceImposto() override;
+    std::string PegarIndiceImposto() override { return IndiceImpostoComAliquota(); }
     void CarregarIndicesProprios() override;
     void PrepararDados() override;
     void Imprimir() override;
@@ -114,15 +114,6 @@ std::string TfrTaxByParty::PegarIndiceTotal() {
     if (FQuebra == 2) return std::string("Origem;CodigoEstab;") + (FOrdenar == 5 ? "NomePessoa" : "CodigoPessoa");
     // By name, two persons of one name still make a group each.
     return std::string("Origem;") + (FOrdenar == 5 ? "NomePessoa;CodigoPessoa" : "CodigoPessoa") + ";CodigoEstab";
-}
-
-std::string TfrTaxByParty::PegarIndiceImposto() {
-    switch (FOrdenar) {
-        case 1: return "DATALCTOFIS";
-        case 2: return "CHAVELCTOFIS";
-        case 3: return "ALIQIMPOSTO";
-        default: return "NUMERONF";
-    }
 }
 
 void TfrTaxByParty::CarregarIndicesProprios() {
@@ -245,9 +236,7 @@ void TfrTaxByParty::DescreverSubQuebra(const std::string& codigo) {
         FDescrSubQuebra = FSemCadastro ? ValorChave() + "  "
                                        : InscrFederalPessoa() + " - " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
     } else {
-        TRecFilial f;
-        PegarFilial(f, codigo);
-        FDescrSubQuebra = codigo + "  " + f.ApelidoEstab;
+        DescricaoSubFilial(codigo);
     }
 }
 

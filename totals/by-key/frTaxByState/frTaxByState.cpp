@@ -201,12 +201,7 @@ std::string TfrTaxByState::PegarIndiceImposto() {
         if (FOrdenar == 2) return "CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
         return PegarIndiceTabela(cdsImposto);
     }
-    switch (FOrdenar) {
-        case 1: return "DATALCTOFIS";
-        case 2: return "CHAVELCTOFIS";
-        case 3: return "ALIQIMPOSTO";
-        default: return "NUMERONF";
-    }
+    return IndiceImpostoComAliquota();
 }
 
 void TfrTaxByState::CarregarIndicesProprios() {
