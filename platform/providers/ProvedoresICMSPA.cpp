@@ -1,9 +1,12 @@
 // Stand-in of the host's PA assessment provider (TnFisDPGerarDIEF): for the
 // company, establishment and the start of a period, the DIEF's quadro 11
-// (entries and exits by CFOP), quadros 18 to 20 and Anexo III, from the
-// host's result tables; pExisteApuracao tells whether the state's
-// assessment was run for the period.
+// (entries and exits by CFOP), quadros 18 to 20 and Anexo III from the
+// host's result tables, and the DIEF's other quadros and annexes for the
+// month of that start (one row a field of a line); pExisteApuracao tells
+// whether the state's assessment was run for the period.
+#include "DateUtils.h"
 #include "Nutilform.h"
+#include "TnBlocosProvedor.h"
 #include "TnProvedorTabelas.h"
 #include "nDMConexao.h"
 #include "TnTabelasResultado.h"
@@ -55,16 +58,46 @@ const TnDeclaracaoProvedor kGerarDIEF{
       "DP_FISDPGERARDIEF_ANEXOIII",
       {{"CodigoImposto", TFieldType::ftString, 10},
        {"DescrImposto", TFieldType::ftString, 200},
-       {"ValorICMS", TFieldType::ftFloat}},
+       {"ValorICMS", TFieldType::ftFloat},
+       {"ValorResComp", TFieldType::ftFloat},
+       {"ValorTotal", TFieldType::ftFloat}},
       "SEQ",
       kFiltros}}};
 
+constexpr TFieldType S = TFieldType::ftString, N = TFieldType::ftFloat;
+
+// The quadros of the DIEF beyond the book's: taxpayer data (Valor as the
+// text the declaration shows), the month's other figures, the stocks of two
+// years (the previous year's row of each Seq first), the annexes.
+std::vector<TnBlocoProvedor> BlocosDIEF() {
+    const std::vector<TnCampoBloco> seq = {{"Seq", S}, {"Descr", S}, {"Valor", N}};
+    const std::vector<TnCampoBloco> municipio = {{"CodigoMunic", S}, {"NomeMunic", S}, {"Valor", N}};
+    return {{"cdsQ10", {{"Seq", S}, {"Descr", S}, {"ValorTexto", S}, {"Valor", S}}},
+            {"cdsQ12", seq},
+            {"cdsQ13", seq},
+            {"cdsQ14e16", seq},
+            {"cdsQ15e17", seq},
+            {"cdsAnexoIEnt", municipio},
+            {"cdsAnexoISai", municipio},
+            {"cdsAnexoV",
+             {{"InscrFederal", S}, {"RazaoSocial", S}, {"Bandeira", S}, {"TotalVenda", N}, {"TotalEstorno", N}}}};
+}
+
+const std::vector<TnBlocoProvedor> kBlocosDIEF = BlocosDIEF();
+
 class TnFisDPGerarDIEF : public TnProvedorTabelas {
 public:
-    explicit TnFisDPGerarDIEF(rtl::TComponent* owner) : TnProvedorTabelas(kGerarDIEF, owner) {}
+    explicit TnFisDPGerarDIEF(rtl::TComponent* owner) : TnProvedorTabelas(kGerarDIEF, owner) {
+        for (const auto& b : kBlocosDIEF) CriarBloco(this, b);
+    }
 
     void Executar() override {
         TnProvedorTabelas::Executar();
+        const rtl::TDateTime ini = FParams.Param("pDataInicial")->GetAsDate();
+        PreencherBlocos(this, "TnFisDPGerarDIEF", "DP_FISDPGERARDIEF_BLOCO", kBlocosDIEF,
+                        FParams.Param("pCodigoEmpresa")->GetAsVariant(), FParams.Param("pCodigoEstab")->GetAsVariant(),
+                        rtl::Variant::FromDate(rtl::StartOfTheMonth(ini)),
+                        rtl::Variant::FromDate(rtl::EndOfTheMonth(ini)));
         TnClientDataSet existe;
         ConexaoPadrao().Consultar("select count(*) as N from DP_FISDPGERARDIEF_PERIODO where CODIGOEMPRESA = :e and "
                                   "CODIGOESTAB = :s and DATAPERIODO = :p",
@@ -131,7 +164,11 @@ const TnResultadosProvedor kResultadosIcmsPa{
       {{"SEQ", "INTEGER", true},
        {"CODIGOIMPOSTO", "VARCHAR(10)"},
        {"DESCRIMPOSTO", "VARCHAR(200)"},
-       {"VALORICMS", "DOUBLE PRECISION"}})}};
+       {"VALORICMS", "DOUBLE PRECISION"},
+       {"VALORRESCOMP", "DOUBLE PRECISION", false, "0"},
+       {"VALORTOTAL", "DOUBLE PRECISION", false, "0"}}),
+     // The other quadros and annexes, one row a field of a line.
+     Providers::TabelaDeBlocos("DP_FISDPGERARDIEF_BLOCO")}};
 
 }  // namespace
 

@@ -50,6 +50,18 @@ CREATE TABLE DEBITOESTADUAL (
   VARIACAOIMPOSTO  INTEGER      DEFAULT 0
 );
 
+-- The PA ICMS option of an establishment from a date (APURAICMSPA '1': it
+-- assesses the ICMS of PA); ANEXOI the activity of its exits in Anexo I of
+-- the DIEF (1 transport, 2 communication, 3 water, 4 energy, 5 other, 6 ore).
+CREATE TABLE OPCAOICMSPA (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAICMSPA       DATE         NOT NULL,
+  APURAICMSPA      CHAR(1)      DEFAULT '0',
+  ANEXOI           SMALLINT,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAICMSPA)
+);
+
 -- The MT ICMS option of an establishment from a date (APURAICMSMT 1: it
 -- assesses the ICMS of MT).
 CREATE TABLE OPCAOICMSMT (

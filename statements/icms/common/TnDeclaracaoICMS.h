@@ -254,6 +254,30 @@ protected:
                                                        const std::string& indice);
     static void JuntarLista(TnClientDataSet& pares, TnClientDataSet* lista, const TLadoPar& lado);
 
+    // ---- Quadros: the declarations printed quadro by quadro (a title band
+    // naming the quadro, its column header band, a line band per row).
+    // How the declaration's titles print: band 10 with the quadro's name and
+    // description in these variables, after a room test of BandaAjuste (0:
+    // none) that ends the page first when it fails.
+    struct TTituloQuadro {
+        std::string VarNome, VarDescricao;
+        int BandaAjuste = 0;
+    };
+    virtual TTituloQuadro TituloQuadro() const { return {}; }
+    // A quadro's dataset from the run's provider: one the provider lacks ends
+    // the run with a message naming the quadro and the component.
+    TnClientDataSet* BuscarQuadro(const std::string& quadro, const std::string& componente, TnClientDataSet*& membro);
+    // The title band, then the column header band (0: none).
+    void ImprimirTituloQuadro(int bandaColunas, const std::string& nome, const std::string& descricao);
+    // Whether the quadro has values: its Valor summed is not zero, or (a
+    // quadro of texts) some Valor is neither null, empty nor "0".
+    static bool QuadroTemValor(TnClientDataSet* ds, bool textos = false);
+    // A quadro as a block: its title and column header, a line band per
+    // row; from the second row on, a line that finds no room for BandaAjuste
+    // ends the page and the title and header open the next one.
+    TBloco BlocoQuadro(TnClientDataSet* ds, const std::string& nome, const std::string& descricao, int bandaColunas,
+                       int bandaLinha, std::vector<TColuna> colunas = {});
+
     // ---- The period loop: one month, the months of the period as columns of
     // each line, or one sheet per month (the blocks printed for each month,
     // each after a page end).
@@ -300,6 +324,21 @@ private:
     bool FImpressaoIndividual = false;
     int FDetalheTitulo = 0;
     int FMesAtual = 0;
+};
+
+// The statements whose provider says whether the establishment has a state
+// assessment in the month (pExisteApuracao): one without it is a warning in
+// the message list and prints nothing; the provider takes the month once.
+class TnDeclaracaoComApuracao : public TnDeclaracaoICMS {
+public:
+    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+
+protected:
+    void EscreverDataFinal() override;
+    bool DataProvedorUmaVez() const override { return true; }
+    bool ProvedorPrimeiro() const override { return true; }
+    bool ImprimeEstabelecimento() override;
+    bool LiberarDataSetsNoFim() const override { return false; }
 };
 
 // The statements that keep of the frame only the empty-cursor test, the page

@@ -45,21 +45,6 @@ void TfrIcmsStatementAP::LerParametros() {
     TnDeclaracaoICMS::LerParametros();
 }
 
-void TfrIcmsStatementAP::EscreverDataFinal() {
-    TnDeclaracaoICMS::EscreverDataFinal();
-    Rep()->MsgConfigurar({"Mensagem"});
-}
-
-bool TfrIcmsStatementAP::ImprimeEstabelecimento() {
-    if (DM()->Params()->Param("pExisteApuracao")->GetAsString() != "0") return true;
-    TnClientDataSet* estab = CdsEstab();
-    Rep()->MsgMensagem(1, "Empresa: " + FormatFloat("0000", CodigoEmpresa()) + " " +
-                              estab->FieldByName("NOMEEMPRESA")->AsString() + " - " +
-                              estab->FieldByName("APELIDOESTAB")->AsString() +
-                              "  -  Não possui apuração no período informado!");
-    return false;
-}
-
 void TfrIcmsStatementAP::PegarDataSets() {
     Buscar("cdsDadosDIAP", cdsDadosDIAP);
     Buscar("cdsEstoque", cdsEstoque);

@@ -7,21 +7,16 @@
 
 #include "TnDeclaracaoICMS.h"
 
-class TfrIcmsStatementAP : public TnDeclaracaoICMS {
+class TfrIcmsStatementAP : public TnDeclaracaoComApuracao {
 public:
-    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+    using TnDeclaracaoComApuracao::TnDeclaracaoComApuracao;
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarDIAP"; }
     void LerParametros() override;
-    void EscreverDataFinal() override;
-    bool DataProvedorUmaVez() const override { return true; }
-    bool ProvedorPrimeiro() const override { return true; }
-    bool ImprimeEstabelecimento() override;
     void PegarDataSets() override;
     void ImprimirBlocos() override;
-    bool LiberarDataSetsNoFim() const override { return false; }
 
 private:
     // A block of the DIAP: its group and title, the column header band, the

@@ -19,25 +19,10 @@ namespace {
 
 const char* const kTabela = "DP_FISDPGERARDIAP_BLOCO";
 
-class DeclaracaoAP : public ::testing::Test {
+class DeclaracaoAP : public nrwteste::TDeclaracaoEstabsMarco {
 protected:
-    THostTeste host{"frIcmsStatementAP"};
-    void SetUp() override {
-        auto& b = host.Banco();
-        b.Empresa(1, "Empresa Um");
-        for (int e : {1, 2, 3}) {
-            b.Estab(1, e, "Estab " + std::to_string(e));
-            b.Sql("UPDATE ESTAB SET APELIDOESTAB = :a WHERE CODIGOESTAB = :e", {"AP " + std::to_string(e), e});
-        }
-    }
-    void Apurado(int estab) {
-        host.Banco().Sql("INSERT INTO DP_FISDPGERARDIAP_PERIODO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO) "
-                         "VALUES (1, :s, '2025-03-01')",
-                         {estab});
-    }
-    void Linha(const char* dataset, int linha, TCamposBloco campos, int estab = 1) {
-        LinhaBloco(host.Banco(), kTabela, estab, "2025-03-01", dataset, linha, campos);
-    }
+    DeclaracaoAP() : TDeclaracaoEstabsMarco("frIcmsStatementAP", kTabela, "AP", {"pQuadro", "pDescrQuadro"}) {}
+    void Apurado(int estab) { TDeclaracaoEstabsMarco::Apurado("DP_FISDPGERARDIAP_PERIODO", estab); }
     void Cfop(const char* tabela, int seq, const char* cfop, double contabil, double base, double imposto = 0) {
         host.Banco().Sql("INSERT INTO DP_FISDPGERARDIAP_CFOP (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, "
                          "CODIGOCFOP, SIGLAESTADO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, "
@@ -49,16 +34,6 @@ protected:
         host.Banco().Sql("INSERT INTO DP_FISDPGERARDIAP_APURACAO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DESCR, "
                          "TIPO, VALOR, ORDEM) VALUES (1, 1, '2025-03-01', :s, :d, :t, :v, :o)",
                          {seq, descr, tipo, valor, ordem});
-    }
-    TResultado Rodar(const std::string& estab = "1", const char* omitir = "0", const char* quebra = "0") {
-        return host.Executar({{"pDataInicial", "01/03/2025"}, {"pOmitirValorZerado", omitir}, {"pQuebra", quebra}},
-                             "1", estab);
-    }
-    static std::vector<std::string> Bandas(const TResultado& r, std::vector<std::string> vars) {
-        vars.insert(vars.begin(), {"pQuadro", "pDescrQuadro"});
-        auto b = BandasImpressas(r, vars);
-        std::erase(b, "9");  // the page header's column band
-        return b;
     }
 };
 

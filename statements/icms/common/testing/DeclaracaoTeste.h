@@ -11,6 +11,8 @@
 #include "testing/BancoTemporario.h"
 #include "NrwTestHost.h"
 #include "Nutilform.h"
+#include "TnClientDataSet.h"
+#include "TnDMPowerParam.h"
 
 namespace nrwteste {
 
@@ -87,6 +89,40 @@ private:
     Nutilform::TFabrica FOriginal;
 };
 
+// Puts in place of a provider, for as long as it lives, one that computes
+// nothing and hands only the datasets named (empty), with the output
+// parameters given: a provider that lacks a dataset its report reads.
+class TProvedorIncompleto {
+public:
+    TProvedorIncompleto(std::string classe, std::vector<std::string> componentes,
+                        std::vector<std::pair<std::string, std::string>> saidas = {})
+        : FClasse(std::move(classe)), FOriginal(Nutilform::FabricaRegistrada(FClasse)) {
+        Nutilform::RegistrarClasse(FClasse, [c = FClasse, componentes = std::move(componentes),
+                                             saidas = std::move(saidas)](rtl::TComponent* o) -> rtl::TComponent* {
+            auto* dm = new TModulo(o, c);
+            for (const auto& n : componentes) (new TnClientDataSet(dm))->SetName(n);
+            for (const auto& [nome, valor] : saidas) dm->Params()->SetValues(nome, valor);
+            return dm;
+        });
+    }
+    ~TProvedorIncompleto() { Nutilform::RegistrarClasse(FClasse, FOriginal); }
+    TProvedorIncompleto(const TProvedorIncompleto&) = delete;
+    TProvedorIncompleto& operator=(const TProvedorIncompleto&) = delete;
+
+private:
+    class TModulo : public TnDMPowerParam {
+    public:
+        TModulo(rtl::TComponent* o, std::string classe) : TnDMPowerParam(o), FClasse(std::move(classe)) {}
+        std::string ClassName() const override { return FClasse; }
+        void Executar() override {}
+
+    private:
+        std::string FClasse;
+    };
+    std::string FClasse;
+    Nutilform::TFabrica FOriginal;
+};
+
 // One row of a provider's result table for March 2025, in the provider's
 // order seq.
 inline void LinhaMarco(TBancoTemporario& b, const std::string& tabela, int seq, TCamposBloco campos, int empresa = 1,
@@ -102,5 +138,48 @@ inline void LinhaMarco(TBancoTemporario& b, const std::string& tabela, int seq, 
               ") VALUES (:e, :s, '2025-03-01', :q" + marcadores + ")",
           valores);
 }
+
+
+// The fixture of a statement printed by quadro or block for March 2025:
+// company 1 "Empresa Um" with establishments 1 to 3 ("Estab n", nicknamed
+// apelido + " n"), the provider's lines in its table of one row a field, and
+// the bands printed under the given title variables (the page header's
+// column band left out).
+class TDeclaracaoEstabsMarco : public ::testing::Test {
+protected:
+    TDeclaracaoEstabsMarco(const std::string& plugin, std::string tabela, const std::string& apelido,
+                     std::vector<std::string> titulo)
+        : host(plugin), FTabela(std::move(tabela)), FTitulo(std::move(titulo)) {
+        auto& b = host.Banco();
+        b.Empresa(1, "Empresa Um");
+        for (int e : {1, 2, 3}) {
+            b.Estab(1, e, "Estab " + std::to_string(e));
+            b.Sql("UPDATE ESTAB SET APELIDOESTAB = :a WHERE CODIGOESTAB = :e", {apelido + " " + std::to_string(e), e});
+        }
+    }
+    THostTeste host;
+    // The establishment has a state assessment in March (its row in tabela).
+    void Apurado(const std::string& tabela, int estab) {
+        host.Banco().Sql("INSERT INTO " + tabela + " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO) VALUES (1, :s, '2025-03-01')",
+                         {estab});
+    }
+    void Linha(const char* dataset, int linha, TCamposBloco campos, int estab = 1) {
+        LinhaBloco(host.Banco(), FTabela, estab, "2025-03-01", dataset, linha, campos);
+    }
+    TResultado Rodar(const std::string& estab = "1", const char* omitir = "0", const char* quebra = "0") {
+        return host.Executar({{"pDataInicial", "01/03/2025"}, {"pOmitirValorZerado", omitir}, {"pQuebra", quebra}},
+                             "1", estab);
+    }
+    std::vector<std::string> Bandas(const TResultado& r, std::vector<std::string> vars) const {
+        vars.insert(vars.begin(), FTitulo.begin(), FTitulo.end());
+        auto b = BandasImpressas(r, vars);
+        std::erase(b, "9");
+        return b;
+    }
+
+private:
+    std::string FTabela;
+    std::vector<std::string> FTitulo;
+};
 
 }  // namespace nrwteste
