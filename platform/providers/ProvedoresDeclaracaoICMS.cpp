@@ -1,6 +1,6 @@
 // Stand-ins of the host's RS (TnFisDPGerarICMSRS) and RJ (TnFisDPGerarICMSRJ)
-// assessment providers, for the company, establishment and the month of
-// pDataInicial. Each serves its statement's result datasets, with their field
+// assessment providers and of the RJ DECLAN-IPM's (TnFisDPGerarICMSRJDECLAN),
+// for the company, establishment and the month of pDataInicial. Each serves its statement's result datasets, with their field
 // types and display labels, from the host's result table of the provider (one
 // row a field of a line); RJ's also serves the assessment with its title rows
 // (cdsOperacoesProprias) and the ICMS to pay (cdsICMRecolher), which its
@@ -197,6 +197,21 @@ std::vector<TnBloco> BlocosRJ() {
 const std::vector<TnBloco> kBlocosRS = BlocosRS();
 const std::vector<TnBloco> kBlocosRJ = BlocosRJ();
 
+// The RJ DECLAN-IPM of the year before the month given: its quadros A to F,
+// the rows of TipoRegistro 0 the headings of their groups.
+std::vector<TnBloco> BlocosDECLAN() {
+    const std::vector<TnCampo> resumo = {{"TipoRegistro", I}, {"Descricao", S}, {"Valor", N}};
+    return {{"cdsDeclanQuadroA", {{"Descricao", S}, {"Valor", S}}},
+            {"cdsDeclanQuadroB", resumo},
+            {"cdsDeclanQuadroC", resumo},
+            {"cdsDeclanQuadroD", resumo},
+            {"cdsDeclanQuadroE", {{"SiglaEstado", S}, {"NomeMunic", S}, {"Descricao", S}, {"Valor", N}}},
+            {"cdsDeclanQuadroF",
+             {{"TipoRegistro", I}, {"Descricao", S}, {"ReceitaBrutaEstab", N}, {"ReceitaBrutaEmpresa", N}}}};
+}
+
+const std::vector<TnBloco> kBlocosDECLAN = BlocosDECLAN();
+
 const bool kRegistrado = [] {
     Nutilform::RegistrarClasse("TnFisDPGerarICMSRS", [](rtl::TComponent* o) -> rtl::TComponent* {
         return new TnProvedorBlocos(o, "TnFisDPGerarICMSRS", "DP_FISDPGERARICMSRS_BLOCO", kBlocosRS);
@@ -214,6 +229,9 @@ const bool kRegistrado = [] {
               "= :e and CODIGOESTAB = :s and DATALCTOCTR between :i and :f and CHAVEORIGEM = 'FI-ICMSRJFIEF' "
               "order by DATAVENCIMENTO, CODIGOIMPOSTO, VARIACAOIMPOSTO"}});
     });
+    Nutilform::RegistrarClasse("TnFisDPGerarICMSRJDECLAN", [](rtl::TComponent* o) -> rtl::TComponent* {
+        return new TnProvedorBlocos(o, "TnFisDPGerarICMSRJDECLAN", "DP_FISDPGERARICMSRJDECLAN_BLOCO", kBlocosDECLAN);
+    });
     return true;
 }();
 
@@ -229,7 +247,9 @@ const TnResultadosProvedor kResultadosStatementsIcms{
      // a result dataset, for the month that starts at DATAPERIODO. A field without
      // a row is null.
     {Providers::TabelaDeBlocos("DP_FISDPGERARICMSRS_BLOCO"),
-     Providers::TabelaDeBlocos("DP_FISDPGERARICMSRJ_BLOCO")}};
+     Providers::TabelaDeBlocos("DP_FISDPGERARICMSRJ_BLOCO"),
+     // The RJ DECLAN-IPM, for the month given to its provider.
+     Providers::TabelaDeBlocos("DP_FISDPGERARICMSRJDECLAN_BLOCO")}};
 
 }  // namespace
 

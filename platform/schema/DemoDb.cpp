@@ -263,4 +263,13 @@ void InserirDemo(TnConexaoSQLite& c) {
     for (const auto& s : SecoesDemo()) s.Inserir(c);
 }
 
+void LinhaBloco(TnConexaoSQLite& c, const std::string& tabela, int estab, const std::string& periodo,
+                const std::string& dataset, int linha, TCamposDemo campos) {
+    for (const auto& [campo, valor] : campos)
+        c.Executar("INSERT INTO " + tabela +
+                       " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, LINHA, CAMPO, VALOR) VALUES (1, :s, :p, :d, "
+                       ":l, :c, :v)",
+                   {estab, periodo, dataset, linha, campo, valor});
+}
+
 }  // namespace Schema

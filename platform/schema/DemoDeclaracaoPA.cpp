@@ -17,13 +17,8 @@ namespace {
 constexpr int kEstab = 14;
 const char* const kMarco = "2025-03-01";
 
-using TCampos = std::initializer_list<std::pair<const char*, Variant>>;
-
-void Linha(TnConexaoSQLite& c, const char* dataset, int linha, TCampos campos) {
-    for (const auto& [campo, valor] : campos)
-        c.Executar("INSERT INTO DP_FISDPGERARDIEF_BLOCO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, LINHA, CAMPO, "
-                   "VALOR) VALUES (1, :s, :p, :d, :l, :c, :v)",
-                   {kEstab, kMarco, dataset, linha, campo, valor});
+void Linha(TnConexaoSQLite& c, const char* dataset, int linha, Schema::TCamposDemo campos) {
+    Schema::LinhaBloco(c, "DP_FISDPGERARDIEF_BLOCO", kEstab, kMarco, dataset, linha, campos);
 }
 
 void Lista(TnConexaoSQLite& c, const char* dataset, std::initializer_list<std::pair<const char*, double>> linhas) {

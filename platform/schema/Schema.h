@@ -1,8 +1,12 @@
 #pragma once
 // The host database: the DDL of every table the reports and the providers
 // read, the establishments cursor, and the demo database.
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "Variant.h"
 
 class TnConexao;
 class TnConexaoSQLite;
@@ -41,6 +45,12 @@ bool RegistrarSecaoDemo(int chave, const char* nome, void (*inserir)(TnConexaoSQ
 std::vector<TnSecaoDemo> SecoesDemo();
 // The sections by key; a key that two sections share raises, naming both.
 std::vector<TnSecaoDemo> OrdenarSecoesDemo(std::vector<TnSecaoDemo> secoes);
+
+// One line of a provider dataset in a result table of one row a field of a
+// line, for company 1, the establishment and the period starting at periodo.
+using TCamposDemo = std::initializer_list<std::pair<const char*, rtl::Variant>>;
+void LinhaBloco(TnConexaoSQLite& c, const std::string& tabela, int estab, const std::string& periodo,
+                const std::string& dataset, int linha, TCamposDemo campos);
 
 }  // namespace Schema
 
