@@ -10,6 +10,12 @@
 class TnUtilICMSPE : public rtl::TObject {
 public:
     ~TnUtilICMSPE() override;
+    // Forgets the establishment and date of the last query.
+    void LimparChave() {
+        FEmpresa = 0;
+        FEstab = 0;
+        FData = 0;
+    }
     void SetCodigoEmpresa(int codigo) { FEmpresa = codigo; }
     void SetCodigoEstab(int codigo) { FEstab = codigo; }
     void SetDataOpcao(rtl::TDateTime data) { FData = data; }
