@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+class TnClientDataSet;
 class TnConexao;
 class TnConexaoSQLite;
+namespace rtl {
+class Variant;
+}
 
 namespace Schema {
 
@@ -41,6 +45,14 @@ bool RegistrarSecaoDemo(int chave, const char* nome, void (*inserir)(TnConexaoSQ
 std::vector<TnSecaoDemo> SecoesDemo();
 // The sections by key; a key that two sections share raises, naming both.
 std::vector<TnSecaoDemo> OrdenarSecoesDemo(std::vector<TnSecaoDemo> secoes);
+
+// For the demo sections: the ordinary ICMS rows (type 1) of an
+// establishment of company 1 in lancamentos (LCTOFISENTCFOP or
+// LCTOFISSAICFOP) dated from i to f, by CFOP in the CFOP's text order:
+// CODIGOCFOP and the sums C (accounting value), B (base), I (tax),
+// S (exempt) and O (others), in cents.
+void MovimentoPorCfop(TnConexaoSQLite& c, const std::string& lancamentos, int estab, const rtl::Variant& i,
+                      const rtl::Variant& f, TnClientDataSet& ds);
 
 }  // namespace Schema
 
