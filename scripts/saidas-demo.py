@@ -86,6 +86,7 @@ EXECUCOES = (
     + relatorio("frAnnex16", "24", "-p", "pDataInicial=01/02/2025", "-p", "pDataFinal=31/03/2025", "-p", "pTipoServico=8",
                 "-p", "pOrdem=1")
     + relatorio("frProdepSefIIStatement", "20", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
+    + relatorio("frDime2006", "3", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")

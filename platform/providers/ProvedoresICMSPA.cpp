@@ -4,7 +4,6 @@
 // host's result tables, and the DIEF's other quadros and annexes for the
 // month of that start (one row a field of a line); pExisteApuracao tells
 // whether the state's assessment was run for the period.
-#include "DateUtils.h"
 #include "Nutilform.h"
 #include "TnBlocosProvedor.h"
 #include "TnProvedorTabelas.h"
@@ -85,19 +84,13 @@ std::vector<TnBlocoProvedor> BlocosDIEF() {
 
 const std::vector<TnBlocoProvedor> kBlocosDIEF = BlocosDIEF();
 
-class TnFisDPGerarDIEF : public TnProvedorTabelas {
+class TnFisDPGerarDIEF : public TnProvedorTabelasBlocos {
 public:
-    explicit TnFisDPGerarDIEF(rtl::TComponent* owner) : TnProvedorTabelas(kGerarDIEF, owner) {
-        for (const auto& b : kBlocosDIEF) CriarBloco(this, b);
-    }
+    explicit TnFisDPGerarDIEF(rtl::TComponent* owner)
+        : TnProvedorTabelasBlocos(kGerarDIEF, "DP_FISDPGERARDIEF_BLOCO", kBlocosDIEF, owner) {}
 
     void Executar() override {
-        TnProvedorTabelas::Executar();
-        const rtl::TDateTime ini = FParams.Param("pDataInicial")->GetAsDate();
-        PreencherBlocos(this, "TnFisDPGerarDIEF", "DP_FISDPGERARDIEF_BLOCO", kBlocosDIEF,
-                        FParams.Param("pCodigoEmpresa")->GetAsVariant(), FParams.Param("pCodigoEstab")->GetAsVariant(),
-                        rtl::Variant::FromDate(rtl::StartOfTheMonth(ini)),
-                        rtl::Variant::FromDate(rtl::EndOfTheMonth(ini)));
+        TnProvedorTabelasBlocos::Executar();
         TnClientDataSet existe;
         ConexaoPadrao().Consultar("select count(*) as N from DP_FISDPGERARDIEF_PERIODO where CODIGOEMPRESA = :e and "
                                   "CODIGOESTAB = :s and DATAPERIODO = :p",

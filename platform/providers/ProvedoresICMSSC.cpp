@@ -1,8 +1,13 @@
-// Stand-ins of the host's providers that the ICMS book of SC reads beside the
-// others: the summaries of SC, RS and PR (TnFisDPListarTotalICMS and the
-// state), which also give the period's totals by operation code, and quadro
-// 11 of the DIME (TnFisDPGerarDIME), for the month that starts on pDataInicial.
+// Stand-ins of the host's providers of SC: the summaries of SC, RS and PR
+// (TnFisDPListarTotalICMS and the state), which also give the period's totals
+// by operation code, and the DIME (TnFisDPGerarDIME) of the month that starts
+// on pDataInicial: its quadro 11, which the ICMS book of SC reads too, from
+// its own result table, and its other quadros one row a field of a line.
+#include <string>
+#include <vector>
+
 #include "Nutilform.h"
+#include "TnBlocosProvedor.h"
 #include "TnProvedorTabelas.h"
 #include "TnTabelasResultado.h"
 
@@ -50,12 +55,88 @@ const TnDeclaracaoProvedor kGerarDIME{
       "ORDEM",
       {}}}};
 
+constexpr TFieldType S = TFieldType::ftString, N = TFieldType::ftFloat, I = TFieldType::ftInteger,
+                     D = TFieldType::ftDate;
+
+// The DIME's quadros but 11: the initial information (Valor as the text the
+// declaration shows), the fiscal values by CFOP, the quadros of description
+// and value, the payments, the funds (a column a line, each with its
+// label), the entries and revenue by municipality, the entries and exits by
+// state.
+std::vector<TnBlocoProvedor> BlocosDIME() {
+    const std::vector<TnCampoBloco> seq = {{"Seq", S}, {"Descr", S}, {"Valor", N}};
+    const std::vector<TnCampoBloco> cfop = {{"CodigoCFOP", I},
+                                            {"VlrContabil", N},
+                                            {"OperacaoImposto.BaseCalculo", N},
+                                            {"OperacaoImposto.ValorImposto", N},
+                                            {"OperacaoSemImposto.Isentas", N},
+                                            {"OperacaoSemImposto.Outras", N}};
+    const std::vector<TnCampoBloco> municipio = {{"CodigoMunic", I}, {"NomeMunic", S}, {"Valor", N}};
+    std::vector<TnBlocoProvedor> b = {
+        {"cdsQuadro0", {{"Seq", S}, {"Descr", S}, {"ValorTexto", S}, {"Valor", S}}},
+        {"cdsQuadro1", cfop},
+        {"cdsQuadro2", cfop},
+        {"cdsQuadro12",
+         {{"Origem", S},
+          {"CodigoReceita", S},
+          {"ClasseVencimento", S},
+          {"DataVencimento", D},
+          {"Valor", N},
+          {"NumeroAcordo", S}}},
+        {"cdsQuadro15",
+         {{"Sequencia", S},
+          {"Fundo", S, "Fundo"},
+          {"CodigoBeneficio", S, "Código do benefício fiscal"},
+          {"NumeroConcessao", S, "Número do TTD ou da concessão"},
+          {"BaseBeneficio", N, "Base de cálculo do benefício"},
+          {"ValorBeneficio", N, "Valor do benefício utilizado"},
+          {"PeriodoReferencia", S, "Período de referência"},
+          {"ValorDevido", N, "Valor devido ao fundo"},
+          {"CodigoReceita", S, "Código de receita"},
+          {"ValorRecolhido", N, "Valor recolhido"},
+          {"SaldoCredorAnterior", N, "Saldo credor do período anterior"},
+          {"Deducoes", N, "Deduções"},
+          {"SaldoRecolher", N, "Saldo a recolher"},
+          {"SaldoCredorTransportar", N, "Saldo credor a transportar"},
+          {"Observacao", S, "Informações complementares"}}},
+        {"cdsQuadro46", {{"Seq", S}, {"Descr", S}, {"Valor", N}, {"Origem", S}}},
+        {"cdsQuadro47", municipio},
+        {"cdsQuadro48", municipio},
+        {"cdsQuadro49",
+         {{"SiglaEstado", S},
+          {"VlrContabil", N},
+          {"BaseCalculo", N},
+          {"Outras", N},
+          {"ICMSRetido.PetroleoEnergia", N},
+          {"ICMSRetido.Outros", N}}},
+        {"cdsQuadro50",
+         {{"SiglaEstado", S},
+          {"VlrContabil.VlrContabilNaoContrib", N},
+          {"VlrContabil.VlrContabilContrib", N},
+          {"BaseCalculo.BaseCalculoNaoContrib", N},
+          {"BaseCalculo.BaseCalculoContrib", N},
+          {"Outras", N},
+          {"ICMSRetidoSubst", N}}}};
+    for (int q : {3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 16, 41, 42, 43, 44, 45, 51, 80, 81, 82, 83, 84, 90, 91, 92, 93, 94})
+        b.push_back({"cdsQuadro" + std::to_string(q), seq});
+    return b;
+}
+
+const std::vector<TnBlocoProvedor> kBlocosDIME = BlocosDIME();
+
+const bool registrado = [] {
+    Nutilform::RegistrarClasse("TnFisDPGerarDIME",
+                               [](rtl::TComponent* o) -> rtl::TComponent* {
+                                   return new TnProvedorTabelasBlocos(kGerarDIME, "DP_FISDPGERARDIME_BLOCO", kBlocosDIME, o);
+                               });
+    return true;
+}();
+
 }  // namespace
 
 NRW_REGISTRAR_PROVEDOR(kTotalICMSSC)
 NRW_REGISTRAR_PROVEDOR(kTotalICMSRS)
 NRW_REGISTRAR_PROVEDOR(kTotalICMSPR)
-NRW_REGISTRAR_PROVEDOR(kGerarDIME)
 
 // The result tables of the host database these providers read.
 namespace {
@@ -99,7 +180,9 @@ const TnResultadosProvedor kResultadosIcmsSc{
        {"SEQ", "VARCHAR(10)"},
        {"DESCR", "VARCHAR(200)"},
        {"VALOR", "DOUBLE PRECISION"}},
-      {}}}};
+      {}},
+     // TnFisDPGerarDIME: its other quadros, one row a field of a line.
+     Providers::TabelaDeBlocos("DP_FISDPGERARDIME_BLOCO")}};
 
 }  // namespace
 

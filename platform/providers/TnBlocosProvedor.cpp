@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "DateUtils.h"
 #include "SysUtils.h"
 #include "TnLinhasCampo.h"
 #include "nDMConexao.h"
@@ -32,4 +33,18 @@ void PreencherBlocos(rtl::TComponent* dono, const std::string& classe, const std
                                   "order by DATASET, LINHA",
                               {e, s, i, f}, linhas);
     nrwprovedores::PreencherLinhasCampo(classe, linhas, ds);
+}
+
+TnProvedorTabelasBlocos::TnProvedorTabelasBlocos(const TnDeclaracaoProvedor& declaracao, std::string tabela,
+                                                 const std::vector<TnBlocoProvedor>& blocos, rtl::TComponent* owner)
+    : TnProvedorTabelas(declaracao, owner), FTabela(std::move(tabela)), FBlocos(blocos) {
+    for (const auto& b : FBlocos) CriarBloco(this, b);
+}
+
+void TnProvedorTabelasBlocos::Executar() {
+    TnProvedorTabelas::Executar();
+    const rtl::TDateTime ini = FParams.Param("pDataInicial")->GetAsDate();
+    PreencherBlocos(this, Declaracao().Classe, FTabela, FBlocos, FParams.Param("pCodigoEmpresa")->GetAsVariant(),
+                    FParams.Param("pCodigoEstab")->GetAsVariant(), Variant::FromDate(rtl::StartOfTheMonth(ini)),
+                    Variant::FromDate(rtl::EndOfTheMonth(ini)));
 }

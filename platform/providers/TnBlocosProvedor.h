@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TnClientDataSet.h"
+#include "TnProvedorTabelas.h"
 #include "Variant.h"
 
 struct TnCampoBloco {
@@ -31,3 +32,16 @@ TnClientDataSet* CriarBloco(rtl::TComponent* dono, const TnBlocoProvedor& b);
 void PreencherBlocos(rtl::TComponent* dono, const std::string& classe, const std::string& tabela,
                      const std::vector<TnBlocoProvedor>& blocos, const rtl::Variant& e, const rtl::Variant& s,
                      const rtl::Variant& i, const rtl::Variant& f);
+
+// A declared provider that also serves blocks: each run fills its declared
+// tables, then its blocks of the month of pDataInicial from tabela.
+class TnProvedorTabelasBlocos : public TnProvedorTabelas {
+public:
+    TnProvedorTabelasBlocos(const TnDeclaracaoProvedor& declaracao, std::string tabela,
+                            const std::vector<TnBlocoProvedor>& blocos, rtl::TComponent* owner);
+    void Executar() override;
+
+private:
+    std::string FTabela;
+    const std::vector<TnBlocoProvedor>& FBlocos;
+};

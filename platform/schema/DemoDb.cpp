@@ -7,6 +7,7 @@
 #include "Exception.h"
 #include "SysUtils.h"
 #include "Schema.h"
+#include "TnClientDataSet.h"
 #include "nDMConexao.h"
 
 using rtl::Variant;
@@ -270,6 +271,16 @@ void LinhaBloco(TnConexaoSQLite& c, const std::string& tabela, int estab, const 
                        " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, LINHA, CAMPO, VALOR) VALUES (1, :s, :p, :d, "
                        ":l, :c, :v)",
                    {estab, periodo, dataset, linha, campo, valor});
+}
+
+void MovimentoPorCfop(TnConexaoSQLite& c, const std::string& lancamentos, int estab, const rtl::Variant& i,
+                      const rtl::Variant& f, TnClientDataSet& ds) {
+    c.Consultar("select CODIGOCFOP, round(sum(VALORCONTABILIMPOSTO), 2) as C, round(sum(BASECALCULOIMPOSTO), 2) as B, "
+                "round(sum(VALORIMPOSTO), 2) as I, round(sum(ISENTASIMPOSTO), 2) as S, round(sum(OUTRASIMPOSTO), 2) "
+                "as O from " + lancamentos +
+                    " where CODIGOEMPRESA = 1 and CODIGOESTAB = :s and TIPOIMPOSTO = 1 and CODIGOOPERACAOFIS is null "
+                    "and DATALCTOFIS between :i and :f group by CODIGOCFOP order by cast(CODIGOCFOP as varchar(10))",
+                {estab, i, f}, ds);
 }
 
 }  // namespace Schema

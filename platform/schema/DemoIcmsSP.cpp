@@ -22,13 +22,7 @@ constexpr int kEstabSP = 1;
 // provider's own (kind 4) closes them.
 double Movimento(TnConexaoSQLite& c, const char* lancamentos, const char* lado, const Variant& i, const Variant& f) {
     auto ds = std::make_unique<TnClientDataSet>();
-    c.Consultar(std::string("select CODIGOCFOP, round(sum(VALORCONTABILIMPOSTO), 2) as C, round(sum(BASECALCULOIMPOSTO), 2) "
-                            "as B, round(sum(VALORIMPOSTO), 2) as I, round(sum(ISENTASIMPOSTO), 2) as S, "
-                            "round(sum(OUTRASIMPOSTO), 2) as O from ") +
-                    lancamentos +
-                    " where CODIGOEMPRESA = 1 and CODIGOESTAB = :s and TIPOIMPOSTO = 1 and CODIGOOPERACAOFIS is null and "
-                    "DATALCTOFIS between :i and :f group by CODIGOCFOP order by cast(CODIGOCFOP as varchar(10))",
-                {kEstabSP, i, f}, *ds);
+    Schema::MovimentoPorCfop(c, lancamentos, kEstabSP, i, f, *ds);
     const std::string sql = std::string("INSERT INTO DP_FISDPGERARICMSSP_MOVIMENTO (CODIGOEMPRESA, CODIGOESTAB, "
                                         "DATAPERIODO, DEDUZSTEIPI, LADO, ORDEM, TIPOREGISTRO, CODIGOCFOP, VALORCONTABIL, "
                                         "BASECALCULO, VALORIMPOSTO, VALORISENTAS, VALOROUTROS) VALUES (1, :s, :p, 0, '") +

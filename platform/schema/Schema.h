@@ -8,6 +8,7 @@
 
 #include "Variant.h"
 
+class TnClientDataSet;
 class TnConexao;
 class TnConexaoSQLite;
 
@@ -51,6 +52,13 @@ std::vector<TnSecaoDemo> OrdenarSecoesDemo(std::vector<TnSecaoDemo> secoes);
 using TCamposDemo = std::initializer_list<std::pair<const char*, rtl::Variant>>;
 void LinhaBloco(TnConexaoSQLite& c, const std::string& tabela, int estab, const std::string& periodo,
                 const std::string& dataset, int linha, TCamposDemo campos);
+// For the demo sections: the ordinary ICMS rows (type 1) of an
+// establishment of company 1 in lancamentos (LCTOFISENTCFOP or
+// LCTOFISSAICFOP) dated from i to f, by CFOP in the CFOP's text order:
+// CODIGOCFOP and the sums C (accounting value), B (base), I (tax),
+// S (exempt) and O (others), in cents.
+void MovimentoPorCfop(TnConexaoSQLite& c, const std::string& lancamentos, int estab, const rtl::Variant& i,
+                      const rtl::Variant& f, TnClientDataSet& ds);
 
 }  // namespace Schema
 

@@ -52,6 +52,20 @@ const TCaso kCasos[] = {
      {},
      // The page header, its column band, then the title and column header again.
      {1, 9, 10, 11, 12}},
+    {"frDime2006",
+     // Every establishment prints: the DIME has no assessment test.
+     [](TBancoTemporario&) {},
+     [](TBancoTemporario& b, int i, const char* descr, double valor) {
+         LinhaBloco(b, "DP_FISDPGERARDIME_BLOCO", 1, "2025-03-01", "cdsQuadro3", i,
+                    {{"Seq", std::to_string(i)}, {"Descr", descr}, {"Valor", valor}});
+     },
+     {"pQuadro", "pDescQuadro", "pSequencia", "pDescricao", "pValor"},
+     {"10:Quadro 03|Resumo dos Valores Fiscais", "11", "12:1|Mais|5,00", "12:2|Zero|0,00", "12:3|Menos|-2,00"},
+     // A negative figure is one of the declaration's: only the zero goes.
+     {"10:Quadro 03|Resumo dos Valores Fiscais", "11", "12:1|Mais|5,00", "12:3|Menos|-2,00"},
+     // A quadro without values is left out, title included.
+     {},
+     {1, 9, 10, 11, 12}},
 };
 
 class Quadros : public ::testing::TestWithParam<TCaso> {
