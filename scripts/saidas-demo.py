@@ -82,6 +82,8 @@ EXECUCOES = (
     + relatorio("frIcmsStatementMGVaf", "12", "-p", "pDataInicial=01/01/2025")
     + relatorio("frIcmsStatementAP", "13", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDief2009", "14", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frAdvanceIcmsSummary", "2", "-p", "pCompetInicial=10/03/2025", "-p", "pCompetFinal=31/05/2025")
+    + relatorio("frAdvanceIcmsSummary", "3;4", "-p", "pCompetInicial=01/11/2025", "-p", "pCompetFinal=31/12/2025")
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")
