@@ -82,6 +82,7 @@ EXECUCOES = (
     + relatorio("frIcmsStatementMGVaf", "12", "-p", "pDataInicial=01/01/2025")
     + relatorio("frIcmsStatementAP", "13", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDief2009", "14", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frDac2008", "4", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")
