@@ -9,67 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "DateUtils.h"
-#include "Exception.h"
 #include "Nutilform.h"
-#include "SysUtils.h"
 #include "TnBlocosProvedor.h"
-#include "TnDMPowerParam.h"
-#include "nDMConexao.h"
 #include "TnTabelasResultado.h"
 
 namespace {
 
-using rtl::Variant;
-
 using TnCampo = TnCampoBloco;
 using TnBloco = TnBlocoProvedor;
-
-struct TnConsulta {
-    std::string Componente, Sql;  // markers: company, establishment, first and last day
-};
-
-class TnProvedorBlocos : public TnDMPowerParam {
-public:
-    TnProvedorBlocos(rtl::TComponent* owner, std::string classe, std::string tabela, const std::vector<TnBloco>& blocos,
-                     std::vector<TnConsulta> consultas = {})
-        : TnDMPowerParam(owner), FClasse(std::move(classe)), FTabela(std::move(tabela)), FBlocos(blocos),
-          FConsultas(std::move(consultas)) {
-        for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial"}) FParams.Param(p);
-        for (const auto& c : FConsultas) (new TnClientDataSet(this))->SetName(c.Componente);
-        for (const auto& b : FBlocos) Criar(b);
-    }
-
-    std::string ClassName() const override { return FClasse; }
-
-    void Executar() override {
-        const Variant e = Inteiro("pCodigoEmpresa"), s = Inteiro("pCodigoEstab");
-        const rtl::TDateTime ini = Data();
-        const Variant i = Variant::FromDate(rtl::StartOfTheMonth(ini)), f = Variant::FromDate(rtl::EndOfTheMonth(ini));
-        TnConexao& c = ConexaoPadrao();
-        for (const auto& q : FConsultas) c.Consultar(q.Sql, {e, s, i, f}, *Tabela(q.Componente));
-        PreencherBlocos(this, FClasse, FTabela, FBlocos, e, s, i, f);
-    }
-
-private:
-    TnClientDataSet* Criar(const TnBloco& b) { return CriarBloco(this, b); }
-    int Inteiro(const char* nome) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
-        return v;
-    }
-    rtl::TDateTime Data() {
-        const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
-        rtl::TDateTime d;
-        if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-        throw rtl::Exception(FClasse + ": pDataInicial inválido: '" + t + "'");
-    }
-
-    std::string FClasse, FTabela;
-    const std::vector<TnBloco>& FBlocos;
-    std::vector<TnConsulta> FConsultas;
-};
 
 constexpr TFieldType S = TFieldType::ftString, N = TFieldType::ftFloat, I = TFieldType::ftInteger, D = TFieldType::ftDate;
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "DateUtils.h"
+#include "Exception.h"
 #include "SysUtils.h"
 #include "TnLinhasCampo.h"
 #include "nDMConexao.h"
@@ -47,4 +48,36 @@ void TnProvedorTabelasBlocos::Executar() {
     PreencherBlocos(this, Declaracao().Classe, FTabela, FBlocos, FParams.Param("pCodigoEmpresa")->GetAsVariant(),
                     FParams.Param("pCodigoEstab")->GetAsVariant(), Variant::FromDate(rtl::StartOfTheMonth(ini)),
                     Variant::FromDate(rtl::EndOfTheMonth(ini)));
+}
+
+TnProvedorBlocos::TnProvedorBlocos(rtl::TComponent* owner, std::string classe, std::string tabela,
+                                   const std::vector<TnBlocoProvedor>& blocos, std::vector<TnConsultaBloco> consultas)
+    : TnDMPowerParam(owner), FClasse(std::move(classe)), FTabela(std::move(tabela)), FBlocos(blocos),
+      FConsultas(std::move(consultas)) {
+    for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial"}) FParams.Param(p);
+    for (const auto& c : FConsultas) (new TnClientDataSet(this))->SetName(c.Componente);
+    for (const auto& b : FBlocos) CriarBloco(this, b);
+}
+
+void TnProvedorBlocos::Executar() {
+    const Variant e = Inteiro("pCodigoEmpresa"), s = Inteiro("pCodigoEstab");
+    const rtl::TDateTime ini = Data();
+    const Variant i = Variant::FromDate(rtl::StartOfTheMonth(ini)), f = Variant::FromDate(rtl::EndOfTheMonth(ini));
+    TnConexao& c = ConexaoPadrao();
+    for (const auto& q : FConsultas) c.Consultar(q.Sql, {e, s, i, f}, *Tabela(q.Componente));
+    PreencherBlocos(this, FClasse, FTabela, FBlocos, e, s, i, f);
+}
+
+int TnProvedorBlocos::Inteiro(const char* nome) {
+    const std::string t = rtl::Trim(FParams.GetValues(nome));
+    int v = 0;
+    if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
+    return v;
+}
+
+rtl::TDateTime TnProvedorBlocos::Data() {
+    const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
+    rtl::TDateTime d;
+    if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
+    throw rtl::Exception(FClasse + ": pDataInicial inválido: '" + t + "'");
 }

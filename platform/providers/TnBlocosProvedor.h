@@ -1,13 +1,15 @@
 #pragma once
 // Result datasets of a provider stand-in served from a host result table of
 // one row a field of a line (DATASET, LINHA, CAMPO, VALOR), for a company,
-// an establishment and the month that starts at DATAPERIODO.
+// an establishment and the month that starts at DATAPERIODO; and the
+// provider that serves only such datasets.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "TnClientDataSet.h"
 #include "TnProvedorTabelas.h"
+#include "TnDMPowerParam.h"
 #include "Variant.h"
 
 struct TnCampoBloco {
@@ -44,4 +46,28 @@ public:
 private:
     std::string FTabela;
     const std::vector<TnBlocoProvedor>& FBlocos;
+};
+
+// A dataset a provider fills with its own SELECT; markers: company,
+// establishment, first and last day of the month.
+struct TnConsultaBloco {
+    std::string Componente, Sql;
+};
+
+// A provider stand-in that serves its blocks (and its own SELECTs) for
+// pCodigoEmpresa, pCodigoEstab and the month of pDataInicial.
+class TnProvedorBlocos : public TnDMPowerParam {
+public:
+    TnProvedorBlocos(rtl::TComponent* owner, std::string classe, std::string tabela,
+                     const std::vector<TnBlocoProvedor>& blocos, std::vector<TnConsultaBloco> consultas = {});
+    std::string ClassName() const override { return FClasse; }
+    void Executar() override;
+
+private:
+    int Inteiro(const char* nome);
+    rtl::TDateTime Data();
+
+    std::string FClasse, FTabela;
+    const std::vector<TnBlocoProvedor>& FBlocos;
+    std::vector<TnConsultaBloco> FConsultas;
 };

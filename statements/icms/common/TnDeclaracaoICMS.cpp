@@ -230,6 +230,10 @@ std::string TnDeclaracaoICMS::Formatar(TField* f, TFormato formato) {
             return f->IsNull() ? std::string() : Data(f->AsDateTime());
         case TFormato::CFOP:
             return Nfissfuncoes_u::FormatarCFOP(f->AsString());
+        case TFormato::Quantidade:
+            return FormatFloat("#,##0.000", f->AsFloat());
+        case TFormato::Contagem:
+            return FormatFloat("#,##0", f->AsFloat());
         case TFormato::Texto:
             break;
     }

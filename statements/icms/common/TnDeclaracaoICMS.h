@@ -161,7 +161,8 @@ protected:
     };
 
     // ---- Declared blocks.
-    enum class TFormato { Texto, Valor, Data, DataOuVazia, CFOP };
+    // Quantidade "#,##0.000"; Contagem "#,##0".
+    enum class TFormato { Texto, Valor, Data, DataOuVazia, CFOP, Quantidade, Contagem };
     // A column of the line: its layout variable, the dataset's field, the format.
     struct TColuna {
         std::string Variavel, Campo;
@@ -302,6 +303,7 @@ protected:
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
     bool OmitirVlrZerado() const { return FOmitirVlrZerado; }
+    void DefinirOmitirVlrZerado(bool omitir) { FOmitirVlrZerado = omitir; }
     int Quebra() const { return FQuebra; }
     void DefinirQuebra(int quebra) { FQuebra = quebra; }
     bool ImpressaoIndividual() const { return FImpressaoIndividual; }

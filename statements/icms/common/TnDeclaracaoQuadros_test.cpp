@@ -66,6 +66,23 @@ const TCaso kCasos[] = {
      // A quadro without values is left out, title included.
      {},
      {1, 9, 10, 11, 12}},
+    // The DAC tests no room: the writer alone ends its pages, and no title
+    // stands again over the lines that run on. Its values are the
+    // declaration's texts, and no row of such a quadro is left out.
+    {"frDac2008", [](TBancoTemporario&) {},
+     [](TBancoTemporario& b, int i, const char* descr, double valor) {
+         std::string texto = std::to_string(valor);
+         texto = texto.substr(0, texto.find('.') + 3);
+         texto[texto.find('.')] = ',';
+         LinhaBloco(b, "DP_FISDPGERARDACAL_BLOCO", 1, "2025-03-01", "cdsQVIPI", i,
+                    {{"INDICE", i}, {"Seq", std::to_string(i)}, {"Descr", descr}, {"Valor", texto}});
+     },
+     {"RNomeQuadro", "RDescQuadro", "RSequencia", "RDescricao", "RValor"},
+     {"10:Quadro VI PI|Débitos do Imposto", "11", "12:1|Mais|5,00", "12:2|Zero|0,00", "12:3|Menos|-2,00"},
+     {"10:Quadro VI PI|Débitos do Imposto", "11", "12:1|Mais|5,00", "12:2|Zero|0,00", "12:3|Menos|-2,00"},
+     {"10:Quadro VI PI|Débitos do Imposto", "11", "12:1|Zero|0,00", "12:2|Zero|0,00"},
+     // The page header, and the lines run on.
+     {1, 12, 12, 12}},
 };
 
 class Quadros : public ::testing::TestWithParam<TCaso> {
