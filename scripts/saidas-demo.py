@@ -132,6 +132,8 @@ EXECUCOES = (
                 "pTipoImposto=1", "-p", "pModelo=1", "-p", "pOrdenar=1", "-p", "pSomenteFrete=1")
     + relatorio("frTaxByParty", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
                 "-p", "pQuebra=3")
+    + relatorio("frCreditTransfer", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pModelo=2", "-p", "pQuebra=1",
+                "-p", "pAliquota=12")
     + relatorio("frTaxByParty", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
                 "-p", "pQuebra=2", "-p", "pListarInfAdicional=1")
     + relatorio("frTaxByParty", "1;2", "-p", "pDataInicial=01/07/2025", "-p", "pDataFinal=31/07/2025",
