@@ -1,0 +1,257 @@
+// The calculation of the added value of establishments over months of one
+// year, from the host's provider of the calculation: model 1 a statement per
+// establishment CFOP by CFOP with the groups of the base and the exclusions,
+// the net totals and the added value; model 2 a line per establishment under
+// its company, with company totals and the run's total.
+#include <memory>
+#include <string>
+
+#include "AoSair.h"
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutil.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "TnCabecalhoRelatorio.h"
+#include "TnClientDataSet.h"
+#include "TnDMPowerParam.h"
+#include "TnpqObjetos.h"
+#include "TnrwBaseDll.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+class TfrAddedValueCalc : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+    std::string Versao() override { return "[versao: 1.1.5.0]"; }
+    void ImprimirInterno() override;
+    void DoParamChange(TObject*, TnpqParamItem*) override {}
+    void DoParamEnter(TObject*, TnpqParamItem*) override {}
+    void DoParamExit(TObject*, TnpqParamItem*) override {}
+    void DoAfterSection(TObject* Sender, int Section) {
+        if (Section == 1) FCabecalho->ImpressaoCabecalho(Sender);
+    }
+
+private:
+    struct TRecTotalFilial {
+        std::string Nome;
+        double SaidasBase = 0, SaidasExclusoes = 0, EntradasBase = 0, EntradasExclusoes = 0, ValorAdicionado = 0;
+        void Somar(const TRecTotalFilial& o) {
+            SaidasBase += o.SaidasBase;
+            SaidasExclusoes += o.SaidasExclusoes;
+            EntradasBase += o.EntradasBase;
+            EntradasExclusoes += o.EntradasExclusoes;
+            ValorAdicionado += o.ValorAdicionado;
+        }
+    };
+    void ImprimirModelo1();
+    // A group of the model-1 statement: its rows and its total; the sum.
+    double ImprimirGrupo(const std::string& titulo, const std::string& origem, const std::string& coluna, int regra);
+    void ImprimirLiquido(const std::string& texto, const std::string& origem);
+    void Linha(int posicao, const std::string& natureza, const std::string& regra, double valor);
+    void Separador();
+    void ImprimirModelo2();
+    void ImprimirFilial(const TRecTotalFilial& t);
+
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
+    TRecTotalFilial FTotalEmpresa, FTotalEscritorio;
+    bool FMultiplaSelecaoFilial = false;
+    TnClientDataSet* cdsTotal = nullptr;
+    TDateTime FDataInicial = 0, FDataFinal = 0;
+    int FCodigoEmpresa = 0, FOldCodigoEmpresa = -1, FQuantidadeFilial = 0, FCodigoEstab = 0, FModelo = 0;
+    double FTotalLiquidoSaida = 0, FTotalLiquidoEntrada = 0;
+    double FBaseValorAdicionado = 0, FExclusoes = 0, FOutrasExclusoes = 0;
+    int FCalcularVlrAdicional = 1;
+};
+
+NRW_REGISTRAR_CLASSE(TfrAddedValueCalc)
+
+namespace {
+std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
+}  // namespace
+
+void TfrAddedValueCalc::ImprimirInterno() {
+    TnClientDataSet* estab = CdsEstab();
+    if (estab->IsEmpty()) return;
+    FTotalEmpresa = FTotalEscritorio = TRecTotalFilial();
+    FCalcularVlrAdicional = ParamInteiro("pCalcularVlrAdicional", 1);
+    FDataInicial = StartOfTheMonth(ParamDataExigida("pCompetInicial"));
+    FDataFinal = EndOfTheMonth(ParamDataExigida("pCompetFinal"));
+    if (FDataInicial > FDataFinal) throw Exception("Período inicial superior ao final.");
+    if (YearOf(FDataInicial) != YearOf(FDataFinal))
+        throw Exception("O ano do período final deve ser o mesmo do inicial.");
+    FModelo = ParamInteiro("pModelo", 0);
+    if (FModelo == 0) throw Exception("pModelo não informado no relatório.");
+    FMultiplaSelecaoFilial = StrToIntDef(Trim(RepParam("pCodigoEstab")), 0) == 0;
+
+    std::unique_ptr<TnDMPowerParam> dm;
+    auto fim = AoSair([this, &dm] {
+        cdsTotal = nullptr;
+        dm.reset();
+        FCabecalho.reset();
+        Desligar(Rep()->AfterSection);
+    });
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
+                                                        9, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
+    if (FModelo == 1) Ligar(Rep()->AfterSection, &TfrAddedValueCalc::DoAfterSection);
+    RepParam("pDataInicial", DateToStr(FDataInicial));
+    RepParam("pDataFinal", DateToStr(FDataFinal));
+    const int total = estab->RecordCount();
+    FOldCodigoEmpresa = -1;
+    FQuantidadeFilial = 0;
+    dm = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarDemoCalcValorAdicionado");
+    TnpqPowerParam* p = dm->Params();
+    p->Param("pDataInicial")->SetAsDate(FDataInicial);
+    p->Param("pDataFinal")->SetAsDate(FDataFinal);
+    p->Param("pListarPorEmpresa")->SetAsInteger(FModelo == 2 ? 1 : 0);
+    p->Param("pCalcularVlrAdicional")->SetAsInteger(FCalcularVlrAdicional);
+    TField* fEmpresa = estab->FieldByName("CODIGOEMPRESA");
+    TField* fEstab = estab->FieldByName("CODIGOESTAB");
+    int contador = 0;
+    for (estab->First(); !estab->Eof();) {
+        FCodigoEmpresa = fEmpresa->AsInteger();
+        FCodigoEstab = fEstab->AsInteger();
+        FTotalLiquidoSaida = FTotalLiquidoEntrada = 0;
+        p->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
+        p->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
+        dm->Executar();
+        cdsTotal = dm->Tabela("nClientDataSet");
+        if (FModelo == 1) {
+            FCabecalho->Executar(FCodigoEmpresa);
+            ImprimirModelo1();
+        } else if (FModelo == 2) {
+            ImprimirModelo2();
+            FOldCodigoEmpresa = FCodigoEmpresa;
+        }
+        Rep()->CSLShowProgress(++contador, total);
+        estab->Next();
+        if (FModelo != 2) continue;
+        if (FQuantidadeFilial > 1 && (estab->Eof() || fEmpresa->AsInteger() != FOldCodigoEmpresa)) {
+            FTotalEmpresa.Nome = "TOTAL EMPRESA " + FormatFloat("0000", FOldCodigoEmpresa);
+            ImprimirFilial(FTotalEmpresa);
+            FQuantidadeFilial = 0;
+        }
+        if (estab->Eof()) {
+            Separador();
+            FTotalEscritorio.Nome = "TOTAL ESCRITÓRIO";
+            ImprimirFilial(FTotalEscritorio);
+        }
+    }
+}
+
+void TfrAddedValueCalc::Linha(int posicao, const std::string& natureza, const std::string& regra, double valor) {
+    Rep()->LabelByName("etiDescricao")->Left = posicao;
+    RepParam("RNatureza", natureza);
+    RepParam("RRegra", regra);
+    RepParam("RValorContabil", Dinheiro(valor));
+    RepPrintSection(11);
+}
+
+void TfrAddedValueCalc::Separador() {
+    RepParam("RTotal", "");
+    RepPrintSection(10);
+}
+
+void TfrAddedValueCalc::ImprimirModelo1() {
+    if (cdsTotal->IsEmpty()) return;
+    if (FMultiplaSelecaoFilial) {
+        RepParam("RTotal", IntToStr(FCodigoEstab) + "  " + CdsEstab()->FieldByName("APELIDOESTAB")->AsString());
+        RepPrintSection(10);
+        Separador();
+    }
+    FBaseValorAdicionado = FExclusoes = FOutrasExclusoes = 0;
+    ImprimirGrupo("SAÍDAS - TOTAIS", "B", "VALORCONTABIL", 0);
+    FBaseValorAdicionado = ImprimirGrupo("Saídas - (+) Base Valor Adicionado", "B", "VALORCONTABIL", 1);
+    FExclusoes = ImprimirGrupo("Saídas - (-) Exclusões", "B", "VALORCONTABIL", 2);
+    FOutrasExclusoes = ImprimirGrupo("Saídas - (-) Outras Exclusões", "B", "OUTRASEXCLUSOES", 0);
+    ImprimirLiquido("(+) SAÍDAS - TOTAL LÍQUIDO", "B");
+    ImprimirGrupo("ENTRADAS - TOTAIS", "A", "VALORCONTABIL", 0);
+    FBaseValorAdicionado = ImprimirGrupo("Entradas - (+) Base Valor Adicionado", "A", "VALORCONTABIL", 1);
+    FExclusoes = ImprimirGrupo("Entradas - (-) Exclusões", "A", "VALORCONTABIL", 2);
+    FOutrasExclusoes = ImprimirGrupo("Entradas - (-) Outras Exclusões", "A", "OUTRASEXCLUSOES", 0);
+    ImprimirLiquido("(-) ENTRADAS - TOTAL LÍQUIDO", "A");
+    Linha(30, "(=) TOTAL DO VALOR ADICIONADO NO PERÍODO", "", FTotalLiquidoSaida - FTotalLiquidoEntrada);
+    RepEndOfPage(true);
+}
+
+double TfrAddedValueCalc::ImprimirGrupo(const std::string& titulo, const std::string& origem, const std::string& coluna,
+                                        int regra) {
+    std::string filtro = "ORIGEM = " + Nutil::ValorParaFiltro(Variant(origem)) + " and " + coluna + " > 0";
+    if (regra) filtro += " and ENTRABASEVALORADICIONAL = " + IntToStr(regra);
+    cdsTotal->SetFilter(filtro);
+    cdsTotal->SetFiltered(true);
+    cdsTotal->SetIndexFieldNames("DESCRCFOP");
+    double soma = 0;
+    if (!cdsTotal->IsEmpty()) {
+        RepParam("RTotal", titulo);
+        RepPrintSection(10);
+        for (cdsTotal->First(); !cdsTotal->Eof(); cdsTotal->Next()) {
+            const double v = cdsTotal->FieldByName(coluna)->AsFloat();
+            Linha(48,
+                  Nfissfuncoes_u::FormatarCFOP(cdsTotal->FieldByName("CODIGOCFOP")->AsString()) + "  " +
+                      cdsTotal->FieldByName("DESCRCFOP")->AsString(),
+                  cdsTotal->FieldByName("REGRABASEEXVALORADICIONADO")->AsString(), v);
+            soma += v;
+        }
+    }
+    cdsTotal->SetFiltered(false);
+    cdsTotal->SetFilter("");
+    if (soma != 0) {
+        Linha(30, "*** Total", "", soma);
+        Separador();
+    }
+    return soma;
+}
+
+void TfrAddedValueCalc::ImprimirLiquido(const std::string& texto, const std::string& origem) {
+    const double liquido = FBaseValorAdicionado - (FExclusoes + FOutrasExclusoes);
+    (origem == "A" ? FTotalLiquidoEntrada : FTotalLiquidoSaida) = liquido;
+    Linha(30, texto, "", liquido);
+    Separador();
+}
+
+void TfrAddedValueCalc::ImprimirModelo2() {
+    if (cdsTotal->IsEmpty()) return;
+    TnClientDataSet* estab = CdsEstab();
+    if (FOldCodigoEmpresa == FCodigoEmpresa) {
+        ++FQuantidadeFilial;
+    } else {
+        if (estab->RecNo() != 1) Separador();
+        FQuantidadeFilial = 1;
+        RepParam("RTotal", FormatFloat("0000", estab->FieldByName("CODIGOEMPRESA")->AsInteger()) + "  " +
+                               estab->FieldByName("NOMEEMPRESA")->AsString());
+        RepPrintSection(8);
+        FTotalEmpresa = TRecTotalFilial();
+    }
+    TRecTotalFilial t;
+    // Only the positive values, as the statement of each establishment
+    // (model 1) adds them: both models give one added value.
+    for (cdsTotal->First(); !cdsTotal->Eof(); cdsTotal->Next()) {
+        const bool saida = cdsTotal->FieldByName("ORIGEM")->AsString() == "B";
+        const double contabil = cdsTotal->FieldByName("VALORCONTABIL")->AsFloat();
+        const double outras = cdsTotal->FieldByName("OUTRASEXCLUSOES")->AsFloat();
+        const int regra = cdsTotal->FieldByName("ENTRABASEVALORADICIONAL")->AsInteger();
+        double& base = saida ? t.SaidasBase : t.EntradasBase;
+        double& exclusoes = saida ? t.SaidasExclusoes : t.EntradasExclusoes;
+        if (contabil > 0 && regra == 1) base += contabil;
+        if (contabil > 0 && regra == 2) exclusoes += contabil;
+        if (outras > 0) exclusoes += outras;
+    }
+    t.ValorAdicionado = (t.SaidasBase - t.SaidasExclusoes) - (t.EntradasBase - t.EntradasExclusoes);
+    t.Nome = FormatFloat("0000", FCodigoEstab) + " - " + estab->FieldByName("APELIDOESTAB")->AsString();
+    ImprimirFilial(t);
+    FTotalEmpresa.Somar(t);
+    FTotalEscritorio.Somar(t);
+}
+
+void TfrAddedValueCalc::ImprimirFilial(const TRecTotalFilial& t) {
+    RepParam("REmpresa", t.Nome);
+    RepParam("RSaidasBase", Dinheiro(t.SaidasBase));
+    RepParam("RSaidasExclusoes", Dinheiro(t.SaidasExclusoes));
+    RepParam("REntradasBase", Dinheiro(t.EntradasBase));
+    RepParam("REntradasExclusoes", Dinheiro(t.EntradasExclusoes));
+    RepParam("RValorAdicionado", Dinheiro(t.ValorAdicionado));
+    RepPrintSection(9);
+}
