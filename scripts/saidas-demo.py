@@ -85,6 +85,8 @@ EXECUCOES = (
     + relatorio("frDeclanIpmStatementRJ", "9", "-p", "pDataInicial=01/03/2026")
     + relatorio("frAnnex16", "24", "-p", "pDataInicial=01/02/2025", "-p", "pDataFinal=31/03/2025", "-p", "pTipoServico=8",
                 "-p", "pOrdem=1")
+    + relatorio("frAnnex14And15RS", "24", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
+                "pOrdem=3")
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")
