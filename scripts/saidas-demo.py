@@ -90,6 +90,8 @@ EXECUCOES = (
     + relatorio("frAdvanceIcmsSummary", "2", "-p", "pCompetInicial=10/03/2025", "-p", "pCompetFinal=31/05/2025")
     + relatorio("frAdvanceIcmsSummary", "3;4", "-p", "pCompetInicial=01/11/2025", "-p", "pCompetFinal=31/12/2025")
     + relatorio("frDac2008", "4", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frAnnex14And15RS", "24", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
+                "pOrdem=3")
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")

@@ -1,0 +1,59 @@
+#pragma once
+// The annexes XIV and XV of RS, establishment by establishment and sub-period
+// by sub-period: the entries that carry an annex XIV (other credits) or XV
+// (other debits) record, one line an entry with its supplier, with a total a
+// supplier when ordered by name and a total an annex.
+#include <string>
+
+#include "TnClientDataSet.h"
+#include "TnDemonstrativoPeriodos.h"
+
+class TfrAnnex14And15RS : public TnDemonstrativoPeriodos {
+public:
+    using TnDemonstrativoPeriodos::TnDemonstrativoPeriodos;
+    std::string Versao() override { return "[versao: 1.0.0.0]"; }
+
+protected:
+    void LerParametros() override;
+    int TipoPeriodo() const override { return FTotalizacao; }
+    bool ComColunas() const override { return true; }
+    int ColunasDaPagina() const override { return 8; }
+    void AntesEstabelecimento() override;
+    void ImprimirPeriodo() override;
+    // The filter comes off; the sub-period's print has ended its page.
+    void DepoisPeriodo() override;
+    void Liberar() override;
+
+private:
+    // A running total and whether a line went into it since its total line.
+    struct TTotal {
+        double Valor = 0;
+        bool ComLinhas = false;
+        void Somar(double v) {
+            Valor += v;
+            ComLinhas = true;
+        }
+    };
+
+    void CarregarAnexos();
+    void SetarFields();
+    void SetTituloAnexo(int n);
+    void LimparParametros();
+    void IniciarParametros();
+    void ImprimirLinhas();
+    void ImprimirTotais(const std::string& rotulo, TTotal& total, bool fornecedor);
+
+    TField *fld_Data = nullptr, *fld_NotaFiscal = nullptr, *fld_Nome = nullptr, *fld_Cnpj = nullptr,
+           *fld_InscEstadual = nullptr, *fld_SiglaEstado = nullptr, *fld_ValorContabil = nullptr,
+           *fld_DifAliquota = nullptr, *fld_TipoAnexo = nullptr, *fld_CodigoPessoa = nullptr;
+    TTotal FTotalALiquota;
+    int FTotalizacao = 3, FTipoAnexo = 0, FOrdem = 0, FTipoQuebra = 0;
+    std::string FAnexo;
+    // The annex condition of the sub-periods' filter.
+    std::string FCondicaoAnexo;
+    // The supplier of the last line printed (it carries from one sub-period
+    // to the next, with nothing to total).
+    int FFornecedorAnterior = 0;
+    std::string FNomeAnterior;
+    TnClientDataSetPtr curAnexos;
+};
