@@ -42,9 +42,50 @@ std::unique_ptr<TnClientDataSet> CursorEstab(TnConexao& conexao, const TnrwOpcoe
     return ds;
 }
 
-// The listing's main cursor: its markers take the parameters of the same name.
+bool InicioDeNome(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool LetraDeNome(char c) { return InicioDeNome(c) || (c >= '0' && c <= '9'); }
+
+// The main cursor's restrictions to a parameter's list or interval (the run's
+// companies and establishments): "{pCodigoEstab D.CODIGOESTAB}" becomes
+// " and <condition> " on the column, or nothing when the parameter takes
+// every code. The condition holds only the numbers the list syntax accepts;
+// anything else in the parameter raises. Quoted texts stay as they are.
+std::string ExpandirFiltros(const TnrwReport& rep) {
+    const std::string& sql = rep.Definicao().Sql;
+    std::string out;
+    bool aspas = false;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'') aspas = !aspas;
+        if (aspas || c != '{') {
+            out += c;
+            continue;
+        }
+        std::size_t j = i + 1, k;
+        for (k = j; k < sql.size() && LetraDeNome(sql[k]); ++k) {}
+        const std::string param = sql.substr(j, k - j);
+        std::size_t c0 = k;
+        while (c0 < sql.size() && sql[c0] == ' ') ++c0;
+        std::size_t c1 = c0;
+        while (c1 < sql.size() && (LetraDeNome(sql[c1]) || sql[c1] == '.')) ++c1;
+        if (param.empty() || !InicioDeNome(param[0]) || c0 == k || c1 == c0 || !InicioDeNome(sql[c0]) ||
+            c1 >= sql.size() || sql[c1] != '}')
+            throw rtl::Exception(rep.Definicao().Report + ": filtro mal formado no cursor principal, em '" +
+                                 sql.substr(i, 40) + "' (use {parâmetro COLUNA})");
+        const TnpqParamItem* p = rep.GetParams()->FindParam(param);
+        if (!p) throw rtl::Exception(rep.Definicao().Report + ": o cursor principal filtra pelo parâmetro " + param +
+                                     ", que a definição não declara");
+        out += Nutilinclusao::FilterInterval(sql.substr(c0, c1 - c0), p->GetValue(), Nutilinclusao::tiNumero, true);
+        i = c1;
+    }
+    return out;
+}
+
+// The listing's main cursor: its markers take the parameters of the same
+// name, its filters the lists of theirs.
 std::unique_ptr<TnClientDataSet> CursorPrincipal(TnConexao& conexao, const TnrwReport& rep) {
-    TSqlMarcadores m = PrepararMarcadores(rep.Definicao().Sql);
+    const std::string sql = ExpandirFiltros(rep);
+    TSqlMarcadores m = PrepararMarcadores(sql);
     rtl::TVariantArray valores;
     for (const auto& nome : m.Nomes) {
         TnpqParamItem* p = rep.GetParams()->FindParam(nome);
@@ -53,7 +94,7 @@ std::unique_ptr<TnClientDataSet> CursorPrincipal(TnConexao& conexao, const TnrwR
         valores.push_back(p->GetAsVariant());
     }
     auto ds = std::make_unique<TnClientDataSet>();
-    conexao.Consultar(rep.Definicao().Sql, valores, *ds);
+    conexao.Consultar(sql, valores, *ds);
     ds->SetName("cdsPrincipal");
     return ds;
 }

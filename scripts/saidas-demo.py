@@ -92,6 +92,12 @@ EXECUCOES = (
     + relatorio("frDac2008", "4", "-p", "pDataInicial=01/03/2025")
     + relatorio("frAnnex14And15RS", "24", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
                 "pOrdem=3")
+    + relatorio("frIvaGareStatementSP", "1", "-p", "pPeriodo=01/02/2026", "-p", "pQtdVia=2", "-p", "pPercJuros=1",
+                "-p", "pPercMulta=2")
+    + relatorio("frGareStatementSP", "1", "-p", "pDataInicial=01/02/2026", "-p", "pDataFinal=28/02/2026",
+                "-p", "pQtdeVia=2")
+    + relatorio("frGareStatementSP", "1", "-p", "pDataInicial=01/02/2026", "-p", "pDataFinal=28/02/2026",
+                "-p", "pQtdeVia=1", "-p", "pCalcularMultaJuros=1", "-p", "pDataPagamento=16/03/2026")
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")

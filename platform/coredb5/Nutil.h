@@ -31,6 +31,9 @@ double RoundValor(double v, int casas);
 std::string LimparStrToInteger(const std::string& s, const std::string& def = "0");
 // The text filled on the left to the width (longer texts stay whole).
 std::string PreencherEsquerda(const std::string& s, int largura, char preenchimento = '0');
+inline std::string PadCharLeft(const std::string& s, int largura, char preenchimento) {
+    return PreencherEsquerda(s, largura, preenchimento);
+}
 // The text split at each separator (which may be several characters long).
 rtl::TnStringArray StrToStrArray(const std::string& s, const std::string& separador);
 // A value a user gave, in quotes for a message: 'texto', or its first maximo

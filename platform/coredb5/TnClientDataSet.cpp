@@ -98,11 +98,11 @@ std::string TField::AsString() const {
     }
 }
 
-std::string TField::DisplayText() const {
+std::string TField::FormatarTexto(const std::string& mascara) const {
     const Variant& v = FDataSet->CurrentValue(FIndex);
-    if (v.IsNull() || FDisplayFormat.empty()) return AsString();
-    if (IsDateType(FDef.DataType)) return rtl::FormatDateTime(FDisplayFormat, v.AsDate());
-    if (IsNumericType(FDef.DataType)) return rtl::FormatFloat(FDisplayFormat, v.AsFloat());
+    if (v.IsNull() || mascara.empty()) return AsString();
+    if (IsDateType(FDef.DataType)) return rtl::FormatDateTime(mascara, v.AsDate());
+    if (IsNumericType(FDef.DataType)) return rtl::FormatFloat(mascara, v.AsFloat());
     return AsString();
 }
 

@@ -74,7 +74,10 @@ public:
     const std::string& DisplayFormat() const { return FDisplayFormat; }
     void SetDisplayFormat(const std::string& f) { FDisplayFormat = f; }
     // The value as displayed: through DisplayFormat when there is one.
-    std::string DisplayText() const;
+    std::string DisplayText() const { return FormatarTexto(FDisplayFormat); }
+    // The value through a mask: FormatDateTime for a date, FormatFloat for a
+    // number; a text, a null or an empty mask gives AsString.
+    std::string FormatarTexto(const std::string& mascara) const;
 
     rtl::Variant Value() const;
     rtl::Variant AsVariant() const { return Value(); }

@@ -2,6 +2,7 @@
 // Layout objects of a running report, made from its definition. Reports move,
 // hide and caption them; changes last for the rest of the run.
 #include <string>
+#include <vector>
 
 #include "TObject.h"
 #include "TnrwDefinicao.h"
@@ -25,13 +26,13 @@ private:
     int FBand;
 };
 
-// A label or memo: a fixed caption, or the text of a layout variable or of a
-// column of the main cursor.
+// A label or memo: a fixed caption, or the text of a layout variable, of a
+// column of the main cursor or of a sum of those.
 class TnpqLabel : public TnpqObjeto {
 public:
     explicit TnpqLabel(const TnrwObjetoDef& def, int band)
         : TnpqObjeto(def, band), Alignment(def.Alignment), Font(def.Font), FCaption(def.Caption),
-          FVariable(def.Variable), FField(def.Field) {}
+          FVariable(def.Variable), FField(def.Field), FSum(def.Sum), FFormat(def.Format) {}
 
     const std::string& Caption() const { return FCaption; }
     // A caption set by the report replaces whatever the label showed.
@@ -39,9 +40,12 @@ public:
         FCaption = c;
         FVariable.clear();
         FField.clear();
+        FSum.clear();
     }
     const std::string& Variable() const { return FVariable; }
     const std::string& Field() const { return FField; }
+    const std::vector<TnrwParcelaDef>& Sum() const { return FSum; }
+    const std::string& Format() const { return FFormat; }
 
     int Alignment;  // 0 left, 1 right, 2 centre
     TnrwFonte Font;
@@ -50,6 +54,8 @@ private:
     std::string FCaption;
     std::string FVariable;
     std::string FField;
+    std::vector<TnrwParcelaDef> FSum;
+    std::string FFormat;
 };
 using TnpqMemo = TnpqLabel;
 

@@ -61,6 +61,9 @@ void TnpqParamItem::SetAsDate(rtl::TDateTime v) { FValue = rtl::DateToStr(v); }
 
 TnpqPowerParam::~TnpqPowerParam() = default;
 
+EnParam::EnParam(TnpqParamItem* item, std::string message) : Exception(std::move(message)), FParam(item) {}
+EnParam::~EnParam() = default;
+
 TnpqParamItem* TnpqPowerParam::FindParam(const std::string& name) const {
     // A book writes its variables in the same order line after line: the
     // item found after the last one the time before, or the one that follows

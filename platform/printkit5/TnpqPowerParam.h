@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Exception.h"
 #include "TObject.h"
 #include "Types.h"
 #include "Variant.h"
@@ -128,6 +129,19 @@ private:
     // The item last found, and for each item the one found after it.
     mutable std::size_t FUltimo = 0;
     mutable std::vector<std::size_t> FSeguinte;
+};
+
+// A value of a parameter that the report refuses in the parameter form: the
+// message, and the item the form takes the user back to.
+class EnParam : public rtl::Exception {
+public:
+    EnParam(TnpqParamItem* item, std::string message);
+    ~EnParam() override;
+    TnpqParamItem* Param() const { return FParam; }
+    const char* ClassName() const noexcept override { return "EnParam"; }
+
+private:
+    TnpqParamItem* FParam;
 };
 
 // A query of the writer with its parameter list: the report object and the

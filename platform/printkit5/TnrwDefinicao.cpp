@@ -88,7 +88,7 @@ struct Leitor {
         bool texto = o.Tipo == TnrwTipoObjeto::Label || o.Tipo == TnrwTipoObjeto::Memo;
         if (texto)
             Chaves(j, onde, {"type", "name", "left", "top", "width", "height", "alignment", "font", "caption",
-                             "variable", "field", "visible"});
+                             "variable", "field", "sum", "format", "visible"});
         else
             Chaves(j, onde, {"type", "name", "left", "top", "width", "height", "visible", "lineWidth"});
         o.Name = Texto(j, "name", onde, true);
@@ -105,8 +105,24 @@ struct Leitor {
             o.Caption = Texto(j, "caption", onde, false);
             o.Variable = Texto(j, "variable", onde, false);
             o.Field = Texto(j, "field", onde, false);
-            if (!o.Variable.empty() + !o.Field.empty() + !o.Caption.empty() > 1)
-                Falha(onde, "use só um de 'caption', 'variable' e 'field'");
+            if (j.contains("sum")) {
+                const json& soma = j.at("sum");
+                if (!soma.is_array() || soma.empty()) Falha(onde + ".sum", "deveria ser uma lista de parcelas");
+                for (std::size_t i = 0; i < soma.size(); ++i) {
+                    const std::string ondeParcela = onde + ".sum[" + std::to_string(i) + "]";
+                    Chaves(soma[i], ondeParcela, {"variable", "field"});
+                    TnrwParcelaDef p{Texto(soma[i], "variable", ondeParcela, false),
+                                     Texto(soma[i], "field", ondeParcela, false)};
+                    if (p.Variable.empty() == p.Field.empty())
+                        Falha(ondeParcela, "dê 'variable' ou 'field' (um só)");
+                    o.Sum.push_back(std::move(p));
+                }
+            }
+            if (!o.Variable.empty() + !o.Field.empty() + !o.Caption.empty() + !o.Sum.empty() > 1)
+                Falha(onde, "use só um de 'caption', 'variable', 'field' e 'sum'");
+            o.Format = Texto(j, "format", onde, false);
+            if (!o.Format.empty() && o.Field.empty() && o.Sum.empty())
+                Falha(onde + ".format", "só se formata o valor de 'field' ou de 'sum'");
             if (j.contains("font")) {
                 const json& f = j.at("font");
                 Chaves(f, onde + ".font", {"size", "bold", "italic", "underline"});

@@ -22,6 +22,13 @@ struct TnrwFonte {
 
 enum class TnrwTipoObjeto { Label, Memo, Line, Box };
 
+// A value a label adds up: a layout variable's (its text read as the reports
+// write amounts, "1.234,56") or a column's of the main cursor.
+struct TnrwParcelaDef {
+    std::string Variable;
+    std::string Field;
+};
+
 struct TnrwObjetoDef {
     TnrwTipoObjeto Tipo = TnrwTipoObjeto::Label;
     std::string Name;
@@ -31,6 +38,11 @@ struct TnrwObjetoDef {
     std::string Caption;   // fixed text; "@PageNo" and "@PageCount" are the writer's
     std::string Variable;  // layout variable or parameter shown
     std::string Field;     // column of the main cursor shown
+    // The sum of these values shown (a form's total of the amounts above it).
+    std::vector<TnrwParcelaDef> Sum;
+    // Mask of a column's or a sum's value: FormatFloat, or FormatDateTime for
+    // a date column ("" the value as it stands).
+    std::string Format;
     bool Visible = true;
     double LineWidth = 1;
 };

@@ -72,6 +72,18 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
         {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
              {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "caption": "a", "variable": "b"}]}]})",
          "bands[0].objects[0]: use só um de"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "field": "A", "sum": [{"field": "B"}]}]}]})",
+         "bands[0].objects[0]: use só um de 'caption', 'variable', 'field' e 'sum'"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "sum": [{"field": "B", "variable": "c"}]}]}]})",
+         "bands[0].objects[0].sum[0]: dê 'variable' ou 'field' (um só)"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "sum": []}]}]})",
+         "bands[0].objects[0].sum: deveria ser uma lista de parcelas"},
+        {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
+             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "variable": "v", "format": "0.00"}]}]})",
+         "bands[0].objects[0].format: só se formata o valor de 'field' ou de 'sum'"},
         // What cannot fit the page: a page of 10 x 10 in with half an inch of
         // margins holds 864 units of bands.
         {R"({"report": "a", "page": {"width": 10, "height": 10, "margins": {"top": 0.5, "bottom": 0.5}},

@@ -339,18 +339,44 @@ const std::string& TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerP
         return p ? p->GetValue() : vazio;
     }
     if (!l.Field().empty()) {
-        if (!FCursor) return texto = "";
-        TField* f = FCursor->FindField(l.Field());
-        if (!f) {
-            if (Strict) throw rtl::Exception(FDef.Report + ": o cursor não tem a coluna '" + l.Field() + "' do rótulo '" + l.Name() + "'");
-            return texto = "";
-        }
-        return texto = f->AsString();
+        TField* f = CampoDoLabel(l, l.Field());
+        if (!f) return texto = "";
+        return texto = l.Format().empty() ? f->AsString() : f->FormatarTexto(l.Format());
     }
+    if (!l.Sum().empty()) return texto = SomaDoLabel(l, params);
     if (rtl::SameText(l.Caption(), "@PageNo")) return texto = std::to_string(R().FPageNo);
     if (rtl::SameText(l.Caption(), "@PageCount"))
         return texto = R().FDuasPassadas && R().FDrawNormal ? std::to_string(R().FPaginasPassada1) : "";
     return l.Caption();
+}
+
+TField* TnrwReport::CampoDoLabel(const TnpqLabel& l, const std::string& coluna) const {
+    TField* f = FCursor ? FCursor->FindField(coluna) : nullptr;
+    if (!f && FCursor && Strict)
+        throw rtl::Exception(FDef.Report + ": o cursor não tem a coluna '" + coluna + "' do rótulo '" + l.Name() + "'");
+    return f;
+}
+
+std::string TnrwReport::SomaDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const {
+    double soma = 0;
+    for (const TnrwParcelaDef& p : l.Sum()) {
+        if (!p.Field.empty()) {
+            if (TField* f = CampoDoLabel(l, p.Field)) soma += f->AsFloat();
+            continue;
+        }
+        // The amounts as the reports write them: thousands grouped, decimal
+        // comma; an empty variable adds nothing.
+        const TnpqParamItem* item = params.FindParam(p.Variable);
+        std::string t = rtl::Trim(item ? item->GetValue() : std::string());
+        if (t.empty()) continue;
+        t.erase(std::remove(t.begin(), t.end(), rtl::ThousandSeparator), t.end());
+        double v = 0;
+        if (rtl::TryStrToFloat(t, v)) soma += v;
+        else if (Strict)
+            throw rtl::Exception(FDef.Report + ": o rótulo '" + l.Name() + "' soma a variável '" + p.Variable +
+                                 "', cujo texto '" + item->GetValue() + "' não é um valor");
+    }
+    return l.Format().empty() ? rtl::FloatToStr(soma) : rtl::FormatFloat(l.Format(), soma);
 }
 
 void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {

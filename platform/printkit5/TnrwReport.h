@@ -17,6 +17,7 @@
 #include "TnrwDocumento.h"
 #include "TnrwTrace.h"
 
+class TField;
 class TnClientDataSet;
 class TnrwReport;
 
@@ -197,6 +198,10 @@ private:
     // The text of a label; a variable's text is read in place (texto stays
     // untouched), any other is made into texto.
     const std::string& TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const;
+    // The main cursor's column a label shows or adds (nullptr without a
+    // cursor; one the cursor lacks raises in strict mode).
+    TField* CampoDoLabel(const TnpqLabel& l, const std::string& coluna) const;
+    std::string SomaDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const;
     void AbrirPaginaModulo(const std::string& modulo);
     const TnrwBandaDef* BandaOuFalha(int n);
     // Ends the run: band n fits on no page, since every page opens as this

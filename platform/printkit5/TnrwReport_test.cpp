@@ -9,7 +9,9 @@
 #include <memory>
 #include <sstream>
 
+#include "DateUtils.h"
 #include "Exception.h"
+#include "TnClientDataSet.h"
 #include "TnrwArquivoSaida.h"
 #include "TnrwBaseDll.h"
 #include "TnrwMetrica.h"
@@ -450,6 +452,57 @@ TEST(TnrwReport, LayoutObjectsKeepWhatTheReportSetsAndAreListedByBand) {
     EXPECT_TRUE(itens[0].fonte.Bold);
     EXPECT_EQ(itens[0].alinhamento, 2);
     EXPECT_THROW(rep.GetObjects(3), rtl::Exception);
+}
+
+// A form's labels show the main cursor's columns through a mask and add up
+// a column with the amounts the report wrote.
+TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
+    TnrwReport rep(TnrwDefinicao::Ler(R"({
+      "report": "frTeste",
+      "page": {"width": 4, "height": 3, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+      "bands": [{"number": 8, "height": 40, "objects": [
+        {"type": "label", "name": "etiValor", "left": 0, "top": 0, "width": 90, "field": "VALOR", "format": "#,##0.00"},
+        {"type": "label", "name": "etiBruto", "left": 0, "top": 14, "width": 90, "field": "VALOR"},
+        {"type": "label", "name": "etiMes", "left": 100, "top": 0, "width": 90, "field": "DATA", "format": "mm/yyyy"},
+        {"type": "label", "name": "etiTotal", "left": 200, "top": 0, "width": 90, "format": "#,##0.00",
+         "sum": [{"field": "VALOR"}, {"variable": "pJuros"}, {"variable": "pMulta"}]}]}]})",
+                                      "frTeste.report.json"));
+    TnClientDataSet cursor;
+    cursor.FieldDefs().Add("VALOR", TFieldType::ftFloat);
+    cursor.FieldDefs().Add("DATA", TFieldType::ftDate);
+    cursor.CreateDataSet();
+    cursor.AppendRecord({1234.5, rtl::Variant::FromDate(rtl::EncodeDate(2026, 3, 31))});
+    cursor.AppendRecord({rtl::Variant(), rtl::Variant()});
+    rep.SetCursor(&cursor);
+    rep.Executar([&] {
+        cursor.First();
+        rep.GetParams()->SetValues("pJuros", "1.000,25");
+        rep.GetParams()->SetValues("pMulta", "");  // adds nothing
+        rep.RepPrintSection(8);
+        cursor.Next();
+        rep.GetParams()->SetValues("pMulta", "-0,25");
+        rep.RepPrintSection(8);
+    });
+    const auto bandas = rep.Trace().Bandas();
+    ASSERT_EQ(bandas.size(), 2u);
+    EXPECT_EQ(bandas[0]->Texto("etiValor"), "1.234,50");
+    EXPECT_EQ(bandas[0]->Texto("etiBruto"), "1234,5");
+    EXPECT_EQ(bandas[0]->Texto("etiMes"), "03/2026");
+    EXPECT_EQ(bandas[0]->Texto("etiTotal"), "2.234,75");
+    // A null column shows nothing and adds nothing.
+    EXPECT_EQ(bandas[1]->Texto("etiValor"), "");
+    EXPECT_EQ(bandas[1]->Texto("etiMes"), "");
+    EXPECT_EQ(bandas[1]->Texto("etiTotal"), "1.000,00");
+
+    // A variable that holds no amount is named in strict mode.
+    rep.GetParams()->SetValues("pJuros", "doze");
+    try {
+        rep.Executar([&] { rep.RepPrintSection(8); });
+        FAIL() << "sem exceção";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "frTeste: o rótulo 'etiTotal' soma a variável 'pJuros', cujo texto 'doze' não é um valor");
+    }
+    rep.SetCursor(nullptr);
 }
 
 TEST(TnrwServicoVisoes, ViewsByNameTakeTextsAsData) {

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "DeclaracaoTeste.h"
 #include "NrwTestHost.h"
 #include "TnFrmVisual.h"
 #include "testing/CaminhoTemporario.h"
 
 namespace fs = std::filesystem;
+using nrwteste::SequenciaDePaginas;
 using nrwteste::THostTeste;
 using nrwteste::TParams;
 using nrwteste::TResultado;
@@ -54,23 +56,14 @@ protected:
     }
 };
 
-// Band number and page of each band printed, and "fim" at each page end.
-std::vector<std::string> Sequencia(const TResultado& r) {
-    std::vector<std::string> out;
-    for (const auto& i : r.Trace().Itens) {
-        if (i.tipo == TnrwTraceItem::Tipo::Banda) out.push_back(std::to_string(i.banda) + "@" + std::to_string(i.pagina));
-        if (i.tipo == TnrwTraceItem::Tipo::FimPagina) out.push_back("fim");
-    }
-    return out;
-}
-
 TEST_F(DarDF, ThreeCopiesOfTwoDebitsTwoAPage) {
     TResultado r = Rodar({{"pQtdVias", "3"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     // A page ends after every second copy of a debit; the count restarts
     // for the next debit, whose second copy no longer fits beside two.
-    EXPECT_EQ(Sequencia(r), (std::vector<std::string>{"8@1", "9@1", "8@1", "9@1", "fim", "8@2", "9@2", "8@2", "9@2",
-                                                      "fim", "8@3", "9@3", "fim", "8@4", "9@4", "fim"}));
+    EXPECT_EQ(SequenciaDePaginas(r),
+              (std::vector<std::string>{"8@1", "9@1", "8@1", "9@1", "fim", "8@2", "9@2", "8@2", "9@2",
+                                        "fim", "8@3", "9@3", "fim", "8@4", "9@4", "fim"}));
     const auto bandas = r.Bandas();
     // In the generator's order (due date): 1314 first, then 1325.
     EXPECT_EQ(bandas[0]->Var("pCodReceita"), "1314");

@@ -182,4 +182,25 @@ private:
     std::vector<std::string> FTitulo;
 };
 
+// Band and page of each band printed ("8@2"), and "fim" at each page end.
+inline std::vector<std::string> SequenciaDePaginas(const TResultado& r) {
+    std::vector<std::string> out;
+    for (const auto& i : r.Trace().Itens) {
+        if (i.tipo == TnrwTraceItem::Tipo::Banda) out.push_back(std::to_string(i.banda) + "@" + std::to_string(i.pagina));
+        if (i.tipo == TnrwTraceItem::Tipo::FimPagina) out.push_back("fim");
+    }
+    return out;
+}
+
+// Two companies with establishments in SP (1 and 2 of the first, 1 of the
+// second) and one outside it (3 of the first, in RS): the forms of SP.
+inline void EmpresasSP(TBancoTemporario& b) {
+    b.Empresa(1, "Empresa Um");
+    b.Empresa(2, "Empresa Dois");
+    b.Estab(1, 1, "Matriz SP");
+    b.Estab(1, 2, "Filial Campinas");
+    b.Estab(1, 3, "Filial RS", "RS");
+    b.Estab(2, 1, "Outra SP");
+}
+
 }  // namespace nrwteste
