@@ -82,6 +82,7 @@ EXECUCOES = (
     + relatorio("frIcmsStatementMGVaf", "12", "-p", "pDataInicial=01/01/2025")
     + relatorio("frIcmsStatementAP", "13", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDief2009", "14", "-p", "pDataInicial=01/03/2025")
+    + relatorio("frDefam", "1", "-p", "pExercicio=01/01/2026", "-p", "pTipoEmpresa=2;3")
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")
