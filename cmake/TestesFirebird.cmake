@@ -13,7 +13,7 @@ set(NRW_TESTES_FIREBIRD
   "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
   "ipimovimento_test" "*"
   "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing"
-  "providers_test" "TabelaMeses.*:ListarLctoFisTotal.*"
+  "providers_test" "TabelaMeses.*:ListarLctoFisTotal.*:SaldoContabil.*:NumeroFuncionario.*"
   # One run of each kind of report: the registers, the IPI book and
   # statement, the listings of the book control, the terms, and the ICMS
   # books of each generation and source (the postings, the SC and PR
@@ -30,7 +30,10 @@ set(NRW_TESTES_FIREBIRD
   "frIcmsLedgerSC_test" "LivroICMSSC.TheStatesTablesAndTheCloudsWriteBack"
   "frIcmsLedgerDF_test" "LivroICMSDF.MovementFromThePostingsOfEachPeriod"
   "frIcmsLedgerRS_test" "LivroICMSRS.OnlyThePeriodsUnderTheNormalRegimePrint"
-  "frIcmsLedgerRSSimplified_test" "LivroICMSRSSimplificado.WriteBackUnderTheBooksTypeContinues")
+  "frIcmsLedgerRSSimplified_test" "LivroICMSRSSimplificado.WriteBackUnderTheBooksTypeContinues"
+  # The expense lines in the order the query gives (a table's own order is
+  # its insertion on Firebird).
+  "frDefam_test" "Defam.ExpenseLinesFromTheRulesOverTheBalances")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -98,6 +98,7 @@ EXECUCOES = (
                 "-p", "pQtdeVia=2")
     + relatorio("frGareStatementSP", "1", "-p", "pDataInicial=01/02/2026", "-p", "pDataFinal=28/02/2026",
                 "-p", "pQtdeVia=1", "-p", "pCalcularMultaJuros=1", "-p", "pDataPagamento=16/03/2026")
+    + relatorio("frDefam", "1", "-p", "pExercicio=01/01/2026", "-p", "pTipoEmpresa=2;3")
     + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
     + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")

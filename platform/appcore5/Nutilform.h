@@ -29,10 +29,14 @@ rtl::TComponent* CriarDM(const std::string& className, rtl::TComponent* owner, c
 // Frees a module for good (nullptr allowed).
 void DestruirDMDefinitivo(rtl::TComponent* module);
 
-// CriarDMNovo cast to the module's kind, owned by the caller's handle; a
-// module of another kind raises.
+// CriarDM cast to the module's kind, owned by the caller's handle; a
+// module of another kind raises. CriarDMNovoComo: without an instance name.
 template <class T>
-std::unique_ptr<T> CriarDMNovoComo(const std::string& className);
+std::unique_ptr<T> CriarDMComo(const std::string& className, const std::string& instanceName);
+template <class T>
+std::unique_ptr<T> CriarDMNovoComo(const std::string& className) {
+    return CriarDMComo<T>(className, "");
+}
 
 }  // namespace Nutilform
 
@@ -48,8 +52,8 @@ std::unique_ptr<T> CriarDMNovoComo(const std::string& className);
 #include "Exception.h"
 
 template <class T>
-std::unique_ptr<T> Nutilform::CriarDMNovoComo(const std::string& className) {
-    std::unique_ptr<rtl::TComponent> c(CriarDMNovo(className, nullptr));
+std::unique_ptr<T> Nutilform::CriarDMComo(const std::string& className, const std::string& instanceName) {
+    std::unique_ptr<rtl::TComponent> c(CriarDM(className, nullptr, instanceName));
     if (auto* t = dynamic_cast<T*>(c.get())) {
         c.release();
         return std::unique_ptr<T>(t);

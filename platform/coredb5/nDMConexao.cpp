@@ -35,9 +35,9 @@ TnDMConexao::~TnDMConexao() {
 }
 TnConexao& TnDMConexao::Conexao() const { return *FConexao; }
 
-TnClientDataSetPtr TnDMConexao::ExecuteQuery(const std::string& sql) {
+TnClientDataSetPtr TnDMConexao::ExecuteQuery(const std::string& sql, const rtl::TVariantArray& valores) {
     auto ds = std::make_unique<TnClientDataSet>();
-    FConexao->Consultar(sql, {}, *ds);
+    FConexao->Consultar(sql, valores, *ds);
     return ds;
 }
 

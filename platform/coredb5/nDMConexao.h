@@ -154,8 +154,13 @@ public:
     void CommitRO(int id = 1) { (void)id; }
     bool InTransaction() const { return FConexao->InTransaction(); }
     int PegarTipoCon() const { return FConexao->PegarTipoCon(); }
-    // A SELECT into a dataset owned by the caller.
-    TnClientDataSetPtr ExecuteQuery(const std::string& sql);
+    // A SELECT into a dataset owned by the caller, with a value for each
+    // marker as Consultar takes them.
+    TnClientDataSetPtr ExecuteQuery(const std::string& sql, const rtl::TVariantArray& valores = {});
+    // The same, for a result read once and freed.
+    TnClientDataSetPtr ExecuteQueryView(const std::string& sql, const rtl::TVariantArray& valores = {}) {
+        return ExecuteQuery(sql, valores);
+    }
 
 private:
     std::unique_ptr<TnConexao> FConexao;

@@ -109,6 +109,11 @@ std::string TnpqPowerParam::GetValues(const std::string& name) const {
 }
 
 void TnpqPowerParam::SetValues(const std::string& name, const std::string& value) { Param(name)->SetValue(value); }
+
+void TnpqPowerParam::AssignValues(const TnpqPowerParam& other) {
+    if (&other == this) return;
+    for (const auto& item : other.FItems) Param(item->Name())->SetValue(item->GetValue());
+}
 void TnpqPowerParam::SetValues(const std::string& name, std::int64_t value) { Param(name)->SetAsInteger(value); }
 void TnpqPowerParam::SetValues(const std::string& name, double value) { Param(name)->SetAsFloat(value); }
 

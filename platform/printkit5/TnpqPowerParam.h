@@ -104,6 +104,10 @@ public:
     void SetValues(const std::string& name, double value);
     void SetValues(const std::string& name, const char* value) { SetValues(name, std::string(value)); }
 
+    // Every value of other into this set's item of the same name (made when
+    // missing); an item other lacks keeps its value.
+    void AssignValues(const TnpqPowerParam& other);
+
     // Declares a parameter of the form.
     TnpqParamItem* Declare(const std::string& name, TnpqTipoParam kind, const std::string& caption,
                            const std::string& defaultValue);

@@ -24,6 +24,22 @@ TEST(TnpqPowerParam, OneCaseInsensitiveNameSpace) {
     EXPECT_EQ(p.Count(), 3);
 }
 
+TEST(TnpqPowerParam, AssignValuesCopiesEveryValueByName) {
+    TnpqPowerParam de, para;
+    de.SetValues("pCodigoEmpresa", "1");
+    de.SetValues("pFiltro", "");
+    de.SetValues("pSoNaOrigem", "x");
+    para.SetValues("PCODIGOEMPRESA", "9");
+    para.SetValues("pFiltro", "ZZ");
+    para.SetValues("pSoNoDestino", "y");
+    para.AssignValues(de);
+    EXPECT_EQ(para.GetValues("pCodigoEmpresa"), "1");
+    EXPECT_EQ(para.GetValues("pFiltro"), "");
+    EXPECT_EQ(para.GetValues("pSoNoDestino"), "y");
+    EXPECT_EQ(para.GetValues("pSoNaOrigem"), "x");
+    EXPECT_EQ(para.Count(), 4);
+}
+
 // Lines written over and over in changing orders and spellings: each name
 // finds its own item whatever was asked before it.
 TEST(TnpqPowerParam, RepeatedWritesInChangingOrderFindTheirItems) {

@@ -35,7 +35,7 @@ public:
         ConexaoPadrao().Consultar(
             "select ORIGEM, CODIGOCFOP, DESCRCFOP, REGRABASEEXVALORADICIONADO, ENTRABASEVALORADICIONAL, "
             "round(sum(VALORCONTABIL), 2) as VALORCONTABIL, round(sum(OUTRASEXCLUSOES), 2) as OUTRASEXCLUSOES "
-            "from DP_FISDPLISTARDEMOCALCVALORADICIONADO where CODIGOEMPRESA = :e and CODIGOESTAB = :s and "
+            "from DP_FISDPLISTARDEMOCALCVLRADIC where CODIGOEMPRESA = :e and CODIGOESTAB = :s and "
             "DATAPERIODO between :i and :f group by ORIGEM, CODIGOCFOP, DESCRCFOP, REGRABASEEXVALORADICIONADO, "
             "ENTRABASEVALORADICIONAL order by ORIGEM desc, CODIGOCFOP",
             {inteiro("pCodigoEmpresa"), inteiro("pCodigoEstab"),
@@ -62,7 +62,7 @@ const TnResultadosProvedor kResultadosValorAdicionado{
     1,
     // A CFOP of a movement (ORIGEM 'A' entries, 'B' exits) of an
     // establishment in a month (DATAPERIODO its first day).
-    {Providers::TabelaDoPeriodo("DP_FISDPLISTARDEMOCALCVALORADICIONADO",
+    {Providers::TabelaDoPeriodo("DP_FISDPLISTARDEMOCALCVLRADIC",
                                 {{"ORIGEM", "CHAR(1)", true},
                                  {"CODIGOCFOP", "INTEGER", true},
                                  {"DESCRCFOP", "VARCHAR(200)"},

@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <limits>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Exception.h"
@@ -16,10 +18,47 @@ std::unordered_set<const void*>& LiveObjects() {
     static auto* live = new std::unordered_set<const void*>();  // outlives every static object
     return *live;
 }
+// The handles given, both ways; an object leaves them when it goes.
+struct THandles {
+    std::unordered_map<std::int32_t, TObject*> Objetos;
+    std::unordered_map<const TObject*, std::int32_t> Dados;
+    std::int32_t Ultimo = 0;
+};
+THandles& Handles() {
+    static auto* h = new THandles();  // outlives every static object
+    return *h;
+}
 }  // namespace
 
 TObject::TObject() { LiveObjects().insert(this); }
-TObject::~TObject() { LiveObjects().erase(this); }
+TObject::~TObject() {
+    LiveObjects().erase(this);
+    THandles& h = Handles();
+    if (h.Dados.empty()) return;
+    auto it = h.Dados.find(this);
+    if (it == h.Dados.end()) return;
+    h.Objetos.erase(it->second);
+    h.Dados.erase(it);
+}
+
+std::int32_t TObject::Handle() const {
+    THandles& h = Handles();
+    auto it = h.Dados.find(this);
+    if (it != h.Dados.end()) return it->second;
+    // Handles are not reused: a stale one never names a newer object.
+    if (h.Ultimo == std::numeric_limits<std::int32_t>::max())
+        throw Exception("Não há mais identificadores de objeto disponíveis");
+    const std::int32_t novo = ++h.Ultimo;
+    h.Objetos.emplace(novo, const_cast<TObject*>(this));
+    h.Dados.emplace(this, novo);
+    return novo;
+}
+
+TObject* TObject::FromHandle(std::int32_t handle) noexcept {
+    const THandles& h = Handles();
+    auto it = h.Objetos.find(handle);
+    return it == h.Objetos.end() ? nullptr : it->second;
+}
 
 std::string TObject::ClassName() const {
     const char* mangled = typeid(*this).name();

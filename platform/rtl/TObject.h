@@ -3,7 +3,10 @@
 //
 // Every TObject registers itself in a registry of live objects while it is
 // alive, so that an address handed over by the host can be checked before
-// anything is read through it (TObject::IsLive).
+// anything is read through it (TObject::IsLive). An object that must travel
+// in a 32-bit integer, where its address may not fit, goes as a handle of
+// the same registry (TObject::Handle, TObject::FromHandle).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +28,13 @@ public:
     // reads through the address.
     static bool IsLive(const void* address) noexcept;
     static std::size_t LiveCount() noexcept;
+
+    // A handle naming this object in a 32-bit integer: the same for as long
+    // as it lives, above 0, never given to another object afterwards.
+    std::int32_t Handle() const;
+    // The live object a handle names; nullptr for 0, a handle never given or
+    // one whose object is gone.
+    static TObject* FromHandle(std::int32_t handle) noexcept;
 };
 
 // Frees the object the pointer holds and clears the pointer (FreeAndNil).

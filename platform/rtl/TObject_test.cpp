@@ -33,6 +33,24 @@ TEST(TObject, LiveRegistryTracksLifetime) {
     EXPECT_FALSE(TObject::IsLive(&local));
 }
 
+TEST(TObject, HandleNamesTheObjectWhileItLives) {
+    auto* a = new TComponent();
+    TComponent b;
+    const std::int32_t ha = a->Handle();
+    EXPECT_GT(ha, 0);
+    EXPECT_EQ(a->Handle(), ha);
+    EXPECT_NE(b.Handle(), ha);
+    EXPECT_EQ(TObject::FromHandle(ha), a);
+    EXPECT_EQ(TObject::FromHandle(b.Handle()), &b);
+    delete a;
+    // Gone with its object, and never given again.
+    EXPECT_EQ(TObject::FromHandle(ha), nullptr);
+    TComponent c;
+    EXPECT_NE(c.Handle(), ha);
+    EXPECT_EQ(TObject::FromHandle(0), nullptr);
+    EXPECT_EQ(TObject::FromHandle(-1), nullptr);
+}
+
 TEST(TComponent, OwnerFreesOwnedAndFreedComponentLeavesOwner) {
     int freed = 0;
     auto* owner = new TComponent();

@@ -45,6 +45,33 @@ int TStringList::IndexOf(const std::string& s) const {
     return -1;
 }
 
+namespace {
+// The line of that name, -1 when none.
+int IndexOfName(const std::vector<std::string>& items, const std::string& name) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::size_t igual = items[i].find('=');
+        if (igual != std::string::npos && SameText(items[i].substr(0, igual), name)) return static_cast<int>(i);
+    }
+    return -1;
+}
+}  // namespace
+
+std::string TStringList::Values(const std::string& name) const {
+    const int i = IndexOfName(FItems, name);
+    return i < 0 ? std::string() : FItems[static_cast<std::size_t>(i)].substr(name.size() + 1);
+}
+
+void TStringList::SetValue(const std::string& name, const std::string& value) {
+    const int i = IndexOfName(FItems, name);
+    if (value.empty()) {
+        if (i >= 0) Delete(i);
+    } else if (i >= 0) {
+        FItems[static_cast<std::size_t>(i)] = name + "=" + value;
+    } else {
+        Add(name + "=" + value);
+    }
+}
+
 void TStringList::AddStrings(const TStringList& other) {
     // A copy first: other may be this list.
     std::vector<std::string> items = other.FItems;

@@ -26,6 +26,11 @@ public:
 
     std::string Text() const;                 // each line followed by CR LF
     void SetText(const std::string& text);
+    // Lines "name=value": the value of the first line of that name (case
+    // ignored; "" when none); SetValue replaces it or adds the line, and an
+    // empty value takes the line out.
+    std::string Values(const std::string& name) const;
+    void SetValue(const std::string& name, const std::string& value);
     // Items separated by the delimiter; no quoting.
     std::string DelimitedText(char delimiter) const;
     void SetDelimitedText(const std::string& text, char delimiter);

@@ -171,3 +171,18 @@ TEST(TStringList, DelimitedTextKeepsEmptyItems) {
         EXPECT_EQ(l.Items(), c.items);
     }
 }
+
+TEST(TStringList, ValuesByName) {
+    TStringList l;
+    l.Add("sem igual");
+    l.SetValue("gFiltro", "ZZ");
+    l.SetValue("gData", "01/01/2025");
+    EXPECT_EQ(l.Values("GFILTRO"), "ZZ");
+    EXPECT_EQ(l.Values("gFiltr"), "");
+    l.SetValue("GFiltro", "AB=C");  // replaces, in place
+    EXPECT_EQ(l.Items(), (std::vector<std::string>{"sem igual", "GFiltro=AB=C", "gData=01/01/2025"}));
+    EXPECT_EQ(l.Values("gfiltro"), "AB=C");
+    l.SetValue("gFiltro", "");  // an empty value takes the line out
+    l.SetValue("nada", "");
+    EXPECT_EQ(l.Items(), (std::vector<std::string>{"sem igual", "gData=01/01/2025"}));
+}

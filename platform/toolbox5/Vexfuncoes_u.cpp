@@ -162,6 +162,10 @@ double VarToFloatDef(const Variant& v, double def) {
     }
 }
 
+void EmptyDataSetCDS(TnClientDataSet* ds) {
+    if (ds) ds->EmptyDataSet();
+}
+
 rtl::TDateTime CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, rtl::TDateTime fimPeriodo,
                                       bool antecipar, int mesesApos) {
     auto regra = Nutildb::ExecutarSQL(

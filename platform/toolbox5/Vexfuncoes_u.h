@@ -79,6 +79,9 @@ int VarToIntDef(const rtl::Variant& v, int def);
 // Null, or text that is not a number by StrToFloat's rules, gives def.
 double VarToFloatDef(const rtl::Variant& v, double def);
 
+// Takes every row out of the table (nullptr: nothing to do); its fields stay.
+void EmptyDataSetCDS(TnClientDataSet* ds);
+
 // The due date of a tax code and variation for the period that ends on
 // fimPeriodo: day DIAVENCIMENTO of the month mesesApos months after the
 // period's month, or the MESESAPOS of the tax's VENCIMENTOIMPOSTO row when

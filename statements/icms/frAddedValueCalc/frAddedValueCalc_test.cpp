@@ -46,7 +46,7 @@ protected:
     }
     void Cfop(int empresa, int estab, const char* mes, const char* origem, int cfop, const char* descr, int regra,
               double contabil, double outras) {
-        host.Banco().Sql("INSERT INTO DP_FISDPLISTARDEMOCALCVALORADICIONADO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, "
+        host.Banco().Sql("INSERT INTO DP_FISDPLISTARDEMOCALCVLRADIC (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, "
                          "ORIGEM, CODIGOCFOP, DESCRCFOP, REGRABASEEXVALORADICIONADO, ENTRABASEVALORADICIONAL, "
                          "VALORCONTABIL, OUTRASEXCLUSOES) VALUES (:e, :s, :m, :o, :c, :d, :r, :b, :v, :x)",
                          {empresa, estab, mes, origem, cfop, descr, regra == 1 ? "Base" : "Exclusão", regra, contabil,

@@ -1,0 +1,44 @@
+#include "TnDMRegraBaseCalculo.h"
+
+#include "Exception.h"
+#include "SysUtils.h"
+#include "TnAvaliadorRegra.h"
+#include "TnClientDataSet.h"
+
+void TnDMRegraBaseCalculo::SetcdsPlano(TnClientDataSet* plano) {
+    FSaldos.clear();
+    FComPlano = plano != nullptr;
+    if (!plano) return;
+    TField* conta = plano->FieldByName("ContaCtb");
+    TField* anterior = plano->FieldByName("SaldoAnterior");
+    TField* debito = plano->FieldByName("Debito");
+    TField* credito = plano->FieldByName("Credito");
+    TField* atual = plano->FieldByName("SaldoAtual");
+    for (plano->First(); !plano->Eof(); plano->Next()) {
+        const TSaldo s{anterior->AsFloat(), debito->AsFloat(), credito->AsFloat(), atual->AsFloat()};
+        if (!FSaldos.emplace(conta->AsInteger(), s).second)
+            throw rtl::Exception("O plano de contas traz a conta " + conta->AsString() + " mais de uma vez.");
+    }
+    plano->First();
+}
+
+double TnDMRegraBaseCalculo::ExecutarFormulaCTB(const std::string& regra) const {
+    Nregras::TResolvedor r;
+    if (FCTB)
+        r.Funcao = [this](const std::string& funcao, const std::string& argumento) -> std::optional<double> {
+            const std::string f = rtl::UpperCase(funcao);
+            double TSaldo::*campo = f == "SALDOANTERIOR" ? &TSaldo::Anterior
+                                  : f == "DEBITO"        ? &TSaldo::Debito
+                                  : f == "CREDITO"       ? &TSaldo::Credito
+                                  : f == "SALDO"         ? &TSaldo::Atual
+                                                         : nullptr;
+            if (!campo) return std::nullopt;
+            std::int64_t conta = 0;
+            if (!rtl::TryStrToInt64(argumento, conta)) throw rtl::Exception("conta '" + argumento + "' não é um código");
+            if (!FComPlano) throw rtl::Exception("não há plano de contas com saldos");
+            auto it = FSaldos.find(conta);
+            if (it == FSaldos.end()) throw rtl::Exception("a conta " + argumento + " não consta do plano de contas");
+            return it->second.*campo;
+        };
+    return Nregras::Avaliar(regra, r);
+}

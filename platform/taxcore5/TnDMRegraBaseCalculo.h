@@ -1,0 +1,36 @@
+#pragma once
+// The evaluator of the accounting rules of the declarations' lines: a rule
+// (TnAvaliadorRegra.h) over the balances of a chart of accounts, each
+// account named by its code (ContaCtb):
+//   SALDOANTERIOR(c), DEBITO(c), CREDITO(c), SALDO(c)
+// the balance before the period, the period's debits and credits, the
+// balance at its end ("SALDO(3101) + SALDO(3102) - CREDITO(3108)").
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "TObject.h"
+
+class TnClientDataSet;
+
+class TnDMRegraBaseCalculo : public rtl::TComponent {
+public:
+    explicit TnDMRegraBaseCalculo(rtl::TComponent* owner = nullptr) : TComponent(owner) {}
+    // Makes the accounting functions known to the rules; before it a rule
+    // may use numbers only.
+    void RegistrarCTB() { FCTB = true; }
+    // The balances the rules read from now on, as the chart stands when
+    // given (ContaCtb, SaldoAnterior, Debito, Credito, SaldoAtual; owned by
+    // its provider). A chart that lists an account twice raises.
+    void SetcdsPlano(TnClientDataSet* plano);
+    // The rule's value; an account the chart lacks raises.
+    double ExecutarFormulaCTB(const std::string& regra) const;
+
+private:
+    struct TSaldo {
+        double Anterior = 0, Debito = 0, Credito = 0, Atual = 0;
+    };
+    bool FCTB = false;
+    bool FComPlano = false;
+    std::unordered_map<std::int64_t, TSaldo> FSaldos;
+};
