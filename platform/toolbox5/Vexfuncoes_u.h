@@ -88,4 +88,8 @@ double VarToFloatDef(const rtl::Variant& v, double def);
 rtl::TDateTime CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, rtl::TDateTime fimPeriodo,
                                       bool antecipar, int mesesApos);
 
+// Releases the module Nutilform::CriarDM made under that class and instance
+// name (see Nutilform::DestruirDM).
+void DestruirDM(const std::string& className, const std::string& instanceName);
+
 }  // namespace Vexfuncoes_u
