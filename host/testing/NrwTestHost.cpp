@@ -100,4 +100,19 @@ TResultado THostTeste::Executar(const std::vector<std::pair<std::string, std::st
     return r;
 }
 
+TFormularioTeste::TFormularioTeste(TnrwPlugin& plugin)
+    : FRep(std::make_unique<TnrwReport>(plugin.Definicao())), FForm(std::make_unique<TnFrmVisual>()) {
+    auto* painel = new rtl::TWinControl(FForm.get());
+    painel->SetParent(FForm.get());
+    FInstancia.reset(plugin.ClassDll()->Create(FRep.get()));
+    FInstancia->DepoisConfigurar(painel);
+}
+
+TFormularioTeste::~TFormularioTeste() {
+    FInstancia.reset();
+    FForm.reset();
+}
+
+TAction* TFormularioTeste::Acao(const std::string& botao) const { return FForm->ActionList()->FindAction("act" + botao); }
+
 }  // namespace nrwteste

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HostRun.h"
+#include "TnFrmVisual.h"
 #include "PluginLoader.h"
 #include "nDMConexao.h"
 #include "testing/BancoTemporario.h"
@@ -61,6 +62,25 @@ public:
 private:
     TBancoTemporario FBanco;
     std::unique_ptr<TnrwPlugin> FPlugin;
+};
+
+// The host's parameter form on its own, as a test drives it: a report
+// object of the plug-in's definition, the form with its panel, and an
+// instance of the report class that set the form up (DepoisConfigurar).
+class TFormularioTeste {
+public:
+    explicit TFormularioTeste(TnrwPlugin& plugin);
+    ~TFormularioTeste();
+    TnrwReport& Rep() { return *FRep; }
+    // The action of the tool button of that name; nullptr when none.
+    TAction* Acao(const std::string& botao) const;
+    // Frees the instance; the form stays, as the host's outlives it.
+    void LiberarInstancia() { FInstancia.reset(); }
+
+private:
+    std::unique_ptr<TnrwReport> FRep;
+    std::unique_ptr<TnFrmVisual> FForm;
+    std::unique_ptr<TnrwBaseDll> FInstancia;
 };
 
 // Folder of the built plug-ins and of the built host.

@@ -1,6 +1,8 @@
 #include "Nutilform.h"
 
+#include <iterator>
 #include <map>
+#include <memory>
 
 #include "Exception.h"
 #include "SysUtils.h"
@@ -15,6 +17,18 @@ struct Registro {
 std::map<std::string, Registro>& Classes() {
     static auto* m = new std::map<std::string, Registro>();  // outlives the modules' statics
     return *m;
+}
+// The modules CriarDM keeps, oldest first, under "CLASS|INSTANCE".
+struct Nomeado {
+    std::string chave;
+    std::unique_ptr<rtl::TComponent> modulo;
+};
+std::vector<Nomeado>& Nomeados() {
+    static std::vector<Nomeado> v;
+    return v;
+}
+std::string ChaveNomeado(const std::string& className, const std::string& instanceName) {
+    return rtl::AnsiUpperCase(className) + "|" + rtl::AnsiUpperCase(instanceName);
 }
 }  // namespace
 
@@ -46,9 +60,23 @@ rtl::TComponent* CriarDMNovo(const std::string& className, rtl::TComponent* owne
 }
 
 rtl::TComponent* CriarDM(const std::string& className, rtl::TComponent* owner, const std::string& instanceName) {
-    rtl::TComponent* c = CriarDMNovo(className, owner);
+    std::unique_ptr<rtl::TComponent> c(CriarDMNovo(className, owner));
     if (!instanceName.empty()) c->SetName(instanceName);
-    return c;
+    if (owner) return c.release();
+    Nomeados().push_back({ChaveNomeado(className, instanceName), std::move(c)});
+    return Nomeados().back().modulo.get();
+}
+
+void DestruirDM(const std::string& className, const std::string& instanceName) {
+    auto& nomeados = Nomeados();
+    const std::string chave = ChaveNomeado(className, instanceName);
+    for (auto it = nomeados.rbegin(); it != nomeados.rend(); ++it)
+        if (it->chave == chave) {
+            // Off the list first: the module's destructor may create or free others.
+            std::unique_ptr<rtl::TComponent> modulo = std::move(it->modulo);
+            nomeados.erase(std::next(it).base());
+            return;
+        }
 }
 
 void DestruirDMDefinitivo(rtl::TComponent* module) { delete module; }

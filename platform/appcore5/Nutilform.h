@@ -24,8 +24,13 @@ std::vector<std::string> ClassesRegistradas();
 // A new instance owned by the caller (or by owner). An unknown name raises
 // "Classe de módulo 'x' não registrada".
 rtl::TComponent* CriarDMNovo(const std::string& className, rtl::TComponent* owner = nullptr);
-// The same, with an instance name.
+// The same, with an instance name. Without an owner the module is kept by
+// the factory under its class and instance name until DestruirDM releases
+// it; with one, its owner frees it.
 rtl::TComponent* CriarDM(const std::string& className, rtl::TComponent* owner, const std::string& instanceName);
+// Frees the module CriarDM last made under that class and instance name
+// (case ignored) and not yet released; none: nothing.
+void DestruirDM(const std::string& className, const std::string& instanceName);
 // Frees a module for good (nullptr allowed).
 void DestruirDMDefinitivo(rtl::TComponent* module);
 

@@ -2,6 +2,7 @@
 // Host modules created by class name: data providers (TnDMPowerParam) and
 // report modules (TnDMReport, the terms of the books).
 #include <string>
+#include <vector>
 
 #include "TObject.h"
 #include "TnClientDataSet.h"
@@ -30,6 +31,11 @@ public:
     TnClientDataSet* Tabela(const std::string& name) const;
 
 protected:
+    // A code parameter: its trimmed text as a whole number of digits only;
+    // empty gives padrao when opcional, otherwise it raises, as any other text
+    // does, naming the parameter.
+    int ParamCodigo(const char* nome, bool opcional, int padrao = 0) const;
+
     TnpqPowerParam FParams;
 };
 
@@ -56,6 +62,11 @@ public:
     // The host's folder for generated files ("" when it gave none).
     static void DefinirPastaArquivos(const std::string& pasta);
     static const std::string& PastaArquivos();
+    // Writes the lines, each ended by CR LF, as the file nome in that
+    // folder, whole or not at all (a partial file renamed once complete);
+    // returns its path. arquivo names it in the messages ("o arquivo do DAR").
+    static std::string GravarArquivo(const std::string& nome, const std::vector<std::string>& linhas,
+                                     const std::string& arquivo);
 
 protected:
     bool FGerarArquivo = false;

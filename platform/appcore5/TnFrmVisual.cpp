@@ -47,3 +47,7 @@ TCustomForm* GetParentForm(rtl::TWinControl* control, bool topForm) {
         }
     return form;
 }
+
+void SoltarAcao(TAction* acao, const void* dono) {
+    if (acao && rtl::TObject::IsLive(acao) && acao->OnExecute.Data() == dono) acao->OnExecute = nullptr;
+}

@@ -61,3 +61,8 @@ private:
 // The form that holds the control, following its parents (with topForm, the
 // outermost one); nullptr when it sits in none.
 TCustomForm* GetParentForm(rtl::TWinControl* control, bool topForm = true);
+
+// Takes dono's handler off the action, when the action still lives and runs
+// it: an instance that gave a tool button its handler lets go of it as it
+// goes, for the form outlives it.
+void SoltarAcao(TAction* acao, const void* dono);

@@ -128,8 +128,9 @@ TnpqParamItem* TnpqPowerParam::Declare(const std::string& name, TnpqTipoParam ki
 }
 
 TnFraControle* TnpqPowerParam::EdFindFieldControl(const std::string& name) {
-    TnpqParamItem* item = FindParam(name);
-    if (!item || !item->Declared()) throw rtl::Exception("O formulário de parâmetros não tem o campo '" + name + "'");
+    const bool doHost = rtl::SameText(name, "pCodigoEmpresa") || rtl::SameText(name, "pCodigoEstab");
+    TnpqParamItem* item = doHost ? Param(name) : FindParam(name);
+    if (!item || (!item->Declared() && !doHost)) throw rtl::Exception("O formulário de parâmetros não tem o campo '" + name + "'");
     auto& c = FControles[rtl::AnsiUpperCase(name)];
     if (!c) c = std::make_unique<TnFraControle>(item);
     return c.get();

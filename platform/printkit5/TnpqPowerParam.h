@@ -80,6 +80,7 @@ public:
     TnpqParamItem* GetFieldValido() const { return FCampo; }
     const std::string& GetAsString() const { return FCampo->GetAsString(); }
     std::int64_t GetAsInteger() const { return FCampo->GetAsInteger(); }
+    rtl::TDateTime GetAsDate() const { return FCampo->GetAsDate(); }
     void SetAsInteger(std::int64_t v) { FCampo->SetAsInteger(v); }
 private:
     TnpqParamItem* FCampo;
@@ -114,7 +115,9 @@ public:
     // Enables or disables a field of the parameter form.
     void EdEnabledField(const std::string& name, bool enabled) { Param(name)->SetEnabled(enabled); }
     void EdRequiredField(const std::string& name, bool required) { Param(name)->SetRequired(required); }
-    // The form's control of a declared parameter; a name the form lacks raises.
+    // The form's control of a declared parameter, or of the company and
+    // establishment fields every form has (pCodigoEmpresa, pCodigoEstab); a
+    // name the form lacks raises.
     TnFraControle* EdFindFieldControl(const std::string& name);
     // Loads the values into the display of the parameters; without a form
     // (nullptr) there is nothing to show.

@@ -11,8 +11,6 @@
 // lines "CFDF;receita;variação;cota MM/AAAA;vencimento DD/MM/AAAA;principal;
 // multa;juros;total", amounts with a decimal point and two places.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +22,6 @@
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,31 +35,8 @@ public:
             Ndialogs::nShowMessage("Nenhum débito a exportar no período: o arquivo do DAR não foi gravado.");
             return;
         }
-        const std::string& pasta = TnDMPowerParamTab::PastaArquivos();
-        std::error_code ec;
-        if (pasta.empty() || !fs::is_directory(pasta, ec))
-            throw rtl::Exception(pasta.empty() ? "A pasta dos arquivos gerados não foi definida: o arquivo do DAR não foi gravado."
-                                               : "A pasta dos arquivos gerados '" + pasta +
-                                                     "' não existe: o arquivo do DAR não foi gravado.");
-        const fs::path destino = fs::path(pasta) / FNome;
-        fs::path parcial = destino;
-        parcial += ".parcial";
-        {
-            std::ofstream out(parcial, std::ios::binary | std::ios::trunc);
-            for (const auto& l : FLinhas) out << l << "\r\n";
-            out.close();
-            if (!out) {
-                fs::remove(parcial, ec);
-                throw rtl::Exception("Não foi possível gravar o arquivo do DAR '" + destino.string() + "'.");
-            }
-        }
-        fs::rename(parcial, destino, ec);
-        if (ec) {
-            fs::remove(parcial, ec);
-            throw rtl::Exception("Não foi possível gravar o arquivo do DAR '" + destino.string() + "': " +
-                                 rtl::MotivoErroArquivo(ec.value()));
-        }
-        Ndialogs::nShowMessage("Arquivo do DAR gravado em " + destino.string() + " (" + std::to_string(FLinhas.size()) +
+        const std::string destino = TnDMPowerParamTab::GravarArquivo(FNome, FLinhas, "o arquivo do DAR");
+        Ndialogs::nShowMessage("Arquivo do DAR gravado em " + destino + " (" + std::to_string(FLinhas.size()) +
                                " débito(s)).");
     }
 
@@ -95,8 +68,8 @@ public:
     std::string ClassName() const override { return FClasse; }
 
     void Executar() override {
-        const int empresa = Inteiro("pCodigoEmpresa", false);
-        const int estab = Inteiro("pCodigoEstab", false);
+        const int empresa = ParamCodigo("pCodigoEmpresa", false);
+        const int estab = ParamCodigo("pCodigoEstab", false);
         const std::string t = rtl::Trim(FParams.GetValues("pPeriodo"));
         rtl::TDateTime periodo;
         if (!rtl::TryStrToDateTime(t, periodo) && !rtl::TryISOToDateTime(t, periodo))
@@ -104,8 +77,8 @@ public:
         const rtl::TDateTime ini = rtl::StartOfTheMonth(periodo), fim = rtl::EndOfTheMonth(periodo);
         // An empty tax code (or 0) takes every tax of the group, an empty
         // variation every variation.
-        const int codigo = Inteiro("pCodigoImposto", true, 0);
-        const int variacao = Inteiro("pVariacaoImposto", true, -1);
+        const int codigo = ParamCodigo("pCodigoImposto", true, 0);
+        const int variacao = ParamCodigo("pVariacaoImposto", true, -1);
         FDebitos->CancelRange();
         FDebitos->SetFiltered(false);
         ConexaoPadrao().Consultar(
@@ -131,16 +104,6 @@ public:
     }
 
 private:
-    int Inteiro(const char* nome, bool opcional, int padrao = 0) {
-        const std::string t = rtl::Trim(FParams.GetValues(nome));
-        if (t.empty() && opcional) return padrao;
-        if (t.empty()) throw rtl::Exception(std::string(nome) + " não informado (informe um código numérico)");
-        int v = 0;
-        if (!rtl::IsDigitsOnly(t) || !rtl::TryStrToInt(t, v))
-            throw rtl::Exception(std::string(nome) + " inválido: " + Nutil::CitarValor(t) + " (informe um código numérico)");
-        return v;
-    }
-
     static std::string Valor(double v) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.2f", rtl::RoundTo(v, 2));

@@ -7,6 +7,7 @@
 #include "Exception.h"
 #include "Nutil.h"
 #include "Nutildb.h"
+#include "Nutilform.h"
 #include "SysUtils.h"
 
 using rtl::TDateTime;
@@ -187,6 +188,10 @@ rtl::TDateTime CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int 
     };
     while (!util(data)) data = rtl::IncDay(data, antecipar ? -1 : 1);
     return data;
+}
+
+void DestruirDM(const std::string& className, const std::string& instanceName) {
+    Nutilform::DestruirDM(className, instanceName);
 }
 
 }  // namespace Vexfuncoes_u

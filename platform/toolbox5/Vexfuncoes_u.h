@@ -91,4 +91,8 @@ void EmptyDataSetCDS(TnClientDataSet* ds);
 rtl::TDateTime CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, rtl::TDateTime fimPeriodo,
                                       bool antecipar, int mesesApos);
 
+// Releases the module Nutilform::CriarDM made under that class and instance
+// name (see Nutilform::DestruirDM).
+void DestruirDM(const std::string& className, const std::string& instanceName);
+
 }  // namespace Vexfuncoes_u

@@ -32,10 +32,12 @@ TnDeclaracaoICMS::TArgsCabecalho TnDeclaracaoICMS::ArgumentosCabecalho() const {
 }
 
 std::unique_ptr<TnDMPowerParam> TnDeclaracaoICMS::CriarProvedor() {
+    if (ClasseProvedor().empty()) return nullptr;
     return Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseProvedor());
 }
 
 void TnDeclaracaoICMS::CarregarDM() {
+    if (!FDM) return;
     if (!DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetValue(DateToStr(FDataInicial));
     FDM->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
     FDM->Params()->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
@@ -75,7 +77,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
                                                         a.bandaColunas, a.i2, a.i3, Trim(RepParam("pCodigoEstab")), "",
                                                         a.flag);
     FDM = CriarProvedor();
-    if (DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetAsDate(FDataInicial);
+    if (FDM && DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetAsDate(FDataInicial);
 
     FDetalheTitulo = 0;
     int contador = 0;

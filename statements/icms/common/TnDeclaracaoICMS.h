@@ -38,6 +38,7 @@ protected:
     };
 
     // ---- Variation points; the defaults are the DF form.
+    // A statement of its own queries names none ("") and runs no provider.
     virtual std::string ClasseProvedor() const = 0;
     // Creates the provider (by its class name, through the module factory).
     virtual std::unique_ptr<TnDMPowerParam> CriarProvedor();

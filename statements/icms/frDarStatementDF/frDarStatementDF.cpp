@@ -48,7 +48,7 @@ TfrDarStatementDF::TfrDarStatementDF(TnrwReport* _ARep)
 TfrDarStatementDF::~TfrDarStatementDF() {
     // The action stays with the host's form; its handler goes with this
     // instance.
-    if (FAction && rtl::TObject::IsLive(FAction) && FAction->OnExecute.Data() == this) FAction->OnExecute = nullptr;
+    SoltarAcao(FAction, this);
 }
 
 std::string TfrDarStatementDF::Versao() { return "[versao: 1.1.131.0]"; }

@@ -22,7 +22,8 @@ namespace {
 class DarDF : public ::testing::Test {
 protected:
     THostTeste host{"frDarStatementDF"};
-    std::string pasta = nrwteste::CaminhoTemporario("dar");
+    nrwteste::TPastaTemporaria saida{"dar"};
+    const std::string pasta = saida.Caminho();
 
     void SetUp() override {
         auto& b = host.Banco();
@@ -39,21 +40,12 @@ protected:
               "(1, 8, '2025-03-31', 1314, 0, 1010.78, '2025-04-10', 0, 0), "
               "(1, 8, '2025-03-31', 1708, 0, 845.9, '2025-04-15', 0, 0), "
               "(1, 8, '2025-02-28', 1314, 0, 970.02, '2025-03-10', 0, 0);");
-        fs::create_directories(pasta);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(pasta, ec);
     }
 
     TResultado Rodar(const TParams& extra = {}) {
         return host.Executar(nrwteste::Mesclar({{"pPeriodo", "15/03/2025"}, {"pQtdVias", "1"}}, extra), "1", "8");
     }
-    std::vector<fs::path> Gravados() const {
-        std::vector<fs::path> out;
-        for (const auto& e : fs::recursive_directory_iterator(pasta)) out.push_back(e.path());
-        return out;
-    }
+    std::vector<fs::path> Gravados() const { return saida.Arquivos(); }
 };
 
 TEST_F(DarDF, ThreeCopiesOfTwoDebitsTwoAPage) {
@@ -202,17 +194,12 @@ TEST_F(DarDF, APeriodThatIsNotADateEndsThePrint) {
 // button then runs nothing (under the sanitizers, a handler left behind
 // would reach a freed object).
 TEST_F(DarDF, TheButtonLetsGoOfAFreedInstance) {
-    TnrwReport rep(host.Plugin().Definicao());
-    TnFrmVisual form;
-    auto* painel = new rtl::TWinControl(&form);
-    painel->SetParent(&form);
-    std::unique_ptr<TnrwBaseDll> instancia(host.Plugin().ClassDll()->Create(&rep));
-    instancia->DepoisConfigurar(painel);
-    TAction* acao = form.ActionList()->FindAction("actExportacaoDAR");
+    nrwteste::TFormularioTeste form(host.Plugin());
+    TAction* acao = form.Acao("ExportacaoDAR");
     ASSERT_NE(acao, nullptr);
     EXPECT_FALSE(acao->Enabled);
     EXPECT_TRUE(static_cast<bool>(acao->OnExecute));
-    instancia.reset();
+    form.LiberarInstancia();
     EXPECT_FALSE(static_cast<bool>(acao->OnExecute));
     acao->Enabled = true;
     EXPECT_TRUE(acao->Execute());
