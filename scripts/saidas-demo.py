@@ -87,6 +87,9 @@ EXECUCOES = (
     + relatorio("frAnnex16", "24", "-p", "pDataInicial=01/02/2025", "-p", "pDataFinal=31/03/2025", "-p", "pTipoServico=8",
                 "-p", "pOrdem=1")
     + relatorio("frProdepSefIIStatement", "20", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
+    + relatorio("frProdepStatement", "25", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
+    + relatorio("frProdepStatement", "25", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
+                "pModelo=2")
     + relatorio("frDime2006", "3", "-p", "pDataInicial=01/03/2025")
     + relatorio("frAdvanceIcmsSummary", "2", "-p", "pCompetInicial=10/03/2025", "-p", "pCompetFinal=31/05/2025")
     + relatorio("frAdvanceIcmsSummary", "3;4", "-p", "pCompetInicial=01/11/2025", "-p", "pCompetFinal=31/12/2025")

@@ -9,18 +9,16 @@
 #include <vector>
 
 #include "TnDMPowerParam.h"
-#include "TnDemonstrativoPeriodos.h"
-#include "Nrwutilapp.h"
+#include "TnDemonstrativoProdepe.h"
 
-class TfrProdepSefIIStatement : public TnDemonstrativoPeriodos {
+class TfrProdepSefIIStatement : public TnDemonstrativoProdepe {
 public:
-    using TnDemonstrativoPeriodos::TnDemonstrativoPeriodos;
+    using TnDemonstrativoProdepe::TnDemonstrativoProdepe;
     std::string Versao() override { return "[versao: 1.1.2.0]"; }
 
 protected:
     void LerParametros() override;
     void AntesEstabelecimento() override;
-    void EscreverCabecalho() override;
     void ImprimirPeriodo() override;
     void Liberar() override;
 
@@ -41,7 +39,6 @@ private:
     std::vector<std::string> FSubApuracoes;
     bool FNaoIncentivado = false;
     int FIncentivo = 0;
-    TnTipoInscrFederal FTipoInscr = tifCNPJ;
     TTotais FTotalMovimento, FTotalSubApuracao;
     int FBandaCabEntradas = 8, FBandaDetEntradas = 9, FBandaCabSaidas = 10, FBandaDetSaidas = 11, FBandaTotal = 13,
         FBandaTotalizacao = 12;
