@@ -31,14 +31,11 @@ set(NRW_TESTES_FIREBIRD
   "frIcmsLedgerDF_test" "LivroICMSDF.MovementFromThePostingsOfEachPeriod"
   "frIcmsLedgerRS_test" "LivroICMSRS.OnlyThePeriodsUnderTheNormalRegimePrint"
   "frIcmsLedgerRSSimplified_test" "LivroICMSRSSimplificado.WriteBackUnderTheBooksTypeContinues"
-<<<<<<< HEAD
   # The expense lines in the order the query gives (a table's own order is
   # its insertion on Firebird).
-  "frDefam_test" "Defam.ExpenseLinesFromTheRulesOverTheBalances")
-=======
+  "frDefam_test" "Defam.ExpenseLinesFromTheRulesOverTheBalances"
   # A statement of its own queries, and a file generator's.
   "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder")
->>>>>>> i43-stda
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -34,8 +34,8 @@ void DestruirDM(const std::string& className, const std::string& instanceName);
 // Frees a module for good (nullptr allowed).
 void DestruirDMDefinitivo(rtl::TComponent* module);
 
-// CriarDM cast to the module's kind, owned by the caller's handle; a
-// module of another kind raises. CriarDMNovoComo: without an instance name.
+// A module named as CriarDM names it, cast to the module's kind and owned by
+// the caller's handle; a module of another kind raises. CriarDMNovoComo: without an instance name.
 template <class T>
 std::unique_ptr<T> CriarDMComo(const std::string& className, const std::string& instanceName);
 template <class T>
@@ -58,7 +58,9 @@ std::unique_ptr<T> CriarDMNovoComo(const std::string& className) {
 
 template <class T>
 std::unique_ptr<T> Nutilform::CriarDMComo(const std::string& className, const std::string& instanceName) {
-    std::unique_ptr<rtl::TComponent> c(CriarDM(className, nullptr, instanceName));
+    // The caller's handle owns it: not one of the modules CriarDM keeps.
+    std::unique_ptr<rtl::TComponent> c(CriarDMNovo(className, nullptr));
+    if (!instanceName.empty()) c->SetName(instanceName);
     if (auto* t = dynamic_cast<T*>(c.get())) {
         c.release();
         return std::unique_ptr<T>(t);
