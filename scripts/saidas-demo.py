@@ -83,6 +83,10 @@ EXECUCOES = (
     + relatorio("frIcmsStatementAP", "13", "-p", "pDataInicial=01/03/2025")
     + relatorio("frDief2009", "14", "-p", "pDataInicial=01/03/2025")
     + relatorio("frStdaStatementSP", "1", "-p", "pCompetencia=01/01/2025")
+    + relatorio("frInterstateOpsStatementRN", "22", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
+    + relatorio("frInterstateOpsStatementRN", "22", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025",
+                "-p", "pListarEstado=1")
+    + relatorio("frGiaStatementPE", "19;20", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
     + relatorio("frDeclanIpmStatementRJ", "9", "-p", "pDataInicial=01/03/2026")
     + relatorio("frAnnex16", "24", "-p", "pDataInicial=01/02/2025", "-p", "pDataFinal=31/03/2025", "-p", "pTipoServico=8",
                 "-p", "pOrdem=1")
