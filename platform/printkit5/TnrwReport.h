@@ -89,6 +89,8 @@ public:
     std::uint8_t SuppressHeaderRepeat = 0;
     // Set to 144 by book reports in print model 2.
     int PageHeaderValue = 0;
+    // The writer's option bits, which some listings set (176) on each page.
+    int ReportOptionBits = 0;
 
     // ---- page settings (read at each page open) ----
     int Orientation() const { return FOrientation; }

@@ -95,6 +95,31 @@ TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
     std::filesystem::remove(arquivo);
 }
 
+// The CIAP control of the SP establishment: assets of several years, at
+// most 48 installments each, none after an asset was sold or lost, and a
+// credit in every month of 2025.
+TEST(Schema, DemoCiapControlOfTheSPEstablishment) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-ciap.db");
+    if (!nrwteste::CopiarBancoDemo(arquivo)) Schema::CriarBancoDemo(arquivo);
+    {
+        TnConexaoSQLite c(arquivo);
+        TnClientDataSet ds;
+        c.Consultar("select (select count(distinct substr(DATALCTOFIS, 1, 4)) from LCTOBEM where CODIGOESTAB = 1) ANOS, "
+                    "(select max(N) from (select count(*) N from LCTOBEMCREDITO group by CHAVELCTOBEM)) PARCELAS, "
+                    "(select count(*) from LCTOBEM where DATAVENDA between '2025-01-01' and '2025-12-31') BAIXAS, "
+                    "(select count(*) from LCTOBEMCREDITO C join LCTOBEM B on B.CHAVELCTOBEM = C.CHAVELCTOBEM where "
+                    "B.DATAVENDA is not null and C.DATAAPURACAO >= substr(B.DATAVENDA, 1, 8) || '01') APOSBAIXA, "
+                    "(select count(distinct DATAAPURACAO) from LCTOBEMCREDITO where DATAAPURACAO like '2025-%') MESES",
+                    {}, ds);
+        EXPECT_GE(ds.FieldByName("ANOS")->AsInteger(), 5);
+        EXPECT_EQ(ds.FieldByName("PARCELAS")->AsInteger(), 48);
+        EXPECT_EQ(ds.FieldByName("BAIXAS")->AsInteger(), 2);
+        EXPECT_EQ(ds.FieldByName("APOSBAIXA")->AsInteger(), 0);
+        EXPECT_EQ(ds.FieldByName("MESES")->AsInteger(), 12);
+    }
+    std::filesystem::remove(arquivo);
+}
+
 // The sections run by their keys whatever order they registered in; the
 // postings come before the sections that sum them; two sections on one key
 // are refused by name.

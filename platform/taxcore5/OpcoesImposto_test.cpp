@@ -2,6 +2,7 @@
 
 #include "DateUtils.h"
 #include "Nfissfuncoes_u.h"
+#include "Nutilciap.h"
 #include "Nutilicmsmt.h"
 #include "Nutilicmssp.h"
 #include "Nutilipi_u.h"
@@ -20,7 +21,9 @@ protected:
         "INSERT INTO OPCAOICMSMT (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, APURAICMSMT, PERIODOAPUICMSMT, APURAFETHAB, "
         "CODIGOMOEDAFETHAB) VALUES (1, 6, '2024-01-01', 1, 4, '1', 7), (1, 6, '2025-01-01', 0, 3, '0', NULL);"
         "INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
-        "(1, 6, 1, '2025-01-01', '2025-01-31'), (1, 6, 10, '2025-02-01', '2025-02-28');"};
+        "(1, 6, 1, '2025-01-01', '2025-01-31'), (1, 6, 10, '2025-02-01', '2025-02-28');"
+        "INSERT INTO OPCAOCIAP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, CONTROLACIAP, GERACREDCIAPCOMP) VALUES "
+        "(1, 1, '2020-01-01', 1, 0), (1, 1, '2024-01-01', 1, 1), (1, 2, '2020-01-01', 1, 1), (1, 2, '2023-01-01', 0, 1);"};
 };
 }  // namespace
 
@@ -101,4 +104,36 @@ TEST_F(Opcoes, AssessedPeriodByTaxHoldingTheDay) {
     EXPECT_TRUE(ExisteApuracaoPeriodo(1, 6, 10, rtl::EncodeDate(2025, 2, 15)));
     EXPECT_FALSE(ExisteApuracaoPeriodo(1, 7, 1, rtl::EncodeDate(2025, 1, 15)));
     EXPECT_FALSE(ExisteApuracaoPeriodo(2, 6, 1, rtl::EncodeDate(2025, 1, 15)));
+}
+
+// The CIAP option in force on the period's start, and what it says of the
+// components of assets: left out only where the control keeps them out.
+TEST_F(Opcoes, CiapOptionAndItsComponents) {
+    TnUtilCIAP* ciap = Nutilciap::ControleCIAP();
+    EXPECT_EQ(Nutilciap::ControleCIAP(), ciap);
+    struct Caso {
+        int estab;
+        rtl::TDateTime data;
+        bool optante, componentes, excluir, creditar;
+    };
+    const Caso casos[] = {
+        {1, rtl::EncodeDate(2023, 6, 1), true, false, true, false},
+        {1, rtl::EncodeDate(2024, 1, 1), true, true, false, true},  // the newer option wins
+        {1, rtl::EncodeDate(2019, 12, 31), false, false, false, false},
+        {2, rtl::EncodeDate(2022, 6, 1), true, true, false, true},
+        {2, rtl::EncodeDate(2025, 1, 1), false, true, false, false},  // out of the control
+        {3, rtl::EncodeDate(2025, 1, 1), false, false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estab);
+        ciap->SetCodigoEmpresa(1);
+        ciap->SetCodigoEstab(c.estab);
+        ciap->SetDataInicial(c.data);
+        EXPECT_EQ(ciap->EhOptanteCIAP(), c.optante);
+        EXPECT_EQ(ciap->GetGeraCredCiapComp(), c.componentes);
+        EXPECT_EQ(ciap->ExcluirComponentes(), c.excluir);
+        EXPECT_EQ(ciap->CreditarComponentes(), c.creditar);
+    }
+    EXPECT_EQ(Nutilciap::CondicaoSemComponentes("B"),
+              " and (B.IDENTIFICACAOMERCADORIA is null or B.IDENTIFICACAOMERCADORIA <> 2)");
 }

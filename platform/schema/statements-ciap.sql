@@ -1,0 +1,52 @@
+-- The CIAP control of ICMS credit on fixed assets. LCTOBEM: one row per
+-- asset of an establishment, with its ICMS credit (VALORCREDITOICMSIND: the
+-- credit in an indexing currency, when above 0), its apportionment rule
+-- (REGRACALCULO) and the last day its credit is calculated; a sale
+-- (TIPOVENDA 1) or a loss (any other TIPOVENDA) on DATAVENDA.
+-- IDENTIFICACAOMERCADORIA 1: an asset, 2: a component of one.
+CREATE TABLE LCTOBEM (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  CHAVELCTOBEM     BIGINT       NOT NULL,
+  DESCRBEM         VARCHAR(200),
+  NUMERONF         INTEGER,
+  DATALCTOFIS      DATE,
+  VALORCREDITOICMS DOUBLE PRECISION DEFAULT 0,
+  VALORCREDITOICMSIND DOUBLE PRECISION DEFAULT 0,
+  REGRACALCULO     SMALLINT,
+  DATALIMITECALCULO DATE,
+  TIPOVENDA        SMALLINT,
+  DATAVENDA        DATE,
+  NUMERONFVENDA    INTEGER,
+  IDENTIFICACAOMERCADORIA SMALLINT DEFAULT 1,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM)
+);
+
+-- The credit of an asset by apportionment (SEQ: its installment): the
+-- establishment's total and exempt exits of the period, the factor of taxed
+-- exits and the credit appropriated. PERIODOAPURACAO is the period's kind
+-- (3 monthly).
+CREATE TABLE LCTOBEMCREDITO (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  CHAVELCTOBEM     BIGINT       NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  PERIODOAPURACAO  SMALLINT     DEFAULT 3,
+  DATAAPURACAO     DATE         NOT NULL,
+  VALORTOTALVENDAS DOUBLE PRECISION DEFAULT 0,
+  VALORTOTALISENTAS DOUBLE PRECISION DEFAULT 0,
+  FATORCALCULO     DOUBLE PRECISION DEFAULT 0,
+  VALORCREDITO     DOUBLE PRECISION DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM, SEQ)
+);
+
+-- The CIAP option of an establishment from a date: CONTROLACIAP 1 keeps the
+-- CIAP control; GERACREDCIAPCOMP 1 credits components (kind 2) too.
+CREATE TABLE OPCAOCIAP (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  DATAOPCAO        DATE         NOT NULL,
+  CONTROLACIAP     SMALLINT     DEFAULT 0,
+  GERACREDCIAPCOMP SMALLINT     DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO)
+);

@@ -1,0 +1,48 @@
+#pragma once
+// What the reports of the CIAP control share: the texts they print by code
+// (each report holds its own table, as the reports differ in them), the
+// condition on a list of asset keys, and the asset's key as it is stored.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "TnClientDataSet.h"
+
+namespace Ciap {
+
+// A code and its text, a row of a report's table.
+struct TnTextoCodigo {
+    int Codigo;
+    const char* Texto;
+};
+// The text of the code in the table; nullptr when the table lacks it.
+const char* TextoDoCodigo(std::span<const TnTextoCodigo> tabela, int codigo);
+
+// The names of the months by number, row 0 standing for no month.
+using TnNomesMeses = std::array<const char*, 13>;
+// The month's name; "" for a number outside 1 to 12.
+std::string NomeDoMes(const TnNomesMeses& nomes, int mes);
+
+// The condition (" and ... ") that keeps the assets whose key is in the list
+// or interval the user gave ("1001;1005..1010"); "" for an empty text. The
+// keys are whole numbers checked one by one: any other text raises.
+std::string CondicaoChavesBem(const std::string& coluna, const std::string& chaves);
+
+// An asset's key (CHAVELCTOBEM) as stored: a whole number of up to 64 bits.
+std::int64_t ChaveBem(const TField* campo);
+
+// Binds the record to the dataset's columns (made on the first call, bound
+// again after every run of its query); a column the dataset lacks raises the
+// dataset's own error, before anything is read.
+void ExigirCampos(TnMapa& mapa, const TnClientDataSet& ds);
+template <class T>
+T& Mapear(std::unique_ptr<T>& mapa, TnClientDataSet* ds) {
+    if (!mapa) mapa = std::make_unique<T>();
+    FieldMapper().MapearFields(ds, mapa.get());
+    ExigirCampos(*mapa, *ds);
+    return *mapa;
+}
+
+}  // namespace Ciap

@@ -1,0 +1,53 @@
+#pragma once
+// Rows of the CIAP tables for the tests of the CIAP reports: assets and
+// their credit rows of company 1, and the establishment's CIAP option.
+#include <cstdint>
+#include <string>
+
+#include "testing/BancoTemporario.h"
+
+namespace nrwteste {
+
+// An asset of company 1 as the tests need it; the rest of its row is empty.
+struct TBemCiap {
+    int Estab = 1;
+    std::int64_t Chave = 1;
+    std::string Descr = "Bem";
+    int NumeroNF = 100;
+    std::string Entrada = "2025-01-10";  // DATALCTOFIS
+    double Credito = 4800;                // VALORCREDITOICMS
+    double CreditoInd = 0;                // VALORCREDITOICMSIND
+    int Regra = 2;
+    std::string Limite = "2028-12-31";    // DATALIMITECALCULO
+    int TipoVenda = 0;                    // 0: not sold nor lost
+    std::string Venda = "";               // DATAVENDA ("" none)
+    int NumeroNFVenda = 0;
+    int Identificacao = 1;
+};
+
+inline void Bem(TBancoTemporario& b, const TBemCiap& bem) {
+    auto ouNulo = [](const std::string& s) { return s.empty() ? rtl::Variant() : rtl::Variant(s); };
+    b.Sql("INSERT INTO LCTOBEM (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM, DESCRBEM, NUMERONF, DATALCTOFIS, "
+          "VALORCREDITOICMS, VALORCREDITOICMSIND, REGRACALCULO, DATALIMITECALCULO, TIPOVENDA, DATAVENDA, NUMERONFVENDA, "
+          "IDENTIFICACAOMERCADORIA) VALUES (1, :e, :k, :d, :nf, :dl, :c, :ci, :r, :lim, :tv, :dv, :nfv, :id)",
+          {bem.Estab, static_cast<long long>(bem.Chave), bem.Descr, bem.NumeroNF, bem.Entrada, bem.Credito,
+           bem.CreditoInd, bem.Regra, ouNulo(bem.Limite), bem.TipoVenda ? rtl::Variant(bem.TipoVenda) : rtl::Variant(),
+           ouNulo(bem.Venda), bem.NumeroNFVenda ? rtl::Variant(bem.NumeroNFVenda) : rtl::Variant(), bem.Identificacao});
+}
+
+// A credit row of an asset of company 1 (monthly apportionment).
+inline void Credito(TBancoTemporario& b, int estab, std::int64_t chave, int seq, const std::string& data,
+                    double vendas, double isentas, double fator, double valor) {
+    b.Sql("INSERT INTO LCTOBEMCREDITO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM, SEQ, PERIODOAPURACAO, DATAAPURACAO, "
+          "VALORTOTALVENDAS, VALORTOTALISENTAS, FATORCALCULO, VALORCREDITO) VALUES (1, :e, :k, :s, 3, :d, :v, :i, :f, :c)",
+          {estab, static_cast<long long>(chave), seq, data, vendas, isentas, fator, valor});
+}
+
+// The establishment's CIAP option from 2020 on.
+inline void OpcaoCiap(TBancoTemporario& b, int estab, bool controla, bool componentes) {
+    b.Sql("INSERT INTO OPCAOCIAP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, CONTROLACIAP, GERACREDCIAPCOMP) "
+          "VALUES (1, :e, '2020-01-01', :c, :g)",
+          {estab, controla ? 1 : 0, componentes ? 1 : 0});
+}
+
+}  // namespace nrwteste

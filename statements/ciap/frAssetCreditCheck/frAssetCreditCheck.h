@@ -1,0 +1,56 @@
+#pragma once
+// The check of the asset credit postings of the CIAP control: per
+// establishment, each asset chosen with its ICMS credit and the credit
+// appropriated before the period, under it its credit rows with the running
+// balance, and the establishment's credit of the period and total balance,
+// from the report's own queries of the CIAP tables.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "TnCabecalhoRelatorio.h"
+#include "TnClientDataSet.h"
+#include "TnrwBaseDll.h"
+
+class TfrAssetCreditCheck : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() override { return "[versao: 1.1.93.0]"; }
+    void ImprimirInterno() override;
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+    void DoAfterSection(rtl::TObject* Sender, int Section);
+
+private:
+    void ImprimirEstab();
+    void ImprimirTituloEstab();
+    std::string SqlBens() const;
+    double SaldoAnterior(std::int64_t chave) const;
+    // The asset's credit rows: the credit of the rows listed and of those
+    // inside the period.
+    void ImprimirCreditos(std::int64_t chave, double saldoAnterior, double& creditoListado, double& creditoPeriodo);
+    void Liberar();
+
+    TnClientDataSetPtr curCreditos;
+    TnClientDataSetPtr curDados;
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
+    bool FImprimirD2 = false;
+    bool FMultiplaSelecaoFilial = false;
+    rtl::TDateTime FDataInicial = 0;
+    rtl::TDateTime FDataFinal = 0;
+    std::string FChaveEstab;
+    std::string FApelidoEstab;
+    std::string FMascara = "#,##0.00";
+    std::string FChaveBem;
+    int FSituacao = 0;
+    int FCodigoEmpresa = 0;
+    int FCodigoEstab = 0;
+    int FFormula = 0;
+    TField* ixApelidoEstab = nullptr;
+    TField* ixCodigoEmpresa = nullptr;
+    TField* ixCodigoEstab = nullptr;
+};

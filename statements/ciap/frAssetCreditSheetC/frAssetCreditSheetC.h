@@ -1,0 +1,111 @@
+#pragma once
+// The model C control sheet of the ICMS credit on fixed assets (CIAP), one
+// per establishment: the identification, the establishment's assets with
+// their credit, the credit appropriated in the period and the balance, and
+// the monthly appropriation table that the report sums over all assets,
+// from its own two queries of the CIAP tables.
+#include <memory>
+#include <string>
+
+#include "TnClientDataSet.h"
+#include "TnrwBaseDll.h"
+
+// The establishments cursor.
+class TMapQuery : public TnMapa {
+public:
+    TField* CodigoEmpresa = nullptr;
+    TField* CodigoEstab = nullptr;
+    TField* InscrEstad = nullptr;
+    TField* InscrFederal = nullptr;
+    TField* TipoInscr = nullptr;
+    std::vector<TCampo> Campos() override;
+};
+
+// An asset of the establishment (query 1).
+class TMapLctoBem : public TnMapa {
+public:
+    TField* CHAVELCTOBEM = nullptr;
+    TField* NUMERONF = nullptr;
+    TField* DATALCTOFIS = nullptr;
+    TField* VALORCREDITOICMS = nullptr;
+    TField* TIPOVENDA = nullptr;
+    TField* DATAVENDA = nullptr;
+    TField* NUMERONFVENDA = nullptr;
+    TField* SAIDAS = nullptr;
+    TField* DESCRBEM = nullptr;
+    TField* DATALIMITECALCULO = nullptr;
+    TField* VALORCREDITOICMSIND = nullptr;
+    std::vector<TCampo> Campos() override;
+};
+
+// A credit row of the asset (query 2).
+class TMapCredito : public TnMapa {
+public:
+    TField* CHAVELCTOBEM = nullptr;
+    TField* SEQ = nullptr;
+    TField* PERIODOAPURACAO = nullptr;
+    TField* DATAAPURACAO = nullptr;
+    TField* VALORTOTALVENDAS = nullptr;
+    TField* VALORTOTALISENTAS = nullptr;
+    TField* VALORCREDITO = nullptr;
+    TField* REGRACALCULO = nullptr;
+    std::vector<TCampo> Campos() override;
+};
+
+// A row of the monthly appropriation table.
+class TMapDemApuracao : public TnMapa {
+public:
+    TField* Ano = nullptr;
+    TField* Mes = nullptr;
+    TField* Exportacao = nullptr;
+    TField* Saidas = nullptr;
+    TField* Creditamento = nullptr;
+    TField* Acumulado = nullptr;
+    TField* Fracao = nullptr;
+    TField* Apropriado = nullptr;
+    std::vector<TCampo> Campos() override;
+};
+
+class TfrAssetCreditSheetC : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() override { return "[versao: 1.1.25.0]"; }
+    void ImprimirInterno() override;
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+    void DoAfterSection(rtl::TObject* Sender, int Section);
+
+private:
+    void ImprimirIdentificacao();
+    void ImprimirBens();
+    // An asset's line: the entry (with its values) or, saida, the exit.
+    void ImprimirLinhaBem(const std::string& data, const std::string& notaFiscal, const std::string& descricao,
+                          bool saida);
+    void SomarCreditosDoBem();
+    void LancarGrupo(int ano, int mes, int regra, double tributadas, double saidas, double coeficiente,
+                     double acumulado, double credito);
+    void ImprimirApuracao();
+    void CriarDemApuracao();
+    void Liberar();
+
+    rtl::TDateTime FDataInicial = 0;
+    rtl::TDateTime FDataFinal = 0;
+    int FCodigoEmpresa = 0;
+    int FCodigoEstab = 0;
+    int FModoImpressao = 2;
+    double FChaveLctoBem = 0;
+    bool FImpIdentificacao = false;
+    bool FImpDemonstrBase = false;
+    bool FImpDemonstrAPuracao = false;
+    TnClientDataSetPtr curLctoBem;
+    TnClientDataSetPtr curLctoBemCredito;
+    std::unique_ptr<TnClientDataSet> cdsDemApuracao;
+    std::unique_ptr<TMapQuery> FMapQuery;
+    std::unique_ptr<TMapLctoBem> FLctoBem;
+    std::unique_ptr<TMapCredito> FCredito;
+    std::unique_ptr<TMapDemApuracao> FDemApuracao;
+};
