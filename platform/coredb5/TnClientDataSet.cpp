@@ -584,10 +584,9 @@ const std::vector<int>* TnClientDataSet::PosicoesFiltradas(const std::vector<int
         if (x.campos == campos) g = &x;
     const bool mesmo = g && g->ordem == ordem.data() && g->tamanho == ordem.size() && g->id == d.id &&
                        g->insercoes == d.insercoes && g->mudancas == mudancas;
-    if (!mesmo || !g->montado) {
-        // The first filter on these fields reads the rows; the groups are
-        // gathered when a second one comes.
-        const bool visto = g != nullptr;
+    if (!mesmo) {
+        // The groups are gathered in one walk of the rows, which is about
+        // what a filter read row by row costs once.
         if (!g) {
             if (FGrupos.size() >= 2) FGrupos.erase(FGrupos.begin());
             g = &FGrupos.emplace_back();
@@ -600,8 +599,6 @@ const std::vector<int>* TnClientDataSet::PosicoesFiltradas(const std::vector<int
         g->mudancas = mudancas;
         g->posicoes.clear();
         g->recusado = false;
-        g->montado = visto;
-        if (!visto) return nullptr;
         std::string k;
         for (std::size_t p = 0; p < ordem.size(); ++p) {
             const Row* r = d.rows[static_cast<std::size_t>(ordem[p])].get();

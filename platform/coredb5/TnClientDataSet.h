@@ -429,7 +429,6 @@ private:
         std::uint64_t id = 0, insercoes = 0;
         std::vector<std::uint64_t> mudancas;
         std::unordered_map<std::string, std::vector<int>> posicoes;
-        bool montado = false;   // gathered (not only seen)
         bool recusado = false;  // a row's value would not compare as the key does
     };
     mutable std::vector<TGrupos> FGrupos;

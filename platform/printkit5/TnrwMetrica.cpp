@@ -260,7 +260,10 @@ std::vector<std::string> TnrwMedida::Quebrar(const std::string& linha0, double l
 }
 
 std::string TnrwMedida::Ajustar(const std::string& texto, double largura, bool memo) const {
-    if (!memo && texto.find_first_of("\r\n") == std::string::npos) return Cortar(texto, largura);
+    // A label of one line is only cut. Each break is looked for in a scan
+    // of its own (a search for either tests the pair at every character).
+    if (!memo && texto.find('\n') == std::string::npos && texto.find('\r') == std::string::npos)
+        return Cortar(texto, largura);
     rtl::TStringList linhas;
     linhas.SetText(texto);
     std::string out;

@@ -685,30 +685,14 @@ std::string ApplySection(const TFmtSection& sec, const TDecimal& d, bool minus) 
 struct TMascara {
     std::vector<std::string> textos;
     std::vector<TFmtSection> secoes;
+    // Zero, the amount a book's columns hold most, as the mask prints it.
+    std::string zero;
 };
 
-const TMascara& Mascara(const std::string& mask) {
-    static thread_local std::unordered_map<std::string, TMascara> lidas;
-    // A column formats its amounts one after the other through one mask.
-    static thread_local const std::pair<const std::string, TMascara>* ultima = nullptr;
-    if (ultima && ultima->first == mask) return ultima->second;
-    auto it = lidas.find(mask);
-    if (it != lidas.end()) {
-        ultima = &*it;
-        return it->second;
-    }
-    ultima = nullptr;
-    if (lidas.size() > 256) lidas.clear();
-    TMascara m;
-    m.textos = SplitSections(mask);
-    for (const auto& t : m.textos) m.secoes.push_back(t.empty() ? TFmtSection{} : ParseSection(t));
-    ultima = &*lidas.emplace(mask, std::move(m)).first;
-    return ultima->second;
-}
+namespace {
 
-std::string FormatFloat(const std::string& mask, double v) {
-    if (!std::isfinite(v)) return FloatToStr(v);
-    const TMascara& m = Mascara(mask);
+// v (finite) through the mask's sections.
+std::string Formatar(const TMascara& m, double v) {
     const std::vector<std::string>& secs = m.textos;
     std::size_t idx = 0;
     bool minus = false;
@@ -730,6 +714,34 @@ std::string FormatFloat(const std::string& mask, double v) {
         return FloatToStr(v);
     }
     return ApplySection(*sec, d, minus);
+}
+
+}  // namespace
+
+const TMascara& Mascara(const std::string& mask) {
+    static thread_local std::unordered_map<std::string, TMascara> lidas;
+    // A column formats its amounts one after the other through one mask.
+    static thread_local const std::pair<const std::string, TMascara>* ultima = nullptr;
+    if (ultima && ultima->first == mask) return ultima->second;
+    auto it = lidas.find(mask);
+    if (it != lidas.end()) {
+        ultima = &*it;
+        return it->second;
+    }
+    ultima = nullptr;
+    if (lidas.size() > 256) lidas.clear();
+    TMascara m;
+    m.textos = SplitSections(mask);
+    for (const auto& t : m.textos) m.secoes.push_back(t.empty() ? TFmtSection{} : ParseSection(t));
+    m.zero = Formatar(m, 0);
+    ultima = &*lidas.emplace(mask, std::move(m)).first;
+    return ultima->second;
+}
+
+std::string FormatFloat(const std::string& mask, double v) {
+    if (!std::isfinite(v)) return FloatToStr(v);
+    const TMascara& m = Mascara(mask);
+    return v == 0 ? m.zero : Formatar(m, v);
 }
 
 std::string BoolToStr(bool v, bool useBoolStrs) {

@@ -334,8 +334,11 @@ void TnRelTotalChave::ImprimirDetalhe() {
         if (!LocalizarDocumento(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat())) continue;
         EscreverDetalhe();
         RepPrintSection(9);
-        CalcularTotal(FTotalQuebra, cdsImposto);
-        CalcularTotal(FTotalPeriodo, cdsImposto);
+        // The line's values, read once, into both totals.
+        TRecTotal linha;
+        CalcularTotal(linha, cdsImposto);
+        Somar(FTotalQuebra, linha);
+        Somar(FTotalPeriodo, linha);
     }
 }
 

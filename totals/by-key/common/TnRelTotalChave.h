@@ -147,6 +147,19 @@ protected:
     // movement that closes.
     void PercorrerTotais(const std::function<void()>& linha, const std::function<void()>& depois = {});
     static void IniciarTotal(TRecTotal& r) { r = TRecTotal(); }
+    // The values of a line or row into a running total.
+    static void Somar(TRecTotal& r, const TRecTotal& v) {
+        r.ValorContabil += v.ValorContabil;
+        r.BaseImposto += v.BaseImposto;
+        r.ValorImposto += v.ValorImposto;
+        r.IsentasImposto += v.IsentasImposto;
+        r.OutrasImposto += v.OutrasImposto;
+        r.BaseCalculoSubTribut += v.BaseCalculoSubTribut;
+        r.ValorSubTribut += v.ValorSubTribut;
+        r.ValorFCPST += v.ValorFCPST;
+        r.ValorSTDeduzido += v.ValorSTDeduzido;
+        r.ValorExValorAdicional += v.ValorExValorAdicional;
+    }
     // "Total de Entradas do Período de 01/03/2025 a 31/03/2025".
     std::string DescricaoTotalPeriodo() const;
     bool MudouMovimento();

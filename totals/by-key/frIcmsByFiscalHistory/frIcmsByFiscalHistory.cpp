@@ -52,7 +52,6 @@ private:
     // The tax lines of the movement's documents, each document's in the
     // lines' order, read once per movement.
     void CarregarLinhas(const std::string& origem);
-    static void SomarTotal(TRecTotal& r, const TRecTotal& t);
     std::string PegarHistorico(const std::string& codigo);
     // The current row's history code and description ("2  Vendas").
     std::string DescricaoHistorico();
@@ -144,8 +143,8 @@ void TfrIcmsByFiscalHistory::ImprimirSintetico() {
         TRecTotal r;
         LerTotal(cdsTotal, r);
         ImprimirTotal(nullptr, r, FDescrSubQuebra, 2);
-        SomarTotal(FTotalQuebra, r);
-        SomarTotal(FTotalPeriodo, r);
+        Somar(FTotalQuebra, r);
+        Somar(FTotalPeriodo, r);
     });
 }
 
@@ -203,16 +202,6 @@ void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TRecTotal& r) {
     ds->Prior();
 }
 
-void TfrIcmsByFiscalHistory::SomarTotal(TRecTotal& r, const TRecTotal& t) {
-    r.ValorContabil += t.ValorContabil;
-    r.BaseImposto += t.BaseImposto;
-    r.ValorImposto += t.ValorImposto;
-    r.IsentasImposto += t.IsentasImposto;
-    r.OutrasImposto += t.OutrasImposto;
-    r.ValorSubTribut += t.ValorSubTribut;
-    r.ValorExValorAdicional += t.ValorExValorAdicional;
-}
-
 // One line per document of the totals row's movement, establishment and
 // history, with the sums of its tax lines. Every tax line stands once in the
 // provider's table, under its own operation code where it has one, and the
@@ -232,9 +221,9 @@ void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
         const auto linhas = FLinhasDocumento.find(chave->AsLargeInt());
         if (linhas != FLinhasDocumento.end())
             for (const TRecTotal& r : linhas->second) {
-                SomarTotal(t, r);
-                SomarTotal(FTotalQuebra, r);
-                SomarTotal(FTotalPeriodo, r);
+                Somar(t, r);
+                Somar(FTotalQuebra, r);
+                Somar(FTotalPeriodo, r);
             }
         RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
         RepParam("RChaveLctoFis", chave->AsString());

@@ -66,7 +66,7 @@ protected:
     void ImprimirTotalQuebra() override;
     void ImprimirTotalPeriodo() override;
     void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) override;
-    void CalcularTotal(TRecTotal& r, TnClientDataSet* ds) override { CalcularTotal(r, ds, true); }
+    void CalcularTotal(TRecTotal& r, TnClientDataSet* ds) override { Somar(r, ValoresDaLinha(ds, true)); }
     int PegarPosicao(int nivel) override;
 
 private:
@@ -101,7 +101,14 @@ private:
     void ImprimirDetalheOperacao();
     void ImprimirContribuintes();
     void CalcularICMSSubTribut(bool primeiro);
-    void CalcularTotal(TRecTotal& r, TnClientDataSet* ds, bool primeiro);
+    // The positions of the values a row adds, in the totals or the tax lines.
+    struct TColunasValor {
+        int ValorContabil, BaseImposto, ValorImposto, IsentasImposto, OutrasImposto, ValorFCPST, ValorSTDeduzido;
+        static TColunasValor De(const TnClientDataSet* ds);
+    };
+    // The values of the current row of ds (the totals or the tax lines) as
+    // they add into a total: read once, added into each.
+    TRecTotal ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const;
     // A value of the current totals or tax-lines row into the group's totals,
     // and into those of the period, Brazil or abroad when it counts there.
     void SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo);
@@ -119,6 +126,7 @@ private:
     TnClientDataSet* cdsEstado = nullptr;
     TnClientDataSetPtr cdsImpostoICMS;
     TRecTotal FTotalOperacao, FTotalBrasil, FTotalExterior;
+    TColunasValor FColunasTotal{}, FColunasImposto{};
     int ixEST_NOMEESTADO = -1, ixOPE_DESCROPERACAOFIS = -1;
     int ixTOT_SIGLAESTADOORIGEM = -1, ixTOT_CODIGOOPERACAOFIS = -1, ixTOT_TIPOREGISTRO = -1, ixTOT_VALORFCPST = -1,
         ixTOT_VALORSTDEDUZIDO = -1;
@@ -212,6 +220,8 @@ void TfrTaxByState::CarregarIndicesProprios() {
     ixTOT_CODIGOOPERACAOFIS = cdsTotal->FieldByName("CODIGOOPERACAOFIS")->Index();
     if (FListarTotalContribuinte) ixTOT_TIPOREGISTRO = cdsTotal->FieldByName("TIPOREGISTRO")->Index();
     if (cdsOperacao) ixOPE_DESCROPERACAOFIS = cdsOperacao->FieldByName("DESCROPERACAOFIS")->Index();
+    FColunasTotal = TColunasValor::De(cdsTotal);
+    if (cdsImposto) FColunasImposto = TColunasValor::De(cdsImposto);
 }
 
 void TfrTaxByState::ZerarOperacaoNula() {
@@ -304,6 +314,9 @@ void TfrTaxByState::ExcluirParesSubTribut() {
 }
 
 bool TfrTaxByState::TemLinhaRetida() const {
+    // The provider lists the substitution's lines only when it is the tax
+    // listed.
+    if (FTipoImposto != kSubTribut) return false;
     const TBookmark marca = cdsImposto->GetBookmark();
     const int tipo = cdsImposto->FieldByName("TIPOIMPOSTO")->Index();
     const int operacao = cdsImposto->FieldByName("CODIGOOPERACAOFIS")->Index();
@@ -400,12 +413,13 @@ void TfrTaxByState::DepoisCabecalhoMovimento() {
 }
 
 void TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo) {
-    if (grupo) CalcularTotal(*grupo, ds, primeiro);
-    CalcularTotal(FTotalQuebra, ds, primeiro);
-    CalcularTotal(FTotalOperacao, ds, primeiro);
+    const TRecTotal linha = ValoresDaLinha(ds, primeiro);
+    if (grupo) Somar(*grupo, linha);
+    Somar(FTotalQuebra, linha);
+    Somar(FTotalOperacao, linha);
     if (!SomaNoPeriodo()) return;
-    CalcularTotal(FTotalPeriodo, ds, primeiro);
-    CalcularTotal(Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? FTotalExterior : FTotalBrasil, ds, primeiro);
+    Somar(FTotalPeriodo, linha);
+    Somar(Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? FTotalExterior : FTotalBrasil, linha);
 }
 
 void TfrTaxByState::ImprimirCabecalhoOperacao() {
@@ -495,25 +509,36 @@ void TfrTaxByState::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::s
     RepPrintSection(10);
 }
 
-void TfrTaxByState::CalcularTotal(TRecTotal& r, TnClientDataSet* ds, bool primeiro) {
-    r.ValorContabil += ds->FieldByName("VALORCONTABIL")->AsFloat();
+TfrTaxByState::TColunasValor TfrTaxByState::TColunasValor::De(const TnClientDataSet* ds) {
+    return {ds->FieldByName("VALORCONTABIL")->Index(),  ds->FieldByName("BASEIMPOSTO")->Index(),
+            ds->FieldByName("VALORIMPOSTO")->Index(),   ds->FieldByName("ISENTASIMPOSTO")->Index(),
+            ds->FieldByName("OUTRASIMPOSTO")->Index(),  ds->FieldByName("VALORFCPST")->Index(),
+            ds->FieldByName("VALORSTDEDUZIDO")->Index()};
+}
+
+TfrTaxByState::TRecTotal TfrTaxByState::ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const {
+    const TColunasValor& c = ds == cdsTotal ? FColunasTotal : FColunasImposto;
+    auto v = [ds](int coluna) { return ds->Fields(coluna)->AsFloat(); };
+    TRecTotal r;
+    r.ValorContabil = v(c.ValorContabil);
     if (FTipoImposto == kSubTribut) {
         if (primeiro) {
-            r.BaseImposto += FBaseICMS;
-            r.ValorImposto += FValorICMS;
+            r.BaseImposto = FBaseICMS;
+            r.ValorImposto = FValorICMS;
         }
-        r.BaseCalculoSubTribut += ds->FieldByName("BASEIMPOSTO")->AsFloat();
-        r.ValorSubTribut += ds->FieldByName("VALORIMPOSTO")->AsFloat();
-        r.ValorFCPST += ds->FieldByName("VALORFCPST")->AsFloat();
-        r.ValorSTDeduzido += ds->FieldByName("VALORSTDEDUZIDO")->AsFloat();
+        r.BaseCalculoSubTribut = v(c.BaseImposto);
+        r.ValorSubTribut = v(c.ValorImposto);
+        r.ValorFCPST = v(c.ValorFCPST);
+        r.ValorSTDeduzido = v(c.ValorSTDeduzido);
     } else {
-        r.BaseImposto += ds->FieldByName("BASEIMPOSTO")->AsFloat();
-        r.ValorImposto += ds->FieldByName("VALORIMPOSTO")->AsFloat();
+        r.BaseImposto = v(c.BaseImposto);
+        r.ValorImposto = v(c.ValorImposto);
     }
     if (TemIsentasOutras()) {
-        r.IsentasImposto += ds->FieldByName("ISENTASIMPOSTO")->AsFloat();
-        r.OutrasImposto += ds->FieldByName("OUTRASIMPOSTO")->AsFloat();
+        r.IsentasImposto = v(c.IsentasImposto);
+        r.OutrasImposto = v(c.OutrasImposto);
     }
+    return r;
 }
 
 void TfrTaxByState::ImprimirDetalhe() {
@@ -549,9 +574,6 @@ void TfrTaxByState::ImprimirDetalhe() {
         FAliqCFOP = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
         const bool achou = LocalizarChave(cdsDocFiscal, {FChaveLcto});
         if (achou) {
-            const std::string chave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
-                                      cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
-                                      cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
             RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
             RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
             RepParam("REspecieNF", cdsDocFiscal->Fields(ixDOC_ESPECIENF)->AsString());
@@ -560,7 +582,14 @@ void TfrTaxByState::ImprimirDetalhe() {
             RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
             RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));
             RepParam("RAliqImposto", Valor(FAliqCFOP));
-            const bool primeiro = FLstChave.insert(chave).second;
+            // Only the substitution adds its document's own ICMS, once a
+            // document, CFOP and rate.
+            const bool primeiro =
+                FTipoImposto != kSubTribut ||
+                FLstChave.insert(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
+                                 cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
+                                 cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString())
+                    .second;
             CalcularICMSSubTribut(primeiro);
             SomarNosTotais(cdsImposto, primeiro, &g);
         }
