@@ -88,6 +88,7 @@ EXECUCOES = (
                 "-p", "pListarEstado=1")
     + relatorio("frGiaStatementPE", "19;20", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
     + relatorio("frAssetCreditSheetC", "1", *ANO)
+    + relatorio("frAssetCreditSheetD", "1", *ANO)
     + relatorio("frAssetCreditCheck", "1", *ANO, "-p", "pTipoSituacao=1")
     + relatorio("frDeclanIpmStatementRJ", "9", "-p", "pDataInicial=01/03/2026")
     + relatorio("frAnnex16", "24", "-p", "pDataInicial=01/02/2025", "-p", "pDataFinal=31/03/2025", "-p", "pTipoServico=8",

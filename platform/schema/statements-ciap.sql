@@ -2,7 +2,8 @@
 -- asset of an establishment, with its ICMS credit (VALORCREDITOICMSIND: the
 -- credit in an indexing currency, when above 0), its apportionment rule
 -- (REGRACALCULO) and the last day its credit is calculated; a sale
--- (TIPOVENDA 1) or a loss (any other TIPOVENDA) on DATAVENDA.
+-- (TIPOVENDA 1) or a loss (any other TIPOVENDA) on DATAVENDA, with the sale's
+-- invoice (number, series, sub-series, kind) and a note.
 -- IDENTIFICACAOMERCADORIA 1: an asset, 2: a component of one.
 CREATE TABLE LCTOBEM (
   CODIGOEMPRESA    INTEGER      NOT NULL,
@@ -18,6 +19,10 @@ CREATE TABLE LCTOBEM (
   TIPOVENDA        SMALLINT,
   DATAVENDA        DATE,
   NUMERONFVENDA    INTEGER,
+  SERIENFVENDA     VARCHAR(5),
+  SUBSERIENFVENDA  VARCHAR(5),
+  ESPECIENFVENDA   VARCHAR(10),
+  OBSERVVENDA      VARCHAR(200),
   IDENTIFICACAOMERCADORIA SMALLINT DEFAULT 1,
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM)
 );

@@ -11,7 +11,9 @@
 #include "CiapTeste.h"
 #include "DeclaracaoTeste.h"
 
+using nrwteste::BandasDe;
 using nrwteste::BandasImpressas;
+using nrwteste::Sequencia;
 using nrwteste::TBemCiap;
 using nrwteste::THostTeste;
 using nrwteste::TParams;
@@ -82,18 +84,11 @@ protected:
     }
 };
 
-std::vector<std::string> Bandas(const TResultado& r, int banda, const std::vector<std::string>& vars) {
-    std::vector<std::string> out;
-    const std::string prefixo = std::to_string(banda) + ":";
-    for (const auto& s : BandasImpressas(r, vars))
-        if (s.rfind(prefixo, 0) == 0) out.push_back(s.substr(prefixo.size()));
-    return out;
-}
 
 TEST_F(FichaModeloC, AssetsAndTheAppropriationTableOfTheYear) {
     TResultado r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Bandas(r, 9, kVarsBem),
+    EXPECT_EQ(BandasDe(r, 9, kVarsBem),
               (std::vector<std::string>{
                   "1|05/11/2024|100|Empilhadeira|4.800,00|256,67|4.543,33",
                   "2|10/01/2025|100|Balcão|2.400,00|90,00|2.310,00",
@@ -107,7 +102,7 @@ TEST_F(FichaModeloC, AssetsAndTheAppropriationTableOfTheYear) {
     // January 1/48 keeps asset 1's exits and coefficient and sums the
     // balances (base less the month's credit) and credits of assets 1, 3
     // and 6; March counts asset 1's base once for its two rows.
-    EXPECT_EQ(Bandas(r, 12, kVarsApuracao),
+    EXPECT_EQ(BandasDe(r, 12, kVarsApuracao),
               (std::vector<std::string>{
                   "Janeiro/2025|80.000,00|100.000,00|0,80000000|6.369,50|1/48|110,50",
                   "Janeiro/2025|80.000,00|100.000,00|0,80000000|2.960,00|1/60|40,00",
@@ -136,7 +131,7 @@ TEST_F(FichaModeloC, FractionOfEachRule) {
     }
     TResultado r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    const auto linhas = Bandas(r, 12, {"RFracaoMensal"});
+    const auto linhas = BandasDe(r, 12, {"RFracaoMensal"});
     ASSERT_EQ(linhas.size(), std::size(regras));
     for (std::size_t i = 0; i < linhas.size(); ++i) EXPECT_EQ(linhas[i], regras[i].second) << regras[i].first;
 }
@@ -152,7 +147,7 @@ TEST_F(FichaModeloC, EachEstablishmentOnItsOwnSheet) {
                                             b->Var("pInscrFederal") + "|" + b->Texto("etiRazaoSocial"));
     EXPECT_EQ(idents, (std::vector<std::string>{"1/1:12.345.678/0001-90|Empresa Um - Matriz",
                                                 "2/1:123.456.789-09|Filial"}));
-    EXPECT_EQ(Bandas(r, 12, {"RMes", "RSaldoAcumulado", "RCredito"}).back(), "Maio/2025|4.700,00|100,00");
+    EXPECT_EQ(BandasDe(r, 12, {"RMes", "RSaldoAcumulado", "RCredito"}).back(), "Maio/2025|4.700,00|100,00");
     EXPECT_EQ(r.Trace().Paginas(), 2);
 }
 
@@ -164,12 +159,6 @@ TEST_F(FichaModeloC, ADateThatIsNoneEndsTheRun) {
     EXPECT_TRUE(r.Bandas().empty());
 }
 
-// "page/band" of the bands printed.
-std::vector<std::pair<int, int>> Sequencia(const TResultado& r) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto* b : r.Bandas()) out.emplace_back(b->pagina, b->banda);
-    return out;
-}
 
 // Long lists break with their closing line and repeat their column header
 // under the page header; a break of the monthly table closes with band 13
@@ -208,7 +197,7 @@ TEST_F(FichaModeloC, PageBreaksOfTheListAndOfTheTable) {
         EXPECT_GE(quebrasLista, 1);
         EXPECT_GE(quebrasTabela, 1);
         EXPECT_EQ(std::count(seq.begin(), seq.end(), std::pair<int, int>{seq.back().first, 13}), 1);
-        EXPECT_EQ(Bandas(r, 12, {"RMes"}).size(), 120u);
+        EXPECT_EQ(BandasDe(r, 12, {"RMes"}).size(), 120u);
     }
 }
 

@@ -3,7 +3,10 @@
 // their credit rows of company 1, and the establishment's CIAP option.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "DeclaracaoTeste.h"
 #include "testing/BancoTemporario.h"
 
 namespace nrwteste {
@@ -23,16 +26,22 @@ struct TBemCiap {
     std::string Venda = "";               // DATAVENDA ("" none)
     int NumeroNFVenda = 0;
     int Identificacao = 1;
+    std::string SerieVenda = "";          // SERIENFVENDA, SUBSERIENFVENDA, ESPECIENFVENDA, OBSERVVENDA
+    std::string SubSerieVenda = "";
+    std::string EspecieVenda = "";
+    std::string ObservVenda = "";
 };
 
 inline void Bem(TBancoTemporario& b, const TBemCiap& bem) {
     auto ouNulo = [](const std::string& s) { return s.empty() ? rtl::Variant() : rtl::Variant(s); };
     b.Sql("INSERT INTO LCTOBEM (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM, DESCRBEM, NUMERONF, DATALCTOFIS, "
           "VALORCREDITOICMS, VALORCREDITOICMSIND, REGRACALCULO, DATALIMITECALCULO, TIPOVENDA, DATAVENDA, NUMERONFVENDA, "
-          "IDENTIFICACAOMERCADORIA) VALUES (1, :e, :k, :d, :nf, :dl, :c, :ci, :r, :lim, :tv, :dv, :nfv, :id)",
+          "IDENTIFICACAOMERCADORIA, SERIENFVENDA, SUBSERIENFVENDA, ESPECIENFVENDA, OBSERVVENDA) "
+          "VALUES (1, :e, :k, :d, :nf, :dl, :c, :ci, :r, :lim, :tv, :dv, :nfv, :id, :sv, :ssv, :ev, :ov)",
           {bem.Estab, static_cast<long long>(bem.Chave), bem.Descr, bem.NumeroNF, bem.Entrada, bem.Credito,
            bem.CreditoInd, bem.Regra, ouNulo(bem.Limite), bem.TipoVenda ? rtl::Variant(bem.TipoVenda) : rtl::Variant(),
-           ouNulo(bem.Venda), bem.NumeroNFVenda ? rtl::Variant(bem.NumeroNFVenda) : rtl::Variant(), bem.Identificacao});
+           ouNulo(bem.Venda), bem.NumeroNFVenda ? rtl::Variant(bem.NumeroNFVenda) : rtl::Variant(), bem.Identificacao,
+           ouNulo(bem.SerieVenda), ouNulo(bem.SubSerieVenda), ouNulo(bem.EspecieVenda), ouNulo(bem.ObservVenda)});
 }
 
 // A credit row of an asset of company 1 (monthly apportionment).
@@ -48,6 +57,22 @@ inline void OpcaoCiap(TBancoTemporario& b, int estab, bool controla, bool compon
     b.Sql("INSERT INTO OPCAOCIAP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, CONTROLACIAP, GERACREDCIAPCOMP) "
           "VALUES (1, :e, '2020-01-01', :c, :g)",
           {estab, controla ? 1 : 0, componentes ? 1 : 0});
+}
+
+// The values of the variables on each print of one band.
+inline std::vector<std::string> BandasDe(const TResultado& r, int banda, const std::vector<std::string>& vars) {
+    std::vector<std::string> out;
+    const std::string prefixo = std::to_string(banda) + ":";
+    for (const auto& s : BandasImpressas(r, vars))
+        if (s.rfind(prefixo, 0) == 0) out.push_back(s.substr(prefixo.size()));
+    return out;
+}
+
+// (page, band) of each band printed, in order.
+inline std::vector<std::pair<int, int>> Sequencia(const TResultado& r) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto* b : r.Bandas()) out.emplace_back(b->pagina, b->banda);
+    return out;
 }
 
 }  // namespace nrwteste

@@ -1,0 +1,86 @@
+#pragma once
+// The model D control sheet of the ICMS credit on fixed assets (CIAP), one
+// per asset: its identification and the monthly appropriation table laid out
+// in twelve lines, one a position of the asset's twelve-month cycle, each
+// with a (month/year, factor, credit) triple a year. The rows, one a monthly
+// credit of an asset, come from the host's main cursor, an asset's rows
+// together and in the order of their dates.
+#include <memory>
+#include <string>
+
+#include "TStringList.h"
+#include "TnClientDataSet.h"
+#include "TnListagem.h"
+
+// A row of the main cursor.
+class TMapCreditoBem : public TnMapa {
+public:
+    TField* CodigoEmpresa = nullptr;
+    TField* CodigoEstab = nullptr;
+    TField* ChaveLctoBem = nullptr;
+    TField* Seq = nullptr;
+    TField* DescrBem = nullptr;
+    TField* DataApuracao = nullptr;
+    TField* FatorCalculo = nullptr;
+    TField* ValorCredito = nullptr;
+    TField* InscrEstad = nullptr;
+    TField* TipoVenda = nullptr;
+    TField* NumeroNFVenda = nullptr;
+    TField* SerieNFVenda = nullptr;
+    TField* SubSerieNFVenda = nullptr;
+    TField* EspecieNFVenda = nullptr;
+    TField* ObservVenda = nullptr;
+    TField* DataVenda = nullptr;
+    std::vector<TCampo> Campos() override;
+};
+
+// A month of the appropriation table.
+class TMapApropriacaoMensal : public TnMapa {
+public:
+    TField* Seq = nullptr;
+    TField* Mes = nullptr;
+    TField* Ano = nullptr;
+    TField* Descricao = nullptr;
+    TField* Fator = nullptr;
+    TField* Valor = nullptr;
+    TField* QtdeAprop = nullptr;
+    std::vector<TCampo> Campos() override;
+};
+
+class TfrAssetCreditSheetD : public TnListagem {
+public:
+    using TnListagem::TnListagem;
+
+    std::string Versao() override { return "[versao: 1.1.25.0]"; }
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+protected:
+    void Iniciar() override;
+    void ImprimirLinha() override;
+    void DepoisDaLinha() override;
+    void Liberar() override;
+
+private:
+    bool NovoBem() const;
+    void ImprimirCabecalhoBem();
+    void AdicionarMes();
+    void ImprimirTabela();
+    void PreencherPagina();
+    void FimDePagina();
+    void LimparVariaveis();
+
+    int FCodigoEmpresaAnt = -1;
+    int FCodigoEstabAnt = -1;
+    std::int64_t FChaveLctoBemAnt = -1;
+    int FSeqMes = 1;
+    int FMesAnterior = 0;
+    int FModoImpressao = 2;
+    std::unique_ptr<rtl::TStringList> FStr;
+    TnpqLabel* FEtqTemp = nullptr;
+    std::unique_ptr<TnClientDataSet> cdsApropriacaoMensal;
+    std::unique_ptr<TMapCreditoBem> FLinha;
+    std::unique_ptr<TMapApropriacaoMensal> FMes;
+};
