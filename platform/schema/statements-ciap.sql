@@ -3,7 +3,9 @@
 -- credit in an indexing currency, when above 0), its apportionment rule
 -- (REGRACALCULO) and the last day its credit is calculated; a sale
 -- (TIPOVENDA 1) or a loss (any other TIPOVENDA) on DATAVENDA.
--- IDENTIFICACAOMERCADORIA 1: an asset, 2: a component of one.
+-- IDENTIFICACAOMERCADORIA 1: an asset, 2: a component of one. ESPECIENF is
+-- the species of the entry document; CODIGOMOEDA the indexing currency of
+-- VALORCREDITOICMSIND (0 none).
 CREATE TABLE LCTOBEM (
   CODIGOEMPRESA    INTEGER      NOT NULL,
   CODIGOESTAB      INTEGER      NOT NULL,
@@ -19,6 +21,8 @@ CREATE TABLE LCTOBEM (
   DATAVENDA        DATE,
   NUMERONFVENDA    INTEGER,
   IDENTIFICACAOMERCADORIA SMALLINT DEFAULT 1,
+  ESPECIENF        VARCHAR(5)   DEFAULT 'NF',
+  CODIGOMOEDA      INTEGER      DEFAULT 0,
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM)
 );
 

@@ -1,6 +1,8 @@
 #include "TnCiap.h"
 
+#include "Nutilform.h"
 #include "Nutilinclusao.h"
+#include "TnDMPowerParam.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
 
@@ -26,6 +28,25 @@ std::int64_t ChaveBem(const TField* campo) { return campo->AsLargeInt(); }
 void ExigirCampos(TnMapa& mapa, const TnClientDataSet& ds) {
     for (const auto& c : mapa.Campos())
         if (!*c.Membro) ds.FieldByName(c.Nome);
+}
+
+}  // namespace Ciap
+
+namespace Ciap {
+
+TnClientDataSet* CarregarLctoBemCredito(std::unique_ptr<TnDMPowerParam>& dm, int empresa, int estab,
+                                        rtl::TDateTime inicio, rtl::TDateTime fim, const rtl::Variant& chave) {
+    dm.reset();
+    dm.reset(static_cast<TnDMPowerParam*>(Nutilform::CriarDMNovo("TnFisDPGerarLctoBemCretidoTotal", nullptr)));
+    TnpqPowerParam* p = dm->Params();
+    p->Param("pCodigoEmpresa")->SetAsInteger(empresa);
+    p->Param("pCodigoEstab")->SetAsInteger(estab);
+    p->Param("pDataInicialPer")->SetAsDate(inicio);
+    p->Param("pDataFinalPer")->SetAsDate(fim);
+    p->Param("pAtualizaValorMoeda")->SetAsString("1");
+    if (!chave.IsNull()) p->Param("pChaveLctoBem")->SetAsString(chave.AsString());
+    dm->Executar();
+    return dm->Tabela("nClientDataset");
 }
 
 }  // namespace Ciap

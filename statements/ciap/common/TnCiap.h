@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TnClientDataSet.h"
+#include "Variant.h"
 
 namespace Ciap {
 
@@ -44,5 +45,17 @@ T& Mapear(std::unique_ptr<T>& mapa, TnClientDataSet* ds) {
     ExigirCampos(*mapa, *ds);
     return *mapa;
 }
+
+}  // namespace Ciap
+
+class TnDMPowerParam;
+
+namespace Ciap {
+
+// The CIAP provider (TnFisDPGerarLctoBemCretidoTotal) of an establishment for
+// the period, the previous establishment's freed first; the key (text or
+// integer) only when the user gave one. Its dataset nClientDataset.
+TnClientDataSet* CarregarLctoBemCredito(std::unique_ptr<TnDMPowerParam>& dm, int empresa, int estab,
+                                        rtl::TDateTime inicio, rtl::TDateTime fim, const rtl::Variant& chave);
 
 }  // namespace Ciap
