@@ -2,7 +2,8 @@
 // the assets of an establishment's CIAP control entered by the period's end,
 // one row an asset, with what its credit rows hold before and inside the
 // period. The credit figures are those of the credit rows; the monthly
-// installment is the asset's credit over the installments of its rule.
+// installment is the asset's credit over the installments of its rule; an
+// asset sold or lost has none left to credit.
 //
 // Parameters: pCodigoEmpresa, pCodigoEstab (integers), pDataInicialPer,
 // pDataFinalPer (dates), pAtualizaValorMoeda (kept), pChaveLctoBem (a key, a
@@ -105,7 +106,9 @@ public:
             const double credAntes = f("CREDANTES")->AsFloat(), credPeriodo = f("CREDPERIODO")->AsFloat();
             // The installments still to credit at their full value; what the
             // credited ones did not credit (the exits' factor) is the rest.
-            const int aCreditar = std::max(0, limite - antes - noPeriodo);
+            // An asset sold or lost by the period's end has nothing left to credit.
+            const rtl::TDateTime baixa = f("DATAVENDA")->AsDateTime();
+            const int aCreditar = baixa != 0 && baixa <= fim ? 0 : std::max(0, limite - antes - noPeriodo);
             const double saldoACreditar = Nutil::RoundValor(aCreditar * parcela, 2);
             const double naoCreditado =
                 std::max(0.0, Nutil::RoundValor(total - credAntes - credPeriodo - saldoACreditar, 2));
