@@ -1,8 +1,12 @@
 #include "TnCiap.h"
 
+#include "DateUtils.h"
+#include "Nutil.h"
+#include "Nutildb.h"
 #include "Nutilform.h"
 #include "Nutilinclusao.h"
 #include "TnDMPowerParam.h"
+#include "TnrwBaseDll.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
 
@@ -47,6 +51,49 @@ TnClientDataSet* CarregarLctoBemCredito(std::unique_ptr<TnDMPowerParam>& dm, int
     if (!chave.IsNull()) p->Param("pChaveLctoBem")->SetAsString(chave.AsString());
     dm->Executar();
     return dm->Tabela("nClientDataset");
+}
+
+}  // namespace Ciap
+
+namespace Ciap {
+
+rtl::TDateTime DataValidaCotacao(int tipoCotacao, rtl::TDateTime data) {
+    return tipoCotacao == 1 ? rtl::DateOf(rtl::StartOfTheMonth(data)) : rtl::DateOf(data);
+}
+
+double ValorMoeda(int codigoMoeda, rtl::TDateTime data) {
+    const rtl::Variant tipo = nDMSQLDataSet->PegarValorCampo(
+        "MOEDA", "TIPOCOTACAO", "CODIGOMOEDA = " + Nutil::ValorParaSQL(rtl::Variant(codigoMoeda)));
+    const int t = tipo.IsNull() ? 0 : static_cast<int>(tipo.AsInteger());
+    // The latest quotation: the order is the statement's own, not the caller's.
+    TnClientDataSetPtr q = Nutildb::ExecutarSQL(
+        "select VALORCOTACAO from COTACAO where CODIGOMOEDA = :pCodigoMoeda and DATACOTACAO <= :pData "
+        "order by DATACOTACAO desc",
+        {codigoMoeda, rtl::Variant::FromDate(DataValidaCotacao(t, data))});
+    if (q->IsEmpty()) return 0;
+    q->First();
+    return q->Fields(0)->AsFloat();
+}
+
+}  // namespace Ciap
+
+namespace Ciap {
+
+void OrdenarPorRegra(TnClientDataSet* ds, int ordem) {
+    if (ordem == 1) ds->SetIndexFieldNames("NRPARCELALIMITE;CHAVELCTOBEM");
+    else if (ordem == 2) ds->SetIndexFieldNames("NRPARCELALIMITE;DATAENTRADA");
+    else if (ordem == 3) ds->SetIndexFieldNames("NRPARCELALIMITE;DESCRLCTOBEM");
+}
+
+void LinhaEmBranco(TnrwBaseDll& relatorio, int banda) {
+    relatorio.RepParam("pDescricao", "");
+    if (relatorio.Rep()->DelphiCanPrintSection(banda)) relatorio.RepPrintSection(banda);
+}
+
+void TituloFilial(TnrwBaseDll& relatorio, const std::string& apelido, int banda) {
+    relatorio.RepParam("pDescricao", "Filial: " + apelido);
+    relatorio.RepPrintSection(banda);
+    LinhaEmBranco(relatorio, banda);
 }
 
 }  // namespace Ciap

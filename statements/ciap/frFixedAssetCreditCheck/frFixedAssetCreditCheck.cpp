@@ -116,9 +116,7 @@ int TfrFixedAssetCreditCheck::ParcelasAntes(const Variant& chave) const {
 void TfrFixedAssetCreditCheck::Carregar() {
     curLctoBem = Ciap::CarregarLctoBemCredito(ADM, FCodigoEmpresa, FCodigoEstab, FDataInicial, FDataFinal,
                                               FChaveLctoBem.empty() ? Variant() : Variant(FChaveLctoBem));
-    if (FOrdenar == 1) curLctoBem->SetIndexFieldNames("NRPARCELALIMITE;CHAVELCTOBEM");
-    else if (FOrdenar == 2) curLctoBem->SetIndexFieldNames("NRPARCELALIMITE;DATAENTRADA");
-    else if (FOrdenar == 3) curLctoBem->SetIndexFieldNames("NRPARCELALIMITE;DESCRLCTOBEM");
+    Ciap::OrdenarPorRegra(curLctoBem, FOrdenar);
     const TField* entrada = curLctoBem->FieldByName("DataEntrada");
     const TField* parcela = curLctoBem->FieldByName("NrParcela");
     const TField* ident = curLctoBem->FieldByName("IdentificacaoMercadoria");
@@ -142,11 +140,6 @@ void TfrFixedAssetCreditCheck::Carregar() {
     }
 }
 
-void TfrFixedAssetCreditCheck::LinhaEmBranco() {
-    RepParam("pDescricao", "");
-    if (Rep()->DelphiCanPrintSection(kBandaTexto)) RepPrintSection(kBandaTexto);
-}
-
 void TfrFixedAssetCreditCheck::ImprimirTotal(const std::string& descricao, const TRecTotal& t, int banda) {
     RepParam("pDescricao", descricao);
     RepParam("pTotalCredito", FormatFloat(kMoeda, t.TotalCredito));
@@ -161,11 +154,8 @@ void TfrFixedAssetCreditCheck::ImprimirTotal(const std::string& descricao, const
 
 void TfrFixedAssetCreditCheck::Imprimir() {
     if (curLctoBem->IsEmpty()) return;
-    if (FMultiplaSelecaoFilial) {
-        RepParam("pDescricao", "Filial: " + CdsEstab()->FieldByName("APELIDOESTAB")->AsString());
-        RepPrintSection(kBandaTexto);
-        LinhaEmBranco();
-    }
+    if (FMultiplaSelecaoFilial)
+        Ciap::TituloFilial(*this, CdsEstab()->FieldByName("APELIDOESTAB")->AsString(), kBandaTexto);
     const TField* chave = curLctoBem->FieldByName("ChaveLctoBem");
     const TField* especie = curLctoBem->FieldByName("EspecieNF");
     const TField* nf = curLctoBem->FieldByName("NumeroNF");
@@ -188,7 +178,7 @@ void TfrFixedAssetCreditCheck::Imprimir() {
     auto fecharGrupo = [&] {
         ImprimirTotal("*** Total da regra para " + IntToStr(limiteGrupo) + " meses ", grupo, kBandaTotalRegra);
         grupo = {};
-        LinhaEmBranco();
+        Ciap::LinhaEmBranco(*this, kBandaTexto);
     };
     for (curLctoBem->First(); !curLctoBem->Eof(); curLctoBem->Next()) {
         const TDateTime v = venda->AsDateTime();
@@ -213,5 +203,5 @@ void TfrFixedAssetCreditCheck::Imprimir() {
     if (emGrupo) fecharGrupo();
     ImprimirTotal("*** Total do estabelecimento ", FTotalEmpresa, kBandaTotalEstab);
     FTotalEmpresa = {};
-    LinhaEmBranco();
+    Ciap::LinhaEmBranco(*this, kBandaTexto);
 }

@@ -41,7 +41,6 @@ private:
     int ParcelasAntes(const rtl::Variant& chave) const;
     void Imprimir();
     void ImprimirTotal(const std::string& descricao, const TRecTotal& t, int banda);
-    void LinhaEmBranco();
     void Liberar();
 
     std::unique_ptr<TnDMPowerParam> ADM;
