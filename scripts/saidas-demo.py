@@ -90,6 +90,10 @@ EXECUCOES = (
     + relatorio("frAssetCreditSheetC", "1", *ANO)
     + relatorio("frAssetCreditSheetD", "1", *ANO)
     + relatorio("frAssetCreditCheck", "1", *ANO, "-p", "pTipoSituacao=1")
+    + relatorio("frFixedAssetCreditCheck", "1", *ANO)
+    + relatorio("frAssetPostingCheck", "1", "-p", "pDataFinal=15/12/2025")
+    + relatorio("frCiapBlockGCheck", "1", "-p", "pDataInicialPer=01/12/2025", "-p", "pDataFinalPer=31/12/2025")
+    + relatorio("frFixedAssetCreditCheckInd", "2", "-p", "pDataAnterior=01/11/2025", "-p", "pDataAtual=01/12/2025")
     + relatorio("frDeclanIpmStatementRJ", "9", "-p", "pDataInicial=01/03/2026")
     + relatorio("frAnnex16", "24", "-p", "pDataInicial=01/02/2025", "-p", "pDataFinal=31/03/2025", "-p", "pTipoServico=8",
                 "-p", "pOrdem=1")

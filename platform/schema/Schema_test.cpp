@@ -106,7 +106,7 @@ TEST(Schema, DemoCiapControlOfTheSPEstablishment) {
         TnClientDataSet ds;
         c.Consultar("select (select count(distinct substr(DATALCTOFIS, 1, 4)) from LCTOBEM where CODIGOESTAB = 1) ANOS, "
                     "(select max(N) from (select count(*) N from LCTOBEMCREDITO group by CHAVELCTOBEM)) PARCELAS, "
-                    "(select count(*) from LCTOBEM where DATAVENDA between '2025-01-01' and '2025-12-31') BAIXAS, "
+                    "(select count(*) from LCTOBEM where CODIGOESTAB = 1 and DATAVENDA between '2025-01-01' and '2025-12-31') BAIXAS, "
                     "(select count(*) from LCTOBEMCREDITO C join LCTOBEM B on B.CHAVELCTOBEM = C.CHAVELCTOBEM where "
                     "B.DATAVENDA is not null and C.DATAAPURACAO >= substr(B.DATAVENDA, 1, 8) || '01') APOSBAIXA, "
                     "(select count(distinct DATAAPURACAO) from LCTOBEMCREDITO where DATAAPURACAO like '2025-%') MESES",

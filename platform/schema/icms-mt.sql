@@ -1,9 +1,11 @@
--- Currencies and indexes, with the decimals their values are shown with.
+-- Currencies and indexes, with the decimals their values are shown with;
+-- TIPOCOTACAO 1: quoted once a month (the quotation of its first day).
 CREATE TABLE MOEDA (
   CODIGOMOEDA      INTEGER      NOT NULL PRIMARY KEY,
   DESCRMOEDA       VARCHAR(60),
   SIGLAMOEDA       VARCHAR(10),
-  NUMERODECIMAL    SMALLINT     DEFAULT 2
+  NUMERODECIMAL    SMALLINT     DEFAULT 2,
+  TIPOCOTACAO      SMALLINT     DEFAULT 0
 );
 
 -- The FETHAB of MT by posting: quantity (kg), percentage of the UPF value,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TnClientDataSet.h"
+#include "Variant.h"
 
 namespace Ciap {
 
@@ -44,5 +45,42 @@ T& Mapear(std::unique_ptr<T>& mapa, TnClientDataSet* ds) {
     ExigirCampos(*mapa, *ds);
     return *mapa;
 }
+
+}  // namespace Ciap
+
+class TnDMPowerParam;
+
+namespace Ciap {
+
+// The CIAP provider (TnFisDPGerarLctoBemCretidoTotal) of an establishment for
+// the period, the previous establishment's freed first; the key (text or
+// integer) only when the user gave one. Its dataset nClientDataset.
+TnClientDataSet* CarregarLctoBemCredito(std::unique_ptr<TnDMPowerParam>& dm, int empresa, int estab,
+                                        rtl::TDateTime inicio, rtl::TDateTime fim, const rtl::Variant& chave);
+
+}  // namespace Ciap
+
+namespace Ciap {
+
+// The day whose quotation applies to a date: for a currency quoted once a
+// month (kind 1) the first day of its month, for any other the date itself.
+rtl::TDateTime DataValidaCotacao(int tipoCotacao, rtl::TDateTime data);
+// The currency's quotation on the date (MOEDA's kind, then the latest
+// COTACAO on or before the day that applies); 0 without one.
+double ValorMoeda(int codigoMoeda, rtl::TDateTime data);
+
+}  // namespace Ciap
+
+class TnrwBaseDll;
+
+namespace Ciap {
+
+// The provider's assets by the installments of their rule, then by key (1),
+// entry date (2) or description (3); any other value keeps its order.
+void OrdenarPorRegra(TnClientDataSet* ds, int ordem);
+// The establishment's title ("Filial: " and its short name) on the text
+// band, with the blank line after it when that fits.
+void TituloFilial(TnrwBaseDll& relatorio, const std::string& apelido, int banda);
+void LinhaEmBranco(TnrwBaseDll& relatorio, int banda);
 
 }  // namespace Ciap

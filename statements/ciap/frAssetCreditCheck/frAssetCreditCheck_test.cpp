@@ -30,11 +30,7 @@ protected:
 
     void SetUp() override {
         auto& b = host.Banco();
-        b.Empresa(1, "Empresa Um");
-        for (int e : {1, 2, 3}) {
-            b.Estab(1, e, "Estab " + std::to_string(e));
-            b.Sql("UPDATE ESTAB SET APELIDOESTAB = :a WHERE CODIGOESTAB = :e", {"LOJA " + std::to_string(e), e});
-        }
+        nrwteste::EmpresaCiap(b);
         Bem({.Chave = 10, .Descr = "A", .Entrada = "2024-11-05", .Credito = 4800});
         Credito(10, 1, "2024-11-30", 80);
         Credito(10, 2, "2024-12-31", 90);

@@ -52,6 +52,15 @@ inline void Credito(TBancoTemporario& b, int estab, std::int64_t chave, int seq,
           {estab, static_cast<long long>(chave), seq, data, vendas, isentas, fator, valor});
 }
 
+// Company 1 with establishments 1 to 3, short names "LOJA 1" to "LOJA 3".
+inline void EmpresaCiap(TBancoTemporario& b) {
+    b.Empresa(1, "Empresa Um");
+    for (int e : {1, 2, 3}) {
+        b.Estab(1, e, "Estab " + std::to_string(e));
+        b.Sql("UPDATE ESTAB SET APELIDOESTAB = :a WHERE CODIGOESTAB = :e", {"LOJA " + std::to_string(e), e});
+    }
+}
+
 // The establishment's CIAP option from 2020 on.
 inline void OpcaoCiap(TBancoTemporario& b, int estab, bool controla, bool componentes) {
     b.Sql("INSERT INTO OPCAOCIAP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, CONTROLACIAP, GERACREDCIAPCOMP) "

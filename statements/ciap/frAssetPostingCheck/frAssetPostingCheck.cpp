@@ -1,0 +1,156 @@
+#include "frAssetPostingCheck.h"
+
+#include "AoSair.h"
+#include "DateUtils.h"
+#include "Exception.h"
+#include "SysUtils.h"
+#include "TnCiap.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrAssetPostingCheck)
+
+namespace {
+
+constexpr int kBandaBem = 8;
+constexpr int kBandaFim = 9;
+constexpr int kBandaSeparador = 10;
+constexpr int kBandaColunas = 12;
+constexpr int kBandaFilial = 13;
+constexpr int kBandaTotal = 14;
+const char* const kMoeda = "#,##0.00";
+
+// The kinds of goods the user gave ("1;3") as the filter's list ("1, 3"):
+// each one a whole number, or the run stops naming what is wrong.
+std::string ListaTipos(const std::string& texto) {
+    std::string lista;
+    for (std::size_t i = 0; i <= texto.size();) {
+        std::size_t j = texto.find(';', i);
+        if (j == std::string::npos) j = texto.size();
+        const std::string t = Trim(texto.substr(i, j - i));
+        i = j + 1;
+        int n = 0;
+        if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t, n))
+            throw Exception("Identificação da mercadoria inválida: \"" + texto +
+                            "\". Informe os códigos separados por \";\" (por exemplo 1;3).");
+        lista += (lista.empty() ? "" : ", ") + IntToStr(n);
+    }
+    return lista;
+}
+
+}  // namespace
+
+void TfrAssetPostingCheck::DoParamChange(TObject*, TnpqParamItem*) {}
+void TfrAssetPostingCheck::DoParamEnter(TObject*, TnpqParamItem*) {}
+void TfrAssetPostingCheck::DoParamExit(TObject*, TnpqParamItem*) {}
+
+TnrwNomesUsados TfrAssetPostingCheck::NomesDaDefinicao() const {
+    TnrwNomesUsados n;
+    n.Parametros = {"pOrdem", "pTipoSituacao", "pDataFinal", "pChaveLctoBem", "pIdentifMercadoria"};
+    n.Bandas = {kBandaBem, kBandaFim, kBandaSeparador, kBandaColunas, kBandaFilial, kBandaTotal};
+    n.Variaveis = {"pDescrQuebra", "pTotalDescr",       "pDataInicial",  "pDataFinal",
+                   "RChaveLctoFis", "RDescrBem",        "RDataLctoFis",  "RDataVenda",
+                   "RValorCreditoICMS", "pTotalCredito", "pTotalValor",  "pTotalValorCredito"};
+    return n;
+}
+
+void TfrAssetPostingCheck::DoAfterSection(TObject* Sender, int Section) {
+    if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
+}
+
+void TfrAssetPostingCheck::Liberar() {
+    FCabecalho.reset();
+    Desligar(Rep()->AfterSection);
+    curDados = nullptr;
+    ADM.reset();
+}
+
+void TfrAssetPostingCheck::ImprimirInterno() {
+    FTipoOrdem = ParamInteiro("pOrdem", 1);
+    FTipoSituacao = ParamInteiro("pTipoSituacao", 0);
+    FDataFinal = ParamData("pDataFinal");
+    FChaveBem = Trim(RepParam("pChaveLctoBem"));
+    const std::string tipos = Trim(RepParam("pIdentifMercadoria"));
+    FIdentMercadoria = tipos.empty() ? "" : ListaTipos(tipos);
+    const std::string estabs = Trim(RepParam("pCodigoEstab"));
+
+    auto fim = AoSair([this] { Liberar(); });
+    TnClientDataSet* estab = CdsEstab();
+    const TField* ixCodigoEmpresa = estab->FieldByName("CodigoEmpresa");
+    const TField* ixCodigoEstab = estab->FieldByName("CodigoEstab");
+    estab->FieldByName("NomeEstab");
+    estab->FieldByName("ApelidoEstab");
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{11, 11},
+                                                        kBandaColunas, 1, 1, estabs, "", false);
+    Ligar(Rep()->AfterSection, &TfrAssetPostingCheck::DoAfterSection);
+    const int total = estab->RecordCount();
+    int feitos = 0;
+    for (estab->First(); !estab->Eof(); estab->Next()) {
+        FCodigoEmpresa = ixCodigoEmpresa->AsInteger();
+        FCodigoEstab = ixCodigoEstab->AsInteger();
+        Carregar();
+        Imprimir();
+        Rep()->CSLShowProgress(++feitos, total);
+    }
+}
+
+void TfrAssetPostingCheck::Carregar() {
+    curDados = Ciap::CarregarLctoBemCredito(ADM, FCodigoEmpresa, FCodigoEstab, DateOf(StartOfTheMonth(FDataFinal)),
+                                            DateOf(EndOfTheMonth(FDataFinal)),
+                                            FChaveBem.empty() ? Variant() : Variant(FChaveBem));
+    curDados->SetFiltered(false);
+    std::string filtro;
+    if (FTipoSituacao == 1) filtro = "DATAVENDA = null";
+    else if (FTipoSituacao != 0) filtro = "DATAVENDA <> null";
+    if (!FIdentMercadoria.empty())
+        filtro += (filtro.empty() ? "" : " AND ") + std::string("IdentificacaoMercadoria in (") + FIdentMercadoria + ")";
+    if (!filtro.empty()) {
+        curDados->SetFilter(filtro);
+        curDados->SetFiltered(true);
+    }
+    if (FTipoOrdem == 1) curDados->SetIndexFieldNames("CHAVELCTOBEM");
+    else if (FTipoOrdem == 2) curDados->SetIndexFieldNames("DESCRLCTOBEM");
+}
+
+void TfrAssetPostingCheck::Imprimir() {
+    const TField* chave = curDados->FieldByName("ChaveLctoBem");
+    const TField* descr = curDados->FieldByName("DescrLctoBem");
+    const TField* entrada = curDados->FieldByName("DataEntrada");
+    const TField* credito = curDados->FieldByName("TotalCredito");
+    const TField* aCreditar = curDados->FieldByName("ValorCreditoACred");
+    const TField* venda = curDados->FieldByName("DataVenda");
+    double somaCredito = 0, somaACreditar = 0;
+    bool impresso = false;
+    for (curDados->First(); !curDados->Eof(); curDados->Next()) {
+        if (!impresso) {
+            FCabecalho->Executar(FCodigoEmpresa);
+            const std::string codigo = FormatFloat("0000", FCodigoEstab);
+            const std::string apelido = CdsEstab()->FieldByName("ApelidoEstab")->AsString();
+            RepParam("pDescrQuebra",
+                     "Filial: " + codigo + "  " + CdsEstab()->FieldByName("NomeEstab")->AsString() + " - " + apelido);
+            RepParam("pTotalDescr", "Total Filial: " + codigo + "  " + apelido);
+            // The month goes to the page header before the heading opens the
+            // run's first page.
+            RepParam("pDataInicial", FormatDateTime("DD/MM/YYYY", StartOfTheMonth(FDataFinal)));
+            RepParam("pDataFinal", FormatDateTime("DD/MM/YYYY", EndOfTheMonth(FDataFinal)));
+            RepPrintSection(kBandaFilial);
+            impresso = true;
+        }
+        somaCredito += credito->AsFloat();
+        somaACreditar += aCreditar->AsFloat();
+        RepParam("RChaveLctoFis", chave->AsString());
+        RepParam("RDescrBem", descr->AsString());
+        RepParam("RDataLctoFis", entrada->AsString());
+        RepParam("RDataVenda", venda->AsString());
+        RepParam("RValorCreditoICMS", FormatFloat(kMoeda, credito->AsFloat()));
+        RepParam("pTotalCredito", FormatFloat(kMoeda, aCreditar->AsFloat()));
+        RepPrintSection(kBandaBem);
+    }
+    if (!impresso) return;
+    RepParam("pTotalValor", FormatFloat(kMoeda, somaACreditar));
+    RepParam("pTotalValorCredito", FormatFloat(kMoeda, somaCredito));
+    RepPrintSection(kBandaSeparador);
+    RepPrintSection(kBandaTotal);
+    RepPrintSection(kBandaFim);
+}

@@ -1,0 +1,183 @@
+#include "frCiapBlockGCheck.h"
+
+#include "AoSair.h"
+#include "DateUtils.h"
+#include "Nutil.h"
+#include "Nutilciap.h"
+#include "Nutildb.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrCiapBlockGCheck)
+
+namespace {
+
+constexpr int kBandaBem = 8;
+constexpr int kBandaPeriodo = 10;
+constexpr int kBandaAposBem = 11;
+constexpr int kBandaTotal = 12;
+const char* const kMoeda = "#,##0.00";
+
+const char* const kSqlBens =
+    "select LB.CHAVELCTOBEM, LB.IDENTIFICACAOMERCADORIA, LBC.DATAAPURACAO, LBC.VALORTOTALVENDAS, "
+    "LBC.VALORTOTALISENTAS, LBC.FATORCALCULO from LCTOBEM LB join LCTOBEMCREDITO LBC on LB.CODIGOEMPRESA = "
+    "LBC.CODIGOEMPRESA and LB.CODIGOESTAB = LBC.CODIGOESTAB and LB.CHAVELCTOBEM = LBC.CHAVELCTOBEM where "
+    "LB.CODIGOEMPRESA = :pCodigoEmpresa and LB.CODIGOESTAB = :pCodigoEstab and LBC.DATAAPURACAO between "
+    ":pDataInicial and :pDataFinal and LBC.PERIODOAPURACAO = :pPeriodoApurado and LB.DATAVENDA is null order by "
+    "LBC.DATAAPURACAO, LB.CHAVELCTOBEM";
+
+}  // namespace
+
+void TfrCiapBlockGCheck::DoParamChange(TObject*, TnpqParamItem*) {}
+void TfrCiapBlockGCheck::DoParamEnter(TObject*, TnpqParamItem*) {}
+void TfrCiapBlockGCheck::DoParamExit(TObject*, TnpqParamItem*) {}
+
+TnrwNomesUsados TfrCiapBlockGCheck::NomesDaDefinicao() const {
+    TnrwNomesUsados n;
+    n.Parametros = {"pDataInicialPer", "pDataFinalPer", "pPeriodoCalculo"};
+    n.Bandas = {kBandaBem, kBandaPeriodo, kBandaAposBem, kBandaTotal};
+    n.Variaveis = {"pPeriodo",       "pTotalVendasFaturadas", "pTotalVendasIsentas", "pFatorCredito",
+                   "pChaveLctoBem",  "pDescrChaveLctoBem",    "pParcela",            "pSaldoInicial",
+                   "pValCredMen",    "pValCredMenApr",        "pValCredMenNaoApr",   "pParcApr",
+                   "pSaldoApr",      "pSomaSaldoInicial",     "pSomaValCredMen",     "pSomaValCredMenApr",
+                   "pSomaValCredMenNaoApr", "pSomaSaldoApr"};
+    return n;
+}
+
+void TfrCiapBlockGCheck::DoAfterSection(TObject* Sender, int Section) {
+    if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
+}
+
+void TfrCiapBlockGCheck::Liberar() {
+    Nutildb::DestruirSQL(FCdsBens);
+    FCabecalho.reset();
+    FCdsDadosBens = nullptr;
+    FDMTotalCredito.reset();
+    Desligar(Rep()->AfterSection);
+}
+
+void TfrCiapBlockGCheck::ImprimirInterno() {
+    TnClientDataSet* estab = CdsEstab();
+    if (estab->IsEmpty()) return;
+    FSomaSaldoInicial = FSomaCreditoMensal = FSomaCredMenApr = FSomaCredMenNaoApr = FSomaSaldo = 0;
+    FOldDataApuracao = 0;
+    FDataInicial = ParamData("pDataInicialPer");
+    FDataFinal = ParamData("pDataFinalPer");
+    FPeriodoApurado = ParamInteiro("pPeriodoCalculo", 3);
+    const TField* ixCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA");
+    const TField* ixCodigoEstab = estab->FieldByName("CODIGOESTAB");
+
+    auto fim = AoSair([this] { Liberar(); });
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, true, TVariantArray{9, 9},
+                                                        kBandaPeriodo, 0, 0, "", "", false);
+    Ligar(Rep()->AfterSection, &TfrCiapBlockGCheck::DoAfterSection);
+    FDMTotalCredito.reset(
+        static_cast<TnDMPowerParam*>(Nutilform::CriarDMNovo("TnFisDPGerarLctoBemCretidoTotal", nullptr)));
+    TnpqPowerParam* p = FDMTotalCredito->Params();
+    p->Param("pDataInicialPer")->SetAsDate(FDataInicial);
+    p->Param("pDataFinalPer")->SetAsDate(FDataFinal);
+    p->Param("pAtualizaValorMoeda")->SetAsString("1");
+    p->Param("pPeriodoCalculo")->SetAsInteger(FPeriodoApurado);
+    const int total = estab->RecordCount();
+    int passo = 0;
+    for (estab->First(); !estab->Eof(); estab->Next()) {
+        ImprimirEstab(ixCodigoEmpresa->AsInteger(), ixCodigoEstab->AsInteger());
+        Rep()->CSLShowProgress(++passo, total);
+    }
+}
+
+void TfrCiapBlockGCheck::CabecalhoPeriodo() {
+    const TDateTime data = FCdsBens->FieldByName("DATAAPURACAO")->AsDateTime();
+    RepParam("pPeriodo", "Período: " + DateToStr(StartOfTheMonth(data)) + " a " + DateToStr(DateOf(EndOfTheMonth(data))));
+    RepParam("pTotalVendasFaturadas",
+             "Total Vendas Faturadas: R$ " + FormatFloat(kMoeda, FCdsBens->FieldByName("VALORTOTALVENDAS")->AsFloat()));
+    RepParam("pTotalVendasIsentas",
+             "Total Vendas Isentas: R$ " + FormatFloat(kMoeda, FCdsBens->FieldByName("VALORTOTALISENTAS")->AsFloat()));
+    RepParam("pFatorCredito",
+             "Fator do Crédito: " + FormatFloat("#,##0.00000000", FCdsBens->FieldByName("FATORCALCULO")->AsFloat()));
+}
+
+void TfrCiapBlockGCheck::TotalPeriodo() {
+    RepParam("pSomaSaldoInicial", FormatFloat(kMoeda, FSomaSaldoInicial));
+    RepParam("pSomaValCredMen", FormatFloat(kMoeda, FSomaCreditoMensal));
+    RepParam("pSomaValCredMenApr", FormatFloat(kMoeda, FSomaCredMenApr));
+    RepParam("pSomaValCredMenNaoApr", FormatFloat(kMoeda, FSomaCredMenNaoApr));
+    RepParam("pSomaSaldoApr", FormatFloat(kMoeda, FSomaSaldo));
+    RepPrintSection(kBandaTotal);
+    FSomaSaldoInicial = FSomaCreditoMensal = FSomaCredMenApr = FSomaCredMenNaoApr = FSomaSaldo = 0;
+}
+
+void TfrCiapBlockGCheck::ImprimirEstab(int empresa, int estab) {
+    if (FCdsBens) {
+        FCdsBens->SetFiltered(false);
+        FCdsBens->SetFilter("");
+    }
+    Nutildb::ExecutarOuAtualizar(FCdsBens, kSqlBens,
+                                 {empresa, estab, Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal),
+                                  FPeriodoApurado});
+    TnUtilCIAP* ciap = Nutilciap::ControleCIAP();
+    ciap->SetCodigoEmpresa(empresa);
+    ciap->SetCodigoEstab(estab);
+    ciap->SetDataInicial(FDataInicial);
+    if (ciap->ExcluirComponentes()) {
+        FCdsBens->SetFilter("IDENTIFICACAOMERCADORIA <> 2");
+        FCdsBens->SetFiltered(true);
+    }
+    FCdsBens->First();
+    if (FCdsBens->IsEmpty()) return;
+    CabecalhoPeriodo();
+    FCabecalho->SetCodigoEstab(IntToStr(estab));
+    FCabecalho->Executar(empresa);
+    TnpqPowerParam* p = FDMTotalCredito->Params();
+    p->Param("pCodigoEmpresa")->SetAsInteger(empresa);
+    p->Param("pCodigoEstab")->SetAsInteger(estab);
+    FDMTotalCredito->Executar();
+    FCdsDadosBens = FDMTotalCredito->Tabela("nClientDataset");
+
+    const TField* chave = FCdsBens->FieldByName("CHAVELCTOBEM");
+    const TField* data = FCdsBens->FieldByName("DATAAPURACAO");
+    const TField* descr = FCdsDadosBens->FieldByName("DescrLctoBem");
+    const TField* parcCred = FCdsDadosBens->FieldByName("NrParcelaCred");
+    const TField* parcACred = FCdsDadosBens->FieldByName("NrParcelaACred");
+    const TField* saldoCred = FCdsDadosBens->FieldByName("ValorCreditoCred");
+    const TField* credito = FCdsDadosBens->FieldByName("ValorCredito");
+    const TField* periodo = FCdsDadosBens->FieldByName("ValorCreditoPeriodo");
+    const TField* saldoACred = FCdsDadosBens->FieldByName("ValorCreditoACred");
+    while (!FCdsBens->Eof()) {
+        if (FCdsDadosBens->FindKey({chave->Value()})) {
+            const double mensal = Nutil::RoundValor(credito->AsFloat(), 2);
+            const double naoApropriado = Nutil::RoundValor(mensal - periodo->AsFloat(), 2);
+            RepParam("pChaveLctoBem", chave->AsString());
+            RepParam("pDescrChaveLctoBem", descr->AsString());
+            RepParam("pParcela", parcCred->AsInteger());
+            RepParam("pSaldoInicial", FormatFloat(kMoeda, saldoCred->AsFloat()));
+            RepParam("pValCredMen", FormatFloat(kMoeda, mensal));
+            RepParam("pValCredMenApr", FormatFloat(kMoeda, periodo->AsFloat()));
+            RepParam("pValCredMenNaoApr", FormatFloat(kMoeda, naoApropriado));
+            RepParam("pParcApr", parcACred->AsInteger());
+            RepParam("pSaldoApr", FormatFloat(kMoeda, saldoACred->AsFloat()));
+            // Room for the line and the band after it, each once.
+            if (!Rep()->DelphiCanPrintSection(std::vector<int>{kBandaBem, 1, kBandaAposBem, 1})) RepEndOfPage(true);
+            RepPrintSection(kBandaBem);
+            RepPrintSection(kBandaAposBem);
+            FSomaSaldoInicial += saldoCred->AsFloat();
+            FSomaCreditoMensal += credito->AsFloat();
+            FSomaCredMenApr += periodo->AsFloat();
+            FSomaCredMenNaoApr += naoApropriado;
+            FSomaSaldo += saldoACred->AsFloat();
+            FOldDataApuracao = data->AsDateTime();
+        }
+        const TDateTime atual = data->AsDateTime();
+        FCdsBens->Next();
+        if (!FCdsBens->Eof() && data->AsDateTime() != atual) {
+            TotalPeriodo();
+            Rep()->SetPageNo(0);
+            RepEndOfPage(true);
+            CabecalhoPeriodo();
+        }
+    }
+    TotalPeriodo();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The check of the CIAP block G: per establishment and apportionment period
+// the period's sales and credit factor, then each asset's installment,
+// initial balance, monthly credit with its appropriated and not appropriated
+// parts and the balance, as the CIAP provider gives them, and the period's
+// total.
+#include <memory>
+#include <string>
+
+#include "TnCabecalhoRelatorio.h"
+#include "TnClientDataSet.h"
+#include "TnDMPowerParam.h"
+#include "TnrwBaseDll.h"
+
+class TfrCiapBlockGCheck : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+
+    std::string Versao() override { return "[versao: 1.0.0.1]"; }
+    void ImprimirInterno() override;
+    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+    void DoAfterSection(rtl::TObject* Sender, int Section);
+
+private:
+    void ImprimirEstab(int empresa, int estab);
+    void CabecalhoPeriodo();
+    void TotalPeriodo();
+    void Liberar();
+
+    rtl::TDateTime FDataInicial = 0;
+    rtl::TDateTime FDataFinal = 0;
+    rtl::TDateTime FOldDataApuracao = 0;
+    int FPeriodoApurado = 3;
+    double FSomaSaldoInicial = 0;
+    double FSomaCreditoMensal = 0;
+    double FSomaCredMenApr = 0;
+    double FSomaCredMenNaoApr = 0;
+    double FSomaSaldo = 0;
+    TnClientDataSetPtr FCdsBens;
+    TnClientDataSet* FCdsDadosBens = nullptr;
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
+    std::unique_ptr<TnDMPowerParam> FDMTotalCredito;
+};
