@@ -205,9 +205,14 @@ void TfrAddedValueExclusion::AbrirLancamentos() {
                " = L.CHAVELCTOFIS" + sufixo +
                " inner join CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CODIGOESTAB = L.CODIGOESTAB and "
                "C.CODIGOCFOP = LC.CODIGOCFOP where L.DATALCTOFIS between :pDataInicial and :pDataFinal and "
-               "(LC.VALOREXVALORADICIONAL <> 0 or C.EXVALORADICIONAL <> 0) and L.CODIGOEMPRESA = :pCodigoEmpresa" +
+               "(LC.VALOREXVALORADICIONAL <> 0 or (C.EXVALORADICIONAL <> 0 and LC.TIPOIMPOSTO = (select min(X.TIPOIMPOSTO) "
+               "from " + l + "CFOP X where X.CODIGOEMPRESA = LC.CODIGOEMPRESA and X.CHAVELCTOFIS" + sufixo +
+               " = LC.CHAVELCTOFIS" + sufixo + " and X.CODIGOCFOP = LC.CODIGOCFOP))) and "
+               "L.CODIGOEMPRESA = :pCodigoEmpresa" +
                Nutilinclusao::FilterInterval("L.CODIGOESTAB", FCodigoEstab, Nutilinclusao::tiNumero, true);
     };
+    // A line of several taxes (ICMS, IPI, substitution) has a row for each:
+    // an exclusion of the CFOP counts once a line, on its first row.
     std::string sql;
     if (FEntrada) sql = parte("ENT", "A");
     if (FSaida) sql += (sql.empty() ? "" : " union all ") + parte("SAI", "B");

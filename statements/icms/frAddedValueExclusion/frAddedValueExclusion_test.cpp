@@ -35,6 +35,10 @@ protected:
         Lcto("ENT", 1, 2, 201, "2025-03-07", 21, 1949, 800, 100);
         Lcto("SAI", 1, 1, 301, "2025-03-08", 31, 5949, 1000, 150);
         Produto("SAI", 1, 1, 301, 5949, 100, 50);
+        // The line's IPI row: the exclusion of the CFOP counts once a line.
+        host.Banco().Sql("INSERT INTO LCTOFISSAICFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOCFOP, "
+                         "TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, VALORIMPOSTO) VALUES (1, 1, "
+                         "301, 5949, 10, 10, '2025-03-08', 1000, 100)");
         Lcto("SAI", 1, 2, 401, "2025-03-09", 41, 5915, 200, 40);
         Lcto("SAI", 1, 2, 402, "2025-03-09", 42, 5102, 900, 0);
         Lcto("ENT", 1, 1, 103, "2025-05-02", 13, 1556, 999, 999);  // out of the span
