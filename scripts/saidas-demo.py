@@ -162,6 +162,9 @@ EXECUCOES = (
                 "pModelo=1")
     + relatorio("frAddedValueCalc", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p",
                 "pModelo=2")
+    + relatorio("frAddedValueExclusion", "1;2", *ANO, "-p", "pTipoMovimento=12", "-p", "pModelo=2")
+    + relatorio("frAddedValueExclusion", "1;2", *ANO, "-p", "pTipoMovimento=12", "-p", "pModelo=1", "-p",
+                "pCalcularVlrAdicional=0")
     + relatorio("frTaxByParty", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
                 "-p", "pQuebra=2", "-p", "pListarInfAdicional=1")
     + relatorio("frTaxByParty", "1;2", "-p", "pDataInicial=01/07/2025", "-p", "pDataFinal=31/07/2025",

@@ -20,15 +20,7 @@ protected:
     THostTeste host{"frAddedValueCalc"};
     void SetUp() override {
         auto& b = host.Banco();
-        b.Empresa(1, "Empresa Um");
-        b.Empresa(2, "Empresa Dois");
-        for (int e : {1, 2}) {
-            b.Estab(1, e, "Estab " + std::to_string(e));
-            b.Sql("UPDATE ESTAB SET APELIDOESTAB = :a WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = :e",
-                  {"E" + std::to_string(e), e});
-        }
-        b.Estab(2, 1, "Outra");
-        b.Sql("UPDATE ESTAB SET APELIDOESTAB = 'O1' WHERE CODIGOEMPRESA = 2");
+        nrwteste::DuasEmpresas(b);
         // Establishment 1 of company 1: exits 5102 in the base (1000 + 200
         // over two months), 5949 excluded (300), 5102's IPI 50 as other
         // exclusions, a negative 6102 (never added); entries 1102 in the

@@ -203,4 +203,18 @@ inline void EmpresasSP(TBancoTemporario& b) {
     b.Estab(2, 1, "Outra SP");
 }
 
+// Two companies: company 1 with establishments 1 and 2 (nicknames E1, E2),
+// company 2 with establishment 1 (O1).
+inline void DuasEmpresas(TBancoTemporario& b) {
+    b.Empresa(1, "Empresa Um");
+    b.Empresa(2, "Empresa Dois");
+    for (int e : {1, 2}) {
+        b.Estab(1, e, "Estab " + std::to_string(e));
+        b.Sql("UPDATE ESTAB SET APELIDOESTAB = :a WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = :e",
+              {"E" + std::to_string(e), e});
+    }
+    b.Estab(2, 1, "Outra");
+    b.Sql("UPDATE ESTAB SET APELIDOESTAB = 'O1' WHERE CODIGOEMPRESA = 2");
+}
+
 }  // namespace nrwteste

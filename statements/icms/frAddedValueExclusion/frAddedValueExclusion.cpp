@@ -1,0 +1,381 @@
+// The values excluded from the added value, per company over a span of
+// dates: the postings of entries and exits whose CFOP line carries an
+// excluded value or whose CFOP has an exclusion code, each value recomputed
+// with the CFOP's formula when asked; in the detailed model every posting
+// line by establishment and direction, and always the summary by exclusion
+// code with its grand total.
+#include <memory>
+#include <set>
+#include <string>
+
+#include "AoSair.h"
+#include "Exception.h"
+#include "Nfisdmcontroleregra_u.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutil.h"
+#include "Nutildb.h"
+#include "Nutilinclusao.h"
+#include "SysUtils.h"
+#include "TnCabecalhoRelatorio.h"
+#include "TnClientDataSet.h"
+#include "TnpqObjetos.h"
+#include "TnrwBaseDll.h"
+#include "Vexfuncoes_u.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+namespace {
+
+const char* const kDescricoes[] = {
+    "Desconhecido",
+    "Destinadas a uso ou consumo ou ativo fixo",
+    "Prestação de serviços sujeitas a ISS",
+    "25% das transferências efetuadas a preço venda varejo",
+    "Subsídio concedido por órgãos dos Governos Federal/Estadual/Municipal",
+    "IPI relativo a aquisição e/ou saída matéria prima/mercadoria",
+    "De conserto, reparo ou industrialização",
+    "De demonstração, consignação e exposição",
+    "Com destino a dep. fechado e/ou armazém geral",
+    "Alienação fiduciaria em garantia",
+    "Relativas as mercadorias de terceiros",
+    "Parcela do ICMS paga na fonte (Substituição Tributária)",
+    "Não considera no quadro \"M\" e nos Anexos",
+};
+
+// Code 13 holds the IPI (code 5) and the tax substitution (code 11) of a
+// line together.
+constexpr int kCodigoIpiSubTribut = 13;
+
+std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
+
+}  // namespace
+
+class TfrAddedValueExclusion : public TnrwBaseDll {
+public:
+    using TnrwBaseDll::TnrwBaseDll;
+    std::string Versao() override { return "[versao: 1.1.18.0]"; }
+    void ImprimirInterno() override;
+    void DoParamChange(TObject*, TnpqParamItem*) override {}
+    void DoParamEnter(TObject*, TnpqParamItem*) override {}
+    void DoParamExit(TObject*, TnpqParamItem*) override {}
+    void DoAfterSection(TObject* Sender, int Section);
+
+private:
+    void CriarResumo();
+    void AbrirLancamentos();
+    void AbrirFiliais();
+    void DividirCodigo13();
+    double ValorExcluido();
+    void SomarResumo(double valor);
+    void ImprimirLancamentos();
+    void ImprimirResumo();
+    void LinhaEmBranco();
+    // Also written at once: the page header is laid out before its handler runs.
+    void DescrMovto(const std::string& texto) {
+        FDescrMovto = texto;
+        RepParam("RDescrMovto", texto);
+    }
+    Variant Coluna(int ix) const { return curDetalhe->Fields(ix)->Value(); }
+    std::string Texto(int ix) const { return curDetalhe->Fields(ix)->AsString(); }
+
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
+    bool FEntrada = false, FSaida = false;
+    int FModelo = 0, FOrdenar = 0, FCodigoEmpresa = 0;
+    int ixFIL_NOMEESTAB = 0, ixFIL_APELIDOESTAB = 0;
+    int ixRES_CODIGO = 0, ixRES_DESCRICAO = 0, ixRES_ENTRADAS = 0, ixRES_SAIDAS = 0;
+    int ixORIGEM = 0, ixCODIGOESTAB = 0, ixCHAVELCTOFIS = 0, ixDATALCTOFIS = 0, ixNUMERONF = 0, ixESPECIENF = 0,
+        ixSERIENF = 0, ixVALORCONTABILIMPOSTO = 0, ixVALOREXVALORADICIONAL = 0, ixEXVALORADICIONAL = 0,
+        ixREGRABASEEXVALORADICIONAL = 0, ixCODIGOCFOP = 0, ixCOMPLHIST = 0;
+    TDateTime FDataInicial = 0, FDataFinal = 0;
+    std::string FDescrMovto, FTipoCabecalhoAtual, FCodigoEstab;
+    TnClientDataSetPtr curDetalhe, curFilial, cdsResumo;
+    bool FExValorAdicionado = false;
+    // Rows made by the split of code 13: their stored value is the sum of
+    // both shares, so each takes its own from the formula.
+    std::set<int> FDivididas;
+};
+
+NRW_REGISTRAR_CLASSE(TfrAddedValueExclusion)
+
+void TfrAddedValueExclusion::ImprimirInterno() {
+    TnClientDataSet* cursor = CdsEstab();
+    if (cursor->IsEmpty()) return;
+    Rep()->MsgConfigurar({"Mensagem"});
+    FDataInicial = ParamData("pDataInicial");
+    FDataFinal = ParamData("pDataFinal");
+    FExValorAdicionado = ParamInteiro("pCalcularVlrAdicional", 1) == 1;
+    if (FDataInicial > FDataFinal) throw Exception("Data inicial deve ser inferior a data final.");
+    FModelo = ParamInteiro("pModelo", 0);
+    FOrdenar = ParamInteiro("pOrdenar", 0);
+    const std::string tipo = UpperCase(RepParam("pTipoMovimento"));
+    FEntrada = tipo.find('1') != std::string::npos;
+    FSaida = tipo.find('2') != std::string::npos;
+    // Without a direction there is nothing to query.
+    if (!FEntrada && !FSaida)
+        throw Exception("Informe o tipo de movimento: 1 para entradas e/ou 2 para saídas.");
+    FCodigoEstab = Trim(RepParam("pCodigoEstab"));
+    // A bad list is refused before anything is printed.
+    Nutilinclusao::FilterInterval("CODIGOESTAB", FCodigoEstab, Nutilinclusao::tiNumero, true);
+
+    auto fim = AoSair([this] {
+        Nutildb::DestruirSQL(curFilial);
+        Nutildb::DestruirSQL(curDetalhe);
+        cdsResumo.reset();
+        FCabecalho.reset();
+        Desligar(Rep()->AfterSection);
+    });
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{9, 9},
+                                                        10, 1, 1, FCodigoEstab, "", false);
+    Ligar(Rep()->AfterSection, &TfrAddedValueExclusion::DoAfterSection);
+    RepParam("pDataInicial", DateToStr(FDataInicial));
+    RepParam("pDataFinal", DateToStr(FDataFinal));
+    if (!cdsResumo) CriarResumo();
+
+    // The cursor has a row per establishment, the query takes the whole
+    // company: each company is printed once.
+    TField* fEmpresa = cursor->FieldByName("CODIGOEMPRESA");
+    std::set<int> empresas;
+    for (cursor->First(); !cursor->Eof(); cursor->Next()) empresas.insert(static_cast<int>(fEmpresa->AsInteger()));
+    const int total = static_cast<int>(empresas.size());
+    std::set<int> feitas;
+    int contador = 0;
+    cursor->First();
+    while (!cursor->Eof()) {
+        FCodigoEmpresa = static_cast<int>(fEmpresa->AsInteger());
+        feitas.insert(FCodigoEmpresa);
+        FCabecalho->Executar(FCodigoEmpresa);
+        for (cdsResumo->First(); !cdsResumo->Eof(); cdsResumo->Next()) {
+            cdsResumo->Edit();
+            cdsResumo->Fields(ixRES_ENTRADAS)->SetAsFloat(0);
+            cdsResumo->Fields(ixRES_SAIDAS)->SetAsFloat(0);
+            cdsResumo->Post();
+        }
+        AbrirLancamentos();
+        AbrirFiliais();
+        if (FModelo == 2) {
+            ImprimirLancamentos();
+        } else {
+            for (curDetalhe->First(); !curDetalhe->Eof(); curDetalhe->Next()) SomarResumo(ValorExcluido());
+        }
+        ImprimirResumo();
+        Rep()->CSLShowProgress(++contador, total);
+        // On to the next company's first row; the message of a wrong
+        // formula names the company the cursor stands on.
+        while (!cursor->Eof() && feitas.count(static_cast<int>(fEmpresa->AsInteger()))) cursor->Next();
+        if (!cursor->Eof() && (!cdsResumo->IsEmpty() || !curDetalhe->IsEmpty())) RepEndOfPage(true);
+    }
+}
+
+void TfrAddedValueExclusion::DoAfterSection(TObject* Sender, int Section) {
+    if (Section != 1) return;
+    RepParam("RDescrMovto", FDescrMovto);
+    FCabecalho->ImpressaoCabecalho(Sender);
+    RepPrintSection(FTipoCabecalhoAtual == "R" ? 13 : 11);
+}
+
+void TfrAddedValueExclusion::CriarResumo() {
+    cdsResumo = std::make_unique<TnClientDataSet>();
+    TFieldDefs& d = cdsResumo->FieldDefs();
+    d.Add("Codigo", TFieldType::ftSmallint);
+    d.Add("Descricao", TFieldType::ftString, 100);
+    d.Add("Entradas", TFieldType::ftFloat);
+    d.Add("Saidas", TFieldType::ftFloat);
+    cdsResumo->CreateDataSet();
+    cdsResumo->SetIndexFieldNames("Codigo");
+    for (int i = 0; i < static_cast<int>(std::size(kDescricoes)); ++i)
+        cdsResumo->AppendRecord({i, kDescricoes[i], 0.0, 0.0});
+    ixRES_CODIGO = cdsResumo->FieldByName("Codigo")->Index();
+    ixRES_DESCRICAO = cdsResumo->FieldByName("Descricao")->Index();
+    ixRES_ENTRADAS = cdsResumo->FieldByName("Entradas")->Index();
+    ixRES_SAIDAS = cdsResumo->FieldByName("Saidas")->Index();
+}
+
+void TfrAddedValueExclusion::AbrirLancamentos() {
+    Nutildb::DestruirSQL(curDetalhe);
+    FDivididas.clear();
+    auto parte = [this](const std::string& sufixo, const std::string& origem) {
+        const std::string l = "LCTOFIS" + sufixo;
+        return "select L.CODIGOEMPRESA, L.CODIGOESTAB, L.CHAVELCTOFIS" + sufixo +
+               " as CHAVELCTOFIS, L.DATALCTOFIS, L.NUMERONF, L.ESPECIENF, L.SERIENF, L.SUBSERIENF, L.COMPLHIST, "
+               "LC.CODIGOCFOP, LC.VALORCONTABILIMPOSTO, LC.VALOREXVALORADICIONAL, C.EXVALORADICIONAL, "
+               "C.REGRABASEEXVALORADICIONAL, C.CODIGOCFOP as CODIGOCFOPCADASTRO, " +
+               Nutil::ValorParaSQL(Variant(origem), TFieldType::ftString) + " as ORIGEM from " + l +
+               " L inner join " + l + "CFOP LC on LC.CODIGOEMPRESA = L.CODIGOEMPRESA and LC.CHAVELCTOFIS" + sufixo +
+               " = L.CHAVELCTOFIS" + sufixo +
+               " inner join CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CODIGOESTAB = L.CODIGOESTAB and "
+               "C.CODIGOCFOP = LC.CODIGOCFOP where L.DATALCTOFIS between :pDataInicial and :pDataFinal and "
+               "(LC.VALOREXVALORADICIONAL <> 0 or (C.EXVALORADICIONAL <> 0 and LC.TIPOIMPOSTO = (select min(X.TIPOIMPOSTO) "
+               "from " + l + "CFOP X where X.CODIGOEMPRESA = LC.CODIGOEMPRESA and X.CHAVELCTOFIS" + sufixo +
+               " = LC.CHAVELCTOFIS" + sufixo + " and X.CODIGOCFOP = LC.CODIGOCFOP))) and "
+               "L.CODIGOEMPRESA = :pCodigoEmpresa" +
+               Nutilinclusao::FilterInterval("L.CODIGOESTAB", FCodigoEstab, Nutilinclusao::tiNumero, true);
+    };
+    // A line of several taxes (ICMS, IPI, substitution) has a row for each:
+    // an exclusion of the CFOP counts once a line, on its first row.
+    std::string sql;
+    if (FEntrada) sql = parte("ENT", "A");
+    if (FSaida) sql += (sql.empty() ? "" : " union all ") + parte("SAI", "B");
+    curDetalhe = Nutildb::ExecutarSQL(sql, {Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal),
+                                            FCodigoEmpresa});
+    DividirCodigo13();
+    curDetalhe->SetIndexFieldNames(std::string("CODIGOEMPRESA;CODIGOESTAB;ORIGEM;") +
+                                   (FOrdenar == 1 ? "DATALCTOFIS" : "CHAVELCTOFIS"));
+    auto ix = [this](const char* c) { return curDetalhe->FieldByName(c)->Index(); };
+    ixORIGEM = ix("ORIGEM");
+    ixCODIGOESTAB = ix("CODIGOESTAB");
+    ixCHAVELCTOFIS = ix("CHAVELCTOFIS");
+    ixDATALCTOFIS = ix("DATALCTOFIS");
+    ixNUMERONF = ix("NUMERONF");
+    ixESPECIENF = ix("ESPECIENF");
+    ixSERIENF = ix("SERIENF");
+    ixVALORCONTABILIMPOSTO = ix("VALORCONTABILIMPOSTO");
+    ixVALOREXVALORADICIONAL = ix("VALOREXVALORADICIONAL");
+    ixEXVALORADICIONAL = ix("EXVALORADICIONAL");
+    ixREGRABASEEXVALORADICIONAL = ix("REGRABASEEXVALORADICIONAL");
+    ixCODIGOCFOP = ix("CODIGOCFOP");
+    ixCOMPLHIST = ix("COMPLHIST");
+}
+
+void TfrAddedValueExclusion::AbrirFiliais() {
+    Nutildb::DestruirSQL(curFilial);
+    curFilial = Nutildb::ExecutarSQL(
+        "select CODIGOESTAB, APELIDOESTAB, NOMEESTAB from ESTAB where CodigoEmpresa = :pCodigoEmpresa" +
+            Nutilinclusao::FilterInterval("CODIGOESTAB", FCodigoEstab, Nutilinclusao::tiNumero, true),
+        {FCodigoEmpresa});
+    curFilial->SetIndexFieldNames("CODIGOESTAB");
+    ixFIL_NOMEESTAB = curFilial->FieldByName("NOMEESTAB")->Index();
+    ixFIL_APELIDOESTAB = curFilial->FieldByName("APELIDOESTAB")->Index();
+}
+
+void TfrAddedValueExclusion::DividirCodigo13() {
+    TField* codigo = curDetalhe->FieldByName("EXVALORADICIONAL");
+    TField* regra = curDetalhe->FieldByName("REGRABASEEXVALORADICIONAL");
+    const int n = curDetalhe->RecordCount();
+    for (int i = 1; i <= n; ++i) {
+        curDetalhe->SetRecNo(i);
+        if (codigo->AsInteger() != kCodigoIpiSubTribut) continue;
+        std::vector<Variant> linha;
+        for (int c = 0; c < curDetalhe->FieldCount(); ++c) linha.push_back(curDetalhe->Fields(c)->Value());
+        curDetalhe->Edit();
+        regra->SetAsString("vlrIPI");
+        codigo->SetAsInteger(5);
+        curDetalhe->Post();
+        FDivididas.insert(curDetalhe->GetBookmark().Row);
+        curDetalhe->Append();
+        for (int c = 0; c < curDetalhe->FieldCount(); ++c) curDetalhe->Fields(c)->SetValue(linha[c]);
+        regra->SetAsString("vlrSubTribut");
+        codigo->SetAsInteger(11);
+        curDetalhe->Post();
+        FDivididas.insert(curDetalhe->GetBookmark().Row);
+    }
+}
+
+double TfrAddedValueExclusion::ValorExcluido() {
+    const double armazenado = curDetalhe->Fields(ixVALOREXVALORADICIONAL)->AsFloat();
+    const std::string formula = Trim(Texto(ixREGRABASEEXVALORADICIONAL));
+    const bool dividida = FDivididas.count(curDetalhe->GetBookmark().Row) > 0;
+    if (formula.empty() || !(FExValorAdicionado || dividida)) return armazenado;
+    TnFisDMControleRegra* regra = Nfisdmcontroleregra_u::ControleRegra();
+    const int cfop = static_cast<int>(curDetalhe->Fields(ixCODIGOCFOP)->AsInteger());
+    const std::int64_t chave = curDetalhe->Fields(ixCHAVELCTOFIS)->AsInteger();
+    try {
+        if (Texto(ixORIGEM) == "A")
+            regra->CarregarLctoBDEntradaCompleto(FCodigoEmpresa, chave, 0, cfop, -1.0, true);
+        else
+            regra->CarregarLctoBDSaidaCompleto(FCodigoEmpresa, chave, 0, cfop, -1.0, true);
+        // A formula worth 0 excludes nothing: the stored value is the line's
+        // whole exclusion, not this formula's share.
+        return regra->ExecutarFormula(formula);
+    } catch (const Exception&) {
+        std::string apelido;
+        if (curFilial->FindKey({Coluna(ixCODIGOESTAB)})) apelido = curFilial->Fields(ixFIL_APELIDOESTAB)->AsString();
+        Rep()->MsgMensagem(0, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), false) + " - " + apelido +
+                                  " : A natureza " + Nfissfuncoes_u::FormatarCFOP(cfop) +
+                                  " possui uma regra incorreta.");
+        return armazenado;
+    }
+}
+
+void TfrAddedValueExclusion::SomarResumo(double valor) {
+    if (!cdsResumo->FindKey({Coluna(ixEXVALORADICIONAL)})) return;
+    TField* f = cdsResumo->Fields(Texto(ixORIGEM) == "A" ? ixRES_ENTRADAS : ixRES_SAIDAS);
+    cdsResumo->Edit();
+    f->SetAsFloat(f->AsFloat() + valor);
+    cdsResumo->Post();
+}
+
+void TfrAddedValueExclusion::LinhaEmBranco() {
+    RepParam("RQuebra", "");
+    RepPrintSection(8);
+}
+
+void TfrAddedValueExclusion::ImprimirLancamentos() {
+    if (curDetalhe->IsEmpty()) return;
+    FTipoCabecalhoAtual = "D";
+    auto descricao = [](const std::string& origem) { return origem == "A" ? " - Entradas" : " - Saídas"; };
+    std::string origemAnterior;
+    int estabAnterior = -1;
+    curDetalhe->First();
+    DescrMovto(descricao(Texto(ixORIGEM)));
+    for (; !curDetalhe->Eof(); curDetalhe->Next()) {
+        const std::string origem = Texto(ixORIGEM);
+        const int estab = static_cast<int>(curDetalhe->Fields(ixCODIGOESTAB)->AsInteger());
+        if (origem != origemAnterior) {
+            DescrMovto(descricao(origem));
+            // Each direction on pages of its own: the header names it.
+            if (!origemAnterior.empty()) RepEndOfPage(true);
+        }
+        if (estab != estabAnterior || origem != origemAnterior) {
+            std::string nome, apelido;
+            if (curFilial->FindKey({estab})) {
+                nome = curFilial->Fields(ixFIL_NOMEESTAB)->AsString();
+                apelido = curFilial->Fields(ixFIL_APELIDOESTAB)->AsString();
+            }
+            Rep()->LabelByName("etiQuebra")->Left = 36;
+            RepParam("RQuebra", "Filial: " + IntToStr(estab) + "  " + nome + " - " + apelido);
+            RepPrintSection(8);
+            LinhaEmBranco();
+            estabAnterior = estab;
+        }
+        const double valor = ValorExcluido();
+        RepParam("RNrLcto", Texto(ixCHAVELCTOFIS));
+        RepParam("RDataLcto", Texto(ixDATALCTOFIS));
+        RepParam("RNumero", Texto(ixNUMERONF));
+        RepParam("REspecie", Texto(ixESPECIENF));
+        RepParam("RSerie", Texto(ixSERIENF));
+        RepParam("RValorContabil", Dinheiro(curDetalhe->Fields(ixVALORCONTABILIMPOSTO)->AsFloat()));
+        RepParam("RRegra", Texto(ixREGRABASEEXVALORADICIONAL));
+        RepParam("RCodigoExVA", Texto(ixEXVALORADICIONAL));
+        RepParam("RValorAdicional", Dinheiro(valor));
+        RepParam("RObservacao", Texto(ixCOMPLHIST));
+        RepPrintSection(12);
+        SomarResumo(valor);
+        origemAnterior = origem;
+    }
+}
+
+void TfrAddedValueExclusion::ImprimirResumo() {
+    FTipoCabecalhoAtual = "R";
+    DescrMovto("");
+    RepEndOfPage(true);
+    LinhaEmBranco();
+    double entradas = 0, saidas = 0;
+    for (cdsResumo->First(); !cdsResumo->Eof(); cdsResumo->Next()) {
+        const double e = cdsResumo->Fields(ixRES_ENTRADAS)->AsFloat();
+        const double s = cdsResumo->Fields(ixRES_SAIDAS)->AsFloat();
+        RepParam("RCodigo", cdsResumo->Fields(ixRES_CODIGO)->AsString());
+        RepParam("RDescricao", cdsResumo->Fields(ixRES_DESCRICAO)->AsString());
+        RepParam("REntradas", Dinheiro(e));
+        RepParam("RSaidas", Dinheiro(s));
+        RepPrintSection(14);
+        entradas += e;
+        saidas += s;
+    }
+    LinhaEmBranco();
+    RepParam("RCodigo", "Total Geral");
+    RepParam("RDescricao", "");
+    RepParam("REntradas", Dinheiro(entradas));
+    RepParam("RSaidas", Dinheiro(saidas));
+    RepPrintSection(14);
+}

@@ -1,0 +1,196 @@
+// The added-value exclusions: the detailed model by establishment and
+// direction and the summary by code; the split of code 13 into its IPI and
+// substitution shares; values by formula (right, wrong, worth 0); a company
+// of two establishments printed once; the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DeclaracaoTeste.h"
+
+using nrwteste::BandasImpressas;
+using nrwteste::THostTeste;
+using nrwteste::TParams;
+using nrwteste::TResultado;
+
+namespace {
+
+class Exclusoes : public ::testing::Test {
+protected:
+    THostTeste host{"frAddedValueExclusion"};
+    void SetUp() override {
+        auto& b = host.Banco();
+        nrwteste::DuasEmpresas(b);
+        Cfop(1, 1, 1556, 1, "");
+        Cfop(1, 1, 2556, 7, "vlrXYZ");           // wrong formula
+        Cfop(1, 1, 5949, 13, "");                // IPI and substitution
+        Cfop(1, 2, 1949, 6, "vlrContabil * 0,5");
+        Cfop(1, 2, 5915, 10, "vlrIPI");          // worth 0 here
+        Cfop(1, 2, 5102, 0, "");                 // no exclusion
+        Cfop(2, 1, 1556, 1, "");
+        Lcto("ENT", 1, 1, 101, "2025-03-05", 11, 1556, 500, 500);
+        Lcto("ENT", 1, 1, 102, "2025-03-10", 12, 2556, 300, 300);
+        Lcto("ENT", 1, 2, 201, "2025-03-07", 21, 1949, 800, 100);
+        Lcto("SAI", 1, 1, 301, "2025-03-08", 31, 5949, 1000, 150);
+        Produto("SAI", 1, 1, 301, 5949, 100, 50);
+        // The line's IPI row: the exclusion of the CFOP counts once a line.
+        host.Banco().Sql("INSERT INTO LCTOFISSAICFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOCFOP, "
+                         "TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, VALORIMPOSTO) VALUES (1, 1, "
+                         "301, 5949, 10, 10, '2025-03-08', 1000, 100)");
+        Lcto("SAI", 1, 2, 401, "2025-03-09", 41, 5915, 200, 40);
+        Lcto("SAI", 1, 2, 402, "2025-03-09", 42, 5102, 900, 0);
+        Lcto("ENT", 1, 1, 103, "2025-05-02", 13, 1556, 999, 999);  // out of the span
+        Lcto("ENT", 2, 1, 501, "2025-03-03", 51, 1556, 70, 70);
+    }
+    void Cfop(int empresa, int estab, int cfop, int codigo, const char* regra) {
+        host.Banco().Sql("INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, EXVALORADICIONAL, "
+                         "REGRABASEEXVALORADICIONAL) VALUES (:e, :s, :c, 'CFOP', :x, :r)",
+                         {empresa, estab, cfop, codigo, regra});
+    }
+    void Lcto(const std::string& t, int empresa, int estab, int chave, const char* data, int nf, int cfop,
+              double contabil, double excluido) {
+        auto& b = host.Banco();
+        b.Sql("INSERT INTO LCTOFIS" + t + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                  ", DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, COMPLHIST) VALUES (:e, :s, :c, :d, :n, 'NFE', '1', "
+                  "'Hist')",
+              {empresa, estab, chave, data, nf});
+        b.Sql("INSERT INTO LCTOFIS" + t + "CFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                  ", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, "
+                  "VALOREXVALORADICIONAL) VALUES (:e, :s, :c, :f, 1, 18, :d, :v, :x)",
+              {empresa, estab, chave, cfop, data, contabil, excluido});
+    }
+    void Produto(const std::string& t, int empresa, int estab, int chave, int cfop, double ipi, double st) {
+        host.Banco().Sql("INSERT INTO LCTOFIS" + t + "PRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                             ", SEQ, DATALCTOFIS, CODIGOCFOP, VALORIPI, VALORSUBTRIBUT) VALUES (:e, :s, :c, 1, "
+                             "'2025-03-08', :f, :i, :t)",
+                         {empresa, estab, chave, cfop, ipi, st});
+    }
+    TResultado Rodar(const TParams& extra = {}, const std::string& empresa = "1", const std::string& estab = "1;2") {
+        return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/03/2025"},
+                                                {"pDataFinal", "31/03/2025"},
+                                                {"pModelo", "2"},
+                                                {"pTipoMovimento", "12"}},
+                                               extra),
+                             empresa, estab);
+    }
+    // The printed bands but the spacer under the page header.
+    static std::vector<std::string> Bandas(const TResultado& r, const std::vector<std::string>& vars,
+                                           bool comPagina = false) {
+        auto b = BandasImpressas(r, vars, comPagina);
+        std::erase_if(b, [](const std::string& s) { return s == "10" || s.ends_with("/10"); });
+        return b;
+    }
+    // "code|entries|exits" of the summary lines.
+    static std::vector<std::string> Resumo(const TResultado& r) {
+        std::vector<std::string> out;
+        for (const auto& s : Bandas(r, {"RCodigo", "REntradas", "RSaidas"}))
+            if (s.rfind("14:", 0) == 0) out.push_back(s.substr(3));
+        return out;
+    }
+};
+
+TEST_F(Exclusoes, DetailedModelByEstablishmentAndDirectionThenTheSummary) {
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    auto b = Bandas(r, {"RQuebra", "RNrLcto", "RDataLcto", "RCodigoExVA", "RValorAdicional", "RRegra"},
+                             true);
+    // Column headers of the posting pages (11) and of the summary (13).
+    // Each establishment's entries, then its exits on a page of their own.
+    EXPECT_EQ(std::vector<std::string>(b.begin(), b.begin() + 21),
+              (std::vector<std::string>{
+                  "1/11", "1/8:Filial: 1  Estab 1 - E1", "1/8:", "1/12:101|05/03/2025|1|500,00|",
+                  "1/12:102|10/03/2025|7|300,00|vlrXYZ", "2/11", "2/8:Filial: 1  Estab 1 - E1", "2/8:",
+                  "2/12:301|08/03/2025|5|100,00|vlrIPI", "2/12:301|08/03/2025|11|50,00|vlrSubTribut", "3/11",
+                  "3/8:Filial: 2  Estab 2 - E2", "3/8:", "3/12:201|07/03/2025|6|400,00|vlrContabil * 0,5", "4/11",
+                  "4/8:Filial: 2  Estab 2 - E2", "4/8:", "4/12:401|09/03/2025|10|0,00|vlrIPI", "5/13", "5/8:",
+                  "5/14"}));
+    auto resumo = Resumo(r);
+    ASSERT_EQ(resumo.size(), 14u);  // thirteen codes and the total
+    EXPECT_EQ(resumo[0], "0|0,00|0,00");
+    EXPECT_EQ(resumo[1], "1|500,00|0,00");
+    EXPECT_EQ(resumo[5], "5|0,00|100,00");
+    EXPECT_EQ(resumo[6], "6|400,00|0,00");
+    EXPECT_EQ(resumo[7], "7|300,00|0,00");
+    EXPECT_EQ(resumo[10], "10|0,00|0,00");
+    EXPECT_EQ(resumo[11], "11|0,00|50,00");
+    EXPECT_EQ(resumo[13], "Total Geral|1.200,00|150,00");
+    // The header shows the direction of the posting page, none on the summary.
+    std::vector<std::string> direcoes;
+    for (const auto* t : r.Bandas())
+        if (t->banda == 1 && t->passada == r.Bandas().back()->passada)
+            for (const auto& [nome, valor] : t->variaveis)
+                if (nome == "RDescrMovto") direcoes.push_back(valor);
+    EXPECT_EQ(direcoes, (std::vector<std::string>{" - Entradas", " - Saídas", " - Entradas", " - Saídas", ""}));
+}
+
+TEST_F(Exclusoes, FormulasRightWrongAndWorthZero) {
+    auto r = Rodar({{"pModelo", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    auto resumo = Resumo(r);
+    EXPECT_EQ(resumo[6], "6|400,00|0,00");   // half the accounting value, not the stored 100
+    EXPECT_EQ(resumo[7], "7|300,00|0,00");   // wrong: the stored value
+    EXPECT_EQ(resumo[10], "10|0,00|0,00");   // worth 0: nothing, not the stored 40
+    ASSERT_EQ(r.Mensagens().size(), 1u);
+    EXPECT_EQ(r.Mensagens()[0].Texto, "Empresa 0001 - Empresa Um - E1 : A natureza 2.556 possui uma regra incorreta.");
+    // Summary only: no posting band.
+    auto b = r.NumerosDasBandas();
+    EXPECT_EQ(std::count(b.begin(), b.end(), 12), 0);
+
+    // Without the formulas every line keeps its stored value, but the two
+    // halves of code 13 still take their own shares.
+    auto s = Rodar({{"pModelo", "1"}, {"pCalcularVlrAdicional", "0"}});
+    ASSERT_FALSE(s.Falhou()) << s.Erro();
+    auto rs = Resumo(s);
+    EXPECT_EQ(rs[5], "5|0,00|100,00");
+    EXPECT_EQ(rs[6], "6|100,00|0,00");
+    EXPECT_EQ(rs[10], "10|0,00|40,00");
+    EXPECT_EQ(rs[11], "11|0,00|50,00");
+    EXPECT_TRUE(s.Mensagens().empty());
+}
+
+TEST_F(Exclusoes, EachCompanyOnceOnItsOwnPages) {
+    // Two establishments of company 1 and one of company 2 in the cursor.
+    auto r = Rodar({{"pModelo", "1"}, {"pCodigoEstab", ""}}, "1;2", "");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    auto resumo = Resumo(r);
+    ASSERT_EQ(resumo.size(), 28u);
+    EXPECT_EQ(resumo[13], "Total Geral|1.200,00|150,00");
+    EXPECT_EQ(resumo[14 + 1], "1|70,00|0,00");  // zeroed between companies
+    EXPECT_EQ(resumo[27], "Total Geral|70,00|0,00");
+    auto b = Bandas(r, {"RCodigo"}, true);
+    EXPECT_EQ(std::count_if(b.begin(), b.end(), [](const std::string& s) { return s.find("Total Geral") != std::string::npos; }), 2);
+    EXPECT_EQ(b.back().substr(0, 2), "2/");
+}
+
+TEST_F(Exclusoes, OneDirectionOnlyAndAnEstablishmentList) {
+    auto r = Rodar({{"pTipoMovimento", "2"}, {"pCodigoEstab", "2"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    auto b = Bandas(r, {"RNrLcto"});
+    EXPECT_EQ(std::count(b.begin(), b.end(), "12:401"), 1);
+    EXPECT_EQ(std::count_if(b.begin(), b.end(), [](const std::string& s) { return s.rfind("12:", 0) == 0; }), 1);
+    EXPECT_EQ(Resumo(r)[13], "Total Geral|0,00|0,00");
+}
+
+TEST_F(Exclusoes, Refusals) {
+    struct Caso {
+        TParams params;
+        std::string erro;
+    } casos[] = {
+        {{{"pDataInicial", "01/04/2025"}}, "Data inicial deve ser inferior a data final."},
+        {{{"pTipoMovimento", "3"}}, "Informe o tipo de movimento: 1 para entradas e/ou 2 para saídas."},
+        {{{"pTipoMovimento", ""}}, "Informe o tipo de movimento: 1 para entradas e/ou 2 para saídas."},
+    };
+    for (const auto& c : casos) {
+        auto r = Rodar(c.params);
+        EXPECT_TRUE(r.Falhou());
+        EXPECT_EQ(r.Erro(), c.erro);
+        EXPECT_TRUE(r.Bandas().empty());
+    }
+    auto lista = Rodar({{"pCodigoEstab", "1; drop table CFOP"}});
+    EXPECT_TRUE(lista.Falhou());
+    EXPECT_TRUE(lista.Bandas().empty());
+}
+
+}  // namespace
