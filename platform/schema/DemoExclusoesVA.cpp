@@ -1,8 +1,10 @@
 // The exclusions from the added value of 2025 of the SP head office and the
 // RS branch: exclusion codes and formulas on their CFOPs (the head office's
 // interstate sales under code 13, IPI and substitution together; its use
-// and consumption by formula; its substitution entries by formula), and
-// the excluded value on the RS branch's use-and-consumption lines.
+// and consumption by formula; its substitution entries by formula), the RS
+// branch's other exits (their excluded value is on the postings) and its use
+// and consumption by formula. The postings stay as they are: the books read
+// their excluded values.
 #include "Schema.h"
 #include "nDMConexao.h"
 
@@ -16,10 +18,8 @@ void InserirDemoExclusoesVA(TnConexaoSQLite& c) {
         "UPDATE CFOP SET EXVALORADICIONAL = 11, REGRABASEEXVALORADICIONAL = 'vlrSubTribut' "
         "WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1 AND CODIGOCFOP = 1403;"
         "UPDATE CFOP SET EXVALORADICIONAL = 10 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 2 AND CODIGOCFOP = 5949;"
-        "UPDATE CFOP SET EXVALORADICIONAL = 1 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 2 AND CODIGOCFOP = 1556;"
-        "UPDATE LCTOFISENTCFOP SET VALOREXVALORADICIONAL = VALORCONTABILIMPOSTO WHERE CODIGOEMPRESA = 1 AND "
-        "CODIGOESTAB = 2 AND CODIGOCFOP = 1556 AND TIPOIMPOSTO = 1 AND DATALCTOFIS BETWEEN '2025-01-01' AND "
-        "'2025-12-31';");
+        "UPDATE CFOP SET EXVALORADICIONAL = 1, REGRABASEEXVALORADICIONAL = 'vlrContabil' "
+        "WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 2 AND CODIGOCFOP = 1556;");
 }
 
 }  // namespace
