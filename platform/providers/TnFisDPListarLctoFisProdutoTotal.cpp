@@ -108,8 +108,8 @@ const TColuna kColunas[] = {
     {"VALORSUBTRIBUT", F::ftFloat, 0, fLinha, "LP.VALORSUBTRIBUT", nullptr},
     {"CDSITUATRIBUTPIS", F::ftInteger, 0, fPisCofins, "LPC.CDSITUATRIBUTPIS", "LPC.CDSITUATRIBUTPIS"},
     {"CDSITUATRIBUTCOFINS", F::ftInteger, 0, fPisCofins, "LPC.CDSITUATRIBUTCOFINS", "LPC.CDSITUATRIBUTCOFINS"},
-    // The COFINS line's SPED table (its PIS line's is the same but for a
-    // few lines, which the type filter still finds).
+    // The SPED table of the line's COFINS (the type filter also looks at
+    // its PIS's).
     {"TABELASPED", F::ftString, 10, fPisCofins, "LPC.{tipo}", "LPC.{tipo}"},
     {"RECEITAPISCOFINS", F::ftFloat, 0, fPisCofins, "LPC.RECEITAPISCOFINS", "LPC.RECEITAPISCOFINS"},
     {"BASECALCULOPISCOFINS", F::ftFloat, 0, fPisCofins, "LPC.BASECALCULOPISCOFINS", "LPC.BASECALCULOPISCOFINS"},
