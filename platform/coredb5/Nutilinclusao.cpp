@@ -55,15 +55,9 @@ std::vector<TIntervalo> LerLista(const std::string& texto) {
     return out;
 }
 
-namespace {
-
-struct TItemTexto {
-    std::string Inicio, Fim;
-};
-
 // Text items: ";" separated, intervals with "..", quotes around an item
 // allowed (and taken off).
-std::vector<TItemTexto> LerListaTexto(const std::string& texto) {
+std::vector<TIntervaloTexto> LerListaTexto(const std::string& texto) {
     std::string t = rtl::Trim(texto);
     if (!t.empty() && t.front() == '(' && t.back() == ')') t = rtl::Trim(t.substr(1, t.size() - 2));
     auto limpar = [](std::string x) {
@@ -72,7 +66,7 @@ std::vector<TItemTexto> LerListaTexto(const std::string& texto) {
             x = rtl::StringReplace(x.substr(1, x.size() - 2), "''", "'");
         return x;
     };
-    std::vector<TItemTexto> out;
+    std::vector<TIntervaloTexto> out;
     if (t.empty()) return out;
     std::size_t start = 0;
     while (start <= t.size()) {
@@ -90,6 +84,8 @@ std::vector<TItemTexto> LerListaTexto(const std::string& texto) {
     }
     return out;
 }
+
+namespace {
 
 std::string Citar(const std::string& s) { return "'" + rtl::StringReplace(s, "'", "''") + "'"; }
 

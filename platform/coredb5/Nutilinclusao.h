@@ -24,6 +24,13 @@ struct TIntervalo {
 
 // The items of the text; an empty result means all codes.
 std::vector<TIntervalo> LerLista(const std::string& texto);
+
+// The items of a list of texts: ";" separated, intervals with "..", an item
+// in quotes taken as it stands ("" or an empty list means all).
+struct TIntervaloTexto {
+    std::string Inicio, Fim;
+};
+std::vector<TIntervaloTexto> LerListaTexto(const std::string& texto);
 // True when value is in the list (always true for an empty list).
 bool EstaNaLista(std::int64_t valor, const std::vector<TIntervalo>& lista);
 

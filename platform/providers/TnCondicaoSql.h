@@ -41,12 +41,25 @@ public:
         }
         return cond.empty() ? cond : "(" + cond + ")";
     }
+    // The same for a list of texts.
+    std::string TrechoTexto(const std::string& coluna, const std::vector<Nutilinclusao::TIntervaloTexto>& lista) {
+        std::string cond;
+        for (const auto& i : lista) {
+            std::string c = i.Inicio == i.Fim ? coluna + " = " + Marca(i.Inicio)
+                                              : coluna + " between " + Marca(i.Inicio) + " and " + Marca(i.Fim);
+            cond += (cond.empty() ? "" : " or ") + c;
+        }
+        return cond.empty() ? cond : "(" + cond + ")";
+    }
     // column in the list's items; an empty list restricts nothing.
     void Lista(const std::string& coluna, const std::vector<Nutilinclusao::TIntervalo>& lista, bool fora = false) {
         if (lista.empty()) return;
         std::string cond = Trecho(coluna, lista);
         FSql += (FSql.empty() ? " where " : " and ") +
                 (fora ? "(" + coluna + " is null or not " + cond + ")" : cond);
+    }
+    void ListaTexto(const std::string& coluna, const std::vector<Nutilinclusao::TIntervaloTexto>& lista) {
+        if (!lista.empty()) Adicionar(TrechoTexto(coluna, lista));
     }
     const std::string& Sql() const { return FSql; }
     const rtl::TVariantArray& Valores() const { return FValores; }

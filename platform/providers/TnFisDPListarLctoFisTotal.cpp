@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <unordered_map>
 #include <optional>
 #include <set>
@@ -29,6 +28,7 @@
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
 #include "TnCondicaoSql.h"
+#include "TnConsultaProvedor.h"
 #include "TnFDTableSQLite.h"
 #include "TnParamsProvedor.h"
 #include "TnTabelaProvedor.h"
@@ -144,15 +144,7 @@ const TTabela kTabelas[] = {
 // The tables of the SQLite file, by member table.
 const char* const kTabelasSQLite[] = {"DOCFISCAL", "IMPOSTO", "PISCOFINS"};
 
-// A statement and its values, in the order of its markers.
-struct TConsulta {
-    std::string Sql;
-    rtl::TVariantArray Valores;
-    void Juntar(const std::string& sql, const rtl::TVariantArray& valores) {
-        Sql += sql;
-        Valores.insert(Valores.end(), valores.begin(), valores.end());
-    }
-};
+using provedores::TConsulta;
 
 bool g_UsarSQLite = false;
 
@@ -213,38 +205,18 @@ void TnFisDPListarLctoFisTotal::AtualizarIndice(TnClientDataSet* tabela, const s
 
 namespace {
 
-bool Opcao(const TnpqPowerParam& p, const char* nome) {
-    const std::string t = rtl::Trim(p.GetValues(nome));
-    std::int64_t n;
-    if (rtl::TryStrToInt64(t, n)) return n != 0;
-    return rtl::SameText(t, "true");
-}
+bool Opcao(const TnpqPowerParam& p, const char* nome) { return provedores::OpcaoParam(p, nome); }
 
 int Inteiro(const TnpqPowerParam& p, const char* nome, int padrao) {
-    if (rtl::Trim(p.GetValues(nome)).empty()) return padrao;
-    return provedores::InteiroParam(p, kClasse, nome);
+    return provedores::InteiroParam(p, kClasse, nome, padrao);
 }
 
 std::optional<double> Decimal(const TnpqPowerParam& p, const char* nome) {
-    std::string t = rtl::Trim(p.GetValues(nome));
-    if (t.empty()) return std::nullopt;
-    for (char& c : t)
-        if (c == ',') c = '.';
-    double v = 0;
-    auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (erro != std::errc() || fim != t.data() + t.size())
-        throw rtl::Exception(std::string(kClasse) + ": " + nome + " inválido: '" + rtl::Trim(p.GetValues(nome)) +
-                             "' não é um número (use, por exemplo, 12 ou 4,5)");
-    return v;
+    return provedores::DecimalParam(p, kClasse, nome);
 }
 
-// A list parameter; the message of a bad one names the parameter.
 std::vector<Nutilinclusao::TIntervalo> Lista(const TnpqPowerParam& p, const char* nome) {
-    try {
-        return Nutilinclusao::LerLista(p.GetValues(nome));
-    } catch (const rtl::Exception& e) {
-        throw rtl::Exception(std::string(kClasse) + ": " + nome + ": " + e.Message());
-    }
+    return provedores::ListaParam(p, kClasse, nome);
 }
 
 // A time of day given in minutes (pHoraInicial, pHoraFinal).
@@ -576,27 +548,7 @@ private:
     std::unordered_map<std::string, TGrupo> FGrupos;
 };
 
-// The rows of the statements, in the order given, moved into one list; a
-// statement left empty (nothing asked) gives none. The rows come in the
-// table's columns, by position.
-TLinhas Consultar(const std::vector<TConsulta>& consultas, const std::vector<TFieldDef>& defs) {
-    TLinhas out;
-    for (const auto& q : consultas) {
-        if (q.Sql.empty()) continue;
-        std::vector<TFieldDef> d;
-        TLinhas rows;
-        ConexaoPadrao().ConsultarLinhas(q.Sql, q.Valores, d, rows);
-        if (out.empty()) out = std::move(rows);
-        else {
-            out.reserve(out.size() + rows.size());
-            for (auto& r : rows) out.push_back(std::move(r));
-        }
-    }
-    for (auto& r : out) {
-        r.resize(defs.size());
-    }
-    return out;
-}
+using provedores::Consultar;
 
 }  // namespace
 
@@ -632,13 +584,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
     d.Municipios = Lista(p, "pCodigoMunic");
     d.OperacoesST = Lista(p, "pOperacaoFisST");
     d.Aliquota = Decimal(p, "pAliquota");
-    // A state is two letters ("EX" abroad); anything else could match none.
-    d.SiglaEstado = rtl::UpperCase(rtl::Trim(p.GetValues("pSiglaEstado")));
-    if (!d.SiglaEstado.empty() &&
-        (d.SiglaEstado.size() != 2 || !std::isalpha(static_cast<unsigned char>(d.SiglaEstado[0])) ||
-         !std::isalpha(static_cast<unsigned char>(d.SiglaEstado[1]))))
-        throw rtl::Exception(std::string(kClasse) + ": pSiglaEstado inválido: '" + rtl::Trim(p.GetValues("pSiglaEstado")) +
-                             "' não é a sigla de um estado");
+    d.SiglaEstado = provedores::SiglaEstadoParam(p, kClasse, "pSiglaEstado");
     // A range of date and time of posting (pTipoPeriodo other than 1).
     d.PorHora = Inteiro(p, "pTipoPeriodo", 1) != 1;
     d.Inicio = d.DataInicial + Minutos(p, "pHoraInicial") / 1440.0;

@@ -27,6 +27,23 @@ inline void TiparLinhas(TnClientDataSet& ds, const std::vector<TFieldDef>& defs,
         for (std::size_t i = 0; i < l.size() && i < defs.size(); ++i) ds.Fields(static_cast<int>(i))->CoerceInPlace(l[i]);
 }
 
+// The provider's table of that name (made when it has none, or a report
+// freed it) refilled with the rows, in the columns given.
+inline TnClientDataSet* RecarregarTabela(rtl::TComponent& dono, const std::string& nome, const std::vector<TFieldDef>& defs,
+                                         std::vector<std::vector<rtl::Variant>> linhas) {
+    auto* ds = dynamic_cast<TnClientDataSet*>(dono.FindComponent(nome));
+    if (!ds) {
+        ds = new TnClientDataSet(&dono);
+        ds->SetName(nome);
+    }
+    ds->PreencherAoUsar(nullptr);
+    LimparTabela(*ds);
+    ds->SetMasterSource(nullptr);
+    TiparLinhas(*ds, defs, linhas);
+    ds->Carregar(defs, std::move(linhas));
+    return ds;
+}
+
 // A value put at the end of a group's key: groups are told apart by typed
 // values (Null, a text, a number), never by how a value reads as text.
 inline void AcrescentarChave(std::string& k, const rtl::Variant& v) {
