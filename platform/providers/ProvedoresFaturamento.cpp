@@ -1,10 +1,19 @@
-// Stand-in of the host's billing provider (TnFisDPGerarFaturamento): a
-// company's billing by establishment and month, as the host's billing module
-// totals it, from its result table. The currency, indexation and billing
-// kind options are kept: the table holds the billing in reais of the kind
-// the declarations ask.
+// Stand-ins of the host's billing providers.
+//
+// TnFisDPGerarFaturamento: a company's billing by establishment and month,
+// as the host's billing module totals it, from its result table. The
+// currency, indexation and billing kind options are kept: the table holds
+// the billing in reais of the kind the declarations ask.
+//
+// TnFisDPGerarFaturamentoPessoa: the billing by person, totalled from the
+// exits (below).
+#include "DateUtils.h"
+#include "Nutildb.h"
 #include "Nutilform.h"
+#include "SysUtils.h"
+#include "TnCondicaoSql.h"
 #include "TnProvedorTabelas.h"
+#include "TnTabelaProvedor.h"
 #include "TnTabelasResultado.h"
 
 namespace {
@@ -47,20 +56,13 @@ const TnResultadosProvedor kResultadosFaturamento{
 
 NRW_REGISTRAR_RESULTADOS(kResultadosFaturamento)
 
-// Stand-in of the host's billing by person (TnFisDPGerarFaturamentoPessoa):
-// the accounting value of a company's exits of the period that were not
-// cancelled, by person, from the exits' ICMS rows (one a CFOP and rate, so
-// that a document counts once whatever its other taxes). pCodigoEstab and
-// pCFOP are lists or intervals (empty or "0": all); pTipoPessoa 1 or 2 keeps
-// the persons of that registration kind, any other value all of them;
-// pTipoFaturamento is kept. Result cdsFaturamento (CodigoPessoa, ValorFat),
-// one row a person.
-#include "DateUtils.h"
-#include "Nutildb.h"
-#include "SysUtils.h"
-#include "TnCondicaoSql.h"
-#include "TnTabelaProvedor.h"
-
+// The billing by person: the accounting value of a company's exits of the
+// period that were not cancelled, by person, from the exits' ICMS rows (one a
+// CFOP and rate, so that a document counts once whatever its other taxes).
+// pCodigoEstab and pCFOP are lists or intervals (empty or "0": all);
+// pTipoPessoa 1 or 2 keeps the persons of that registration kind, any other
+// value all of them; pTipoFaturamento is kept. Result cdsFaturamento
+// (CodigoPessoa, ValorFat), one row a person.
 namespace {
 
 const std::vector<TFieldDef> kCamposFaturamentoPessoa = {{"CodigoPessoa", TFieldType::ftInteger},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace nrwteste {
 namespace {
@@ -192,6 +193,25 @@ TEST_F(ReceitaMensal, TheFormRequiresTheCfopListsWhenTheUserGivesThem) {
             EXPECT_EQ(p->Param(n)->Required(), c.ligado) << n;
         }
     }
+}
+
+// Through nrwhost on the demo database: the year of 2025 of the SP and RS
+// establishments to PDF and to text, signed.
+TEST(ReceitaMensalDemo, TheDemoCompanysYearSigned) {
+    TPastaTemporaria pasta("receita-mensal");
+    const std::string banco = pasta.Caminho() + "/demo.db";
+    auto d = BancoDemo(banco);
+    ASSERT_EQ(d.codigo, 0) << d.texto;
+    const std::string args = "run frRevenueTotalsByParty --db \"" + banco + "\" --empresa 1 --estab \"1;2\" "
+                             "-p pCompetInicial=01/01/2025 -p pCompetFinal=31/12/2025 -p pAssinCont=1 -p pAssinSocio=1 ";
+    auto r = RodarHost(args + "-o \"" + pasta.Caminho() + "/receita.pdf\"");
+    EXPECT_EQ(r.codigo, 0) << r.texto;
+    EXPECT_NE(r.texto.find("(1 página(s))"), std::string::npos) << r.texto;
+    r = RodarHost(args + "-o \"" + pasta.Caminho() + "/receita.txt\"");
+    ASSERT_EQ(r.codigo, 0) << r.texto;
+    const std::string texto = LerArquivo(pasta.Caminho() + "/receita.txt");
+    for (const char* e : {"JANEIRO", "138.878,47", "DEZEMBRO", "Helena Andorinha Prado", "Marcos Tavares Lima"})
+        EXPECT_NE(texto.find(e), std::string::npos) << e << "\n" << texto;
 }
 
 }  // namespace
