@@ -35,7 +35,9 @@ set(NRW_TESTES_FIREBIRD
   # its insertion on Firebird).
   "frDefam_test" "Defam.ExpenseLinesFromTheRulesOverTheBalances"
   # A statement of its own queries, and a file generator's.
-  "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder")
+  "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder"
+  # A listing of its own queries beside a provider's.
+  "frRevenueTotalsByParty_test" "ReceitaMensal.EachCompanysMonthsNetOfReturnsThenItsSignatures:ReceitaMensal.PersonKindEstablishmentsAndCfopListsRestrictRevenueAndReturnsAlike")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -170,6 +170,10 @@ EXECUCOES = (
     + relatorio("frTaxByParty", "1;2", "-p", "pDataInicial=01/07/2025", "-p", "pDataFinal=31/07/2025",
                 "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1", "-p", "pModelo=1", "-p", "pQuebra=3",
                 "-p", "pOrdenar=1")
+    + relatorio("frRevenueTotalsByParty", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025",
+                "-p", "pAssinCont=1", "-p", "pAssinSocio=1")
+    + relatorio("frRevenueTotalsByParty", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025",
+                "-p", "pTipoPessoa=1")
 )
 
 

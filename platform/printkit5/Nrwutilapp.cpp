@@ -1,6 +1,11 @@
 #include "Nrwutilapp.h"
 
+#include <memory>
+
+#include "DateUtils.h"
+#include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnrwReport.h"
 #include "Utf8.h"
 
 namespace {
@@ -110,6 +115,71 @@ std::string FormatarInscrFed(int tipoInscr, const std::string& texto, bool) {
         case 3: return FormatarInscr(tifCEI, texto);
         default: return rtl::Trim(texto);
     }
+}
+
+namespace {
+std::unique_ptr<TnClientDataSet> Consulta(const std::string& sql, const rtl::TVariantArray& v) {
+    return std::unique_ptr<TnClientDataSet>(Nutildb::ExecutarSQL(sql, v));
+}
+}  // namespace
+
+std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContador, int assinSocio, int codigoEmpresa,
+                               bool impContador, const std::string& data, bool, const std::string& codigoCont, bool,
+                               bool) {
+    std::string msg;
+    auto problema = [&msg](const std::string& texto) { msg += (msg.empty() ? "" : "; ") + texto; };
+    if (!rep) return msg;
+    const rtl::TDateTime dia = rtl::Trim(data).empty() ? rtl::Date() : rtl::StrToDate(rtl::Trim(data));
+    TnpqPowerParam* p = rep->GetParams();
+    auto cfg = Consulta("select SOCIORESPCNPJ, CONTADORRESPCNPJ from CFGEMPRESAORN where CODIGOEMPRESA = :e",
+                        {codigoEmpresa});
+
+    if (assinSocio == 1 || assinSocio == 2) {
+        rtl::Variant socio = cfg->IsEmpty() ? rtl::Variant() : cfg->FieldByName("SOCIORESPCNPJ")->Value();
+        if (socio.IsNull()) {
+            problema("sócio responsável não informado na configuração da empresa");
+        } else {
+            // A partner without an end date is still in office.
+            auto s = Consulta(
+                "select NOMESOCIO, DESCRCARGO, TIPOINSCR, INSCRFEDERAL from SOCIO where CODIGOEMPRESA = :e and "
+                "CODIGOSOCIO = :s and (DATAINICIOSOCIO is null or DATAINICIOSOCIO <= :d) and "
+                "(DATAFIMSOCIO is null or DATAFIMSOCIO >= :d)",
+                {codigoEmpresa, socio, rtl::Variant::FromDate(rtl::DateOf(dia))});
+            if (s->IsEmpty()) {
+                problema("sócio responsável " + socio.AsString() + " não encontrado ou fora do cargo na data");
+            } else {
+                p->SetValues("pAssNomeSocio", s->FieldByName("NOMESOCIO")->AsString());
+                p->SetValues("pAssCargoSocio", s->FieldByName("DESCRCARGO")->AsString());
+                p->SetValues("pAssInscrSocio", FormatarInscrFed(s->FieldByName("TIPOINSCR")->AsInteger(),
+                                                                s->FieldByName("INSCRFEDERAL")->AsString(), true));
+                rep->RepPrintSection(bandaSocio);
+            }
+        }
+    }
+
+    if (impContador) {
+        rtl::Variant contador;
+        if (!rtl::Trim(codigoCont).empty())
+            contador = rtl::Variant(rtl::StrToIntDef(rtl::Trim(codigoCont), 0));
+        else if (!cfg->IsEmpty())
+            contador = cfg->FieldByName("CONTADORRESPCNPJ")->Value();
+        if (contador.IsNull() || contador.AsInteger() == 0) {
+            problema("contador responsável não informado");
+        } else {
+            auto c = Consulta("select NOMECONT, NUMEROREG, TIPOINSCR, INSCRFEDERAL from CONTADOR where CODIGOCONT = :c",
+                              {contador});
+            if (c->IsEmpty()) {
+                problema("contador " + contador.AsString() + " não encontrado");
+            } else {
+                p->SetValues("pAssNomeContador", c->FieldByName("NOMECONT")->AsString());
+                p->SetValues("pAssRegistroContador", c->FieldByName("NUMEROREG")->AsString());
+                p->SetValues("pAssInscrContador", FormatarInscrFed(c->FieldByName("TIPOINSCR")->AsInteger(),
+                                                                   c->FieldByName("INSCRFEDERAL")->AsString(), true));
+                rep->RepPrintSection(bandaContador ? bandaContador : bandaSocio);
+            }
+        }
+    }
+    return msg;
 }
 
 }  // namespace Nrwutilapp

@@ -1,6 +1,6 @@
 #pragma once
 // Text helpers of the report writer: item levels, letter spacing of titles,
-// phone numbers and federal registrations.
+// phone numbers and federal registrations; the signature block of a company.
 //
 // Formats (the host's own are not known; these are ours):
 //   phone          "(11) 3333-4444" / "11 3333-4444"; 8 digits nnnn-nnnn,
@@ -11,6 +11,8 @@
 // A registration whose digit count does not fit its kind is shown as stored
 // (trimmed), so that a wrong value on file is seen as it is.
 #include <string>
+
+class TnrwReport;
 
 // Kind of a federal registration. The host's TIPOINSCR columns count from 1
 // (1 CPF, 2 CNPJ, 3 CEI/CNO); see Nrwutilapp::FormatarInscrFed.
@@ -41,5 +43,21 @@ std::string FormatarInscr(TnTipoInscrFederal kind, const std::string& texto);
 // The same by the host's TIPOINSCR code (1 CPF, 2 CNPJ, 3 CEI/CNO); another
 // code gives the text trimmed. The flag is the host's and changes nothing.
 std::string FormatarInscrFed(int tipoInscr, const std::string& texto, bool comMascara);
+
+// The signature block of a company's books, statements and listings: the
+// partner in charge (CFGEMPRESAORN.SOCIORESPCNPJ, table SOCIO), who must be
+// in office on the date, when assinSocio is 1 or 2, and the accountant (the
+// code given, or CFGEMPRESAORN.CONTADORRESPCNPJ; table CONTADOR) when
+// impContador. Each block fills its layout variables and prints its band:
+//   partner:    pAssNomeSocio, pAssCargoSocio, pAssInscrSocio     (bandaSocio)
+//   accountant: pAssNomeContador, pAssRegistroContador, pAssInscrContador
+//               (bandaContador; 0: bandaSocio)
+// data is a date as text (dd/mm/yyyy; empty: today; another text raises the
+// conversion error). imprimirCont, redimensionar and flag are the host's
+// options and change nothing here. Gives what is missing
+// ("; " between items), empty when both blocks asked for printed.
+std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContador, int assinSocio, int codigoEmpresa,
+                               bool impContador, const std::string& data, bool imprimirCont,
+                               const std::string& codigoCont, bool redimensionar, bool flag);
 
 }  // namespace Nrwutilapp

@@ -1,10 +1,19 @@
-// Stand-in of the host's billing provider (TnFisDPGerarFaturamento): a
-// company's billing by establishment and month, as the host's billing module
-// totals it, from its result table. The currency, indexation and billing
-// kind options are kept: the table holds the billing in reais of the kind
-// the declarations ask.
+// Stand-ins of the host's billing providers.
+//
+// TnFisDPGerarFaturamento: a company's billing by establishment and month,
+// as the host's billing module totals it, from its result table. The
+// currency, indexation and billing kind options are kept: the table holds
+// the billing in reais of the kind the declarations ask.
+//
+// TnFisDPGerarFaturamentoPessoa: the billing by person, totalled from the
+// exits (below).
+#include "DateUtils.h"
+#include "Nutildb.h"
 #include "Nutilform.h"
+#include "SysUtils.h"
+#include "TnCondicaoSql.h"
 #include "TnProvedorTabelas.h"
+#include "TnTabelaProvedor.h"
 #include "TnTabelasResultado.h"
 
 namespace {
@@ -46,3 +55,63 @@ const TnResultadosProvedor kResultadosFaturamento{
 }  // namespace
 
 NRW_REGISTRAR_RESULTADOS(kResultadosFaturamento)
+
+// The billing by person: the accounting value of a company's exits of the
+// period that were not cancelled, by person, from the exits' ICMS rows (one a
+// CFOP and rate, so that a document counts once whatever its other taxes).
+// pCodigoEstab and pCFOP are lists or intervals (empty or "0": all);
+// pTipoPessoa 1 or 2 keeps the persons of that registration kind, any other
+// value all of them; pTipoFaturamento is kept. Result cdsFaturamento
+// (CodigoPessoa, ValorFat), one row a person.
+namespace {
+
+const std::vector<TFieldDef> kCamposFaturamentoPessoa = {{"CodigoPessoa", TFieldType::ftInteger},
+                                                         {"ValorFat", TFieldType::ftFloat}};
+
+class TnFisDPGerarFaturamentoPessoa : public TnDMPowerParam {
+public:
+    explicit TnFisDPGerarFaturamentoPessoa(rtl::TComponent* owner) : TnDMPowerParam(owner) {
+        for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal", "pTipoPessoa", "pCFOP",
+                              "pTipoFaturamento"})
+            FParams.Param(p);
+        auto* ds = new TnClientDataSet(this);
+        ds->SetName("cdsFaturamento");
+        ds->Carregar(kCamposFaturamentoPessoa, {});
+    }
+    std::string ClassName() const override { return "TnFisDPGerarFaturamentoPessoa"; }
+
+    void Executar() override {
+        provedores::TCondicao c("f");
+        c.Adicionar("L.CODIGOEMPRESA = " + c.Marca(ParamCodigo("pCodigoEmpresa", false)));
+        const rtl::Variant inicio = rtl::Variant::FromDate(rtl::DateOf(FParams.Param("pDataInicial")->GetAsDate()));
+        const rtl::Variant fim = rtl::Variant::FromDate(rtl::DateOf(FParams.Param("pDataFinal")->GetAsDate()));
+        // One marker after the other: the operands of + are not evaluated in order.
+        const std::string de = c.Marca(inicio);
+        const std::string ate = c.Marca(fim);
+        c.Adicionar("L.DATALCTOFIS between " + de + " and " + ate);
+        c.Adicionar("coalesce(L.CANCELADA, 0) = 0");
+        c.Adicionar("C.TIPOIMPOSTO = " + c.Marca(1));
+        c.Lista("L.CODIGOESTAB", Nutilinclusao::LerLista(rtl::Trim(FParams.GetValues("pCodigoEstab"))));
+        const int tipoPessoa = rtl::StrToIntDef(rtl::Trim(FParams.GetValues("pTipoPessoa")), 0);
+        if (tipoPessoa == 1 || tipoPessoa == 2) c.Adicionar("P.TIPOINSCR = " + c.Marca(tipoPessoa));
+        c.Lista("C.CODIGOCFOP", Nutilinclusao::LerLista(rtl::Trim(FParams.GetValues("pCFOP"))));
+        TnClientDataSetPtr q = Nutildb::ExecutarSQL(
+            "select L.CODIGOPESSOA, sum(C.VALORCONTABILIMPOSTO) as VALORFAT from LCTOFISSAI L "
+            "join LCTOFISSAICFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI "
+            "left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA" +
+                c.Sql() + " group by L.CODIGOPESSOA order by L.CODIGOPESSOA",
+            c.Valores());
+        std::vector<std::vector<rtl::Variant>> linhas;
+        for (q->First(); !q->Eof(); q->Next())
+            linhas.push_back({q->FieldByName("CODIGOPESSOA")->Value(), q->FieldByName("VALORFAT")->AsFloat()});
+        TnClientDataSet& ds = *Tabela("cdsFaturamento");
+        provedores::LimparTabela(ds);
+        provedores::TiparLinhas(ds, kCamposFaturamentoPessoa, linhas);
+        ds.Carregar(kCamposFaturamentoPessoa, std::move(linhas));
+        ds.First();
+    }
+};
+
+}  // namespace
+
+NRW_REGISTRAR_MODULO(TnFisDPGerarFaturamentoPessoa)

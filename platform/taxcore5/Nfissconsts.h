@@ -20,4 +20,15 @@ inline const std::vector<int> LstCFOPEnergiaGeracao = {5251, 6251, 7251};
 // Entries of the return of goods sent for sale outside the establishment.
 inline const std::vector<int> LstCFOPMunicEnt = {1904, 2904};
 
+// Entries of returns: of sales and transfers, of goods sent for export, of
+// fixed assets, fuels and consignments, from the state, other states and abroad.
+inline const std::vector<int> LstCFOPDevolucao = {
+    1201, 1202, 1203, 1204, 1208, 1209, 1410, 1411, 1503, 1504, 1505, 1506, 1553, 1660, 1661, 1662, 1918, 1919,
+    2201, 2202, 2203, 2204, 2208, 2209, 2410, 2411, 2503, 2504, 2505, 2506, 2553, 2660, 2661, 2662, 2918, 2919,
+    3201, 3202, 3211, 3503, 3553};
+// Entries of returns and of goods coming back in operations under tax
+// substitution.
+inline const std::vector<int> LstCFOPDevolucaoSubTribut = {1410, 1411, 1414, 1415, 1660, 1661, 1662,
+                                                            2410, 2411, 2414, 2415, 2660, 2661, 2662};
+
 }  // namespace Nfissconsts

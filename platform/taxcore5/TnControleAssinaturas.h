@@ -1,10 +1,7 @@
 #pragma once
-// The signature block of a company's books and statements: the partner in
-// charge (CFGEMPRESAORN.SOCIORESPCNPJ, table SOCIO) and the accountant
-// (the code given, or CFGEMPRESAORN.CONTADORRESPCNPJ; table CONTADOR). Each
-// block fills its layout variables and prints its band:
-//   partner:    pAssNomeSocio, pAssCargoSocio, pAssInscrSocio
-//   accountant: pAssNomeContador, pAssRegistroContador, pAssInscrContador
+// The signature block of a company's books and statements, with its settings
+// kept for the run: Nrwutilapp::ImprimeAssinaturas prints it (the partner in
+// charge and the accountant, each in its band).
 #include <string>
 
 #include "TObject.h"
@@ -36,7 +33,6 @@ public:
     const std::string& Msg() const { return FMsg; }
 
 private:
-    void Problema(const std::string& texto);
     TRecParams FParams;
     std::string FMsg;
 };
