@@ -35,7 +35,11 @@ set(NRW_TESTES_FIREBIRD
   # its insertion on Firebird).
   "frDefam_test" "Defam.ExpenseLinesFromTheRulesOverTheBalances"
   # A statement of its own queries, and a file generator's.
-  "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder")
+  "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder"
+  # Listings of their own queries: the lines grouped by their key, the
+  # values bound.
+  "frIcmsByDestinationState_test" "IcmsDestino.NaturesWithTheirDocumentsAndTotals:IcmsDestino.StateAndCfopFilters"
+  "frFinancialSurchargeTotals_test" "AcrescimoFinanceiro.SeveralEstablishmentsUnderTheirCaptions")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")
