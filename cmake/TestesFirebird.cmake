@@ -37,7 +37,11 @@ set(NRW_TESTES_FIREBIRD
   # A statement of its own queries, and a file generator's.
   "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder"
   # A listing of its own queries beside a provider's.
-  "frRevenueTotalsByParty_test" "ReceitaMensal.EachCompanysMonthsNetOfReturnsThenItsSignatures:ReceitaMensal.PersonKindEstablishmentsAndCfopListsRestrictRevenueAndReturnsAlike")
+  "frRevenueTotalsByParty_test" "ReceitaMensal.EachCompanysMonthsNetOfReturnsThenItsSignatures:ReceitaMensal.PersonKindEstablishmentsAndCfopListsRestrictRevenueAndReturnsAlike"
+  # Listings of their own queries: the lines grouped by their key, the
+  # values bound.
+  "frIcmsByDestinationState_test" "IcmsDestino.NaturesWithTheirDocumentsAndTotals:IcmsDestino.StateAndCfopFilters"
+  "frFinancialSurchargeTotals_test" "AcrescimoFinanceiro.SeveralEstablishmentsUnderTheirCaptions")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -158,6 +158,9 @@ EXECUCOES = (
                 "-p", "pQuebra=3")
     + relatorio("frCreditTransfer", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pModelo=2", "-p", "pQuebra=1",
                 "-p", "pAliquota=12")
+    + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=1")
+    + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=2", "-p", "pSiglaEstado=RS")
+    + relatorio("frFinancialSurchargeTotals", "1;2;27", *ANO)
     + relatorio("frAddedValueCalc", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p",
                 "pModelo=1")
     + relatorio("frAddedValueCalc", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p",

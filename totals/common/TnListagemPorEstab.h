@@ -1,0 +1,50 @@
+#pragma once
+// TnListagemPorEstab: a listing of the establishments of the main cursor one
+// at a time, each walk over the report's own query of that establishment's
+// postings of the period, with the page header on every page. The query is
+// built once for the run; its first markers are the company, the
+// establishment, the first and the last day, in that order, and the report's
+// own values follow them.
+#include <memory>
+#include <string>
+
+#include "DateUtils.h"
+#include "TnCabecalhoRelatorio.h"
+#include "TnListagem.h"
+
+class TnListagemPorEstab : public TnListagem {
+public:
+    using TnListagem::TnListagem;
+    void DoAfterSection(rtl::TObject* Sender, int Section);
+
+protected:
+    // The report's own parameters and labels, after the dates are checked.
+    virtual void IniciarListagem() {}
+    // The text of the query; valores gets the values of the report's own
+    // markers (after the four).
+    virtual std::string Consulta(rtl::TVariantArray& valores) = 0;
+    // The column-header band the page header prints under it (-1: none).
+    virtual int BandaColunas() const = 0;
+    virtual void LiberarListagem() {}
+
+    TnCabecalhoRelatorio& Cabecalho() const { return *FCabecalho; }
+    // The establishment of the walk in course.
+    int CodigoEmpresa() const;
+    int CodigoEstab() const;
+    rtl::TDateTime DataInicial() const { return FDataInicial; }
+    rtl::TDateTime DataFinal() const { return FDataFinal; }
+    // A blank line: the variable emptied and the band printed only when it
+    // still fits on the page.
+    void LinhaEmBranco(int banda, const std::string& variavel);
+
+private:
+    void Iniciar() final;
+    bool UmaPassagemPorLinha() const final { return true; }
+    TnClientDataSet* Linhas() final;
+    void Liberar() final;
+
+    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
+    std::string FSql;
+    rtl::TVariantArray FValores;
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
+};
