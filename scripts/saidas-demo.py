@@ -170,6 +170,14 @@ EXECUCOES = (
     + relatorio("frTaxByParty", "1;2", "-p", "pDataInicial=01/07/2025", "-p", "pDataFinal=31/07/2025",
                 "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1", "-p", "pModelo=1", "-p", "pQuebra=3",
                 "-p", "pOrdenar=1")
+    + relatorio("frPensionContribByProduct", "1;30", *ANO, "-p", "pTipoReceita=1", "-p", "pTipoMovimento=1;2",
+                "-p", "pModelo=2", "-p", "pAgrupar=1;2", "-p", "pTotalizador=1;2")
+    + relatorio("frPensionContribByProduct", "30", *ANO, "-p", "pTipoReceita=2", "-p", "pTipoMovimento=1;2",
+                "-p", "pModelo=1", "-p", "pTotalizador=1")
+    + relatorio("frOtherChargesByProduct", "30", *ANO, "-p", "pModelo=1", "-p", "pTipoMovimento=1;2",
+                "-p", "pGerarTotalizacao=1;2")
+    + relatorio("frOtherChargesByProduct", "1;30", *ANO, "-p", "pModelo=3", "-p", "pTipoMovimento=1;2",
+                "-p", "pQuebraPorMovimento=1", "-p", "pGerarTotalizacao=2")
 )
 
 
