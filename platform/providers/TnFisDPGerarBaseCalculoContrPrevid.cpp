@@ -34,7 +34,7 @@ std::string TextoMovimento(const std::string& sufixo, const std::string& origem,
            "C.CHAVELCTOFIS" + sufixo + " = L.CHAVELCTOFIS" + sufixo +
            " where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab "
            "and L.DATALCTOFIS between :pDataInicial and :pDataFinal and L.CANCELADA = 0 and " + cfops +
-           " group by L.CODIGOESTAB, C.CODIGOCFOP, L.CODIGOPESSOA, L.CHAVELCTOFIS" + sufixo +
+           " group by L.CODIGOEMPRESA, L.CODIGOESTAB, C.CODIGOCFOP, L.CODIGOPESSOA, L.CHAVELCTOFIS" + sufixo +
            ", L.DATALCTOFIS, L.NUMERONF";
 }
 

@@ -243,7 +243,8 @@ private:
                             "contribuição) ou 2 (demais receitas).");
         FAgrupar = Trim(RepParam("pAgrupar"));
         const std::string tot = Trim(RepParam("pTotalizador"));
-        FTotalizar = static_cast<tnTotalizar>(SameText(tot, "1;2") ? 3 : std::clamp(StrToIntDef(tot, 0), 0, 3));
+        const int totalizar = SameText(tot, "1;2") ? 3 : StrToIntDef(tot, 0);
+        FTotalizar = totalizar >= 0 && totalizar <= 3 ? static_cast<tnTotalizar>(totalizar) : tnTotalizar::tnTNenhum;
     }
 
     // ---- collection ----

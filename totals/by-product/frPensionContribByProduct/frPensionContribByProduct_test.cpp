@@ -4,6 +4,7 @@
 // configured under two operations; the stored percentages of three months.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,28 @@ TEST(PensionContribByProduct, RefusesAMissingRevenueTypeAndAPeriodEndingBeforeIt
         EXPECT_EQ(r.Erro(), c.erro);
         EXPECT_EQ(r.Trace().Paginas(), 0);
     }
+}
+
+// The grouping is chosen with the movement model only; choosing the company
+// opens the product and classification lists.
+TEST(PensionContribByProduct, ParameterEventsOfTheForm) {
+    TContribuicao t;
+    TnrwReport rep(t.host.Plugin().Definicao());
+    std::unique_ptr<TnrwBaseDll> inst(t.host.Plugin().ClassDll()->Create(&rep));
+    EXPECT_EQ(inst->Versao(), "[versao: 1.0.0.0]");
+    TnpqPowerParam* p = rep.GetParams();
+    p->SetValues("pAgrupar", "1;2");
+    p->SetValues("pModelo", "2");
+    inst->DoParamChange(nullptr, p->Param("PMODELO"));
+    EXPECT_TRUE(p->Param("pAgrupar")->Enabled());
+    EXPECT_EQ(p->GetValues("pAgrupar"), "1;2");
+    p->SetValues("pModelo", "1");
+    inst->DoParamChange(nullptr, p->Param("pModelo"));
+    EXPECT_FALSE(p->Param("pAgrupar")->Enabled());
+    EXPECT_EQ(p->GetValues("pAgrupar"), "");
+    p->Param("pCodigoProduto")->SetEnabled(false);
+    p->SetValues("pCodigoEmpresa", "1");
+    inst->DoParamChange(nullptr, p->Param("pCodigoEmpresa"));
+    EXPECT_TRUE(p->Param("pCodigoProduto")->Enabled());
+    EXPECT_TRUE(p->Param("pClassifFiscal")->Enabled());
 }

@@ -2,7 +2,9 @@
 // What a listing printed, as lines its tests compare: "band: texts |" for
 // every band but the page header, "--" for a page end, "progresso n/total"
 // and "> text" for a message.
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NrwTestHost.h"
@@ -22,12 +24,14 @@ struct TItemLancado {
 };
 
 inline void LancarItens(TBancoTemporario& b, const std::vector<TItemLancado>& itens) {
+    std::set<std::pair<std::string, int>> notas;
     for (const auto& i : itens) {
         const std::string t = i.lado;
-        b.Sql("INSERT OR IGNORE INTO LCTOFIS" + t + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
-                  ", CODIGOPESSOA, DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, CANCELADA) "
-                  "VALUES (1, :e, :c, 7, :d, :n, 'NF', '1', :x)",
-              {i.estab, i.chave, i.data, i.nf, i.cancelada});
+        if (notas.emplace(t, i.chave).second)
+            b.Sql("INSERT INTO LCTOFIS" + t + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                      ", CODIGOPESSOA, DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, CANCELADA) "
+                      "VALUES (1, :e, :c, 7, :d, :n, 'NF', '1', :x)",
+                  {i.estab, i.chave, i.data, i.nf, i.cancelada});
         b.Sql("INSERT INTO LCTOFIS" + t + "PRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
                   ", SEQ, DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, QUANTIDADE, VALORTOTAL, VALORDESCONTO, "
                   "VALORDESPESA, VLRFRETE, VLRSEGURO, ABATNAOTRIB) VALUES (1, :e, :c, :s, :d, :p, :f, :q, :t, "
