@@ -34,6 +34,10 @@ set(NRW_TESTES_FIREBIRD
   # The expense lines in the order the query gives (a table's own order is
   # its insertion on Firebird).
   "frDefam_test" "Defam.ExpenseLinesFromTheRulesOverTheBalances"
+  # The listings by product: their own queries and the base-calculation
+  # provider's.
+  "frPensionContribByProduct_test" "PensionContribByProduct.ListsByMovementNatureAndClassificationWithTheClosingTables:PensionContribByProduct.PercentagesOfThePeriodAndOperationsCountedOnce"
+  "frOtherChargesByProduct_test" "OtherChargesByProduct.ListsEachEstablishmentByMovementWithItsClosingTables:OtherChargesByProduct.ItemModelBreaksByProductAndTheSwitchesChooseTheRows"
   # A statement of its own queries, and a file generator's.
   "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder"
   # A listing of its own queries beside a provider's.

@@ -177,6 +177,14 @@ EXECUCOES = (
                 "-p", "pAssinCont=1", "-p", "pAssinSocio=1")
     + relatorio("frRevenueTotalsByParty", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025",
                 "-p", "pTipoPessoa=1")
+    + relatorio("frPensionContribByProduct", "1;30", *ANO, "-p", "pTipoReceita=1", "-p", "pTipoMovimento=1;2",
+                "-p", "pModelo=2", "-p", "pAgrupar=1;2", "-p", "pTotalizador=1;2")
+    + relatorio("frPensionContribByProduct", "30", *ANO, "-p", "pTipoReceita=2", "-p", "pTipoMovimento=1;2",
+                "-p", "pModelo=1", "-p", "pTotalizador=1")
+    + relatorio("frOtherChargesByProduct", "30", *ANO, "-p", "pModelo=1", "-p", "pTipoMovimento=1;2",
+                "-p", "pGerarTotalizacao=1;2")
+    + relatorio("frOtherChargesByProduct", "1;30", *ANO, "-p", "pModelo=3", "-p", "pTipoMovimento=1;2",
+                "-p", "pQuebraPorMovimento=1", "-p", "pGerarTotalizacao=2")
 )
 
 

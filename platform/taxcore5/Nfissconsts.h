@@ -20,12 +20,24 @@ inline const std::vector<int> LstCFOPEnergiaGeracao = {5251, 6251, 7251};
 // Entries of the return of goods sent for sale outside the establishment.
 inline const std::vector<int> LstCFOPMunicEnt = {1904, 2904};
 
-// Entries of returns: of sales and transfers, of goods sent for export, of
-// fixed assets, fuels and consignments, from the state, other states and abroad.
+// Returns: the entries of goods sold and come back, and the exits of goods
+// bought and sent back (sales, industrialisation, consignment, storage,
+// fixed assets, use and consumption, fuels, exports).
 inline const std::vector<int> LstCFOPDevolucao = {
-    1201, 1202, 1203, 1204, 1208, 1209, 1410, 1411, 1503, 1504, 1505, 1506, 1553, 1660, 1661, 1662, 1918, 1919,
-    2201, 2202, 2203, 2204, 2208, 2209, 2410, 2411, 2503, 2504, 2505, 2506, 2553, 2660, 2661, 2662, 2918, 2919,
-    3201, 3202, 3211, 3503, 3553};
+    1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1410, 1411, 1503, 1504, 1505, 1506, 1553, 1660, 1661,
+    1662, 1918, 1919, 2201, 2202, 2203, 2204, 2205, 2206, 2207, 2208, 2209, 2410, 2411, 2503, 2504, 2505, 2506,
+    2553, 2660, 2661, 2662, 2918, 2919, 3201, 3202, 3211, 3503, 3553, 5201, 5202, 5208, 5209, 5210, 5410, 5411,
+    5412, 5413, 5503, 5553, 5555, 5556, 5660, 5661, 5662, 5918, 5919, 6201, 6202, 6208, 6209, 6210, 6410, 6411,
+    6412, 6413, 6503, 6553, 6555, 6556, 6660, 6661, 6662, 6918, 6919, 7201, 7202, 7210, 7211, 7553};
+
+// Operations of the employer's contribution on revenue whose generic
+// activity code is that of services, and that of commerce.
+inline const std::vector<int> Lst_Contr_Patronal_Natureza_PrestServico = {
+    13001, 13002, 13003, 13004, 13005, 13006, 13007, 13008, 13009, 13010, 13011,
+    13012, 13013, 13014, 13015, 13016, 13017, 13018, 13019, 13036, 13037, 13038};
+inline const std::vector<int> Lst_Contr_Patronal_Natureza_Comercio = {
+    13039, 13040, 13041, 13042, 13043, 13044, 13045, 13046, 13047, 13048,
+    13049, 13053, 13054, 13055, 13056, 13057, 13058, 13059, 13060};
 // Entries of returns and of goods coming back in operations under tax
 // substitution.
 inline const std::vector<int> LstCFOPDevolucaoSubTribut = {1410, 1411, 1414, 1415, 1660, 1661, 1662,

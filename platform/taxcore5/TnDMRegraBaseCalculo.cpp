@@ -1,5 +1,7 @@
 #include "TnDMRegraBaseCalculo.h"
 
+#include <algorithm>
+
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TnAvaliadorRegra.h"
@@ -40,5 +42,23 @@ double TnDMRegraBaseCalculo::ExecutarFormulaCTB(const std::string& regra) const 
             if (it == FSaldos.end()) throw rtl::Exception("a conta " + argumento + " não consta do plano de contas");
             return it->second.*campo;
         };
+    return Nregras::Avaliar(regra, r);
+}
+
+void TnDMRegraBaseCalculo::RegistrarFields(TnClientDataSet* ds) {
+    if (ds && std::find(FRegistrados.begin(), FRegistrados.end(), ds) == FRegistrados.end()) FRegistrados.push_back(ds);
+}
+
+void TnDMRegraBaseCalculo::UnRegistrarFields(TnClientDataSet* ds) {
+    FRegistrados.erase(std::remove(FRegistrados.begin(), FRegistrados.end(), ds), FRegistrados.end());
+}
+
+double TnDMRegraBaseCalculo::ExecutarFiscal(const std::string& regra) const {
+    Nregras::TResolvedor r;
+    r.Variavel = [this](const std::string& nome) -> std::optional<double> {
+        for (TnClientDataSet* ds : FRegistrados)
+            if (TField* f = ds->FindField(nome)) return f->AsFloat();
+        return std::nullopt;
+    };
     return Nregras::Avaliar(regra, r);
 }

@@ -99,4 +99,30 @@ TEST_F(RegraBaseCalculo, WithoutRegistrationOrChartOnlyNumbers) {
               "O plano de contas traz a conta 3101 mais de uma vez.");
 }
 
+// The fiscal rules read the registered datasets' columns on their current
+// rows: the item's values first, then the posting's.
+TEST(RegraBaseCalculoFiscal, RulesOverTheRegisteredRows) {
+    TnClientDataSet item, lcto;
+    item.FieldDefs().Add("vlrProduto", TFieldType::ftFloat, 0);
+    item.FieldDefs().Add("vlrDescontoProduto", TFieldType::ftFloat, 0);
+    item.CreateDataSet();
+    item.AppendRecord({100.0, 10.0});
+    item.AppendRecord({50.0, rtl::Variant()});
+    lcto.FieldDefs().Add("vlrProduto", TFieldType::ftFloat, 0);
+    lcto.FieldDefs().Add("vlrISS", TFieldType::ftFloat, 0);
+    lcto.CreateDataSet();
+    lcto.AppendRecord({999.0, 7.0});
+    TnDMRegraBaseCalculo regra;
+    regra.RegistrarFields(&item);
+    regra.RegistrarFields(&lcto);
+    item.First();
+    EXPECT_DOUBLE_EQ(regra.ExecutarFormulaFISProd("VLRPRODUTO - vlrDescontoProduto + vlrISS"), 97);
+    item.Next();
+    EXPECT_DOUBLE_EQ(regra.ExecutarFormulaFISProd("vlrProduto - vlrDescontoProduto"), 50);
+    EXPECT_EQ(nrwteste::MensagemDoErro([&] { regra.ExecutarFormulaFIS("vlrFrete"); }),
+              "Regra 'vlrFrete' inválida: variável 'vlrFrete' desconhecida.");
+    regra.UnRegistrarFields(&item);
+    EXPECT_DOUBLE_EQ(regra.ExecutarFormulaFIS("vlrProduto"), 999);
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "testing/ListagemTeste.h"
 
+using nrwteste::Listado;
 using nrwteste::THostTeste;
 
 namespace {
@@ -84,23 +86,6 @@ private:
                 {i->empresa, i->estab, i->chave, i->nf, i->data, valores[chave]});
     }
 };
-
-// The run as lines: "band: texts |", a page end "--", the progress
-// "progresso n/total", a message "> text".
-std::vector<std::string> Listado(const nrwteste::TResultado& r) {
-    std::vector<std::string> out;
-    for (const auto& it : r.Trace().Itens) {
-        if (it.tipo == TnrwTraceItem::Tipo::FimPagina) out.push_back("--");
-        if (it.tipo == TnrwTraceItem::Tipo::Progresso)
-            out.push_back("progresso " + std::to_string(it.valor) + "/" + std::to_string(it.total));
-        if (it.tipo == TnrwTraceItem::Tipo::Mensagem) out.push_back("> " + it.texto);
-        if (it.tipo != TnrwTraceItem::Tipo::Banda || it.banda == 1) continue;
-        std::string linha = std::to_string(it.banda) + ":";
-        for (const auto& [objeto, texto] : it.textos) linha += " " + texto + " |";
-        out.push_back(linha);
-    }
-    return out;
-}
 
 }  // namespace
 

@@ -1,0 +1,297 @@
+// Other values of the items by product: quantity, total, discount,
+// accessory expenses, freight, insurance and untaxed rebate of the items of
+// the period, per document item (model 1) or per product (2; 3 described by
+// its classification), entries and exits apart, with a total per movement
+// and its closing tables by classification and by CFOP. One listing per
+// establishment of the run; cancelled documents are left out.
+#include <memory>
+#include <string>
+
+#include "Nfissfuncoes_u.h"
+#include "Nutil.h"
+#include "Nutilinclusao.h"
+#include "SysUtils.h"
+#include "TnCabecalhoRelatorio.h"
+#include "TnListagem.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+namespace {
+
+const char* const kValores = "SUM(COALESCE(LP.VALORTOTAL, 0)) VALORTOTAL, SUM(COALESCE(LP.QUANTIDADE, 0)) QUANTIDADE, "
+                             "SUM(COALESCE(LP.VALORDESCONTO, 0)) VALORDESCONTO, "
+                             "SUM(COALESCE(LP.VALORDESPESA, 0)) VALORDESPESA, SUM(COALESCE(LP.VLRFRETE, 0)) VLRFRETE, "
+                             "SUM(COALESCE(LP.VLRSEGURO, 0)) VLRSEGURO, SUM(COALESCE(LP.ABATNAOTRIB, 0)) ABATNAOTRIB ";
+
+const char* const kSemOutros = " AND (COALESCE(LP.VALORDESCONTO, 0) + COALESCE(LP.VALORDESPESA, 0) + "
+                               "COALESCE(LP.VLRFRETE, 0) + COALESCE(LP.VLRSEGURO, 0) + COALESCE(LP.ABATNAOTRIB, 0)) > 0 ";
+
+const char* const kTotalizadores[] = {"QUANTIDADE", "VALORTOTAL", "VALORDESCONTO", "VALORDESPESA",
+                                      "VLRFRETE",   "VLRSEGURO",  "ABATNAOTRIB"};
+const char* const kVariaveis[] = {"RQuantidade", "RVlrTotal", "RVlrDesconto", "RVlrDespesa",
+                                  "RVlrFrete",   "RVlrSeguro", "RVlrNaoTrib"};
+const char* const kEtiquetasDocumento[] = {"etiNrLcto", "etiDataLcto", "etiNumero", "etiEspecie",
+                                           "etiSerie",  "etiPessoa",   "etiCfop",   "etiProdutoItem"};
+
+std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
+
+}  // namespace
+
+class TfrOtherChargesByProduct : public TnListagem {
+public:
+    using TnListagem::TnListagem;
+    std::string Versao() override { return "[versao: 1.0.0.0]"; }
+    void DoParamChange(TObject*, TnpqParamItem*) override {}
+    void DoParamEnter(TObject*, TnpqParamItem*) override {}
+    void DoParamExit(TObject*, TnpqParamItem*) override {}
+
+protected:
+    void Iniciar() override {
+        ConferirParametros();
+        FDataInicial = ParamData("pDataInicial");
+        FDataFinal = ParamData("pDataFinal");
+        FTipoMovimento = Trim(RepParam("pTipoMovimento"));
+        FQuebraPorMovimento = (ParamInteiro("pQuebraPorMovimento", 0) == 1);
+        FImprimirRegZerado = (ParamInteiro("pImpItemZerado", 0) == 1);
+        FCodigoProduto = Trim(RepParam("pCodigoProduto"));
+        FCodigoEstab = Trim(RepParam("pCodigoEstab"));
+        FOrdenar = ParamInteiro("pOrdenar", 1);
+        FModelo = ParamInteiro("pModelo", 1);
+        FCodigoCFOP = Trim(RepParam("pCodigoCFOP"));
+        FGerarTotalizacao = Nutil::StrToStrArray(Trim(RepParam("pGerarTotalizacao")), ";");
+        FClassFiscal = Trim(RepParam("pClassifFiscal"));
+        // The list texts are checked before anything prints.
+        Filtros();
+        AjustarEtiquetas();
+        FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
+                                                            TVariantArray{8, 8}, 9, 1, 1, FCodigoEstab, "", false);
+        Ligar(Rep()->AfterSection, &TfrOtherChargesByProduct::DoAfterSection);
+    }
+    bool UmaPassagemPorLinha() const override { return true; }
+    void IniciarPassagem() override {
+        TnClientDataSet* estab = CursorPrincipal();
+        GetParams()->SetValues("pNomeEstab", estab->FieldByName("NOMEESTAB")->AsString());
+        GetParams()->SetValues("pInscrfederal", estab->FieldByName("INSCRFEDERAL")->AsString());
+        FCodigoEmpresa = static_cast<int>(estab->FieldByName("CODIGOEMPRESA")->AsInteger());
+        FEstab = static_cast<int>(estab->FieldByName("CODIGOESTAB")->AsInteger());
+        // Each row of the cursor lists its own establishment, and its pages say so.
+        FCabecalho->SetCodigoEstab(IntToStr(FEstab));
+        FCabecalho->Executar(FCodigoEmpresa);
+        FMaskQtdeCasaDecimal = MascaraQuantidade();
+        FLinhas = 0;
+    }
+    TnClientDataSet* Linhas() override {
+        auto texto = [&](int m, bool ordem) {
+            const std::string s = Sufixo(m);
+            const std::string detalhe = FModelo == 1 ? ColunasDocumento(s, true) : kColunasProduto;
+            const std::string grupo = FModelo == 1 ? ColunasDocumento(s, false) : "";
+            return "SELECT cast(" + IntToStr(m) + " as integer) ORIGEM, L.CODIGOEMPRESA, LP.CODIGOPRODUTO, P.CODIGONCM, "
+                   "P.DESCRPRODUTO " + detalhe + ", " + kValores + De(s) + Condicoes() +
+                   " GROUP BY L.CODIGOEMPRESA, LP.CODIGOPRODUTO, P.CODIGONCM, P.DESCRPRODUTO " + grupo +
+                   (ordem ? " Order by 1,2,3" : "");
+        };
+        std::string sql;
+        if (SameText(FTipoMovimento, "1")) sql = texto(1, true);
+        else if (SameText(FTipoMovimento, "2")) sql = texto(2, true);
+        else sql = texto(1, false) + " Union all " + texto(2, true);
+        return Consultar(sql, Valores());
+    }
+    void DefinirQuebras(TnQuebra& q, TnClientDataSet& l) override {
+        for (const char* t : kTotalizadores) q.AddTotalizador(l.FieldByName(t));
+        std::string indice = "CODIGOEMPRESA";
+        q.AddQuebra("Empresa", l.FieldByName("CODIGOEMPRESA"));
+        indice += ";ORIGEM";
+        q.AddQuebra("Tipo Movimento", l.FieldByName("ORIGEM"),
+                    [&l] { return l.FieldByName("ORIGEM")->AsInteger() == 1 ? "- Entradas" : "- Saídas"; });
+        indice += FOrdenar == 1 ? ";CODIGOPRODUTO" : ";DESCRPRODUTO";
+        indice += ";CHAVELCTOFIS";
+        if (FModelo == 1) q.AddQuebra("Produto", l.FieldByName("CODIGOPRODUTO"), [this] { return DescricaoProduto(); });
+        if (FQuebraPorMovimento) q.SetFieldQuebraPagina(l.FieldByName("ORIGEM"));
+        l.SetIndexFieldNames(indice);
+    }
+    void AntesDaLinha() override { AjustarEtiquetas(); }
+    void ImprimirLinha() override {
+        ++FLinhas;
+        TnClientDataSet* l = LinhasDaPassagem();
+        for (const char* v : {"RNrLcto", "RDataLcto", "REspecie", "RSerie", "RNumero", "RPessoa", "RDescricao", "RCfop"})
+            RepParam(v, "");
+        auto texto = [l](const char* c) { return l->FieldByName(c)->AsString(); };
+        if (FModelo == 1) {
+            RepParam("RNrLcto", texto("CHAVELCTOFIS"));
+            RepParam("RDataLcto", l->FieldByName("DATALCTOFIS")->IsNull() ? "" : DateToStr(l->FieldByName("DATALCTOFIS")->AsDateTime()));
+            RepParam("REspecie", texto("ESPECIENF"));
+            RepParam("RSerie", l->FieldByName("SUBSERIENF")->IsNull() ? texto("SERIENF")
+                                                                       : texto("SERIENF") + "/" + texto("SUBSERIENF"));
+            RepParam("RNumero", texto("NUMERONF"));
+            RepParam("RPessoa", texto("CODIGOPESSOA"));
+            RepParam("RCfop", Nfissfuncoes_u::FormatarCFOP(texto("CODIGOCFOP")));
+        }
+        RepParam("RDescricao", FModelo == 3 ? texto("CODIGONCM") + " - " + texto("DESCRPRODUTO") : DescricaoProduto());
+        TnDoubleArray valores;
+        for (const char* t : kTotalizadores) valores.push_back(l->FieldByName(t)->AsFloat());
+        Valores(valores);
+        RepPrintSection(12);
+    }
+    void ImprimirCabecalho(const std::string& texto) override {
+        if (Trim(texto).empty()) return;
+        RepParam("RQuebra", texto);
+        if (!Rep()->DelphiCanPrintSection(std::vector<int>{10, 2})) Rep()->SetCSLIsPageEnd(true);
+        RepPrintSection(10);
+    }
+    void ImprimirTotal(const std::string& legenda, bool fimDePagina, const TnDoubleArray& totais) override {
+        if (legenda == "Empresa") {
+            if (CursorPrincipal()->RecNo() < CursorPrincipal()->RecordCount()) RepEndOfPage(true);
+            return;
+        }
+        const bool movimento = legenda == "Tipo Movimento";
+        const int origem = static_cast<int>(LinhasDaPassagem()->FieldByName("ORIGEM")->AsInteger());
+        if (movimento) {
+            LinhaEmBranco();
+            RepParam("RTotalizacaoDesc", std::string("Total de ") + (origem == 1 ? "Entradas" : "Saídas") +
+                                             " do período de " + DateToStr(FDataInicial) + " a " +
+                                             DateToStr(FDataFinal));
+        } else {
+            RepParam("RTotalizacaoDesc", "Total " + legenda);
+        }
+        Valores(totais);
+        if (!Rep()->DelphiCanPrintSection(std::vector<int>{13, 2})) Rep()->SetCSLIsPageEnd(true);
+        RepPrintSection(13);
+        LinhaEmBranco();
+        if (movimento) Totalizacoes(origem);
+        if (fimDePagina) RepEndOfPage(true);
+    }
+    bool ContaNoProgresso() const override { return FLinhas > 0; }
+    void Liberar() override {
+        Desligar(Rep()->AfterSection);
+        FCabecalho.reset();
+    }
+
+private:
+    static constexpr const char* kColunasProduto =
+        ", cast(0 as integer) CHAVELCTOFIS, cast(0 as integer) CODIGOPESSOA, cast('' as varchar(1)) DATALCTOFIS, "
+        "cast('' as varchar(1)) NUMERONF, cast('' as varchar(1)) ESPECIENF, cast('' as varchar(1)) SERIENF, "
+        "cast('' as varchar(1)) SUBSERIENF, cast(0 as integer) CODIGOCFOP";
+
+    void DoAfterSection(TObject* Sender, int Section) {
+        if (Section == 1 && FCabecalho) FCabecalho->ImpressaoCabecalho(Sender);
+    }
+    static std::string Sufixo(int m) { return m == 2 ? "SAI" : "ENT"; }
+    // The key column under its own name in the listing, and in the grouping.
+    static std::string ColunasDocumento(const std::string& s, bool nomeada) {
+        const std::string chave = "L.CHAVELCTOFIS" + s + (nomeada ? " CHAVELCTOFIS" : "");
+        return ", " + chave + ", L.CODIGOPESSOA, L.DATALCTOFIS, L.NUMERONF, L.ESPECIENF, L.SERIENF, L.SUBSERIENF, "
+               "C.CODIGOCFOP";
+    }
+    static std::string De(const std::string& s) {
+        return " FROM LCTOFIS" + s + " L JOIN LCTOFIS" + s + "PRODUTO LP ON LP.CODIGOEMPRESA = L.CODIGOEMPRESA AND "
+               "LP.CHAVELCTOFIS" + s + " = L.CHAVELCTOFIS" + s +
+               " JOIN PRODUTO P ON P.CODIGOEMPRESA = LP.CODIGOEMPRESA AND P.CODIGOPRODUTO = LP.CODIGOPRODUTO "
+               "JOIN CFOP C ON C.CODIGOCFOP = LP.CODIGOCFOP AND C.CODIGOEMPRESA = LP.CODIGOEMPRESA AND "
+               "C.CODIGOESTAB = LP.CODIGOESTAB";
+    }
+    // The conditions of the listing and of its closing tables: the
+    // establishment of the cursor's row, the period, the lists (validated
+    // numbers and quoted codes) and the documents not cancelled.
+    std::string Condicoes() const {
+        return " WHERE LP.CODIGOEMPRESA = :pCodigoEmpresa AND LP.CODIGOESTAB = :pCodigoEstab "
+               "AND LP.DATALCTOFIS between :pDataInicial and :pDataFinal AND L.CANCELADA = 0" + Filtros() +
+               (FImprimirRegZerado ? "" : kSemOutros);
+    }
+    std::string Filtros() const {
+        return Nutilinclusao::FilterInterval("LP.CODIGOPRODUTO", FCodigoProduto, Nutilinclusao::tiNumero, true) +
+               Nutilinclusao::FilterInterval("P.CODIGONCM", FClassFiscal, Nutilinclusao::tiTexto, true) +
+               Nutilinclusao::FilterInterval("LP.CODIGOCFOP", FCodigoCFOP, Nutilinclusao::tiNumero, true);
+    }
+    TVariantArray Valores() const {
+        return {FCodigoEmpresa, FEstab, Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)};
+    }
+    std::string DescricaoProduto() const {
+        TnClientDataSet* l = LinhasDaPassagem();
+        return l->FieldByName("CODIGOPRODUTO")->AsString() + " - " + l->FieldByName("DESCRPRODUTO")->AsString();
+    }
+    void Valores(const TnDoubleArray& v) {
+        for (std::size_t i = 0; i < 7; ++i)
+            RepParam(kVariaveis[i], i == 0 ? FormatFloat(FMaskQtdeCasaDecimal, v[0]) : Valor(v[i]));
+    }
+    std::string MascaraQuantidade() const {
+        const Variant casas = nDMSQLDataSet->PegarValorCampo("CFGEMPRESAFIS", "QTDECASADECIMAL",
+                                                             "CODIGOEMPRESA = " + Nutil::ValorParaSQL(FCodigoEmpresa));
+        const int n = casas.IsNull() ? 0 : casas.AsInteger();
+        if (n < 2 || n > 6) return "#,##0.000000";
+        return "#,##0." + std::string(static_cast<std::size_t>(n), '0');
+    }
+    void AjustarEtiquetas() {
+        for (const char* n : {"etiProduto", "etiDescricao"}) Rep()->LabelByName(n)->Visible = FModelo == 2 || FModelo == 3;
+        for (const char* n : kEtiquetasDocumento) Rep()->LabelByName(n)->Visible = FModelo == 1;
+        if (FModelo == 2) Rep()->LabelByName("etiProduto")->SetCaption("Produto                               ");
+        if (FModelo == 3) Rep()->LabelByName("etiProduto")->SetCaption("Classificação Fiscal                  ");
+        RepParam("pDescrTipo", "Totais Outros por Produto");
+        // One line a product begins at the product's column.
+        Rep()->LabelByName("etdDescricao")->Left = FModelo == 1 ? 345 : 0;
+    }
+    void Separador() { LinhaDe(std::string(132, '_')); }
+    void LinhaEmBranco() { LinhaDe(""); }
+    void LinhaDe(const std::string& texto) {
+        RepParam("RQuebra", texto);
+        if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+    }
+    bool Marcado(const char* parte) const {
+        for (const auto& p : FGerarTotalizacao)
+            if (SameText(Trim(p), parte)) return true;
+        return false;
+    }
+    // The closing tables of the movement: by classification, then by CFOP.
+    void Totalizacoes(int origem) {
+        const std::string s = Sufixo(origem);
+        if (Marcado("2")) {
+            auto ds = Consultar("SELECT P.CODIGONCM, " + std::string(kValores) + De(s) + Condicoes() +
+                                    " GROUP BY P.CODIGONCM Order by 1",
+                                Valores());
+            Tabela(*ds, "Totalização por Classificação Fiscal", "Classificação Fiscal",
+                   [ds] { return ds->FieldByName("CODIGONCM")->AsString(); });
+            Separador();
+            LinhaEmBranco();
+        }
+        if (Marcado("1")) {
+            auto ds = Consultar("SELECT C.CODIGOCFOP, C.DESCRCFOP, " + std::string(kValores) + De(s) + Condicoes() +
+                                    " GROUP BY C.CODIGOCFOP, C.DESCRCFOP Order by 1, 2",
+                                Valores());
+            Tabela(*ds, "Totalização por Natureza da Operação (CFOP)", "Natureza da Operação (CFOP)", [ds] {
+                return Nfissfuncoes_u::FormatarCFOP(ds->FieldByName("CODIGOCFOP")->AsString()) + " - " +
+                       ds->FieldByName("DESCRCFOP")->AsString();
+            });
+            Separador();
+            LinhaEmBranco();
+        }
+    }
+    template <class Descricao>
+    void Tabela(TnClientDataSet& ds, const char* titulo, const char* legenda, Descricao descricao) {
+        if (ds.IsEmpty()) return;
+        for (const char* n : {"etiProduto", "etiDescricao"}) Rep()->LabelByName(n)->Visible = true;
+        for (const char* n : kEtiquetasDocumento) Rep()->LabelByName(n)->Visible = false;
+        Separador();
+        RepParam("pDescrTipo", titulo);
+        Rep()->LabelByName("etiProduto")->SetCaption(legenda);
+        RepPrintSection(9);
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            RepParam("RTotalizacaoDesc", descricao());
+            TnDoubleArray valores;
+            for (const char* t : kTotalizadores) valores.push_back(ds.FieldByName(t)->AsFloat());
+            Valores(valores);
+            RepPrintSection(13);
+        }
+    }
+
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
+    int FCodigoEmpresa = 0, FEstab = 0;
+    TDateTime FDataInicial = 0, FDataFinal = 0;
+    bool FQuebraPorMovimento = false, FImprimirRegZerado = false;
+    std::string FTipoMovimento, FCodigoProduto, FCodigoEstab, FCodigoCFOP, FClassFiscal;
+    TnStringArray FGerarTotalizacao;
+    std::string FMaskQtdeCasaDecimal = "#,##0.000000";
+    int FOrdenar = 1, FModelo = 1;
+    int FLinhas = 0;
+};
+
+NRW_REGISTRAR_CLASSE(TfrOtherChargesByProduct)
