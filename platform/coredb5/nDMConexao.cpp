@@ -347,6 +347,23 @@ bool DiaISO(std::string_view t, rtl::TDateTime& d) {
 }
 }  // namespace
 
+namespace {
+// Whether Converter leaves v as it is in a column of that type (the usual
+// case, told without the call).
+bool JaNoTipo(TFieldType tipo, const Variant& v) {
+    using F = TFieldType;
+    const bool texto = tipo == F::ftString || tipo == F::ftMemo, data = tipo == F::ftDate || tipo == F::ftDateTime;
+    switch (v.Type()) {
+        case rtl::TVarType::Null: return true;
+        case rtl::TVarType::Integer: return !texto && !data && tipo != F::ftFloat && tipo != F::ftBoolean;
+        case rtl::TVarType::Float: return !texto && !data && tipo != F::ftBoolean;
+        case rtl::TVarType::String: return !data && tipo != F::ftBoolean;
+        case rtl::TVarType::Date: return !texto && tipo != F::ftBoolean;
+        default: return false;
+    }
+}
+}  // namespace
+
 void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
                           std::size_t lote, const TReceberLote& receber) {
     TPreparado& p = Preparado(sql);
@@ -377,9 +394,16 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
     std::vector<bool> semTipo(static_cast<std::size_t>(ncol));
     for (int c = 0; c < ncol; ++c) semTipo[c] = defs[c].DataType == TFieldType::ftUnknown;
     std::vector<int> storage(static_cast<std::size_t>(ncol), SQLITE_NULL);
+    // The rows of a stretch: their vectors serve the next stretch too (what
+    // the receiver left in them is overwritten), so a row costs no
+    // allocation of its own.
     std::vector<std::vector<Variant>> rows;
+    std::size_t lidas = 0;
+    std::vector<int> tipadas;
     bool algum = false;
     auto entregar = [&](bool fim) {
+        rows.resize(lidas);
+        tipadas.clear();
         for (int c = 0; c < ncol; ++c) {
             if (!semTipo[c] || (storage[c] == SQLITE_NULL && !fim)) continue;
             switch (storage[c]) {
@@ -389,91 +413,95 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
                 default: defs[c].DataType = TFieldType::ftString; break;
             }
             semTipo[c] = false;
+            tipadas.push_back(c);
         }
-        Converter(sql, defs, rows);
+        // The columns typed as they were read are in their types already;
+        // those typed only now are converted here.
+        if (!tipadas.empty())
+            for (auto& row : rows)
+                for (int c : tipadas) Converter(sql, defs[c], row[c]);
         if (!rows.empty() || !algum) receber(rows);
         algum = true;
-        rows.clear();
+        lidas = 0;
     };
     for (;;) {
         int rc = sqlite3_step(s.st);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) Falha(FDb, sql);
-        std::vector<Variant> row(static_cast<std::size_t>(ncol));
+        if (lidas >= rows.size()) rows.emplace_back();
+        std::vector<Variant>& row = rows[lidas++];
+        row.resize(static_cast<std::size_t>(ncol));
         for (int c = 0; c < ncol; ++c) {
-            int t = sqlite3_column_type(s.st, c);
+            // The column's value read through one look-up of it (the
+            // connection is used by one thread at a time).
+            sqlite3_value* valor = sqlite3_column_value(s.st, c);
+            int t = sqlite3_value_type(valor);
+            Variant& v = row[c];
             switch (t) {
-                case SQLITE_INTEGER: row[c] = Variant(static_cast<long long>(sqlite3_column_int64(s.st, c))); break;
-                case SQLITE_FLOAT: row[c] = Variant(sqlite3_column_double(s.st, c)); break;
+                case SQLITE_INTEGER: v = Variant(static_cast<long long>(sqlite3_value_int64(valor))); break;
+                case SQLITE_FLOAT: v = Variant(sqlite3_value_double(valor)); break;
                 case SQLITE_TEXT:
                 case SQLITE_BLOB: {
-                    const unsigned char* txt = sqlite3_column_text(s.st, c);
+                    const unsigned char* txt = sqlite3_value_text(valor);
                     const std::string_view texto(txt ? reinterpret_cast<const char*>(txt) : "",
-                                                 static_cast<std::size_t>(sqlite3_column_bytes(s.st, c)));
+                                                 static_cast<std::size_t>(sqlite3_value_bytes(valor)));
                     // A day or a moment as the schema stores it is read here;
                     // any other text of a date column goes through Converter.
                     if (!semTipo[c] && (defs[c].DataType == TFieldType::ftDate ||
                                         defs[c].DataType == TFieldType::ftDateTime)) {
                         rtl::TDateTime d;
                         if (DiaISO(texto, d)) {
-                            row[c] = Variant::FromDate(defs[c].DataType == TFieldType::ftDate ? rtl::DateOf(d) : d);
+                            v = Variant::FromDate(defs[c].DataType == TFieldType::ftDate ? rtl::DateOf(d) : d);
                             break;
                         }
                     }
-                    row[c] = Variant(texto);
+                    v = Variant(texto);
                     break;
                 }
-                default: break;
+                default: v = Variant(); break;
             }
+            if (!semTipo[c] && !JaNoTipo(defs[c].DataType, v)) Converter(sql, defs[c], v);
             int& st = storage[c];
             if (t == SQLITE_FLOAT || (t == SQLITE_INTEGER && st != SQLITE_FLOAT && st != SQLITE_TEXT) ||
                 (t == SQLITE_TEXT && st == SQLITE_NULL))
                 st = t;
         }
-        rows.push_back(std::move(row));
-        if (lote && rows.size() >= lote) entregar(false);
+        if (lote && lidas >= lote) entregar(false);
     }
     entregar(true);
 }
 
-// The rows' values in their columns' types: dates from their ISO text.
-void TnConexaoSQLite::Converter(const std::string& sql, const std::vector<TFieldDef>& defs,
-                                std::vector<std::vector<Variant>>& rows) {
-    const int ncol = static_cast<int>(defs.size());
-    for (auto& row : rows) {
-        for (int c = 0; c < ncol; ++c) {
-            Variant& v = row[c];
-            if (v.IsNull()) continue;
-            switch (defs[c].DataType) {
-                case TFieldType::ftDate:
-                case TFieldType::ftDateTime: {
-                    if (v.Type() == rtl::TVarType::Date) break;
-                    if (v.Type() != rtl::TVarType::String) {
-                        v = Variant::FromDate(v.AsFloat());
-                        break;
-                    }
-                    rtl::TDateTime d;
-                    if (rtl::Trim(v.AsString()).empty()) {
-                        v = Variant();
-                    } else if (rtl::TryISOToDateTime(v.AsString(), d)) {
-                        v = Variant::FromDate(defs[c].DataType == TFieldType::ftDate ? rtl::DateOf(d) : d);
-                    } else {
-                        throw rtl::Exception("Data inválida na coluna " + defs[c].Name + ": '" + v.AsString() +
-                                             "' (\"" + Inicio(sql) + "...\")");
-                    }
-                    break;
-                }
-                case TFieldType::ftString:
-                case TFieldType::ftMemo:
-                    if (v.Type() != rtl::TVarType::String) v = Variant(v.AsString());
-                    break;
-                case TFieldType::ftFloat:
-                    if (v.Type() == rtl::TVarType::Integer) v = Variant(v.AsFloat());
-                    break;
-                case TFieldType::ftBoolean: v = Variant(v.AsBoolean()); break;
-                default: break;
+// A value in its column's type: dates from their ISO text.
+void TnConexaoSQLite::Converter(const std::string& sql, const TFieldDef& def, Variant& v) {
+    if (v.IsNull()) return;
+    switch (def.DataType) {
+        case TFieldType::ftDate:
+        case TFieldType::ftDateTime: {
+            if (v.Type() == rtl::TVarType::Date) break;
+            if (v.Type() != rtl::TVarType::String) {
+                v = Variant::FromDate(v.AsFloat());
+                break;
             }
+            rtl::TDateTime d;
+            if (rtl::Trim(v.AsString()).empty()) {
+                v = Variant();
+            } else if (rtl::TryISOToDateTime(v.AsString(), d)) {
+                v = Variant::FromDate(def.DataType == TFieldType::ftDate ? rtl::DateOf(d) : d);
+            } else {
+                throw rtl::Exception("Data inválida na coluna " + def.Name + ": '" + v.AsString() + "' (\"" +
+                                     Inicio(sql) + "...\")");
+            }
+            break;
         }
+        case TFieldType::ftString:
+        case TFieldType::ftMemo:
+            if (v.Type() != rtl::TVarType::String) v = Variant(v.AsString());
+            break;
+        case TFieldType::ftFloat:
+            if (v.Type() == rtl::TVarType::Integer) v = Variant(v.AsFloat());
+            break;
+        case TFieldType::ftBoolean: v = Variant(v.AsBoolean()); break;
+        default: break;
     }
 }
 

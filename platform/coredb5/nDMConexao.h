@@ -111,8 +111,7 @@ private:
     // The rows of a SELECT, lote at a time (0: all at once).
     void Ler(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
              std::size_t lote, const TReceberLote& receber);
-    static void Converter(const std::string& sql, const std::vector<TFieldDef>& defs,
-                          std::vector<std::vector<rtl::Variant>>& rows);
+    static void Converter(const std::string& sql, const TFieldDef& def, rtl::Variant& v);
     void Finalizar();
     sqlite3* FDb = nullptr;
     std::string FArquivo;

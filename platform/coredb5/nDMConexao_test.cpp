@@ -159,3 +159,43 @@ TEST_F(ConexaoTeste, FailuresSayInPortugueseWhatWentWrong) {
     EXPECT_NO_THROW(c->StartTransaction());
     c->Rollback();
 }
+
+// Read a stretch at a time, whatever the receiver does with each stretch
+// (rows copied or moved away, values taken), the rows and their types are those of one
+// read: Nulls after values, a column typed only in a later stretch, an
+// integer of a decimal column.
+TEST_F(ConexaoTeste, StretchesGiveTheRowsOfOneRead) {
+    c->Executar("insert into T values (3, 'tres', 7, '2020-02-01', NULL)", {});
+    const std::string sql =
+        "with recursive k(i) as (select 1 union all select i + 1 from k where i < 10000) "
+        "select k.i as N, case when k.i % 3 = 0 then null else k.i end as TALVEZ, "
+        "case when k.i % 2 = 0 then null else 'x' || k.i end as TEXTO, "
+        "case when k.i > 5000 then '2020-01-31' end as DEPOIS, T.VALOR, T.DATA, T.MOMENTO "
+        "from k left join T on T.ID = k.i % 4 order by k.i";
+    std::vector<TFieldDef> defsUma, defsLotes;
+    std::vector<std::vector<Variant>> uma, lotes;
+    c->ConsultarLinhas(sql, {}, defsUma, uma);
+    ASSERT_EQ(uma.size(), 10000u);
+    int lote = 0;
+    c->ConsultarPorLotes(sql, {}, defsLotes, [&](std::vector<std::vector<Variant>>& rows) {
+        ++lote;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i % 3 == 0) {
+                lotes.push_back(rows[i]);
+            } else if (i % 3 == 1) {
+                lotes.push_back(std::move(rows[i]));
+            } else {
+                std::vector<Variant> r;
+                for (auto& v : rows[i]) r.push_back(std::move(v));
+                lotes.push_back(std::move(r));
+            }
+        }
+    });
+    EXPECT_GT(lote, 2);
+    ASSERT_EQ(defsLotes.size(), defsUma.size());
+    for (std::size_t c = 0; c < defsUma.size(); ++c) EXPECT_EQ(defsLotes[c].DataType, defsUma[c].DataType) << c;
+    EXPECT_EQ(defsUma[3].DataType, TFieldType::ftDate);
+    EXPECT_EQ(uma[2][4], Variant(7.0));
+    ASSERT_EQ(lotes.size(), uma.size());
+    for (std::size_t i = 0; i < uma.size(); ++i) ASSERT_EQ(lotes[i], uma[i]) << "linha " << i + 1;
+}

@@ -601,6 +601,9 @@ void TnFisDPListarLctoFisTotal::Executar() {
     // listed), and the totals, the documents and the tax lines are made from
     // them.
     TLinhas docs, imps;
+    // Whether every value went in its column's type (checked while the line
+    // is at hand): the tables then take them without another pass.
+    bool docsTipados = true, impsTipados = true;
     // The persons the lines name, when the lines are read.
     std::set<long long> pessoas;
     const bool leLinhas = d.Listar || d.TipoTotal != 0;
@@ -632,17 +635,21 @@ void TnFisDPListarLctoFisTotal::Executar() {
                 doc.reserve(std::size(kDoc));
                 // What only the document holds moves; what its tax line
                 // holds too is copied.
-                for (int c : kDoc)
+                for (int c : kDoc) {
                     doc.push_back(naLinhaDeImposto(c) ? l[static_cast<std::size_t>(c)]
                                                       : std::move(l[static_cast<std::size_t>(c)]));
+                    docsTipados = docsTipados && provedores::NoTipo(kDocFiscal[doc.size() - 1], doc.back());
+                }
                 docs.push_back(std::move(doc));
             }
             // The line's values move on (the state last, as the document
             // above may share it).
             TLinha imp;
             imp.reserve(std::size(kImp));
-            for (int c : kImp) imp.push_back(c == lSigla ? l[lSigla] : std::move(l[static_cast<std::size_t>(c)]));
-            TLinha().swap(l);  // one copy of the rows at a time
+            for (int c : kImp) {
+                imp.push_back(c == lSigla ? l[lSigla] : std::move(l[static_cast<std::size_t>(c)]));
+                impsTipados = impsTipados && provedores::NoTipo(kImposto[imp.size() - 1], imp.back());
+            }
             imps.push_back(std::move(imp));
         };
         // A stretch of lines at a time: the lines as read are never all held.
@@ -681,8 +688,8 @@ void TnFisDPListarLctoFisTotal::Executar() {
                                                                 "CODIGOHISTFIS")},
                                                   kHistoricoFis)
                                       : TLinhas{});
-    TabelaDocFiscal = Preencher(tDocFiscal, std::move(docs));
-    TabelaImposto = Preencher(tImposto, std::move(imps));
+    TabelaDocFiscal = Preencher(tDocFiscal, std::move(docs), docsTipados);
+    TabelaImposto = Preencher(tImposto, std::move(imps), impsTipados);
     TabelaPisCofins = Preencher(tPisCofins, d.Listar && d.PisCofins ? Consultar(movimentos(&TSql::PisCofins), kPisCofins)
                                                                    : TLinhas{});
 }
@@ -690,7 +697,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
 // Fresh rows in the declared structure, with no filter, range or index left
 // from the reports; a table a report freed is made anew. The member tables
 // are SQLite tables on the provider's own file when UsarFDTableSQLite is set.
-TnClientDataSet* TnFisDPListarLctoFisTotal::Preencher(int indice, std::vector<std::vector<Variant>> linhas) {
+TnClientDataSet* TnFisDPListarLctoFisTotal::Preencher(int indice, std::vector<std::vector<Variant>> linhas, bool tipadas) {
     const TTabela& t = kTabelas[indice];
     const bool sqlite = UsarFDTableSQLite && indice <= tPisCofins;
     auto* ds = dynamic_cast<TnClientDataSet*>(TComponent::FindComponent(t.Componente));
@@ -706,7 +713,7 @@ TnClientDataSet* TnFisDPListarLctoFisTotal::Preencher(int indice, std::vector<st
     provedores::LimparTabela(*ds);
     ds->SetMasterSource(nullptr);
     const std::vector<TFieldDef>& defs = *t.Campos;
-    provedores::TiparLinhas(*ds, defs, linhas);
+    provedores::TiparLinhas(*ds, defs, linhas, tipadas);
     if (sqlite) {
         auto* tabela = static_cast<TnFDTableSQLite*>(ds);
         if (FDados->Arquivo.empty()) FDados->Arquivo = Nutildb::CriarArquivoTemporario("totais");

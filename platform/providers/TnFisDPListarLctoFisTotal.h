@@ -84,7 +84,8 @@ public:
 
 private:
     struct TDados;
-    // One of its tables anew, with the rows (in its columns).
-    TnClientDataSet* Preencher(int tabela, std::vector<std::vector<rtl::Variant>> linhas);
+    // One of its tables anew, with the rows (in its columns; tipadas: each
+    // value already in its column's type).
+    TnClientDataSet* Preencher(int tabela, std::vector<std::vector<rtl::Variant>> linhas, bool tipadas = false);
     std::unique_ptr<TDados> FDados;
 };

@@ -318,6 +318,25 @@ TEST_F(ListarLctoFisTotal, ControleDadosAndTheRegisters) {
     EXPECT_TRUE(T("cdsHistoricoFis")->IsEmpty());
 }
 
+// A value the database holds outside its column's size still takes the
+// column's type in the documents, as every other value of the run does.
+TEST_F(ListarLctoFisTotal, ValuesTakeTheirColumnsTypes) {
+    if (nrwteste::TBancoTemporario::Firebird()) GTEST_SKIP() << "o Firebird não guarda um texto maior que a coluna";
+    banco.Sql("UPDATE LCTOFISENT SET ESPECIENF = 'NFE-ESPECIE-MUITO-LONGA' WHERE CHAVELCTOFISENT = 10");
+    Rodar({{"pTipoTotal", "3"}});
+    TnClientDataSet* docs = dp->TabelaDocFiscal;
+    docs->SetIndexFieldNames("ORIGEM;CHAVELCTOFIS");
+    ASSERT_TRUE(docs->FindKey({"A", 10.0}));
+    EXPECT_EQ(V(docs, "ESPECIENF"), "NFE-ESPECIE-MUITO-LO");
+    EXPECT_EQ(docs->FieldByName("DATALCTOFIS")->AsDateTime(), rtl::EncodeDate(2025, 1, 10));
+    ASSERT_TRUE(docs->FindKey({"B", 20.0}));
+    EXPECT_EQ(V(docs, "ESPECIENF"), "NFE");
+    TnClientDataSet* imp = dp->TabelaImposto;
+    imp->SetIndexFieldNames("ORIGEM;CHAVELCTOFIS");
+    ASSERT_TRUE(imp->FindKey({"A", 10.0}));
+    EXPECT_EQ(imp->FieldByName("ALIQIMPOSTO")->Value(), rtl::Variant(18.0));
+}
+
 // What a report leaves on the tables (filter, range, index, deleted rows,
 // a table freed) is gone after the next run.
 TEST_F(ListarLctoFisTotal, EachRunGivesFreshTables) {
