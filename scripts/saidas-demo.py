@@ -93,6 +93,7 @@ EXECUCOES = (
     + relatorio("frFixedAssetCreditCheck", "1", *ANO)
     + relatorio("frAssetPostingCheck", "1", "-p", "pDataFinal=15/12/2025")
     + relatorio("frCiapBlockGCheck", "1", "-p", "pDataInicialPer=01/12/2025", "-p", "pDataFinalPer=31/12/2025")
+    + relatorio("frAssetCreditPreview", "1", *ANO)
     + relatorio("frFixedAssetCreditCheckInd", "2", "-p", "pDataAnterior=01/11/2025", "-p", "pDataAtual=01/12/2025")
     + relatorio("frDeclanIpmStatementRJ", "9", "-p", "pDataInicial=01/03/2026")
     + relatorio("frAnnex16", "24", "-p", "pDataInicial=01/02/2025", "-p", "pDataFinal=31/03/2025", "-p", "pTipoServico=8",

@@ -11,6 +11,7 @@
 // PERIODOAPURACAO; empty: all).
 // Result nClientDataset, indexed on ChaveLctoBem.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
 #include "TnTabelaProvedor.h"
+#include "TnTabelasResultado.h"
 
 using rtl::Variant;
 
@@ -61,20 +63,46 @@ std::string Creditos(const char* expressao, const char* quando, const std::strin
            quando + periodo + ") " + nome;
 }
 
-class TnFisDPGerarLctoBemCretidoTotal : public TnDMPowerParam {
+// A CIAP provider: its parameters, and its one result table refilled by
+// each run.
+class TnProvedorCiap : public TnDMPowerParam {
 public:
-    explicit TnFisDPGerarLctoBemCretidoTotal(rtl::TComponent* owner) : TnDMPowerParam(owner) {
-        for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicialPer", "pDataFinalPer",
-                              "pAtualizaValorMoeda", "pChaveLctoBem", "pPeriodoCalculo"})
-            FParams.Param(p);
+    TnProvedorCiap(rtl::TComponent* owner, std::initializer_list<const char*> params) : TnDMPowerParam(owner) {
+        for (const char* p : params) FParams.Param(p);
     }
+
+protected:
+    int Empresa() const { return ParamCodigo("pCodigoEmpresa", false); }
+    int Estab() const { return ParamCodigo("pCodigoEstab", false); }
+    rtl::TDateTime Data(const char* nome) { return rtl::DateOf(FParams.Param(nome)->GetAsDate()); }
+    // The result table of that name (made on the first run) with the rows in
+    // the columns given, at its first row.
+    TnClientDataSet& Carregar(const char* nome, const std::vector<TFieldDef>& campos,
+                              std::vector<std::vector<Variant>> linhas) {
+        auto* ds = dynamic_cast<TnClientDataSet*>(TComponent::FindComponent(nome));
+        if (!ds) {
+            ds = new TnClientDataSet(this);
+            ds->SetName(nome);
+        }
+        provedores::LimparTabela(*ds);
+        provedores::TiparLinhas(*ds, campos, linhas);
+        ds->Carregar(campos, std::move(linhas));
+        return *ds;
+    }
+};
+
+class TnFisDPGerarLctoBemCretidoTotal : public TnProvedorCiap {
+public:
+    explicit TnFisDPGerarLctoBemCretidoTotal(rtl::TComponent* owner)
+        : TnProvedorCiap(owner, {"pCodigoEmpresa", "pCodigoEstab", "pDataInicialPer", "pDataFinalPer",
+                                 "pAtualizaValorMoeda", "pChaveLctoBem", "pPeriodoCalculo"}) {}
     std::string ClassName() const override { return "TnFisDPGerarLctoBemCretidoTotal"; }
 
     void Executar() override {
-        const int empresa = ParamCodigo("pCodigoEmpresa", false);
-        const int estab = ParamCodigo("pCodigoEstab", false);
-        const rtl::TDateTime inicio = rtl::DateOf(FParams.Param("pDataInicialPer")->GetAsDate());
-        const rtl::TDateTime fim = rtl::DateOf(FParams.Param("pDataFinalPer")->GetAsDate());
+        const int empresa = Empresa();
+        const int estab = Estab();
+        const rtl::TDateTime inicio = Data("pDataInicialPer");
+        const rtl::TDateTime fim = Data("pDataFinalPer");
         // The kind of period is a number, written into the text as one.
         const std::string tipo = rtl::Trim(FParams.GetValues("pPeriodoCalculo"));
         std::string periodo;
@@ -120,16 +148,9 @@ public:
                               f("DATAVENDA")->Value(), f("IDENTIFICACAOMERCADORIA")->Value(), f("VENDAS")->AsFloat(),
                               f("ISENTAS")->AsFloat(), f("REGRACALCULO")->Value()});
         }
-        auto* ds = dynamic_cast<TnClientDataSet*>(TComponent::FindComponent("nClientDataset"));
-        if (!ds) {
-            ds = new TnClientDataSet(this);
-            ds->SetName("nClientDataset");
-        }
-        provedores::LimparTabela(*ds);
-        provedores::TiparLinhas(*ds, kCampos, linhas);
-        ds->Carregar(kCampos, std::move(linhas));
-        ds->SetIndexFieldNames("ChaveLctoBem");
-        ds->First();
+        TnClientDataSet& ds = Carregar("nClientDataset", kCampos, std::move(linhas));
+        ds.SetIndexFieldNames("ChaveLctoBem");
+        ds.First();
     }
 };
 
@@ -140,3 +161,109 @@ const bool registrado = (Nutilform::RegistrarClasse("TnFisDPGerarLctoBemCretidoT
                          true);
 
 }  // namespace
+
+// Stand-in of the host's preview of the CIAP credit (TnFisDPLctoBemCreditoPrevia):
+// the credit of an establishment's apportionment periods as the host computes
+// it before posting, served from its result table. Each period is a row
+// without an asset key (its dates, sales, exempt sales, factor, and the
+// period's credit and credit not taken), followed by the rows of its assets
+// (fixed part, factor, credit and credit not taken). The numeric fields carry
+// the display formats the preview prints with.
+//
+// Parameters: pCodigoEmpresa, pCodigoEstab (integers), pDataInicial,
+// pDataFinal (dates: the periods lying between them), pPeriodoApuracao (the
+// kind of period; empty: all). Result nClientDataSet, in the provider's order.
+namespace {
+
+const char* const kMoedaPrevia = "#,##0.00";
+const char* const kFatorPrevia = "0.00000000";
+
+struct TCampoPrevia {
+    TFieldDef Def;
+    const char* Formato;
+};
+
+const std::vector<TCampoPrevia> kCamposPrevia = {
+    {{"ChaveLctoBem", TFieldType::ftLargeint}, ""},     {{"DescrBem", TFieldType::ftString, 200}, ""},
+    {{"DataInicial", TFieldType::ftDate}, ""},          {{"DataFinal", TFieldType::ftDate}, ""},
+    {{"ValorTotalVendas", TFieldType::ftFloat}, kMoedaPrevia}, {{"ValorTotalIsentas", TFieldType::ftFloat}, kMoedaPrevia},
+    {{"FatorCalculo", TFieldType::ftFloat}, kFatorPrevia},   {{"ValorCredito", TFieldType::ftFloat}, kMoedaPrevia},
+    {{"ValorNCredito", TFieldType::ftFloat}, kMoedaPrevia},  {{"Fixo", TFieldType::ftFloat}, kMoedaPrevia},
+    {{"Fator", TFieldType::ftFloat}, kFatorPrevia},          {{"IdentificacaoMercadoria", TFieldType::ftInteger}, ""}};
+
+class TnFisDPLctoBemCreditoPrevia : public TnProvedorCiap {
+public:
+    explicit TnFisDPLctoBemCreditoPrevia(rtl::TComponent* owner)
+        : TnProvedorCiap(owner, {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal", "pPeriodoApuracao"}) {}
+    std::string ClassName() const override { return "TnFisDPLctoBemCreditoPrevia"; }
+
+    void Executar() override {
+        const int empresa = Empresa();
+        const int estab = Estab();
+        const rtl::TDateTime inicio = Data("pDataInicial");
+        const rtl::TDateTime fim = Data("pDataFinal");
+        std::vector<TFieldDef> defs;
+        std::string sql = "select ";
+        for (const auto& c : kCamposPrevia) {
+            sql += (defs.empty() ? "" : ", ") + rtl::UpperCase(c.Def.Name);
+            defs.push_back(c.Def);
+        }
+        sql += " from DP_FISDPLCTOBEMCREDITOPREVIA where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
+               ":pCodigoEstab and DATAINICIAL >= :pDataInicial and DATAFINAL <= :pDataFinal";
+        rtl::TVariantArray valores{empresa, estab, Variant::FromDate(inicio), Variant::FromDate(fim)};
+        if (!rtl::Trim(FParams.GetValues("pPeriodoApuracao")).empty()) {
+            sql += " and PERIODOAPURACAO = :pPeriodoApuracao";
+            valores.push_back(ParamCodigo("pPeriodoApuracao", false));
+        }
+        sql += " order by DATAINICIAL, SEQ";
+        TnClientDataSetPtr q = Nutildb::ExecutarSQL(sql, valores);
+        std::vector<std::vector<Variant>> linhas;
+        for (q->First(); !q->Eof(); q->Next()) {
+            std::vector<Variant> l;
+            for (int i = 0; i < static_cast<int>(defs.size()); ++i) l.push_back(q->Fields(i)->Value());
+            linhas.push_back(std::move(l));
+        }
+        TnClientDataSet& ds = Carregar("nClientDataSet", defs, std::move(linhas));
+        for (const auto& c : kCamposPrevia) ds.FieldByName(c.Def.Name)->SetDisplayFormat(c.Formato);
+        ds.First();
+    }
+};
+
+const bool registradoPrevia = (Nutilform::RegistrarClasse("TnFisDPLctoBemCreditoPrevia",
+                                                          [](rtl::TComponent* o) -> rtl::TComponent* {
+                                                              return new TnFisDPLctoBemCreditoPrevia(o);
+                                                          }),
+                               true);
+
+// The preview's result table: a period's row (SEQ 0, no asset key) and its
+// assets' rows (SEQ from 1), by company, establishment, kind of period
+// (PERIODOAPURACAO, 3 monthly) and the period's first day. FIXO is the
+// installment of the asset's credit that the period stands for (FATOR of it:
+// 1/48 a month under the 48-month rule); VALORCREDITO that part by the
+// period's factor of taxed exits (FATORCALCULO), VALORNCREDITO the rest. The
+// period's row holds its sales and the sums of its assets' credit.
+const TnResultadosProvedor kResultadosCiap{
+    "statements-ciap",
+    1,
+    {{"DP_FISDPLCTOBEMCREDITOPREVIA",
+      {{"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"PERIODOAPURACAO", "SMALLINT", true, "3"},
+       {"DATAINICIAL", "DATE", true},
+       {"DATAFINAL", "DATE", true},
+       {"SEQ", "INTEGER", true},
+       {"CHAVELCTOBEM", "BIGINT"},
+       {"DESCRBEM", "VARCHAR(200)"},
+       {"VALORTOTALVENDAS", "DOUBLE PRECISION"},
+       {"VALORTOTALISENTAS", "DOUBLE PRECISION"},
+       {"FATORCALCULO", "DOUBLE PRECISION"},
+       {"VALORCREDITO", "DOUBLE PRECISION"},
+       {"VALORNCREDITO", "DOUBLE PRECISION"},
+       {"FIXO", "DOUBLE PRECISION"},
+       {"FATOR", "DOUBLE PRECISION"},
+       {"IDENTIFICACAOMERCADORIA", "SMALLINT"}},
+      {"CODIGOEMPRESA", "CODIGOESTAB", "PERIODOAPURACAO", "DATAINICIAL", "SEQ"}}}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosCiap)

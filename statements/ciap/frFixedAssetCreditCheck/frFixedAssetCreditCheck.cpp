@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBandaBem = 8;
 constexpr int kBandaTotalRegra = 9;
-constexpr int kBandaTexto = 10;
 constexpr int kBandaTotalEstab = 11;
 const char* const kMoeda = "#,##0.00";
 const char* const kParcelas = "#0";
@@ -39,10 +38,6 @@ void TRecTotal::Somar(const TRecTotal& o) {
     TotalPeriodo += o.TotalPeriodo;
 }
 
-void TfrFixedAssetCreditCheck::DoParamChange(TObject*, TnpqParamItem*) {}
-void TfrFixedAssetCreditCheck::DoParamEnter(TObject*, TnpqParamItem*) {}
-void TfrFixedAssetCreditCheck::DoParamExit(TObject*, TnpqParamItem*) {}
-
 TnrwNomesUsados TfrFixedAssetCreditCheck::NomesDaDefinicao() const {
     TnrwNomesUsados n;
     n.Parametros = {"pDataInicial", "pDataFinal", "pOrdenar", "pChaveBem", "pImpressaoIndividual"};
@@ -53,90 +48,56 @@ TnrwNomesUsados TfrFixedAssetCreditCheck::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrFixedAssetCreditCheck::DoAfterSection(TObject* Sender, int Section) {
-    if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
+TnPeriodoConferencia TfrFixedAssetCreditCheck::LerParametros() {
+    TnPeriodoConferencia p;
+    p.DataInicial = ParamData("pDataInicial");
+    p.DataFinal = ParamData("pDataFinal");
+    if (p.DataFinal) p.DataFinal = DateOf(EndOfTheMonth(p.DataFinal));
+    p.Ordenar = ParamInteiro("pOrdenar", 1);
+    const std::string chave = Trim(RepParam("pChaveBem"));
+    if (!chave.empty()) p.ChaveLctoBem = chave;
+    FImpressaoIndividual = ParamInteiro("pImpressaoIndividual", 1) == 1;
+    if (p.DataInicial > p.DataFinal) throw Exception("A data inicial deve ser inferior a data final.");
+    return p;
 }
 
-void TfrFixedAssetCreditCheck::Liberar() {
-    Desligar(Rep()->AfterSection);
-    FCabecalho.reset();
-    curLctoBem = nullptr;
-    ADM.reset();
+std::unique_ptr<TnCabecalhoRelatorio> TfrFixedAssetCreditCheck::CriarCabecalho(const std::string& estabs) {
+    return std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, FImpressaoIndividual, false, true,
+                                                  TVariantArray{12, 12}, -1, -1, -1, estabs, "", false);
 }
 
-void TfrFixedAssetCreditCheck::ImprimirInterno() {
-    TnClientDataSet* estab = CdsEstab();
-    if (estab->IsEmpty()) return;
-    FDataInicial = ParamData("pDataInicial");
-    FDataFinal = ParamData("pDataFinal");
-    if (FDataFinal) FDataFinal = DateOf(EndOfTheMonth(FDataFinal));
-    const std::string estabs = Trim(RepParam("pCodigoEstab"));
-    FMultiplaSelecaoFilial = StrToIntDef(estabs, 0) == 0;
-    FOrdenar = ParamInteiro("pOrdenar", 1);
-    FChaveLctoBem = Trim(RepParam("pChaveBem"));
-    const bool individual = ParamInteiro("pImpressaoIndividual", 1) == 1;
-    if (FDataInicial > FDataFinal) throw Exception("A data inicial deve ser inferior a data final.");
-
-    auto fim = AoSair([this] { Liberar(); });
-    const TField* ixCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA");
-    const TField* ixCodigoEstab = estab->FieldByName("CODIGOESTAB");
-    estab->FieldByName("APELIDOESTAB");
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, individual, false, true,
-                                                        TVariantArray{12, 12}, -1, -1, -1, estabs, "", false);
-    Ligar(Rep()->AfterSection, &TfrFixedAssetCreditCheck::DoAfterSection);
-    const int total = estab->RecordCount();
-    int feitos = 0;
-    for (estab->First(); !estab->Eof();) {
-        FCodigoEmpresa = ixCodigoEmpresa->AsInteger();
-        FCodigoEstab = ixCodigoEstab->AsInteger();
-        FCabecalho->Executar(FCodigoEmpresa);
-        TnUtilCIAP* ciap = Nutilciap::ControleCIAP();
-        ciap->SetCodigoEmpresa(FCodigoEmpresa);
-        ciap->SetCodigoEstab(FCodigoEstab);
-        ciap->SetDataInicial(FDataInicial);
-        FGeraCredCiapComp = ciap->CreditarComponentes();
-        Carregar();
-        Imprimir();
-        Rep()->CSLShowProgress(++feitos, total);
-        estab->Next();
-        if (!estab->Eof() && ixCodigoEmpresa->AsInteger() != FCodigoEmpresa && !Rep()->SuppressPageEnd)
-            Rep()->SetCSLIsPageEnd(true);
-    }
-}
+void TfrFixedAssetCreditCheck::OpcaoCiap(TnUtilCIAP& ciap) { FGeraCredCiapComp = ciap.CreditarComponentes(); }
 
 // The installments credited before the period.
 int TfrFixedAssetCreditCheck::ParcelasAntes(const Variant& chave) const {
     nDMConexao->StartTransactionRO(1);
     auto commit = AoSair([] { nDMConexao->CommitRO(1); });
     TnClientDataSetPtr q =
-        Nutildb::ExecutarSQL(kSqlParcelas, {FCodigoEmpresa, FCodigoEstab, chave, Variant::FromDate(FDataInicial)});
+        Nutildb::ExecutarSQL(kSqlParcelas, {CodigoEmpresa(), CodigoEstab(), chave, Variant::FromDate(DataInicial())});
     return q->FieldByName("PARCELAS")->AsInteger();
 }
 
-void TfrFixedAssetCreditCheck::Carregar() {
-    curLctoBem = Ciap::CarregarLctoBemCredito(ADM, FCodigoEmpresa, FCodigoEstab, FDataInicial, FDataFinal,
-                                              FChaveLctoBem.empty() ? Variant() : Variant(FChaveLctoBem));
-    Ciap::OrdenarPorRegra(curLctoBem, FOrdenar);
-    const TField* entrada = curLctoBem->FieldByName("DataEntrada");
-    const TField* parcela = curLctoBem->FieldByName("NrParcela");
-    const TField* ident = curLctoBem->FieldByName("IdentificacaoMercadoria");
-    const TField* vendas = curLctoBem->FieldByName("ValorTotalVendas");
-    const TField* isentas = curLctoBem->FieldByName("ValorTotalIsentas");
-    const TField* chave = curLctoBem->FieldByName("ChaveLctoBem");
-    TField* cred = curLctoBem->FieldByName("NrParcelaCred");
-    for (curLctoBem->First(); !curLctoBem->Eof();) {
+void TfrFixedAssetCreditCheck::Carregar(TnClientDataSet& ds) {
+    const TField* entrada = ds.FieldByName("DataEntrada");
+    const TField* parcela = ds.FieldByName("NrParcela");
+    const TField* ident = ds.FieldByName("IdentificacaoMercadoria");
+    const TField* vendas = ds.FieldByName("ValorTotalVendas");
+    const TField* isentas = ds.FieldByName("ValorTotalIsentas");
+    const TField* chave = ds.FieldByName("ChaveLctoBem");
+    TField* cred = ds.FieldByName("NrParcelaCred");
+    for (ds.First(); !ds.Eof();) {
         const TDateTime e = entrada->AsDateTime();
-        if (e > FDataFinal || IncMonth(e, parcela->AsInteger()) < FDataInicial ||
+        if (e > DataFinal() || IncMonth(e, parcela->AsInteger()) < DataInicial() ||
             (!FGeraCredCiapComp && ident->AsInteger() == TnUtilCIAP::kComponente) ||
             (vendas->AsFloat() == 0 && isentas->AsFloat() == 0)) {
-            curLctoBem->Delete();
+            ds.Delete();
             continue;
         }
         const int antes = ParcelasAntes(chave->Value());
-        curLctoBem->Edit();
+        ds.Edit();
         cred->SetAsInteger(antes);
-        curLctoBem->Post();
-        curLctoBem->Next();
+        ds.Post();
+        ds.Next();
     }
 }
 
@@ -152,24 +113,21 @@ void TfrFixedAssetCreditCheck::ImprimirTotal(const std::string& descricao, const
     RepPrintSection(banda);
 }
 
-void TfrFixedAssetCreditCheck::Imprimir() {
-    if (curLctoBem->IsEmpty()) return;
-    if (FMultiplaSelecaoFilial)
-        Ciap::TituloFilial(*this, CdsEstab()->FieldByName("APELIDOESTAB")->AsString(), kBandaTexto);
-    const TField* chave = curLctoBem->FieldByName("ChaveLctoBem");
-    const TField* especie = curLctoBem->FieldByName("EspecieNF");
-    const TField* nf = curLctoBem->FieldByName("NumeroNF");
-    const TField* entrada = curLctoBem->FieldByName("DataEntrada");
-    const TField* descr = curLctoBem->FieldByName("DescrLctoBem");
-    const TField* limite = curLctoBem->FieldByName("NrParcelaLimite");
-    const TField* venda = curLctoBem->FieldByName("DataVenda");
-    const TField* totalCredito = curLctoBem->FieldByName("TotalCredito");
-    const TField* parcCred = curLctoBem->FieldByName("NrParcelaCred");
-    const TField* saldoCred = curLctoBem->FieldByName("ValorCreditoCred");
-    const TField* naoUsado = curLctoBem->FieldByName("ValorCreditoNCred");
-    const TField* parcACred = curLctoBem->FieldByName("NrParcelaACred");
-    const TField* saldoACred = curLctoBem->FieldByName("ValorCreditoACred");
-    const TField* periodo = curLctoBem->FieldByName("ValorCreditoPeriodo");
+void TfrFixedAssetCreditCheck::ImprimirBens(TnClientDataSet& ds) {
+    const TField* chave = ds.FieldByName("ChaveLctoBem");
+    const TField* especie = ds.FieldByName("EspecieNF");
+    const TField* nf = ds.FieldByName("NumeroNF");
+    const TField* entrada = ds.FieldByName("DataEntrada");
+    const TField* descr = ds.FieldByName("DescrLctoBem");
+    const TField* limite = ds.FieldByName("NrParcelaLimite");
+    const TField* venda = ds.FieldByName("DataVenda");
+    const TField* totalCredito = ds.FieldByName("TotalCredito");
+    const TField* parcCred = ds.FieldByName("NrParcelaCred");
+    const TField* saldoCred = ds.FieldByName("ValorCreditoCred");
+    const TField* naoUsado = ds.FieldByName("ValorCreditoNCred");
+    const TField* parcACred = ds.FieldByName("NrParcelaACred");
+    const TField* saldoACred = ds.FieldByName("ValorCreditoACred");
+    const TField* periodo = ds.FieldByName("ValorCreditoPeriodo");
     TRecTotal grupo;
     FTotalEmpresa = {};
     bool emGrupo = false;
@@ -180,9 +138,9 @@ void TfrFixedAssetCreditCheck::Imprimir() {
         grupo = {};
         Ciap::LinhaEmBranco(*this, kBandaTexto);
     };
-    for (curLctoBem->First(); !curLctoBem->Eof(); curLctoBem->Next()) {
+    for (ds.First(); !ds.Eof(); ds.Next()) {
         const TDateTime v = venda->AsDateTime();
-        if (v != 0 && v <= FDataFinal) continue;
+        if (v != 0 && v <= DataFinal()) continue;
         const Variant k = chave->Value();
         if (!ultimaChave.IsNull() && k.AsString() == ultimaChave.AsString()) continue;
         ultimaChave = k;

@@ -6,10 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "TnCabecalhoRelatorio.h"
-#include "TnClientDataSet.h"
-#include "TnDMPowerParam.h"
-#include "TnrwBaseDll.h"
+#include "TnConferenciaCreditoCiap.h"
 
 // The figures of an asset, a group or an establishment.
 struct TRecTotal {
@@ -23,36 +20,23 @@ struct TRecTotal {
     void Somar(const TRecTotal& o);
 };
 
-class TfrFixedAssetCreditCheck : public TnrwBaseDll {
+class TfrFixedAssetCreditCheck : public TnConferenciaCreditoCiap {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    using TnConferenciaCreditoCiap::TnConferenciaCreditoCiap;
 
     std::string Versao() override { return "[versao: 1.1.25.0]"; }
-    void ImprimirInterno() override;
-    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
-    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
-    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
-
 private:
-    void Carregar();
+    TnPeriodoConferencia LerParametros() override;
+    std::unique_ptr<TnCabecalhoRelatorio> CriarCabecalho(const std::string& estabs) override;
+    void OpcaoCiap(TnUtilCIAP& ciap) override;
+    void Carregar(TnClientDataSet& ds) override;
+    void ImprimirBens(TnClientDataSet& ds) override;
     int ParcelasAntes(const rtl::Variant& chave) const;
-    void Imprimir();
     void ImprimirTotal(const std::string& descricao, const TRecTotal& t, int banda);
-    void Liberar();
 
-    std::unique_ptr<TnDMPowerParam> ADM;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
-    TnClientDataSet* curLctoBem = nullptr;
-    int FCodigoEmpresa = 0;
-    int FCodigoEstab = 0;
-    int FOrdenar = 1;
-    rtl::TDateTime FDataInicial = 0;
-    rtl::TDateTime FDataFinal = 0;
-    std::string FChaveLctoBem;
-    bool FMultiplaSelecaoFilial = false;
+    bool FImpressaoIndividual = true;
     bool FGeraCredCiapComp = false;
     TRecTotal FTotalEmpresa;
 };

@@ -11,9 +11,6 @@
 #include "CiapTeste.h"
 #include "DeclaracaoTeste.h"
 
-using nrwteste::TBemCiap;
-using nrwteste::THostTeste;
-using nrwteste::TParams;
 using nrwteste::TResultado;
 
 namespace {
@@ -23,14 +20,13 @@ using TLinhas = std::vector<std::string>;
 const TLinhas kFiguras = {"pTotalCredito",     "pParcelasCreditadas", "pSaldoCreditado", "pCreditosNaoUsados",
                           "pParcelasCreditar", "pSaldoCreditar",      "pTotalPeriodo"};
 
-class ConferenciaCreditoAtivo : public ::testing::Test {
+class ConferenciaCreditoAtivo : public nrwteste::TConferenciaCiap {
 protected:
-    THostTeste host{"frFixedAssetCreditCheck"};
+    ConferenciaCreditoAtivo()
+        : TConferenciaCiap("frFixedAssetCreditCheck", {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "15/12/2025"}}) {}
 
     void SetUp() override {
         auto& b = host.Banco();
-        nrwteste::EmpresaCiap(b);
-        nrwteste::OpcaoCiap(b, 1, true, false);
         Bem({.Chave = 10, .Descr = "A", .Entrada = "2024-11-05", .Credito = 4800});
         b.Sql("UPDATE LCTOBEM SET ESPECIENF = 'NFe' WHERE CHAVELCTOBEM = 10");
         Credito(10, 1, "2024-11-30", 80);
@@ -51,15 +47,6 @@ protected:
         Bem({.Estab = 2, .Chave = 10, .Descr = "A2", .Entrada = "2024-12-01", .Credito = 48000});
         Credito(10, 1, "2024-12-31", 999, 2);
         Credito(10, 2, "2025-01-31", 1000, 2);
-    }
-
-    void Bem(TBemCiap bem) { nrwteste::Bem(host.Banco(), bem); }
-    void Credito(long long chave, int seq, const std::string& data, double valor, int estab = 1) {
-        nrwteste::Credito(host.Banco(), estab, chave, seq, data, 100000, 20000, 0.8, valor);
-    }
-    TResultado Rodar(const TParams& extra = {}, const std::string& estabs = "1") {
-        return host.Executar(
-            nrwteste::Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "15/12/2025"}}, extra), "1", estabs);
     }
 };
 

@@ -6,39 +6,22 @@
 #include <memory>
 #include <string>
 
-#include "TnCabecalhoRelatorio.h"
-#include "TnClientDataSet.h"
-#include "TnDMPowerParam.h"
-#include "TnrwBaseDll.h"
+#include "TnConferenciaCreditoCiap.h"
 
-class TfrFixedAssetCreditCheckInd : public TnrwBaseDll {
+class TfrFixedAssetCreditCheckInd : public TnConferenciaCreditoCiap {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    using TnConferenciaCreditoCiap::TnConferenciaCreditoCiap;
 
     std::string Versao() override { return "[versao: 1.1.25.0]"; }
-    void ImprimirInterno() override;
-    void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
-    void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
-    void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
-
 private:
-    void Imprimir();
-    void Liberar();
+    TnPeriodoConferencia LerParametros() override;
+    std::unique_ptr<TnCabecalhoRelatorio> CriarCabecalho(const std::string& estabs) override;
+    void OpcaoCiap(TnUtilCIAP& ciap) override;
+    void ImprimirBens(TnClientDataSet& ds) override;
 
-    std::unique_ptr<TnDMPowerParam> ADM;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
-    TnClientDataSet* curLctoBem = nullptr;
-    int FCodigoEmpresa = 0;
-    int FCodigoEstab = 0;
-    int FOrdenar = 1;
-    rtl::TDateTime FDataInicial = 0;
-    rtl::TDateTime FDataFinal = 0;
     rtl::TDateTime FDataInicialAnt = 0;
-    int FChaveLctoBem = 0;
-    bool FMultiplaSelecaoFilial = false;
     bool FIgnoraRegistro = false;
     bool FConsiderarBaixados = false;
 };

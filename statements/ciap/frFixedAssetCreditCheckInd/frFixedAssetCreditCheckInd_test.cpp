@@ -11,8 +11,6 @@
 #include "DeclaracaoTeste.h"
 
 using nrwteste::TBemCiap;
-using nrwteste::THostTeste;
-using nrwteste::TParams;
 using nrwteste::TResultado;
 
 namespace {
@@ -25,14 +23,13 @@ const TLinhas kLinha = {"pChaveLctoBem",  "pEspecieNF",        "pNumeroNF",     
 const TLinhas kTotal = {"pDescricao", "pTotalCredito", "pSaldoCreditado", "pSaldoCreditar", "pCreditoMensal",
                         "pValorVariacao"};
 
-class ConferenciaCreditoIndexado : public ::testing::Test {
+class ConferenciaCreditoIndexado : public nrwteste::TConferenciaCiap {
 protected:
-    THostTeste host{"frFixedAssetCreditCheckInd"};
+    ConferenciaCreditoIndexado()
+        : TConferenciaCiap("frFixedAssetCreditCheckInd", {{"pDataAnterior", "15/01/2025"}, {"pDataAtual", "20/02/2025"}}) {}
 
     void SetUp() override {
         auto& b = host.Banco();
-        nrwteste::EmpresaCiap(b);
-        nrwteste::OpcaoCiap(b, 1, true, false);
         b.Sql("INSERT INTO MOEDA (CODIGOMOEDA, DESCRMOEDA, TIPOCOTACAO) VALUES (7, 'UFIR mensal', 1), (8, 'Dólar', 0)");
         b.Sql("INSERT INTO COTACAO (CODIGOMOEDA, DATACOTACAO, VALORCOTACAO) VALUES (7, '2025-01-01', 2), "
               "(7, '2025-02-01', 2.5), (7, '2025-02-15', 9), (8, '2025-01-31', 3), (8, '2025-02-28', 4)");
@@ -49,17 +46,10 @@ protected:
         Bem({.Chave = 50, .Descr = "E", .Entrada = "2025-01-02", .Credito = 300, .Identificacao = 2});
     }
 
-    void Bem(TBemCiap bem, int moeda = 0) {
-        nrwteste::Bem(host.Banco(), bem);
+    void Bem(const TBemCiap& bem, int moeda = 0) {
+        TConferenciaCiap::Bem(bem);
         host.Banco().Sql("UPDATE LCTOBEM SET CODIGOMOEDA = :m WHERE CODIGOESTAB = :e AND CHAVELCTOBEM = :k",
                          {moeda, bem.Estab, static_cast<long long>(bem.Chave)});
-    }
-    void Credito(long long chave, int seq, const std::string& data, double valor, int estab = 1) {
-        nrwteste::Credito(host.Banco(), estab, chave, seq, data, 100000, 20000, 0.8, valor);
-    }
-    TResultado Rodar(const TParams& extra = {}, const std::string& estabs = "1") {
-        return host.Executar(
-            nrwteste::Mesclar({{"pDataAnterior", "15/01/2025"}, {"pDataAtual", "20/02/2025"}}, extra), "1", estabs);
     }
 };
 

@@ -84,4 +84,28 @@ inline std::vector<std::pair<int, int>> Sequencia(const TResultado& r) {
     return out;
 }
 
+// The fixture of a check of the CIAP provider's credit: company 1 with its
+// establishments, establishment 1 keeping the CIAP control with components
+// left without credit, and the plug-in run over the period's parameters.
+class TConferenciaCiap : public ::testing::Test {
+protected:
+    TConferenciaCiap(const std::string& plugin, TParams periodo) : host(plugin), FPeriodo(std::move(periodo)) {
+        EmpresaCiap(host.Banco());
+        OpcaoCiap(host.Banco(), 1, true, false);
+    }
+    THostTeste host;
+
+    void Bem(const TBemCiap& bem) { nrwteste::Bem(host.Banco(), bem); }
+    // A credit row of a month of 100.000,00 sales, 20.000,00 of them exempt.
+    void Credito(long long chave, int seq, const std::string& data, double valor, int estab = 1) {
+        nrwteste::Credito(host.Banco(), estab, chave, seq, data, 100000, 20000, 0.8, valor);
+    }
+    TResultado Rodar(const TParams& extra = {}, const std::string& estabs = "1") {
+        return host.Executar(Mesclar(FPeriodo, extra), "1", estabs);
+    }
+
+private:
+    TParams FPeriodo;
+};
+
 }  // namespace nrwteste

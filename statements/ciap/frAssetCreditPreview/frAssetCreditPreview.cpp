@@ -1,0 +1,176 @@
+#include "frAssetCreditPreview.h"
+
+#include "AoSair.h"
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutilciap.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrAssetCreditPreview)
+
+namespace {
+
+constexpr int kBandaColunas = 9;
+constexpr int kBandaBem = 10;
+constexpr int kBandaAposPeriodo = 11;
+constexpr int kBandaFilial = 12;
+constexpr int kBandaPeriodo = 13;
+const char* const kMoeda = "#,##0.00";
+
+// The field as the preview prints it: a number through the display format the
+// provider gave it, nothing for a null.
+std::string FormatarCampo(const TField* campo) {
+    if (campo->IsNull()) return "";
+    if (IsNumericType(campo->DataType())) return campo->DisplayText();
+    return campo->AsString();
+}
+
+}  // namespace
+
+void TfrAssetCreditPreview::DoParamChange(TObject*, TnpqParamItem*) {}
+void TfrAssetCreditPreview::DoParamEnter(TObject*, TnpqParamItem*) {}
+void TfrAssetCreditPreview::DoParamExit(TObject*, TnpqParamItem*) {}
+
+TnrwNomesUsados TfrAssetCreditPreview::NomesDaDefinicao() const {
+    TnrwNomesUsados n;
+    n.Parametros = {"pDataInicial", "pDataFinal", "pPeriodoApuracao"};
+    n.Bandas = {kBandaColunas, kBandaBem, kBandaAposPeriodo, kBandaFilial, kBandaPeriodo};
+    n.Variaveis = {"RDescrBem",    "RDataInicial",  "RDataFinal",    "RValorTotalVendas",
+                   "RValorTotalIsentas", "RChaveLctoBem", "RFixo",   "RFatorCalculo",
+                   "RValorCredito", "RValorNCredito", "RFator"};
+    return n;
+}
+
+void TfrAssetCreditPreview::DoAfterSection(TObject* Sender, int Section) {
+    if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
+}
+
+void TfrAssetCreditPreview::Liberar() {
+    cdsDados = nullptr;
+    FProvedor.reset();
+    FCabecalho.reset();
+    Desligar(Rep()->AfterSection);
+}
+
+void TfrAssetCreditPreview::ImprimirInterno() {
+    TnClientDataSet* estab = CdsEstab();
+    if (estab->IsEmpty()) return;
+    FDataInicial = ParamData("pDataInicial");
+    FDataFinal = ParamData("pDataFinal");
+    if (FDataInicial == 0) throw Exception("Data inicial inválida.");
+    if (FDataFinal == 0) throw Exception("Data final inválida.");
+    if (FDataFinal < FDataInicial) throw Exception("Data inicial deve ser inferior a data final.");
+
+    auto fim = AoSair([this] { Liberar(); });
+    const TField* ixCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA");
+    const TField* ixCodigoEstab = estab->FieldByName("CODIGOESTAB");
+    estab->FieldByName("NomeEstab");
+    estab->FieldByName("ApelidoEstab");
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
+                                                        kBandaColunas, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
+    Ligar(Rep()->AfterSection, &TfrAssetCreditPreview::DoAfterSection);
+    FProvedor.reset(static_cast<TnDMPowerParam*>(Nutilform::CriarDMNovo("TnFisDPLctoBemCreditoPrevia", nullptr)));
+    TnpqPowerParam* p = FProvedor->Params();
+    p->Param("pDataInicial")->SetAsDate(FDataInicial);
+    p->Param("pDataFinal")->SetAsDate(FDataFinal);
+    p->Param("pPeriodoApuracao")->SetAsString(RepParam("pPeriodoApuracao"));
+
+    int ultimaEmpresa = 0;
+    bool empresaComDados = false;
+    const int total = estab->RecordCount();
+    int feitos = 0;
+    for (estab->First(); !estab->Eof();) {
+        const int empresa = ixCodigoEmpresa->AsInteger();
+        const int codigoEstab = ixCodigoEstab->AsInteger();
+        FCabecalho->Executar(empresa);
+        TnUtilCIAP* ciap = Nutilciap::ControleCIAP();
+        ciap->SetCodigoEmpresa(empresa);
+        ciap->SetCodigoEstab(codigoEstab);
+        ciap->SetDataInicial(FDataInicial);
+        const bool componentes = ciap->CreditarComponentes();
+        if (empresa != ultimaEmpresa) {
+            FSomas = {};
+            empresaComDados = false;
+        }
+        if (ImprimirEstab(empresa, codigoEstab, componentes)) empresaComDados = true;
+        ultimaEmpresa = empresa;
+        Rep()->CSLShowProgress(++feitos, total);
+        estab->Next();
+        if (empresaComDados && (estab->Eof() || ixCodigoEmpresa->AsInteger() != empresa)) {
+            TotalEmpresa();
+            empresaComDados = false;
+        }
+    }
+}
+
+bool TfrAssetCreditPreview::ImprimirEstab(int empresa, int estab, bool componentes) {
+    TnpqPowerParam* p = FProvedor->Params();
+    p->Param("pCodigoEmpresa")->SetAsString(IntToStr(empresa));
+    p->Param("pCodigoEstab")->SetAsString(IntToStr(estab));
+    FProvedor->Executar();
+    cdsDados = FProvedor->Tabela("nClientDataSet");
+    if (cdsDados->IsEmpty()) return false;
+    TnClientDataSet* estabs = CdsEstab();
+    if (estabs->RecordCount() > 1) {
+        RepParam("RDescrBem", "Filial: " + FormatFloat("0000", estab) + " " +
+                                  estabs->FieldByName("NomeEstab")->AsString() + " - " +
+                                  estabs->FieldByName("ApelidoEstab")->AsString());
+        RepPrintSection(kBandaFilial);
+    }
+    const TField* chave = cdsDados->FieldByName("ChaveLctoBem");
+    const TField* descr = cdsDados->FieldByName("DescrBem");
+    const TField* inicio = cdsDados->FieldByName("DataInicial");
+    const TField* final = cdsDados->FieldByName("DataFinal");
+    const TField* vendas = cdsDados->FieldByName("ValorTotalVendas");
+    const TField* isentas = cdsDados->FieldByName("ValorTotalIsentas");
+    const TField* fatorCalculo = cdsDados->FieldByName("FatorCalculo");
+    const TField* credito = cdsDados->FieldByName("ValorCredito");
+    const TField* nCredito = cdsDados->FieldByName("ValorNCredito");
+    const TField* fixo = cdsDados->FieldByName("Fixo");
+    const TField* fator = cdsDados->FieldByName("Fator");
+    const TField* ident = cdsDados->FieldByName("IdentificacaoMercadoria");
+    for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next()) {
+        if (!componentes && ident->AsInteger() == TnUtilCIAP::kComponente) continue;
+        const bool periodo = chave->IsNull();
+        if (periodo) {
+            FSomas.Vendas += vendas->AsFloat();
+            FSomas.Isentas += isentas->AsFloat();
+            FSomas.Credito += credito->AsFloat();
+            FSomas.NCredito += nCredito->AsFloat();
+            RepParam("RDataInicial", FormatarCampo(inicio));
+            RepParam("RDataFinal", FormatarCampo(final));
+            RepParam("RValorTotalVendas", FormatarCampo(vendas));
+            RepParam("RValorTotalIsentas", FormatarCampo(isentas));
+        }
+        RepParam("RChaveLctoBem", FormatarCampo(chave));
+        RepParam("RDescrBem", FormatarCampo(descr));
+        RepParam("RFixo", FormatarCampo(fixo));
+        RepParam("RFatorCalculo", FormatarCampo(fatorCalculo));
+        RepParam("RValorCredito", FormatarCampo(credito));
+        RepParam("RValorNCredito", FormatarCampo(nCredito));
+        RepParam("RFator", FormatarCampo(fator));
+        if (periodo) {
+            RepPrintSection(kBandaPeriodo);
+            RepPrintSection(kBandaAposPeriodo);
+        } else {
+            RepPrintSection(kBandaBem);
+        }
+    }
+    return true;
+}
+
+void TfrAssetCreditPreview::TotalEmpresa() {
+    for (const char* v : {"RFator", "RChaveLctoBem", "RFixo", "RFatorCalculo"}) RepParam(v, "");
+    RepParam("RDescrBem", "*** Total da Empresa");
+    RepParam("RDataInicial", DateToStr(FDataInicial));
+    RepParam("RDataFinal", DateToStr(FDataFinal));
+    RepParam("RValorTotalVendas", FormatFloat(kMoeda, FSomas.Vendas));
+    RepParam("RValorTotalIsentas", FormatFloat(kMoeda, FSomas.Isentas));
+    RepParam("RValorCredito", FormatFloat(kMoeda, FSomas.Credito));
+    RepParam("RValorNCredito", FormatFloat(kMoeda, FSomas.NCredito));
+    RepPrintSection(kBandaBem);
+}
