@@ -230,6 +230,17 @@ std::string PisoDe(const std::string& es, const std::string& impostos) {
            (impostos.empty() ? "" : " and C.TIPOIMPOSTO in (" + impostos + ")");
 }
 
+// The PIS/COFINS lines of the year with their documents and product lines.
+std::string PisoPisCofins(const std::string& es) {
+    return "select L.NUMERONF, L.DATALCTOFIS, L.CODIGOPESSOA, P.CODIGOPRODUTO, P.QUANTIDADE, P.VALORTOTAL, "
+           "C.CDSITUATRIBUTPIS, C.CDSITUATRIBUTCOFINS, C.CODIGOCFOP, C.RECEITAPISCOFINS, C.BASECALCULOPISCOFINS, "
+           "C.ALIQPIS, C.ALIQCOFINS, C.VALORPIS, C.VALORCOFINS from LCTOFIS" + es + "PISCOFINS C join LCTOFIS" + es +
+           " L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CHAVELCTOFIS" + es + " = C.CHAVELCTOFIS" + es +
+           " left join LCTOFIS" + es + "PRODUTO P on P.CODIGOEMPRESA = C.CODIGOEMPRESA and P.CHAVELCTOFIS" + es +
+           " = C.CHAVELCTOFIS" + es + " and P.SEQ = C.SEQ"
+           " where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = 1 and L.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -284,6 +295,12 @@ int main(int argc, char** argv) {
         {"frIcmsByFiscalHistory", analiticoICMS, false, icms},
         {"frTaxByMunicipality", analitico, false, icms},
         {"frTaxByParty", analitico, false, icms},
+        // Every PIS/COFINS line of both movements under its product, with all
+        // the closing tables.
+        {"frPisCofinsByProduct",
+         {"-p", "pModelo=1", "-p", "pTipoMovimento=1;2", "-p", "pGerarTotalizacao=1;2;3;4", "-p", "pGerarDados=5;7;8"},
+         false,
+         {PisoPisCofins("ENT"), PisoPisCofins("SAI")}},
     };
     std::printf("%-21s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");
