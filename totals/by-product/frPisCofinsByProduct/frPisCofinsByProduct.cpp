@@ -7,6 +7,7 @@
 // with their subtotals and the closing tables.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -24,8 +25,8 @@
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnConsultasProduto.h"
+#include "TnFormProduto.h"
 #include "TnQuebra.h"
-#include "TnTotaisPorChave.h"
 #include "TnrwBaseDll.h"
 #include "nrwBaseDllReg.h"
 
@@ -170,6 +171,52 @@ enum TTipoTotalizacao { ttCstPIS, ttCstCOFINS, ttCFOP, ttDebCredPIS, ttDebCredCO
 enum TValorTotalizacao { tvQuantidade, tvValorContabil, tvBaseImposto, tvValorImposto, tvValorPIS, tvValorCOFINS,
                          tvValorTotal, tvQuantos };
 
+// The closing table: per kind, the sums of the lines by the text of their
+// key, read in the text order of the keys. The row of the key of the line
+// before is kept, so that a run of lines of one key converts it once.
+class TTotalizacao {
+public:
+    struct TLinha {
+        std::string Chave;
+        int Estab = 0;  // branch of the line that made the row
+        std::array<double, tvQuantos> Valores{};
+    };
+    void Somar(int tipo, const TField* campo, int estab, const std::array<double, tvQuantos>& v) {
+        TTipo& t = FTipos[static_cast<std::size_t>(tipo)];
+        const Variant bruto = campo ? campo->Value() : Variant();
+        if (!t.Ultima || !(bruto == t.UltimoBruto)) {
+            const std::string chave = campo ? campo->AsString() : std::string();
+            auto [it, novo] = t.Linhas.try_emplace(chave);
+            if (novo) {
+                it->second.Chave = chave;
+                it->second.Estab = estab;
+            }
+            t.Ultima = &it->second;
+            t.UltimoBruto = bruto;
+        }
+        for (std::size_t i = 0; i < v.size(); ++i) t.Ultima->Valores[i] += v[i];
+    }
+    std::vector<const TLinha*> Linhas(int tipo) const {
+        std::vector<const TLinha*> out;
+        for (const auto& [k, l] : FTipos[static_cast<std::size_t>(tipo)].Linhas) out.push_back(&l);
+        return out;
+    }
+    bool Vazia() const {
+        return std::all_of(FTipos.begin(), FTipos.end(), [](const TTipo& t) { return t.Linhas.empty(); });
+    }
+    void Limpar() {
+        for (auto& t : FTipos) t = TTipo{};
+    }
+
+private:
+    struct TTipo {
+        std::map<std::string, TLinha> Linhas;
+        TLinha* Ultima = nullptr;
+        Variant UltimoBruto;
+    };
+    std::array<TTipo, 7> FTipos;
+};
+
 // The levels of the grouped listing, outermost first.
 enum TNivelAgrupamento { naCST, naCFOP, naDebCred, naAliquota };
 
@@ -181,6 +228,17 @@ public:
 
     std::string Versao() override { return "[versao: 1.1.129.0]"; }
     void ImprimirInterno() override;
+    // The form's events are the by-product ones; this report's debit types
+    // come from nine SPED tables and its model also switches the analytic
+    // columns.
+    void DepoisConfigurar(TWinControl* _AParent) override {
+        TnrwBaseDll::DepoisConfigurar(_AParent);
+        FForm = std::make_unique<TnFormProduto>(
+            *this, TnFormProduto::TDiferencas{kTabelasDebito, true, [](TnpqPowerParam& p, bool sintetico) {
+                                                  p.EdEnabledField("pGerarDados", !sintetico);
+                                              }});
+        FForm->DepoisConfigurar();
+    }
 
 private:
     // ---- run
@@ -233,6 +291,7 @@ private:
     void ImprimirTotais(const TRecTotal& t, bool arredondar);
     void ImprimirTotalProduto(const std::string& legenda);
     void ImprimirTotalMovimento();
+    void ImprimirLinhaTotal(TRecTotal& t, const std::string& legenda, bool negrito);
     void ImprimirTotalProdutoSintetico();
     bool PodeImprimirTotal(const TRecTotal& t) const {
         return t.ValorImposto > 0 || StrToIntDef(Trim(RepParam("pEHPISCOFINS")), 1) == 1;
@@ -246,10 +305,10 @@ private:
     void Negrito(const std::vector<const char*>& rotulos, bool negrito);
 
     // ---- closing tables
-    void CriarCDSTotalizacao() { FTotalizacao = std::make_unique<TnTotaisPorChave>(tvQuantos); }
+    void CriarCDSTotalizacao() { FTotalizacao = std::make_unique<TTotalizacao>(); }
     void GerarTotalizacao();
-    void GerarTotalizacaoCds(int tipo, const std::string& chave);
-    void GerarTotalizacaoCdsDebCred(int tipo, const std::string& chave);
+    void GerarTotalizacaoCds(int tipo, const TField* chave);
+    void GerarTotalizacaoCdsDebCred(int tipo, const TField* chave);
     void ImprimirTotalizacao();
     void CabecalhoTotalizacao(const std::string& titulo, const std::string& dsc, const std::string& impCab,
                               const std::string& cofCab);
@@ -260,9 +319,10 @@ private:
     static std::string RetornaCst(const std::string& c);
 
     // ---- state
+    std::unique_ptr<TnFormProduto> FForm;
     TnClientDataSetPtr curLctoProduto;
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
-    std::unique_ptr<TnTotaisPorChave> FTotalizacao;
+    std::unique_ptr<TTotalizacao> FTotalizacao;
     TnClientDataSetPtr cdsCFOP, cdsTabelaSped, curFilial, cdsUsarReferencia;
     std::unique_ptr<TMapLcto> FMapLctos;
     int FModelo = 0;
@@ -881,34 +941,33 @@ void TfrPisCofinsByProduct::ImprimirTotais(const TRecTotal& t, bool arredondar) 
 }
 
 void TfrPisCofinsByProduct::ImprimirTotalProduto(const std::string& legenda) {
-    ImprimirTotais(FTotalProduto, true);
-    TnpqLabel* d = Rep()->LabelByName("etiDescricao");
-    d->Left = RetornaTabulacao(0);
-    d->Width = 300;
-    RepParam("RDescricao", legenda);
-    RepParam("RTotal", Valor(FTotalProduto.ValorTotal));
-    if (PodeImprimirTotal(FTotalProduto)) RepPrintSection(15);
-    LinhaEmBranco();
-    FTotalProduto = TRecTotal{};
+    ImprimirLinhaTotal(FTotalProduto, legenda, false);
 }
 
 void TfrPisCofinsByProduct::ImprimirTotalMovimento() {
-    ImprimirTotais(FTotalMovimento, true);
+    ImprimirLinhaTotal(FTotalMovimento, FTipoMovimento == 1 ? "Total de Entradas" : "Total de Saídas", true);
+}
+
+void TfrPisCofinsByProduct::ImprimirLinhaTotal(TRecTotal& t, const std::string& legenda, bool negrito) {
+    ImprimirTotais(t, true);
     TnpqLabel* d = Rep()->LabelByName("etiDescricao");
     d->Left = RetornaTabulacao(0);
     d->Width = 300;
-    const std::vector<const char*> rotulos = {"etiDescricao2", "EtqTotReceita", "EtqTotBaseCalc", "EtqTotFrete",
-                                              "EtqTotDespesas", "EtqTotDesconto", "EtqTotPISValor", "EtqTotCOFINSValor",
-                                              "EtqTotIPIValor", "EtqTotSTValor"};
+    // The movement's total in bold.
+    const std::vector<const char*> rotulos =
+        negrito ? std::vector<const char*>{"etiDescricao2", "EtqTotReceita", "EtqTotBaseCalc", "EtqTotFrete",
+                                           "EtqTotDespesas", "EtqTotDesconto", "EtqTotPISValor", "EtqTotCOFINSValor",
+                                           "EtqTotIPIValor", "EtqTotSTValor"}
+                : std::vector<const char*>{};
     Negrito(rotulos, true);
     {
         auto fim = AoSair([&] { Negrito(rotulos, false); });
-        RepParam("RDescricao", FTipoMovimento == 1 ? "Total de Entradas" : "Total de Saídas");
-        RepParam("RTotal", Valor(FTotalMovimento.ValorTotal));
-        if (PodeImprimirTotal(FTotalMovimento)) RepPrintSection(15);
+        RepParam("RDescricao", legenda);
+        RepParam("RTotal", Valor(t.ValorTotal));
+        if (PodeImprimirTotal(t)) RepPrintSection(15);
     }
     LinhaEmBranco();
-    FTotalMovimento = TRecTotal{};
+    t = TRecTotal{};
 }
 
 void TfrPisCofinsByProduct::ImprimirTotalProdutoSintetico() {
@@ -967,28 +1026,29 @@ void TfrPisCofinsByProduct::ImprimirQuebraFilial() {
 void TfrPisCofinsByProduct::GerarTotalizacao() {
     const TMapLcto& m = *FMapLctos;
     if (FTotalizarCST) {
-        GerarTotalizacaoCds(ttCstPIS, S(m.CDSITUATRIBUTPIS));
-        GerarTotalizacaoCds(ttCstCOFINS, S(m.CDSITUATRIBUTCOFINS));
+        GerarTotalizacaoCds(ttCstPIS, m.CDSITUATRIBUTPIS);
+        GerarTotalizacaoCds(ttCstCOFINS, m.CDSITUATRIBUTCOFINS);
     }
-    if (FTotalizarCFOP) GerarTotalizacaoCds(ttCFOP, S(m.CODIGOCFOP));
+    if (FTotalizarCFOP) GerarTotalizacaoCds(ttCFOP, m.CODIGOCFOP);
     if (FTotalizarDebCred && (FTipoMovimento == 1 || FTipoMovimento == 2)) {
         const bool e = FTipoMovimento == 1;
-        GerarTotalizacaoCdsDebCred(ttDebCredPIS, S(e ? m.TIPOCREDITOPIS : m.TIPODEBITOPIS));
-        GerarTotalizacaoCdsDebCred(ttDebCredCOFINS, S(e ? m.TIPOCREDITO : m.TIPODEBITO));
+        GerarTotalizacaoCdsDebCred(ttDebCredPIS, e ? m.TIPOCREDITOPIS : m.TIPODEBITOPIS);
+        GerarTotalizacaoCdsDebCred(ttDebCredCOFINS, e ? m.TIPOCREDITO : m.TIPODEBITO);
     }
     if (FTotalizarAliq) {
-        GerarTotalizacaoCds(ttAliqPIS, S(m.ALIQPIS));
-        GerarTotalizacaoCds(ttAliqCOFINS, S(m.ALIQCOFINS));
+        GerarTotalizacaoCds(ttAliqPIS, m.ALIQPIS);
+        GerarTotalizacaoCds(ttAliqCOFINS, m.ALIQCOFINS);
     }
 }
 
-void TfrPisCofinsByProduct::GerarTotalizacaoCds(int tipo, const std::string& chave) {
+void TfrPisCofinsByProduct::GerarTotalizacaoCds(int tipo, const TField* chave) {
     const TMapLcto& m = *FMapLctos;
-    TnDoubleArray v(tvQuantos, 0.0);
+    std::array<double, tvQuantos> v{};
     v[tvQuantidade] = N(m.Quantidade);
     v[tvValorContabil] = N(m.RECEITAPISCOFINS);
     if (tipo == ttAliqPIS || tipo == ttAliqCOFINS) {
-        const double aliq = StrToFloatDef(chave, 0);
+        // The rate as its key reads.
+        const double aliq = StrToFloatDef(S(chave), 0);
         if (I(m.DACONTIPORECEITA) == 10) {
             v[tvBaseImposto] = N(m.Quantidade);
             v[tvValorImposto] = N(m.Quantidade) * aliq;
@@ -1002,20 +1062,19 @@ void TfrPisCofinsByProduct::GerarTotalizacaoCds(int tipo, const std::string& cha
     v[tvValorPIS] = Moeda(N(m.VALORPIS));
     v[tvValorCOFINS] = Moeda(N(m.VALORCOFINS));
     v[tvValorTotal] = Moeda(N(m.VALORTOTAL));
-    // The description kept is the branch of the line that made the row.
-    FTotalizacao->Somar({tipo, Variant(chave)}, IntToStr(I(m.CODIGOESTAB)), v);
+    FTotalizacao->Somar(tipo, chave, I(m.CODIGOESTAB), v);
 }
 
-void TfrPisCofinsByProduct::GerarTotalizacaoCdsDebCred(int tipo, const std::string& chave) {
+void TfrPisCofinsByProduct::GerarTotalizacaoCdsDebCred(int tipo, const TField* chave) {
     const TMapLcto& m = *FMapLctos;
-    TnDoubleArray v(tvQuantos, 0.0);
+    std::array<double, tvQuantos> v{};
     v[tvQuantidade] = N(m.Quantidade);
     v[tvValorContabil] = N(m.RECEITAPISCOFINS);
     v[tvBaseImposto] = N(m.BASECALCULOPISCOFINS);
     v[tvValorTotal] = Moeda(N(m.VALORTOTAL));
     if (tipo == ttDebCredPIS) v[tvValorPIS] = Moeda(N(m.VALORPIS));
     else v[tvValorCOFINS] = Moeda(N(m.VALORCOFINS));
-    FTotalizacao->Somar({tipo, Variant(chave)}, IntToStr(I(m.CODIGOESTAB)), v);
+    FTotalizacao->Somar(tipo, chave, I(m.CODIGOESTAB), v);
 }
 
 void TfrPisCofinsByProduct::ImprimirTotalizacao() {
@@ -1045,7 +1104,7 @@ void TfrPisCofinsByProduct::CabecalhoTotalizacao(const std::string& titulo, cons
 
 namespace {
 // Receipts and base of a row of a closing table.
-void LinhaTotalizacao(TnrwBaseDll& r, const TnTotaisPorChave::TLinha& l, const std::string& dsc, const std::string& imp,
+void LinhaTotalizacao(TnrwBaseDll& r, const TTotalizacao::TLinha& l, const std::string& dsc, const std::string& imp,
                       const std::string& cof) {
     r.RepParam("pTotalizacaoDscIt", dsc);
     r.RepParam("pTotalizacaoRec", Valor(l.Valores[tvValorContabil]));
@@ -1060,18 +1119,17 @@ void TfrPisCofinsByProduct::ListarTotalizacaoCST(const std::string& t) {
     const bool pis = t == "PIS";
     CabecalhoTotalizacao("Totalização por Código da Situação Tributária " + t, "Código da Situação Tributária " + t,
                          "R$ " + t, "");
-    for (const auto* l : FTotalizacao->Linhas({pis ? ttCstPIS : ttCstCOFINS}))
-        LinhaTotalizacao(*this, *l, RetornaCst(Cst(l->Chave[1].AsString())),
+    for (const auto* l : FTotalizacao->Linhas(pis ? ttCstPIS : ttCstCOFINS))
+        LinhaTotalizacao(*this, *l, RetornaCst(Cst(l->Chave)),
                          Arredondado(DeMoeda(l->Valores[pis ? tvValorPIS : tvValorCOFINS])), "");
 }
 
 void TfrPisCofinsByProduct::ListarTotalizacaoCFOP() {
     CabecalhoTotalizacao("Totalização por Natureza da Operação (CFOP)", "Natureza da Operação (CFOP)", "R$ PIS",
                          "R$ COFINS");
-    for (const auto* l : FTotalizacao->Linhas({ttCFOP})) {
-        const int cfop = StrToIntDef(l->Chave[1].AsString(), 0);
-        const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), StrToIntDef(l->Descricao, 0), cfop);
-        LinhaTotalizacao(*this, *l, Nfissfuncoes_u::FormatarCFOP(l->Chave[1].AsString()) + (d.empty() ? "" : " - " + d),
+    for (const auto* l : FTotalizacao->Linhas(ttCFOP)) {
+        const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), l->Estab, StrToIntDef(l->Chave, 0));
+        LinhaTotalizacao(*this, *l, Nfissfuncoes_u::FormatarCFOP(l->Chave) + (d.empty() ? "" : " - " + d),
                          Arredondado(DeMoeda(l->Valores[tvValorPIS])), Arredondado(DeMoeda(l->Valores[tvValorCOFINS])));
     }
 }
@@ -1079,8 +1137,8 @@ void TfrPisCofinsByProduct::ListarTotalizacaoCFOP() {
 void TfrPisCofinsByProduct::ListarTotalizacaoDEBCRED(const std::string& t) {
     const bool pis = t == "PIS";
     CabecalhoTotalizacao("Totalização por tipo Débito/Crédito", "Totalização por tipo Débito/Crédito " + t, "R$ " + t, "");
-    for (const auto* l : FTotalizacao->Linhas({pis ? ttDebCredPIS : ttDebCredCOFINS})) {
-        const std::string chave = l->Chave[1].AsString();
+    for (const auto* l : FTotalizacao->Linhas(pis ? ttDebCredPIS : ttDebCredCOFINS)) {
+        const std::string& chave = l->Chave;
         const std::string d = TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), chave);
         LinhaTotalizacao(*this, *l, chave + (d.empty() ? "" : " - " + d),
                          Arredondado(DeMoeda(l->Valores[pis ? tvValorPIS : tvValorCOFINS])), "");
@@ -1091,9 +1149,9 @@ void TfrPisCofinsByProduct::ListarTotalizacaoALIQ() {
     CabecalhoTotalizacao("Totalização por Alíquota de Pis/Cofins", "Alíquota de Pis/Cofins", "", "R$ Imposto");
     RepParam("pTotalizacaoImp", "");
     for (int tipo : {ttAliqPIS, ttAliqCOFINS})
-        for (const auto* l : FTotalizacao->Linhas({tipo}))
+        for (const auto* l : FTotalizacao->Linhas(tipo))
             LinhaTotalizacao(*this, *l,
-                             "Alíquota de " + FormatFloat("0.0000", StrToFloatDef(l->Chave[1].AsString(), 0)) + " " +
+                             "Alíquota de " + FormatFloat("0.0000", StrToFloatDef(l->Chave, 0)) + " " +
                                  (tipo == ttAliqPIS ? "% PIS" : "% COFINS"),
                              "", Valor(l->Valores[tvValorImposto]));
 }

@@ -287,3 +287,76 @@ TEST_F(PisCofinsPorProduto, OptionalColumnsPackUpToTheirWidthLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The parameter form: the model, the groupings, the movements and the
+// look-ups of the credit and debit types.
+class FormularioPisCofins : public ::testing::Test {
+protected:
+    THostTeste host{"frPisCofinsByProduct"};
+    nrwteste::TFormularioTeste form{host.Plugin()};
+    TnpqPowerParam& p = *form.Rep().GetParams();
+
+    void Digitar(const std::string& nome, const std::string& valor) {
+        p.Param(nome)->SetValue(valor);
+        p.ValorDigitado(nome);
+    }
+    bool Ligado(const char* nome) { return p.Param(nome)->Enabled(); }
+};
+
+TEST_F(FormularioPisCofins, TheModelSwitchesGroupingsColumnsAndTables) {
+    // Opened on model 1: no groupings.
+    EXPECT_FALSE(Ligado("pAgrupar"));
+    EXPECT_TRUE(Ligado("pGerarDados"));
+    EXPECT_TRUE(Ligado("pGerarTotalizacao"));
+    Digitar("pGerarTotalizacao", "1;2");
+    // Model 2 without a grouping: no tables, and the ones chosen unmarked.
+    Digitar("pModelo", "2");
+    EXPECT_TRUE(Ligado("pAgrupar"));
+    EXPECT_FALSE(Ligado("pGerarDados"));
+    EXPECT_FALSE(Ligado("pGerarTotalizacao"));
+    EXPECT_EQ(p.GetValues("pGerarTotalizacao"), "");
+    Digitar("pAgrupar", "3");
+    EXPECT_TRUE(Ligado("pGerarTotalizacao"));
+    Digitar("pAgrupar", "");
+    EXPECT_FALSE(Ligado("pGerarTotalizacao"));
+    // Back to model 1: the groupings go, columns and tables come back.
+    Digitar("pAgrupar", "1;4");
+    Digitar("pModelo", "1");
+    EXPECT_FALSE(Ligado("pAgrupar"));
+    EXPECT_EQ(p.GetValues("pAgrupar"), "");
+    EXPECT_TRUE(Ligado("pGerarDados"));
+    EXPECT_TRUE(Ligado("pGerarTotalizacao"));
+}
+
+TEST_F(FormularioPisCofins, MovementsEnableTheirTypesAndLookupsOfferTheirTables) {
+    EXPECT_TRUE(Ligado("pTipoCredito"));
+    EXPECT_TRUE(Ligado("pTipoDebito"));
+    EXPECT_EQ(p.EdFindFieldControl("pTipoDebito")->InicialWidth(), 190);
+    Digitar("pTipoDebito", "4.3.05.01");
+    Digitar("pTipoMovimento", "1");
+    EXPECT_FALSE(Ligado("pTipoDebito"));
+    EXPECT_EQ(p.GetValues("pTipoDebito"), "");
+    Digitar("pTipoMovimento", "1;2");
+    EXPECT_TRUE(Ligado("pTipoDebito"));
+    EXPECT_EQ(p.GetValues("pTipoDebito"), "");
+
+    auto* credito = dynamic_cast<TnFraCtrlNDLink*>(p.EdFindFieldControl("pTipoCredito"));
+    auto* debito = dynamic_cast<TnFraCtrlNDLink*>(p.EdFindFieldControl("pTipoDebito"));
+    ASSERT_TRUE(credito && debito);
+    EXPECT_EQ(credito->Filtro(), " CODIGOTABSPED like '4.3.07%'");
+    const std::string nove = debito->Filtro();
+    EXPECT_TRUE(nove.starts_with(" (CODIGOTABSPED like '4.3.05%') or  (CODIGOTABSPED like '4.3.10%') or ")) << nove;
+    EXPECT_TRUE(nove.ends_with(" (CODIGOTABSPED like '4.3.17%')")) << nove;
+    // A condition already there holds for every table.
+    std::string f = "ATIVO = 1";
+    debito->OnFiltrar(debito, f);
+    EXPECT_EQ(f, "ATIVO = 1 and (" + nove + ")");
+    // The form's instance gone, its handlers go with it.
+    form.LiberarInstancia();
+    Digitar("pTipoMovimento", "2");
+    EXPECT_EQ(credito->Filtro(), "");
+}
+
+}  // namespace
