@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -93,18 +94,16 @@ const char* const kFrom =
     "INNER JOIN PRODUTO P ON P.CODIGOEMPRESA = LPC.CODIGOEMPRESA AND P.CODIGOPRODUTO = LPC.CODIGOPRODUTO "
     "WHERE L.CODIGOEMPRESA = :pCodigoEmpresa AND L.DATALCTOFIS BETWEEN :pDataInicial AND :pDataFinal ";
 
-// A document with a CFOP line whose purpose is other than 0 or 4 stays out of
-// the analytic listing, all its lines.
-const char* const kDocumentoValido =
-    " AND NOT EXISTS (SELECT 1 FROM LCTOFIS%0:sCFOP LC JOIN CFOP C ON C.CODIGOEMPRESA = LC.CODIGOEMPRESA "
-    "AND C.CODIGOESTAB = LC.CODIGOESTAB AND C.CODIGOCFOP = LC.CODIGOCFOP WHERE LC.CODIGOEMPRESA = L.CODIGOEMPRESA "
-    "AND LC.CODIGOESTAB = L.CODIGOESTAB AND LC.CHAVELCTOFIS%0:s = L.CHAVELCTOFIS%0:s AND NOT C.FINALIDADE IN (0, 4)) ";
+// The documents left out of the analytic listing: those with a CFOP line
+// whose purpose is other than 0 or 4.
+const char* const kLctoInvalido =
+    "select distinct L.CHAVELCTOFIS%0:s CHAVELCTOFIS from LCTOFIS%0:sCFOP L join CFOP C on L.CODIGOEMPRESA = "
+    "C.CODIGOEMPRESA and L.CODIGOESTAB = C.CODIGOESTAB and L.CODIGOCFOP = C.CODIGOCFOP where (NOT C.FINALIDADE IN "
+    "(0, 4)) and L.CODIGOEMPRESA = :CodigoEmpresa and L.DATALCTOFIS between :DataInicial and :DataFinal";
 
-// Lines whose PIS, COFINS, base and receipts add up to 0 are neither listed
-// nor totalled; the sum is the one the listing would make of the row.
-const char* const kComValor =
-    " AND (COALESCE(LPC.VALORPIS, 0) + COALESCE(LPC.VALORCOFINS, 0) + COALESCE(LPC.BASECALCULOPISCOFINS, 0) + "
-    "COALESCE(LPC.RECEITAPISCOFINS, 0)) <> 0 ";
+// The grouped rows whose PIS, COFINS, base and receipts add up to 0 are
+// left out by the query, so that the groups never see them; the sum is the
+// one the listing would make of the row.
 const char* const kComValorAgrupado =
     " HAVING (COALESCE(SUM(LPC.VALORPIS), 0) + COALESCE(SUM(LPC.VALORCOFINS), 0) + "
     "COALESCE(SUM(LPC.BASECALCULOPISCOFINS), 0) + COALESCE(SUM(LPC.RECEITAPISCOFINS), 0)) <> 0 ";
@@ -178,10 +177,12 @@ class TTotalizacao {
 public:
     struct TLinha {
         std::string Chave;
-        int Estab = 0;  // branch of the line that made the row
+        double Numero = 0;  // the key read as a number (the rate tables')
+        int Estab = 0;      // branch of the line that made the row
         std::array<double, tvQuantos> Valores{};
     };
-    void Somar(int tipo, const TField* campo, int estab, const std::array<double, tvQuantos>& v) {
+    // The row of the line's key, made when the key first comes.
+    TLinha& Linha(int tipo, const TField* campo, int estab) {
         TTipo& t = FTipos[static_cast<std::size_t>(tipo)];
         const Variant bruto = campo ? campo->Value() : Variant();
         if (!t.Ultima || !(bruto == t.UltimoBruto)) {
@@ -189,12 +190,13 @@ public:
             auto [it, novo] = t.Linhas.try_emplace(chave);
             if (novo) {
                 it->second.Chave = chave;
+                it->second.Numero = StrToFloatDef(chave, 0);
                 it->second.Estab = estab;
             }
             t.Ultima = &it->second;
             t.UltimoBruto = bruto;
         }
-        for (std::size_t i = 0; i < v.size(); ++i) t.Ultima->Valores[i] += v[i];
+        return *t.Ultima;
     }
     std::vector<const TLinha*> Linhas(int tipo) const {
         std::vector<const TLinha*> out;
@@ -257,6 +259,16 @@ private:
         return {FCodigoEmpresa, Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)};
     }
     void CarregarDados2();
+    void CriarCursorLctoInvalido(int m);
+    // Lines whose PIS, COFINS, base and receipts add up to 0 are neither
+    // listed nor totalled, unless pValor asks for them.
+    bool ImprimirZerado(double pis, double cofins, double base, double receita) const {
+        return FValorZerado || pis + cofins + base + receita != 0;
+    }
+    bool ImprimirZerado() const {
+        const TMapLcto& m = *FMapLctos;
+        return ImprimirZerado(N(m.VALORPIS), N(m.VALORCOFINS), N(m.BASECALCULOPISCOFINS), N(m.RECEITAPISCOFINS));
+    }
     void CarregarDadosAgrupamento();
     std::string OrdenarCampos() const;
     std::string OrdenarCamposAgrupamento() const;
@@ -324,6 +336,8 @@ private:
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TTotalizacao> FTotalizacao;
     TnClientDataSetPtr cdsCFOP, cdsTabelaSped, curFilial, cdsUsarReferencia;
+    // Keys of the documents left out of the analytic movement.
+    std::unordered_set<std::int64_t> CurLctoInvalido;
     std::unique_ptr<TMapLcto> FMapLctos;
     int FModelo = 0;
     bool FQuebraPorMovimento = false, FAgruparRegistros = false, FAgruparRegistrosCst = false,
@@ -611,17 +625,25 @@ void TfrPisCofinsByProduct::Carregar(const std::string& sql, const TVariantArray
     FMapLctos->Mapear(*curLctoProduto);
 }
 
+void TfrPisCofinsByProduct::CriarCursorLctoInvalido(int m) {
+    std::string sql = Formatar(kLctoInvalido, {m == 1 ? "ENT" : "SAI"});
+    const std::string estab = Trim(GetParams()->GetValues("pCodigoEstab"));
+    if (!estab.empty()) sql += FilterInterval("L.CODIGOESTAB", estab, tiNumero, true, 1);
+    TnClientDataSetPtr ds = Nutildb::ExecutarSQL(sql, ValoresBase(), true, true, -1, "", nullptr, true);
+    CurLctoInvalido.clear();
+    TField* chave = ds->FieldByName("CHAVELCTOFIS");
+    for (ds->First(); !ds->Eof(); ds->Next()) CurLctoInvalido.insert(chave->AsLargeInt());
+}
+
 void TfrPisCofinsByProduct::CarregarDados2() {
     TVariantArray valores = ValoresBase();
     const std::string es = FTipoMovimento == 1 ? "ENT" : "SAI";
     const std::string c = CondicaoComum(valores);
     std::string sql;
     if (FModelo == 1) {
-        sql = Formatar(std::string(kSelectAnalitico) + kFrom, {es, IntToStr(FTipoMovimento), TipoMovimento()}) + c +
-              Formatar(kDocumentoValido, {es}) + (FValorZerado ? "" : kComValor);
+        sql = Formatar(std::string(kSelectAnalitico) + kFrom, {es, IntToStr(FTipoMovimento), TipoMovimento()}) + c;
     } else {
-        sql = Formatar(std::string(kSelectSintetico) + kFrom, {es}) + c + kGrupoSintetico +
-              (FValorZerado ? "" : kComValorAgrupado);
+        sql = Formatar(std::string(kSelectSintetico) + kFrom, {es}) + c + kGrupoSintetico;
     }
     // pOrdenar outside 1 to 3 orders nothing.
     const std::string ordem = OrdenarCampos();
@@ -685,7 +707,8 @@ void TfrPisCofinsByProduct::Movimento(int m, F passos) {
 }
 
 void TfrPisCofinsByProduct::ListarAnaliticoEntradaSaida(int m) {
-    Movimento(m, [this] {
+    Movimento(m, [this, m] {
+        CriarCursorLctoInvalido(m);
         QuebrarPagina();
         CarregarDados2();
         ImprimirTipoMovimento();
@@ -716,17 +739,19 @@ void TfrPisCofinsByProduct::ImprimirDadosAnalitico() {
     TMapLcto& m = *FMapLctos;
     const bool entrada = FTipoMovimento == 1;
     CriarCDSTotalizacao();
-    // A product run: the listed lines of one product with no line of another
-    // between them; its header before the first, its total after the last.
-    TnQuebra quebra;
-    quebra.AddQuebra("*** Total Produto", m.CODIGOPRODUTO, nullptr, [this, &m] {
-        RepParam("RDescProduto", S(m.CODIGOPRODUTO) + " - " + S(m.DESCRPRODUTO));
-        RepPrintSection(24);
-    });
-    quebra.OnImprimirTotal = {this, [this](const std::string&, bool, const TnDoubleArray&) {
-                                  ImprimirTotalProduto(FDescricao);
-                              }};
+    // A product run: the listed lines of one product with no listed line of
+    // another between them (the lines left out neither open nor close one);
+    // its header before the first line, its total after the last.
+    bool emCurso = false;
+    Variant produto;
     for (curLctoProduto->First(); !curLctoProduto->Eof(); curLctoProduto->Next()) {
+        if (!ImprimirZerado()) continue;
+        if (CurLctoInvalido.count(m.CHAVELCTOFIS ? m.CHAVELCTOFIS->AsLargeInt() : 0)) continue;
+        const Variant esta = m.CODIGOPRODUTO ? m.CODIGOPRODUTO->Value() : Variant();
+        if (emCurso && !(esta == produto)) {
+            ImprimirTotalProduto(FDescricao);
+            emCurso = false;
+        }
         RepParam("RNrLcto", S(m.CHAVELCTOFIS));
         RepParam("RDataLcto", S(m.DATALCTOFIS));
         RepParam("REspecie", S(m.ESPECIENF));
@@ -761,10 +786,15 @@ void TfrPisCofinsByProduct::ImprimirDadosAnalitico() {
         Totalizar(FTotalMovimento, true);
         GerarTotalizacao();
         FDescricao = "*** Total Produto";
-        quebra.IniciarBloco();
+        if (!emCurso) {
+            RepParam("RDescProduto", S(m.CODIGOPRODUTO) + " - " + S(m.DESCRPRODUTO));
+            RepPrintSection(24);
+            emCurso = true;
+            produto = esta;
+        }
         RepPrintSection(12);
-        quebra.FinalizarBloco();
     }
+    if (emCurso) ImprimirTotalProduto(FDescricao);
     if (!FTotalizacao->Vazia()) {
         ImprimirTotalMovimento();
         ImprimirTotalizacao();
@@ -776,6 +806,7 @@ void TfrPisCofinsByProduct::ImprimirSintetico() {
     // Each movement announces its first branch.
     FOldCodEstab = -1;
     for (curLctoProduto->First(); !curLctoProduto->Eof(); curLctoProduto->Next()) {
+        if (!ImprimirZerado()) continue;
         if (FModelo == 2) ImprimirQuebraFilial();
         RepParam("RDescricao", S(m.REFERENPRODUTO) + "   " + S(m.CODIGONCM) + "   " + S(m.DESCRPRODUTO) + " ");
         RepParam("RReceita", Valor(N(m.RECEITAPISCOFINS)));
@@ -1043,38 +1074,37 @@ void TfrPisCofinsByProduct::GerarTotalizacao() {
 
 void TfrPisCofinsByProduct::GerarTotalizacaoCds(int tipo, const TField* chave) {
     const TMapLcto& m = *FMapLctos;
-    std::array<double, tvQuantos> v{};
-    v[tvQuantidade] = N(m.Quantidade);
-    v[tvValorContabil] = N(m.RECEITAPISCOFINS);
+    TTotalizacao::TLinha& l = FTotalizacao->Linha(tipo, chave, I(m.CODIGOESTAB));
+    auto& v = l.Valores;
+    const double qtd = N(m.Quantidade), base = N(m.BASECALCULOPISCOFINS);
+    v[tvQuantidade] += qtd;
+    v[tvValorContabil] += N(m.RECEITAPISCOFINS);
     if (tipo == ttAliqPIS || tipo == ttAliqCOFINS) {
-        // The rate as its key reads.
-        const double aliq = StrToFloatDef(S(chave), 0);
+        // A rate per unit applies to the quantity.
         if (I(m.DACONTIPORECEITA) == 10) {
-            v[tvBaseImposto] = N(m.Quantidade);
-            v[tvValorImposto] = N(m.Quantidade) * aliq;
+            v[tvBaseImposto] += qtd;
+            v[tvValorImposto] += qtd * l.Numero;
         } else {
-            v[tvBaseImposto] = N(m.BASECALCULOPISCOFINS);
-            v[tvValorImposto] = N(m.BASECALCULOPISCOFINS) * (aliq / 100);
+            v[tvBaseImposto] += base;
+            v[tvValorImposto] += base * (l.Numero / 100);
         }
     } else {
-        v[tvBaseImposto] = N(m.BASECALCULOPISCOFINS);
+        v[tvBaseImposto] += base;
     }
-    v[tvValorPIS] = Moeda(N(m.VALORPIS));
-    v[tvValorCOFINS] = Moeda(N(m.VALORCOFINS));
-    v[tvValorTotal] = Moeda(N(m.VALORTOTAL));
-    FTotalizacao->Somar(tipo, chave, I(m.CODIGOESTAB), v);
+    v[tvValorPIS] += Moeda(N(m.VALORPIS));
+    v[tvValorCOFINS] += Moeda(N(m.VALORCOFINS));
+    v[tvValorTotal] += Moeda(N(m.VALORTOTAL));
 }
 
 void TfrPisCofinsByProduct::GerarTotalizacaoCdsDebCred(int tipo, const TField* chave) {
     const TMapLcto& m = *FMapLctos;
-    std::array<double, tvQuantos> v{};
-    v[tvQuantidade] = N(m.Quantidade);
-    v[tvValorContabil] = N(m.RECEITAPISCOFINS);
-    v[tvBaseImposto] = N(m.BASECALCULOPISCOFINS);
-    v[tvValorTotal] = Moeda(N(m.VALORTOTAL));
-    if (tipo == ttDebCredPIS) v[tvValorPIS] = Moeda(N(m.VALORPIS));
-    else v[tvValorCOFINS] = Moeda(N(m.VALORCOFINS));
-    FTotalizacao->Somar(tipo, chave, I(m.CODIGOESTAB), v);
+    auto& v = FTotalizacao->Linha(tipo, chave, I(m.CODIGOESTAB)).Valores;
+    v[tvQuantidade] += N(m.Quantidade);
+    v[tvValorContabil] += N(m.RECEITAPISCOFINS);
+    v[tvBaseImposto] += N(m.BASECALCULOPISCOFINS);
+    v[tvValorTotal] += Moeda(N(m.VALORTOTAL));
+    if (tipo == ttDebCredPIS) v[tvValorPIS] += Moeda(N(m.VALORPIS));
+    else v[tvValorCOFINS] += Moeda(N(m.VALORCOFINS));
 }
 
 void TfrPisCofinsByProduct::ImprimirTotalizacao() {
@@ -1151,7 +1181,7 @@ void TfrPisCofinsByProduct::ListarTotalizacaoALIQ() {
     for (int tipo : {ttAliqPIS, ttAliqCOFINS})
         for (const auto* l : FTotalizacao->Linhas(tipo))
             LinhaTotalizacao(*this, *l,
-                             "Alíquota de " + FormatFloat("0.0000", StrToFloatDef(l->Chave, 0)) + " " +
+                             "Alíquota de " + FormatFloat("0.0000", l->Numero) + " " +
                                  (tipo == ttAliqPIS ? "% PIS" : "% COFINS"),
                              "", Valor(l->Valores[tvValorImposto]));
 }
