@@ -230,6 +230,30 @@ std::string PisoDe(const std::string& es, const std::string& impostos) {
            (impostos.empty() ? "" : " and C.TIPOIMPOSTO in (" + impostos + ")");
 }
 
+// The PIS/COFINS lines of the year with their documents, product lines and
+// products: every value a listed line shows.
+std::string PisoPisCofins(const std::string& es) {
+    return "select L.CHAVELCTOFIS" + es + ", L.DATALCTOFIS, L.ESPECIENF, L.SERIENF, L.SUBSERIENF, L.NUMERONF, "
+           "L.CODIGOPESSOA, C.CDSITUATRIBUTPIS, C.CDSITUATRIBUTCOFINS, C.CODIGOCFOP, C.RECEITAPISCOFINS, "
+           "C.BASECALCULOPISCOFINS, C.ALIQPIS, C.ALIQCOFINS, C.VALORPIS, C.VALORCOFINS, C." +
+           (es == "ENT" ? std::string("TIPOCREDITO, C.TIPOCREDITOPIS") : std::string("TIPODEBITO, C.TIPODEBITOPIS")) +
+           ", P.CODIGOPRODUTO, P.QUANTIDADE, P.VLRFRETE, P.VALORDESPESA, P.VALORDESCONTO, P.CSTIPI, P.VALORIPI, "
+           "P.CSTSTICMS, P.VALORSUBTRIBUT, P.ALIQICMS, P.VALORTOTAL, R.REFERENPRODUTO, R.DESCRPRODUTO, R.CODIGONCM "
+           "from LCTOFIS" + es + "PISCOFINS C join LCTOFIS" + es + " L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and "
+           "L.CHAVELCTOFIS" + es + " = C.CHAVELCTOFIS" + es + " left join LCTOFIS" + es + "PRODUTO P on "
+           "P.CODIGOEMPRESA = C.CODIGOEMPRESA and P.CHAVELCTOFIS" + es + " = C.CHAVELCTOFIS" + es + " and P.SEQ = C.SEQ "
+           "join PRODUTO R on R.CODIGOEMPRESA = C.CODIGOEMPRESA and R.CODIGOPRODUTO = C.CODIGOPRODUTO "
+           "where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = 1 and L.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
+}
+
+// The tax rows of the year with their CFOP's purpose: which documents the
+// analytic listing leaves out.
+std::string PisoFinalidade(const std::string& es) {
+    return "select C.CHAVELCTOFIS" + es + ", C.DATALCTOFIS, F.FINALIDADE from LCTOFIS" + es + "CFOP C join CFOP F on F.CODIGOEMPRESA = "
+           "C.CODIGOEMPRESA and F.CODIGOESTAB = C.CODIGOESTAB and F.CODIGOCFOP = C.CODIGOCFOP where C.CODIGOEMPRESA = 1 "
+           "and C.CODIGOESTAB = 1 and C.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -284,6 +308,13 @@ int main(int argc, char** argv) {
         {"frIcmsByFiscalHistory", analiticoICMS, false, icms},
         {"frTaxByMunicipality", analitico, false, icms},
         {"frTaxByParty", analitico, false, icms},
+        // Every PIS/COFINS line of both movements under its product, with all
+        // the closing tables; the documents of a CFOP of another purpose left
+        // out.
+        {"frPisCofinsByProduct",
+         {"-p", "pModelo=1", "-p", "pTipoMovimento=1;2", "-p", "pGerarTotalizacao=1;2;3;4", "-p", "pGerarDados=5;7;8"},
+         false,
+         {PisoPisCofins("ENT"), PisoPisCofins("SAI"), PisoFinalidade("ENT"), PisoFinalidade("SAI")}},
     };
     std::printf("%-21s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");
@@ -329,11 +360,16 @@ int main(int argc, char** argv) {
             std::string mes;
             {
                 TBanco bb(banco.string());
-                std::string uniao;
-                for (const auto& q : l.piso) uniao += (uniao.empty() ? "" : " union all ") + q;
-                auto m = bb.Textos("select substr(DATALCTOFIS, 1, 7) from (" + uniao +
-                                   ") group by 1 order by count(*) desc, 1 limit 1");
-                if (!m.empty()) mes = m[0];
+                // Each floor's rows by month (the floors of a book need not
+                // share their columns), added up.
+                std::map<std::string, long long> porMes;
+                for (const auto& q : l.piso)
+                    for (const auto& t : bb.Textos("select substr(DATALCTOFIS, 1, 7) || ' ' || count(*) from (" + q +
+                                                   ") group by substr(DATALCTOFIS, 1, 7)"))
+                        porMes[t.substr(0, 7)] += std::stoll(t.substr(8));
+                long long mais = -1;
+                for (const auto& [m, n] : porMes)
+                    if (n > mais) mes = m, mais = n;
             }
             double mibMes = 0;
             if (!mes.empty()) {

@@ -149,6 +149,7 @@ TnrwFormulario::TnrwFormulario(const TnrwPlugin& plugin, TnrwReport& rep, const 
         TnpqParamItem* item = rep.GetParams()->Param(nome);
         FInstancia->DoParamEnter(nullptr, item);
         item->SetValue(valor);
+        rep.GetParams()->ValorDigitado(nome);
         FInstancia->DoParamChange(nullptr, item);
         FInstancia->DoParamExit(nullptr, item);
     }

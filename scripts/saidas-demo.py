@@ -157,6 +157,11 @@ EXECUCOES = (
                 "pTipoImposto=1", "-p", "pModelo=1", "-p", "pOrdenar=1", "-p", "pSomenteFrete=1")
     + relatorio("frTaxByParty", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
                 "-p", "pQuebra=3")
+    + relatorio("frPisCofinsByProduct", "29", *ANO, "-p", "pModelo=1", "-p", "pGerarTotalizacao=1;2;3;4", "-p",
+                "pGerarDados=5;7;8")
+    + relatorio("frPisCofinsByProduct", "29", *ANO, "-p", "pModelo=2", "-p", "pOrdenar=1")
+    + relatorio("frPisCofinsByProduct", "29", *ANO, "-p", "pModelo=3", "-p", "pOrdenar=3", "-p", "pAgrupar=1;3;4", "-p",
+                "pGerarTotalizacao=1;4")
     + relatorio("frCreditTransfer", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pModelo=2", "-p", "pQuebra=1",
                 "-p", "pAliquota=12")
     + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=1")

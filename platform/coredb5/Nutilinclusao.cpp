@@ -151,6 +151,28 @@ std::string FilterInterval(const std::string& campo, const std::string& texto, i
     return FilterInterval(std::vector<std::string>{campo}, texto, std::vector<int>{tipo}, aposCondicoes, modo, extra);
 }
 
+std::string FilterIntervalMarcado(const std::string& campo, const std::string& texto, const std::string& marcador,
+                                  rtl::TVariantArray& valores, bool aposCondicoes) {
+    ChecarCampo(campo);
+    ChecarCampo(marcador);
+    std::vector<std::string> iguais;
+    std::vector<std::pair<std::string, std::string>> faixas;
+    auto marcar = [&](const std::string& v) {
+        valores.push_back(rtl::Variant(v));
+        return ":" + marcador + std::to_string(valores.size());
+    };
+    for (const auto& it : LerListaTexto(texto)) {
+        if (it.Inicio == it.Fim) iguais.push_back(marcar(it.Inicio));
+        else {
+            std::string a = marcar(it.Inicio);
+            faixas.emplace_back(a, marcar(it.Fim));
+        }
+    }
+    if (iguais.empty() && faixas.empty()) return "";
+    const std::string cond = Condicao(campo, iguais, faixas);
+    return aposCondicoes ? " and " + cond + " " : cond + " ";
+}
+
 bool CheckInInclusion(const rtl::Variant& valor, const std::string& texto, int tipo) {
     if (tipo == tiTexto) {
         auto l = LerListaTexto(texto);

@@ -1,5 +1,9 @@
 #include "TnpqPowerParam.h"
 
+#include <algorithm>
+
+#include "Nutil.h"
+
 #include "DateUtils.h"
 #include "Exception.h"
 #include "SysUtils.h"
@@ -132,6 +136,46 @@ TnFraControle* TnpqPowerParam::EdFindFieldControl(const std::string& name) {
     TnpqParamItem* item = doHost ? Param(name) : FindParam(name);
     if (!item || (!item->Declared() && !doHost)) throw rtl::Exception("O formulário de parâmetros não tem o campo '" + name + "'");
     auto& c = FControles[rtl::AnsiUpperCase(name)];
-    if (!c) c = std::make_unique<TnFraControle>(item);
+    if (!c) {
+        if (item->Controle() == "checklist") c = std::make_unique<TnFraCtrlNDCheckListBox>(item);
+        else if (item->Controle() == "combo") c = std::make_unique<TnFraCtrlNDComboBox>(item);
+        else if (item->Controle() == "link") c = std::make_unique<TnFraCtrlNDLink>(item);
+        else c = std::make_unique<TnFraControle>(item);
+    }
     return c.get();
+}
+
+void TnpqPowerParam::ValorDigitado(const std::string& name) {
+    auto c = FControles.find(rtl::AnsiUpperCase(name));
+    if (c != FControles.end()) c->second->ValorDigitado();
+}
+
+namespace {
+std::vector<std::string> Marcados(const TnpqParamItem* campo) {
+    std::vector<std::string> out;
+    for (const auto& i : Nutil::StrToStrArray(campo->GetValue(), ";"))
+        if (!rtl::Trim(i).empty()) out.push_back(rtl::Trim(i));
+    return out;
+}
+}  // namespace
+
+bool TnCheckListBox::Checked(int i) const {
+    const auto& itens = FCampo->Itens();
+    if (i < 0 || i >= Count()) return false;
+    const auto m = Marcados(FCampo);
+    return std::find(m.begin(), m.end(), itens[static_cast<std::size_t>(i)]) != m.end();
+}
+
+void TnCheckListBox::SetChecked(int i, bool marcado) {
+    if (i < 0 || i >= Count() || Checked(i) == marcado) return;
+    std::string v;
+    for (int k = 0; k < Count(); ++k)
+        if (k == i ? marcado : Checked(k)) v += (v.empty() ? "" : ";") + FCampo->Itens()[static_cast<std::size_t>(k)];
+    FCampo->SetValue(v);
+}
+
+int TnComboBox::ItemIndex() const {
+    const auto& itens = FCampo->Itens();
+    const auto it = std::find(itens.begin(), itens.end(), rtl::Trim(FCampo->GetValue()));
+    return it == itens.end() ? -1 : static_cast<int>(it - itens.begin());
 }

@@ -40,6 +40,14 @@ public:
     // it ("" when nothing does).
     const std::string& Restricao() const { return FRestricao; }
     void SetRestricao(const std::string& r) { FRestricao = r; }
+    // The kind of control the form edits it with ("" a plain field,
+    // "checklist", "combo" or "link") and the codes of a list's items.
+    const std::string& Controle() const { return FControle; }
+    const std::vector<std::string>& Itens() const { return FItens; }
+    void SetControle(const std::string& controle, std::vector<std::string> itens) {
+        FControle = controle;
+        FItens = std::move(itens);
+    }
 
     // Getters convert the text; an empty text reads as 0 (or no date); bad
     // text raises the run-time's conversion error.
@@ -70,6 +78,8 @@ private:
     bool FEnabled = true;
     bool FRequired = false;
     std::string FRestricao;
+    std::string FControle;
+    std::vector<std::string> FItens;
 };
 
 // The control of the parameter form that edits one parameter; the field it
@@ -82,8 +92,78 @@ public:
     std::int64_t GetAsInteger() const { return FCampo->GetAsInteger(); }
     rtl::TDateTime GetAsDate() const { return FCampo->GetAsDate(); }
     void SetAsInteger(std::int64_t v) { FCampo->SetAsInteger(v); }
+    // Empties the value the control shows.
+    void Limpar() { FCampo->Clear(); }
+    void SetInicialWidth(int w) { FInicialWidth = w; }
+    int InicialWidth() const { return FInicialWidth; }
+    // The user has entered a value in the control: the control's own event.
+    virtual void ValorDigitado() {}
+
 private:
     TnpqParamItem* FCampo;
+    int FInicialWidth = 0;
+};
+
+// A list of items the user marks; the parameter's value is the codes of the
+// marked items joined by ";".
+class TnCheckListBox : public rtl::TObject {
+public:
+    explicit TnCheckListBox(TnpqParamItem* campo) : FCampo(campo) {}
+    int Count() const { return static_cast<int>(FCampo->Itens().size()); }
+    bool Checked(int i) const;
+    void SetChecked(int i, bool marcado);
+    // The user marks or unmarks an item.
+    rtl::TNotifyEvent OnClickCheck;
+
+private:
+    TnpqParamItem* FCampo;
+};
+
+// A list of items of which the user picks one; the parameter's value is the
+// item's code.
+class TnComboBox : public rtl::TObject {
+public:
+    explicit TnComboBox(TnpqParamItem* campo) : FCampo(campo) {}
+    // The position of the value among the items; -1 when it is none of them.
+    int ItemIndex() const;
+    rtl::TNotifyEvent OnChange;
+
+private:
+    TnpqParamItem* FCampo;
+};
+
+class TnFraCtrlNDCheckListBox : public TnFraControle {
+public:
+    explicit TnFraCtrlNDCheckListBox(TnpqParamItem* campo) : TnFraControle(campo), FLista(campo) {}
+    TnCheckListBox* CheckListBox() { return &FLista; }
+    void ValorDigitado() override { FLista.OnClickCheck(&FLista); }
+
+private:
+    TnCheckListBox FLista;
+};
+
+class TnFraCtrlNDComboBox : public TnFraControle {
+public:
+    explicit TnFraCtrlNDComboBox(TnpqParamItem* campo) : TnFraControle(campo), FCombo(campo) {}
+    TnComboBox* ComboBox() { return &FCombo; }
+    void ValorDigitado() override { FCombo.OnChange(&FCombo); }
+
+private:
+    TnComboBox FCombo;
+};
+
+// A look-up field: the rows it offers are those of its table that meet the
+// condition its filter event builds.
+class TnFraCtrlNDLink : public TnFraControle {
+public:
+    using TnFraControle::TnFraControle;
+    rtl::TMethodEvent<rtl::TObject*, std::string&> OnFiltrar;
+    // The condition of the look-up, as the filter event leaves it.
+    std::string Filtro() {
+        std::string f;
+        OnFiltrar(this, f);
+        return f;
+    }
 };
 
 class TnpqPowerParam : public rtl::TObject {
@@ -119,6 +199,14 @@ public:
     // establishment fields every form has (pCodigoEmpresa, pCodigoEstab); a
     // name the form lacks raises.
     TnFraControle* EdFindFieldControl(const std::string& name);
+    // The declared parameter of that name; nullptr when the form has none.
+    TnpqParamItem* ParamUnCheck(const std::string& name) const {
+        TnpqParamItem* p = FindParam(name);
+        return p && p->Declared() ? p : nullptr;
+    }
+    // The user has entered the parameter's value: its control's event, when
+    // the form made the control.
+    void ValorDigitado(const std::string& name);
     // Loads the values into the display of the parameters; without a form
     // (nullptr) there is nothing to show.
     void DisplayParamsLoad(rtl::TObject* form) {}

@@ -78,3 +78,31 @@ TEST(TnpqParamItem, TypedAccessConvertsTheText) {
     i.SetValue("1");
     EXPECT_TRUE(i.GetAsBoolean());
 }
+
+TEST(TnpqPowerParam, ListControlsShowTheValueAsTheirItems) {
+    TnpqPowerParam p;
+    p.Declare("pAgrupar", TnpqTipoParam::Texto, "Agrupar", "4;1")->SetControle("checklist", {"1", "2", "3", "4"});
+    p.Declare("pModelo", TnpqTipoParam::Inteiro, "Modelo", "2")->SetControle("combo", {"1", "2", "3"});
+    auto* lista = dynamic_cast<TnFraCtrlNDCheckListBox*>(p.EdFindFieldControl("pAgrupar"));
+    auto* combo = dynamic_cast<TnFraCtrlNDComboBox*>(p.EdFindFieldControl("pModelo"));
+    ASSERT_TRUE(lista && combo);
+    TnCheckListBox* l = lista->CheckListBox();
+    EXPECT_TRUE(l->Checked(0));
+    EXPECT_FALSE(l->Checked(1));
+    EXPECT_TRUE(l->Checked(3));
+    l->SetChecked(2, true);
+    l->SetChecked(0, false);
+    EXPECT_EQ(p.GetValues("pAgrupar"), "3;4");
+    EXPECT_EQ(combo->ComboBox()->ItemIndex(), 1);
+    p.SetValues("pModelo", "9");
+    EXPECT_EQ(combo->ComboBox()->ItemIndex(), -1);
+    // The value entered fires the control's own event.
+    int vezes = 0;
+    l->OnClickCheck = rtl::TNotifyEvent(nullptr, [&](rtl::TObject* s) { vezes += s == l; });
+    p.ValorDigitado("pAgrupar");
+    p.ValorDigitado("pModelo");
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(p.ParamUnCheck("pAgrupar"), p.FindParam("pAgrupar"));
+    p.SetValues("RQuebra", "x");
+    EXPECT_EQ(p.ParamUnCheck("RQuebra"), nullptr);
+}

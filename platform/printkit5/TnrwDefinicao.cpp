@@ -423,7 +423,8 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
         for (std::size_t i = 0; i < ps.size(); ++i) {
             std::string onde = "params[" + std::to_string(i) + "]";
             l.Chaves(ps[i], onde,
-                     {"name", "caption", "kind", "default", "min", "max", "optional", "message", "checked", "notBefore"});
+                     {"name", "caption", "kind", "default", "min", "max", "optional", "message", "checked", "notBefore", "control",
+                      "items"});
             TnrwParamDef p;
             p.Name = l.Texto(ps[i], "name", onde, true);
             if (p.Name.empty()) l.Falha(onde + ".name", "nome vazio");
@@ -447,6 +448,18 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
             }
             if (p.Min && p.Max && *p.Min > *p.Max) l.Falha(onde, "o mínimo é maior que o máximo");
             p.Opcional = l.Logico(ps[i], "optional", onde, false);
+            p.Controle = l.Texto(ps[i], "control", onde, false);
+            if (!p.Controle.empty() && p.Controle != "checklist" && p.Controle != "combo" && p.Controle != "link")
+                l.Falha(onde + ".control", "controle '" + p.Controle + "' desconhecido (checklist, combo, link)");
+            if (ps[i].contains("items")) {
+                const json& it = ps[i].at("items");
+                if (!it.is_array() || (p.Controle != "checklist" && p.Controle != "combo"))
+                    l.Falha(onde + ".items", "só uma lista (checklist, combo) tem itens, numa lista de textos");
+                for (const auto& x : it) {
+                    if (!x.is_string()) l.Falha(onde + ".items", "deveria ser uma lista de textos");
+                    p.Itens.push_back(x.get<std::string>());
+                }
+            }
             if (!p.Default.empty()) {
                 const std::string recusa = p.Recusa(p.Default);
                 if (!recusa.empty()) l.Falha(onde + ".default", "'" + p.Default + "' " + recusa);

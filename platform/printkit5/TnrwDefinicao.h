@@ -74,6 +74,10 @@ struct TnrwParamDef {
     std::optional<long long> Min, Max;
     // May be left empty (a date whose absence the report fills in).
     bool Opcional = false;
+    // The form's control ("checklist", "combo", "link"; "" a plain field)
+    // and the codes of a list's items, in the list's order.
+    std::string Controle;
+    std::vector<std::string> Itens;
     // Why the form refuses the value for this parameter ("" when it takes
     // it), read with the run-time's own conversions as the reports read it:
     // integers take only a sign and decimal digits, flags are "0" or "1",

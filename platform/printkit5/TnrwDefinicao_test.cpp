@@ -69,6 +69,10 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
          "bands[0].objects[0].left: deveria ser um número"},
         {R"({"report": "a", "params": [{"name": "p", "kind": "money"}], "bands": []})",
          "params[0].kind: tipo 'money' desconhecido"},
+        {R"({"report": "a", "params": [{"name": "p", "control": "radio"}], "bands": []})",
+         "params[0].control: controle 'radio' desconhecido"},
+        {R"({"report": "a", "params": [{"name": "p", "control": "link", "items": ["1"]}], "bands": []})",
+         "params[0].items: só uma lista"},
         {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
              {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "caption": "a", "variable": "b"}]}]})",
          "bands[0].objects[0]: use só um de"},

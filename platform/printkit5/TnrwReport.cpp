@@ -24,7 +24,7 @@ TnrwReport::TnrwReport(TnrwDefinicao definicao)
     for (const auto& p : FDef.Params) {
         TnpqTipoParam kind = TnpqTipoParam::Texto;
         TipoParamDeNome(p.Kind, kind);
-        FParams.Declare(p.Name, kind, p.Caption, p.Default);
+        FParams.Declare(p.Name, kind, p.Caption, p.Default)->SetControle(p.Controle, p.Itens);
     }
     CriarObjetos();
 }

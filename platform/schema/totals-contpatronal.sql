@@ -3,12 +3,6 @@
 -- subject to it, the CFOPs of each establishment that count as revenue, and
 -- the stored totals of the contribution statement by month.
 
--- Fiscal settings of a company (decimals of the quantities: 2 to 6).
-CREATE TABLE CFGEMPRESAFIS (
-  CODIGOEMPRESA    INTEGER      NOT NULL PRIMARY KEY,
-  QTDECASADECIMAL  SMALLINT
-);
-
 -- The company's contribution settings of a period: the operation of its
 -- principal activity and the tax code and variation under which each kind
 -- of configuration is kept (information technology and communication,
