@@ -230,6 +230,16 @@ std::string PisoDe(const std::string& es, const std::string& impostos) {
            (impostos.empty() ? "" : " and C.TIPOIMPOSTO in (" + impostos + ")");
 }
 
+// The supplementary entries of the year with their documents and
+// observations.
+std::string PisoComplementos(const std::string& es) {
+    return "select L.NUMERONF, L.DATALCTOFIS, L.CODIGOPESSOA, K.SEQ, K.CODIGOCFOP, K.CODIGOOPERACAOFIS, K.ALIQCOMPL, "
+           "K.BASECALCULOCOMPL, K.VALORCOMPL, S.DESCROBS from LCTOFIS" + es + "COMPL K join LCTOFIS" + es +
+           " L on L.CODIGOEMPRESA = K.CODIGOEMPRESA and L.CHAVELCTOFIS" + es + " = K.CHAVELCTOFIS" + es +
+           " left join SPEDFIS0460 S on S.CODIGOEMPRESA = K.CODIGOEMPRESA and S.CODIGOOBS = K.CODIGOOBS"
+           " where K.CODIGOEMPRESA = 1 and K.CODIGOESTAB = 1 and K.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -284,6 +294,10 @@ int main(int argc, char** argv) {
         {"frIcmsByFiscalHistory", analiticoICMS, false, icms},
         {"frTaxByMunicipality", analitico, false, icms},
         {"frTaxByParty", analitico, false, icms},
+        {"frTaxByOperationNature", analitico, false, icms},
+        // The supplementary entries of both movements, every document with
+        // the observations of its entries.
+        {"frSupplementByOperationNature", analiticoICMS, false, {PisoComplementos("ENT"), PisoComplementos("SAI")}},
     };
     std::printf("%-21s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");

@@ -34,6 +34,10 @@ set(NRW_TESTES_FIREBIRD
   # The expense lines in the order the query gives (a table's own order is
   # its insertion on Firebird).
   "frDefam_test" "Defam.ExpenseLinesFromTheRulesOverTheBalances"
+  # The totals by nature: their own queries of the product lines' IPI and
+  # of the supplementary entries.
+  "frTaxByOperationNature_test" "TotaisPorNatureza.IpiNotCreditedOncePerDocument:TotaisPorNatureza.OperationCodeLookupOfTheCompanysStates"
+  "frSupplementByOperationNature_test" "ComplementaresPorNatureza.DocumentsWithTheirObservations"
   # A statement of its own queries, and a file generator's.
   "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder")
 if(NRW_TESTS)

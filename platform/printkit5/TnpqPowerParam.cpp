@@ -1,5 +1,7 @@
 #include "TnpqPowerParam.h"
 
+#include "TnFraCtrlNDLinkEdit.h"
+
 #include "DateUtils.h"
 #include "Exception.h"
 #include "SysUtils.h"
@@ -132,6 +134,9 @@ TnFraControle* TnpqPowerParam::EdFindFieldControl(const std::string& name) {
     TnpqParamItem* item = doHost ? Param(name) : FindParam(name);
     if (!item || (!item->Declared() && !doHost)) throw rtl::Exception("O formulário de parâmetros não tem o campo '" + name + "'");
     auto& c = FControles[rtl::AnsiUpperCase(name)];
-    if (!c) c = std::make_unique<TnFraControle>(item);
+    if (!c) {
+        if (doHost || item->Kind() == TnpqTipoParam::Texto) c = std::make_unique<TnFraCtrlNDLinkEdit>(item);
+        else c = std::make_unique<TnFraControle>(item);
+    }
     return c.get();
 }
