@@ -24,7 +24,9 @@ const char* const kValores[] = {"VALORCONTABIL", "BASEIMPOSTO",     "VALORIMPOST
 
 TnRelTotalNatureza::~TnRelTotalNatureza() = default;
 
-std::string TnRelTotalNatureza::Valor(double v) { return rtl::FormatFloat("#,##0.00", v); }
+// Most columns of a line are empty of the tax listed: zero is written
+// without the mask.
+std::string TnRelTotalNatureza::Valor(double v) { return v == 0 ? std::string("0,00") : rtl::FormatFloat("#,##0.00", v); }
 
 void TnRelTotalNatureza::ImprimirInterno() {
     if (CdsEstab()->IsEmpty()) return;
@@ -74,6 +76,7 @@ void TnRelTotalNatureza::Passagem() {
 }
 
 void TnRelTotalNatureza::LiberarEmpresa() {
+    FNaturezaFormatada = nullptr;
     cdsNatureza = cdsFilial = cdsTotal = cdsOperacao = cdsPessoa = cdsImposto = cdsDocFiscal = nullptr;
     cdsImpostoICMS.reset();
     cdsTotalOperacao.reset();
@@ -472,8 +475,13 @@ bool TnRelTotalNatureza::MudouOperacao() const {
 // ---- Lookups.
 
 std::string TnRelTotalNatureza::GambiFormatarCFOP(const std::string& codigo) {
-    if (cdsNatureza->FindKey({rtl::StrToIntDef(codigo, 0)})) return Nfissfuncoes_u::FormatarCFOP(codigo);
-    return Nfissfuncoes_u::FormatarCFOP(codigo.substr(0, 4));
+    // The lines of a totals row share its code: formatted once.
+    if (codigo == FCFOPFormatado.first && cdsNatureza == FNaturezaFormatada) return FCFOPFormatado.second;
+    FNaturezaFormatada = cdsNatureza;
+    FCFOPFormatado = {codigo, cdsNatureza->FindKey({rtl::StrToIntDef(codigo, 0)})
+                                  ? Nfissfuncoes_u::FormatarCFOP(codigo)
+                                  : Nfissfuncoes_u::FormatarCFOP(codigo.substr(0, 4))};
+    return FCFOPFormatado.second;
 }
 
 std::string TnRelTotalNatureza::DescricaoCFOP(const std::string& codigo) {
@@ -883,6 +891,7 @@ void TnRelTotalNatureza::ConsolidarNaturezas() {
         cdsNatureza->EmptyDataSet();
         for (n->First(); !n->Eof(); n->Next()) cdsNatureza->AppendRecord(n->ValoresAtuais());
         cdsNatureza->SetIndexFieldNames(indiceNat);
+        FNaturezaFormatada = nullptr;
     } else {
         for (auto& g : grupos) {
             if (g.Count <= 1) continue;

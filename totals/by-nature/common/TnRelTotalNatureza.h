@@ -17,6 +17,7 @@
 // columns change.
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -203,5 +204,8 @@ private:
     void LiberarEmpresa();
     void AjustarColunas();
     std::set<int> FEmpresas;  // companies already printed in this run
+    // The last code formatted, of the register it was found in.
+    std::pair<std::string, std::string> FCFOPFormatado;
+    const TnClientDataSet* FNaturezaFormatada = nullptr;
     std::vector<TColunas> FColunas;
 };

@@ -51,7 +51,7 @@ protected:
 
 private:
     void ConsultarComplementos();
-    void ImprimirObservacoes();
+    void ImprimirObservacoes(const rtl::TVariantArray& chave);
 
     TnClientDataSetPtr cdsComplementar;
     std::unique_ptr<TMapComp> FMapComplementar;
@@ -163,8 +163,18 @@ void TfrTaxByOperationNature::LimparValores() {
     for (const char* n : {"RValorContabil", "RBaseImposto", "RValorImposto"}) RepParam(n, "");
 }
 
-void TfrTaxByOperationNature::ImprimirObservacoes() {
-    for (cdsComplementar->First(); !cdsComplementar->Eof(); cdsComplementar->Next()) {
+// The observations of the supplementary entries of a tax line's key, in the
+// order of their index: found by key and read while the key lasts.
+void TfrTaxByOperationNature::ImprimirObservacoes(const rtl::TVariantArray& chave) {
+    if (!cdsComplementar->FindKey(chave)) return;
+    std::vector<TField*> campos;
+    for (const auto& n : cdsComplementar->IndexFields()) campos.push_back(cdsComplementar->FieldByName(n));
+    auto mesma = [&] {
+        for (std::size_t i = 0; i < campos.size(); ++i)
+            if (rtl::Variant::Compare(campos[i]->Value(), chave[i]) != 0) return false;
+        return true;
+    };
+    for (; !cdsComplementar->Eof() && mesma(); cdsComplementar->Next()) {
         RepParam("pObservacao", "  Seq:   " + FMapComplementar->SEQ->AsString() + "   -   Código Observação  " +
                                     FMapComplementar->CODIGOOBS->AsString() + "   -    " +
                                     FMapComplementar->DESCROBS->AsString());
@@ -179,7 +189,6 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     const Variant origem = Tot(ixTOT_ORIGEM)->Value();
     const Variant estab = Tot(ixTOT_CODIGOESTAB)->Value();
     const Variant operacao = Variant(static_cast<long long>(Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger()));
-    CancelarFaixa(cdsImposto);
     const rtl::TVariantArray faixa = {origem, Tot(ixTOT_CODIGOCFOP)->AsInteger(), operacao};
     DefinirFaixa(cdsImposto, faixa, faixa);
     TRecTotal linha;
@@ -195,9 +204,7 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
                    cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
         };
         const std::string observacao = chaveObservacao();
-        cdsComplementar->CancelRange();
         const rtl::TVariantArray k = {origem, estab, static_cast<long long>(chave), operacao, aliq};
-        cdsComplementar->SetRange(k, k);
         const bool achou = LocalizarChave(cdsDocFiscal, {origem, estab, chave});
         TRecTotal doc;
         if (achou) {
@@ -218,7 +225,7 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
             RepPrintSection(9);
             IniciarTotal(linha);
         }
-        if (fim || chaveObservacao() != observacao) ImprimirObservacoes();
+        if (fim || chaveObservacao() != observacao) ImprimirObservacoes(k);
         Somar(FTotalQuebra, doc);
         Somar(FTotalPeriodo, doc);
         Somar(FTotalOperacao, doc);

@@ -186,8 +186,8 @@ void TfrTaxByOperationNature::AcumularTotalPeriodo() {
 }
 
 void TfrTaxByOperationNature::PrepararEmpresa() {
-    // The IPI of the product lines of the company's documents, by the
-    // assessment of their CFOP.
+    // The IPI of the product lines of the company's documents whose CFOP
+    // assesses no IPI (the only ones a document line looks up).
     const std::string estab = rtl::Trim(RepParam("pCodigoEstab"));
     const std::string filtro =
         estab.empty() ? std::string() : Nutilinclusao::FilterInterval({"L.CODIGOESTAB"}, estab, {1}, true, 1);
@@ -196,13 +196,13 @@ void TfrTaxByOperationNature::PrepararEmpresa() {
         "SUM(L.VALORIPI) VALORIPI FROM LCTOFISENTPRODUTO L join CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA "
         "AND C.CODIGOESTAB = L.CODIGOESTAB AND C.CODIGOCFOP = L.CODIGOCFOP "
         "WHERE L.DATALCTOFIS BETWEEN :pDataInicial AND :pDataFinal AND L.CODIGOEMPRESA = :pCodigoEmpresa %0:s "
-        "AND L.VALORIPI > 0 GROUP BY L.CODIGOEMPRESA, L.CODIGOESTAB, L.CHAVELCTOFISENT, C.APURAIPI "
+        "AND L.VALORIPI > 0 AND C.APURAIPI = 0 GROUP BY L.CODIGOEMPRESA, L.CODIGOESTAB, L.CHAVELCTOFISENT, C.APURAIPI "
         "UNION "
         "SELECT L.CODIGOEMPRESA, L.CODIGOESTAB, cast('B' as varchar(1)) ORIGEM, L.CHAVELCTOFISSAI CHAVE, C.APURAIPI, "
         "SUM(L.VALORIPI) VALORIPI FROM LCTOFISSAIPRODUTO L join CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA "
         "AND C.CODIGOESTAB = L.CODIGOESTAB AND C.CODIGOCFOP = L.CODIGOCFOP "
         "WHERE L.DATALCTOFIS BETWEEN :pDataInicial AND :pDataFinal AND L.CODIGOEMPRESA = :pCodigoEmpresa %0:s "
-        "AND L.VALORIPI > 0 GROUP BY L.CODIGOEMPRESA, L.CODIGOESTAB, L.CHAVELCTOFISSAI, C.APURAIPI";
+        "AND L.VALORIPI > 0 AND C.APURAIPI = 0 GROUP BY L.CODIGOEMPRESA, L.CODIGOESTAB, L.CHAVELCTOFISSAI, C.APURAIPI";
     // The establishments' condition (numbers only) in both selects.
     for (std::size_t i; (i = sql.find("%0:s")) != std::string::npos;) sql.replace(i, 4, filtro);
     cdsLcto = Nutildb::ExecutarSQL(sql, {Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal), FCodigoEmpresa},
@@ -357,18 +357,56 @@ void TfrTaxByOperationNature::SomarAntesDosDocumentos() {
 // operation code, one line per document.
 void TfrTaxByOperationNature::ImprimirDocumentos() {
     const bool porOperacao = FTipoImposto == 13 || FQuebraInicialPorOperacao || FDetalharOperacao;
-    std::string filtro = FFiltro + (FFiltro.empty() ? "" : " and ") + " origem = " +
-                         Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM)->Value()) +
-                         " and CodigoCFOP = " + Nutil::ValorParaFiltro(Variant(Tot(ixTOT_CODIGOCFOP)->AsInteger()));
-    if (porOperacao) {
-        const int op = Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger();
-        filtro += op == 0 ? " and CodigoOperacaoFis is null"
-                          : " and CodigoOperacaoFis = " + Nutil::ValorParaFiltro(Variant(op));
+    const Variant origemTot = Tot(ixTOT_ORIGEM)->Value();
+    const Variant cfop = Variant(Tot(ixTOT_CODIGOCFOP)->AsInteger());
+    const int operacaoTot = Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger();
+    // Memory tables ordered by movement and CFOP first are read from the
+    // row's first line on, the lines of other taxes or operations passed
+    // over: no view of the table is rebuilt for each totals row. Otherwise
+    // the lines are ranged or filtered to the row's.
+    const bool porFaixa = rtl::UpperCase(cdsImposto->IndexFieldNames()).rfind("ORIGEM;CODIGOCFOP;", 0) == 0;
+    const bool porChave = porFaixa && !UsarSQLite();
+    if (!porChave) {
+        std::string filtro = FFiltro;
+        auto e = [&filtro](const std::string& c) { filtro += (filtro.empty() ? "" : " and ") + c; };
+        if (!porFaixa) {
+            e(" origem = " + Nutil::ValorParaFiltro(origemTot));
+            e("CodigoCFOP = " + Nutil::ValorParaFiltro(cfop));
+        }
+        if (porOperacao)
+            e(operacaoTot == 0 ? "CodigoOperacaoFis is null"
+                               : "CodigoOperacaoFis = " + Nutil::ValorParaFiltro(Variant(operacaoTot)));
+        if (cdsImposto->Filtered() && filtro.empty()) cdsImposto->SetFiltered(false);
+        if (porFaixa) DefinirFaixa(cdsImposto, {origemTot, cfop}, {origemTot, cfop});
+        if (!filtro.empty()) {
+            cdsImposto->SetFilter(filtro);
+            cdsImposto->SetFiltered(true);
+        }
     }
-    cdsImposto->SetFiltered(false);
-    cdsImposto->SetFilter("");
-    cdsImposto->SetFilter(filtro);
-    cdsImposto->SetFiltered(true);
+    TField* fOrigem = cdsImposto->FieldByName("ORIGEM");
+    TField* fTipo = cdsImposto->Fields(ixIMP_TIPOIMPOSTO);
+    TField* fOperacao = cdsImposto->Fields(ixIMP_CODIGOOPERACAOFIS);
+    TField* fCfop = cdsImposto->Fields(ixIMP_CODIGOCFOP);
+    const std::string origemTexto = origemTot.AsString();
+    const long long codigoCfop = cfop.AsInteger();
+    // What the filter asks, read from the line.
+    auto aceita = [&] {
+        const int op = fOperacao->AsInteger();
+        if (FTipoImposto == 13 && (fTipo->AsInteger() != 13 || op <= 0 || (FModelo != 1 && op == kOperacaoDuplicado)))
+            return false;
+        return !porOperacao || (operacaoTot == 0 ? fOperacao->IsNull() : op == operacaoTot);
+    };
+    auto fim = [&] {
+        return cdsImposto->Eof() ||
+               (porChave && (fOrigem->AsString() != origemTexto || fCfop->AsInteger() != codigoCfop));
+    };
+    auto seguinte = [&] {
+        if (!porChave) return;
+        while (!fim() && !aceita()) cdsImposto->Next();
+    };
+    if (porChave) cdsImposto->FindNearest({origemTot, cfop});
+    else cdsImposto->First();
+    seguinte();
     if (FTipoImposto == 13) {
         const std::string icms = Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) +
                                  " and TipoImposto = " + Nutil::ValorParaSQL(Variant(1), TFieldType::ftInteger) +
@@ -386,23 +424,26 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     // The documents whose IPI not credited is already on a line.
     std::set<double> comIPI;
     std::string operacao;
-    cdsImposto->First();
-    while (!cdsImposto->Eof()) {
+    while (!fim()) {
         FChaveLcto = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
         FAliqCFOP = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
         operacao = cdsImposto->Fields(ixIMP_CODIGOOPERACAOFIS)->AsString();
-        const std::string chave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
-                                  cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
-                                  cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
         if (!LocalizarChave(cdsDocFiscal, {origem, estab, FChaveLcto})) {
             cdsImposto->Next();
+            seguinte();
             continue;
         }
         EscreverDocumento();
         RepParam("RNomePessoa", BuscarNomePessoa(cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString()));
         if (FExisteExValorAdicionado)
             RepParam("RValorAdicional", Valor(cdsImposto->Fields(ixIMP_VALORADICIONAL)->AsFloat()));
-        const bool nova = FLstChave.insert(chave).second;
+        // The own ICMS of a document, CFOP and rate counts once.
+        const bool nova = FTipoImposto != 13 ||
+                          FLstChave
+                              .insert(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
+                                      cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
+                                      cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString())
+                              .second;
         BuscarICMSProprio(nova);
         bool somada = false;
         const TRecTotal v = ValoresDaLinha(cdsImposto, nova, somada);
@@ -417,7 +458,8 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
                 linha.ValorIpiNaoCreditado += cdsLcto->FieldByName("VALORIPI")->AsFloat();
         }
         cdsImposto->Next();
-        if (cdsImposto->Eof() || cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat() != FChaveLcto) {
+        seguinte();
+        if (fim() || cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat() != FChaveLcto) {
             EscreverValores(linha);
             if (!FExisteExValorAdicionado || linha.ValorExAdicional != 0) RepPrintSection(9);
             if (FDetalharOperacao) {
