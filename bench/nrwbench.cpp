@@ -254,6 +254,16 @@ std::string PisoFinalidade(const std::string& es) {
            "and C.CODIGOESTAB = 1 and C.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
 }
 
+// The supplementary entries of the year with their documents and
+// observations.
+std::string PisoComplementos(const std::string& es) {
+    return "select L.NUMERONF, L.DATALCTOFIS, L.CODIGOPESSOA, K.SEQ, K.CODIGOCFOP, K.CODIGOOPERACAOFIS, K.ALIQCOMPL, "
+           "K.BASECALCULOCOMPL, K.VALORCOMPL, S.DESCROBS from LCTOFIS" + es + "COMPL K join LCTOFIS" + es +
+           " L on L.CODIGOEMPRESA = K.CODIGOEMPRESA and L.CHAVELCTOFIS" + es + " = K.CHAVELCTOFIS" + es +
+           " left join SPEDFIS0460 S on S.CODIGOEMPRESA = K.CODIGOEMPRESA and S.CODIGOOBS = K.CODIGOOBS"
+           " where K.CODIGOEMPRESA = 1 and K.CODIGOESTAB = 1 and K.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -315,6 +325,10 @@ int main(int argc, char** argv) {
          {"-p", "pModelo=1", "-p", "pTipoMovimento=1;2", "-p", "pGerarTotalizacao=1;2;3;4", "-p", "pGerarDados=5;7;8"},
          false,
          {PisoPisCofins("ENT"), PisoPisCofins("SAI"), PisoFinalidade("ENT"), PisoFinalidade("SAI")}},
+        {"frTaxByOperationNature", analitico, false, icms},
+        // The supplementary entries of both movements, every document with
+        // the observations of its entries.
+        {"frSupplementByOperationNature", analiticoICMS, false, {PisoComplementos("ENT"), PisoComplementos("SAI")}},
     };
     std::printf("%-21s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");

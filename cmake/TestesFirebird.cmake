@@ -38,6 +38,10 @@ set(NRW_TESTES_FIREBIRD
   # provider's.
   "frPensionContribByProduct_test" "PensionContribByProduct.ListsByMovementNatureAndClassificationWithTheClosingTables:PensionContribByProduct.PercentagesOfThePeriodAndOperationsCountedOnce"
   "frOtherChargesByProduct_test" "OtherChargesByProduct.ListsEachEstablishmentByMovementWithItsClosingTables:OtherChargesByProduct.ItemModelBreaksByProductAndTheSwitchesChooseTheRows"
+  # The totals by nature: their own queries of the product lines' IPI and
+  # of the supplementary entries.
+  "frTaxByOperationNature_test" "TotaisPorNatureza.IpiNotCreditedOncePerDocument:TotaisPorNatureza.OperationCodeLookupOfTheCompanysStates"
+  "frSupplementByOperationNature_test" "ComplementaresPorNatureza.DocumentsWithTheirObservations"
   # A statement of its own queries, and a file generator's.
   "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder"
   # A listing of its own queries beside a provider's.

@@ -167,6 +167,12 @@ EXECUCOES = (
     + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=1")
     + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=2", "-p", "pSiglaEstado=RS")
     + relatorio("frFinancialSurchargeTotals", "1;2;27", *ANO)
+    + relatorio("frTaxByOperationNature", "1;2;26", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p",
+                "pModelo=2", "-p", "pQuebra=1")
+    + relatorio("frTaxByOperationNature", "26", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
+                "pTipoImposto=13", "-p", "pTipoMovimento=1;2", "-p", "pModelo=1", "-p", "pOrdenar=2")
+    + relatorio("frSupplementByOperationNature", "1;26", *ANO, "-p", "pTipoMovimento=1;2", "-p", "pModelo=1",
+                "-p", "pOrdenar=2")
     + relatorio("frAddedValueCalc", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p",
                 "pModelo=1")
     + relatorio("frAddedValueCalc", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Nutil.h"
+#include "TnFraCtrlNDLinkEdit.h"
 
 #include "DateUtils.h"
 #include "Exception.h"
@@ -140,6 +141,7 @@ TnFraControle* TnpqPowerParam::EdFindFieldControl(const std::string& name) {
         if (item->Controle() == "checklist") c = std::make_unique<TnFraCtrlNDCheckListBox>(item);
         else if (item->Controle() == "combo") c = std::make_unique<TnFraCtrlNDComboBox>(item);
         else if (item->Controle() == "link") c = std::make_unique<TnFraCtrlNDLink>(item);
+        else if (doHost || item->Kind() == TnpqTipoParam::Texto) c = std::make_unique<TnFraCtrlNDLinkEdit>(item);
         else c = std::make_unique<TnFraControle>(item);
     }
     return c.get();

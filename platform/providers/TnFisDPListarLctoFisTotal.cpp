@@ -313,6 +313,10 @@ public:
         }
         if (D.Complemento) {
             TCondicao c(prefixo + "k");
+            // Driven from the company's complements, few beside its
+            // documents: each finds its document by key.
+            c.Adicionar("K.CODIGOEMPRESA = " + c.Marca(static_cast<long long>(D.Empresa)));
+            c.Adicionar("K.CODIGOEMPRESA = L.CODIGOEMPRESA and K.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" + es);
             CondicaoDocumento(c, origem);
             c.Lista("K.CODIGOCFOP", D.CFOPs);
             if (D.Aliquota) c.Adicionar("abs(K.ALIQCOMPL - " + c.Marca(*D.Aliquota) + ") < 0.00001");
@@ -323,8 +327,7 @@ public:
                          zero + " as VALORCONTABIL, K.BASECALCULOCOMPL as BASEIMPOSTO, K.VALORCOMPL as VALORIMPOSTO, " +
                          zero + " as ISENTASIMPOSTO, " + zero + " as OUTRASIMPOSTO, " + zero + " as VALORFCPST, " +
                          zero + " as VALORSTDEDUZIDO, " + zero + " as VALOREXVALORADICIONAL" + doc + " from LCTOFIS" + es +
-                         " L join LCTOFIS" + es + "COMPL K on K.CODIGOEMPRESA = L.CODIGOEMPRESA and K.CHAVELCTOFIS" +
-                         es + " = L.CHAVELCTOFIS" + es + pessoa + c.Sql(),
+                         "COMPL K cross join LCTOFIS" + es + " L" + pessoa + c.Sql(),
                      c.Valores());
         }
         return q;

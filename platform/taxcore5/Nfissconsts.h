@@ -82,5 +82,23 @@ inline const std::vector<std::string> LstCSTCxPIS = {
     "98 - Outras Operações de Entrada",
     "99 - Outras Operações",
 };
+// The ICMS tax-substitution operation codes of each state (the default list
+// for every state), from 11400 on.
+inline const std::vector<double> ICMSSubTribut_Lst_AP = {11400.0};
+inline const std::vector<double> ICMSSubTribut_Lst_BA_Ent = {11400.0, 11401.0};
+inline const std::vector<double> ICMSSubTribut_Lst_CE = {11400.0, 11401.0, 11402.0, 11403.0};
+inline const std::vector<double> ICMSSubTribut_Lst_DF = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0, 11406.0, 11407.0, 11408.0, 11409.0, 11410.0, 11411.0};
+inline const std::vector<double> ICMSSubTribut_Lst_MA = {11400.0, 11401.0};
+inline const std::vector<double> ICMSSubTribut_MG = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0};
+inline const std::vector<double> ICMSSubTribut_MT = {11400.0};
+inline const std::vector<double> ICMSSubTribut_Lst_PA = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0, 11406.0, 11407.0};
+inline const std::vector<double> ICMSSubTribut_Lst_PB = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0};
+inline const std::vector<double> ICMSSubTribut_Lst_PE = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0};
+inline const std::vector<double> ICMSSubTribut_Lst_RN = {11400.0, 11401.0, 11402.0, 11403.0};
+inline const std::vector<double> ICMSSubTribut_RJ = {11400.0};
+inline const std::vector<double> ICMSSubTribut_Lst_RS = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0, 11406.0, 11407.0, 11408.0, 11409.0, 11410.0, 11411.0, 11412.0, 11413.0, 11414.0, 11415.0, 11416.0, 11417.0, 11418.0, 11419.0, 11420.0, 11421.0, 11422.0, 11423.0, 11424.0, 11425.0};
+inline const std::vector<double> ICMSSubTribut_Lst_SC = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0, 11406.0, 11407.0, 11408.0, 11409.0, 11410.0, 11411.0, 11412.0, 11413.0, 11414.0, 11415.0, 11416.0};
+inline const std::vector<double> ICMSSubTribut_Lst_SP = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0, 11406.0, 11407.0, 11408.0, 11409.0, 11410.0, 11411.0, 11412.0, 11413.0, 11414.0, 11415.0};
+inline const std::vector<double> ICMSSubTribut_Lst_Padrao = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0, 11406.0, 11407.0, 11408.0, 11409.0, 11410.0, 11411.0, 11412.0, 11413.0, 11414.0};
 
 }  // namespace Nfissconsts

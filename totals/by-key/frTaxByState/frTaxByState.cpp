@@ -12,20 +12,16 @@
 #include "SysUtils.h"
 #include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
+#include "TnParesSubTribut.h"
 #include "TnRelTotalChave.h"
 #include "TnpqObjetos.h"
 #include "nrwBaseDllReg.h"
 
 namespace {
 
-constexpr int kSubTribut = 13;
-// The tax-substitution operations whose lines and totals hold the same tax
-// twice: the retained one and its counterpart.
-constexpr int kOperacaoRetido = 11403;
-constexpr int kOperacaoDuplicado = 11407;
-
-// Amounts that print alike are the same amount: floats are compared in cents.
-long long Centavos(double v) { return std::llround(v * 100.0); }
+using TnParesSubTribut::Centavos;
+using TnParesSubTribut::kOperacaoDuplicado;
+using TnParesSubTribut::kSubTribut;
 
 }  // namespace
 
@@ -86,8 +82,6 @@ private:
     void ZerarOperacaoNula();
     std::string FiltroTotal() const;
     void ExcluirParesSubTribut();
-    bool TemLinhaRetida() const;
-    bool LocalizarParSubTribut(double chave, int cfop, double valorImposto);
     void AjustarTotalSubTribut(const std::string& estado);
     TnClientDataSetPtr CopiarTabela(TnClientDataSet* tabela, const std::string& sufixo);
     void AtualizarIndiceTabela(TnClientDataSet* tabela, const std::string& campos) {
@@ -290,59 +284,12 @@ TnClientDataSetPtr TfrTaxByState::CopiarTabela(TnClientDataSet* tabela, const st
 }
 
 void TfrTaxByState::ExcluirParesSubTribut() {
-    // Without a retained substitution line there is no pair: the copy would
-    // come out empty.
-    if (!TemLinhaRetida()) return;
-    TnClientDataSetPtr t = CopiarTabela(cdsImposto, "OpFis");
-    AtualizarIndiceTabela(t.get(), "TIPOIMPOSTO;CODIGOOPERACAOFIS");
-    t->SetRange({kSubTribut, kOperacaoRetido}, {kSubTribut, kOperacaoRetido});
-    if (t->IsEmpty()) {
-        Nutildb::DestruirSQL(t);
-        return;
-    }
-    const std::string indice = PegarIndiceTabela(cdsImposto);
-    AtualizarIndiceTabela(cdsImposto, "CHAVELCTOFIS;CODIGOCFOP;TIPOIMPOSTO;VALORIMPOSTO;CODIGOOPERACAOFIS");
-    for (t->First(); !t->Eof(); t->Next()) {
-        if (!LocalizarParSubTribut(t->FieldByName("ChaveLctoFis")->AsFloat(), t->FieldByName("CodigoCFOP")->AsInteger(),
-                                   t->FieldByName("ValorImposto")->AsFloat()))
-            continue;
-        AjustarTotalSubTribut(t->FieldByName("SiglaEstadoSubst")->AsString());
-        cdsImposto->Delete();
-    }
-    Nutildb::DestruirSQL(t);
-    AtualizarIndiceTabela(cdsImposto, indice);
-}
-
-bool TfrTaxByState::TemLinhaRetida() const {
     // The provider lists the substitution's lines only when it is the tax
     // listed.
-    if (FTipoImposto != kSubTribut) return false;
-    const TBookmark marca = cdsImposto->GetBookmark();
-    const int tipo = cdsImposto->FieldByName("TIPOIMPOSTO")->Index();
-    const int operacao = cdsImposto->FieldByName("CODIGOOPERACAOFIS")->Index();
-    bool tem = false;
-    for (cdsImposto->First(); !tem && !cdsImposto->Eof(); cdsImposto->Next())
-        tem = cdsImposto->Fields(tipo)->AsInteger() == kSubTribut &&
-              cdsImposto->Fields(operacao)->AsInteger() == kOperacaoRetido;
-    if (cdsImposto->BookmarkValid(marca)) cdsImposto->GotoBookmark(marca);
-    return tem;
-}
-
-// The duplicate of a retained line: the same posting, CFOP and tax, under the
-// counterpart operation.
-bool TfrTaxByState::LocalizarParSubTribut(double chave, int cfop, double valorImposto) {
-    if (!LocalizarChave(cdsImposto, {chave, cfop, kSubTribut})) return false;
-    TField* fChave = cdsImposto->FieldByName("ChaveLctoFis");
-    TField* fCfop = cdsImposto->FieldByName("CodigoCFOP");
-    TField* fTipo = cdsImposto->FieldByName("TipoImposto");
-    TField* fValor = cdsImposto->FieldByName("ValorImposto");
-    TField* fOperacao = cdsImposto->FieldByName("CodigoOperacaoFis");
-    for (; !cdsImposto->Eof() && fChave->AsFloat() == chave && fCfop->AsInteger() == cfop &&
-           fTipo->AsInteger() == kSubTribut;
-         cdsImposto->Next())
-        if (Centavos(fValor->AsFloat()) == Centavos(valorImposto) && fOperacao->AsInteger() == kOperacaoDuplicado)
-            return true;
-    return false;
+    if (FTipoImposto != kSubTribut) return;
+    TnParesSubTribut::Excluir(cdsImposto, Provedor().UsarFDTableSQLite, "OpFis", [this](TnClientDataSet& retida) {
+        AjustarTotalSubTribut(retida.FieldByName("SiglaEstadoSubst")->AsString());
+    });
 }
 
 // The duplicate line (the tax lines' current row) leaves the totals rows

@@ -1,0 +1,924 @@
+#include "TnRelTotalNatureza.h"
+
+#include <algorithm>
+#include <map>
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nfissfuncoes_u.h"
+#include "Nutildb.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+#include "TnFDTableSQLite.h"
+#include "TnFisDPListarLctoFisTotal.h"
+#include "TnpqObjetos.h"
+
+using rtl::Variant;
+
+namespace {
+
+const char* const kValores[] = {"VALORCONTABIL", "BASEIMPOSTO",     "VALORIMPOSTO", "ISENTASIMPOSTO",
+                                "OUTRASIMPOSTO", "VALORSTDEDUZIDO", "VALORFCPST",   "VALOREXVALORADICIONAL"};
+
+}  // namespace
+
+TnRelTotalNatureza::~TnRelTotalNatureza() = default;
+
+// Most columns of a line are empty of the tax listed: zero is written
+// without the mask.
+std::string TnRelTotalNatureza::Valor(double v) { return v == 0 ? std::string("0,00") : rtl::FormatFloat("#,##0.00", v); }
+
+void TnRelTotalNatureza::ImprimirInterno() {
+    if (CdsEstab()->IsEmpty()) return;
+    IniciarTotal(FTotalClassif);
+    FExisteExValorAdicionado = false;
+    LerParametros();
+    FDetalharOrigem = FDetalharNoEstado ? 1 : FDetalharNoMunicipio ? 2 : 0;
+    // With one establishment the model fixes the first level.
+    FMultiplaSelecaoFilial = rtl::StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
+    if (!FMultiplaSelecaoFilial) FQuebra = FModelo == 2 ? 2 : 1;
+    AjustarColunas();
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
+                                                        rtl::TVariantArray{11, 11}, 12, 1, 1,
+                                                        rtl::Trim(RepParam("pCodigoEstab")), "", false);
+    auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TnRelTotalNatureza::DoAfterSection);
+    // The provider, the header and the company's tables go however the run
+    // ends; the provider's tables go with it.
+    struct TLimpeza {
+        TnRelTotalNatureza& r;
+        ~TLimpeza() {
+            r.LiberarEmpresa();
+            r.ADM.reset();
+            r.FCabecalho.reset();
+        }
+    } limpeza{*this};
+    ADM = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisTotal");
+    ParametrosFixos(*ADM->Params());
+    FEmpresas.clear();
+    PercorrerEstabelecimentos([this] { Passagem(); });
+}
+
+// One pass per company: the provider lists the whole establishment
+// selection, so a second cursor row of a company would print it again.
+void TnRelTotalNatureza::Passagem() {
+    FCodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA")->AsInteger();
+    if (!FEmpresas.insert(FCodigoEmpresa).second) return;
+    LiberarEmpresa();
+    FOldValor.clear();
+    FOldCodigoOperacaoFis.clear();
+    FCabecalho->Executar(FCodigoEmpresa);
+    CarregarEmpresa();
+    PrepararEmpresa();
+    if (FModelo == 1) ImprimirAnalitico();
+    else ImprimirSintetico();
+    FinalizarEmpresa();
+    LiberarEmpresa();
+}
+
+void TnRelTotalNatureza::LiberarEmpresa() {
+    FNaturezaFormatada = nullptr;
+    cdsNatureza = cdsFilial = cdsTotal = cdsOperacao = cdsPessoa = cdsImposto = cdsDocFiscal = nullptr;
+    cdsImpostoICMS.reset();
+    cdsTotalOperacao.reset();
+    FNaturezaPropria.reset();
+    FTotalProprio.reset();
+    FColunas.clear();
+}
+
+void TnRelTotalNatureza::DoAfterSection(rtl::TObject* Sender, int Section) {
+    if (Section == 1 && FCabecalho) FCabecalho->ImpressaoCabecalho(Sender);
+    if (Section == 8) {
+        if (!RepParam("RQuebra").empty()) FLinhaEmBranco = false;
+    } else {
+        FLinhaEmBranco = false;
+    }
+}
+
+void TnRelTotalNatureza::RodarProvedor(rtl::TDateTime inicio, rtl::TDateTime fim) {
+    TnpqPowerParam& p = *ADM->Params();
+    p.Param("pCodigoEmpresa")->SetValue(std::to_string(FCodigoEmpresa));
+    p.Param("pCodigoEstab")->SetValue(RepParam("pCodigoEstab"));
+    p.Param("pDataInicial")->SetAsDate(inicio);
+    p.Param("pDataFinal")->SetAsDate(fim);
+    ADM->Executar();
+}
+
+TnClientDataSet* TnRelTotalNatureza::TabelaProvedor(const std::string& nome) {
+    return Nutildb::CDSM(ADM->FindComponent(nome));
+}
+
+TnFisDPListarLctoFisTotal& TnRelTotalNatureza::Provedor() const {
+    auto* p = dynamic_cast<TnFisDPListarLctoFisTotal*>(ADM.get());
+    if (!p) throw rtl::Exception("O provedor TnFisDPListarLctoFisTotal não é do tipo esperado.");
+    return *p;
+}
+
+bool TnRelTotalNatureza::UsarSQLite() const { return Provedor().UsarFDTableSQLite; }
+
+bool TnRelTotalNatureza::LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave) {
+    if (UsarSQLite() && dynamic_cast<TnFDTableSQLite*>(tabela)) return Nutildb::FDTSQLite(tabela)->FindKey(chave);
+    return tabela->FindKey(chave);
+}
+
+void TnRelTotalNatureza::DefinirFaixa(TnClientDataSet* tabela, const rtl::TVariantArray& de,
+                                      const rtl::TVariantArray& ate) {
+    if (UsarSQLite() && dynamic_cast<TnFDTableSQLite*>(tabela)) Nutildb::FDTSQLite(tabela)->SetRange(de, ate);
+    else tabela->SetRange(de, ate);
+}
+
+void TnRelTotalNatureza::CancelarFaixa(TnClientDataSet* tabela) {
+    if (UsarSQLite() && dynamic_cast<TnFDTableSQLite*>(tabela)) Nutildb::FDTSQLite(tabela)->CancelRange();
+    else tabela->CancelRange();
+}
+
+// A copy of the report's own: an SQLite table goes to a file of its own in
+// the temporary folder, deleted with the copy.
+TnClientDataSetPtr TnRelTotalNatureza::CopiarTabela(TnClientDataSet* tabela, const std::string& nome) {
+    if (UsarSQLite() && dynamic_cast<TnFDTableSQLite*>(tabela))
+        return Nutildb::CopiarTabelaSQLite(*Nutildb::FDTSQLite(tabela), nome);
+    return Nutildb::CloneCDS(tabela);
+}
+
+void TnRelTotalNatureza::AtualizarIndiceTabela(TnClientDataSet* tabela, const std::string& campos) {
+    TnFisDPListarLctoFisTotal::AtualizarIndice(tabela, campos);
+}
+
+int TnRelTotalNatureza::VerificarOpcao(const std::string& texto) const {
+    return rtl::Pos(rtl::UpperCase(texto), rtl::UpperCase(RepParam("pTipoMovimento"))) > 0 ? 1 : 0;
+}
+
+void TnRelTotalNatureza::SepararOperacoes(bool porOperacao) {
+    TnClientDataSet* t = cdsTotal;
+    const std::string indice = t->IndexFieldNames();
+    const bool filtrado = t->Filtered();
+    t->SetFiltered(false);
+    t->SetIndexFieldNames("");
+    const int op = t->FieldByName("CODIGOOPERACAOFIS")->Index();
+    const int registro = t->FieldByName("TIPOREGISTRO")->Index();
+    if (!porOperacao) {
+        // One row per nature: the rows of the key.
+        t->First();
+        while (!t->Eof()) {
+            if (t->Fields(op)->IsNull() && t->Fields(registro)->AsInteger() == 0) {
+                t->Next();
+                continue;
+            }
+            t->Delete();
+        }
+        t->SetIndexFieldNames(indice);
+        t->SetFiltered(filtrado);
+        return;
+    }
+    std::vector<int> valores;
+    for (const char* v : kValores) valores.push_back(t->FieldByName(v)->Index());
+    // The key of a row without its operation code.
+    auto chave = [&] {
+        std::string k;
+        for (int i = 0; i < t->FieldCount(); ++i)
+            if (i != op && std::find(valores.begin(), valores.end(), i) == valores.end())
+                k += t->Fields(i)->AsString() + '\x1f';
+        return k;
+    };
+    std::map<std::string, std::vector<double>> somas;
+    for (t->First(); !t->Eof(); t->Next()) {
+        if (t->Fields(op)->IsNull() || t->Fields(registro)->AsInteger() != 0) continue;
+        auto& s = somas[chave()];
+        s.resize(valores.size());
+        for (std::size_t i = 0; i < valores.size(); ++i) s[i] += t->Fields(valores[i])->AsFloat();
+    }
+    t->First();
+    while (!t->Eof()) {
+        if (!t->Fields(op)->IsNull() || t->Fields(registro)->AsInteger() != 0) {
+            t->Next();
+            continue;
+        }
+        const auto s = somas.find(chave());
+        std::vector<double> resto;
+        bool vazio = true;
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            resto.push_back(rtl::RoundTo(t->Fields(valores[i])->AsFloat() - (s == somas.end() ? 0 : s->second[i]), 2));
+            if (resto.back() != 0) vazio = false;
+        }
+        if (vazio && s != somas.end()) {
+            t->Delete();
+            continue;
+        }
+        t->Edit();
+        t->Fields(op)->SetAsInteger(0);
+        for (std::size_t i = 0; i < valores.size(); ++i) t->Fields(valores[i])->SetAsFloat(resto[i]);
+        t->Post();
+        t->Next();
+    }
+    t->SetIndexFieldNames(indice);
+    t->SetFiltered(filtrado);
+}
+
+std::string TnRelTotalNatureza::PegarIndiceTotal() const {
+    std::string s = "Origem;";
+    if (FQuebraInicialPorOperacao) s += "CodigoOperacaoFis;";
+    s += FQuebra == 2 ? "CodigoEstab;CodigoCFOP" : "CodigoCFOP;CodigoEstab";
+    if (FDetalharOperacao) s += ";CodigoOperacaoFis";
+    return s;
+}
+
+// The registers of the run's postings: branches and operation codes.
+void TnRelTotalNatureza::TomarCadastros() {
+    cdsFilial = TabelaProvedor("cdsFilial");
+    cdsFilial->SetIndexFieldNames("CODIGOESTAB");
+    cdsOperacao = nullptr;
+    if (FQuebraInicialPorOperacao || FDetalharOperacao) {
+        cdsOperacao = TabelaProvedor("cdsOperacaoFis");
+        cdsOperacao->SetIndexFieldNames("CODIGOOPERACAOFIS");
+    }
+}
+
+void TnRelTotalNatureza::AjustarColunas() {
+    TnpqLabel* nr = Rep()->LabelByName("etiNrLcto");
+    if (FModelo == 2 && FQuebra == 2) {
+        nr->Left = PosicaoNivel(2);
+        nr->Width = 60;
+        nr->Alignment = 0;
+        nr->SetCaption("Natureza");
+        nr->Visible = true;
+    } else if (FModelo == 1) {
+        nr->Left = PosicaoNivel(0);
+        nr->Width = 42;
+        nr->Alignment = 1;
+        nr->SetCaption("Nr Lcto");
+        nr->Visible = true;
+    } else {
+        nr->Visible = false;
+    }
+    if (FTipoImposto != 12) Rep()->LabelByName("etiAliqImposto")->Visible = FModelo == 1;
+    for (const char* n : {"etiPessoa", "etiDataLctoFis", "etiNumeroNF", "etiEspecieNF", "etiSerieNF", "etiCodigoCFOP"})
+        Rep()->LabelByName(n)->Visible = FModelo == 1;
+    AjustarColunasProprias();
+}
+
+const TnRelTotalNatureza::TColunas& TnRelTotalNatureza::ColunasDe(TnClientDataSet* ds) {
+    for (const auto& c : FColunas)
+        if (c.Tabela == ds) return c;
+    TColunas c;
+    c.Tabela = ds;
+    auto ix = [ds](const char* n) {
+        TField* f = ds->FindField(n);
+        return f ? f->Index() : -1;
+    };
+    c.ValorContabil = ix("VALORCONTABIL");
+    c.BaseImposto = ix("BASEIMPOSTO");
+    c.ValorImposto = ix("VALORIMPOSTO");
+    c.IsentasImposto = ix("ISENTASIMPOSTO");
+    c.OutrasImposto = ix("OUTRASIMPOSTO");
+    c.ValorSTDeduzido = ix("VALORSTDEDUZIDO");
+    c.ValorFCPST = ix("VALORFCPST");
+    c.ValorExAdicional = ix("VALOREXVALORADICIONAL");
+    c.ValorIpiNaoCreditado = ix("VALORIPINAOCREDITADO");
+    c.CodigoCFOP = ix("CODIGOCFOP");
+    FColunas.push_back(c);
+    return FColunas.back();
+}
+
+void TnRelTotalNatureza::CarregarIndices() {
+    FColunas.clear();
+    ixFIL_APELIDOESTAB = cdsFilial->FieldByName("APELIDOESTAB")->Index();
+    ixFIL_NOMEESTAB = cdsFilial->FieldByName("NOMEESTAB")->Index();
+    ixNAT_DESCRCFOP = cdsNatureza->FieldByName("DESCRCFOP")->Index();
+    ixTOT_ORIGEM = cdsTotal->FieldByName("ORIGEM")->Index();
+    ixTOT_CODIGOESTAB = cdsTotal->FieldByName("CODIGOESTAB")->Index();
+    ixTOT_CODIGOCFOP = cdsTotal->FieldByName("CODIGOCFOP")->Index();
+    ixTOT_CODIGOOPERACAOFIS = cdsTotal->FieldByName("CODIGOOPERACAOFIS")->Index();
+    ixTOT_VALORCONTABIL = cdsTotal->FieldByName("VALORCONTABIL")->Index();
+    ixTOT_BASEIMPOSTO = cdsTotal->FieldByName("BASEIMPOSTO")->Index();
+    ixTOT_VALORIMPOSTO = cdsTotal->FieldByName("VALORIMPOSTO")->Index();
+    ixTOT_VALORSTDEDUZIDO = cdsTotal->FieldByName("VALORSTDEDUZIDO")->Index();
+    ixTOT_VALORFCPST = cdsTotal->FieldByName("VALORFCPST")->Index();
+    ixTOT_VALOREXADICIONAL = cdsTotal->FieldByName("VALOREXVALORADICIONAL")->Index();
+    ixTOT_ISENTASIMPOSTO = cdsTotal->FieldByName("ISENTASIMPOSTO")->Index();
+    ixTOT_OUTRASIMPOSTO = cdsTotal->FieldByName("OUTRASIMPOSTO")->Index();
+    ixTOT_SIGLAESTADOORIGEM = cdsTotal->FieldByName("SIGLAESTADOORIGEM")->Index();
+    ixTOT_ALIQIMPOSTO = cdsTotal->FieldByName("ALIQIMPOSTO")->Index();
+    TField* ipi = cdsTotal->FindField("VALORIPINAOCREDITADO");
+    ixTOT_VALORIPINAOCREDITADO = ipi ? ipi->Index() : -1;
+    if (cdsOperacao) ixOPE_DESCROPERACAOFIS = cdsOperacao->FieldByName("DESCROPERACAOFIS")->Index();
+}
+
+// ---- Values and totals.
+
+void TnRelTotalNatureza::Somar(TRecTotal& r, const TRecTotal& v) {
+    r.ValorContabil += v.ValorContabil;
+    r.BaseImposto += v.BaseImposto;
+    r.ValorImposto += v.ValorImposto;
+    r.ValorSTDeduzido += v.ValorSTDeduzido;
+    r.IsentasImposto += v.IsentasImposto;
+    r.OutrasImposto += v.OutrasImposto;
+    r.BaseCalculoSubTribut += v.BaseCalculoSubTribut;
+    r.ValorExAdicional += v.ValorExAdicional;
+    r.ValorSubTribut += v.ValorSubTribut;
+    r.ValorIpiNaoCreditado += v.ValorIpiNaoCreditado;
+    r.ValorFCPST += v.ValorFCPST;
+}
+
+bool TnRelTotalNatureza::TotalNaoZerado(const TRecTotal& t) {
+    return t.ValorContabil + t.BaseImposto + t.ValorImposto + t.IsentasImposto + t.OutrasImposto +
+               t.ValorIpiNaoCreditado + t.BaseCalculoSubTribut + t.ValorExAdicional + t.ValorSubTribut !=
+           0;
+}
+
+bool TnRelTotalNatureza::LinhaDeGrupo(TnClientDataSet* ds) {
+    if (FTipoTotal != 2) return false;
+    const int c = ColunasDe(ds).CodigoCFOP;
+    if (c < 0) return false;
+    const std::string codigo = ds->Fields(c)->AsString();
+    return codigo.size() >= 7 && codigo.substr(4, 3) == "999";
+}
+
+bool TnRelTotalNatureza::CFOPSemApuracaoIPI(TnClientDataSet* ds) {
+    if (!FEhIpiSP || !cdsNatureza) return false;
+    if (!cdsNatureza->FindKey({ds->FieldByName("CodigoCFOP")->AsInteger()})) return false;
+    return cdsNatureza->FieldByName("ApuraIpi")->AsInteger() == 0;
+}
+
+TnRelTotalNatureza::TRecTotal TnRelTotalNatureza::ValoresDaLinha(TnClientDataSet* ds, bool comICMSProprio,
+                                                                   bool& somada) {
+    TRecTotal r;
+    somada = false;
+    // Group total rows are printed, never summed.
+    if (LinhaDeGrupo(ds)) return r;
+    const TColunas& c = ColunasDe(ds);
+    auto v = [ds](int coluna) { return coluna < 0 ? 0.0 : ds->Fields(coluna)->AsFloat(); };
+    if (FExisteExValorAdicionado) {
+        r.ValorExAdicional = v(c.ValorExAdicional);
+        if (r.ValorExAdicional == 0) return r;
+    }
+    somada = true;
+    r.ValorContabil = v(c.ValorContabil);
+    if (FTipoImposto == 13) {
+        if (comICMSProprio) {
+            r.BaseImposto = FBaseICMS;
+            r.ValorImposto = FValorICMS;
+        }
+        r.BaseCalculoSubTribut = v(c.BaseImposto);
+        r.ValorSubTribut = v(c.ValorImposto);
+        r.ValorSTDeduzido = v(c.ValorSTDeduzido);
+        r.ValorFCPST = v(c.ValorFCPST);
+    } else {
+        r.ValorIpiNaoCreditado = v(c.ValorIpiNaoCreditado);
+        r.BaseImposto = v(c.BaseImposto);
+        if (!(FModelo == 1 && CFOPSemApuracaoIPI(ds))) r.ValorImposto = v(c.ValorImposto);
+    }
+    if (TemIsentasOutras()) {
+        r.IsentasImposto = v(c.IsentasImposto);
+        r.OutrasImposto = v(c.OutrasImposto);
+    }
+    return r;
+}
+
+void TnRelTotalNatureza::CalcularTotal(TRecTotal& r, TnClientDataSet* ds, bool comICMSProprio) {
+    bool somada = false;
+    const TRecTotal v = ValoresDaLinha(ds, comICMSProprio, somada);
+    if (somada) Somar(r, v);
+}
+
+void TnRelTotalNatureza::EscreverValores(const TRecTotal& t) {
+    RepParam("RValorContabil", Valor(t.ValorContabil));
+    RepParam("RBaseImposto", Valor(t.BaseImposto));
+    RepParam("RValorImposto", Valor(t.ValorImposto));
+    RepParam("RIsentasImposto", Valor(t.IsentasImposto));
+    RepParam("RValorIPINaoCreditado", Valor(t.ValorIpiNaoCreditado));
+    RepParam("ROutrasImposto", Valor(t.OutrasImposto));
+    RepParam("RBaseCalculoSubTribut", Valor(t.BaseCalculoSubTribut));
+    RepParam("RValorSubTribut", Valor(t.ValorSubTribut));
+    RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
+    RepParam("RValorFCPST", Valor(t.ValorFCPST));
+    if (FExisteExValorAdicionado) RepParam("RValorAdicional", Valor(t.ValorExAdicional));
+}
+
+void TnRelTotalNatureza::LimparValores() {
+    for (const char* n : {"RValorContabil", "RBaseImposto", "RValorImposto", "RIsentasImposto", "RValorIPINaoCreditado",
+                          "ROutrasImposto", "RBaseCalculoSubTribut", "RValorSubTribut", "RValorSTDeduzido",
+                          "RValorFCPST"})
+        RepParam(n, "");
+    if (FExisteExValorAdicionado) RepParam("RValorAdicional", "");
+}
+
+void TnRelTotalNatureza::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel,
+                                       bool comValores) {
+    if (ds) {
+        if (FExisteExValorAdicionado && Tot(ixTOT_VALOREXADICIONAL)->AsFloat() == 0) return;
+        t.ValorContabil = Tot(ixTOT_VALORCONTABIL)->AsFloat();
+        if (FExisteExValorAdicionado) t.ValorExAdicional = Tot(ixTOT_VALOREXADICIONAL)->AsFloat();
+        if (FTipoImposto == 13) {
+            t.BaseCalculoSubTribut = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
+            t.ValorSubTribut = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
+            t.ValorSTDeduzido = Tot(ixTOT_VALORSTDEDUZIDO)->AsFloat();
+            t.ValorFCPST = Tot(ixTOT_VALORFCPST)->AsFloat();
+        } else {
+            if (ixTOT_VALORIPINAOCREDITADO >= 0) t.ValorIpiNaoCreditado += Tot(ixTOT_VALORIPINAOCREDITADO)->AsFloat();
+            t.BaseImposto = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
+            t.ValorImposto = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
+        }
+        if (TemIsentasOutras()) {
+            t.IsentasImposto = Tot(ixTOT_ISENTASIMPOSTO)->AsFloat();
+            t.OutrasImposto = Tot(ixTOT_OUTRASIMPOSTO)->AsFloat();
+        }
+    }
+    PosicionarEtiqueta("etiTotal", nivel);
+    RepParam("RTotal", descricao);
+    if (comValores) EscreverValores(t);
+    else LimparValores();
+    RepPrintSection(10);
+}
+
+void TnRelTotalNatureza::ImprimirTotalST(const TRecTotal& t, const std::string& descricao, int nivel) {
+    PosicionarEtiqueta("etiTotal", nivel);
+    RepParam("RTotal", descricao);
+    for (const char* n : {"RValorContabil", "RValorIPINaoCreditado", "RBaseImposto", "RValorImposto"}) RepParam(n, "");
+    RepParam("RValorSubTribut", Valor(t.ValorSubTribut));
+    RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
+    RepParam("RValorFCPST", Valor(t.ValorFCPST));
+    RepParam("RBaseCalculoSubTribut", Valor(t.BaseCalculoSubTribut));
+    RepPrintSection(10);
+}
+
+void TnRelTotalNatureza::LinhaEmBranco() {
+    if (FLinhaEmBranco) return;
+    PosicionarEtiqueta("etiQuebra", 0);
+    RepParam("RQuebra", "");
+    // A blank line never opens a page: none after the company's last page.
+    if (Rep()->PaginaAberta() && Rep()->DelphiCanPrintSection(8)) RepPrintSection(8);
+    FLinhaEmBranco = true;
+}
+
+int TnRelTotalNatureza::PosicaoNivel(int nivel) const {
+    if (nivel <= 0) return 30;
+    const int a = FQuebraInicialPorOperacao ? 0 : 1;
+    const int b = nivel > 1 && !FMultiplaSelecaoFilial ? 1 : 0;
+    return 30 + 18 * (nivel - a - b);
+}
+
+void TnRelTotalNatureza::PosicionarEtiqueta(const char* nome, int nivel) {
+    Rep()->LabelByName(nome)->Left = PosicaoNivel(nivel);
+}
+
+std::string TnRelTotalNatureza::PegarValorQuebra() const {
+    return FQuebra == 2 ? Tot(ixTOT_CODIGOESTAB)->AsString() : Tot(ixTOT_CODIGOCFOP)->AsString();
+}
+
+bool TnRelTotalNatureza::MudouMovimento() const {
+    return cdsTotal->Eof() || Tot(ixTOT_ORIGEM)->AsString() != FTipo;
+}
+
+bool TnRelTotalNatureza::MudouOperacao() const {
+    return FQuebraInicialPorOperacao && Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() != FOldCodigoOperacaoFis;
+}
+
+// ---- Lookups.
+
+std::string TnRelTotalNatureza::GambiFormatarCFOP(const std::string& codigo) {
+    // The lines of a totals row share its code: formatted once.
+    if (codigo == FCFOPFormatado.first && cdsNatureza == FNaturezaFormatada) return FCFOPFormatado.second;
+    FNaturezaFormatada = cdsNatureza;
+    FCFOPFormatado = {codigo, cdsNatureza->FindKey({rtl::StrToIntDef(codigo, 0)})
+                                  ? Nfissfuncoes_u::FormatarCFOP(codigo)
+                                  : Nfissfuncoes_u::FormatarCFOP(codigo.substr(0, 4))};
+    return FCFOPFormatado.second;
+}
+
+std::string TnRelTotalNatureza::DescricaoCFOP(const std::string& codigo) {
+    if (FTipoTotal == 2 && codigo.size() >= 7 && codigo.substr(4, 3) == "999") return "*** Totalização";
+    bool achou = cdsNatureza->FindKey({rtl::StrToIntDef(codigo, 0)});
+    if (!achou && codigo.size() == 7 && codigo.substr(4) == "000")
+        achou = cdsNatureza->FindKey({rtl::StrToIntDef(codigo.substr(0, 4), 0)});
+    return achou ? cdsNatureza->Fields(ixNAT_DESCRCFOP)->AsString() : std::string();
+}
+
+void TnRelTotalNatureza::DadosFilial(TRecFilial& f, const std::string& codigo) {
+    f = TRecFilial();
+    if (cdsFilial->FindKey({rtl::StrToIntDef(codigo, 0)})) {
+        f.ApelidoEstab = cdsFilial->Fields(ixFIL_APELIDOESTAB)->AsString();
+        f.NomeEstab = cdsFilial->Fields(ixFIL_NOMEESTAB)->AsString();
+    }
+}
+
+std::string TnRelTotalNatureza::DescricaoOperacao(const std::string& codigo) {
+    if (cdsOperacao && cdsOperacao->FindKey({rtl::StrToIntDef(codigo, 0)}))
+        return "Operação " + codigo + " - " + cdsOperacao->Fields(ixOPE_DESCROPERACAOFIS)->AsString();
+    return "";
+}
+
+// ---- Headers and totals of the walks.
+
+void TnRelTotalNatureza::ImprimirCabecalhoMovimento() {
+    IniciarTotal(FTotalPeriodo);
+    FTipo = Tot(ixTOT_ORIGEM)->AsString();
+    FBaseICMS = FValorICMS = 0;
+    // The operation groups of a movement open anew: the exits' first group
+    // gets its header, and its total does not run on from the entries'.
+    FOldCodigoOperacaoFis.clear();
+    if (!FQuebraPorMovimento && !cdsTotal->Eof()) {
+        RepParam("RTipo", "");
+        Rep()->SetDelphiObjCaption("etiPessoa", "Pessoa");
+        PosicionarEtiqueta("etiQuebra", 0);
+        RepParam("RQuebra", FTipo == "A" ? "- Entradas" : "- Saídas");
+        RepPrintSection(8);
+        LinhaEmBranco();
+    } else if (FTipo == "A") {
+        RepParam("RTipo", " - Entrada");
+        Rep()->SetDelphiObjCaption("etiPessoa", "Fornecedor");
+    } else {
+        RepParam("RTipo", " - Saída");
+        Rep()->SetDelphiObjCaption("etiPessoa", "Cliente");
+    }
+}
+
+void TnRelTotalNatureza::ImprimirCabecalhoOperacao() {
+    if (!FQuebraInicialPorOperacao) return;
+    const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
+    if (codigo == FOldCodigoOperacaoFis) return;
+    IniciarTotal(FTotalOperacao);
+    FOldDescricaoOperacaoFis = DescricaoOperacao(codigo);
+    FOldCodigoOperacaoFis = codigo;
+    const bool achou = cdsOperacao && cdsOperacao->FindKey({rtl::StrToIntDef(codigo, 0)});
+    FDescrQuebra = "Operação " + codigo + " - " + (achou ? cdsOperacao->Fields(ixOPE_DESCROPERACAOFIS)->AsString() : "");
+    PosicionarEtiqueta("etiQuebra", 0);
+    RepParam("RQuebra", FDescrQuebra);
+    RepPrintSection(8);
+    FOldValor.clear();
+    if (!(FModelo != 1 && !FMultiplaSelecaoFilial)) LinhaEmBranco();
+}
+
+void TnRelTotalNatureza::VerificarQuebra() {
+    const std::string filial = rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger());
+    const std::string cfop = Tot(ixTOT_CODIGOCFOP)->AsString();
+    const std::string valor = PegarValorQuebra();
+    TRecFilial f;
+    if (valor != FOldValor) {
+        if (FMultiplaSelecaoFilial || FQuebra == 1) {
+            if (FQuebra == 2) {
+                DadosFilial(f, filial);
+                FDescrQuebra = "Filial: " + filial + "  " + f.NomeEstab + " - " + f.ApelidoEstab;
+                FDescrTotal = "Total Filial: " + filial + "  " + f.ApelidoEstab;
+            } else {
+                FDescrQuebra = "Natureza: " + GambiFormatarCFOP(cfop) + "  " + DescricaoCFOP(cfop);
+                FDescrTotal = "Total " + FDescrQuebra;
+            }
+            PosicionarEtiqueta("etiQuebra", 1);
+            RepParam("RQuebra", FDescrQuebra);
+            RepPrintSection(8);
+        }
+        FOldValor = valor;
+        IniciarTotal(FTotalQuebra);
+    }
+    if (FQuebra == 2) {
+        FDescrSubQuebra = (FModelo == 2 ? "" : "Natureza: ") + GambiFormatarCFOP(cfop) + "  " + DescricaoCFOP(cfop);
+    } else {
+        DadosFilial(f, filial);
+        FDescrSubQuebra = filial + "  " + f.ApelidoEstab;
+    }
+}
+
+void TnRelTotalNatureza::ImprimirSubQuebra() {
+    if (!(FMultiplaSelecaoFilial || FQuebra == 2)) return;
+    PosicionarEtiqueta("etiQuebra", 2);
+    RepParam("RQuebra", FDescrSubQuebra);
+    RepPrintSection(8);
+}
+
+void TnRelTotalNatureza::ImprimirSubTotal() {
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubQuebra, 2, true);
+}
+
+void TnRelTotalNatureza::ImprimirTotalClassificacao() {
+    if (FTipoImposto == 12) return;
+    const std::string chave =
+        cdsTotal->Eof() ? std::string() : Tot(ixTOT_ORIGEM)->AsString() + Tot(ixTOT_CODIGOCFOP)->AsString().substr(0, 1);
+    if (!cdsTotal->Eof() && chave == FClassif) return;
+    std::string descricao;
+    switch (FClassif.size() > 1 ? rtl::StrToIntDef(FClassif.substr(1, 1), 0) : 0) {
+        case 1: case 5: descricao = "*** Totais no Estado"; break;
+        case 2: case 6: descricao = "*** Totais Outros Estados"; break;
+        case 3: case 7: descricao = "*** Totais no Exterior"; break;
+        default: break;
+    }
+    FClassif = chave;
+    if (descricao.empty()) return;
+    LinhaEmBranco();
+    if (TotalNaoZerado(FTotalClassif)) {
+        ImprimirTotal(nullptr, FTotalClassif, descricao, 1, true);
+        LinhaEmBranco();
+    }
+    IniciarTotal(FTotalClassif);
+}
+
+void TnRelTotalNatureza::ImprimirTotalQuebra() {
+    const bool mudou = MudouMovimento() || PegarValorQuebra() != FOldValor || MudouOperacao();
+    if (mudou && (FMultiplaSelecaoFilial || FQuebra == 1)) {
+        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 1, true);
+        if (FDetalharOrigem == 0) LinhaEmBranco();
+    } else if (FModelo == 1) {
+        LinhaEmBranco();
+    }
+}
+
+void TnRelTotalNatureza::ImprimirTotalOperacao() {
+    if (!FQuebraInicialPorOperacao) return;
+    if (!MudouMovimento() && !MudouOperacao()) return;
+    ImprimirTotal(nullptr, FTotalOperacao, "Total " + FOldDescricaoOperacaoFis, 0, true);
+    LinhaEmBranco();
+}
+
+void TnRelTotalNatureza::FinalizarMovimento() {
+    if (!MudouMovimento()) return;
+    if (FModelo != 1 && !FQuebraInicialPorOperacao && !FMultiplaSelecaoFilial && !FDetalharOperacao &&
+        FDetalharOrigem == 0)
+        LinhaEmBranco();
+    ImprimirTotalPeriodo();
+    // The company's last movement ends its page, as every movement does
+    // on pages of its own.
+    if (!cdsTotal->Eof() && !FQuebraPorMovimento) LinhaEmBranco();
+    else RepEndOfPage(true);
+    ImprimirCabecalhoMovimento();
+    FOldValor.clear();
+}
+
+void TnRelTotalNatureza::ImprimirTotalPeriodo() {
+    std::string d = "Total";
+    if (!FQuebraPorMovimento) d += std::string(" de ") + (FTipo == "A" ? "Entradas" : "Saídas");
+    d += " do Período de " + rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
+    ImprimirTotal(nullptr, FTotalPeriodo, d, 0, true);
+    if (FDetalharOperacao) ImprimirTotaisOperacao(FTipo);
+}
+
+void TnRelTotalNatureza::ImprimirTotaisOperacao(const std::string& movimento) {
+    IniciarTotal(FTotalizar);
+    TnClientDataSet* t = cdsTotalOperacao.get();
+    if (!t) return;
+    CancelarFaixa(t);
+    DefinirFaixa(t, {movimento, 13}, {movimento, 13});
+    t->SetFilter(" CodigoOperacaoFis > 0 ");
+    t->SetFiltered(true);
+    t->First();
+    if (t->Eof()) return;
+    const int ixOp = t->FieldByName("CodigoOperacaoFis")->Index();
+    IniciarTotal(FTotalOperacao);
+    LinhaEmBranco();
+    RepParam("RQuebra", movimento == "A" ? "Total de Entradas por Operação" : "Total de Saídas por Operação");
+    RepPrintSection(8);
+    while (!t->Eof()) {
+        const std::string codigo = t->Fields(ixOp)->AsString();
+        bool somada = false;
+        const TRecTotal v = ValoresDaLinha(t, true, somada);
+        if (somada) {
+            Somar(FTotalOperacao, v);
+            Somar(FTotalizar, v);
+        }
+        t->Next();
+        if (t->Eof() || t->Fields(ixOp)->AsString() != codigo) {
+            ImprimirTotalST(FTotalOperacao, DescricaoOperacao(codigo), 0);
+            IniciarTotal(FTotalOperacao);
+        }
+    }
+    LinhaEmBranco();
+    ImprimirTotalST(FTotalizar, "Total das Operações", 0);
+}
+
+// ---- The totals walk.
+
+void TnRelTotalNatureza::ImprimirSintetico() {
+    if (cdsTotal->IsEmpty()) return;
+    CarregarIndices();
+    ConsolidarNaturezas();
+    CompletarCFOP();
+    cdsTotal->First();
+    ImprimirCabecalhoMovimento();
+    while (!cdsTotal->Eof()) {
+        ImprimirCabecalhoOperacao();
+        VerificarQuebra();
+        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 2, !FDetalharNoEstado);
+        if (!FDetalharNoEstado) {
+            bool somada = false;
+            const TRecTotal v = ValoresDaLinha(cdsTotal, true, somada);
+            if (somada) {
+                Somar(FTotalQuebra, v);
+                Somar(FTotalClassif, v);
+                Somar(FTotalPeriodo, v);
+                Somar(FTotalOperacao, v);
+            }
+            ImprimirTotalClassificacao();
+            cdsTotal->Next();
+            ImprimirTotalClassificacao();
+        } else {
+            ImprimirDetalheEstado();
+        }
+        ImprimirTotalQuebra();
+        ImprimirTotalOperacao();
+        FinalizarMovimento();
+    }
+}
+
+// ---- The document walk.
+
+void TnRelTotalNatureza::ImprimirAnalitico() {
+    if (cdsTotal->IsEmpty()) return;
+    CarregarIndices();
+    auto ix = [](TnClientDataSet* ds, const char* n) { return ds->FieldByName(n)->Index(); };
+    ixDOC_DATALCTOFIS = ix(cdsDocFiscal, "DATALCTOFIS");
+    ixDOC_NUMERONF = ix(cdsDocFiscal, "NUMERONF");
+    ixDOC_ESPECIENF = ix(cdsDocFiscal, "ESPECIENF");
+    ixDOC_SERIENF = ix(cdsDocFiscal, "SERIENF");
+    ixDOC_CODIGOPESSOA = ix(cdsDocFiscal, "CODIGOPESSOA");
+    ixIMP_CHAVELCTOFIS = ix(cdsImposto, "CHAVELCTOFIS");
+    ixIMP_CODIGOCFOP = ix(cdsImposto, "CODIGOCFOP");
+    ixIMP_ALIQIMPOSTO = ix(cdsImposto, "ALIQIMPOSTO");
+    ixIMP_CODIGOOPERACAOFIS = ix(cdsImposto, "CODIGOOPERACAOFIS");
+    ixIMP_VALORCONTABIL = ix(cdsImposto, "VALORCONTABIL");
+    ixIMP_BASEIMPOSTO = ix(cdsImposto, "BASEIMPOSTO");
+    ixIMP_VALORIMPOSTO = ix(cdsImposto, "VALORIMPOSTO");
+    ixIMP_TIPOIMPOSTO = ix(cdsImposto, "TIPOIMPOSTO");
+    ixIMP_VALORADICIONAL = ix(cdsImposto, "VALOREXVALORADICIONAL");
+    cdsTotal->First();
+    ImprimirCabecalhoMovimento();
+    while (!cdsTotal->Eof()) {
+        ImprimirCabecalhoOperacao();
+        VerificarQuebra();
+        ImprimirSubQuebra();
+        SomarAntesDosDocumentos();
+        ImprimirDocumentos();
+        ImprimirSubTotal();
+        cdsTotal->Next();
+        ImprimirTotalQuebra();
+        ImprimirTotalOperacao();
+        FinalizarMovimento();
+        LinhaEmBranco();
+    }
+}
+
+void TnRelTotalNatureza::EscreverDocumento() {
+    RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
+    RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
+    RepParam("REspecieNF", cdsDocFiscal->Fields(ixDOC_ESPECIENF)->AsString());
+    RepParam("RSerieNF", cdsDocFiscal->Fields(ixDOC_SERIENF)->AsString());
+    RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
+    RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
+    RepParam("RCodigoCFOP", GambiFormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));
+    RepParam("RAliqImposto", Valor(cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat()));
+}
+
+// The nature's rows by state and rate, up to the next nature, branch,
+// operation code or movement: the rows of another branch never print under
+// this one's line.
+void TnRelTotalNatureza::ImprimirDetalheEstado() {
+    TRecTotal soma;
+    const std::string cfop = Tot(ixTOT_CODIGOCFOP)->AsString();
+    const std::string estab = Tot(ixTOT_CODIGOESTAB)->AsString();
+    const std::string origem = Tot(ixTOT_ORIGEM)->AsString();
+    const std::string operacao = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
+    do {
+        const std::string descricao = Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() + " (" +
+                                      rtl::FormatFloat("#0.00", Tot(ixTOT_ALIQIMPOSTO)->AsFloat()) + "%)";
+        IniciarTotal(FTotalNulo);
+        ImprimirTotal(cdsTotal, FTotalNulo, descricao, 3, true);
+        bool somada = false;
+        const TRecTotal v = ValoresDaLinha(cdsTotal, true, somada);
+        if (somada) {
+            Somar(FTotalQuebra, v);
+            Somar(FTotalPeriodo, v);
+            Somar(FTotalOperacao, v);
+        }
+        if (ixTOT_VALORIPINAOCREDITADO >= 0) soma.ValorIpiNaoCreditado += Tot(ixTOT_VALORIPINAOCREDITADO)->AsFloat();
+        soma.ValorContabil += Tot(ixTOT_VALORCONTABIL)->AsFloat();
+        soma.BaseImposto += Tot(ixTOT_BASEIMPOSTO)->AsFloat();
+        soma.BaseCalculoSubTribut += Tot(ixTOT_BASEIMPOSTO)->AsFloat();
+        soma.ValorImposto += Tot(ixTOT_VALORIMPOSTO)->AsFloat();
+        soma.ValorSubTribut += Tot(ixTOT_VALORIMPOSTO)->AsFloat();
+        soma.ValorSTDeduzido += Tot(ixTOT_VALORSTDEDUZIDO)->AsFloat();
+        soma.ValorFCPST += Tot(ixTOT_VALORFCPST)->AsFloat();
+        if (FExisteExValorAdicionado) soma.ValorExAdicional += Tot(ixTOT_VALOREXADICIONAL)->AsFloat();
+        if (TemIsentasOutras()) {
+            soma.IsentasImposto += Tot(ixTOT_ISENTASIMPOSTO)->AsFloat();
+            soma.OutrasImposto += Tot(ixTOT_OUTRASIMPOSTO)->AsFloat();
+        }
+        cdsTotal->Next();
+        FImp = true;
+    } while (!cdsTotal->Eof() && Tot(ixTOT_CODIGOCFOP)->AsString() == cfop &&
+             Tot(ixTOT_CODIGOESTAB)->AsString() == estab && Tot(ixTOT_ORIGEM)->AsString() == origem &&
+             Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() == operacao);
+    RepParam("RTotal", "*** Total");
+    EscreverValores(soma);
+    RepPrintSection(10);
+    LinhaEmBranco();
+}
+
+// ---- Regrouping by the four-digit CFOP.
+
+void TnRelTotalNatureza::ConsolidarNaturezas() {
+    if (FTipoTotal == 0) return;
+    TnClientDataSet* t = cdsTotal;
+    const std::vector<std::string> somadas = ColunasSomadas();
+    std::vector<int> chave, valores;
+    for (int i = 0; i < t->FieldCount(); ++i) {
+        const std::string nome = rtl::UpperCase(t->Fields(i)->FieldName());
+        if (nome == "CODIGOCFOP") continue;
+        (std::find(somadas.begin(), somadas.end(), nome) == somadas.end() ? chave : valores).push_back(i);
+    }
+    const int ixIpi = ixTOT_VALORIPINAOCREDITADO;
+    struct TGrupo {
+        std::vector<Variant> Linha;
+        int Count = 0;
+    };
+    std::vector<TGrupo> grupos;
+    std::map<std::string, std::size_t> porChave;
+    const TBookmark marca = t->GetBookmark();
+    for (t->First(); !t->Eof(); t->Next()) {
+        const std::string codigo = Tot(ixTOT_CODIGOCFOP)->AsString();
+        const long long grupo = rtl::StrToIntDef(codigo.substr(0, 4), 0);
+        std::string k = std::to_string(grupo);
+        for (int c : chave) k += '\x1f' + t->Fields(c)->AsString();
+        auto [it, novo] = porChave.try_emplace(k, grupos.size());
+        if (novo) {
+            TGrupo g;
+            g.Linha.resize(static_cast<std::size_t>(t->FieldCount()));
+            for (int c : chave) g.Linha[static_cast<std::size_t>(c)] = t->Fields(c)->Value();
+            for (int c : valores) g.Linha[static_cast<std::size_t>(c)] = Variant(0.0);
+            g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)] = Variant(grupo);
+            grupos.push_back(std::move(g));
+        }
+        TGrupo& g = grupos[it->second];
+        auto somar = [&](int c, double v) {
+            if (c < 0) return;
+            auto& x = g.Linha[static_cast<std::size_t>(c)];
+            x = Variant(x.AsFloat() + v);
+        };
+        const bool semIPI = CFOPSemApuracaoIPI(t);
+        for (int c : valores) {
+            if (c == ixIpi) continue;
+            if (semIPI && c != ixTOT_VALORCONTABIL) continue;
+            somar(c, t->Fields(c)->AsFloat());
+        }
+        if (semIPI) {
+            // The IPI of a CFOP that assesses none is the group's IPI not
+            // credited: still in the tax of the rows regrouped (1), already
+            // moved to its own column in the rows kept (2).
+            somar(ixIpi, FTipoTotal == 1 ? Tot(ixTOT_VALORIMPOSTO)->AsFloat() : Tot(ixIpi)->AsFloat());
+        }
+        if (FTipoTotal == 2) ++g.Count;
+    }
+    if (t->BookmarkValid(marca)) t->GotoBookmark(marca);
+    const std::string indice = t->IndexFieldNames();
+    const bool filtrado = t->Filtered();
+    if (FTipoTotal == 1) {
+        t->SetFiltered(false);
+        t->EmptyDataSet();
+        for (auto& g : grupos) t->AppendRecord(g.Linha);
+        // The register's first row of each group describes it.
+        auto n = std::make_unique<TnClientDataSet>();
+        n->FieldDefs().Assign(cdsNatureza->FieldDefs());
+        n->CreateDataSet();
+        const int ixEstab = cdsNatureza->FieldByName("CodigoEstab")->Index();
+        const int ixCfop = cdsNatureza->FieldByName("CodigoCFOP")->Index();
+        const std::string indiceNat = cdsNatureza->IndexFieldNames();
+        cdsNatureza->SetIndexFieldNames("CodigoEstab;CodigoCFOP");
+        std::set<std::pair<long long, long long>> vistos;
+        for (cdsNatureza->First(); !cdsNatureza->Eof(); cdsNatureza->Next()) {
+            const long long estab = cdsNatureza->Fields(ixEstab)->AsInteger();
+            const long long grupo = rtl::StrToIntDef(cdsNatureza->Fields(ixCfop)->AsString().substr(0, 4), 0);
+            if (!vistos.insert({estab, grupo}).second) continue;
+            rtl::TVariantArray linha = cdsNatureza->ValoresAtuais();
+            linha[static_cast<std::size_t>(ixEstab)] = Variant(estab);
+            linha[static_cast<std::size_t>(ixCfop)] = Variant(grupo);
+            n->AppendRecord(linha);
+        }
+        cdsNatureza->EmptyDataSet();
+        for (n->First(); !n->Eof(); n->Next()) cdsNatureza->AppendRecord(n->ValoresAtuais());
+        cdsNatureza->SetIndexFieldNames(indiceNat);
+        FNaturezaFormatada = nullptr;
+    } else {
+        for (auto& g : grupos) {
+            if (g.Count <= 1) continue;
+            g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)] =
+                Variant(g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)].AsInteger() * 1000 + 999);
+            t->AppendRecord(g.Linha);
+        }
+    }
+    t->SetIndexFieldNames(indice);
+    t->SetFiltered(filtrado);
+    t->First();
+}
+
+void TnRelTotalNatureza::CompletarCFOP() {
+    TnClientDataSet* t = cdsTotal;
+    const std::string indice = t->IndexFieldNames();
+    struct TRestaurar {
+        TnClientDataSet* t;
+        std::string indice;
+        ~TRestaurar() { t->SetIndexFieldNames(indice); }
+    } restaurar{t, indice};
+    t->SetIndexFieldNames("");
+    for (t->First(); !t->Eof(); t->Next()) {
+        const std::string codigo = Tot(ixTOT_CODIGOCFOP)->AsString();
+        if (codigo.size() != 4) continue;
+        t->Edit();
+        Tot(ixTOT_CODIGOCFOP)->SetAsInteger(static_cast<long long>(rtl::StrToIntDef(codigo, 0)) * 1000);
+        t->Post();
+    }
+}
