@@ -87,6 +87,19 @@ TnpqShape* TnRegistroFiscal::Forma(const std::string& nome) const {
 
 TField* TnRegistroFiscal::Campo(TnClientDataSet* ds, const std::string& nome) { return ds->FieldByName(nome); }
 
+TField* TnRegistroFiscal::CampoLancamento(const char* nome) const {
+    auto [it, novo] = FCamposLancamento.try_emplace(nome, nullptr);
+    if (novo) {
+        try {
+            it->second = cdsLancamentos->FieldByName(nome);
+        } catch (...) {
+            FCamposLancamento.erase(it);
+            throw;
+        }
+    }
+    return it->second;
+}
+
 int TnRegistroFiscal::CodigoEmpresa() const { return CdsEstab()->FieldByName("CodigoEmpresa")->AsInteger(); }
 int TnRegistroFiscal::CodigoEstab() const { return CdsEstab()->FieldByName("CodigoEstab")->AsInteger(); }
 std::string TnRegistroFiscal::SiglaEstadoFilial() const { return CdsEstab()->FieldByName("SIGLAESTADO")->AsString(); }
@@ -173,7 +186,7 @@ void TnRegistroFiscal::ExecutarFisco(TDateTime inicial, TDateTime final) {
     ParametrosDaExecucao(p);
     FDMFisco->Executar();
     FTemIPI = StrToIntDef(p->GetValues("pResultTemIPI"), 0) == 1;
-    cdsLancamentos = Nutildb::CDSM(FDMFisco->FindComponent("nClientDataSet"));
+    DefinirLancamentos(Nutildb::CDSM(FDMFisco->FindComponent("nClientDataSet")));
     cdsCFOP = Nutildb::CDSM(FDMFisco->FindComponent("cdsCFOP"));
     cdsCFOP->SetIndexFieldNames("CodigoCFOP");
     cdsOperacaoFis = Nutildb::CDSM(FDMFisco->FindComponent("cdsOperacaoFis"));

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "TStringList.h"
@@ -263,7 +264,13 @@ protected:
     // The provider's tables of the establishment (the postings may be the
     // register's copy), and the lister's IPI movement.
     TnClientDataSet* Lancamentos() const { return cdsLancamentos; }
-    void DefinirLancamentos(TnClientDataSet* lancamentos) { cdsLancamentos = lancamentos; }
+    void DefinirLancamentos(TnClientDataSet* lancamentos) {
+        cdsLancamentos = lancamentos;
+        FCamposLancamento.clear();
+    }
+    // A column of the postings (named by a literal), looked up once while
+    // the same table stands: the lines read a dozen columns a row.
+    TField* CampoLancamento(const char* nome) const;
     TnClientDataSet* TabelaCFOP() const { return cdsCFOP; }
     TnClientDataSet* TabelaOperacoes() const { return cdsOperacaoFis; }
     TnClientDataSet* TabelaEstados() const { return cdsEstado; }
@@ -279,6 +286,7 @@ protected:
 private:
     TnPerfilRegistro FPerfilRegistro;
     TnClientDataSet* cdsLancamentos = nullptr;
+    mutable std::unordered_map<const char*, TField*> FCamposLancamento;
     TnClientDataSet* cdsCFOP = nullptr;
     TnClientDataSet* cdsOperacaoFis = nullptr;
     TnClientDataSet* cdsEstado = nullptr;

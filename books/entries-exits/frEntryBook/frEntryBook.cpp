@@ -159,45 +159,44 @@ std::string TfrEntryBook::GerarChaveDocumento() const {
     std::string k;
     for (const char* c : {"CodigoPessoa", "NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"}) {
         if (!k.empty()) k += ';';
-        k += Lancamentos()->FieldByName(c)->AsString();
+        k += CampoLancamento(c)->AsString();
     }
     return k;
 }
 
 void TfrEntryBook::PreencherLinhaDocumento() {
-    TnClientDataSet* d = Lancamentos();
-    const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
+    const TDateTime data = CampoLancamento("DataLctoFis")->AsDateTime();
     Linha("pAno", IntToStr(YearOf(data)));
     Linha("pDataEntrada", FormatDateTime("dd/mm", data));
-    Linha("pNumeroNF", d->FieldByName("NumeroNF")->AsString());
-    Linha("pEspecieNF", d->FieldByName("EspecieNF")->AsString());
-    const std::string serie = d->FieldByName("SerieNF")->AsString(), sub = d->FieldByName("SubSerieNF")->AsString();
+    Linha("pNumeroNF", CampoLancamento("NumeroNF")->AsString());
+    Linha("pEspecieNF", CampoLancamento("EspecieNF")->AsString());
+    const std::string serie = CampoLancamento("SerieNF")->AsString(), sub = CampoLancamento("SubSerieNF")->AsString();
     Linha("pSerieNF", !serie.empty() && !sub.empty() ? serie + "/" + sub : serie + sub);
-    Linha("pDataEmissao", d->FieldByName("DataEmissao")->AsString());
-    Linha("pCodigoPessoa", d->FieldByName("CodigoPessoa")->AsString());
-    Linha("pSiglaEstado", d->FieldByName("SiglaEstado")->AsString());
-    Linha("pBaseCalculo", FormatarValor(d->FieldByName("BaseImposto")->AsFloat(), true));
-    Linha("pValorImposto", FormatarValor(d->FieldByName("ValorImposto")->AsFloat(), !FImpNul));
+    Linha("pDataEmissao", CampoLancamento("DataEmissao")->AsString());
+    Linha("pCodigoPessoa", CampoLancamento("CodigoPessoa")->AsString());
+    Linha("pSiglaEstado", CampoLancamento("SiglaEstado")->AsString());
+    Linha("pBaseCalculo", FormatarValor(CampoLancamento("BaseImposto")->AsFloat(), true));
+    Linha("pValorImposto", FormatarValor(CampoLancamento("ValorImposto")->AsFloat(), !FImpNul));
     if (!FNovoDocumento) {
         Linha("pValorContabil", "");
         Linha("pContaCtbLivro", "");
         return;
     }
     if (FoldCodigoCFOP != FCodigoCFOP) {
-        Linha("pValorContabil", FormatarValor(d->FieldByName("ValorContabil")->AsFloat(), true));
-        Linha("pCodigoCFOP", FormatFloat("#,###", d->FieldByName("CodigoCFOP")->AsInteger()));
-        Linha("pContaCtbLivro", d->FieldByName("ContaCtbLivro")->AsString());
+        Linha("pValorContabil", FormatarValor(CampoLancamento("ValorContabil")->AsFloat(), true));
+        Linha("pCodigoCFOP", FormatFloat("#,###", CampoLancamento("CodigoCFOP")->AsInteger()));
+        Linha("pContaCtbLivro", CampoLancamento("ContaCtbLivro")->AsString());
     }
     FListaDetalhe->Clear();
     if (ListarEmitente()) {
-        FListaDetalhe->Add(d->FieldByName("NomePessoa")->AsString());
-        const std::string l = LinhaInscricao(d->FieldByName("TipoInscr")->AsInteger(), d->FieldByName("InscrFederal")->AsString(),
-                                             d->FieldByName("InscrEstad")->AsString(),
-                                             d->FieldByName("SiglaEstadoPessoa")->AsString());
+        FListaDetalhe->Add(CampoLancamento("NomePessoa")->AsString());
+        const std::string l = LinhaInscricao(CampoLancamento("TipoInscr")->AsInteger(), CampoLancamento("InscrFederal")->AsString(),
+                                             CampoLancamento("InscrEstad")->AsString(),
+                                             CampoLancamento("SiglaEstadoPessoa")->AsString());
         if (Grafico() ? !l.empty() : true) FListaDetalhe->Add(l);
     }
     FListaComplHist->Clear();
-    const std::string compl_ = d->FieldByName("ComplHist")->AsString();
+    const std::string compl_ = CampoLancamento("ComplHist")->AsString();
     if (!Trim(compl_).empty()) {
         TStringList partes;
         partes.SetText(compl_);
@@ -229,9 +228,9 @@ void TfrEntryBook::ImprimirLinhaDocumento() {
     if (Grafico() && EmitirLinhaHorizontal()) FPodeEmitirLinhaH = true;
 }
 
-bool TfrEntryBook::ExisteDetalhePendente() const {
+bool TfrEntryBook::ExisteDetalhePendente(const std::string& seguinte) const {
     if (FListaDetalhe->Count() == 0 && FListaComplHist->Count() == 0) return false;
-    return Lancamentos()->Eof() || GerarChaveDocumento() != FOldChave;
+    return Lancamentos()->Eof() || seguinte != FOldChave;
 }
 
 void TfrEntryBook::ImprimirDetalhesPendentes() {
@@ -264,18 +263,17 @@ void TfrEntryBook::GerarDetalheIPI(double chave, int cfop) {
 void TfrEntryBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
     outras = 0;
     isentas = 0;
-    TnClientDataSet* d = Lancamentos();
-    const double chave = d->FieldByName("CHAVELCTO")->AsFloat();
-    const int cfop = d->FieldByName("CodigoCFOP")->AsInteger();
-    const std::string k1 = d->FieldByName("CHAVELCTO")->AsString() + d->FieldByName("CodigoCFOP")->AsString();
-    const std::string k2 = k1 + "_" + d->FieldByName("ALIQIMPOSTO")->AsString();
+    const double chave = CampoLancamento("CHAVELCTO")->AsFloat();
+    const int cfop = CampoLancamento("CodigoCFOP")->AsInteger();
+    const std::string k1 = CampoLancamento("CHAVELCTO")->AsString() + CampoLancamento("CodigoCFOP")->AsString();
+    const std::string k2 = k1 + "_" + CampoLancamento("ALIQIMPOSTO")->AsString();
     if (k1 != FOldChaveDetalheIPITotalizacao) {
         GerarDetalheIPI(chave, cfop);
         FOldChaveDetalheIPITotalizacao = k1;
     }
     if (k2 != FOldChaveDetalheIPI) {
-        const double v = SomarIPIMovimento(chave, cfop, d->FieldByName("ALIQIMPOSTO")->AsFloat());
-        DividirIPINaoCreditado(v, d->FieldByName("OutrasImposto")->AsFloat(), d->FieldByName("IsentasImposto")->AsFloat(),
+        const double v = SomarIPIMovimento(chave, cfop, CampoLancamento("ALIQIMPOSTO")->AsFloat());
+        DividirIPINaoCreditado(v, CampoLancamento("OutrasImposto")->AsFloat(), CampoLancamento("IsentasImposto")->AsFloat(),
                                outras, isentas);
         FOldChaveDetalheIPI = k2;
     }
@@ -297,13 +295,13 @@ void TfrEntryBook::ImprimirIPINaoCreditado() {
 int TfrEntryBook::ContarLinhasDocumento() {
     TnClientDataSet* d = Lancamentos();
     const TBookmark marca = d->GetBookmark();
-    const std::string numero = d->FieldByName("NumeroNF")->AsString();
+    const std::string numero = CampoLancamento("NumeroNF")->AsString();
     int n = 0;
-    while (!d->Eof() && d->FieldByName("NumeroNF")->AsString() == numero) {
+    while (!d->Eof() && CampoLancamento("NumeroNF")->AsString() == numero) {
         if (n > 0) ++n;
         ++n;
-        if (d->FieldByName("BaseImposto")->AsFloat() != 0 && d->FieldByName("IsentasImposto")->AsFloat() != 0) ++n;
-        if (!d->FieldByName("ComplHist")->AsString().empty()) ++n;
+        if (CampoLancamento("BaseImposto")->AsFloat() != 0 && CampoLancamento("IsentasImposto")->AsFloat() != 0) ++n;
+        if (!CampoLancamento("ComplHist")->AsString().empty()) ++n;
         // The estimate counts the person lines under the issuers-list option, as kept.
         if (ListarEmitentes()) n += 2;
         d->Next();
@@ -316,7 +314,7 @@ bool TfrEntryBook::QuebrarPaginaDocumento(double numero) {
     TnClientDataSet* d = Lancamentos();
     if (d->Eof()) return false;
     if (Rep()->DelphiCanPrintSection(std::vector<int>{FDetalhe, 1, 10, 9})) return false;
-    if (d->FieldByName("NumeroNF")->AsFloat() == numero) return false;
+    if (CampoLancamento("NumeroNF")->AsFloat() == numero) return false;
     return !Rep()->DelphiCanPrintSection(std::vector<int>{FDetalhe, 1, 10, ContarLinhasDocumento()});
 }
 
@@ -343,21 +341,23 @@ void TfrEntryBook::ImprimirLancamentos() {
     FOldChaveDetalheIPITotalizacao.clear();
     AgruparSubstituicao("");
     d->First();
+    // The key of the row the cursor stands on, made once for it.
+    std::string seguinte = d->Eof() ? std::string() : GerarChaveDocumento();
     while (!d->Eof()) {
-        const std::string chave = GerarChaveDocumento();
+        const std::string chave = std::move(seguinte);
         const bool novaChave = chave != FOldChave;
         FNovoDocumento = novaChave;
-        FCodigoCFOP = d->FieldByName("NumeroNF")->AsString();
+        FCodigoCFOP = CampoLancamento("NumeroNF")->AsString();
         PreencherLinhaDocumento();
         double outras = 0, isentas = 0;
         if (FDetalheProdIPI) {
             CalcularIPINaoCreditado(outras, isentas);
             FRecDetalhaIPI.Isentas = isentas;
             FRecDetalhaIPI.Outras = outras;
-            SomarIPINaoCreditado(d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
-            SomarIPINaoCreditado(d->FieldByName("SIGLAESTADO")->AsString(), outras, isentas);
+            SomarIPINaoCreditado(CampoLancamento("CodigoCFOP")->AsString(), outras, isentas);
+            SomarIPINaoCreditado(CampoLancamento("SIGLAESTADO")->AsString(), outras, isentas);
         }
-        const int tipoLinha = d->FieldByName("TipoImposto")->AsInteger();
+        const int tipoLinha = CampoLancamento("TipoImposto")->AsInteger();
         const int tipo = TipoNoTotal(tipoLinha);
         if (!TemIPI() && !FTemSubs)
             Linha("pImposto", "ICMS");
@@ -367,20 +367,20 @@ void TfrEntryBook::ImprimirLancamentos() {
             Linha("pImposto", "IPI");
         else if (tipo == 13)
             Linha("pImposto", "ST");
-        const double aliq = d->FieldByName("AliqImposto")->AsFloat();
+        const double aliq = CampoLancamento("AliqImposto")->AsFloat();
         if (tipo == 1) Linha("pAliquota", FormatarValor(aliq, false));
         if (tipo == 10) Linha("pAliquota", " ");
         if (tipo == 13) Linha("pAliquota", "");
 
-        const double B = d->FieldByName("BaseImposto")->AsFloat(), V = d->FieldByName("ValorImposto")->AsFloat();
-        const double I = d->FieldByName("IsentasImposto")->AsFloat(), O = d->FieldByName("OutrasImposto")->AsFloat();
+        const double B = CampoLancamento("BaseImposto")->AsFloat(), V = CampoLancamento("ValorImposto")->AsFloat();
+        const double I = CampoLancamento("IsentasImposto")->AsFloat(), O = CampoLancamento("OutrasImposto")->AsFloat();
         auto somar = [&](TRecTotal& t, bool contabil) {
-            if (contabil && FNovoDocumento) t.ValorContabil += d->FieldByName("ValorContabil")->AsFloat();
+            if (contabil && FNovoDocumento) t.ValorContabil += CampoLancamento("ValorContabil")->AsFloat();
             t.BaseCalculo += B;
             t.ValorImposto += V;
             t.Isentas += I - isentas;
             t.Outras += O - outras;
-            t.ValorExcAdic += d->FieldByName("VALOREXVALORADICIONAL")->AsFloat();
+            t.ValorExcAdic += CampoLancamento("VALOREXVALORADICIONAL")->AsFloat();
         };
         if (tipo == 1) {
             somar(FTotalPagICMS, true);
@@ -452,15 +452,16 @@ void TfrEntryBook::ImprimirLancamentos() {
         // complement has none of its own.
         if (novaChave) FNotasIPI.clear();
         if (tipoLinha != kComplemento) {
-            const TVariantArray k = {d->FieldByName("ChaveLcto")->AsFloat(), tipoLinha,
-                                     d->FieldByName("CodigoCFOP")->AsInteger()};
+            const TVariantArray k = {CampoLancamento("ChaveLcto")->AsFloat(), tipoLinha,
+                                     CampoLancamento("CodigoCFOP")->AsInteger()};
             if (std::find(FNotasIPI.begin(), FNotasIPI.end(), k) == FNotasIPI.end()) FNotasIPI.push_back(k);
         }
         FOldChave = chave;
-        const double numero = d->FieldByName("NumeroNF")->AsFloat();
+        const double numero = CampoLancamento("NumeroNF")->AsFloat();
         d->Next();
-        if (ExisteDetalhePendente()) ImprimirDetalhesPendentes();
-        if (d->Eof() || GerarChaveDocumento() != FOldChave) ImprimirIPINaoCreditado();
+        seguinte = d->Eof() ? std::string() : GerarChaveDocumento();
+        if (ExisteDetalhePendente(seguinte)) ImprimirDetalhesPendentes();
+        if (d->Eof() || seguinte != FOldChave) ImprimirIPINaoCreditado();
         if (QuebrarPaginaDocumento(numero)) {
             if (Grafico()) RepPrintSection(18);
             TituloTotal("Total da Página");

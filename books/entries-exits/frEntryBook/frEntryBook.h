@@ -47,7 +47,8 @@ private:
     std::string GerarChaveDocumento() const;
     void PreencherLinhaDocumento();
     void ImprimirLinhaDocumento();
-    bool ExisteDetalhePendente() const;
+    // seguinte: the key of the row the cursor stands on.
+    bool ExisteDetalhePendente(const std::string& seguinte) const;
     void ImprimirDetalhesPendentes();
     void CalcularIPINaoCreditado(double& outras, double& isentas);
     void GerarDetalheIPI(double chave, int cfop);

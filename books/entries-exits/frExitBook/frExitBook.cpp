@@ -298,19 +298,18 @@ std::string TfrExitBook::GerarChaveDocumento() const {
     std::string k;
     for (const char* c : {"NumeroNF", "EspecieNF", "SerieNF", "SubSerieNF", "CodigoCFOP"}) {
         if (!k.empty()) k += ';';
-        k += Lancamentos()->FieldByName(c)->AsString();
+        k += CampoLancamento(c)->AsString();
     }
     return k;
 }
 
 void TfrExitBook::CarregarValoresLinha() {
-    TnClientDataSet* d = Lancamentos();
-    FTotalLinha.ValorContabil = d->FieldByName("ValorContabil")->AsFloat();
-    FTotalLinha.BaseCalculo = d->FieldByName("BaseImposto")->AsFloat();
-    FTotalLinha.Aliquota = d->FieldByName("AliqImposto")->AsFloat();
-    FTotalLinha.ValorImposto = d->FieldByName("ValorImposto")->AsFloat();
-    FTotalLinha.Isentas = d->FieldByName("IsentasImposto")->AsFloat();
-    FTotalLinha.Outras = d->FieldByName("OutrasImposto")->AsFloat();
+    FTotalLinha.ValorContabil = CampoLancamento("ValorContabil")->AsFloat();
+    FTotalLinha.BaseCalculo = CampoLancamento("BaseImposto")->AsFloat();
+    FTotalLinha.Aliquota = CampoLancamento("AliqImposto")->AsFloat();
+    FTotalLinha.ValorImposto = CampoLancamento("ValorImposto")->AsFloat();
+    FTotalLinha.Isentas = CampoLancamento("IsentasImposto")->AsFloat();
+    FTotalLinha.Outras = CampoLancamento("OutrasImposto")->AsFloat();
     if (FSimplificado) {
         FTotalLinha.Outras += FTotalLinha.BaseCalculo;
         FTotalLinha.BaseCalculo = FTotalLinha.Aliquota = FTotalLinha.ValorImposto = 0;
@@ -325,16 +324,15 @@ void TfrExitBook::ValoresSubstituicao(TField* const campos[4], double valores[4]
 }
 
 void TfrExitBook::PreencherLinhaDocumento() {
-    TnClientDataSet* d = Lancamentos();
-    const TDateTime data = d->FieldByName("DataLctoFis")->AsDateTime();
+    const TDateTime data = CampoLancamento("DataLctoFis")->AsDateTime();
     Linha("pAno", IntToStr(YearOf(data)));
     Linha("pDataEntrada", FormatDateTime("dd/mm", data));
-    Linha("pNumeroNF", d->FieldByName("NumeroNF")->AsString());
-    Linha("pNumeroNFFinal", d->FieldByName("NumeroNFFinal")->AsString());
-    Linha("pEspecieNF", d->FieldByName("EspecieNF")->AsString());
-    const std::string serie = d->FieldByName("SerieNF")->AsString(), sub = d->FieldByName("SubSerieNF")->AsString();
+    Linha("pNumeroNF", CampoLancamento("NumeroNF")->AsString());
+    Linha("pNumeroNFFinal", CampoLancamento("NumeroNFFinal")->AsString());
+    Linha("pEspecieNF", CampoLancamento("EspecieNF")->AsString());
+    const std::string serie = CampoLancamento("SerieNF")->AsString(), sub = CampoLancamento("SubSerieNF")->AsString();
     Linha("pSerieNF", !serie.empty() && !sub.empty() ? serie + "/" + sub : serie + sub);
-    Linha("pSiglaEstado", d->FieldByName("SiglaEstado")->AsString());
+    Linha("pSiglaEstado", CampoLancamento("SiglaEstado")->AsString());
     Linha("pBaseCalculo", FormatarValor(FTotalLinha.BaseCalculo, true));
     Linha("pValorImposto", FormatarValor(FTotalLinha.ValorImposto, true));
     if (!FEhNovoDoc) {
@@ -342,8 +340,8 @@ void TfrExitBook::PreencherLinhaDocumento() {
             // A merged ICMS row prints the accounting value it adds to the
             // total; a merged row of another tax prints none, as a
             // document's IPI line: the day's value is on its ICMS line.
-            const bool icms = d->FieldByName("TipoImposto")->AsInteger() == 1;
-            Linha("pValorContabil", icms ? FormatarValor(d->FieldByName("ValorContabil")->AsFloat(), true) : "");
+            const bool icms = CampoLancamento("TipoImposto")->AsInteger() == 1;
+            Linha("pValorContabil", icms ? FormatarValor(CampoLancamento("ValorContabil")->AsFloat(), true) : "");
         } else {
             Linha("pValorContabil", "");
             Linha("pContaCtbLivro", "");
@@ -351,19 +349,19 @@ void TfrExitBook::PreencherLinhaDocumento() {
         }
         return;
     }
-    Linha("pValorContabil", FormatarValor(d->FieldByName("ValorContabil")->AsFloat(), true));
-    Linha("pCodigoCFOP", FormatFloat("#,###", d->FieldByName("CodigoCFOP")->AsInteger()));
-    Linha("pContaCtbLivro", d->FieldByName("ContaCtbLivro")->AsString());
+    Linha("pValorContabil", FormatarValor(CampoLancamento("ValorContabil")->AsFloat(), true));
+    Linha("pCodigoCFOP", FormatFloat("#,###", CampoLancamento("CodigoCFOP")->AsInteger()));
+    Linha("pContaCtbLivro", CampoLancamento("ContaCtbLivro")->AsString());
     FLista->Clear();
     if (DadosPessoa()) {
-        FLista->Add(d->FieldByName("NomePessoa")->AsString());
+        FLista->Add(CampoLancamento("NomePessoa")->AsString());
         const std::string l =
-            LinhaInscricao(StrToIntDef(d->FieldByName("TipoInscr")->AsString(), 0), d->FieldByName("InscrFederal")->AsString(),
-                           d->FieldByName("InscrEstad")->AsString(), d->FieldByName("SiglaEstadoPessoa")->AsString());
+            LinhaInscricao(StrToIntDef(CampoLancamento("TipoInscr")->AsString(), 0), CampoLancamento("InscrFederal")->AsString(),
+                           CampoLancamento("InscrEstad")->AsString(), CampoLancamento("SiglaEstadoPessoa")->AsString());
         if (!Grafico() || !l.empty()) FLista->Add(l);
     }
     FListaComplHist->Clear();
-    const std::string hist = d->FieldByName("ComplHist")->AsString();
+    const std::string hist = CampoLancamento("ComplHist")->AsString();
     if (Trim(hist).empty()) return;
     if (!EhPaisagem()) {
         FLista->SetText(FLista->Text() + hist);
@@ -399,13 +397,12 @@ void TfrExitBook::ImprimirDetalhesPendentes() {
 
 void TfrExitBook::CalcularIPINaoCreditado(double& outras, double& isentas) {
     outras = isentas = 0;
-    TnClientDataSet* d = Lancamentos();
-    const std::string chave = d->FieldByName("CHAVELCTO")->AsString() + d->FieldByName("CodigoCFOP")->AsString() + "_" +
-                              d->FieldByName("ALIQIMPOSTO")->AsString();
+    const std::string chave = CampoLancamento("CHAVELCTO")->AsString() + CampoLancamento("CodigoCFOP")->AsString() + "_" +
+                              CampoLancamento("ALIQIMPOSTO")->AsString();
     if (chave != FOldChaveDetalheIPI) {
-        const double v = SomarIPIMovimento(d->FieldByName("CHAVELCTO")->AsFloat(), d->FieldByName("CodigoCFOP")->AsInteger(),
-                                           d->FieldByName("ALIQIMPOSTO")->AsFloat());
-        DividirIPINaoCreditado(v, d->FieldByName("OutrasImposto")->AsFloat(), d->FieldByName("IsentasImposto")->AsFloat(),
+        const double v = SomarIPIMovimento(CampoLancamento("CHAVELCTO")->AsFloat(), CampoLancamento("CodigoCFOP")->AsInteger(),
+                                           CampoLancamento("ALIQIMPOSTO")->AsFloat());
+        DividirIPINaoCreditado(v, CampoLancamento("OutrasImposto")->AsFloat(), CampoLancamento("IsentasImposto")->AsFloat(),
                                outras, isentas);
     }
     FOldChaveDetalheIPI = chave;
@@ -423,9 +420,11 @@ void TfrExitBook::ImprimirLancamentos() {
     AgruparSubstituicao("");
     d->First();
     std::string anterior;
+    // The key of the row the cursor stands on, made once for it.
+    std::string seguinte = d->Eof() ? std::string() : GerarChaveDocumento();
     while (!d->Eof()) {
-        FRegAgrupado = FListarCFAgrupado && d->FieldByName("CDModelo")->AsString() == "2D";
-        const std::string chave = GerarChaveDocumento();
+        FRegAgrupado = FListarCFAgrupado && CampoLancamento("CDModelo")->AsString() == "2D";
+        const std::string chave = std::move(seguinte);
         FEhNovoDoc = chave != anterior;
         CarregarValoresLinha();
         PreencherLinhaDocumento();
@@ -435,7 +434,7 @@ void TfrExitBook::ImprimirLancamentos() {
             FRecDetalhaIPI.Isentas = i;
             FRecDetalhaIPI.Outras = o;
         }
-        const int tipo = d->FieldByName("TipoImposto")->AsInteger();
+        const int tipo = CampoLancamento("TipoImposto")->AsInteger();
         if (TemIPI() || FTemSubs) {
             if (tipo == 1) Linha("pImposto", "ICMS");
             if (tipo == 10) Linha("pImposto", "IPI");
@@ -476,7 +475,8 @@ void TfrExitBook::ImprimirLancamentos() {
 
         anterior = chave;
         d->Next();
-        if ((d->Eof() || GerarChaveDocumento() != anterior) && (FLista->Count() > 0 || FListaComplHist->Count() > 0))
+        seguinte = d->Eof() ? std::string() : GerarChaveDocumento();
+        if ((d->Eof() || seguinte != anterior) && (FLista->Count() > 0 || FListaComplHist->Count() > 0))
             ImprimirDetalhesPendentes();
         if (!Rep()->DelphiCanPrintSection(26)) {
             if (Grafico()) RepPrintSection(18);
@@ -559,7 +559,7 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
         }
         CarregarValoresLinha();
         PreencherLinhaDocumento();
-        Linha("pAliquota", FormatarValor(d->FieldByName("AliqImposto")->AsFloat(), false));
+        Linha("pAliquota", FormatarValor(CampoLancamento("AliqImposto")->AsFloat(), false));
         FecharPaginaCheia(17);
         RepPrintSection(9);
         FTotal.BaseCalculo += fBase->AsFloat();
@@ -635,9 +635,8 @@ void TfrExitBook::ImprimirLinhaTotal(const std::string& codigo, const std::strin
 // part comes off one contributor kind only.
 void TfrExitBook::GuardarDeducao(int tipo, double isentas, double outras) {
     const std::string t = IntToStr(tipo) + ";";
-    TnClientDataSet* d = Lancamentos();
-    SomarIPINaoCreditado(t + d->FieldByName("CodigoCFOP")->AsString(), outras, isentas);
-    SomarIPINaoCreditado(t + d->FieldByName("Contribuinte")->AsString() + "|" + d->FieldByName("SIGLAESTADO")->AsString(),
+    SomarIPINaoCreditado(t + CampoLancamento("CodigoCFOP")->AsString(), outras, isentas);
+    SomarIPINaoCreditado(t + CampoLancamento("Contribuinte")->AsString() + "|" + CampoLancamento("SIGLAESTADO")->AsString(),
                          outras, isentas);
 }
 
