@@ -161,7 +161,7 @@ struct TParametros {
     int TipoTotal = 0;
     std::vector<int> Impostos;  // of the CFOP rows
     bool Complemento = false, PisCofins = false, Historico = false, Entrada = false, Saida = false;
-    bool Listar = true, Agropecuario = false, DadosPessoa = false, PorContribuinte = false, NomePessoa = false;
+    bool Listar = true, LinhasImposto = true, Agropecuario = false, DadosPessoa = false, PorContribuinte = false, NomePessoa = false;
     bool EstadoOrigemSaida = false, SomenteFrete = false;
     std::vector<Nutilinclusao::TIntervalo> Estabs, CFOPs, Pessoas, Municipios, OperacoesST;
     std::optional<double> Aliquota;
@@ -575,6 +575,9 @@ void TnFisDPListarLctoFisTotal::Executar() {
     // Not given: the documents are listed, as "0" asks.
     const std::string controle = rtl::Trim(p.GetValues("pControleDados"));
     d.Listar = controle.empty() || controle == "0";
+    // The tax lines also when the substitution is listed: its duplicate
+    // pairs are found on them in every model.
+    d.LinhasImposto = d.Listar || std::find(d.Impostos.begin(), d.Impostos.end(), 13) != d.Impostos.end();
     d.Agropecuario = Inteiro(p, "pListarAgropecuario", 0) == 1;
     d.DadosPessoa = Opcao(p, "pListarDadosPessoa");
     d.NomePessoa = d.TipoTotal == 5 || Inteiro(p, "pCampoAdicional", 0) == 2;
@@ -627,11 +630,11 @@ void TnFisDPListarLctoFisTotal::Executar() {
             l.resize(lColunas);
             totais.Somar(l);
             if (d.DadosPessoa && !l[lPessoa].IsNull()) pessoas.insert(l[lPessoa].AsInteger());
-            if (!d.Listar) return;
+            if (!d.LinhasImposto) return;
             // A document's lines come together: only a new key is looked up.
             const int mov = l[lOrigem].Texto() == "A" ? 0 : 1;
             const long long chave = l[lChave].AsInteger();
-            if ((chave != ultimo[mov] || !temUltimo[mov]) && vistos[mov].Inserir(chave)) {
+            if (d.Listar && (chave != ultimo[mov] || !temUltimo[mov]) && vistos[mov].Inserir(chave)) {
                 ultimo[mov] = chave;
                 temUltimo[mov] = true;
                 TLinha doc;
@@ -656,7 +659,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
             imps.push_back(std::move(imp));
         };
         // A stretch of lines at a time: the lines as read are never all held.
-        for (const auto& q : movimentos(d.Listar ? &TSql::LinhasComDocumento : &TSql::LinhasSemDocumento)) {
+        for (const auto& q : movimentos(d.LinhasImposto ? &TSql::LinhasComDocumento : &TSql::LinhasSemDocumento)) {
             if (q.Sql.empty()) continue;
             std::vector<TFieldDef> colunas;
             ConexaoPadrao().ConsultarPorLotes(q.Sql, q.Valores, colunas, [&](TLinhas& lote) {

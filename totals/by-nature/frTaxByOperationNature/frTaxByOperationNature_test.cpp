@@ -175,6 +175,29 @@ TEST_F(TotaisPorNatureza, SubstitutionPairLeavesItsOwnBranch) {
     }
 }
 
+// The totals model with the substitution: the duplicate pair leaves the
+// nature's totals, and the totals by operation follow the movement's total.
+TEST_F(TotaisPorNatureza, SubstitutionTotalsModelWithTotalsByOperation) {
+    auto& b = host.Banco();
+    Lancar(b, {'A', 1, 1001, "2025-03-05", 101},
+           {{1403, 1, 18, 1000, 1000, 180}, {1403, 13, 18, 0, 500, 50, 0, 0, 11403},
+            {1403, 13, 0, 0, 500, 50, 0, 0, 11407}});
+    Lancar(b, {'A', 1, 1003, "2025-03-07", 103}, {{1403, 13, 18, 0, 200, 20, 0, 0, 11401}});
+    for (bool sqlite : {false, true}) {
+        SCOPED_TRACE(sqlite ? "SQLite" : "memória");
+        TnFisDPListarLctoFisTotal::DefinirUsarSQLite(sqlite);
+        auto r = Rodar({{"pModelo", "2"}, {"pTipoImposto", "13"}, {"pDetalharOperacao", "1"}}, "1");
+        TnFisDPListarLctoFisTotal::DefinirUsarSQLite(false);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Linhas(r, {"RBaseCalculoSubTribut", "RValorSubTribut"}),
+                  (L{"Q:- Entradas", "Q:", "T:1.403  Compra com ST|200,00|20,00", "T:1.403  Compra com ST|500,00|50,00",
+                     "Q:", "T:*** Totais no Estado|700,00|70,00", "Q:",
+                     "T:Total de Entradas do Período de 01/03/2025 a 31/03/2025|700,00|70,00", "Q:",
+                     "Q:Total de Entradas por Operação", "T:Operação 11401 - ST nas entradas|200,00|20,00",
+                     "T:Operação 11403 - ST retido|500,00|50,00", "Q:", "T:Total das Operações|700,00|70,00", "--"}));
+    }
+}
+
 // The IPI of SP: a CFOP that assesses no IPI keeps its tax out of the tax
 // column; the document line shows the IPI of its product lines once, however
 // many tax lines the document has there.
