@@ -166,6 +166,8 @@ EXECUCOES = (
                 "pGerarTotalizacao=5;6;7;18")
     + relatorio("frTaxByProduct", "1;2", *ANO, "-p", "pListarICMS=1", "-p", "pModelo=2", "-p", "pOrdenar=2")
     + relatorio("frTaxByProduct", "1", *ANO, "-p", "pListarIPI=1", "-p", "pModelo=3", "-p", "pOrdenar=3")
+    + relatorio("frTaxByProduct", "1", *ANO, "-p", "pListarICMS=1", "-p", "pModelo=2", "-p", "pAgrupar=5;6", "-p",
+                "pGerarTotalizacao=5;6")
     + relatorio("frTaxByProduct", "29", *ANO, "-p", "pListarPISCOFINS=1", "-p", "pModelo=1", "-p",
                 "pGerarTotalizacao=1;2;3;4")
     + relatorio("frCreditTransfer", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pModelo=2", "-p", "pQuebra=1",

@@ -89,6 +89,41 @@ const char* const kCodigos[opQuantas] = {"1", "2", "3", "4", "5", "6", "7", "8",
                                          "9", "10", "11", "12", "13", "16", "17", "18"};
 using TOpcoes = std::array<bool, opQuantas>;
 
+// The grouped listing: one key level, a tax of a product line, a product
+// line (and the sum of a group's lines).
+struct TRecChave {
+    std::string Chave, Dados;
+    int Tipo = 0;
+    TField *Campo = nullptr, *Campo2 = nullptr;
+    int Grau = 0;
+    bool Imprimir = true;
+};
+struct TRecImposto {
+    std::string Cst;
+    double Aliq = 0, Valor = 0;
+};
+struct TRecProduto {
+    int Itens = 0;
+    std::string Produto, Descricao, Referencia, NCM, CFOP, TabSped;
+    double Quantidade = 0, Receita = 0, BaseCalc = 0;
+    TRecImposto Pis, Cofins, Icms, Iss, Ipi, SubTrib;
+    double VlrIsentas = 0, VlrOutras = 0;
+};
+// The levels in their fixed order: option, level code and column (and the
+// second column of the PIS/COFINS rate).
+struct TNivelDef {
+    int Opcao, Tipo;
+    const char *Coluna, *Coluna2;
+};
+const TNivelDef kNiveis[] = {
+    {0, 1, "CDSITUATRIBUTPIS", nullptr}, {4, 7, "CODIGOSITUACAOTRIBUT", nullptr}, {1, 2, "CODIGOCFOP", nullptr},
+    {5, 8, "CODIGOCFOP", nullptr},       {2, 3, "TABELASPED", nullptr},           {3, 4, "ALIQPIS", "ALIQCOFINS"},
+    {6, 6, "ALIQICMS", nullptr},         {8, 10, "CSTISS", nullptr},              {14, 17, "CODLST", nullptr},
+    {7, 11, "CODIGOCFOP", nullptr},      {10, 12, "CSTSTICMS", nullptr},          {9, 13, "CODIGOCFOP", nullptr},
+    {11, 14, "CSTIPI", nullptr},         {13, 16, "SIGLAESTADO", nullptr},        {12, 15, "CODIGOCFOP", nullptr},
+    {15, 18, "CODIGONCM", nullptr}};
+constexpr int kMaxNiveis = 7;
+
 std::string Procurar(const std::vector<std::string>& lista, const std::string& codigo, std::size_t n) {
     for (const auto& t : lista)
         if (t.substr(0, n) == codigo) return t;
@@ -151,6 +186,26 @@ private:
     bool MudouMovimento() const { return !cdsTotal->Eof() && S(FTot.ORIGEM) != FOldOrigem; }
     bool FimMovimento() const { return cdsTotal->Eof() || S(FTot.ORIGEM) != FOldOrigem; }
     bool MudouFilial() const { return FMultiplaSelecaoFilial && I(FTot.CODIGOESTAB) != FOldCodEstab; }
+
+    // ---- grouped listing
+    void ListarAgrupamento();
+    void DescreverNivel(TRecChave& n) const;
+    std::string TextoCFOP() const;
+    std::string ChaveGrupo() const;
+    std::string ChaveLinha() const;
+    bool MovimentoMudou() const { return cdsDetalhe->Eof() || S(FDet.ORIGEM) != FOrigemAgrupada; }
+    void FecharMovimentoAgrupado();
+    bool ImprimirMovimentoAgrupado(bool forcado);
+    bool QuebrarFilialAgrupada();
+    void ListarRegistrosGrupo();
+    void CarregarRegistroAgrupado(TRecProduto& r) const;
+    void FormatarLinhaAgrupada(bool negrito);
+    void ImprimirValoresAgrupados(const TRecProduto& r, bool total);
+    std::vector<TRecChave> FChaves;
+    TRecProduto FRegistro, FTotalGrupo;
+    std::string FOrigemAgrupada;
+    int FEstabAgrupado = 0;
+    TField *FDetALIQISS = nullptr, *FDetALIQIPI = nullptr;
 
     // ---- closing tables
     void GerarTotalizacao();
@@ -284,7 +339,8 @@ void TfrTaxByProduct::Passagem() {
     } else if (!FAgruparRegistros) {
         ListarSintetico();
     } else {
-        throw Exception("O agrupamento de registros não está disponível neste relatório.");
+        cdsDetalhe = FDP->Tabela("nClientDataSet");
+        ListarAgrupamento();
     }
 }
 
@@ -505,10 +561,15 @@ void TfrTaxByProduct::CarregarIndicesCampos() {
         *campo = d->FieldByName(nome);
     // The keys of the postings: each read when the listing shows it or a
     // closing table adds by it.
+    const bool ag = FAgruparRegistros;
+    FDet.REFERENPRODUTO = Se(ag, d, "REFERENPRODUTO");
+    FDet.DESCRPRODUTO = Se(ag, d, "DESCRPRODUTO");
     FDet.CODLST = Se(FListarISS || g[opCodigoServico], d, "CODLST");
     FDet.SIGLAESTADO = d->FindField("SIGLAESTADO");
-    FDet.CDSITUATRIBUTPIS = Se(FImprimeNovo || g[opCst], d, "CDSITUATRIBUTPIS");
-    FDet.CDSITUATRIBUTCOFINS = Se(FImprimeNovo, d, "CDSITUATRIBUTCOFINS");
+    FDet.CDSITUATRIBUTPIS = Se(FImprimeNovo || g[opCst] || (ag && pc), d, "CDSITUATRIBUTPIS");
+    FDet.CDSITUATRIBUTCOFINS = Se(FImprimeNovo || (ag && pc), d, "CDSITUATRIBUTCOFINS");
+    FDetALIQISS = Se(FListarISS, d, "ALIQISS");
+    FDetALIQIPI = Se(FListarIPI, d, "ALIQIPI");
     FDet.ALIQICMS = Se(!pc || g[opAlqIcms], d, "ALIQICMS");
     FDet.CODIGOSITUACAOTRIBUT = Se(!pc || g[opCstIcms], d, "CODIGOSITUACAOTRIBUT");
     FDet.CSTISS = Se(FListarISS || g[opCstIss], d, "CSTISS");
@@ -763,6 +824,288 @@ void TfrTaxByProduct::ImprimirTotalMovimento() {
         else LinhaEmBranco();
         ImprimirTipoMovimento();
     }
+}
+
+// ---------------------------------------------------------------- grouped listing
+
+void TfrTaxByProduct::ListarAgrupamento() {
+    CarregarIndicesCampos();
+    FRegistro = FTotalGrupo = TRecProduto{};
+    // The levels of the options chosen, in their fixed order; the columns of
+    // those past the seventh still sort the postings.
+    FChaves.clear();
+    std::string indice;
+    for (const auto& n : kNiveis) {
+        if (!FAgruparRegistrosOp[static_cast<std::size_t>(n.Opcao)]) continue;
+        indice += std::string(n.Coluna) + ";";
+        if (static_cast<int>(FChaves.size()) == kMaxNiveis) continue;
+        TRecChave c;
+        c.Tipo = n.Tipo;
+        c.Campo = cdsDetalhe->FieldByName(n.Coluna);
+        c.Campo2 = n.Coluna2 ? cdsDetalhe->FieldByName(n.Coluna2) : nullptr;
+        c.Grau = static_cast<int>(FChaves.size()) + 1;
+        FChaves.push_back(c);
+    }
+    if (!indice.empty()) indice.pop_back();
+    if (FModelo == 2) indice += ";REFERENPRODUTO";
+    if (FModelo == 3) indice += ";CODIGONCM";
+    if (FOrdenar == 1) indice += ";CODIGOPRODUTO";
+    if (FOrdenar == 2) indice += ";DESCRPRODUTO";
+    if (FOrdenar == 3) indice += ";CODIGONCM";
+    cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOESTAB;" + indice);
+    cdsDetalhe->First();
+    FEstabAgrupado = I(FDet.CODIGOESTAB);
+    FOrigemAgrupada = S(FDet.ORIGEM);
+    ImprimirMovimentoAgrupado(true);
+    while (!cdsDetalhe->Eof()) {
+        // The movement closes (its tables, the page or the blank lines)
+        // before the branch line of the next one.
+        FecharMovimentoAgrupado();
+        FTotOrigemAux = S(FDet.ORIGEM);
+        if (MovimentoMudou()) {
+            if (FQuebraPorMovimento) {
+                RepEndOfPage(true);
+            } else {
+                LinhaEmBranco();
+                LinhaEmBranco();
+            }
+        }
+        // A new movement or branch prints its headings again.
+        if (ImprimirMovimentoAgrupado(false) | QuebrarFilialAgrupada())
+            for (auto& n : FChaves) n.Chave.clear();
+        for (auto& n : FChaves) {
+            DescreverNivel(n);
+            if (!n.Imprimir) continue;
+            for (auto& abaixo : FChaves)
+                if (abaixo.Grau > n.Grau) abaixo.Chave.clear();
+            RepParam("pAgrupar", std::string(static_cast<std::size_t>(n.Grau) * 3, ' ') + n.Dados);
+            RepPrintSection(20);
+            RepParam("pAgrupar", FAgrupar);
+        }
+        ListarRegistrosGrupo();
+    }
+    FecharMovimentoAgrupado();
+}
+
+std::string TfrTaxByProduct::TextoCFOP() const {
+    const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), I(FDet.CODIGOESTAB), I(FDet.CODIGOCFOP));
+    return Nfissfuncoes_u::FormatarCFOP(S(FDet.CODIGOCFOP)) + (d.empty() ? "" : " - " + d);
+}
+
+void TfrTaxByProduct::DescreverNivel(TRecChave& n) const {
+    const std::string v = S(n.Campo);
+    if (v == n.Chave) {
+        n.Imprimir = false;
+        return;
+    }
+    n.Chave = v;
+    n.Imprimir = true;
+    auto aliq = [](double a) { return FormatFloat("#,####0.0000", a); };
+    switch (n.Tipo) {
+        case 1: n.Dados = RetornaCst(Nutil::PadCharLeft(v, 2, '0')); break;
+        case 7: n.Dados = RetornaCstIcms(Nutil::PadCharLeft(v, 3, '0')); break;
+        case 2: case 8: case 11: case 13: case 15: n.Dados = TextoCFOP(); break;
+        case 3: {
+            const std::string d = TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), v);
+            n.Dados = d.empty() ? v : v + " - " + d;
+            break;
+        }
+        case 4:
+            n.Dados = "Aliquota de " + aliq(N(n.Campo)) + " % Pis e " + aliq(N(n.Campo2)) + " % de Cofins";
+            break;
+        case 6: n.Dados = "Aliquota de " + aliq(N(n.Campo)) + " % de Icms"; break;
+        case 10: n.Dados = RetornaCstIss(Nutil::PadCharLeft(v, 2, '0')); break;
+        case 17: n.Dados = v.empty() ? v : "Código de Serviço: " + FormatFloat("0\".\"00", StrToFloatDef(v, 0)); break;
+        case 12: n.Dados = RetornaCstIcms2013(Nutil::PadCharLeft(v, 3, '0')); break;
+        case 14: n.Dados = v.empty() ? v : RetornaCstIpi(Nutil::PadCharLeft(v, 2, '0')); break;
+        default: n.Dados = v;  // state, NCM
+    }
+}
+
+std::string TfrTaxByProduct::ChaveGrupo() const {
+    std::string k = S(FDet.ORIGEM) + S(FDet.CODIGOESTAB);
+    for (const auto& n : FChaves) k += "|" + n.Chave;
+    return k;
+}
+
+std::string TfrTaxByProduct::ChaveLinha() const {
+    std::string k = S(FDet.ORIGEM) + S(FDet.CODIGOESTAB);
+    for (const auto& n : FChaves) k += "|" + S(n.Campo);
+    return k;
+}
+
+void TfrTaxByProduct::FecharMovimentoAgrupado() {
+    if (MovimentoMudou() && FGerarTotalizacao && !cdsTotalizacao->empty()) ListarTotalizacao();
+}
+
+bool TfrTaxByProduct::ImprimirMovimentoAgrupado(bool forcado) {
+    if (!forcado && S(FDet.ORIGEM) == FOrigemAgrupada) return false;
+    FOrigemAgrupada = S(FDet.ORIGEM);
+    RepParam("RQuebra", FOrigemAgrupada == "A" ? "- Entradas" : "- Saídas");
+    RepPrintSection(10);
+    return true;
+}
+
+bool TfrTaxByProduct::QuebrarFilialAgrupada() {
+    if (!FMultiplaSelecaoFilial || I(FDet.CODIGOESTAB) == FEstabAgrupado) return false;
+    LinhaEmBranco();
+    RepParam("RQuebra", "Filial: " + TnConsultasProduto::DescricaoFilial(curFilial.get(), I(FDet.CODIGOESTAB)));
+    RepPrintSection(10);
+    LinhaEmBranco();
+    FEstabAgrupado = I(FDet.CODIGOESTAB);
+    return true;
+}
+
+void TfrTaxByProduct::ListarRegistrosGrupo() {
+    const std::string movimento = S(FDet.ORIGEM);
+    for (;;) {
+        FRegistro = TRecProduto{};
+        // A product line: the postings of one product (in model 2 its
+        // reference and its code, so that products without a reference stay
+        // apart) within the group.
+        for (;;) {
+            CarregarRegistroAgrupado(FRegistro);
+            if (FGerarTotalizacao) GerarTotalizacao();
+            cdsDetalhe->Next();
+            if (cdsDetalhe->Eof() || S(FDet.ORIGEM) != movimento) break;
+            if (FModelo == 2 ? (FRegistro.Referencia != S(FDet.REFERENPRODUTO) ||
+                                FRegistro.Produto != S(FDet.CODIGOPRODUTO))
+                             : FRegistro.NCM != S(FDet.CODIGONCM))
+                break;
+            if (ChaveGrupo() != ChaveLinha()) break;
+        }
+        TRecProduto& t = FTotalGrupo;
+        const TRecProduto& r = FRegistro;
+        ++t.Itens;
+        t.Quantidade += r.Quantidade;
+        t.Receita += r.Receita;
+        t.BaseCalc += r.BaseCalc;
+        t.Pis.Valor += r.Pis.Valor;
+        t.Cofins.Valor += r.Cofins.Valor;
+        t.Icms.Valor += r.Icms.Valor;
+        t.Iss.Valor += r.Iss.Valor;
+        t.Ipi.Valor += r.Ipi.Valor;
+        t.SubTrib.Valor += r.SubTrib.Valor;
+        t.VlrIsentas += r.VlrIsentas;
+        t.VlrOutras += r.VlrOutras;
+        t.Pis.Aliq = r.Pis.Aliq;
+        t.Cofins.Aliq = r.Cofins.Aliq;
+        ImprimirValoresAgrupados(r, false);
+        if (cdsDetalhe->Eof() || S(FDet.ORIGEM) != movimento || ChaveGrupo() != ChaveLinha()) break;
+    }
+    if (FTotalGrupo.Itens > 1) ImprimirValoresAgrupados(FTotalGrupo, true);
+    FTotalGrupo = TRecProduto{};
+}
+
+void TfrTaxByProduct::CarregarRegistroAgrupado(TRecProduto& r) const {
+    const TColunas& c = FDet;
+    r.Produto = S(c.CODIGOPRODUTO);
+    r.Referencia = S(c.REFERENPRODUTO);
+    r.NCM = S(c.CODIGONCM);
+    r.Descricao = S(c.DESCRPRODUTO);
+    r.CFOP = Nfissfuncoes_u::FormatarCFOP(S(c.CODIGOCFOP));
+    auto pad = [](const std::string& v, int n) { return v.empty() ? v : Nutil::PadCharLeft(v, n, '0'); };
+    auto somar = [&](TRecImposto& i) {
+        r.Quantidade += N(c.QUANTIDADE);
+        r.Receita += N(c.VALORTOTAL);
+        r.BaseCalc += N(c.BASE);
+        i.Valor += N(c.VALOR);
+        r.VlrIsentas += N(c.ISENTAS);
+        r.VlrOutras += N(c.OUTRAS);
+    };
+    if (FListarPISCOFINS) {
+        r.TabSped = S(c.TABELASPED);
+        r.Pis.Cst = Nutil::PadCharLeft(S(c.CDSITUATRIBUTPIS), 2, '0');
+        r.Pis.Aliq = N(c.ALIQPIS);
+        r.Cofins.Cst = Nutil::PadCharLeft(S(c.CDSITUATRIBUTCOFINS), 2, '0');
+        r.Cofins.Aliq = N(c.ALIQCOFINS);
+        r.Receita += N(c.RECEITAPISCOFINS);
+        r.BaseCalc += N(c.BASE);
+        r.Pis.Valor += N(c.VALORPIS);
+        r.Cofins.Valor += N(c.VALORCOFINS);
+    } else if (FListarISS) {
+        r.Iss.Aliq = N(FDetALIQISS);
+        if (!S(c.CSTISS).empty()) r.Iss.Cst = S(c.CSTISS);
+        somar(r.Iss);
+    } else if (FListarIPI) {
+        r.Ipi.Aliq = N(FDetALIQIPI);
+        if (!S(c.CSTIPI).empty()) r.Ipi.Cst = pad(S(c.CSTIPI), 2);
+        somar(r.Ipi);
+    } else if (FListarSubTribut) {
+        if (!S(c.CSTSTICMS).empty()) r.SubTrib.Cst = pad(S(c.CSTSTICMS), 3);
+        r.Quantidade += N(c.QUANTIDADE);
+        r.Receita += N(c.VALORTOTAL);
+        r.BaseCalc += N(c.BASE);
+        r.SubTrib.Valor += N(c.VALOR);
+    } else {
+        r.Icms.Aliq = N(c.ALIQICMS);
+        r.Icms.Cst = S(c.CODIGOSITUACAOTRIBUT);
+        somar(r.Icms);
+    }
+}
+
+namespace {
+// The variables of the grouped line of each tax, in the order of the
+// tax's choice: CST, rate, value (ST has no rate).
+struct TVarImposto {
+    const char *Cst, *Aliq, *Valor;
+};
+const TVarImposto kVarIss{"pAgruparIssCST", "pAgruparIssAliq", "pAgruparIssValor"};
+const TVarImposto kVarIpi{"pAgruparIpiCST", "pAgruparIpiAliq", "pAgruparIpiValor"};
+const TVarImposto kVarSubTrib{"pAgruparSubTribCST", nullptr, "pAgruparSubTributValor"};
+const TVarImposto kVarIcms{"pAgruparIcmsCST", "pAgruparIcmsAliq", "pAgruparImcsValor"};
+}  // namespace
+
+void TfrTaxByProduct::FormatarLinhaAgrupada(bool negrito) {
+    std::vector<const char*> r = {"pAgruparProduto", "pAgruparCFOP"};
+    if (FListarPISCOFINS) {
+        r.insert(r.end(), {"pAgruparSped", "pAgruparReceita", "pAgruparBase", "pAgruparPisCst", "pAgruparPisAliq",
+                           "pAgruparPisValor", "pAgruparCofinsCst", "pAgruparCofinsAliq", "pAgruparCofinsValor"});
+    } else {
+        const TVarImposto& v = FListarISS ? kVarIss : FListarIPI ? kVarIpi : FListarSubTribut ? kVarSubTrib : kVarIcms;
+        r.insert(r.end(), {"pAgruparQuantidade", v.Cst, v.Valor});
+        if (!FListarSubTribut || FListarISS || FListarIPI)
+            r.insert(r.end(), {"pAgruparReceita", "pAgruparBase", v.Aliq, "pAgruparIsentas", "pAgruparOutras"});
+    }
+    for (const char* n : r) Rep()->LabelByName(n)->Font.Bold = negrito;
+}
+
+void TfrTaxByProduct::ImprimirValoresAgrupados(const TRecProduto& r, bool total) {
+    FormatarLinhaAgrupada(total);
+    auto fim = AoSair([this, total] {
+        if (total) FormatarLinhaAgrupada(false);
+    });
+    const std::string recuo(static_cast<std::size_t>(FChaves.size() + 1) * 3, ' ');
+    if (total) RepParam("pAgruparProduto", recuo + "*** Totalização");
+    else if (FModelo == 2) RepParam("pAgruparProduto", recuo + r.Referencia + "  " + r.NCM + "  " + r.Descricao);
+    else RepParam("pAgruparProduto", recuo + r.NCM);
+    RepParam("pAgruparCFOP", total || AgrupaSomenteCST() ? std::string() : r.CFOP);
+    RepParam("pAgruparReceita", Valor(r.Receita));
+    RepParam("pAgruparBase", Valor(r.BaseCalc));
+    auto texto = [total](const std::string& t) { return total ? std::string() : t; };
+    auto aliq = [total](double a) { return total ? std::string() : FormatFloat("#,####0.0000", a); };
+    if (FListarPISCOFINS) {
+        RepParam("pAgruparSped", texto(r.TabSped));
+        RepParam("pAgruparPisCst", texto(r.Pis.Cst));
+        RepParam("pAgruparCofinsCst", texto(r.Cofins.Cst));
+        RepParam("pAgruparPisAliq", aliq(r.Pis.Aliq));
+        RepParam("pAgruparPisValor", Valor(r.Pis.Valor));
+        RepParam("pAgruparCofinsAliq", aliq(r.Cofins.Aliq));
+        RepParam("pAgruparCofinsValor", Valor(r.Cofins.Valor));
+    } else {
+        const bool st = !FListarISS && !FListarIPI && FListarSubTribut;
+        const TVarImposto& v = FListarISS ? kVarIss : FListarIPI ? kVarIpi : st ? kVarSubTrib : kVarIcms;
+        const TRecImposto& i = FListarISS ? r.Iss : FListarIPI ? r.Ipi : st ? r.SubTrib : r.Icms;
+        RepParam(v.Cst, texto(i.Cst));
+        RepParam("pAgruparQuantidade", FormatFloat(FMaskQtdeCasaDecimal, r.Quantidade));
+        RepParam(v.Valor, Valor(i.Valor));
+        if (!st) {
+            RepParam(v.Aliq, aliq(i.Aliq));
+            RepParam("pAgruparIsentas", Valor(r.VlrIsentas));
+            RepParam("pAgruparOutras", Valor(r.VlrOutras));
+        }
+    }
+    RepPrintSection(22);
 }
 
 // ---------------------------------------------------------------- closing tables

@@ -293,3 +293,67 @@ TEST(TaxByProduct, ChoosesTheFirstTaxAndRefusesABadPeriodOrNoTax) {
         EXPECT_EQ(e.Trace().Paginas(), 0);
     }
 }
+
+namespace {
+// The grouped listing's lines without their empty cells (a run fills the
+// columns of its tax only).
+std::vector<std::string> Agrupado(const nrwteste::TResultado& r) {
+    std::vector<std::string> out;
+    for (auto l : Linhas(r)) {
+        if (l.rfind("20:", 0) != 0 && l.rfind("22:", 0) != 0 && l.rfind("10:", 0) != 0) continue;
+        for (std::size_t p; (p = l.find(" |  |")) != std::string::npos;) l.erase(p, 3);
+        out.push_back(l);
+    }
+    return out;
+}
+}  // namespace
+
+TEST(TaxByProduct, GroupsOnSevenKeyLevelsInTheirFixedOrder) {
+    TImpostos o;
+    // Eight codes in any order: CST PIS, CST ICMS, CFOP, CFOP ICMS, credit/
+    // debit type, PIS/COFINS rate and ICMS rate make the seven levels; the NCM
+    // only sorts. A level without a value (the branch's line has no PIS/
+    // COFINS) prints no heading; a new branch prints its headings again.
+    auto r = o.Rodar({{"pModelo", "2"}, {"pTipoMovimento", "2"}, {"pAgrupar", "18;7;4;3;6;2;5;1"},
+                      {"pGerarTotalizacao", "5"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Agrupado(r),
+              (std::vector<std::string>{
+                  "10: - Saídas |", "20:    01 - Operação Tributável com Alíquota Básica |",
+                  "20:       000 - Nacional - Tributada integralmente |", "20:          5.102 - Venda |",
+                  "20:             5.102 - Venda |", "20:                4.3.05.01 - Débito básico |",
+                  "20:                   Aliquota de 1,6500 % Pis e 7,6000 % de Cofins |",
+                  "20:                      Aliquota de 18,0000 % de Icms |",
+                  "22:                         R-1  7318.15.00  Parafuso | 5.102 | 4,00 | 800,00 | 800,00 | 0 | 18,0000 | "
+                  "144,00 | 0,00 | 0,00 |",
+                  "20:          5.202 |", "20:             5.202 |", "20:                4.3.05.01 - Débito básico |",
+                  "20:                   Aliquota de 1,6500 % Pis e 7,6000 % de Cofins |",
+                  "20:                      Aliquota de 18,0000 % de Icms |",
+                  "22:                         R-2  7318.16.00  Porca | 5.202 | -1,00 | -100,00 | -100,00 | 0 | 18,0000 | "
+                  "-18,00 | 0,00 | 0,00 |",
+                  vazio, "10: Filial: 0002  Filial - FILIAL |", vazio,
+                  "20:       020 - Nacional - Com redução de base de cálculo |", "20:          6.102 - Venda interestadual |",
+                  "20:             6.102 - Venda interestadual |", "20:                      Aliquota de 12,0000 % de Icms |",
+                  "22:                         R-1  7318.15.00  Parafuso | 6.102 | 2,00 | 300,00 | 300,00 | 20 | 12,0000 | "
+                  "36,00 | 0,00 | 0,00 |"}));
+    // The movement's closing table follows the last group.
+    EXPECT_EQ(Banda(r, "18"),
+              (std::vector<std::string>{
+                  "000 - Nacional - Tributada integralmente | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | 0,00 | 0,00 "
+                  "|  |  |",
+                  "020 - Nacional - Com redução de base de cálculo | 2,00 | 300,00 |  | 300,00 |  | 36,00 |  |  |  | 0,00 | "
+                  "0,00 |  |  |"}));
+}
+
+TEST(TaxByProduct, AGroupOfSeveralLinesClosesWithItsTotal) {
+    TImpostos o;
+    // By NCM under the CST of ICMS (CST alone: no CFOP on the lines): the
+    // head office's exits of CST 000 are two NCMs, the sale and the return.
+    auto r = o.Rodar({{"pModelo", "3"}, {"pTipoMovimento", "2"}, {"pAgrupar", "5"}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Agrupado(r), (std::vector<std::string>{
+                               "10: - Saídas |", "20:    000 - Nacional - Tributada integralmente |",
+                               "22:       7318.15.00 | 4,00 | 800,00 | 800,00 | 0 | 18,0000 | 144,00 | 0,00 | 0,00 |",
+                               "22:       7318.16.00 | -1,00 | -100,00 | -100,00 | 0 | 18,0000 | -18,00 | 0,00 | 0,00 |",
+                               "22:       *** Totalização | 3,00 | 700,00 | 700,00 | 126,00 | 0,00 | 0,00 |"}));
+}
