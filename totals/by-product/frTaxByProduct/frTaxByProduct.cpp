@@ -287,9 +287,10 @@ void TfrTaxByProduct::ImprimirInterno() {
     FGerarTotalizacao = false;
     for (bool b : FGerarTotalizacaoOp) FGerarTotalizacao |= b;
     FDetalharLancamento = ContainsText(RepParam("pModelo"), "1") || FAgruparRegistros ? 1 : 0;
-    // The layout is adjusted once the model and the options are known.
-    AjustarLayout();
     FImprimeNovo = GetParams()->ParamUnCheck("pCst") != nullptr && FModelo == 1;
+    // The layout is adjusted once the model, its layout and the options are
+    // known.
+    AjustarLayout();
     const int cabecalho = FModelo == 1 && FImprimeNovo ? 16 : FAgruparRegistros && !AgrupaSomenteCST() ? 21 : 9;
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
                                                         cabecalho, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);

@@ -357,3 +357,36 @@ TEST(TaxByProduct, AGroupOfSeveralLinesClosesWithItsTotal) {
                                "22:       7318.16.00 | -1,00 | -100,00 | -100,00 | 0 | 18,0000 | -18,00 | 0,00 | 0,00 |",
                                "22:       *** Totalização | 3,00 | 700,00 | 700,00 | 126,00 | 0,00 | 0,00 |"}));
 }
+
+TEST(TaxByProduct, TheFormSwitchesGroupingsAndTablesAndOffersTheDebitTablesOf4305) {
+    nrwteste::THostTeste host{"frTaxByProduct"};
+    nrwteste::TFormularioTeste form{host.Plugin()};
+    TnpqPowerParam& p = *form.Rep().GetParams();
+    auto digitar = [&](const std::string& nome, const std::string& valor) {
+        p.Param(nome)->SetValue(valor);
+        p.ValorDigitado(nome);
+    };
+    auto ligado = [&](const char* nome) { return p.Param(nome)->Enabled(); };
+    // Model 1: no groupings; model 2 without one: no closing tables.
+    EXPECT_FALSE(ligado("pAgrupar"));
+    EXPECT_TRUE(ligado("pGerarTotalizacao"));
+    digitar("pGerarTotalizacao", "5;18");
+    digitar("pModelo", "2");
+    EXPECT_TRUE(ligado("pAgrupar"));
+    EXPECT_FALSE(ligado("pGerarTotalizacao"));
+    EXPECT_EQ(p.GetValues("pGerarTotalizacao"), "");
+    digitar("pAgrupar", "18");
+    EXPECT_TRUE(ligado("pGerarTotalizacao"));
+    // Exits off: their debit type goes.
+    digitar("pTipoDebito", "4.3.05.01");
+    digitar("pTipoMovimento", "1");
+    EXPECT_FALSE(ligado("pTipoDebito"));
+    EXPECT_EQ(p.GetValues("pTipoDebito"), "");
+    auto* credito = dynamic_cast<TnFraCtrlNDLink*>(p.EdFindFieldControl("pTipoCredito"));
+    auto* debito = dynamic_cast<TnFraCtrlNDLink*>(p.EdFindFieldControl("pTipoDebito"));
+    ASSERT_TRUE(credito && debito);
+    EXPECT_EQ(credito->Filtro(), " CODIGOTABSPED like '4.3.07%'");
+    std::string f = "ATIVO = 1";
+    debito->OnFiltrar(debito, f);
+    EXPECT_EQ(f, "ATIVO = 1 and  CODIGOTABSPED like '4.3.05%'");
+}
