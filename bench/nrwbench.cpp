@@ -264,6 +264,18 @@ std::string PisoComplementos(const std::string& es) {
            " where K.CODIGOEMPRESA = 1 and K.CODIGOESTAB = 1 and K.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
 }
 
+// The product lines of the year with their documents and products: every
+// value a listed ICMS posting line shows.
+std::string PisoProdutoICMS(const std::string& es) {
+    return "select L.CHAVELCTOFIS" + es + ", L.DATALCTOFIS, L.ESPECIENF, L.SERIENF, L.SUBSERIENF, L.NUMERONF, "
+           "L.CODIGOPESSOA, P.CODIGOPRODUTO, P.CODIGOCFOP, P.QUANTIDADE, P.VALORTOTAL, P.ALIQICMS, "
+           "P.CODIGOSITUACAOTRIBUT, P.BASECALCULOICMS, P.VALORICMS, P.ISENTASICMS, P.OUTRASICMS, R.REFERENPRODUTO, "
+           "R.DESCRPRODUTO, R.CODIGONCM from LCTOFIS" + es + "PRODUTO P join LCTOFIS" + es + " L on "
+           "L.CODIGOEMPRESA = P.CODIGOEMPRESA and L.CHAVELCTOFIS" + es + " = P.CHAVELCTOFIS" + es + " join PRODUTO R on "
+           "R.CODIGOEMPRESA = P.CODIGOEMPRESA and R.CODIGOPRODUTO = P.CODIGOPRODUTO where P.CODIGOEMPRESA = 1 and "
+           "P.CODIGOESTAB = 1 and L.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -329,6 +341,12 @@ int main(int argc, char** argv) {
         // The supplementary entries of both movements, every document with
         // the observations of its entries.
         {"frSupplementByOperationNature", analiticoICMS, false, {PisoComplementos("ENT"), PisoComplementos("SAI")}},
+        // Every product line of both movements with its ICMS under its
+        // product, with the closing tables by CST, CFOP, rate and NCM.
+        {"frTaxByProduct",
+         {"-p", "pListarICMS=1", "-p", "pModelo=1", "-p", "pTipoMovimento=1;2", "-p", "pGerarTotalizacao=5;6;7;18"},
+         false,
+         {PisoProdutoICMS("ENT"), PisoProdutoICMS("SAI")}},
     };
     std::printf("%-21s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");

@@ -162,6 +162,14 @@ EXECUCOES = (
     + relatorio("frPisCofinsByProduct", "29", *ANO, "-p", "pModelo=2", "-p", "pOrdenar=1")
     + relatorio("frPisCofinsByProduct", "29", *ANO, "-p", "pModelo=3", "-p", "pOrdenar=3", "-p", "pAgrupar=1;3;4", "-p",
                 "pGerarTotalizacao=1;4")
+    + relatorio("frTaxByProduct", "1", *ANO, "-p", "pListarICMS=1", "-p", "pModelo=1", "-p",
+                "pGerarTotalizacao=5;6;7;18")
+    + relatorio("frTaxByProduct", "1;2", *ANO, "-p", "pListarICMS=1", "-p", "pModelo=2", "-p", "pOrdenar=2")
+    + relatorio("frTaxByProduct", "1", *ANO, "-p", "pListarIPI=1", "-p", "pModelo=3", "-p", "pOrdenar=3")
+    + relatorio("frTaxByProduct", "1", *ANO, "-p", "pListarICMS=1", "-p", "pModelo=2", "-p", "pAgrupar=5;6", "-p",
+                "pGerarTotalizacao=5;6")
+    + relatorio("frTaxByProduct", "29", *ANO, "-p", "pListarPISCOFINS=1", "-p", "pModelo=1", "-p",
+                "pGerarTotalizacao=1;2;3;4")
     + relatorio("frCreditTransfer", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pModelo=2", "-p", "pQuebra=1",
                 "-p", "pAliquota=12")
     + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=1")

@@ -101,4 +101,53 @@ inline const std::vector<double> ICMSSubTribut_Lst_SC = {11400.0, 11401.0, 11402
 inline const std::vector<double> ICMSSubTribut_Lst_SP = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0, 11406.0, 11407.0, 11408.0, 11409.0, 11410.0, 11411.0, 11412.0, 11413.0, 11414.0, 11415.0};
 inline const std::vector<double> ICMSSubTribut_Lst_Padrao = {11400.0, 11401.0, 11402.0, 11403.0, 11404.0, 11405.0, 11406.0, 11407.0, 11408.0, 11409.0, 11410.0, 11411.0, 11412.0, 11413.0, 11414.0};
 
+namespace detalhe {
+// The ICMS CSTs: the goods' origin digit followed by the tax situation.
+inline std::vector<std::string> CSTICMS(int origens) {
+    static const char* const origem[] = {"Nacional", "Estrangeira - Importação direta",
+                                         "Estrangeira - Adquirida no mercado interno",
+                                         "Nacional, conteúdo de importação superior a 40%",
+                                         "Nacional, produção conforme processos produtivos básicos",
+                                         "Nacional, conteúdo de importação inferior ou igual a 40%",
+                                         "Estrangeira - Importação direta, sem similar nacional",
+                                         "Estrangeira - Adquirida no mercado interno, sem similar nacional",
+                                         "Nacional, conteúdo de importação superior a 70%"};
+    static const char* const situacao[][2] = {
+        {"00", "Tributada integralmente"},
+        {"10", "Tributada e com cobrança do ICMS por substituição tributária"},
+        {"20", "Com redução de base de cálculo"},
+        {"30", "Isenta ou não tributada e com cobrança do ICMS por substituição tributária"},
+        {"40", "Isenta"},
+        {"41", "Não tributada"},
+        {"50", "Suspensão"},
+        {"51", "Diferimento"},
+        {"60", "ICMS cobrado anteriormente por substituição tributária"},
+        {"70", "Com redução de base de cálculo e cobrança do ICMS por substituição tributária"},
+        {"90", "Outras"}};
+    std::vector<std::string> out;
+    for (int o = 0; o < origens; ++o)
+        for (const auto& s : situacao)
+            out.push_back(std::to_string(o) + s[0] + " - " + origem[o] + " - " + s[1]);
+    return out;
+}
+}  // namespace detalhe
+
+// CSTs of ICMS, each text beginning with its three-digit code: before 2013
+// (origins 0 to 2) and from 2013 on (origins 0 to 8).
+inline const std::vector<std::string> LstCSTCxICMS = detalhe::CSTICMS(3);
+inline const std::vector<std::string> LstCSTCxICMS_2013 = detalhe::CSTICMS(9);
+// CSTs of IPI, each text beginning with its two-digit code.
+inline const std::vector<std::string> LstCSTCxIPI = {
+    "00 - Entrada com recuperação de crédito", "01 - Entrada tributada com alíquota zero",
+    "02 - Entrada isenta", "03 - Entrada não-tributada", "04 - Entrada imune", "05 - Entrada com suspensão",
+    "49 - Outras entradas", "50 - Saída tributada", "51 - Saída tributada com alíquota zero", "52 - Saída isenta",
+    "53 - Saída não-tributada", "54 - Saída imune", "55 - Saída com suspensão", "99 - Outras saídas"};
+// CSTs of ISS, each text beginning with its two-digit code.
+inline const std::vector<std::string> LstCSTCxISS = {
+    "00 - Tributado integralmente", "01 - Tributado integralmente com retenção na fonte",
+    "02 - Tributado com redução de base de cálculo", "03 - Tributado por substituição tributária",
+    "04 - Isento", "05 - Imune", "06 - Não tributado", "07 - Exigibilidade suspensa por decisão judicial",
+    "08 - Exigibilidade suspensa por procedimento administrativo", "09 - Exportação de serviço",
+    "10 - Tributado fora do município"};
+
 }  // namespace Nfissconsts

@@ -1,0 +1,392 @@
+// Tax totals by product on a small January of two establishments whose
+// figures are known by hand:
+//   entries of the head office (1): document 10 with Parafuso (10 units,
+//   1.000,00, ICMS 18 % 180,00, CST 000, CFOP 1102) and Porca (5 units,
+//   200,00 exempt, CST 040), and a line of Porca with nothing at all;
+//   exits of the head office: 20 with Parafuso (4 units, 800,00, ICMS
+//   144,00), 21 a return of Porca (-1 unit, -100,00, ICMS -18,00, CFOP 5202);
+//   exit 22 of the branch (2): Parafuso (2 units, 300,00, 12 %: 36,00, CST
+//   020, CFOP 6102).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NrwTestHost.h"
+#include "testing/ListagemTeste.h"
+
+using nrwteste::Listado;
+using nrwteste::TParams;
+
+namespace {
+
+struct TItem {
+    const char* lado;
+    int estab, chave, seq, produto, cfop;
+    double qtd, total, aliq;
+    int cst;
+    double base, icms, isentas;
+};
+
+const std::vector<TItem> kItens = {
+    {"ENT", 1, 10, 1, 1, 1102, 10, 1000, 18, 0, 1000, 180, 0},
+    {"ENT", 1, 10, 2, 2, 1102, 5, 200, 0, 40, 0, 0, 200},
+    {"ENT", 1, 10, 3, 2, 1102, 0, 0, 0, 40, 0, 0, 0},
+    {"SAI", 1, 20, 1, 1, 5102, 4, 800, 18, 0, 800, 144, 0},
+    {"SAI", 1, 21, 1, 2, 5202, -1, -100, 18, 0, -100, -18, 0},
+    {"SAI", 2, 22, 1, 1, 6102, 2, 300, 12, 20, 300, 36, 0},
+};
+
+class TImpostos {
+public:
+    nrwteste::THostTeste host{"frTaxByProduct"};
+    TImpostos() {
+        auto& b = host.Banco();
+        b.Empresa(1, "Empresa Um");
+        b.Estab(1, 1, "Matriz");
+        b.Estab(1, 2, "Filial", "SC", 2, "12.345.678/0002-70");
+        b.Sql("UPDATE ESTAB SET APELIDOESTAB = 'MATRIZ' WHERE CODIGOESTAB = 1;"
+              "UPDATE ESTAB SET APELIDOESTAB = 'FILIAL' WHERE CODIGOESTAB = 2;"
+              "INSERT INTO PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, REFERENPRODUTO, DESCRPRODUTO, CODIGONCM) VALUES "
+              "(1, 1, 'R-1', 'Parafuso', '7318.15.00'), (1, 2, 'R-2', 'Porca', '7318.16.00');"
+              "INSERT INTO CFGEMPRESAFIS (CODIGOEMPRESA, QTDECASADECIMAL) VALUES (1, 2)");
+        for (int e : {1, 2})
+            b.Sql("INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) VALUES "
+                  "(1, :e, 1102, 'Compra'), (1, :e, 5102, 'Venda'), (1, :e, 6102, 'Venda interestadual')",
+                  {e});
+        for (const auto& i : kItens) {
+            const std::string t = i.lado;
+            if (i.seq == 1)
+                b.Sql("INSERT INTO LCTOFIS" + t + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                          ", CODIGOPESSOA, DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, CANCELADA) "
+                          "VALUES (1, :e, :c, 7, '2025-01-10', :c, 'NFE', '1', 0)",
+                      {i.estab, i.chave});
+            b.Sql("INSERT INTO LCTOFIS" + t + "PRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + t +
+                      ", SEQ, DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, QUANTIDADE, VALORTOTAL, ALIQICMS, "
+                      "CODIGOSITUACAOTRIBUT, BASECALCULOICMS, VALORICMS, ISENTASICMS, OUTRASICMS) VALUES "
+                      "(1, :e, :c, :s, '2025-01-10', :p, :f, :q, :t, :a, :st, :b, :v, :i, 0)",
+                  {i.estab, i.chave, i.seq, i.produto, i.cfop, i.qtd, i.total, i.aliq, i.cst, i.base, i.icms,
+                   i.isentas});
+        }
+        // PIS/COFINS of the head office's exits: the sale at 1,65 % and
+        // 7,6 %, the return too.
+        b.Sql("INSERT INTO LCTOFISSAIPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, CODIGOPRODUTO, "
+              "CODIGOCFOP, QUANTIDADE, CDSITUATRIBUTPIS, CDSITUATRIBUTCOFINS, RECEITAPISCOFINS, BASECALCULOPISCOFINS, "
+              "ALIQPIS, VALORPIS, ALIQCOFINS, VALORCOFINS, TIPODEBITO, TIPODEBITOPIS) VALUES "
+              "(1, 1, 20, 1, 1, 5102, 4, 1, 1, 800, 800, 1.65, 13.2, 7.6, 60.8, '4.3.05.01', '4.3.05.01'), "
+              "(1, 1, 21, 1, 2, 5202, -1, 1, 1, -100, -100, 1.65, -1.65, 7.6, -7.6, '4.3.05.01', '4.3.05.01');"
+              "INSERT INTO TABELASPED (CODIGOTABSPED, DESCRTABSPED) VALUES ('4.3.05.01', 'Débito básico')");
+    }
+    nrwteste::TResultado Rodar(const TParams& extra, const std::string& estab = "1;2") {
+        return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"},
+                                                {"pListarICMS", "1"}},
+                                               extra),
+                             "1", estab);
+    }
+};
+
+std::vector<std::string> Linhas(const nrwteste::TResultado& r) {
+    std::vector<std::string> out;
+    for (const auto& l : Listado(r))
+        if (l.rfind("9:", 0) != 0 && l.rfind("progresso", 0) != 0) out.push_back(l);
+    return out;
+}
+
+// The lines of one band.
+std::vector<std::string> Banda(const nrwteste::TResultado& r, const std::string& banda) {
+    std::vector<std::string> out;
+    for (const auto& l : Linhas(r))
+        if (l.rfind(banda + ": ", 0) == 0) out.push_back(l.substr(banda.size() + 2));
+    return out;
+}
+
+// Title of a closing table: its title, its key column and the value columns.
+std::string Titulo(const std::string& titulo, const std::string& dsc, const std::string& pis = "",
+                   const std::string& cofins = "") {
+    return "17: " + titulo + " | " + dsc +
+           " | Quantidade | Vlr Contábil | Receita | Base Cálculo | Base Cálculo | ICMS | IPI | ISS | ICMS ST | "
+           "Isentas | Outras | " + pis + " | " + cofins + " |";
+}
+
+const std::string vazio = "10:  |";
+const std::string cstIcms = "Totalização por Código da Situação Tributária ICMS",
+                  dscCstIcms = "Código da Situação Tributária ICMS", ncm = "Totalização por Classificação Fiscal/NCM",
+                  cfop = "Totalização por Natureza da Operação (CFOP)", dscCfop = "Natureza da Operação (CFOP)";
+
+}  // namespace
+
+TEST(TaxByProduct, AnalyticListsEachPostingUnderItsProductAndClosesEachMovement) {
+    TImpostos o;
+    auto r = o.Rodar({{"pModelo", "1"}, {"pGerarTotalizacao", "18;5"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    // The line of Porca with nothing at all is left out; the return of
+    // Porca is listed and totalled; the closing tables add up to the
+    // movement's total (CST before NCM, whatever the order asked).
+    const std::string lctoVazio = " |  |  |  |  |  ";
+    EXPECT_EQ(Linhas(r),
+              (std::vector<std::string>{
+                  "10: - Entradas |", vazio, vazio, "10: 1  7318.15.00  Parafuso |",
+                  "12: 10 | 10/01/2025 | 10 | NFE | 1 | 7" + lctoVazio +
+                      "| 10,00 | 1.000,00 |  | 1.000,00 | 180,00 | 0,00 | 0,00 |  |  |",
+                  "11: *** Total Produto | 10,00 | 1.000,00 | 0,00 | 1.000,00 | 180,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                  vazio, "10: 2  7318.16.00  Porca |",
+                  "12: 10 | 10/01/2025 | 10 | NFE | 1 | 7" + lctoVazio +
+                      "| 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
+                  "11: *** Total Produto | 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |", vazio,
+                  "11: Total de Entradas do Período de 01/01/2025 a 31/01/2025 | 15,00 | 1.200,00 | 0,00 | 1.000,00 | "
+                  "180,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
+                  "19:", Titulo(cstIcms, dscCstIcms), "19:",
+                  "18: 000 - Nacional - Tributada integralmente | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | "
+                  "0,00 | 0,00 |  |  |",
+                  "18: 040 - Nacional - Isenta | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
+                  "19:", Titulo(ncm, "Classificação Fiscal"), "19:",
+                  "18: 7318.15.00 | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
+                  "18: 7318.16.00 | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
+                  vazio, "10: - Saídas |", vazio, vazio, "10: 1  7318.15.00  Parafuso |",
+                  "12: 20 | 10/01/2025 | 20 | NFE | 1 | 7" + lctoVazio +
+                      "| 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                  "11: *** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+                  "10: 2  7318.16.00  Porca |",
+                  "12: 21 | 10/01/2025 | 21 | NFE | 1 | 7" + lctoVazio +
+                      "| -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                  "11: *** Total Produto | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                  vazio, vazio, "10: 1  7318.15.00  Parafuso |",
+                  "12: 22 | 10/01/2025 | 22 | NFE | 1 | 7" + lctoVazio +
+                      "| 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                  "11: *** Total Produto | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+                  "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 5,00 | 1.000,00 | 0,00 | 1.000,00 | "
+                  "162,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                  "19:", Titulo(cstIcms, dscCstIcms), "19:",
+                  "18: 000 - Nacional - Tributada integralmente | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | "
+                  "0,00 | 0,00 |  |  |",
+                  "18: 020 - Nacional - Com redução de base de cálculo | 2,00 | 300,00 |  | 300,00 |  | 36,00 |  |  |  | "
+                  "0,00 | 0,00 |  |  |",
+                  "19:", "--", Titulo(ncm, "Classificação Fiscal"), "19:",
+                  "18: 7318.15.00 | 6,00 | 1.100,00 |  | 1.100,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
+                  "18: 7318.16.00 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |", "--"}));
+    // Only the product lines that name a tax value above zero print when
+    // pEHPISCOFINS asks so; the blank lines after them stay.
+    auto s = o.Rodar({{"pModelo", "1"}, {"pTipoMovimento", "2"}, {"pEHPISCOFINS", "0"}}, "1");
+    ASSERT_FALSE(s.Falhou()) << s.Erro();
+    EXPECT_EQ(Banda(s, "11"), (std::vector<std::string>{
+                                  "*** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                                  "Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 3,00 | 700,00 | 0,00 | "
+                                  "700,00 | 126,00 | 0,00 | 0,00 | 0,00 | 0,00 |"}));
+}
+
+TEST(TaxByProduct, SyntheticFormsGiveALinePerProductOrPerNcm) {
+    TImpostos o;
+    struct TCaso {
+        TParams params;
+        std::string estab;
+        std::vector<std::string> linhas;
+    } casos[] = {
+        // By product, one establishment: no branch header; the return
+        // counts in the total.
+        {{{"pModelo", "2"}, {"pTipoMovimento", "2"}},
+         "1",
+         {"10: - Saídas |", vazio,
+          "11: 1  7318.15.00  Parafuso | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+          "11: 2  7318.16.00  Porca | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 3,00 | 700,00 | 0,00 | 700,00 | 126,00 | 0,00 | "
+          "0,00 | 0,00 | 0,00 |",
+          "--"}},
+        // By NCM, two establishments with their headers; a page a movement
+        // leaves the movement out of the total's caption.
+        {{{"pModelo", "3"}, {"pTipoMovimento", "2"}, {"pQuebraPorMovimento", "1"}},
+         "1;2",
+         {"10: - Saídas |", vazio, "10: Filial: 0001  Matriz - MATRIZ |", vazio,
+          "11: 7318.15.00 | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+          "11: 7318.16.00 | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "10: Filial: 0002  Filial - FILIAL |", vazio,
+          "11: 7318.15.00 | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "11: Total do Período de 01/01/2025 a 31/01/2025 | 5,00 | 1.000,00 | 0,00 | 1.000,00 | 162,00 | 0,00 | 0,00 | "
+          "0,00 | 0,00 |",
+          "--"}},
+    };
+    for (const auto& c : casos) {
+        auto r = o.Rodar(c.params, c.estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Linhas(r), c.linhas) << c.params.front().second;
+    }
+}
+
+TEST(TaxByProduct, EachClosingTableKeysAndSumsTheMovementsPostings) {
+    TImpostos o;
+    // The head office's exits with ICMS and PIS/COFINS: the sale of 800,00
+    // (CFOP 5102, CST 000 at 18 %, PIS 1,65 % 13,20, COFINS 7,6 % 60,80) and
+    // the return of -100,00 (CFOP 5202, which has no description).
+    const std::string p = "|  |  | 700,00 |  | 700,00 |  |  |  |  |  |  | ";
+    const std::string icms = " | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | 0,00 | 0,00 |  |  |";
+    struct TCaso {
+        const char* codigo;
+        std::string titulo;
+        std::vector<std::string> linhas;
+    } casos[] = {
+        {"1", Titulo("Totalização por Código da Situação Tributária Pis/Cofins", "Código da Situação Tributária Pis/Cofins",
+                     "R$ Pis", "R$ Cofins"),
+         {"01 - Operação Tributável com Alíquota Básica " + p + "11,55 | 53,20 |"}},
+        {"2", Titulo(cfop, dscCfop, "R$ Pis", "R$ Cofins"),
+         {"5.102 - Venda |  |  | 800,00 |  | 800,00 |  |  |  |  |  |  | 13,20 | 60,80 |",
+          "5.202 |  |  | -100,00 |  | -100,00 |  |  |  |  |  |  | -1,65 | -7,60 |"}},
+        {"3", Titulo("Totalização por Tipo de Crédito/Débito", "Tipo de Crédito/Débito", "R$ Pis", "R$ Cofins"),
+         {"4.3.05.01 - Débito básico " + p + "11,55 | 53,20 |"}},
+        {"4", Titulo("Totalização por Alíquota de Pis/Cofins", "Alíquota de Pis/Cofins", "", "R$ Imposto"),
+         {"Alíquota de 1,65 % de Pis " + p + " | 11,55 |", "Alíquota de 7,60 % de Cofins " + p + " | 53,20 |"}},
+        {"5", Titulo(cstIcms, dscCstIcms), {"000 - Nacional - Tributada integralmente" + icms}},
+        {"6", Titulo(cfop, dscCfop),
+         {"5.102 - Venda | 4,00 | 800,00 |  | 800,00 |  | 144,00 |  |  |  | 0,00 | 0,00 |  |  |",
+          "5.202 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |"}},
+        {"7", Titulo("Totalização por Alíquota de ICMS", "Alíquota de ICMS"), {"Alíquota  de 18,00 % de ICMS" + icms}},
+        // The ISS, ST and IPI tables take the listed tax's values (ICMS
+        // here) into their own columns; keys the postings lack are empty.
+        {"8", Titulo(cfop, dscCfop),
+         {"5.102 - Venda | 4,00 | 800,00 |  | 800,00 |  |  |  | 144,00 |  | 0,00 | 0,00 |  |  |",
+          "5.202 | -1,00 | -100,00 |  | -100,00 |  |  |  | -18,00 |  | 0,00 | 0,00 |  |  |"}},
+        {"9", Titulo("Totalização por Código da Situação Tributária ISS", "Código da Situação Tributária ISS"),
+         {" | 3,00 | 700,00 |  | 700,00 |  |  |  | 126,00 |  | 0,00 | 0,00 |  |  |"}},
+        {"10", Titulo(cfop, dscCfop),
+         {"5.102 - Venda | 4,00 |  |  | 800,00 |  |  |  |  | 144,00 |  |  |  |  |",
+          "5.202 | -1,00 |  |  | -100,00 |  |  |  |  | -18,00 |  |  |  |  |"}},
+        {"11", Titulo("Totalização por Código da Substituição Tributária", "Código da Substituição Tributária"),
+         {" | 3,00 |  |  | 700,00 |  |  |  |  | 126,00 |  |  |  |  |"}},
+        {"12", Titulo("Totalização por Código da Situação Tributária IPI", "Código da Situação Tributária IPI"),
+         {" | 3,00 | 700,00 |  | 700,00 |  |  | 126,00 |  |  | 0,00 | 0,00 |  |  |"}},
+        {"13", Titulo(cfop, dscCfop),
+         {"5.102 - Venda | 4,00 | 800,00 |  | 800,00 |  |  | 144,00 |  |  | 0,00 | 0,00 |  |  |",
+          "5.202 | -1,00 | -100,00 |  | -100,00 |  |  | -18,00 |  |  | 0,00 | 0,00 |  |  |"}},
+        {"16", Titulo("Totalização por Estado da Substituição Tributária", "Estado "),
+         {" | 3,00 |  |  | 700,00 |  |  |  |  | 126,00 |  |  |  |  |"}},
+        {"17", Titulo("Totalização por Código de Servico - Tabela Lei 116/2003", "Códido de Serviço"),
+         {" | 3,00 | 700,00 |  | 700,00 |  |  |  | 126,00 |  | 0,00 | 0,00 |  |  |"}},
+        {"18", Titulo(ncm, "Classificação Fiscal"),
+         {"7318.15.00 | 4,00 | 800,00 |  | 800,00 |  | 144,00 |  |  |  | 0,00 | 0,00 |  |  |",
+          "7318.16.00 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |"}},
+    };
+    for (const auto& c : casos) {
+        auto r = o.Rodar({{"pModelo", "1"}, {"pTipoMovimento", "2"}, {"pListarPISCOFINS", "1"}, {"pGerarTotalizacao", c.codigo}},
+                         "1");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Banda(r, "17"), std::vector<std::string>{c.titulo.substr(4)}) << c.codigo;
+        EXPECT_EQ(Banda(r, "18"), c.linhas) << c.codigo;
+    }
+}
+
+TEST(TaxByProduct, ChoosesTheFirstTaxAndRefusesABadPeriodOrNoTax) {
+    TImpostos o;
+    // ICMS before IPI: the product lines show the ICMS values.
+    auto r = o.Rodar({{"pModelo", "2"}, {"pTipoMovimento", "2"}, {"pListarIPI", "1"}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Banda(r, "11").at(0), "1  7318.15.00  Parafuso | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |");
+    // The same day as start and end is a period.
+    auto d = o.Rodar({{"pModelo", "2"}, {"pDataInicial", "10/01/2025"}, {"pDataFinal", "10/01/2025"}}, "1");
+    EXPECT_FALSE(d.Falhou()) << d.Erro();
+    struct TCaso {
+        TParams params;
+        const char* erro;
+    } casos[] = {{{{"pDataInicial", "01/02/2025"}}, "Data inicial deve ser inferior a data final."},
+                 {{{"pListarICMS", "0"}}, "O tipo de imposto não foi definido nos parâmetros do relatório."}};
+    for (const auto& c : casos) {
+        auto e = o.Rodar(c.params);
+        EXPECT_TRUE(e.Falhou());
+        EXPECT_EQ(e.Erro(), c.erro);
+        EXPECT_EQ(e.Trace().Paginas(), 0);
+    }
+}
+
+namespace {
+// The grouped listing's lines without their empty cells (a run fills the
+// columns of its tax only).
+std::vector<std::string> Agrupado(const nrwteste::TResultado& r) {
+    std::vector<std::string> out;
+    for (auto l : Linhas(r)) {
+        if (l.rfind("20:", 0) != 0 && l.rfind("22:", 0) != 0 && l.rfind("10:", 0) != 0) continue;
+        for (std::size_t p; (p = l.find(" |  |")) != std::string::npos;) l.erase(p, 3);
+        out.push_back(l);
+    }
+    return out;
+}
+}  // namespace
+
+TEST(TaxByProduct, GroupsOnSevenKeyLevelsInTheirFixedOrder) {
+    TImpostos o;
+    // Eight codes in any order: CST PIS, CST ICMS, CFOP, CFOP ICMS, credit/
+    // debit type, PIS/COFINS rate and ICMS rate make the seven levels; the NCM
+    // only sorts. A level without a value (the branch's line has no PIS/
+    // COFINS) prints no heading; a new branch prints its headings again.
+    auto r = o.Rodar({{"pModelo", "2"}, {"pTipoMovimento", "2"}, {"pAgrupar", "18;7;4;3;6;2;5;1"},
+                      {"pGerarTotalizacao", "5"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Agrupado(r),
+              (std::vector<std::string>{
+                  "10: - Saídas |", "20:    01 - Operação Tributável com Alíquota Básica |",
+                  "20:       000 - Nacional - Tributada integralmente |", "20:          5.102 - Venda |",
+                  "20:             5.102 - Venda |", "20:                4.3.05.01 - Débito básico |",
+                  "20:                   Aliquota de 1,6500 % Pis e 7,6000 % de Cofins |",
+                  "20:                      Aliquota de 18,0000 % de Icms |",
+                  "22:                         R-1  7318.15.00  Parafuso | 5.102 | 4,00 | 800,00 | 800,00 | 0 | 18,0000 | "
+                  "144,00 | 0,00 | 0,00 |",
+                  "20:          5.202 |", "20:             5.202 |", "20:                4.3.05.01 - Débito básico |",
+                  "20:                   Aliquota de 1,6500 % Pis e 7,6000 % de Cofins |",
+                  "20:                      Aliquota de 18,0000 % de Icms |",
+                  "22:                         R-2  7318.16.00  Porca | 5.202 | -1,00 | -100,00 | -100,00 | 0 | 18,0000 | "
+                  "-18,00 | 0,00 | 0,00 |",
+                  vazio, "10: Filial: 0002  Filial - FILIAL |", vazio,
+                  "20:       020 - Nacional - Com redução de base de cálculo |", "20:          6.102 - Venda interestadual |",
+                  "20:             6.102 - Venda interestadual |", "20:                      Aliquota de 12,0000 % de Icms |",
+                  "22:                         R-1  7318.15.00  Parafuso | 6.102 | 2,00 | 300,00 | 300,00 | 20 | 12,0000 | "
+                  "36,00 | 0,00 | 0,00 |"}));
+    // The movement's closing table follows the last group.
+    EXPECT_EQ(Banda(r, "18"),
+              (std::vector<std::string>{
+                  "000 - Nacional - Tributada integralmente | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | 0,00 | 0,00 "
+                  "|  |  |",
+                  "020 - Nacional - Com redução de base de cálculo | 2,00 | 300,00 |  | 300,00 |  | 36,00 |  |  |  | 0,00 | "
+                  "0,00 |  |  |"}));
+}
+
+TEST(TaxByProduct, AGroupOfSeveralLinesClosesWithItsTotal) {
+    TImpostos o;
+    // By NCM under the CST of ICMS (CST alone: no CFOP on the lines): the
+    // head office's exits of CST 000 are two NCMs, the sale and the return.
+    auto r = o.Rodar({{"pModelo", "3"}, {"pTipoMovimento", "2"}, {"pAgrupar", "5"}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Agrupado(r), (std::vector<std::string>{
+                               "10: - Saídas |", "20:    000 - Nacional - Tributada integralmente |",
+                               "22:       7318.15.00 | 4,00 | 800,00 | 800,00 | 0 | 18,0000 | 144,00 | 0,00 | 0,00 |",
+                               "22:       7318.16.00 | -1,00 | -100,00 | -100,00 | 0 | 18,0000 | -18,00 | 0,00 | 0,00 |",
+                               "22:       *** Totalização | 3,00 | 700,00 | 700,00 | 126,00 | 0,00 | 0,00 |"}));
+}
+
+TEST(TaxByProduct, TheFormSwitchesGroupingsAndTablesAndOffersTheDebitTablesOf4305) {
+    nrwteste::THostTeste host{"frTaxByProduct"};
+    nrwteste::TFormularioTeste form{host.Plugin()};
+    TnpqPowerParam& p = *form.Rep().GetParams();
+    auto digitar = [&](const std::string& nome, const std::string& valor) {
+        p.Param(nome)->SetValue(valor);
+        p.ValorDigitado(nome);
+    };
+    auto ligado = [&](const char* nome) { return p.Param(nome)->Enabled(); };
+    // Model 1: no groupings; model 2 without one: no closing tables.
+    EXPECT_FALSE(ligado("pAgrupar"));
+    EXPECT_TRUE(ligado("pGerarTotalizacao"));
+    digitar("pGerarTotalizacao", "5;18");
+    digitar("pModelo", "2");
+    EXPECT_TRUE(ligado("pAgrupar"));
+    EXPECT_FALSE(ligado("pGerarTotalizacao"));
+    EXPECT_EQ(p.GetValues("pGerarTotalizacao"), "");
+    digitar("pAgrupar", "18");
+    EXPECT_TRUE(ligado("pGerarTotalizacao"));
+    // Exits off: their debit type goes.
+    digitar("pTipoDebito", "4.3.05.01");
+    digitar("pTipoMovimento", "1");
+    EXPECT_FALSE(ligado("pTipoDebito"));
+    EXPECT_EQ(p.GetValues("pTipoDebito"), "");
+    auto* credito = dynamic_cast<TnFraCtrlNDLink*>(p.EdFindFieldControl("pTipoCredito"));
+    auto* debito = dynamic_cast<TnFraCtrlNDLink*>(p.EdFindFieldControl("pTipoDebito"));
+    ASSERT_TRUE(credito && debito);
+    EXPECT_EQ(credito->Filtro(), " CODIGOTABSPED like '4.3.07%'");
+    std::string f = "ATIVO = 1";
+    debito->OnFiltrar(debito, f);
+    EXPECT_EQ(f, "ATIVO = 1 and  CODIGOTABSPED like '4.3.05%'");
+}
