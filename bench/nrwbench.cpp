@@ -417,7 +417,9 @@ int main(int argc, char** argv) {
          "pCompetFinal",
          true},
         // The statements that total the postings with their own statements,
-        // over a year or a month of a multiplied establishment.
+        // over a year or a month of a multiplied establishment. (The PRODEPE
+        // statements are not here: their establishments' keys collide with
+        // the copies of the others', so their postings don't grow.)
         {"frAddedValueExclusion", {"-p", "pTipoMovimento=12", "-p", "pModelo=2"}, false,
          PisoAmbos("CFOP", kCfop + ", X.VALOREXVALORADICIONAL", 1) + PisoAmbos("PRODUTO", kProduto, 1)},
         {"frStdaStatementSP", {"-p", "pCompetencia=01/01/2025"}, false,
@@ -439,8 +441,6 @@ int main(int argc, char** argv) {
         {"frAnnex14And15RS", {"-p", "pOrdem=3"}, false,
          {PisoTabela("ENT", "ANEXORS", "X.TIPOANEXO, X.DATALCTOCREDDEB, X.VALORDEBITOCREDITO, L.VALORCONTABIL", 24)},
          "24"},
-        {"frProdepStatement", {}, false,
-         PisoAmbos("PRODUTO", kProduto, 25) + PisoAmbos("PRODUTOPRODEP", "X.INDESPECIAL", 25), "25"},
     };
     std::printf("%-26s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");
