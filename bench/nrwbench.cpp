@@ -2,8 +2,11 @@
 // a host database whose year of postings is the demo's multiplied to that
 // many documents, and each report printed to PDF against its floors, in one
 // paired run (the totals by key list every ICMS document of both movements
-// under its key):
-//   (a) every posting row of the year the book covers read once with its
+// under its key; the ICMS books total the month's ICMS rows by CFOP; the
+// totals by product and the statements with their own SQL read the
+// establishment whose postings they select, each copied as often as the
+// rest):
+//   (a) every posting row of the period the book covers read once with its
 //       document through SQLite and totalled (no book can read less);
 //   (b) the same pages drawn (the time the run spent drawing its output),
 //       or the book on a database without postings, whichever is longer;
@@ -219,7 +222,45 @@ struct TLivro {
     bool livro;
     // The posting rows of the year the book covers, with their documents.
     std::vector<std::string> piso;
+    // The establishment it reads (the bench multiplies every
+    // establishment's postings; estab 1 holds most of them).
+    std::string estab = "1";
+    // Its own period parameters, given in params, in place of the year's
+    // pDataInicial and pDataFinal; a statement of one month or one year
+    // names no end and has no month printed alone.
+    std::string pInicial = "pDataInicial", pFinal = "pDataFinal";
+    bool periodoProprio = false;
 };
+
+// The rows of one posting table (the document itself where tabela is empty)
+// of an establishment and period with their document's date: every row a
+// report of its own statements covers, read once.
+std::string PisoTabela(const std::string& es, const std::string& tabela, const std::string& colunas, int estab,
+                       const std::string& condicao = "", const std::string& de = "2025-01-01",
+                       const std::string& ate = "2025-12-31") {
+    const std::string chave = "CHAVELCTOFIS" + es;
+    std::string sql = "select L.DATALCTOFIS, L.NUMERONF, L.CODIGOPESSOA, " + colunas + " from ";
+    sql += tabela.empty() ? "LCTOFIS" + es + " L"
+                          : "LCTOFIS" + es + tabela + " X join LCTOFIS" + es + " L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L." +
+                                chave + " = X." + chave +
+                                // the tax rows' key leads with the establishment
+                                (tabela == "CFOP" ? " and X.CODIGOESTAB = L.CODIGOESTAB" : "");
+    return sql + " where L.CODIGOEMPRESA = 1 and L.CODIGOESTAB = " + std::to_string(estab) + " and L.DATALCTOFIS between '" +
+           de + "' and '" + ate + "'" + condicao;
+}
+
+// The same rows of both movements.
+std::vector<std::string> PisoAmbos(const std::string& tabela, const std::string& colunas, int estab,
+                                   const std::string& condicao = "", const std::string& de = "2025-01-01",
+                                   const std::string& ate = "2025-12-31") {
+    return {PisoTabela("ENT", tabela, colunas, estab, condicao, de, ate),
+            PisoTabela("SAI", tabela, colunas, estab, condicao, de, ate)};
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 std::string PisoDe(const std::string& es, const std::string& impostos) {
     return "select L.NUMERONF, L.DATALCTOFIS, L.VALORCONTABIL, L.CODIGOPESSOA, C.CODIGOCFOP, C.TIPOIMPOSTO, C.ALIQIMPOSTO, "
@@ -308,8 +349,7 @@ int main(int argc, char** argv) {
     const fs::path vazio = pasta / "sem-lancamentos.db";
     if (!fs::exists(vazio)) SemLancamentos(base, vazio);
 
-    const std::vector<std::string> comuns = {"--empresa", "1", "--estab", "1", "-p", "pDataInicial=01/01/2025", "-p",
-                                             "pDataFinal=31/12/2025"};
+    const std::vector<std::string> doAno = {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025"};
     const std::vector<std::string> numeracao = {"-p", "ReportFor=1", "-p", "pImprimirTermos=1"};
     const std::vector<std::string> resumos = {"-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"};
     // The totals of the ICMS of both movements with every document under
@@ -319,6 +359,13 @@ int main(int argc, char** argv) {
     // The same without the tax, for the report of the ICMS alone.
     const std::vector<std::string> analiticoICMS(analitico.begin() + 2, analitico.end());
     const std::vector<std::string> icms = {PisoDe("ENT", "1"), PisoDe("SAI", "1")};
+    const std::string kCfop =
+        "X.CODIGOCFOP, X.TIPOIMPOSTO, X.VALORCONTABILIMPOSTO, X.BASECALCULOIMPOSTO, X.VALORIMPOSTO, X.ISENTASIMPOSTO, "
+        "X.OUTRASIMPOSTO";
+    const std::string kProduto =
+        "X.CODIGOPRODUTO, X.CODIGOCFOP, X.QUANTIDADE, X.VALORTOTAL, X.VLRFRETE, X.VALORDESPESA, X.VALORDESCONTO, "
+        "X.VALORIPI, X.VALORSUBTRIBUT";
+    const std::string kSubTribut = "X.CODIGOOPERACAOFIS, X.BASECALCULOSUBTRIBUT, X.VALORSUBTRIBUT";
     std::vector<TLivro> todos = {
         {"frIpiLedger", {}, true, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
         {"frEntryBook", resumos, true, {PisoDe("ENT", "")}},
@@ -347,8 +394,73 @@ int main(int argc, char** argv) {
          {"-p", "pListarICMS=1", "-p", "pModelo=1", "-p", "pTipoMovimento=1;2", "-p", "pGerarTotalizacao=5;6;7;18"},
          false,
          {PisoProdutoICMS("ENT"), PisoProdutoICMS("SAI")}},
+        // The ICMS books whose movement is the month's ICMS rows by CFOP (the
+        // others print the assessment's own tables): each state's book on
+        // the multiplied establishment, with its own numbering.
+        {"frIcmsLedgerOtherStates", {"-p", "pEstado=SP"}, true, icms},
+        {"frIcmsLedgerSC", {"-p", "pEstado=SC"}, true, icms},
+        {"frIcmsLedgerPR", {"-p", "pEstado=PR"}, true, icms},
+        {"frIcmsLedgerAL", {"-p", "pEstado=AL"}, true, icms},
+        {"frIcmsLedgerBA", {"-p", "pEstado=BA"}, true, icms},
+        {"frIcmsLedgerRJ", {"-p", "pEstado=RJ"}, true, icms},
+        {"frIcmsLedgerMG", {"-p", "pEstado=MG"}, true, icms},
+        {"frIcmsLedgerDF", {"-p", "pEstado=DF"}, true, icms + std::vector<std::string>{PisoComplementos("ENT")}},
+        // The totals by product: every product line of the establishment
+        // that holds the products they select.
+        {"frPensionContribByProduct",
+         {"-p", "pTipoReceita=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2", "-p", "pAgrupar=1;2", "-p",
+          "pTotalizador=1;2"},
+         false,
+         PisoAmbos("PRODUTO", kProduto, 30) + PisoAmbos("SUBTRIBUT", kSubTribut, 30),
+         "30"},
+        {"frOtherChargesByProduct",
+         {"-p", "pModelo=1", "-p", "pTipoMovimento=1;2", "-p", "pGerarTotalizacao=1;2"},
+         false,
+         PisoAmbos("PRODUTO", kProduto, 30),
+         "30"},
+        // The totals with their own statements: the bills of lading of the
+        // carrier's branch with their freight rows; the exits with a
+        // financial surcharge; the month's revenue and returns.
+        {"frIcmsByDestinationState", {"-p", "pModelo=1"}, false,
+         {PisoTabela("SAI", "CFOP", kCfop, 27), PisoTabela("SAI", "CONFRETE", "X.SIGLAESTADODEST, X.VALORTOTALNF", 27)},
+         "27"},
+        {"frFinancialSurchargeTotals", {}, false,
+         {PisoTabela("SAI", "", "L.VALORCONTABIL, L.ACRESCIMOFINANCEIRO", 1, " and L.ACRESCIMOFINANCEIRO > 0")}},
+        {"frRevenueTotalsByParty",
+         {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pAssinCont=1", "-p", "pAssinSocio=1"},
+         false,
+         PisoAmbos("CFOP", kCfop, 1, " and X.TIPOIMPOSTO = 1"),
+         "1",
+         "pCompetInicial",
+         "pCompetFinal",
+         true},
+        // The statements that total the postings with their own statements,
+        // over a year or a month of a multiplied establishment. (The PRODEPE
+        // statements are not here: their establishments' keys collide with
+        // the copies of the others', so their postings don't grow.)
+        {"frAddedValueExclusion", {"-p", "pTipoMovimento=12", "-p", "pModelo=2"}, false,
+         PisoAmbos("CFOP", kCfop + ", X.VALOREXVALORADICIONAL", 1) + PisoAmbos("PRODUTO", kProduto, 1)},
+        {"frStdaStatementSP", {"-p", "pCompetencia=01/01/2025"}, false,
+         {PisoTabela("ENT", "COMPL", "X.CODIGOOPERACAOFIS, X.VALORCOMPL", 1),
+          PisoTabela("ENT", "SUBTRIBUT", kSubTribut, 1), PisoTabela("SAI", "SUBTRIBUT", kSubTribut, 1)},
+         "1", "pCompetencia", "", true},
+        {"frIvaGareStatementSP", {"-p", "pPeriodo=01/02/2026", "-p", "pPercJuros=1", "-p", "pPercMulta=2"}, false,
+         {PisoTabela("ENT", "SUBTRIBUT", kSubTribut, 1, "", "2026-02-01", "2026-02-28"),
+          PisoTabela("ENT", "PRODUTO", kProduto, 1, "", "2026-02-01", "2026-02-28")},
+         "1", "pPeriodo", "", true},
+        {"frInterstateOpsStatementRN",
+         {"-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025"}, false,
+         PisoAmbos("CFOP", kCfop, 1, "", "2025-03-01", "2025-03-31") +
+             PisoAmbos("SUBTRIBUT", kSubTribut, 1, "", "2025-03-01", "2025-03-31"),
+         "1", "pDataInicial", "", true},
+        {"frAnnex16", {"-p", "pTipoServico=8"}, false,
+         PisoAmbos("CFOP", kCfop, 24) + PisoAmbos("DETMUNICIPIOORIGEM", "X.SIGLAESTADO, X.CODIGOMUNIC, X.VALORTOTAL", 24),
+         "24"},
+        {"frAnnex14And15RS", {"-p", "pOrdem=3"}, false,
+         {PisoTabela("ENT", "ANEXORS", "X.TIPOANEXO, X.DATALCTOCREDDEB, X.VALORDEBITOCREDITO, L.VALORCONTABIL", 24)},
+         "24"},
     };
-    std::printf("%-21s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
+    std::printf("%-26s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
                 "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");
     std::map<std::string, double> anterior;
     for (long long n : tamanhos) {
@@ -362,8 +474,8 @@ int main(int argc, char** argv) {
         for (const auto& l : todos) {
             if (!livros.empty() && std::find(livros.begin(), livros.end(), l.plugin) == livros.end()) continue;
             auto args = [&](const fs::path& db, const fs::path& saida) {
-                std::vector<std::string> a = {host, "run", l.plugin, "--db", db.string()};
-                a.insert(a.end(), comuns.begin(), comuns.end());
+                std::vector<std::string> a = {host, "run", l.plugin, "--db", db.string(), "--empresa", "1", "--estab", l.estab};
+                if (!l.periodoProprio) a.insert(a.end(), doAno.begin(), doAno.end());
                 if (l.livro) a.insert(a.end(), numeracao.begin(), numeracao.end());
                 a.insert(a.end(), l.params.begin(), l.params.end());
                 a.insert(a.end(), {"-o", saida.string()});
@@ -404,7 +516,8 @@ int main(int argc, char** argv) {
                     if (n > mais) mes = m, mais = n;
             }
             double mibMes = 0;
-            if (!mes.empty()) {
+            // A statement of one month or one year has no month alone.
+            if (!mes.empty() && !l.pFinal.empty()) {
                 const int ano = std::stoi(mes.substr(0, 4)), m = std::stoi(mes.substr(5, 2));
                 static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
                 const int ultimo = dias[m - 1] + (m == 2 && ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0));
@@ -413,16 +526,18 @@ int main(int argc, char** argv) {
                 std::snprintf(fim, sizeof fim, "%02d/%02d/%04d", ultimo, m, ano);
                 auto am = args(banco, pasta / (l.plugin + "-mes.pdf"));
                 for (auto& x : am) {
-                    if (x == "pDataInicial=01/01/2025") x = std::string("pDataInicial=") + ini;
-                    if (x == "pDataFinal=31/12/2025") x = std::string("pDataFinal=") + fim;
+                    if (x == l.pInicial + "=01/01/2025") x = l.pInicial + "=" + ini;
+                    if (x == l.pFinal + "=31/12/2025") x = l.pFinal + "=" + fim;
                 }
                 mibMes = Rodar(am, "").mib;
             }
             const auto ant = anterior.find(l.plugin);
             char cresc[16] = "-";
             if (ant != anterior.end()) std::snprintf(cresc, sizeof cresc, "%.1fx", rel.segundos / ant->second);
-            std::printf("%-21s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8.0f %7s\n", l.plugin.c_str(), docs,
-                        linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, mibMes, cresc);
+            char mesMib[16] = "-";
+            if (mibMes > 0) std::snprintf(mesMib, sizeof mesMib, "%.0f", mibMes);
+            std::printf("%-26s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8s %7s\n", l.plugin.c_str(), docs,
+                        linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, mesMib, cresc);
             std::fflush(stdout);
             anterior[l.plugin] = rel.segundos;
         }
