@@ -27,6 +27,7 @@
 #include "TnClientDataSet.h"
 #include "TnConsultasProduto.h"
 #include "TnFormProduto.h"
+#include "TnRelatorioProduto.h"
 #include "TnQuebra.h"
 #include "TnrwBaseDll.h"
 #include "nrwBaseDllReg.h"
@@ -224,27 +225,23 @@ enum TNivelAgrupamento { naCST, naCFOP, naDebCred, naAliquota };
 
 }  // namespace
 
-class TfrPisCofinsByProduct : public TnrwBaseDll {
+class TfrPisCofinsByProduct : public TnRelatorioProduto {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    using TnRelatorioProduto::TnRelatorioProduto;
 
     std::string Versao() override { return "[versao: 1.1.129.0]"; }
     void ImprimirInterno() override;
-    // The form's events are the by-product ones; this report's debit types
-    // come from nine SPED tables and its model also switches the analytic
-    // columns.
-    void DepoisConfigurar(TWinControl* _AParent) override {
-        TnrwBaseDll::DepoisConfigurar(_AParent);
-        FForm = std::make_unique<TnFormProduto>(
-            *this, TnFormProduto::TDiferencas{kTabelasDebito, true, [](TnpqPowerParam& p, bool sintetico) {
-                                                  p.EdEnabledField("pGerarDados", !sintetico);
-                                              }});
-        FForm->DepoisConfigurar();
+
+protected:
+    // This report's debit types come from nine SPED tables and its model
+    // also switches the analytic columns.
+    TnFormProduto::TDiferencas DiferencasDoForm() const override {
+        return {kTabelasDebito, true,
+                [](TnpqPowerParam& p, bool sintetico) { p.EdEnabledField("pGerarDados", !sintetico); }};
     }
 
 private:
     // ---- run
-    void DoAfterSection(TObject* Sender, int Section);
     void CarregarParametros();
     void ConfigurarCabecalho();
     void AjustarColunas();
@@ -312,8 +309,6 @@ private:
     void QuebrarPagina();
     void ImprimirTipoMovimento();
     void ImprimirQuebraFilial();
-    void LinhaEmBranco();
-    int RetornaTabulacao(int nivel) const;
     void Negrito(const std::vector<const char*>& rotulos, bool negrito);
 
     // ---- closing tables
@@ -331,11 +326,8 @@ private:
     static std::string RetornaCst(const std::string& c);
 
     // ---- state
-    std::unique_ptr<TnFormProduto> FForm;
     TnClientDataSetPtr curLctoProduto;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TTotalizacao> FTotalizacao;
-    TnClientDataSetPtr cdsCFOP, cdsTabelaSped, curFilial, cdsUsarReferencia;
     // Keys of the documents left out of the analytic movement.
     std::unordered_set<std::int64_t> CurLctoInvalido;
     std::unique_ptr<TMapLcto> FMapLctos;
@@ -346,7 +338,7 @@ private:
     std::string FClassificacaoFiscal, FCFOP, FTipoCredito, FTipoDebito, FDescricao, FAgrupar, FGerarTotalizacao,
         FGerarDados, FCodigoCST, FParametroMov, FDescrFilial, FCodigoEstab, FCodigoProduto;
     int FOldCodEstab = 0;
-    bool FUsarReferenciaProduto = false, FMultiplaSelecaoFilial = false;
+    bool FUsarReferenciaProduto = false;
     int FCodigoEmpresa = 0;
     TDateTime FDataInicial = 0, FDataFinal = 0;
     int FOrdenar = 0, FTipoMovimento = 0;
@@ -368,13 +360,9 @@ void TfrPisCofinsByProduct::ImprimirInterno() {
     if (cursor->Eof()) return;
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TfrPisCofinsByProduct::DoAfterSection);
     auto fim = AoSair([this] {
-        Nutildb::DestruirSQL(cdsUsarReferencia);
-        Nutildb::DestruirSQL(cdsCFOP);
-        Nutildb::DestruirSQL(cdsTabelaSped);
-        Nutildb::DestruirSQL(curFilial);
+        LiberarConsultas();
         Nutildb::DestruirSQL(curLctoProduto);
         FTotalizacao.reset();
-        FCabecalho.reset();
     });
     CarregarParametros();
     FTotalProduto = FTotalMovimento = FTotalProdutoSintetico = TRecTotal{};
@@ -404,9 +392,6 @@ void TfrPisCofinsByProduct::ImprimirInterno() {
     });
 }
 
-void TfrPisCofinsByProduct::DoAfterSection(TObject*, int Section) {
-    if (Section == 1 && FCabecalho) FCabecalho->ImpressaoCabecalho();
-}
 
 void TfrPisCofinsByProduct::CarregarParametros() {
     TnpqPowerParam* p = GetParams();
@@ -1029,17 +1014,7 @@ void TfrPisCofinsByProduct::ImprimirTipoMovimento() {
     RepPrintSection(10);
 }
 
-void TfrPisCofinsByProduct::LinhaEmBranco() {
-    Rep()->LabelByName("etiQuebra")->Left = RetornaTabulacao(0);
-    RepParam("RQuebra", "");
-    if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
-}
 
-int TfrPisCofinsByProduct::RetornaTabulacao(int nivel) const {
-    if (nivel == 0) return 30;
-    const int n = !FMultiplaSelecaoFilial && nivel > 1 ? nivel - 1 : nivel;
-    return 30 + 18 * n;
-}
 
 void TfrPisCofinsByProduct::ImprimirQuebraFilial() {
     const int estab = I(FMapLctos->CODIGOESTAB);

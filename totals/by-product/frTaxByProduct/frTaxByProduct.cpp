@@ -26,6 +26,7 @@
 #include "TnConsultasProduto.h"
 #include "TnDMPowerParam.h"
 #include "TnFormProduto.h"
+#include "TnRelatorioProduto.h"
 #include "TnrwBaseDll.h"
 #include "nrwBaseDllReg.h"
 
@@ -132,26 +133,23 @@ std::string Procurar(const std::vector<std::string>& lista, const std::string& c
 
 }  // namespace
 
-class TfrTaxByProduct : public TnrwBaseDll {
+class TfrTaxByProduct : public TnRelatorioProduto {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    using TnRelatorioProduto::TnRelatorioProduto;
 
     std::string Versao() override { return "[versao: 1.1.92.0]"; }
     void ImprimirInterno() override;
     void DoParamChange(TObject*, TnpqParamItem*) override {}
     void DoParamEnter(TObject*, TnpqParamItem*) override {}
     void DoParamExit(TObject*, TnpqParamItem*) override {}
-    // The by-product form events; this report's debit types come from the
-    // SPED tables 4.3.05 and its model switches nothing further.
-    void DepoisConfigurar(TWinControl* _AParent) override {
-        TnrwBaseDll::DepoisConfigurar(_AParent);
-        FForm = std::make_unique<TnFormProduto>(*this, TnFormProduto::TDiferencas{{"4.3.05"}, false, nullptr});
-        FForm->DepoisConfigurar();
-    }
+
+protected:
+    // This report's debit types come from the SPED tables 4.3.05 and its
+    // model switches nothing further.
+    TnFormProduto::TDiferencas DiferencasDoForm() const override { return {{"4.3.05"}, false, nullptr}; }
 
 private:
     // ---- run
-    void DoAfterSection(TObject* Sender, int Section);
     void CarregarParametros();
     void DefinirImposto();
     bool VerificarOpcao(const std::string& codigo, const std::string& lista) const;
@@ -161,8 +159,6 @@ private:
     std::string IndiceTotal() const;
     void ConfigurarProvedor();
     void Passagem();
-    int RetornaTabulacao(int nivel) const;
-    void LinhaEmBranco();
     TnpqLabel* LabelUnCheck(const std::string& nome) const;
     bool ICMS_ISS_IPI() const { return FListarICMS || FListarISS || FListarIPI; }
     bool ComQuantidade() const { return ICMS_ISS_IPI() || FListarSubTribut; }
@@ -248,11 +244,8 @@ private:
     std::string RetornaCstIss(const std::string& c) const { return Procurar(Nfissconsts::LstCSTCxISS, c, 2); }
 
     // ---- state
-    std::unique_ptr<TnFormProduto> FForm;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDP;
     std::unique_ptr<TTotalizacao> cdsTotalizacao;
-    TnClientDataSetPtr cdsCFOP, cdsTabelaSped, curFilial, cdsUsarReferencia;
     TnClientDataSet *cdsTotal = nullptr, *cdsTotalAliq = nullptr, *cdsDetalhe = nullptr;
     TColunas FTot, FDet;
     std::set<int> FEmpresas;
@@ -261,7 +254,7 @@ private:
     std::string FSiglaEstado, FImposto, FCstIcms, FAliqIcms, FCfop, FTipoCredito, FTipoDebito, FCodigoCstISS,
         FCodigoSubTribut, FCodigoCstIPI, FCodigoServico, FAgrupar, FTotalizacao, FMaskQtdeCasaDecimal,
         FDescrFilial, FOldOrigem, FTotOrigemAux;
-    bool FQuebraPorMovimento = false, FControle = false, FMultiplaSelecaoFilial = false, FListarICMS = false,
+    bool FQuebraPorMovimento = false, FControle = false, FListarICMS = false,
          FListarISS = false, FListarIPI = false, FListarSubTribut = false, FListarPISCOFINS = false, FValor = false,
          FUsarReferenciaProduto = false, FPaisagem = false, FICMSProdPaissagem = false, FImprimeNovo = false,
          FGerarTotalizacao = false, FAgruparRegistros = false;
@@ -296,14 +289,10 @@ void TfrTaxByProduct::ImprimirInterno() {
                                                         cabecalho, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TfrTaxByProduct::DoAfterSection);
     auto fim = AoSair([this] {
-        Nutildb::DestruirSQL(cdsCFOP);
-        Nutildb::DestruirSQL(cdsTabelaSped);
-        Nutildb::DestruirSQL(cdsUsarReferencia);
-        Nutildb::DestruirSQL(curFilial);
+        LiberarConsultas();
         cdsTotal = cdsTotalAliq = cdsDetalhe = nullptr;
         FDP.reset();
         cdsTotalizacao.reset();
-        FCabecalho.reset();
     });
     if (FGerarTotalizacao) cdsTotalizacao = std::make_unique<TTotalizacao>();
     TnConsultasProduto::CriarCdsTabelaSped(cdsTabelaSped);
@@ -345,9 +334,6 @@ void TfrTaxByProduct::Passagem() {
     }
 }
 
-void TfrTaxByProduct::DoAfterSection(TObject*, int Section) {
-    if (Section == 1 && FCabecalho) FCabecalho->ImpressaoCabecalho();
-}
 
 void TfrTaxByProduct::CarregarParametros() {
     auto inteiro = [this](const char* nome, int padrao) { return StrToIntDef(Trim(RepParam(nome)), padrao); };
@@ -515,17 +501,7 @@ void TfrTaxByProduct::ConfigurarProvedor() {
     if (inteiro("pDetalharProdutos") == 2) p.Param("pListarSomenteDACON")->SetAsInteger(1);
 }
 
-int TfrTaxByProduct::RetornaTabulacao(int nivel) const {
-    if (nivel == 0) return 30;
-    const int n = !FMultiplaSelecaoFilial && nivel > 1 ? nivel - 1 : nivel;
-    return 30 + 18 * n;
-}
 
-void TfrTaxByProduct::LinhaEmBranco() {
-    Rep()->LabelByName("etiQuebra")->Left = RetornaTabulacao(0);
-    RepParam("RQuebra", "");
-    if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
-}
 
 // ---------------------------------------------------------------- columns
 
