@@ -85,10 +85,17 @@ public:
     }
 };
 
+// The lines printed, without the column headers of the page header (bands 9
+// and 16); band 10's product cells are
+// left out where they are empty (the movement, branch and blank lines).
 std::vector<std::string> Linhas(const nrwteste::TResultado& r) {
     std::vector<std::string> out;
-    for (const auto& l : Listado(r))
-        if (l.rfind("9:", 0) != 0 && l.rfind("progresso", 0) != 0) out.push_back(l);
+    for (auto l : Listado(r)) {
+        if (l.rfind("9:", 0) == 0 || l.rfind("16:", 0) == 0 || l.rfind("progresso", 0) == 0) continue;
+        if (l.rfind("10:", 0) == 0)
+            while (l.size() > 8 && l.compare(l.size() - 4, 4, "|  |") == 0) l.erase(l.size() - 3);
+        out.push_back(l);
+    }
     return out;
 }
 
@@ -119,51 +126,52 @@ TEST(TaxByProduct, AnalyticListsEachPostingUnderItsProductAndClosesEachMovement)
     TImpostos o;
     auto r = o.Rodar({{"pModelo", "1"}, {"pGerarTotalizacao", "18;5"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    // The line of Porca with nothing at all is left out; the return of
-    // Porca is listed and totalled; the closing tables add up to the
-    // movement's total (CST before NCM, whatever the order asked).
-    const std::string lctoVazio = " |  |  |  |  |  ";
-    EXPECT_EQ(Linhas(r),
-              (std::vector<std::string>{
-                  "10: - Entradas |", vazio, vazio, "10: 1  7318.15.00  Parafuso |",
-                  "12: 10 | 10/01/2025 | 10 | NFE | 1 | 7" + lctoVazio +
-                      "| 10,00 | 1.000,00 |  | 1.000,00 | 180,00 | 0,00 | 0,00 |  |  |",
-                  "11: *** Total Produto | 10,00 | 1.000,00 | 0,00 | 1.000,00 | 180,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  vazio, "10: 2  7318.16.00  Porca |",
-                  "12: 10 | 10/01/2025 | 10 | NFE | 1 | 7" + lctoVazio +
-                      "| 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
-                  "11: *** Total Produto | 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |", vazio,
-                  "11: Total de Entradas do Período de 01/01/2025 a 31/01/2025 | 15,00 | 1.200,00 | 0,00 | 1.000,00 | "
-                  "180,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
-                  "19:", Titulo(cstIcms, dscCstIcms), "19:",
-                  "18: 000 - Nacional - Tributada integralmente | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | "
-                  "0,00 | 0,00 |  |  |",
-                  "18: 040 - Nacional - Isenta | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
-                  "19:", Titulo(ncm, "Classificação Fiscal"), "19:",
-                  "18: 7318.15.00 | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
-                  "18: 7318.16.00 | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
-                  vazio, "10: - Saídas |", vazio, vazio, "10: 1  7318.15.00  Parafuso |",
-                  "12: 20 | 10/01/2025 | 20 | NFE | 1 | 7" + lctoVazio +
-                      "| 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  "11: *** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
-                  "10: 2  7318.16.00  Porca |",
-                  "12: 21 | 10/01/2025 | 21 | NFE | 1 | 7" + lctoVazio +
-                      "| -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  "11: *** Total Produto | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  vazio, vazio, "10: 1  7318.15.00  Parafuso |",
-                  "12: 22 | 10/01/2025 | 22 | NFE | 1 | 7" + lctoVazio +
-                      "| 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  "11: *** Total Produto | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
-                  "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 5,00 | 1.000,00 | 0,00 | 1.000,00 | "
-                  "162,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  "19:", Titulo(cstIcms, dscCstIcms), "19:",
-                  "18: 000 - Nacional - Tributada integralmente | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | "
-                  "0,00 | 0,00 |  |  |",
-                  "18: 020 - Nacional - Com redução de base de cálculo | 2,00 | 300,00 |  | 300,00 |  | 36,00 |  |  |  | "
-                  "0,00 | 0,00 |  |  |",
-                  "19:", "--", Titulo(ncm, "Classificação Fiscal"), "19:",
-                  "18: 7318.15.00 | 6,00 | 1.100,00 |  | 1.100,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
-                  "18: 7318.16.00 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |", "--"}));
+    // The product header names code, reference, NCM without its dots and
+    // description; each posting prints its document line (CFOP and the CSTs
+    // of PIS/COFINS, none on the entries) and its values line. The line of
+    // Porca with nothing at all is left out; the return of Porca is listed
+    // and totalled; the closing tables add up to the movement's total (CST
+    // before NCM, whatever the order asked).
+    auto lcto = [](const std::string& chave, const std::string& doc, const std::string& valores) {
+        return std::vector<std::string>{"14: " + chave + " | 10/01/2025 | " + chave + " | NFE | 1 | 7 | " + doc + " |",
+                                        "13: " + valores + " |"};
+    };
+    std::vector<std::string> esperado = {"10: - Entradas |", vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"};
+    auto mais = [&esperado](std::vector<std::string> l) { esperado.insert(esperado.end(), l.begin(), l.end()); };
+    mais(lcto("10", "1.102 |  |  | 00 | 00", "10,00 | 1.000,00 |  | 1.000,00 | 180,00 | 0,00 | 0,00 |  | "));
+    mais({"11: *** Total Produto | 10,00 | 1.000,00 | 0,00 | 1.000,00 | 180,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+          vazio, "10:  | 2 | R-2 | 73181600 | Porca |"});
+    mais(lcto("10", "1.102 |  |  | 00 | 00", "5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00"));
+    mais({"11: *** Total Produto | 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "11: Total de Entradas do Período de 01/01/2025 a 31/01/2025 | 15,00 | 1.200,00 | 0,00 | 1.000,00 | "
+          "180,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
+          "19:", Titulo(cstIcms, dscCstIcms), "19:",
+          "18: 000 - Nacional - Tributada integralmente | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | "
+          "0,00 | 0,00 |  |  |",
+          "18: 040 - Nacional - Isenta | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
+          "19:", Titulo(ncm, "Classificação Fiscal"), "19:",
+          "18: 7318.15.00 | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
+          "18: 7318.16.00 | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
+          vazio, "10: - Saídas |", vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"});
+    mais(lcto("20", "5.102 |  |  | 01 | 01", "4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais({"11: *** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "10:  | 2 | R-2 | 73181600 | Porca |"});
+    mais(lcto("21", "5.202 |  |  | 01 | 01", "-1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais({"11: *** Total Produto | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+          vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"});
+    mais(lcto("22", "6.102 |  |  | 00 | 00", "2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais({"11: *** Total Produto | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 5,00 | 1.000,00 | 0,00 | 1.000,00 | "
+          "162,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+          "19:", "--", Titulo(cstIcms, dscCstIcms), "19:",
+          "18: 000 - Nacional - Tributada integralmente | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | "
+          "0,00 | 0,00 |  |  |",
+          "18: 020 - Nacional - Com redução de base de cálculo | 2,00 | 300,00 |  | 300,00 |  | 36,00 |  |  |  | "
+          "0,00 | 0,00 |  |  |",
+          "19:", Titulo(ncm, "Classificação Fiscal"), "19:",
+          "18: 7318.15.00 | 6,00 | 1.100,00 |  | 1.100,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
+          "18: 7318.16.00 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |", "--"});
+    EXPECT_EQ(Linhas(r), esperado);
     // Only the product lines that name a tax value above zero print when
     // pEHPISCOFINS asks so; the blank lines after them stay.
     auto s = o.Rodar({{"pModelo", "1"}, {"pTipoMovimento", "2"}, {"pEHPISCOFINS", "0"}}, "1");
