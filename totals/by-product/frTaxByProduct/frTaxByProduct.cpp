@@ -680,9 +680,6 @@ void TfrTaxByProduct::ImprimirQuebraFilial() {
 
 void TfrTaxByProduct::ImprimirQuebraProduto() {
     if (N(FTot.CODIGOPRODUTO) == FOldCodProduto) return;
-    std::string texto = (FUsarReferenciaProduto ? S(FTot.REFERENPRODUTO).substr(0, 15) : S(FTot.CODIGOPRODUTO)) +
-                        "  " + S(FTot.CODIGONCM) + "  " + S(FTot.DESCRPRODUTO);
-    if (FListarPISCOFINS && !S(FTot.DACONCODIGOESPEC).empty()) texto += " (" + S(FTot.DACONCODIGOESPEC) + ")";
     static const char* const kProduto[] = {"RReferencia", "RCodigoProduto", "RNCM", "RDescricaoProduto"};
     if (FImprimeNovo) {
         RepParam("RReferencia", S(FTot.REFERENPRODUTO).substr(0, 15));
@@ -690,6 +687,9 @@ void TfrTaxByProduct::ImprimirQuebraProduto() {
         RepParam("RNCM", RemoverPontos(S(FTot.CODIGONCM)));
         RepParam("RDescricaoProduto", S(FTot.DESCRPRODUTO));
     } else {
+        std::string texto = (FUsarReferenciaProduto ? S(FTot.REFERENPRODUTO).substr(0, 15) : S(FTot.CODIGOPRODUTO)) +
+                            "  " + S(FTot.CODIGONCM) + "  " + S(FTot.DESCRPRODUTO);
+        if (FListarPISCOFINS && !S(FTot.DACONCODIGOESPEC).empty()) texto += " (" + S(FTot.DACONCODIGOESPEC) + ")";
         RepParam("RQuebra", texto);
     }
     if (!FPaisagem) RepPrintSection(10);
