@@ -170,6 +170,8 @@ EXECUCOES = (
                 "pGerarTotalizacao=5;6")
     + relatorio("frTaxByProduct", "29", *ANO, "-p", "pListarPISCOFINS=1", "-p", "pModelo=1", "-p",
                 "pGerarTotalizacao=1;2;3;4")
+    + relatorio("frTaxByProduct", "29", *ANO, "-p", "pListarPISCOFINS=1", "-p", "pModelo=1", "-p", "pCST=1;50",
+                "-p", "pModeloImpressao=2")
     + relatorio("frCreditTransfer", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pModelo=2", "-p", "pQuebra=1",
                 "-p", "pAliquota=12")
     + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=1")

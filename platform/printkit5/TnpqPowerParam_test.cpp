@@ -103,6 +103,7 @@ TEST(TnpqPowerParam, ListControlsShowTheValueAsTheirItems) {
     p.ValorDigitado("pModelo");
     EXPECT_EQ(vezes, 1);
     EXPECT_EQ(p.ParamUnCheck("pAgrupar"), p.FindParam("pAgrupar"));
+    EXPECT_EQ(p.ParamUnCheck("PAGRUPAR"), p.FindParam("pAgrupar"));  // the name in any case
     p.SetValues("RQuebra", "x");
     EXPECT_EQ(p.ParamUnCheck("RQuebra"), nullptr);
 }

@@ -39,6 +39,7 @@ double N(const TField* f) { return f ? f->AsFloat() : 0.0; }
 std::string S(const TField* f) { return f ? f->AsString() : std::string(); }
 int I(const TField* f) { return f ? f->AsInteger() : 0; }
 double Somar(double total, double v) { return Nutil::RoundValorBcd(total + v, 2); }
+std::string RemoverPontos(const std::string& s) { return StringReplace(s, ".", "", rfReplaceAll); }
 
 struct TRecTotal {
     double Quantidade = 0, ValorContabil = 0, BaseImposto = 0, ValorImposto = 0, IsentasImposto = 0,
@@ -263,6 +264,7 @@ private:
         FTotCodigoEstabAux = 0;
     double FOldCodProduto = -1, FTotCodigoProdutoAux = 0;
     TRecTotal FTotalPeriodo, FTotalNulo;
+    TnpqParamItem* FParam = nullptr;  // the layout's pCst, owned by the report object
 };
 
 // ---------------------------------------------------------------- run
@@ -280,10 +282,11 @@ void TfrTaxByProduct::ImprimirInterno() {
     FGerarTotalizacao = false;
     for (bool b : FGerarTotalizacaoOp) FGerarTotalizacao |= b;
     FDetalharLancamento = ContainsText(RepParam("pModelo"), "1") || FAgruparRegistros ? 1 : 0;
-    FImprimeNovo = GetParams()->ParamUnCheck("pCst") != nullptr && FModelo == 1;
-    // The layout is adjusted once the model, its layout and the options are
-    // known.
     AjustarLayout();
+    // A layout that filters by the CST of PIS/COFINS has the new analytic
+    // lines: SPED table, CFOP and both CSTs on each posting.
+    FParam = GetParams()->ParamUnCheck("pCst");
+    FImprimeNovo = FParam != nullptr && FModelo == 1;
     const int cabecalho = FModelo == 1 && FImprimeNovo ? 16 : FAgruparRegistros && !AgrupaSomenteCST() ? 21 : 9;
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
                                                         cabecalho, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
@@ -543,8 +546,8 @@ void TfrTaxByProduct::CarregarIndicesCampos() {
     FDet.DESCRPRODUTO = Se(ag, d, "DESCRPRODUTO");
     FDet.CODLST = Se(FListarISS || g[opCodigoServico], d, "CODLST");
     FDet.SIGLAESTADO = d->FindField("SIGLAESTADO");
-    FDet.CDSITUATRIBUTPIS = Se(FImprimeNovo || g[opCst] || (ag && pc), d, "CDSITUATRIBUTPIS");
-    FDet.CDSITUATRIBUTCOFINS = Se(FImprimeNovo || (ag && pc), d, "CDSITUATRIBUTCOFINS");
+    FDet.CDSITUATRIBUTPIS = Se(FParam || g[opCst] || (ag && pc), d, "CDSITUATRIBUTPIS");
+    FDet.CDSITUATRIBUTCOFINS = Se(FParam || (ag && pc), d, "CDSITUATRIBUTCOFINS");
     FDetALIQISS = Se(FListarISS, d, "ALIQISS");
     FDetALIQIPI = Se(FListarIPI, d, "ALIQIPI");
     FDet.ALIQICMS = Se(!pc || g[opAlqIcms], d, "ALIQICMS");
@@ -677,11 +680,23 @@ void TfrTaxByProduct::ImprimirQuebraFilial() {
 
 void TfrTaxByProduct::ImprimirQuebraProduto() {
     if (N(FTot.CODIGOPRODUTO) == FOldCodProduto) return;
-    std::string texto = (FUsarReferenciaProduto ? S(FTot.REFERENPRODUTO).substr(0, 15) : S(FTot.CODIGOPRODUTO)) +
-                        "  " + S(FTot.CODIGONCM) + "  " + S(FTot.DESCRPRODUTO);
-    if (FListarPISCOFINS && !S(FTot.DACONCODIGOESPEC).empty()) texto += " (" + S(FTot.DACONCODIGOESPEC) + ")";
-    RepParam("RQuebra", texto);
+    static const char* const kProduto[] = {"RReferencia", "RCodigoProduto", "RNCM", "RDescricaoProduto"};
+    if (FImprimeNovo) {
+        RepParam("RReferencia", S(FTot.REFERENPRODUTO).substr(0, 15));
+        RepParam("RCodigoProduto", S(FTot.CODIGOPRODUTO));
+        RepParam("RNCM", RemoverPontos(S(FTot.CODIGONCM)));
+        RepParam("RDescricaoProduto", S(FTot.DESCRPRODUTO));
+    } else {
+        std::string texto = (FUsarReferenciaProduto ? S(FTot.REFERENPRODUTO).substr(0, 15) : S(FTot.CODIGOPRODUTO)) +
+                            "  " + S(FTot.CODIGONCM) + "  " + S(FTot.DESCRPRODUTO);
+        if (FListarPISCOFINS && !S(FTot.DACONCODIGOESPEC).empty()) texto += " (" + S(FTot.DACONCODIGOESPEC) + ")";
+        RepParam("RQuebra", texto);
+    }
     if (!FPaisagem) RepPrintSection(10);
+    // Band 10 also carries the movement, branch and blank lines: the product
+    // shows on its own header only.
+    if (FImprimeNovo)
+        for (const char* v : kProduto) RepParam(v, "");
     FOldCodProduto = N(FTot.CODIGOPRODUTO);
 }
 
@@ -695,6 +710,12 @@ void TfrTaxByProduct::ImprimirDadosAnalitico() {
             RepParam("RNrLcto", S(c.CHAVELCTOFIS));
             RepParam("RDataLcto", c.DATALCTOFIS->IsNull() ? std::string() : DateToStr(c.DATALCTOFIS->AsDateTime()));
             RepParam("REspecie", S(c.ESPECIENF));
+            if (FImprimeNovo) {
+                RepParam("RSPED", S(c.TABELASPED));
+                RepParam("RCFOP", Nfissfuncoes_u::FormatarCFOP(S(c.CODIGOCFOP)));
+                RepParam("RCSTPIS", FormatFloat("00", N(c.CDSITUATRIBUTPIS)));
+                RepParam("RCSTCofins", FormatFloat("00", N(c.CDSITUATRIBUTCOFINS)));
+            }
             // An empty sub-series is none.
             RepParam("RSerie", S(c.SUBSERIENF).empty() ? S(c.SERIENF) : S(c.SERIENF) + "/" + S(c.SUBSERIENF));
             RepParam("RNumero", S(c.NUMERONF));
@@ -722,7 +743,12 @@ void TfrTaxByProduct::ImprimirDadosAnalitico() {
             } else {
                 RepParam("RTotal", Valor(N(c.VALORTOTAL)));
             }
-            RepPrintSection(12);
+            if (FImprimeNovo && !FPaisagem) {
+                RepPrintSection(14);
+                RepPrintSection(13);
+            } else {
+                RepPrintSection(12);
+            }
             TotalizarMovimento(FTotalPeriodo, c);
         }
         if (FGerarTotalizacao) GerarTotalizacao();

@@ -9,6 +9,8 @@
 //   020, CFOP 6102).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,10 +87,17 @@ public:
     }
 };
 
+// The lines printed, without the column headers of the page header (bands 9
+// and 16); band 10's product cells are
+// left out where they are empty (the movement, branch and blank lines).
 std::vector<std::string> Linhas(const nrwteste::TResultado& r) {
     std::vector<std::string> out;
-    for (const auto& l : Listado(r))
-        if (l.rfind("9:", 0) != 0 && l.rfind("progresso", 0) != 0) out.push_back(l);
+    for (auto l : Listado(r)) {
+        if (l.rfind("9:", 0) == 0 || l.rfind("16:", 0) == 0 || l.rfind("progresso", 0) == 0) continue;
+        if (l.rfind("10:", 0) == 0)
+            while (l.size() > 8 && l.compare(l.size() - 4, 4, "|  |") == 0) l.erase(l.size() - 3);
+        out.push_back(l);
+    }
     return out;
 }
 
@@ -119,51 +128,52 @@ TEST(TaxByProduct, AnalyticListsEachPostingUnderItsProductAndClosesEachMovement)
     TImpostos o;
     auto r = o.Rodar({{"pModelo", "1"}, {"pGerarTotalizacao", "18;5"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    // The line of Porca with nothing at all is left out; the return of
-    // Porca is listed and totalled; the closing tables add up to the
-    // movement's total (CST before NCM, whatever the order asked).
-    const std::string lctoVazio = " |  |  |  |  |  ";
-    EXPECT_EQ(Linhas(r),
-              (std::vector<std::string>{
-                  "10: - Entradas |", vazio, vazio, "10: 1  7318.15.00  Parafuso |",
-                  "12: 10 | 10/01/2025 | 10 | NFE | 1 | 7" + lctoVazio +
-                      "| 10,00 | 1.000,00 |  | 1.000,00 | 180,00 | 0,00 | 0,00 |  |  |",
-                  "11: *** Total Produto | 10,00 | 1.000,00 | 0,00 | 1.000,00 | 180,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  vazio, "10: 2  7318.16.00  Porca |",
-                  "12: 10 | 10/01/2025 | 10 | NFE | 1 | 7" + lctoVazio +
-                      "| 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
-                  "11: *** Total Produto | 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |", vazio,
-                  "11: Total de Entradas do Período de 01/01/2025 a 31/01/2025 | 15,00 | 1.200,00 | 0,00 | 1.000,00 | "
-                  "180,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
-                  "19:", Titulo(cstIcms, dscCstIcms), "19:",
-                  "18: 000 - Nacional - Tributada integralmente | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | "
-                  "0,00 | 0,00 |  |  |",
-                  "18: 040 - Nacional - Isenta | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
-                  "19:", Titulo(ncm, "Classificação Fiscal"), "19:",
-                  "18: 7318.15.00 | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
-                  "18: 7318.16.00 | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
-                  vazio, "10: - Saídas |", vazio, vazio, "10: 1  7318.15.00  Parafuso |",
-                  "12: 20 | 10/01/2025 | 20 | NFE | 1 | 7" + lctoVazio +
-                      "| 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  "11: *** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
-                  "10: 2  7318.16.00  Porca |",
-                  "12: 21 | 10/01/2025 | 21 | NFE | 1 | 7" + lctoVazio +
-                      "| -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  "11: *** Total Produto | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  vazio, vazio, "10: 1  7318.15.00  Parafuso |",
-                  "12: 22 | 10/01/2025 | 22 | NFE | 1 | 7" + lctoVazio +
-                      "| 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  "11: *** Total Produto | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
-                  "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 5,00 | 1.000,00 | 0,00 | 1.000,00 | "
-                  "162,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-                  "19:", Titulo(cstIcms, dscCstIcms), "19:",
-                  "18: 000 - Nacional - Tributada integralmente | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | "
-                  "0,00 | 0,00 |  |  |",
-                  "18: 020 - Nacional - Com redução de base de cálculo | 2,00 | 300,00 |  | 300,00 |  | 36,00 |  |  |  | "
-                  "0,00 | 0,00 |  |  |",
-                  "19:", "--", Titulo(ncm, "Classificação Fiscal"), "19:",
-                  "18: 7318.15.00 | 6,00 | 1.100,00 |  | 1.100,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
-                  "18: 7318.16.00 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |", "--"}));
+    // The product header names code, reference, NCM without its dots and
+    // description; each posting prints its document line (CFOP and the CSTs
+    // of PIS/COFINS, none on the entries) and its values line. The line of
+    // Porca with nothing at all is left out; the return of Porca is listed
+    // and totalled; the closing tables add up to the movement's total (CST
+    // before NCM, whatever the order asked).
+    auto lcto = [](const std::string& chave, const std::string& doc, const std::string& valores) {
+        return std::vector<std::string>{"14: " + chave + " | 10/01/2025 | " + chave + " | NFE | 1 | 7 | " + doc + " |",
+                                        "13: " + valores + " |"};
+    };
+    std::vector<std::string> esperado = {"10: - Entradas |", vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"};
+    auto mais = [&esperado](std::vector<std::string> l) { esperado.insert(esperado.end(), l.begin(), l.end()); };
+    mais(lcto("10", "1.102 |  |  | 00 | 00", "10,00 | 1.000,00 |  | 1.000,00 | 180,00 | 0,00 | 0,00 |  | "));
+    mais({"11: *** Total Produto | 10,00 | 1.000,00 | 0,00 | 1.000,00 | 180,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+          vazio, "10:  | 2 | R-2 | 73181600 | Porca |"});
+    mais(lcto("10", "1.102 |  |  | 00 | 00", "5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00"));
+    mais({"11: *** Total Produto | 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "11: Total de Entradas do Período de 01/01/2025 a 31/01/2025 | 15,00 | 1.200,00 | 0,00 | 1.000,00 | "
+          "180,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
+          "19:", Titulo(cstIcms, dscCstIcms), "19:",
+          "18: 000 - Nacional - Tributada integralmente | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | "
+          "0,00 | 0,00 |  |  |",
+          "18: 040 - Nacional - Isenta | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
+          "19:", Titulo(ncm, "Classificação Fiscal"), "19:",
+          "18: 7318.15.00 | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
+          "18: 7318.16.00 | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
+          vazio, "10: - Saídas |", vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"});
+    mais(lcto("20", "5.102 |  |  | 01 | 01", "4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais({"11: *** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "10:  | 2 | R-2 | 73181600 | Porca |"});
+    mais(lcto("21", "5.202 |  |  | 01 | 01", "-1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais({"11: *** Total Produto | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+          vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"});
+    mais(lcto("22", "6.102 |  |  | 00 | 00", "2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais({"11: *** Total Produto | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+          "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 5,00 | 1.000,00 | 0,00 | 1.000,00 | "
+          "162,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+          "19:", "--", Titulo(cstIcms, dscCstIcms), "19:",
+          "18: 000 - Nacional - Tributada integralmente | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | "
+          "0,00 | 0,00 |  |  |",
+          "18: 020 - Nacional - Com redução de base de cálculo | 2,00 | 300,00 |  | 300,00 |  | 36,00 |  |  |  | "
+          "0,00 | 0,00 |  |  |",
+          "19:", Titulo(ncm, "Classificação Fiscal"), "19:",
+          "18: 7318.15.00 | 6,00 | 1.100,00 |  | 1.100,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
+          "18: 7318.16.00 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |", "--"});
+    EXPECT_EQ(Linhas(r), esperado);
     // Only the product lines that name a tax value above zero print when
     // pEHPISCOFINS asks so; the blank lines after them stay.
     auto s = o.Rodar({{"pModelo", "1"}, {"pTipoMovimento", "2"}, {"pEHPISCOFINS", "0"}}, "1");
@@ -172,6 +182,132 @@ TEST(TaxByProduct, AnalyticListsEachPostingUnderItsProductAndClosesEachMovement)
                                   "*** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
                                   "Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 3,00 | 700,00 | 0,00 | "
                                   "700,00 | 126,00 | 0,00 | 0,00 | 0,00 | 0,00 |"}));
+}
+
+TEST(TaxByProduct, TheNewAnalyticLinesFilterByTheCstOfPisCofins) {
+    TImpostos o;
+    // The branch's exit 22 has a PIS/COFINS line of CST 06 (rate zero).
+    o.host.Banco().Sql(
+        "INSERT INTO LCTOFISSAIPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, CODIGOPRODUTO, "
+        "CODIGOCFOP, QUANTIDADE, CDSITUATRIBUTPIS, CDSITUATRIBUTCOFINS, RECEITAPISCOFINS, BASECALCULOPISCOFINS, "
+        "ALIQPIS, VALORPIS, ALIQCOFINS, VALORCOFINS, TIPODEBITO, TIPODEBITOPIS) VALUES "
+        "(1, 2, 22, 1, 1, 6102, 2, 6, 6, 300, 300, 0, 0, 0, 0, '4.3.05.02', '4.3.05.02')");
+    const std::vector<std::string> matriz = {
+        "10:  | 1 | R-1 | 73181500 | Parafuso |",
+        "14: 20 | 10/01/2025 | 20 | NFE | 1 | 7 | 5.102 | 4.3.05.01 | 01 | 01 |",
+        "13: 800,00 | 800,00 | 1,6500 | 13,20 | 7,6000 | 60,80 |",
+        "11: *** Total Produto | 800,00 | 800,00 | 13,20 | 60,80 |",
+        vazio,
+        "10:  | 2 | R-2 | 73181600 | Porca |",
+        "14: 21 | 10/01/2025 | 21 | NFE | 1 | 7 | 5.202 | 4.3.05.01 | 01 | 01 |",
+        "13: -100,00 | -100,00 | 1,6500 | -1,65 | 7,6000 | -7,60 |",
+        "11: *** Total Produto | -100,00 | -100,00 | -1,65 | -7,60 |",
+        vazio};
+    const std::vector<std::string> filial = {
+        "10:  | 1 | R-1 | 73181500 | Parafuso |",
+        "14: 22 | 10/01/2025 | 22 | NFE | 1 | 7 | 6.102 | 4.3.05.02 | 06 | 06 |",
+        "13: 300,00 | 300,00 | 0,0000 | 0,00 | 0,0000 | 0,00 |",
+        "11: *** Total Produto | 300,00 | 300,00 | 0,00 | 0,00 |",
+        vazio};
+    auto total = [](const std::string& valores) {
+        return "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | " + valores + " |";
+    };
+    struct TCaso {
+        const char* cst;
+        std::vector<std::vector<std::string>> blocos;
+        std::string total;
+    } casos[] = {
+        // Every CST: both establishments (model 1 prints a blank line, no
+        // header, where the branch changes).
+        {"", {matriz, {vazio}, filial}, total("1.000,00 | 1.000,00 | 11,55 | 53,20")},
+        {"1", {matriz}, total("700,00 | 700,00 | 11,55 | 53,20")},
+        {"6", {filial}, total("300,00 | 300,00 | 0,00 | 0,00")},
+    };
+    for (const auto& c : casos) {
+        auto r = o.Rodar({{"pModelo", "1"}, {"pListarICMS", "0"}, {"pListarPISCOFINS", "1"}, {"pTipoMovimento", "2"},
+                          {"pCST", c.cst}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        // The column titles of the new lines head each page.
+        EXPECT_EQ(Listado(r).at(0),
+                  "16: Lcto | Data | Nº NF | Esp. | Série | Pessoa | CFOP | Tipo SPED | CST PIS | CST COF | Receita | "
+                  "Base Cálculo | % PIS | PIS | % COFINS | COFINS |")
+            << c.cst;
+        std::vector<std::string> esperado = {"10: - Saídas |", vazio, vazio};
+        for (const auto& b : c.blocos) esperado.insert(esperado.end(), b.begin(), b.end());
+        esperado.insert(esperado.end(), {c.total, "--"});
+        EXPECT_EQ(Linhas(r), esperado) << c.cst;
+    }
+}
+
+namespace {
+// Texts of a page that overlap another on the same line, or that the writer
+// had to cut to their width.
+std::vector<std::string> TextosSobrepostos(const TnrwDocumento& doc) {
+    std::vector<std::string> out;
+    for (const auto& p : doc.paginas) {
+        std::vector<const TnrwItem*> t;
+        for (const auto& i : p.itens)
+            if (i.tipo == TnrwItem::Tipo::Texto && !i.texto.empty()) t.push_back(&i);
+        for (std::size_t a = 0; a < t.size(); ++a) {
+            if (t[a]->texto != t[a]->valor) out.push_back("cortado: " + t[a]->valor);
+            for (std::size_t b = a + 1; b < t.size(); ++b)
+                if (std::abs(t[a]->y - t[b]->y) < 1 && t[a]->x < t[b]->x + t[b]->w && t[b]->x < t[a]->x + t[a]->w)
+                    out.push_back(t[a]->texto + " / " + t[b]->texto);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+TEST(TaxByProduct, EachModelAndColumnLayoutPrintsItsBandsWithoutOverlaps) {
+    TImpostos o;
+    const std::string pc = "pListarPISCOFINS";
+    const std::vector<std::string> novos = {" | 1 | R-1 | 73181500 | Parafuso |", " | 2 | R-2 | 73181600 | Porca |"};
+    struct TCaso {
+        TParams params;
+        bool semCst;                      // a layout without the CST filter
+        std::set<int> bandas;             // besides the page header
+        std::vector<std::string> produtos;  // the product headers of band 10
+        std::string total;                // the first product total
+    } casos[] = {
+        // Model 1: the new lines in two bands, or in landscape the one line
+        // of band 12 with the landscape total naming the product.
+        {{{"pModelo", "1"}}, false, {16, 10, 14, 13, 11}, novos,
+         "*** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |"},
+        {{{"pModelo", "1"}, {"pModeloImpressao", "2"}}, false, {16, 10, 12, 15}, {},
+         "*** Total Produto 1 - Parafuso | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |"},
+        {{{"pModelo", "1"}, {"pListarICMS", "0"}, {pc, "1"}, {"pModeloImpressao", "2"}}, false, {16, 10, 12, 15}, {},
+         "*** Total Produto 1 - Parafuso | 800,00 | 800,00 | 13,20 | 60,80 |"},
+        // Without the CST filter model 1 keeps the classic lines under band 9.
+        {{{"pModelo", "1"}}, true, {9, 10, 12, 11}, {"1  7318.15.00  Parafuso |", "2  7318.16.00  Porca |"},
+         "*** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |"},
+        // Models 2 and 3: the classic titles of band 9.
+        {{{"pModelo", "2"}}, false, {9, 10, 11}, {},
+         "1  7318.15.00  Parafuso | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |"},
+        {{{"pModelo", "2"}, {"pListarICMS", "0"}, {pc, "1"}, {"pModeloImpressao", "2"}}, false, {9, 10, 15}, {},
+         "1  7318.15.00  Parafuso | 800,00 | 800,00 | 13,20 | 60,80 |"},
+        {{{"pModelo", "3"}, {"pListarICMS", "0"}, {pc, "1"}}, false, {9, 10, 11}, {},
+         "7318.15.00 | 800,00 | 800,00 | 13,20 | 60,80 |"},
+    };
+    for (const auto& c : casos) {
+        o.host.Preparar = [&c](TnrwReport& rep) {
+            if (c.semCst) rep.GetParams()->FindParam("pCST")->SetDeclared(false);
+        };
+        auto r = o.Rodar(nrwteste::Mesclar({{"pTipoMovimento", "2"}}, c.params), "1");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const auto bandas = r.NumerosDasBandas();
+        auto esperadas = c.bandas;
+        esperadas.insert(1);
+        EXPECT_EQ(std::set<int>(bandas.begin(), bandas.end()), esperadas) << c.total;
+        std::vector<std::string> produtos;
+        for (const auto& l : Banda(r, "10"))
+            if (l != "- Saídas |" && l != " |") produtos.push_back(l);
+        EXPECT_EQ(produtos, c.produtos) << c.total;
+        const auto totais = Banda(r, c.bandas.count(15) ? "15" : "11");
+        ASSERT_FALSE(totais.empty());
+        EXPECT_EQ(totais.front(), c.total);
+        EXPECT_EQ(TextosSobrepostos(r.Rep().Documento()), std::vector<std::string>{}) << c.total;
+    }
 }
 
 TEST(TaxByProduct, SyntheticFormsGiveALinePerProductOrPerNcm) {
