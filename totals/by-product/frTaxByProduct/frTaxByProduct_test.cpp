@@ -130,7 +130,8 @@ TEST(TaxByProduct, AnalyticListsEachPostingUnderItsProductAndClosesEachMovement)
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     // The product header names code, reference, NCM without its dots and
     // description; each posting prints its document line (CFOP and the CSTs
-    // of PIS/COFINS, none on the entries) and its values line. The line of
+    // of PIS/COFINS, none on the entries) and its values line (no PIS/COFINS
+    // columns outside a PIS/COFINS run). The line of
     // Porca with nothing at all is left out; the return of Porca is listed
     // and totalled; the closing tables add up to the movement's total (CST
     // before NCM, whatever the order asked).
@@ -140,10 +141,10 @@ TEST(TaxByProduct, AnalyticListsEachPostingUnderItsProductAndClosesEachMovement)
     };
     std::vector<std::string> esperado = {"10: - Entradas |", vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"};
     auto mais = [&esperado](std::vector<std::string> l) { esperado.insert(esperado.end(), l.begin(), l.end()); };
-    mais(lcto("10", "1.102 |  |  | 00 | 00", "10,00 | 1.000,00 |  | 1.000,00 | 180,00 | 0,00 | 0,00 |  | "));
+    mais(lcto("10", "1.102 |  |  | 00 | 00", "10,00 | 1.000,00 | 1.000,00 | 180,00 | 0,00 | 0,00"));
     mais({"11: *** Total Produto | 10,00 | 1.000,00 | 0,00 | 1.000,00 | 180,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
           vazio, "10:  | 2 | R-2 | 73181600 | Porca |"});
-    mais(lcto("10", "1.102 |  |  | 00 | 00", "5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00"));
+    mais(lcto("10", "1.102 |  |  | 00 | 00", "5,00 | 200,00 | 0,00 | 0,00 | 200,00 | 0,00"));
     mais({"11: *** Total Produto | 5,00 | 200,00 | 0,00 | 0,00 | 0,00 | 200,00 | 0,00 | 0,00 | 0,00 |", vazio,
           "11: Total de Entradas do Período de 01/01/2025 a 31/01/2025 | 15,00 | 1.200,00 | 0,00 | 1.000,00 | "
           "180,00 | 200,00 | 0,00 | 0,00 | 0,00 |",
@@ -155,13 +156,13 @@ TEST(TaxByProduct, AnalyticListsEachPostingUnderItsProductAndClosesEachMovement)
           "18: 7318.15.00 | 10,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | 0,00 | 0,00 |  |  |",
           "18: 7318.16.00 | 5,00 | 200,00 |  | 0,00 |  | 0,00 |  |  |  | 200,00 | 0,00 |  |  |",
           vazio, "10: - Saídas |", vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"});
-    mais(lcto("20", "5.102 |  |  | 01 | 01", "4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais(lcto("20", "5.102 |  |  | 01 | 01", "4,00 | 800,00 | 800,00 | 144,00 | 0,00 | 0,00"));
     mais({"11: *** Total Produto | 4,00 | 800,00 | 0,00 | 800,00 | 144,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
           "10:  | 2 | R-2 | 73181600 | Porca |"});
-    mais(lcto("21", "5.202 |  |  | 01 | 01", "-1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais(lcto("21", "5.202 |  |  | 01 | 01", "-1,00 | -100,00 | -100,00 | -18,00 | 0,00 | 0,00"));
     mais({"11: *** Total Produto | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
           vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"});
-    mais(lcto("22", "6.102 |  |  | 00 | 00", "2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00"));
+    mais(lcto("22", "6.102 |  |  | 00 | 00", "2,00 | 300,00 | 300,00 | 36,00 | 0,00 | 0,00"));
     mais({"11: *** Total Produto | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
           "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 5,00 | 1.000,00 | 0,00 | 1.000,00 | "
           "162,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
