@@ -17,41 +17,57 @@ void TnFisDMControleRegra::CarregarLctoBDSaidaCompleto(int empresa, std::int64_t
 
 void TnFisDMControleRegra::Carregar(const std::string& sufixo, int empresa, std::int64_t chave, int cfop,
                                     double aliquota) {
-    // The suffix is one of two fixed texts; every value is bound.
-    std::string sql =
-        "select TIPOIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
-        "OUTRASIMPOSTO, VALOREXVALORADICIONAL from LCTOFIS" + sufixo + "CFOP where CODIGOEMPRESA = :e and "
-        "CHAVELCTOFIS" + sufixo + " = :c and CODIGOCFOP = :f";
+    // The line's tax rows (LINHA 1) and its products (LINHA 2) in one
+    // statement: a report loads a line for each row it lists. The suffix is
+    // one of two fixed texts; every value is bound.
+    const std::string aliq = aliquota >= 0 ? " and ALIQIMPOSTO = :a" : "";
+    const std::string sql =
+        "select 1 as LINHA, TIPOIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
+        "OUTRASIMPOSTO, VALOREXVALORADICIONAL, cast(0 as double precision) as VALORIPI, "
+        "cast(0 as double precision) as VALORSUBTRIBUT from LCTOFIS" + sufixo + "CFOP where CODIGOEMPRESA = :e and "
+        "CHAVELCTOFIS" + sufixo + " = :c and CODIGOCFOP = :f" + aliq +
+        " union all select 2, 0, 0, 0, 0, 0, 0, 0, VALORIPI, VALORSUBTRIBUT from LCTOFIS" + sufixo +
+        "PRODUTO where CODIGOEMPRESA = :e and CHAVELCTOFIS" + sufixo + " = :c and CODIGOCFOP = :f";
     rtl::TVariantArray valores{empresa, rtl::Variant(static_cast<long long>(chave)), cfop};
-    if (aliquota >= 0) {
-        sql += " and ALIQIMPOSTO = :a";
-        valores.push_back(aliquota);
-    }
+    if (aliquota >= 0) valores.push_back(aliquota);
     auto ds = Nutildb::ExecutarSQL(sql, valores);
     FValores.clear();
     for (const char* n : {"VLRCONTABIL", "VLRBASECALCULO", "VLRICMS", "VLRISENTAS", "VLROUTRAS", "VLRIPI",
                           "VLRSUBTRIBUT", "VLREXVALORADICIONAL"})
         FValores[n] = 0;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        const int tipo = ds->FieldByName("TIPOIMPOSTO")->AsInteger();
-        const double imposto = ds->FieldByName("VALORIMPOSTO")->AsFloat();
-        FValores["VLREXVALORADICIONAL"] += ds->FieldByName("VALOREXVALORADICIONAL")->AsFloat();
-        if (tipo == 1) {
-            FValores["VLRCONTABIL"] += ds->FieldByName("VALORCONTABILIMPOSTO")->AsFloat();
-            FValores["VLRBASECALCULO"] += ds->FieldByName("BASECALCULOIMPOSTO")->AsFloat();
-            FValores["VLRICMS"] += imposto;
-            FValores["VLRISENTAS"] += ds->FieldByName("ISENTASIMPOSTO")->AsFloat();
-            FValores["VLROUTRAS"] += ds->FieldByName("OUTRASIMPOSTO")->AsFloat();
-        }
-    }
+    TField* linha = ds->FieldByName("LINHA");
+    TField* tipo = ds->FieldByName("TIPOIMPOSTO");
+    TField* contabil = ds->FieldByName("VALORCONTABILIMPOSTO");
+    TField* base = ds->FieldByName("BASECALCULOIMPOSTO");
+    TField* imposto = ds->FieldByName("VALORIMPOSTO");
+    TField* isentas = ds->FieldByName("ISENTASIMPOSTO");
+    TField* outras = ds->FieldByName("OUTRASIMPOSTO");
+    TField* excluido = ds->FieldByName("VALOREXVALORADICIONAL");
+    TField* ipi = ds->FieldByName("VALORIPI");
+    TField* subTribut = ds->FieldByName("VALORSUBTRIBUT");
+    double& vContabil = FValores["VLRCONTABIL"];
+    double& vBase = FValores["VLRBASECALCULO"];
+    double& vIcms = FValores["VLRICMS"];
+    double& vIsentas = FValores["VLRISENTAS"];
+    double& vOutras = FValores["VLROUTRAS"];
+    double& vExcluido = FValores["VLREXVALORADICIONAL"];
+    double& vIpi = FValores["VLRIPI"];
+    double& vSubTribut = FValores["VLRSUBTRIBUT"];
     // The IPI and the substitution of the line are those of its products.
-    auto produtos = Nutildb::ExecutarSQL("select VALORIPI, VALORSUBTRIBUT from LCTOFIS" + sufixo +
-                                             "PRODUTO where CODIGOEMPRESA = :e and CHAVELCTOFIS" + sufixo +
-                                             " = :c and CODIGOCFOP = :f",
-                                         {empresa, rtl::Variant(static_cast<long long>(chave)), cfop});
-    for (produtos->First(); !produtos->Eof(); produtos->Next()) {
-        FValores["VLRIPI"] += produtos->FieldByName("VALORIPI")->AsFloat();
-        FValores["VLRSUBTRIBUT"] += produtos->FieldByName("VALORSUBTRIBUT")->AsFloat();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (linha->AsInteger() == 2) {
+            vIpi += ipi->AsFloat();
+            vSubTribut += subTribut->AsFloat();
+            continue;
+        }
+        vExcluido += excluido->AsFloat();
+        if (tipo->AsInteger() == 1) {
+            vContabil += contabil->AsFloat();
+            vBase += base->AsFloat();
+            vIcms += imposto->AsFloat();
+            vIsentas += isentas->AsFloat();
+            vOutras += outras->AsFloat();
+        }
     }
     FCarregado = true;
 }
