@@ -784,6 +784,12 @@ void TnClientDataSet::Reconstruir() const {
         const auto de = inicio - FOrdem.cbegin(), ate = fim - FOrdem.cbegin();
         for (int p : *pos)
             if (p >= de && p < ate && Visivel(FOrdem[static_cast<std::size_t>(p)], false)) FView.push_back(FOrdem[static_cast<std::size_t>(p)]);
+    } else if (!FRange && !(FMasterSource && !FMasterFields.empty()) && !(FFiltered && FFiltro)) {
+        // Nothing limits the view (a range just cancelled, often): every
+        // row there is, in the order.
+        FView.reserve(FOrdem.size());
+        for (int r : FOrdem)
+            if (FDados->rows[static_cast<std::size_t>(r)]) FView.push_back(r);
     } else {
         for (auto it = inicio; it != fim; ++it)
             if (Visivel(*it)) FView.push_back(*it);

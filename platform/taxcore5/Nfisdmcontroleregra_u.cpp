@@ -1,7 +1,7 @@
 #include "Nfisdmcontroleregra_u.h"
 
 #include "Exception.h"
-#include "Nutildb.h"
+#include "nDMConexao.h"
 #include "SysUtils.h"
 #include "TnAvaliadorRegra.h"
 
@@ -17,34 +17,28 @@ void TnFisDMControleRegra::CarregarLctoBDSaidaCompleto(int empresa, std::int64_t
 
 void TnFisDMControleRegra::Carregar(const std::string& sufixo, int empresa, std::int64_t chave, int cfop,
                                     double aliquota) {
-    // The line's tax rows (LINHA 1) and its products (LINHA 2) in one
-    // statement: a report loads a line for each row it lists. The suffix is
-    // one of two fixed texts; every value is bound.
-    const std::string aliq = aliquota >= 0 ? " and ALIQIMPOSTO = :a" : "";
-    const std::string sql =
-        "select 1 as LINHA, TIPOIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
-        "OUTRASIMPOSTO, VALOREXVALORADICIONAL, cast(0 as double precision) as VALORIPI, "
-        "cast(0 as double precision) as VALORSUBTRIBUT from LCTOFIS" + sufixo + "CFOP where CODIGOEMPRESA = :e and "
-        "CHAVELCTOFIS" + sufixo + " = :c and CODIGOCFOP = :f" + aliq +
-        " union all select 2, 0, 0, 0, 0, 0, 0, 0, VALORIPI, VALORSUBTRIBUT from LCTOFIS" + sufixo +
-        "PRODUTO where CODIGOEMPRESA = :e and CHAVELCTOFIS" + sufixo + " = :c and CODIGOCFOP = :f";
-    rtl::TVariantArray valores{empresa, rtl::Variant(static_cast<long long>(chave)), cfop};
-    if (aliquota >= 0) valores.push_back(aliquota);
-    auto ds = Nutildb::ExecutarSQL(sql, valores);
+    // The document's tax rows (LINHA 1) and products (LINHA 2) in one
+    // statement, the line's CFOP (and rate) taken from them in their order.
+    // The suffix is one of two fixed texts; every value is bound.
+    std::tuple<std::string, int, std::int64_t> documento{sufixo, empresa, chave};
+    if (!FGuardar || FChaveDocumento != documento) {
+        const std::string sql =
+            "select 1 as LINHA, CODIGOCFOP, ALIQIMPOSTO, TIPOIMPOSTO, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+            "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, VALOREXVALORADICIONAL, cast(0 as double precision) as "
+            "VALORIPI, cast(0 as double precision) as VALORSUBTRIBUT from LCTOFIS" + sufixo + "CFOP where "
+            "CODIGOEMPRESA = :e and CHAVELCTOFIS" + sufixo + " = :c union all select 2, CODIGOCFOP, 0, 0, 0, 0, 0, 0, 0, "
+            "0, VALORIPI, VALORSUBTRIBUT from LCTOFIS" + sufixo + "PRODUTO where CODIGOEMPRESA = :e and CHAVELCTOFIS" +
+            sufixo + " = :c";
+        std::vector<TFieldDef> defs;
+        FDocumento.clear();
+        FChaveDocumento.reset();
+        ConexaoPadrao().ConsultarLinhas(sql, {empresa, rtl::Variant(static_cast<long long>(chave))}, defs, FDocumento);
+        if (FGuardar) FChaveDocumento = std::move(documento);
+    }
     FValores.clear();
     for (const char* n : {"VLRCONTABIL", "VLRBASECALCULO", "VLRICMS", "VLRISENTAS", "VLROUTRAS", "VLRIPI",
                           "VLRSUBTRIBUT", "VLREXVALORADICIONAL"})
         FValores[n] = 0;
-    TField* linha = ds->FieldByName("LINHA");
-    TField* tipo = ds->FieldByName("TIPOIMPOSTO");
-    TField* contabil = ds->FieldByName("VALORCONTABILIMPOSTO");
-    TField* base = ds->FieldByName("BASECALCULOIMPOSTO");
-    TField* imposto = ds->FieldByName("VALORIMPOSTO");
-    TField* isentas = ds->FieldByName("ISENTASIMPOSTO");
-    TField* outras = ds->FieldByName("OUTRASIMPOSTO");
-    TField* excluido = ds->FieldByName("VALOREXVALORADICIONAL");
-    TField* ipi = ds->FieldByName("VALORIPI");
-    TField* subTribut = ds->FieldByName("VALORSUBTRIBUT");
     double& vContabil = FValores["VLRCONTABIL"];
     double& vBase = FValores["VLRBASECALCULO"];
     double& vIcms = FValores["VLRICMS"];
@@ -53,20 +47,22 @@ void TnFisDMControleRegra::Carregar(const std::string& sufixo, int empresa, std:
     double& vExcluido = FValores["VLREXVALORADICIONAL"];
     double& vIpi = FValores["VLRIPI"];
     double& vSubTribut = FValores["VLRSUBTRIBUT"];
-    // The IPI and the substitution of the line are those of its products.
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        if (linha->AsInteger() == 2) {
-            vIpi += ipi->AsFloat();
-            vSubTribut += subTribut->AsFloat();
+    for (const auto& l : FDocumento) {
+        if (l[1].AsInteger() != cfop) continue;
+        // The IPI and the substitution of the line are those of its products.
+        if (l[0].AsInteger() == 2) {
+            vIpi += l[10].AsFloat();
+            vSubTribut += l[11].AsFloat();
             continue;
         }
-        vExcluido += excluido->AsFloat();
-        if (tipo->AsInteger() == 1) {
-            vContabil += contabil->AsFloat();
-            vBase += base->AsFloat();
-            vIcms += imposto->AsFloat();
-            vIsentas += isentas->AsFloat();
-            vOutras += outras->AsFloat();
+        if (aliquota >= 0 && l[2].AsFloat() != aliquota) continue;
+        vExcluido += l[9].AsFloat();
+        if (l[3].AsInteger() == 1) {
+            vContabil += l[4].AsFloat();
+            vBase += l[5].AsFloat();
+            vIcms += l[6].AsFloat();
+            vIsentas += l[7].AsFloat();
+            vOutras += l[8].AsFloat();
         }
     }
     FCarregado = true;
