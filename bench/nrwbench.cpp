@@ -141,6 +141,20 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
     const long long d = b.Numero("select (select count(*) from LCTOFISENT) + (select count(*) from LCTOFISSAI)");
     const long long copias = std::max<long long>(1, (n + d - 1) / d);
     b.Exec("BEGIN");
+    // A copy whose key another document already holds (the demo's keys of
+    // some establishments are a few offsets apart) is left out with all its
+    // rows, not only its document: otherwise its tax and product rows would
+    // land under the other establishment's document. Each key's copies stop
+    // before the first offset that meets another key.
+    const std::string off = std::to_string(kDeslocamento);
+    for (const char* es : {"ENT", "SAI"}) {
+        const std::string c = std::string("CHAVELCTOFIS") + es;
+        b.Exec(std::string("CREATE TEMP TABLE LIMITE") + es + " AS SELECT A.CODIGOEMPRESA, A." + c + " AS CHAVE, min((B." +
+               c + " - A." + c + ") / " + off + ") AS COPIAS FROM LCTOFIS" + es + " A JOIN LCTOFIS" + es +
+               " B ON B.CODIGOEMPRESA = A.CODIGOEMPRESA AND B." + c + " > A." + c + " AND (B." + c + " - A." + c +
+               ") % " + off + " = 0 GROUP BY A.CODIGOEMPRESA, A." + c);
+        b.Exec(std::string("CREATE UNIQUE INDEX temp.IX_LIMITE") + es + " ON LIMITE" + es + " (CODIGOEMPRESA, CHAVE)");
+    }
     for (const auto& [tabela, chave] : TabelasDeLancamentos(b)) {
         std::string cols, sel;
         for (const auto& c : b.Textos("select name from pragma_table_info('" + tabela + "') order by cid")) {
@@ -150,7 +164,9 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
         }
         if (copias > 1)
             b.Exec("INSERT OR IGNORE INTO " + tabela + " (" + cols + ") WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                   "FROM k WHERE i < " + std::to_string(copias - 1) + ") SELECT " + sel + " FROM " + tabela + ", k");
+                   "FROM k WHERE i < " + std::to_string(copias - 1) + ") SELECT " + sel + " FROM " + tabela + ", k WHERE k.i < "
+                   "coalesce((SELECT COPIAS FROM LIMITE" + chave.substr(12) + " M WHERE M.CODIGOEMPRESA = " + tabela +
+                   ".CODIGOEMPRESA AND M.CHAVE = " + tabela + "." + chave + "), k.i + 1)");
     }
     // The assessment agrees with the movement.
     b.Exec("UPDATE TOTALIPI SET VALORTOTAL = VALORTOTAL * " + std::to_string(copias));

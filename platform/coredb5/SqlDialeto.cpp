@@ -1,6 +1,8 @@
 #include "SqlDialeto.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "SysUtils.h"
@@ -296,6 +298,10 @@ std::string SemEscapes(const std::string& sql) {
 }
 
 std::string OrdemDoSelect(const std::string& sql, const std::vector<std::string>& colunas) {
+    // Most look-ups a report runs row by row have no order: no text to scan.
+    static constexpr std::string_view kOrder = "order";
+    auto semCaixa = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+    if (std::search(sql.begin(), sql.end(), kOrder.begin(), kOrder.end(), semCaixa) == sql.end()) return "";
     Protegido p = Proteger(sql);
     const std::string& s = p.codigo;
     // The last ORDER BY outside parentheses.

@@ -784,6 +784,12 @@ void TnClientDataSet::Reconstruir() const {
         const auto de = inicio - FOrdem.cbegin(), ate = fim - FOrdem.cbegin();
         for (int p : *pos)
             if (p >= de && p < ate && Visivel(FOrdem[static_cast<std::size_t>(p)], false)) FView.push_back(FOrdem[static_cast<std::size_t>(p)]);
+    } else if (!FRange && !(FMasterSource && !FMasterFields.empty()) && !(FFiltered && FFiltro)) {
+        // Nothing limits the view (a range just cancelled, often): every
+        // row there is, in the order.
+        FView.reserve(FOrdem.size());
+        for (int r : FOrdem)
+            if (FDados->rows[static_cast<std::size_t>(r)]) FView.push_back(r);
     } else {
         for (auto it = inicio; it != fim; ++it)
             if (Visivel(*it)) FView.push_back(*it);
@@ -839,12 +845,13 @@ void TnClientDataSet::RetirarDaVisao(int row) {
     if (FCur >= static_cast<int>(FView.size())) FCur = std::max(0, static_cast<int>(FView.size()) - 1);
 }
 
-void TnClientDataSet::ColocarNaVisao(int row) {
-    if (!Visivel(row)) return;
+int TnClientDataSet::ColocarNaVisao(int row) {
+    if (!Visivel(row)) return -1;
     auto it = std::upper_bound(FView.begin(), FView.end(), row, [this](int a, int b) { return Antes(a, b); });
     int pos = static_cast<int>(it - FView.begin());
     FView.insert(it, row);
     if (pos <= FCur && FView.size() > 1) ++FCur;
+    return pos;
 }
 
 void TnClientDataSet::Reposicionar(int row) {
@@ -1241,9 +1248,16 @@ void TnClientDataSet::Post() {
         int row = FEditRow;
         FEditRow = -1;
         Mudou();
-        RetirarDaVisao(row);
-        ColocarNaVisao(row);
-        Reposicionar(row);
+        // A row edited where the cursor stands that keeps its place in the
+        // order stays there (a table edited row by row costs no search).
+        const int n = static_cast<int>(FView.size());
+        const bool noLugar = FCur >= 0 && FCur < n && FView[FCur] == row && Visivel(row) &&
+                             (FCur == 0 || Antes(FView[FCur - 1], row)) && (FCur + 1 == n || Antes(row, FView[FCur + 1]));
+        if (!noLugar) {
+            RetirarDaVisao(row);
+            const int pos = ColocarNaVisao(row);
+            if (pos >= 0) FCur = pos;
+        }
         FEof = FBof = FView.empty();
     } else if (FState == TDataSetState::dsInsert) {
         auto row = std::make_unique<Row>();
@@ -1259,8 +1273,8 @@ void TnClientDataSet::Post() {
         Mudou();
         FState = TDataSetState::dsBrowse;
         FInsertAt = -1;
-        ColocarNaVisao(id);
-        Reposicionar(id);
+        const int pos = ColocarNaVisao(id);
+        if (pos >= 0) FCur = pos;
         FEof = FBof = FView.empty();
     }
 }

@@ -334,7 +334,7 @@ private:
     int CompararChave(const Row& r, const rtl::TVariantArray& key, std::size_t n) const;
     void Reposicionar(int row);         // the cursor onto a row, when visible
     void RetirarDaVisao(int row);
-    void ColocarNaVisao(int row);
+    int ColocarNaVisao(int row);  // its place in the view, -1 when not shown
     Indice IndiceDeCampos(const std::string& fields, const std::string& desc, const std::string& caseIns,
                           unsigned options) const;
     Indice IndiceAtual() const;  // the named index or the field list in use, resolved

@@ -441,6 +441,37 @@ TEST(TnClientDataSet, KeptOrdersFollowTheChangesThatMoveRows) {
     EXPECT_EQ(ordem(), "89");
 }
 
+// After a post the cursor stands on the row posted, wherever the index put
+// it; a row its edit takes out of the filter leaves the view.
+TEST(TnClientDataSet, PostLeavesTheCursorOnThePostedRow) {
+    TnClientDataSet ds;
+    Estrutura(ds);
+    for (int i = 1; i <= 5; ++i) ds.AppendRecord({i, std::string(1, static_cast<char>('a' + i)), i * 10.0, Variant()});
+    EXPECT_EQ(ds.FieldByName("Codigo")->AsInteger(), 5);
+    ds.SetIndexFieldNames("Nome");
+    auto editar = [&](int codigo, const char* campo, const Variant& v) {
+        ds.Locate("Codigo", {codigo});
+        ds.Edit();
+        ds.FieldByName(campo)->SetValue(v);
+        ds.Post();
+        return ds.FieldByName("Codigo")->AsString() + "@" + std::to_string(ds.RecNo());
+    };
+    EXPECT_EQ(editar(3, "Valor", 1.0), "3@3");                       // stays
+    EXPECT_EQ(editar(3, "Nome", Variant(std::string("a"))), "3@1");  // moves up
+    EXPECT_EQ(editar(1, "Nome", Variant(std::string("c"))), "1@2");  // ties 2 ("c"), entered first
+    ds.SetFilter("Valor > 5");
+    ds.SetFiltered(true);
+    ds.Locate("Codigo", {4});
+    ds.Edit();
+    ds.FieldByName("Valor")->SetAsFloat(0);
+    ds.Post();
+    std::string s;
+    for (ds.First(); !ds.Eof(); ds.Next()) s += ds.FieldByName("Codigo")->AsString();
+    EXPECT_EQ(s, "125");
+    ds.AppendRecord({6, "b", 60.0, Variant()});
+    EXPECT_EQ(ds.RecNo(), 1);
+}
+
 // A table read by stretches of days: what each read lists, and that every
 // read sees the same rows as a table holding the whole range.
 TEST(TnClientDataSet, StretchesListOnlyWhatTheFilterBoundsAndChangesStayWithTheirStretch) {

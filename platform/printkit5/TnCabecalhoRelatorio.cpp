@@ -37,12 +37,18 @@ void TnCabecalhoRelatorio::Executar(int codigoEmpresa) {
     auto lista = Nutilinclusao::LerLista(FCodigoEstab);
     const bool um = lista.size() == 1 && lista[0].Inicio == lista[0].Fim;
     const long long impresso = EstabImpresso(codigoEmpresa, lista);
-    std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
-        "select M.NOMEEMPRESA, E.CODIGOESTAB, E.NOMEESTAB, E.TIPOINSCR, E.INSCRFEDERAL, E.ENDERECOESTAB, E.NUMENDERESTAB, "
-        "E.BAIRROESTAB, MU.NOMEMUNIC, E.SIGLAESTADO from EMPRESA M join ESTAB E on E.CODIGOEMPRESA = M.CODIGOEMPRESA "
-        "left join MUNICIPIO MU on MU.SIGLAESTADO = E.SIGLAESTADO and MU.CODIGOMUNIC = E.CODIGOMUNIC "
-        "where M.CODIGOEMPRESA = :e order by E.CODIGOESTAB",
-        {codigoEmpresa}));
+    // Reports call this before every line: the company's registrations are
+    // read once and kept while the company stays the same.
+    if (!FEstabs || FEmpresaLida != codigoEmpresa) {
+        FEstabs = Nutildb::ExecutarSQL(
+            "select M.NOMEEMPRESA, E.CODIGOESTAB, E.NOMEESTAB, E.TIPOINSCR, E.INSCRFEDERAL, E.ENDERECOESTAB, "
+            "E.NUMENDERESTAB, E.BAIRROESTAB, MU.NOMEMUNIC, E.SIGLAESTADO from EMPRESA M join ESTAB E on "
+            "E.CODIGOEMPRESA = M.CODIGOEMPRESA left join MUNICIPIO MU on MU.SIGLAESTADO = E.SIGLAESTADO and "
+            "MU.CODIGOMUNIC = E.CODIGOMUNIC where M.CODIGOEMPRESA = :e order by E.CODIGOESTAB",
+            {codigoEmpresa});
+        FEmpresaLida = codigoEmpresa;
+    }
+    TnClientDataSet* ds = FEstabs.get();
     bool achou = false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const long long codigo = ds->FieldByName("CODIGOESTAB")->AsInteger();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Nutilinclusao.h"
+#include "TnClientDataSet.h"
 #include "TObject.h"
 #include "Variant.h"
 
@@ -38,4 +39,6 @@ private:
     int FBandaColunas;
     std::string FEstabelecimentos;
     std::string FCodigoEstab;
+    TnClientDataSetPtr FEstabs;
+    int FEmpresaLida = 0;
 };

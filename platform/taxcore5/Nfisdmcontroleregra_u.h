@@ -7,9 +7,13 @@
 //   vlrExValorAdicional (the line's excluded value, every row)
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "TObject.h"
+#include "Variant.h"
 
 class TnFisDMControleRegra : public rtl::TComponent {
 public:
@@ -26,10 +30,31 @@ public:
     // or names an unknown value raises, as does one run with no line loaded.
     double ExecutarFormula(const std::string& formula) const;
 
+    // While one is alive, the rows of the document last read serve its next
+    // lines too: for a report that loads the lines of the documents it lists
+    // one after another, while nothing writes them.
+    class TGuardarDocumento {
+    public:
+        explicit TGuardarDocumento(TnFisDMControleRegra* regra) : FRegra(regra) { FRegra->FGuardar = true; }
+        ~TGuardarDocumento() {
+            FRegra->FGuardar = false;
+            FRegra->FDocumento.clear();
+            FRegra->FChaveDocumento.reset();
+        }
+        TGuardarDocumento(const TGuardarDocumento&) = delete;
+        TGuardarDocumento& operator=(const TGuardarDocumento&) = delete;
+
+    private:
+        TnFisDMControleRegra* FRegra;
+    };
+
 private:
     void Carregar(const std::string& sufixo, int empresa, std::int64_t chave, int cfop, double aliquota);
     bool FCarregado = false;
     std::map<std::string, double> FValores;  // by upper-case name
+    bool FGuardar = false;
+    std::optional<std::tuple<std::string, int, std::int64_t>> FChaveDocumento;
+    std::vector<std::vector<rtl::Variant>> FDocumento;
 };
 
 namespace Nfisdmcontroleregra_u {

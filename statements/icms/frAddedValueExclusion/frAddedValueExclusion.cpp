@@ -153,6 +153,9 @@ void TfrAddedValueExclusion::ImprimirInterno() {
         }
         AbrirLancamentos();
         AbrirFiliais();
+        // Nothing writes the postings while their lines are listed: a
+        // document's rows, read for its first line, serve its others.
+        TnFisDMControleRegra::TGuardarDocumento guardar(Nfisdmcontroleregra_u::ControleRegra());
         if (FModelo == 2) {
             ImprimirLancamentos();
         } else {

@@ -97,8 +97,10 @@ protected:
         std::string sql = std::string("select ") + kColunas +
                           ", min(F.SIGLAESTADODEST) as SIGLAESTADODEST "
                           "from LCTOFISSAI S "
+                          // A document's tax rows carry its establishment:
+                          // the rows are read through the establishment's.
                           "join LCTOFISSAICFOP c on c.CODIGOEMPRESA = s.CODIGOEMPRESA and "
-                          "c.CHAVELCTOFISSAI = s.CHAVELCTOFISSAI "
+                          "c.CHAVELCTOFISSAI = s.CHAVELCTOFISSAI and c.CODIGOESTAB = s.CODIGOESTAB "
                           "join LCTOFISSAICONFRETE F on f.CODIGOEMPRESA = s.CODIGOEMPRESA and "
                           "f.CHAVELCTOFISSAI = s.CHAVELCTOFISSAI "
                           "join CFOP O on O.CODIGOEMPRESA = C.CODIGOEMPRESA and O.CODIGOESTAB = C.CODIGOESTAB and "
