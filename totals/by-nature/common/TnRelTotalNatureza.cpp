@@ -77,6 +77,9 @@ void TnRelTotalNatureza::Passagem() {
 
 void TnRelTotalNatureza::LiberarEmpresa() {
     FNaturezaFormatada = nullptr;
+    FDocumentosPosicionados = nullptr;
+    FPosicaoDocumento.clear();
+    FPosicoesValidas = false;
     cdsNatureza = cdsFilial = cdsTotal = cdsOperacao = cdsPessoa = cdsImposto = cdsDocFiscal = nullptr;
     cdsImpostoICMS.reset();
     cdsTotalOperacao.reset();
@@ -108,9 +111,13 @@ TnClientDataSet* TnRelTotalNatureza::TabelaProvedor(const std::string& nome) {
 }
 
 TnFisDPListarLctoFisTotal& TnRelTotalNatureza::Provedor() const {
-    auto* p = dynamic_cast<TnFisDPListarLctoFisTotal*>(ADM.get());
-    if (!p) throw rtl::Exception("O provedor TnFisDPListarLctoFisTotal não é do tipo esperado.");
-    return *p;
+    // Asked for at every look-up of a document: told once per provider.
+    if (!ADM || FProvedor.first != ADM.get()) {
+        auto* p = dynamic_cast<TnFisDPListarLctoFisTotal*>(ADM.get());
+        if (!p) throw rtl::Exception("O provedor TnFisDPListarLctoFisTotal não é do tipo esperado.");
+        FProvedor = {ADM.get(), p};
+    }
+    return *FProvedor.second;
 }
 
 bool TnRelTotalNatureza::UsarSQLite() const { return Provedor().UsarFDTableSQLite; }
@@ -118,6 +125,50 @@ bool TnRelTotalNatureza::UsarSQLite() const { return Provedor().UsarFDTableSQLit
 bool TnRelTotalNatureza::LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave) {
     if (UsarSQLite() && dynamic_cast<TnFDTableSQLite*>(tabela)) return Nutildb::FDTSQLite(tabela)->FindKey(chave);
     return tabela->FindKey(chave);
+}
+
+std::size_t TnRelTotalNatureza::THashDocumento::operator()(const TChaveDocumento& k) const {
+    return std::hash<long long>()(k.Chave * 1000003 + k.Estab) ^ std::hash<std::string>()(k.Origem);
+}
+
+// The first row of each key, as a search in the index's order finds it;
+// none when the documents are not a memory table in that order, or a key
+// is not of the kind the positions hold.
+void TnRelTotalNatureza::PosicionarDocumentos() {
+    FDocumentosPosicionados = cdsDocFiscal;
+    FPosicaoDocumento.clear();
+    FPosicoesValidas = false;
+    if (!cdsDocFiscal || UsarSQLite() || rtl::UpperCase(cdsDocFiscal->IndexFieldNames()) != "ORIGEM;CODIGOESTAB;CHAVELCTOFIS")
+        return;
+    TField* origem = cdsDocFiscal->FieldByName("ORIGEM");
+    TField* estab = cdsDocFiscal->FieldByName("CODIGOESTAB");
+    TField* chave = cdsDocFiscal->FieldByName("CHAVELCTOFIS");
+    auto inteira = [](const TField* f) {
+        return f->DataType() == TFieldType::ftInteger || f->DataType() == TFieldType::ftLargeint ||
+               f->DataType() == TFieldType::ftSmallint;
+    };
+    if (origem->DataType() != TFieldType::ftString || !inteira(estab) || !inteira(chave)) return;
+    int n = 0;
+    for (cdsDocFiscal->First(); !cdsDocFiscal->Eof(); cdsDocFiscal->Next()) {
+        ++n;
+        if (origem->IsNull() || estab->IsNull() || chave->IsNull()) continue;
+        FPosicaoDocumento.try_emplace({estab->AsLargeInt(), chave->AsLargeInt(), origem->AsString()}, n);
+    }
+    cdsDocFiscal->First();
+    FPosicoesValidas = true;
+}
+
+bool TnRelTotalNatureza::LocalizarDocumento(const Variant& origem, const Variant& estab, double chave) {
+    if (FDocumentosPosicionados != cdsDocFiscal) PosicionarDocumentos();
+    // Keys of the columns' own kinds only; any other goes through the search.
+    const bool direto = FPosicoesValidas && origem.Type() == rtl::TVarType::String &&
+                        estab.Type() == rtl::TVarType::Integer && chave == static_cast<double>(static_cast<long long>(chave));
+    if (!direto) return LocalizarChave(cdsDocFiscal, {origem, estab, chave});
+    const auto it = FPosicaoDocumento.find(
+        TChaveDocumento{estab.AsInteger(), static_cast<long long>(chave), std::string(origem.Texto())});
+    if (it == FPosicaoDocumento.end()) return false;
+    cdsDocFiscal->SetRecNo(it->second);
+    return true;
 }
 
 void TnRelTotalNatureza::DefinirFaixa(TnClientDataSet* tabela, const rtl::TVariantArray& de,

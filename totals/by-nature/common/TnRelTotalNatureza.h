@@ -19,6 +19,7 @@
 #include <set>
 #include <utility>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "TnCabecalhoRelatorio.h"
@@ -77,6 +78,9 @@ protected:
     bool UsarSQLite() const;
     // A search, range or copy on a provider's table of either kind.
     bool LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave);
+    // The document of a tax line in cdsDocFiscal (movement, establishment,
+    // key), as LocalizarChave finds it.
+    bool LocalizarDocumento(const rtl::Variant& origem, const rtl::Variant& estab, double chave);
     void DefinirFaixa(TnClientDataSet* tabela, const rtl::TVariantArray& de, const rtl::TVariantArray& ate);
     void CancelarFaixa(TnClientDataSet* tabela);
     TnClientDataSetPtr CopiarTabela(TnClientDataSet* tabela, const std::string& nome);
@@ -208,4 +212,20 @@ private:
     std::pair<std::string, std::string> FCFOPFormatado;
     const TnClientDataSet* FNaturezaFormatada = nullptr;
     std::vector<TColunas> FColunas;
+    mutable std::pair<const TnDMPowerParam*, TnFisDPListarLctoFisTotal*> FProvedor{nullptr, nullptr};
+    // The position of each document in the order of cdsDocFiscal (a memory
+    // table searched once per tax line): made at the first search of a
+    // company's walk.
+    struct TChaveDocumento {
+        long long Estab, Chave;
+        std::string Origem;
+        bool operator==(const TChaveDocumento&) const = default;
+    };
+    struct THashDocumento {
+        std::size_t operator()(const TChaveDocumento& k) const;
+    };
+    std::unordered_map<TChaveDocumento, int, THashDocumento> FPosicaoDocumento;
+    const TnClientDataSet* FDocumentosPosicionados = nullptr;
+    bool FPosicoesValidas = false;
+    void PosicionarDocumentos();
 };
