@@ -686,12 +686,21 @@ void TnFisDPListarLctoFisTotal::Executar() {
             ConexaoPadrao().ConsultarPorLotes(k.Sql, k.Valores, colunas, [&](TLinhas& lote) {
                 for (auto& l : lote) complementos.push_back(std::move(l));
             });
-            std::stable_sort(complementos.begin(), complementos.end(), [](const TLinha& a, const TLinha& b) {
-                const std::size_t n = a.size();
-                const int c = Variant::Compare(a[n - 2], b[n - 2]);
-                return c != 0 ? c < 0 : Variant::Compare(a[n - 1], b[n - 1]) < 0;
+            // The rows stay where they are: their positions are ordered, by
+            // the two columns side by side with them.
+            struct TPosicao {
+                const Variant* Chave;
+                std::size_t Linha;
+            };
+            std::vector<TPosicao> ordem;
+            ordem.reserve(complementos.size());
+            for (std::size_t i = 0; i < complementos.size(); ++i)
+                ordem.push_back({&complementos[i][complementos[i].size() - 2], i});
+            std::stable_sort(ordem.begin(), ordem.end(), [](const TPosicao& a, const TPosicao& b) {
+                const int c = Variant::Compare(a.Chave[0], b.Chave[0]);
+                return c != 0 ? c < 0 : Variant::Compare(a.Chave[1], b.Chave[1]) < 0;
             });
-            for (auto& l : complementos) linha(l);
+            for (const TPosicao& p : ordem) linha(complementos[p.Linha]);
         }
         Preencher(tTotal, totais.Linhas());
     } else {

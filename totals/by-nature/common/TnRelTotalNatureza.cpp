@@ -1,6 +1,7 @@
 #include "TnRelTotalNatureza.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "DateUtils.h"
@@ -127,13 +128,15 @@ bool TnRelTotalNatureza::LocalizarChave(TnClientDataSet* tabela, const rtl::TVar
     return tabela->FindKey(chave);
 }
 
-std::size_t TnRelTotalNatureza::THashDocumento::operator()(const TChaveDocumento& k) const {
-    return std::hash<long long>()(k.Chave * 1000003 + k.Estab) ^ std::hash<std::string>()(k.Origem);
+std::size_t TnRelTotalNatureza::Vaga(long long estab, long long chave, char origem, std::size_t mascara) {
+    std::uint64_t h = static_cast<std::uint64_t>(chave) * 0x9E3779B97F4A7C15ULL;
+    h ^= (static_cast<std::uint64_t>(estab) << 8 | static_cast<unsigned char>(origem)) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<std::size_t>(h >> 17) & mascara;
 }
 
 // The first row of each key, as a search in the index's order finds it;
 // none when the documents are not a memory table in that order, or a key
-// is not of the kind the positions hold.
+// is not of the kind the positions hold (a movement of one character).
 void TnRelTotalNatureza::PosicionarDocumentos() {
     FDocumentosPosicionados = cdsDocFiscal;
     FPosicaoDocumento.clear();
@@ -148,11 +151,22 @@ void TnRelTotalNatureza::PosicionarDocumentos() {
                f->DataType() == TFieldType::ftSmallint;
     };
     if (origem->DataType() != TFieldType::ftString || !inteira(estab) || !inteira(chave)) return;
+    std::size_t tamanho = 1024;
+    while (tamanho < static_cast<std::size_t>(cdsDocFiscal->RecordCount()) * 2) tamanho *= 2;
+    FPosicaoDocumento.assign(tamanho, TPosicaoDocumento());
+    const std::size_t mascara = tamanho - 1;
     int n = 0;
     for (cdsDocFiscal->First(); !cdsDocFiscal->Eof(); cdsDocFiscal->Next()) {
         ++n;
         if (origem->IsNull() || estab->IsNull() || chave->IsNull()) continue;
-        FPosicaoDocumento.try_emplace({estab->AsLargeInt(), chave->AsLargeInt(), origem->AsString()}, n);
+        const std::string o = origem->AsString();
+        if (o.size() != 1 || o[0] == 0) return;
+        const long long e = estab->AsLargeInt(), c = chave->AsLargeInt();
+        std::size_t i = Vaga(e, c, o[0], mascara);
+        while (FPosicaoDocumento[i].Posicao &&
+               !(FPosicaoDocumento[i].Chave == c && FPosicaoDocumento[i].Estab == e && FPosicaoDocumento[i].Origem == o[0]))
+            i = (i + 1) & mascara;
+        if (!FPosicaoDocumento[i].Posicao) FPosicaoDocumento[i] = {e, c, n, o[0]};
     }
     cdsDocFiscal->First();
     FPosicoesValidas = true;
@@ -161,14 +175,20 @@ void TnRelTotalNatureza::PosicionarDocumentos() {
 bool TnRelTotalNatureza::LocalizarDocumento(const Variant& origem, const Variant& estab, double chave) {
     if (FDocumentosPosicionados != cdsDocFiscal) PosicionarDocumentos();
     // Keys of the columns' own kinds only; any other goes through the search.
-    const bool direto = FPosicoesValidas && origem.Type() == rtl::TVarType::String &&
+    const bool direto = FPosicoesValidas && origem.Type() == rtl::TVarType::String && origem.Texto().size() == 1 &&
                         estab.Type() == rtl::TVarType::Integer && chave == static_cast<double>(static_cast<long long>(chave));
     if (!direto) return LocalizarChave(cdsDocFiscal, {origem, estab, chave});
-    const auto it = FPosicaoDocumento.find(
-        TChaveDocumento{estab.AsInteger(), static_cast<long long>(chave), std::string(origem.Texto())});
-    if (it == FPosicaoDocumento.end()) return false;
-    cdsDocFiscal->SetRecNo(it->second);
-    return true;
+    const long long e = estab.AsInteger(), c = static_cast<long long>(chave);
+    const char o = origem.Texto()[0];
+    const std::size_t mascara = FPosicaoDocumento.size() - 1;
+    for (std::size_t i = Vaga(e, c, o, mascara); FPosicaoDocumento[i].Posicao; i = (i + 1) & mascara) {
+        const TPosicaoDocumento& p = FPosicaoDocumento[i];
+        if (p.Chave == c && p.Estab == e && p.Origem == o) {
+            cdsDocFiscal->SetRecNo(p.Posicao);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TnRelTotalNatureza::DefinirFaixa(TnClientDataSet* tabela, const rtl::TVariantArray& de,

@@ -19,7 +19,6 @@
 #include <set>
 #include <utility>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "TnCabecalhoRelatorio.h"
@@ -216,15 +215,15 @@ private:
     // The position of each document in the order of cdsDocFiscal (a memory
     // table searched once per tax line): made at the first search of a
     // company's walk.
-    struct TChaveDocumento {
-        long long Estab, Chave;
-        std::string Origem;
-        bool operator==(const TChaveDocumento&) const = default;
+    // One flat table (a run lists about a document per line, and a node per
+    // key would cost more than the key): open addressing, 0 an empty slot.
+    struct TPosicaoDocumento {
+        long long Estab = 0, Chave = 0;
+        int Posicao = 0;
+        char Origem = 0;
     };
-    struct THashDocumento {
-        std::size_t operator()(const TChaveDocumento& k) const;
-    };
-    std::unordered_map<TChaveDocumento, int, THashDocumento> FPosicaoDocumento;
+    std::vector<TPosicaoDocumento> FPosicaoDocumento;
+    static std::size_t Vaga(long long estab, long long chave, char origem, std::size_t mascara);
     const TnClientDataSet* FDocumentosPosicionados = nullptr;
     bool FPosicoesValidas = false;
     void PosicionarDocumentos();

@@ -77,9 +77,8 @@ private:
     };
     std::unordered_map<TChaveIPI, double, THashIPI> FIpiNaoCreditado;
     void LerIpiNaoCreditado();
-    // The last person looked up (the lines of a document name one).
-    std::pair<std::string, std::string> FPessoa;
-    bool FTemPessoa = false;
+    // The names of the persons looked up (a company's lines name few).
+    std::unordered_map<std::string, std::string> FNomesPessoa;
     std::string FFiltro;
     std::set<std::string> FLstChave;
     std::string FFiltroOperacao, FOldFiltroEmpresa, FOldFiltroEstab;
@@ -261,7 +260,7 @@ void TfrTaxByOperationNature::PrepararEmpresa() {
     cdsDocFiscal = Provedor().TabelaDocFiscal;
     cdsPessoa = TabelaProvedor("cdsPessoa");
     cdsPessoa->SetIndexFieldNames("CODIGOPESSOA");
-    FTemPessoa = false;
+    FNomesPessoa.clear();
     if (FTipoImposto == 13 && cdsImposto) {
         cdsImpostoICMS = CopiarTabela(cdsImposto, "ImpICMS");
         AtualizarIndiceTabela(cdsImpostoICMS.get(), "Origem;TipoImposto;CodigoCFOP;ChaveLctoFis;AliqImposto;");
@@ -369,11 +368,11 @@ void TfrTaxByOperationNature::LerIpiNaoCreditado() {
 }
 
 std::string TfrTaxByOperationNature::BuscarNomePessoa(const std::string& codigo) {
-    if (FTemPessoa && FPessoa.first == codigo) return FPessoa.second;
-    FPessoa = {codigo, cdsPessoa->FindKey({rtl::StrToIntDef(codigo, 0)}) ? cdsPessoa->FieldByName("NomePessoa")->AsString()
-                                                                         : std::string()};
-    FTemPessoa = true;
-    return FPessoa.second;
+    const auto it = FNomesPessoa.find(codigo);
+    if (it != FNomesPessoa.end()) return it->second;
+    std::string nome =
+        cdsPessoa->FindKey({rtl::StrToIntDef(codigo, 0)}) ? cdsPessoa->FieldByName("NomePessoa")->AsString() : std::string();
+    return FNomesPessoa.emplace(codigo, std::move(nome)).first->second;
 }
 
 void TfrTaxByOperationNature::BuscarICMSProprio(bool novaChave) {
