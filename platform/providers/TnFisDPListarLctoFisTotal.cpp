@@ -634,7 +634,13 @@ void TnFisDPListarLctoFisTotal::Executar() {
         static const int kImp[] = {lChave,      lOrigem,   lCFOP,     lAliq,   lData,   lNumeroNF, lNomePessoa,
                                    lTipo,       lOperacao, lSiglaSubst, lValorContabil, lBase, lImposto, lIsentas,
                                    lOutras,     lFcpSt,    lStDeduzido, lExValorAdicional, lSigla};
-        auto naLinhaDeImposto = [](int c) { return std::find(std::begin(kImp), std::end(kImp), c) != std::end(kImp); };
+        // Which columns a tax line holds, told once.
+        static const std::array<bool, lColunas> kNaLinhaDeImposto = [] {
+            std::array<bool, lColunas> a{};
+            for (int c : kImp) a[static_cast<std::size_t>(c)] = true;
+            return a;
+        }();
+        auto naLinhaDeImposto = [](int c) { return kNaLinhaDeImposto[static_cast<std::size_t>(c)]; };
         auto linha = [&](TLinha& l) {
             l.resize(lColunas);
             totais.Somar(l);

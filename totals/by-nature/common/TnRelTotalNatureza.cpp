@@ -31,6 +31,7 @@ std::string TnRelTotalNatureza::Valor(double v) { return v == 0 ? std::string("0
 
 void TnRelTotalNatureza::ImprimirInterno() {
     if (CdsEstab()->IsEmpty()) return;
+    EsquecerValores();
     IniciarTotal(FTotalClassif);
     FExisteExValorAdicionado = false;
     LerParametros();
@@ -65,6 +66,7 @@ void TnRelTotalNatureza::Passagem() {
     FCodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA")->AsInteger();
     if (!FEmpresas.insert(FCodigoEmpresa).second) return;
     LiberarEmpresa();
+    EsquecerValores();
     FOldValor.clear();
     FOldCodigoOperacaoFis.clear();
     FCabecalho->Executar(FCodigoEmpresa);
@@ -450,25 +452,31 @@ void TnRelTotalNatureza::CalcularTotal(TRecTotal& r, TnClientDataSet* ds, bool c
     if (somada) Somar(r, v);
 }
 
+namespace {
+const std::string kVariaveisValor[] = {"RValorContabil",  "RBaseImposto",          "RValorImposto",
+                                       "RIsentasImposto", "RValorIPINaoCreditado", "ROutrasImposto",
+                                       "RBaseCalculoSubTribut", "RValorSubTribut",  "RValorSTDeduzido",
+                                       "RValorFCPST"};
+}  // namespace
+
+void TnRelTotalNatureza::EscreverValor(std::size_t i, double v) {
+    TValorEscrito& e = FValoresEscritos[i];
+    if (e.Escrito && e.Valor == v) return;
+    RepParam(kVariaveisValor[i], Valor(v));
+    e = {v, true};
+}
+
 void TnRelTotalNatureza::EscreverValores(const TRecTotal& t) {
-    RepParam("RValorContabil", Valor(t.ValorContabil));
-    RepParam("RBaseImposto", Valor(t.BaseImposto));
-    RepParam("RValorImposto", Valor(t.ValorImposto));
-    RepParam("RIsentasImposto", Valor(t.IsentasImposto));
-    RepParam("RValorIPINaoCreditado", Valor(t.ValorIpiNaoCreditado));
-    RepParam("ROutrasImposto", Valor(t.OutrasImposto));
-    RepParam("RBaseCalculoSubTribut", Valor(t.BaseCalculoSubTribut));
-    RepParam("RValorSubTribut", Valor(t.ValorSubTribut));
-    RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
-    RepParam("RValorFCPST", Valor(t.ValorFCPST));
+    const double v[] = {t.ValorContabil,        t.BaseImposto,    t.ValorImposto,    t.IsentasImposto,
+                        t.ValorIpiNaoCreditado, t.OutrasImposto,  t.BaseCalculoSubTribut, t.ValorSubTribut,
+                        t.ValorSTDeduzido,      t.ValorFCPST};
+    for (std::size_t i = 0; i < std::size(v); ++i) EscreverValor(i, v[i]);
     if (FExisteExValorAdicionado) RepParam("RValorAdicional", Valor(t.ValorExAdicional));
 }
 
 void TnRelTotalNatureza::LimparValores() {
-    for (const char* n : {"RValorContabil", "RBaseImposto", "RValorImposto", "RIsentasImposto", "RValorIPINaoCreditado",
-                          "ROutrasImposto", "RBaseCalculoSubTribut", "RValorSubTribut", "RValorSTDeduzido",
-                          "RValorFCPST"})
-        RepParam(n, "");
+    for (const std::string& n : kVariaveisValor) RepParam(n, "");
+    EsquecerValores();
     if (FExisteExValorAdicionado) RepParam("RValorAdicional", "");
 }
 
@@ -508,6 +516,7 @@ void TnRelTotalNatureza::ImprimirTotalST(const TRecTotal& t, const std::string& 
     RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
     RepParam("RValorFCPST", Valor(t.ValorFCPST));
     RepParam("RBaseCalculoSubTribut", Valor(t.BaseCalculoSubTribut));
+    EsquecerValores();
     RepPrintSection(10);
 }
 

@@ -15,6 +15,7 @@
 // family gives its parameters, its provider options, the preparation of a
 // company's tables and its document walk, and the few rules its own
 // columns change.
+#include <array>
 #include <memory>
 #include <set>
 #include <utility>
@@ -212,6 +213,16 @@ private:
     const TnClientDataSet* FNaturezaFormatada = nullptr;
     std::vector<TColunas> FColunas;
     mutable std::pair<const TnDMPowerParam*, TnFisDPListarLctoFisTotal*> FProvedor{nullptr, nullptr};
+    // The amounts of the line and total bands as written last: one that has
+    // not changed is neither formatted nor written again. Anything else that
+    // writes those variables forgets them.
+    struct TValorEscrito {
+        double Valor = 0;
+        bool Escrito = false;
+    };
+    std::array<TValorEscrito, 10> FValoresEscritos{};
+    void EscreverValor(std::size_t i, double v);
+    void EsquecerValores() { FValoresEscritos.fill(TValorEscrito()); }
     // The position of each document in the order of cdsDocFiscal (a memory
     // table searched once per tax line): made at the first search of a
     // company's walk.
