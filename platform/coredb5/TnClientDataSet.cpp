@@ -699,15 +699,22 @@ std::vector<int> TnClientDataSet::OrdenarPor(const TDados& d, const Indice& ix) 
             }
         }
     }
+    // The fields' flags read once: the comparison runs n log n times.
+    bool caseIns[N], desc[N];
+    for (std::size_t k = 0; k < juntos; ++k) {
+        caseIns[k] = ix.CaseIns[k];
+        desc[k] = ix.Desc[k];
+    }
     auto antes = [&](const TChave<N>& a, const TChave<N>& b) {
         for (std::size_t k = 0; k < n; ++k) {
-            int c = k < juntos ? CompararCampo(a.campos[k], b.campos[k], ix.CaseIns[k]) : kIndecidido;
+            const bool ci = k < juntos ? caseIns[k] : ix.CaseIns[k];
+            int c = k < juntos ? CompararCampo(a.campos[k], b.campos[k], ci) : kIndecidido;
             if (c == kIndecidido) {
                 const auto f = static_cast<std::size_t>(ix.Fields[k]);
                 c = Variant::Compare(d.rows[static_cast<std::size_t>(a.linha)]->values[f],
-                                     d.rows[static_cast<std::size_t>(b.linha)]->values[f], ix.CaseIns[k]);
+                                     d.rows[static_cast<std::size_t>(b.linha)]->values[f], ci);
             }
-            if (ix.Desc[k]) c = -c;
+            if (k < juntos ? desc[k] : ix.Desc[k]) c = -c;
             if (c != 0) return c < 0;
         }
         return a.ordem < b.ordem;

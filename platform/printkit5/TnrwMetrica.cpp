@@ -69,6 +69,7 @@ void ConferirFamilia() {
 struct TnrwFonteMedida {
     cairo_scaled_font_t* fonte = nullptr;
     std::array<double, 128> ascii{};
+    double maiorAscii = 0;  // the widest of them
     mutable std::mutex trava;
     mutable std::unordered_map<char32_t, double> outros;
 
@@ -89,6 +90,7 @@ struct TnrwFonteMedida {
             throw rtl::Exception(msg);
         }
         for (char32_t c = 0; c < 128; ++c) ascii[c] = Medir(c);
+        maiorAscii = *std::max_element(ascii.begin(), ascii.end());
     }
     ~TnrwFonteMedida() { cairo_scaled_font_destroy(fonte); }
     TnrwFonteMedida(const TnrwFonteMedida&) = delete;
@@ -182,7 +184,19 @@ double TnrwMedida::Largura(const std::string& texto) const {
     return w;
 }
 
+bool TnrwMedida::CabeSemMedir(const std::string& texto, double largura) const {
+    const double maior = FFonte ? FFonte->maiorAscii : FColuna;
+    // The sum of the advances, however it rounds, stays below this bound.
+    if (static_cast<double>(texto.size()) * maior * (1 + 1e-9) > largura + kFolga) return false;
+    if (!FFonte) return true;
+    for (char c : texto)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 std::string TnrwMedida::Cortar(const std::string& texto, double largura) const {
+    // Most labels are short amounts and codes, far narrower than their box.
+    if (CabeSemMedir(texto, largura)) return texto;
     double w = 0;
     for (std::size_t i = 0; i < texto.size();) {
         const std::size_t inicio = i;

@@ -53,6 +53,8 @@ public:
     std::string Ajustar(const std::string& texto, double largura, bool memo) const;
 
 private:
+    // The whole text fits without a measure of each character.
+    bool CabeSemMedir(const std::string& texto, double largura) const;
     const TnrwFonteMedida* FFonte = nullptr;
     double FColuna = 0;
 };

@@ -267,7 +267,11 @@ public:
     // The listed tax lines of the movement: its CFOP rows of the taxes
     // asked and, when asked, its complements (tax type 12). Columns:
     // document's, then line's.
-    TConsulta Linhas(char origem, const std::string& prefixo, bool comDocumento = false) const {
+    // Which of the movement's lines a statement reads: the CFOP rows and the
+    // complements together, or one kind alone.
+    enum TParte { pTodas, pCFOP, pComplementos };
+
+    TConsulta Linhas(char origem, const std::string& prefixo, bool comDocumento = false, TParte parte = pTodas) const {
         const std::string es = Es(origem);
         // The document's own columns, for a list of documents made from the
         // lines (after the line's).
@@ -289,7 +293,7 @@ public:
             " as NOMEPESSOA, L.CODIGOHISTFIS as CODIGOHISTFIS, "
             "L.DATALCTOFIS as DATALCTOFIS, L.NUMERONF as NUMERONF, L.CONTRIBUINTE as CONTRIBUINTE, ";
         TConsulta q;
-        if (!D.Impostos.empty()) {
+        if (!D.Impostos.empty() && parte != pComplementos) {
             TCondicao c(prefixo + "c");
             CondicaoDocumento(c, origem);
             std::string tipos;
@@ -311,12 +315,18 @@ public:
                          "C.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" + es + pessoa + c.Sql(),
                      c.Valores());
         }
-        if (D.Complemento) {
+        if (D.Complemento && parte != pCFOP) {
             TCondicao c(prefixo + "k");
             // Driven from the company's complements, few beside its
-            // documents: each finds its document by key.
-            c.Adicionar("K.CODIGOEMPRESA = " + c.Marca(static_cast<long long>(D.Empresa)));
-            c.Adicionar("K.CODIGOEMPRESA = L.CODIGOEMPRESA and K.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" + es);
+            // documents: each finds its document by key. Alone, they are
+            // read in the table's own order, so that their documents are
+            // found one after the other rather than all over the table
+            // (their company's index would walk them by date); the index's
+            // order comes back from the two columns they add.
+            const bool soComplementos = parte == pComplementos;
+            const std::string empresa = soComplementos ? "K.CODIGOEMPRESA + 0" : "K.CODIGOEMPRESA";
+            c.Adicionar(empresa + " = " + c.Marca(static_cast<long long>(D.Empresa)));
+            c.Adicionar("L.CODIGOEMPRESA = " + empresa + " and K.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" + es);
             CondicaoDocumento(c, origem);
             c.Lista("K.CODIGOCFOP", D.CFOPs);
             if (D.Aliquota) c.Adicionar("abs(K.ALIQCOMPL - " + c.Marca(*D.Aliquota) + ") < 0.00001");
@@ -326,17 +336,16 @@ public:
                          "K.CODIGOOPERACAOFIS as CODIGOOPERACAOFIS, cast(null as char(2)) as SIGLAESTADOSUBST, " +
                          zero + " as VALORCONTABIL, K.BASECALCULOCOMPL as BASEIMPOSTO, K.VALORCOMPL as VALORIMPOSTO, " +
                          zero + " as ISENTASIMPOSTO, " + zero + " as OUTRASIMPOSTO, " + zero + " as VALORFCPST, " +
-                         zero + " as VALORSTDEDUZIDO, " + zero + " as VALOREXVALORADICIONAL" + doc + " from LCTOFIS" + es +
-                         "COMPL K cross join LCTOFIS" + es + " L" + pessoa + c.Sql(),
+                         zero + " as VALORSTDEDUZIDO, " + zero + " as VALOREXVALORADICIONAL" + doc +
+                         (soComplementos ? ", K.CODIGOESTAB as ESTABCOMPL, K.DATALCTOFIS as DATACOMPL" : "") +
+                         " from LCTOFIS" + es + "COMPL K cross join LCTOFIS" + es + " L" + pessoa + c.Sql(),
                      c.Valores());
         }
         return q;
     }
 
-    TConsulta LinhasComDocumento(char origem) const {
-        return Linhas(origem, "l", true);
-    }
-    TConsulta LinhasSemDocumento(char origem) const { return Linhas(origem, "l"); }
+    TConsulta LinhasComDocumento(char origem, TParte parte) const { return Linhas(origem, "l", true, parte); }
+    TConsulta LinhasSemDocumento(char origem, TParte parte) const { return Linhas(origem, "l", false, parte); }
 
     TConsulta PisCofins(char origem) const {
         const std::string es = Es(origem);
@@ -625,7 +634,13 @@ void TnFisDPListarLctoFisTotal::Executar() {
         static const int kImp[] = {lChave,      lOrigem,   lCFOP,     lAliq,   lData,   lNumeroNF, lNomePessoa,
                                    lTipo,       lOperacao, lSiglaSubst, lValorContabil, lBase, lImposto, lIsentas,
                                    lOutras,     lFcpSt,    lStDeduzido, lExValorAdicional, lSigla};
-        auto naLinhaDeImposto = [](int c) { return std::find(std::begin(kImp), std::end(kImp), c) != std::end(kImp); };
+        // Which columns a tax line holds, told once.
+        static const std::array<bool, lColunas> kNaLinhaDeImposto = [] {
+            std::array<bool, lColunas> a{};
+            for (int c : kImp) a[static_cast<std::size_t>(c)] = true;
+            return a;
+        }();
+        auto naLinhaDeImposto = [](int c) { return kNaLinhaDeImposto[static_cast<std::size_t>(c)]; };
         auto linha = [&](TLinha& l) {
             l.resize(lColunas);
             totais.Somar(l);
@@ -659,12 +674,39 @@ void TnFisDPListarLctoFisTotal::Executar() {
             imps.push_back(std::move(imp));
         };
         // A stretch of lines at a time: the lines as read are never all held.
-        for (const auto& q : movimentos(d.LinhasImposto ? &TSql::LinhasComDocumento : &TSql::LinhasSemDocumento)) {
-            if (q.Sql.empty()) continue;
+        // Per movement its CFOP rows, then its complements, in the index's
+        // order of the complements (by establishment and date, then as the
+        // table holds them).
+        const auto ler = d.LinhasImposto ? &TSql::LinhasComDocumento : &TSql::LinhasSemDocumento;
+        for (char origem : {'A', 'B'}) {
+            if (!(origem == 'A' ? d.Entrada : d.Saida)) continue;
+            const TConsulta q = (sql.*ler)(origem, TSql::pCFOP);
             std::vector<TFieldDef> colunas;
-            ConexaoPadrao().ConsultarPorLotes(q.Sql, q.Valores, colunas, [&](TLinhas& lote) {
-                for (auto& l : lote) linha(l);
+            if (!q.Sql.empty())
+                ConexaoPadrao().ConsultarPorLotes(q.Sql, q.Valores, colunas, [&](TLinhas& lote) {
+                    for (auto& l : lote) linha(l);
+                });
+            const TConsulta k = (sql.*ler)(origem, TSql::pComplementos);
+            if (k.Sql.empty()) continue;
+            TLinhas complementos;
+            ConexaoPadrao().ConsultarPorLotes(k.Sql, k.Valores, colunas, [&](TLinhas& lote) {
+                for (auto& l : lote) complementos.push_back(std::move(l));
             });
+            // The rows stay where they are: their positions are ordered, by
+            // the two columns side by side with them.
+            struct TPosicao {
+                const Variant* Chave;
+                std::size_t Linha;
+            };
+            std::vector<TPosicao> ordem;
+            ordem.reserve(complementos.size());
+            for (std::size_t i = 0; i < complementos.size(); ++i)
+                ordem.push_back({&complementos[i][complementos[i].size() - 2], i});
+            std::stable_sort(ordem.begin(), ordem.end(), [](const TPosicao& a, const TPosicao& b) {
+                const int c = Variant::Compare(a.Chave[0], b.Chave[0]);
+                return c != 0 ? c < 0 : Variant::Compare(a.Chave[1], b.Chave[1]) < 0;
+            });
+            for (const TPosicao& p : ordem) linha(complementos[p.Linha]);
         }
         Preencher(tTotal, totais.Linhas());
     } else {

@@ -237,6 +237,25 @@ TEST_F(ListarLctoFisTotal, OperationRowsSubstitutionAndComplement) {
     EXPECT_TRUE(T("cdsTotal")->IsEmpty());
 }
 
+// The complements of a movement come by establishment and date, those of
+// one day as the table holds them, whatever order they were posted in.
+TEST_F(ListarLctoFisTotal, ComplementsInTheOrderOfEstablishmentAndDate) {
+    banco.Conexao().ExecutarScript(
+        "INSERT INTO LCTOFISSAICOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, CODIGOOPERACAOFIS, "
+        "CODIGOCFOP, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) VALUES (1, 2, 22, 1, '2025-01-21', 421, 5102, 40, 10, 4);"
+        "INSERT INTO LCTOFISSAICOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, CODIGOOPERACAOFIS, "
+        "CODIGOCFOP, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) VALUES (1, 1, 21, 1, '2025-01-20', 421, 5102, 30, 10, 3);"
+        "INSERT INTO LCTOFISSAICOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, CODIGOOPERACAOFIS, "
+        "CODIGOCFOP, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) VALUES (1, 1, 20, 2, '2025-01-15', 421, 5102, 20, 10, 2);");
+    Rodar({{"pTipoTotal", "4"}, {"pListarComplementar", "1"}});
+    std::vector<std::string> complementos;
+    TnClientDataSet* t = dp->TabelaImposto;
+    for (t->First(); !t->Eof(); t->Next())
+        if (t->FieldByName("TIPOIMPOSTO")->AsInteger() == 12)
+            complementos.push_back(V(t, "CHAVELCTOFIS") + ":" + V(t, "VALORIMPOSTO"));
+    EXPECT_EQ(complementos, (L{"20:10", "20:2", "21:3", "22:4"}));
+}
+
 // pDetalharOrigem 3: an exit key also by contributor kind; entries never.
 TEST_F(ListarLctoFisTotal, ContributorRowsOfExits) {
     Rodar({{"pTipoTotal", "1"}, {"pDetalharOrigem", "3"}});

@@ -405,8 +405,13 @@ TDecimal ToDecimal(double v) {
         r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
         e = std::find(buf, r.ptr, 'e');
     }
+    // The digits without the point, in one assignment (a character at a
+    // time costs more than the conversion).
+    char digitos[64];
+    std::size_t n = 0;
     for (const char* c = buf; c < e; ++c)
-        if (*c != '.') d.digits.push_back(*c);
+        if (*c != '.') digitos[n++] = *c;
+    d.digits.assign(digitos, n);
     int x = 0;
     std::from_chars(e + 1 + (e[1] == '+'), r.ptr, x);
     d.exp = x + 1;
@@ -687,6 +692,11 @@ struct TMascara {
     std::vector<TFmtSection> secoes;
     // Zero, the amount a book's columns hold most, as the mask prints it.
     std::string zero;
+    // The mask of the amounts ("#,##0.00" and the like: one section, the
+    // integer digits grouped or not, a fixed number of decimals): its
+    // decimals, written without the general walk; -1 for any other mask.
+    int casasFixas = -1;
+    bool milhares = false;
 };
 
 namespace {
@@ -716,6 +726,45 @@ std::string Formatar(const TMascara& m, double v) {
     return ApplySection(*sec, d, minus);
 }
 
+// v (finite, not zero) through a mask of fixed decimals: the digits
+// ApplySection would print, written straight into the text.
+std::string FormatarFixo(const TMascara& m, double v) {
+    TDecimal d = ToDecimal(v);
+    RoundDecimals(d, m.casasFixas);
+    if (d.zero()) return m.zero;
+    if (d.exp > 18) return FloatToStr(v);
+    char buf[64];
+    char* p = buf;
+    if (v < 0) *p++ = '-';
+    const std::string& g = d.digits;
+    const long tam = static_cast<long>(g.size());
+    const int n = d.exp > 0 ? d.exp : 0;
+    if (n == 0) *p++ = '0';
+    for (int i = 0; i < n; ++i) {
+        *p++ = i < tam ? g[static_cast<std::size_t>(i)] : '0';
+        const int potencia = n - 1 - i;
+        if (m.milhares && potencia > 0 && potencia % 3 == 0) *p++ = ThousandSeparator;
+    }
+    *p++ = DecimalSeparator;
+    for (int k = 0; k < m.casasFixas; ++k) {
+        const long i = static_cast<long>(d.exp) + k;
+        *p++ = i >= 0 && i < tam ? g[static_cast<std::size_t>(i)] : '0';
+    }
+    return std::string(buf, p);
+}
+
+// The decimals of a mask FormatarFixo can write, -1 otherwise.
+int CasasFixas(const std::string& texto, bool& milhares) {
+    const std::size_t ponto = texto.find('.');
+    if (ponto == std::string::npos || ponto + 1 == texto.size() || ponto + 1 + 20 < texto.size()) return -1;
+    const std::string inteira = texto.substr(0, ponto);
+    if (inteira != "0" && inteira != "#,##0") return -1;
+    for (std::size_t i = ponto + 1; i < texto.size(); ++i)
+        if (texto[i] != '0') return -1;
+    milhares = inteira == "#,##0";
+    return static_cast<int>(texto.size() - ponto - 1);
+}
+
 }  // namespace
 
 const TMascara& Mascara(const std::string& mask) {
@@ -734,6 +783,7 @@ const TMascara& Mascara(const std::string& mask) {
     m.textos = SplitSections(mask);
     for (const auto& t : m.textos) m.secoes.push_back(t.empty() ? TFmtSection{} : ParseSection(t));
     m.zero = Formatar(m, 0);
+    if (m.textos.size() == 1) m.casasFixas = CasasFixas(m.textos[0], m.milhares);
     ultima = &*lidas.emplace(mask, std::move(m)).first;
     return ultima->second;
 }
@@ -741,7 +791,8 @@ const TMascara& Mascara(const std::string& mask) {
 std::string FormatFloat(const std::string& mask, double v) {
     if (!std::isfinite(v)) return FloatToStr(v);
     const TMascara& m = Mascara(mask);
-    return v == 0 ? m.zero : Formatar(m, v);
+    if (v == 0) return m.zero;
+    return m.casasFixas >= 0 ? FormatarFixo(m, v) : Formatar(m, v);
 }
 
 std::string BoolToStr(bool v, bool useBoolStrs) {

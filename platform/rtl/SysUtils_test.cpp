@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -335,6 +336,33 @@ TEST(SysUtilsNumbers, FormatFloatMasks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask + " with " + std::to_string(c.v));
         EXPECT_EQ(FormatFloat(c.mask, c.v), c.expected);
+    }
+}
+
+// The masks of the amounts are written by a path of their own: they print
+// as the same mask does with an empty negative section, which takes the
+// general one (halves, carries into a new thousand, tiny and huge values,
+// binary fractions, the sign of what rounds to zero).
+TEST(SysUtilsNumbers, FormatFloatAmountMasksAsTheGeneralPath) {
+    std::vector<double> valores = {0.005, 0.015, 0.125, 0.994999, 0.995, 1.005, 2.675, 9.995, 99.995, 999.995,
+                                   999999.995, 1e15 + 0.3, 123456789012.345, 1e17, 9.87654321e18, 1.5e19,
+                                   1e-300, 5e-324, 0.0049999999, 1234.5, 1.0 / 3, 2.0 / 3, 0.1 + 0.2};
+    std::uint64_t x = 88172645463325252ULL;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double escala = std::pow(10.0, static_cast<int>(x % 16) - 4);
+        valores.push_back(static_cast<double>(x % 100000000) / 1000.0 * escala);
+        valores.push_back(static_cast<double>(x % 1000000) / 100.0);  // cents, as posted
+    }
+    for (const char* mascara : {"#,##0.00", "0.00", "#,##0.0000", "0.0"}) {
+        const std::string geral = std::string(mascara) + ";";
+        for (double v : valores)
+            for (double s : {v, -v}) {
+                SCOPED_TRACE(std::string(mascara) + " with " + std::to_string(s));
+                ASSERT_EQ(FormatFloat(mascara, s), FormatFloat(geral, s));
+            }
     }
 }
 

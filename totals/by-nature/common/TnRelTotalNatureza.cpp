@@ -1,6 +1,7 @@
 #include "TnRelTotalNatureza.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "DateUtils.h"
@@ -30,6 +31,7 @@ std::string TnRelTotalNatureza::Valor(double v) { return v == 0 ? std::string("0
 
 void TnRelTotalNatureza::ImprimirInterno() {
     if (CdsEstab()->IsEmpty()) return;
+    EsquecerValores();
     IniciarTotal(FTotalClassif);
     FExisteExValorAdicionado = false;
     LerParametros();
@@ -64,6 +66,7 @@ void TnRelTotalNatureza::Passagem() {
     FCodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA")->AsInteger();
     if (!FEmpresas.insert(FCodigoEmpresa).second) return;
     LiberarEmpresa();
+    EsquecerValores();
     FOldValor.clear();
     FOldCodigoOperacaoFis.clear();
     FCabecalho->Executar(FCodigoEmpresa);
@@ -77,6 +80,9 @@ void TnRelTotalNatureza::Passagem() {
 
 void TnRelTotalNatureza::LiberarEmpresa() {
     FNaturezaFormatada = nullptr;
+    FDocumentosPosicionados = nullptr;
+    FPosicaoDocumento.clear();
+    FPosicoesValidas = false;
     cdsNatureza = cdsFilial = cdsTotal = cdsOperacao = cdsPessoa = cdsImposto = cdsDocFiscal = nullptr;
     cdsImpostoICMS.reset();
     cdsTotalOperacao.reset();
@@ -108,9 +114,13 @@ TnClientDataSet* TnRelTotalNatureza::TabelaProvedor(const std::string& nome) {
 }
 
 TnFisDPListarLctoFisTotal& TnRelTotalNatureza::Provedor() const {
-    auto* p = dynamic_cast<TnFisDPListarLctoFisTotal*>(ADM.get());
-    if (!p) throw rtl::Exception("O provedor TnFisDPListarLctoFisTotal não é do tipo esperado.");
-    return *p;
+    // Asked for at every look-up of a document: told once per provider.
+    if (!ADM || FProvedor.first != ADM.get()) {
+        auto* p = dynamic_cast<TnFisDPListarLctoFisTotal*>(ADM.get());
+        if (!p) throw rtl::Exception("O provedor TnFisDPListarLctoFisTotal não é do tipo esperado.");
+        FProvedor = {ADM.get(), p};
+    }
+    return *FProvedor.second;
 }
 
 bool TnRelTotalNatureza::UsarSQLite() const { return Provedor().UsarFDTableSQLite; }
@@ -118,6 +128,69 @@ bool TnRelTotalNatureza::UsarSQLite() const { return Provedor().UsarFDTableSQLit
 bool TnRelTotalNatureza::LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave) {
     if (UsarSQLite() && dynamic_cast<TnFDTableSQLite*>(tabela)) return Nutildb::FDTSQLite(tabela)->FindKey(chave);
     return tabela->FindKey(chave);
+}
+
+std::size_t TnRelTotalNatureza::Vaga(long long estab, long long chave, char origem, std::size_t mascara) {
+    std::uint64_t h = static_cast<std::uint64_t>(chave) * 0x9E3779B97F4A7C15ULL;
+    h ^= (static_cast<std::uint64_t>(estab) << 8 | static_cast<unsigned char>(origem)) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<std::size_t>(h >> 17) & mascara;
+}
+
+// The first row of each key, as a search in the index's order finds it;
+// none when the documents are not a memory table in that order, or a key
+// is not of the kind the positions hold (a movement of one character).
+void TnRelTotalNatureza::PosicionarDocumentos() {
+    FDocumentosPosicionados = cdsDocFiscal;
+    FPosicaoDocumento.clear();
+    FPosicoesValidas = false;
+    if (!cdsDocFiscal || UsarSQLite() || rtl::UpperCase(cdsDocFiscal->IndexFieldNames()) != "ORIGEM;CODIGOESTAB;CHAVELCTOFIS")
+        return;
+    TField* origem = cdsDocFiscal->FieldByName("ORIGEM");
+    TField* estab = cdsDocFiscal->FieldByName("CODIGOESTAB");
+    TField* chave = cdsDocFiscal->FieldByName("CHAVELCTOFIS");
+    auto inteira = [](const TField* f) {
+        return f->DataType() == TFieldType::ftInteger || f->DataType() == TFieldType::ftLargeint ||
+               f->DataType() == TFieldType::ftSmallint;
+    };
+    if (origem->DataType() != TFieldType::ftString || !inteira(estab) || !inteira(chave)) return;
+    std::size_t tamanho = 1024;
+    while (tamanho < static_cast<std::size_t>(cdsDocFiscal->RecordCount()) * 2) tamanho *= 2;
+    FPosicaoDocumento.assign(tamanho, TPosicaoDocumento());
+    const std::size_t mascara = tamanho - 1;
+    int n = 0;
+    for (cdsDocFiscal->First(); !cdsDocFiscal->Eof(); cdsDocFiscal->Next()) {
+        ++n;
+        if (origem->IsNull() || estab->IsNull() || chave->IsNull()) continue;
+        const std::string o = origem->AsString();
+        if (o.size() != 1 || o[0] == 0) return;
+        const long long e = estab->AsLargeInt(), c = chave->AsLargeInt();
+        std::size_t i = Vaga(e, c, o[0], mascara);
+        while (FPosicaoDocumento[i].Posicao &&
+               !(FPosicaoDocumento[i].Chave == c && FPosicaoDocumento[i].Estab == e && FPosicaoDocumento[i].Origem == o[0]))
+            i = (i + 1) & mascara;
+        if (!FPosicaoDocumento[i].Posicao) FPosicaoDocumento[i] = {e, c, n, o[0]};
+    }
+    cdsDocFiscal->First();
+    FPosicoesValidas = true;
+}
+
+bool TnRelTotalNatureza::LocalizarDocumento(const Variant& origem, const Variant& estab, double chave) {
+    if (FDocumentosPosicionados != cdsDocFiscal) PosicionarDocumentos();
+    // Keys of the columns' own kinds only; any other goes through the search.
+    const bool direto = FPosicoesValidas && origem.Type() == rtl::TVarType::String && origem.Texto().size() == 1 &&
+                        estab.Type() == rtl::TVarType::Integer && chave == static_cast<double>(static_cast<long long>(chave));
+    if (!direto) return LocalizarChave(cdsDocFiscal, {origem, estab, chave});
+    const long long e = estab.AsInteger(), c = static_cast<long long>(chave);
+    const char o = origem.Texto()[0];
+    const std::size_t mascara = FPosicaoDocumento.size() - 1;
+    for (std::size_t i = Vaga(e, c, o, mascara); FPosicaoDocumento[i].Posicao; i = (i + 1) & mascara) {
+        const TPosicaoDocumento& p = FPosicaoDocumento[i];
+        if (p.Chave == c && p.Estab == e && p.Origem == o) {
+            cdsDocFiscal->SetRecNo(p.Posicao);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TnRelTotalNatureza::DefinirFaixa(TnClientDataSet* tabela, const rtl::TVariantArray& de,
@@ -379,25 +452,31 @@ void TnRelTotalNatureza::CalcularTotal(TRecTotal& r, TnClientDataSet* ds, bool c
     if (somada) Somar(r, v);
 }
 
+namespace {
+const std::string kVariaveisValor[] = {"RValorContabil",  "RBaseImposto",          "RValorImposto",
+                                       "RIsentasImposto", "RValorIPINaoCreditado", "ROutrasImposto",
+                                       "RBaseCalculoSubTribut", "RValorSubTribut",  "RValorSTDeduzido",
+                                       "RValorFCPST"};
+}  // namespace
+
+void TnRelTotalNatureza::EscreverValor(std::size_t i, double v) {
+    TValorEscrito& e = FValoresEscritos[i];
+    if (e.Escrito && e.Valor == v) return;
+    RepParam(kVariaveisValor[i], Valor(v));
+    e = {v, true};
+}
+
 void TnRelTotalNatureza::EscreverValores(const TRecTotal& t) {
-    RepParam("RValorContabil", Valor(t.ValorContabil));
-    RepParam("RBaseImposto", Valor(t.BaseImposto));
-    RepParam("RValorImposto", Valor(t.ValorImposto));
-    RepParam("RIsentasImposto", Valor(t.IsentasImposto));
-    RepParam("RValorIPINaoCreditado", Valor(t.ValorIpiNaoCreditado));
-    RepParam("ROutrasImposto", Valor(t.OutrasImposto));
-    RepParam("RBaseCalculoSubTribut", Valor(t.BaseCalculoSubTribut));
-    RepParam("RValorSubTribut", Valor(t.ValorSubTribut));
-    RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
-    RepParam("RValorFCPST", Valor(t.ValorFCPST));
+    const double v[] = {t.ValorContabil,        t.BaseImposto,    t.ValorImposto,    t.IsentasImposto,
+                        t.ValorIpiNaoCreditado, t.OutrasImposto,  t.BaseCalculoSubTribut, t.ValorSubTribut,
+                        t.ValorSTDeduzido,      t.ValorFCPST};
+    for (std::size_t i = 0; i < std::size(v); ++i) EscreverValor(i, v[i]);
     if (FExisteExValorAdicionado) RepParam("RValorAdicional", Valor(t.ValorExAdicional));
 }
 
 void TnRelTotalNatureza::LimparValores() {
-    for (const char* n : {"RValorContabil", "RBaseImposto", "RValorImposto", "RIsentasImposto", "RValorIPINaoCreditado",
-                          "ROutrasImposto", "RBaseCalculoSubTribut", "RValorSubTribut", "RValorSTDeduzido",
-                          "RValorFCPST"})
-        RepParam(n, "");
+    for (const std::string& n : kVariaveisValor) RepParam(n, "");
+    EsquecerValores();
     if (FExisteExValorAdicionado) RepParam("RValorAdicional", "");
 }
 
@@ -437,6 +516,7 @@ void TnRelTotalNatureza::ImprimirTotalST(const TRecTotal& t, const std::string& 
     RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
     RepParam("RValorFCPST", Valor(t.ValorFCPST));
     RepParam("RBaseCalculoSubTribut", Valor(t.BaseCalculoSubTribut));
+    EsquecerValores();
     RepPrintSection(10);
 }
 

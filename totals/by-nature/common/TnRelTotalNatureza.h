@@ -15,6 +15,7 @@
 // family gives its parameters, its provider options, the preparation of a
 // company's tables and its document walk, and the few rules its own
 // columns change.
+#include <array>
 #include <memory>
 #include <set>
 #include <utility>
@@ -77,6 +78,9 @@ protected:
     bool UsarSQLite() const;
     // A search, range or copy on a provider's table of either kind.
     bool LocalizarChave(TnClientDataSet* tabela, const rtl::TVariantArray& chave);
+    // The document of a tax line in cdsDocFiscal (movement, establishment,
+    // key), as LocalizarChave finds it.
+    bool LocalizarDocumento(const rtl::Variant& origem, const rtl::Variant& estab, double chave);
     void DefinirFaixa(TnClientDataSet* tabela, const rtl::TVariantArray& de, const rtl::TVariantArray& ate);
     void CancelarFaixa(TnClientDataSet* tabela);
     TnClientDataSetPtr CopiarTabela(TnClientDataSet* tabela, const std::string& nome);
@@ -208,4 +212,30 @@ private:
     std::pair<std::string, std::string> FCFOPFormatado;
     const TnClientDataSet* FNaturezaFormatada = nullptr;
     std::vector<TColunas> FColunas;
+    mutable std::pair<const TnDMPowerParam*, TnFisDPListarLctoFisTotal*> FProvedor{nullptr, nullptr};
+    // The amounts of the line and total bands as written last: one that has
+    // not changed is neither formatted nor written again. Anything else that
+    // writes those variables forgets them.
+    struct TValorEscrito {
+        double Valor = 0;
+        bool Escrito = false;
+    };
+    std::array<TValorEscrito, 10> FValoresEscritos{};
+    void EscreverValor(std::size_t i, double v);
+    void EsquecerValores() { FValoresEscritos.fill(TValorEscrito()); }
+    // The position of each document in the order of cdsDocFiscal (a memory
+    // table searched once per tax line): made at the first search of a
+    // company's walk.
+    // One flat table (a run lists about a document per line, and a node per
+    // key would cost more than the key): open addressing, 0 an empty slot.
+    struct TPosicaoDocumento {
+        long long Estab = 0, Chave = 0;
+        int Posicao = 0;
+        char Origem = 0;
+    };
+    std::vector<TPosicaoDocumento> FPosicaoDocumento;
+    static std::size_t Vaga(long long estab, long long chave, char origem, std::size_t mascara);
+    const TnClientDataSet* FDocumentosPosicionados = nullptr;
+    bool FPosicoesValidas = false;
+    void PosicionarDocumentos();
 };

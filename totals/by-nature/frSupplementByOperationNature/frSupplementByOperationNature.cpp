@@ -3,6 +3,8 @@
 // value, base and tax), and under each document line of the analytic model
 // the observations its supplementary entries name.
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include "Exception.h"
 #include "Nutildb.h"
@@ -55,6 +57,10 @@ private:
 
     TnClientDataSetPtr cdsComplementar;
     std::unique_ptr<TMapComp> FMapComplementar;
+    // The documents that have supplementary entries: most tax lines have
+    // none, and are not searched for.
+    std::unordered_set<long long> FComComplemento;
+    std::vector<TField*> FCamposObservacao;
 };
 
 TfrTaxByOperationNature::~TfrTaxByOperationNature() {
@@ -150,6 +156,12 @@ void TfrTaxByOperationNature::ConsultarComplementos() {
     }
     FMapComplementar = FieldMapper().MapearFields<TMapComp>(cdsComplementar.get());
     cdsComplementar->SetIndexFieldNames("ORIGEM;CODIGOESTAB;CHAVELCTOFIS;CODIGOOPERACAOFIS;ALIQCOMPL");
+    FCamposObservacao.clear();
+    for (const auto& n : cdsComplementar->IndexFields()) FCamposObservacao.push_back(cdsComplementar->FieldByName(n));
+    FComComplemento.clear();
+    TField* chave = cdsComplementar->FieldByName("CHAVELCTOFIS");
+    for (cdsComplementar->First(); !cdsComplementar->Eof(); cdsComplementar->Next())
+        if (!chave->IsNull()) FComComplemento.insert(chave->AsLargeInt());
     cdsComplementar->First();
 }
 
@@ -166,9 +178,8 @@ void TfrTaxByOperationNature::LimparValores() {
 // The observations of the supplementary entries of a tax line's key, in the
 // order of their index: found by key and read while the key lasts.
 void TfrTaxByOperationNature::ImprimirObservacoes(const rtl::TVariantArray& chave) {
-    if (!cdsComplementar->FindKey(chave)) return;
-    std::vector<TField*> campos;
-    for (const auto& n : cdsComplementar->IndexFields()) campos.push_back(cdsComplementar->FieldByName(n));
+    if (!FComComplemento.count(chave[2].AsInteger()) || !cdsComplementar->FindKey(chave)) return;
+    const std::vector<TField*>& campos = FCamposObservacao;
     auto mesma = [&] {
         for (std::size_t i = 0; i < campos.size(); ++i)
             if (rtl::Variant::Compare(campos[i]->Value(), chave[i]) != 0) return false;
@@ -193,19 +204,21 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     DefinirFaixa(cdsImposto, faixa, faixa);
     TRecTotal linha;
     cdsImposto->First();
+    auto chaveObservacao = [this] {
+        return cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() +
+               cdsImposto->Fields(ixIMP_CODIGOOPERACAOFIS)->AsString() +
+               cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + cdsImposto->Fields(ixIMP_TIPOIMPOSTO)->AsString() +
+               cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
+    };
+    // The next line's key, made once: it is the current one's after the move.
+    std::string proxima = cdsImposto->Eof() ? std::string() : chaveObservacao();
     while (!cdsImposto->Eof()) {
         const double chave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
         const int cfop = cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger();
         const double aliq = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
-        auto chaveObservacao = [this] {
-            return cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() +
-                   cdsImposto->Fields(ixIMP_CODIGOOPERACAOFIS)->AsString() +
-                   cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + cdsImposto->Fields(ixIMP_TIPOIMPOSTO)->AsString() +
-                   cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
-        };
-        const std::string observacao = chaveObservacao();
+        const std::string observacao = std::move(proxima);
         const rtl::TVariantArray k = {origem, estab, static_cast<long long>(chave), operacao, aliq};
-        const bool achou = LocalizarChave(cdsDocFiscal, {origem, estab, chave});
+        const bool achou = LocalizarDocumento(origem, estab, chave);
         TRecTotal doc;
         if (achou) {
             EscreverDocumento();
@@ -225,7 +238,8 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
             RepPrintSection(9);
             IniciarTotal(linha);
         }
-        if (fim || chaveObservacao() != observacao) ImprimirObservacoes(k);
+        if (!fim) proxima = chaveObservacao();
+        if (fim || proxima != observacao) ImprimirObservacoes(k);
         Somar(FTotalQuebra, doc);
         Somar(FTotalPeriodo, doc);
         Somar(FTotalOperacao, doc);

@@ -5,6 +5,7 @@
 // lookup of the substitution's operation codes of the company's states.
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "Exception.h"
 #include "Nfissconsts.h"
@@ -62,6 +63,22 @@ private:
     static std::string ListaOperacoesST(const std::string& estado);
 
     TnClientDataSetPtr cdsPeriodo, cdsLcto;
+    // The IPI not credited of cdsLcto by establishment, movement and
+    // document (a document line asks for it once it is listed).
+    struct TChaveIPI {
+        long long Estab, Chave;
+        char Origem;
+        bool operator==(const TChaveIPI&) const = default;
+    };
+    struct THashIPI {
+        std::size_t operator()(const TChaveIPI& k) const {
+            return std::hash<long long>()(k.Chave * 1000003 + k.Estab * 31 + k.Origem);
+        }
+    };
+    std::unordered_map<TChaveIPI, double, THashIPI> FIpiNaoCreditado;
+    void LerIpiNaoCreditado();
+    // The names of the persons looked up (a company's lines name few).
+    std::unordered_map<std::string, std::string> FNomesPessoa;
     std::string FFiltro;
     std::set<std::string> FLstChave;
     std::string FFiltroOperacao, FOldFiltroEmpresa, FOldFiltroEstab;
@@ -208,6 +225,7 @@ void TfrTaxByOperationNature::PrepararEmpresa() {
     cdsLcto = Nutildb::ExecutarSQL(sql, {Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal), FCodigoEmpresa},
                                    true, false, 10, "", nullptr, true);
     cdsLcto->SetIndexFieldNames("CODIGOESTAB;ORIGEM;CHAVE;APURAIPI");
+    if (FModelo == 1) LerIpiNaoCreditado();
     FNaturezaPropria = Nutildb::CloneCDS(TabelaProvedor("cdsCFOP"));
     cdsNatureza = FNaturezaPropria.get();
     cdsNatureza->SetIndexFieldNames("CODIGOCFOP");
@@ -242,6 +260,7 @@ void TfrTaxByOperationNature::PrepararEmpresa() {
     cdsDocFiscal = Provedor().TabelaDocFiscal;
     cdsPessoa = TabelaProvedor("cdsPessoa");
     cdsPessoa->SetIndexFieldNames("CODIGOPESSOA");
+    FNomesPessoa.clear();
     if (FTipoImposto == 13 && cdsImposto) {
         cdsImpostoICMS = CopiarTabela(cdsImposto, "ImpICMS");
         AtualizarIndiceTabela(cdsImpostoICMS.get(), "Origem;TipoImposto;CodigoCFOP;ChaveLctoFis;AliqImposto;");
@@ -331,9 +350,29 @@ void TfrTaxByOperationNature::SubtrairDuplicidadeST(TnClientDataSet&) {
 
 // ---- The document walk.
 
+// The rows of the query with APURAIPI 0, in the order of its index (the
+// first of a key is the one a search finds).
+void TfrTaxByOperationNature::LerIpiNaoCreditado() {
+    FIpiNaoCreditado.clear();
+    TField* estab = cdsLcto->FieldByName("CODIGOESTAB");
+    TField* origem = cdsLcto->FieldByName("ORIGEM");
+    TField* chave = cdsLcto->FieldByName("CHAVE");
+    TField* apura = cdsLcto->FieldByName("APURAIPI");
+    TField* ipi = cdsLcto->FieldByName("VALORIPI");
+    for (cdsLcto->First(); !cdsLcto->Eof(); cdsLcto->Next()) {
+        if (apura->AsInteger() != 0) continue;
+        const std::string o = origem->AsString();
+        if (o.size() != 1) continue;
+        FIpiNaoCreditado.try_emplace({estab->AsInteger(), chave->AsInteger(), o[0]}, ipi->AsFloat());
+    }
+}
+
 std::string TfrTaxByOperationNature::BuscarNomePessoa(const std::string& codigo) {
-    return cdsPessoa->FindKey({rtl::StrToIntDef(codigo, 0)}) ? cdsPessoa->FieldByName("NomePessoa")->AsString()
-                                                             : std::string();
+    const auto it = FNomesPessoa.find(codigo);
+    if (it != FNomesPessoa.end()) return it->second;
+    std::string nome =
+        cdsPessoa->FindKey({rtl::StrToIntDef(codigo, 0)}) ? cdsPessoa->FieldByName("NomePessoa")->AsString() : std::string();
+    return FNomesPessoa.emplace(codigo, std::move(nome)).first->second;
 }
 
 void TfrTaxByOperationNature::BuscarICMSProprio(bool novaChave) {
@@ -423,12 +462,21 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     FLstChave.clear();
     // The documents whose IPI not credited is already on a line.
     std::set<double> comIPI;
+    const long long estabIPI = estab.AsInteger();
+    const char origemIPI = origem.size() == 1 ? origem[0] : '\0';
     std::string operacao;
+    // The document found last: the next lines of it need no search.
+    double documento = 0;
+    bool temDocumento = false;
     while (!fim()) {
         FChaveLcto = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
         FAliqCFOP = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
         operacao = cdsImposto->Fields(ixIMP_CODIGOOPERACAOFIS)->AsString();
-        if (!LocalizarChave(cdsDocFiscal, {origem, estab, FChaveLcto})) {
+        if (!(temDocumento && documento == FChaveLcto)) {
+            temDocumento = LocalizarDocumento(origem, estab, FChaveLcto);
+            documento = FChaveLcto;
+        }
+        if (!temDocumento) {
             cdsImposto->Next();
             seguinte();
             continue;
@@ -453,9 +501,11 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
             Somar(FTotalPeriodo, v);
             Somar(FTotalOperacao, v);
             // The IPI not credited of a document's product lines, once.
-            if (comIPI.insert(FChaveLcto).second &&
-                cdsLcto->FindKey({estab, origem, static_cast<long long>(FChaveLcto), 0}))
-                linha.ValorIpiNaoCreditado += cdsLcto->FieldByName("VALORIPI")->AsFloat();
+            if (comIPI.insert(FChaveLcto).second) {
+                const auto ipi =
+                    FIpiNaoCreditado.find({estabIPI, static_cast<long long>(FChaveLcto), origemIPI});
+                if (ipi != FIpiNaoCreditado.end()) linha.ValorIpiNaoCreditado += ipi->second;
+            }
         }
         cdsImposto->Next();
         seguinte();
