@@ -157,7 +157,7 @@ void TnLivro::ImprimirEstabelecimento() {
     FTotPagina = 0;
     FEncerrado = false;
     if (FPerfil.TermoDoEstabelecimento) LimitarTermo();
-    AntesEstabelecimento();
+    ImprimirConteudo([this] { AntesEstabelecimento(); });
     FPeriodos = Periodos();
     // A period outside the activity would print an inverted range.
     std::erase_if(FPeriodos, [this](const TnPeriodoLivro& p) { return ForaDaAtividade(p); });

@@ -258,8 +258,9 @@ protected:
     // The current period prints pages (false: it only warns, so it opens no
     // book and no term is printed for it).
     virtual bool PeriodoComConteudo() const { return true; }
-    // A period's set-up and content print alike in both passes, so the
-    // second plays back what the first did (false: they run again).
+    // The establishment's set-up and each period's set-up and content
+    // print alike in both passes, so the second plays back what the first
+    // did (false: they run again).
     virtual bool ConteudoReaproveitado() const { return false; }
     // The book's own state that the content changes and the page events
     // read (the column header the next page opens with), taken at each of

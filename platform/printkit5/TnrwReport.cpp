@@ -85,6 +85,7 @@ struct TnrwReport::TPartes {
     TnrwGravacao arquivo;
     bool valida = true;           // every part of the first pass was kept whole
     int sequencia = 0;            // parts of the pass so far
+    int gravadas = 0;             // parts the first pass kept
     TnrwReport* dono = nullptr;   // the report of the part in course
     int base = 0;                 // the events running when it started
     std::function<int()> ler;
@@ -325,6 +326,7 @@ void TnrwReport::Executar(const std::function<void()>& corpo) {
         if (TPartes* p = R().FPartes.get()) {
             p->arquivo.Rebobinar();
             if (p->arquivo.Falhou()) p->valida = false;
+            p->gravadas = p->sequencia;
             p->sequencia = 0;
         }
     }
@@ -868,7 +870,7 @@ void TnrwReport::ImprimirParte(const std::function<void()>& corpo, const std::fu
     });
     TnrwGravacao& g = p->arquivo;
     if (R().FDrawNormal) {
-        if (g.LerByte() != 'S' || g.LerNumero() != static_cast<std::uint64_t>(numero)) Divergiu();
+        if (numero > p->gravadas || g.LerByte() != 'S' || g.LerNumero() != static_cast<std::uint64_t>(numero)) Divergiu();
         R().FReproduzindo = true;
         Reproduzir();
         ++R().FPartesReproduzidas;

@@ -103,8 +103,9 @@ TEST_P(RegistroDuasPassadas, TheSecondPassPrintsWhatRunningThePeriodsAgainPrints
         ASSERT_FALSE(a.Falhou()) << a.Erro();
         ASSERT_FALSE(b.Falhou()) << b.Erro();
         EXPECT_EQ(a.Rep().PartesReproduzidas(), 0);
-        // The set-up and content of each period of both establishments played back.
-        EXPECT_EQ(b.Rep().PartesReproduzidas(), 16);
+        // The set-up of both establishments and of each of their periods,
+        // and each period's content, played back.
+        EXPECT_EQ(b.Rep().PartesReproduzidas(), 18);
         EXPECT_EQ(a.Trace().ToJson(), b.Trace().ToJson());
         EXPECT_EQ(TnrwRender::Texto(a.Rep().Documento()), TnrwRender::Texto(b.Rep().Documento()));
         ASSERT_EQ(a.Mensagens().size(), b.Mensagens().size());
