@@ -10,6 +10,7 @@
 #include "LowMem.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
+#include "TnrwGravacao.h"
 #include "TnrwMetrica.h"
 
 // ---- the parts' record ----
@@ -167,6 +168,7 @@ void TnrwReport::CriarObjetos() {
             FPorBanda[n].objetos.push_back(obj.get());
             FPorBanda[n].itens.push_back(nullptr);
             FPorBanda[n].indices.push_back(FObjetos.size());
+            FPorBanda[n].ajustes.emplace_back();
             FObjetos.push_back(std::move(obj));
         }
     }
@@ -535,12 +537,13 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
         ColocarObjetos(b.Number, b.Height, {}, FParams, FComposto ? FDef.Report : semModulo);
         return;
     }
-    ColocarObjetos(b.Number, b.Height, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens);
+    ColocarObjetos(b.Number, b.Height, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens,
+                   &it->second.ajustes);
 }
 
 void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos,
                                 const TnpqPowerParam& params, const std::string& modulo,
-                                std::vector<const TnpqParamItem*>* itens) {
+                                std::vector<const TnpqParamItem*>* itens, std::vector<TAjuste>* ajustes) {
     // The trace's copies of the texts are made only when it keeps them.
     const bool rastrear = R().RastrearBandas;
     TnrwTraceItem it;
@@ -577,7 +580,23 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
                 d.y = y0 + l->Top;
                 d.w = l->Width;
                 d.h = l->Height;
-                d.texto = l->Width > 0 ? TnrwMedida::DaFonte(l->Font).Ajustar(texto, l->Width, memo) : texto;
+                if (l->Width <= 0) {
+                    d.texto = texto;
+                } else if (!ajustes) {
+                    d.texto = TnrwMedida::DaFonte(l->Font).Ajustar(texto, l->Width, memo);
+                } else {
+                    TAjuste& a = (*ajustes)[k];
+                    const TnrwFonte& f = l->Font;
+                    if (a.largura != l->Width || a.memo != memo || a.fonte.Size != f.Size || a.fonte.Bold != f.Bold ||
+                        a.fonte.Italic != f.Italic || a.fonte.Underline != f.Underline || a.texto != texto) {
+                        a.ajustado = TnrwMedida::DaFonte(f).Ajustar(texto, l->Width, memo);
+                        a.texto = texto;
+                        a.largura = l->Width;
+                        a.memo = memo;
+                        a.fonte = f;
+                    }
+                    d.texto = a.ajustado;
+                }
                 d.valor = texto;
                 d.memo = memo;
                 d.alinhamento = l->Alignment;

@@ -15,11 +15,11 @@
 #include "TnpqPowerParam.h"
 #include "TnrwDefinicao.h"
 #include "TnrwDocumento.h"
-#include "TnrwGravacao.h"
 #include "TnrwTrace.h"
 
 class TField;
 class TnClientDataSet;
+class TnrwGravacao;
 class TnrwReport;
 
 using TSectionEvent = rtl::TMethodEvent<rtl::TObject*, int>;
@@ -248,11 +248,20 @@ private:
     void AbrirPagina();
     void FecharPagina();
     void ColocarBanda(const TnrwBandaDef& b);
+    // A label's text as it last printed, fitted to the label.
+    struct TAjuste {
+        std::string texto, ajustado;
+        double largura = -1;
+        TnrwFonte fonte;
+        bool memo = false;
+    };
     // Lays the objects out at the current height, with the variables of params.
     // itens (when given) keeps, by object, the item of params that a label's
-    // variable was found in, for the next print of the band.
+    // variable was found in, for the next print of the band, and ajustes the
+    // text it last printed: a band prints the same texts line after line.
     void ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos, const TnpqPowerParam& params,
-                        const std::string& modulo, std::vector<const TnpqParamItem*>* itens = nullptr);
+                        const std::string& modulo, std::vector<const TnpqParamItem*>* itens = nullptr,
+                        std::vector<TAjuste>* ajustes = nullptr);
     // The text of a label; a variable's text is read in place (texto stays
     // untouched), any other is made into texto.
     const std::string& TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const;
@@ -283,6 +292,7 @@ private:
         std::vector<TnpqObjeto*> objetos;
         std::vector<const TnpqParamItem*> itens;
         std::vector<std::size_t> indices;  // in FObjetos
+        std::vector<TAjuste> ajustes;
     };
     std::map<int, TObjetosBanda> FPorBanda;
     std::vector<std::unique_ptr<TnpqObjeto>> FAvulsos;  // detached objects outside strict mode
