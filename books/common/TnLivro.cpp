@@ -157,7 +157,7 @@ void TnLivro::ImprimirEstabelecimento() {
     FTotPagina = 0;
     FEncerrado = false;
     if (FPerfil.TermoDoEstabelecimento) LimitarTermo();
-    AntesEstabelecimento();
+    ImprimirConteudo([this] { AntesEstabelecimento(); });
     FPeriodos = Periodos();
     // A period outside the activity would print an inverted range.
     std::erase_if(FPeriodos, [this](const TnPeriodoLivro& p) { return ForaDaAtividade(p); });
@@ -166,9 +166,11 @@ void TnLivro::ImprimirEstabelecimento() {
         FPeriodoInicial = p.Inicial;
         FPeriodoFinal = p.Final;
         if (FPerfil.LimparQuebraNoPeriodo) FQuebrarLivro = false;
-        PrepararPeriodo();
+        // The period's set-up and content print alike in both passes; the
+        // opening term between them does not.
+        ImprimirConteudo([this] { PrepararPeriodo(); });
         if (FLivAtual == 0 && PeriodoComConteudo()) ImprimirTermo(1, 0, 0);
-        ImprimirPeriodo();
+        ImprimirConteudo([this] { ImprimirPeriodo(); });
         if (AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
         ++FIndicePeriodo;
         ImprimirEspacoReservado();
@@ -187,6 +189,12 @@ void TnLivro::ImprimirEstabelecimento() {
     FAberturaSemFolha = false;
     DepoisEstabelecimento();
     if (!AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
+}
+
+void TnLivro::ImprimirConteudo(const std::function<void()>& parte) {
+    if (!ConteudoReaproveitado()) return parte();
+    Rep()->ImprimirParte(parte, [this] { return EstadoDoConteudo(); },
+                         [this](int estado) { RestaurarEstadoDoConteudo(estado); });
 }
 
 void TnLivro::FimDaPassada() {

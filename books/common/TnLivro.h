@@ -258,6 +258,15 @@ protected:
     // The current period prints pages (false: it only warns, so it opens no
     // book and no term is printed for it).
     virtual bool PeriodoComConteudo() const { return true; }
+    // The establishment's set-up and each period's set-up and content
+    // print alike in both passes, so the second plays back what the first
+    // did (false: they run again).
+    virtual bool ConteudoReaproveitado() const { return false; }
+    // The book's own state that the content changes and the page events
+    // read (the column header the next page opens with), taken at each of
+    // the content's prints and given back to the played-back content.
+    virtual int EstadoDoConteudo() const { return 0; }
+    virtual void RestaurarEstadoDoConteudo(int) {}
     // The periods of `todos` that print (`imprime`); a month break before
     // one of them still looks at the periods left out before it.
     static std::vector<TnPeriodoLivro> PeriodosImpressos(const std::vector<TnPeriodoLivro>& todos,
@@ -302,7 +311,10 @@ protected:
     bool TemPeriodos() const { return !FPeriodos.empty(); }
     bool PeriodosEsgotados() const { return FIndicePeriodo >= FPeriodos.size(); }
     int ModeloImpressao() const { return FModeloImpressao; }
-    bool SegundaPassagem() const { return FSegundaPassagem; }
+    bool SegundaPassagem() const {
+        Rep()->PassadaConsultada();
+        return FSegundaPassagem;
+    }
     bool ImprimeTermos() const { return FImprimirTermos; }
     bool AtualizaControleLivro() const { return FAtualizarControleLivro; }
     // The activity dates of the current establishment (0: unbounded).
@@ -318,6 +330,7 @@ private:
 
     bool LerParametrosEConfirmar();
     void ImprimirEstabelecimento();
+    void ImprimirConteudo(const std::function<void()>& parte);
     void FimDaPassada();
     void CriarConfigLivro();
     void ImprimirTermo(int termo, int livro, int folhas);

@@ -58,11 +58,12 @@ void TnpqParamItem::SetValue(const rtl::Variant& v) {
         FValue = rtl::DateTimeToStr(v.AsDate());
     else
         FValue = v.AsString();
+    Avisar();
 }
 
-void TnpqParamItem::SetAsInteger(std::int64_t v) { FValue = rtl::IntToStr(v); }
-void TnpqParamItem::SetAsFloat(double v) { FValue = rtl::FloatToStr(v); }
-void TnpqParamItem::SetAsDate(rtl::TDateTime v) { FValue = rtl::DateToStr(v); }
+void TnpqParamItem::SetAsInteger(std::int64_t v) { SetValue(rtl::IntToStr(v)); }
+void TnpqParamItem::SetAsFloat(double v) { SetValue(rtl::FloatToStr(v)); }
+void TnpqParamItem::SetAsDate(rtl::TDateTime v) { SetValue(rtl::DateToStr(v)); }
 
 TnpqPowerParam::~TnpqPowerParam() = default;
 
@@ -103,6 +104,8 @@ TnpqParamItem* TnpqPowerParam::FindParam(const std::string& name) const {
 TnpqParamItem* TnpqPowerParam::Param(const std::string& name) {
     if (TnpqParamItem* p = FindParam(name)) return p;
     FItems.push_back(std::make_unique<TnpqParamItem>(name));
+    FItems.back()->FDono = this;
+    FItems.back()->FIndice = FItems.size() - 1;
     FSeguinte.push_back(FItems.size());
     FIndex[rtl::AnsiUpperCase(name)] = FItems.size() - 1;
     return FItems.back().get();

@@ -14,6 +14,17 @@
 
 enum class TnpqTipoParam { Texto, Inteiro, Numero, Data, Booleano };
 
+class TnpqParamItem;
+// Told of every value written to the items of a parameter list while it
+// watches the list (the writer keeps what a pass wrote, to give it back in
+// the next).
+class TnpqObservadorParam {
+public:
+    virtual ~TnpqObservadorParam() = default;
+    virtual void ValorMudou(const TnpqParamItem& item) = 0;
+};
+class TnpqPowerParam;
+
 // Kind named in a report definition ("text", "integer", "float", "date",
 // "boolean"); false when the name is unknown.
 bool TipoParamDeNome(const std::string& nome, TnpqTipoParam& out);
@@ -59,17 +70,32 @@ public:
     bool GetAsBoolean() const;
     rtl::Variant GetAsVariant() const;
 
-    void SetValue(const std::string& v) { FValue = v; }
-    void SetValue(const char* v) { FValue = v ? v : ""; }
+    void SetValue(const std::string& v) {
+        FValue = v;
+        Avisar();
+    }
+    void SetValue(const char* v) {
+        FValue = v ? v : "";
+        Avisar();
+    }
     void SetValue(const rtl::Variant& v);
-    void SetAsString(const std::string& v) { FValue = v; }
+    void SetAsString(const std::string& v) { SetValue(v); }
     void SetAsInteger(std::int64_t v);
     void SetAsFloat(double v);
     void SetAsDate(rtl::TDateTime v);
     void SetAsVariant(const rtl::Variant& v) { SetValue(v); }
-    void Clear() { FValue.clear(); }
+    void Clear() {
+        FValue.clear();
+        Avisar();
+    }
+    // Its place in the list that holds it (0 when held by none).
+    std::size_t Indice() const { return FIndice; }
 
 private:
+    friend class TnpqPowerParam;
+    inline void Avisar() const;
+    const TnpqPowerParam* FDono = nullptr;
+    std::size_t FIndice = 0;
     std::string FName;
     std::string FCaption;
     TnpqTipoParam FKind;
@@ -214,7 +240,12 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TnpqParamItem* Items(int i) const { return FItems.at(static_cast<std::size_t>(i)).get(); }
 
+    // The watcher of the items' values (nullptr: none).
+    void SetObservador(TnpqObservadorParam* o) { FObservador = o; }
+    TnpqObservadorParam* Observador() const { return FObservador; }
+
 private:
+    TnpqObservadorParam* FObservador = nullptr;
     std::vector<std::unique_ptr<TnpqParamItem>> FItems;
     std::unordered_map<std::string, std::size_t> FIndex;  // upper-case name -> item
     std::unordered_map<std::string, std::unique_ptr<TnFraControle>> FControles;  // same keys
@@ -228,6 +259,10 @@ private:
 
 // A value of a parameter that the report refuses in the parameter form: the
 // message, and the item the form takes the user back to.
+inline void TnpqParamItem::Avisar() const {
+    if (FDono && FDono->Observador()) FDono->Observador()->ValorMudou(*this);
+}
+
 class EnParam : public rtl::Exception {
 public:
     EnParam(TnpqParamItem* item, std::string message);

@@ -10,7 +10,131 @@
 #include "LowMem.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
+#include "TnrwGravacao.h"
 #include "TnrwMetrica.h"
+
+// ---- the parts' record ----
+//
+// A part of the first pass is kept as a run of records: 'S' and its number,
+// then for each call the part made to the writer its kind, the layout
+// variables the part wrote since the call before (their last values only),
+// the report's own state and the call's arguments; each band the report laid
+// out while the part printed ('L'), with the objects of the band that
+// changed since they were last kept; and 'Z', with what the part wrote after
+// its last call and the objects it changed. The events that the calls raise
+// are not kept: they run again in the second pass, in their turn.
+
+namespace {
+// What a layout object shows with: where it is, whether it shows, and a
+// label's alignment, font and fixed caption.
+struct TEstadoObjeto {
+    double Left = 0, Top = 0, Width = 0, Height = 0, LineWidth = 0;
+    bool Visible = false;
+    int Alignment = 0;
+    TnrwFonte Font;
+    bool Fixa = false;  // a fixed caption, no variable, column or sum
+    std::string Caption;
+};
+
+bool Rotulo(const TnpqObjeto& o) { return o.Tipo() == TnrwTipoObjeto::Label || o.Tipo() == TnrwTipoObjeto::Memo; }
+
+bool Fixa(const TnpqLabel& l) { return l.Variable().empty() && l.Field().empty() && l.Sum().empty(); }
+
+bool Igual(const TnpqObjeto& o, const TEstadoObjeto& e) {
+    if (o.Left != e.Left || o.Top != e.Top || o.Width != e.Width || o.Height != e.Height || o.Visible != e.Visible)
+        return false;
+    if (!Rotulo(o)) return static_cast<const TnpqShape&>(o).LineWidth == e.LineWidth;
+    const auto& l = static_cast<const TnpqLabel&>(o);
+    return l.Alignment == e.Alignment && l.Font.Size == e.Font.Size && l.Font.Bold == e.Font.Bold &&
+           l.Font.Italic == e.Font.Italic && l.Font.Underline == e.Font.Underline && Fixa(l) == e.Fixa &&
+           l.Caption() == e.Caption;
+}
+
+void Capturar(const TnpqObjeto& o, TEstadoObjeto& e) {
+    e.Left = o.Left;
+    e.Top = o.Top;
+    e.Width = o.Width;
+    e.Height = o.Height;
+    e.Visible = o.Visible;
+    if (!Rotulo(o)) {
+        e.LineWidth = static_cast<const TnpqShape&>(o).LineWidth;
+        return;
+    }
+    const auto& l = static_cast<const TnpqLabel&>(o);
+    e.Alignment = l.Alignment;
+    e.Font = l.Font;
+    e.Fixa = Fixa(l);
+    e.Caption = l.Caption();
+}
+
+void GravarObjeto(TnrwGravacao& g, const TnpqObjeto& o) {
+    for (double v : {o.Left, o.Top, o.Width, o.Height}) g.Real(v);
+    g.Byte(o.Visible);
+    if (!Rotulo(o)) {
+        g.Real(static_cast<const TnpqShape&>(o).LineWidth);
+        return;
+    }
+    const auto& l = static_cast<const TnpqLabel&>(o);
+    g.Inteiro(l.Alignment);
+    g.Real(l.Font.Size);
+    g.Byte(static_cast<std::uint8_t>(l.Font.Bold | l.Font.Italic << 1 | l.Font.Underline << 2 | Fixa(l) << 3));
+    g.Texto(l.Caption());
+}
+}  // namespace
+
+struct TnrwReport::TPartes {
+    TnrwGravacao arquivo;
+    bool valida = true;           // every part of the first pass was kept whole
+    int sequencia = 0;            // parts of the pass so far
+    int gravadas = 0;             // parts the first pass kept
+    TnrwReport* dono = nullptr;   // the report of the part in course
+    int base = 0;                 // the events running when it started
+    std::function<int()> ler;
+    std::function<void(int)> escrever;
+    // The variables the part wrote since its last call (by index), and the
+    // values last kept of each (valid until an event writes one).
+    std::vector<std::size_t> pendentes, aGravar;
+    std::vector<std::uint8_t> pendente, valido;
+    std::vector<std::string> valores;
+    // The objects as last kept (valid once kept in this part), as the part
+    // found them, and those it kept.
+    std::vector<TEstadoObjeto> objetos, inicio;
+    std::vector<std::uint8_t> objetoValido, tocado;
+    std::string texto;  // scratch of the playback
+
+    struct TObservador : TnpqObservadorParam {
+        TPartes* partes = nullptr;
+        void ValorMudou(const TnpqParamItem& item) override { partes->Mudou(item); }
+    } observador;
+
+    TPartes() { observador.partes = this; }
+    void Crescer(std::size_t i) {
+        if (i < pendente.size()) return;
+        const std::size_t n = std::max<std::size_t>(i + 1, pendente.size() * 2);
+        pendente.resize(n, 0);
+        valido.resize(n, 0);
+        valores.resize(n);
+    }
+    void Mudou(const TnpqParamItem& item) {
+        const std::size_t i = item.Indice();
+        Crescer(i);
+        if (dono->R().FEventos != base) {
+            valido[i] = 0;  // an event's value: the next pass writes it again itself
+            return;
+        }
+        if (!pendente[i]) {
+            pendente[i] = 1;
+            pendentes.push_back(i);
+        }
+    }
+};
+
+template <class F>
+void TnrwReport::Evento(F&& f) {
+    ++R().FEventos;
+    auto fim = rtl::AoSair([this] { --R().FEventos; });
+    f();
+}
 
 void* TnrwReport::operator new(std::size_t size) { return rtl::LowMem::Allocate(size); }
 void TnrwReport::operator delete(void* p, std::size_t size) noexcept { rtl::LowMem::Release(p, size); }
@@ -43,6 +167,8 @@ void TnrwReport::CriarObjetos() {
             FPorNome[rtl::AnsiUpperCase(o.Name)] = obj.get();
             FPorBanda[n].objetos.push_back(obj.get());
             FPorBanda[n].itens.push_back(nullptr);
+            FPorBanda[n].indices.push_back(FObjetos.size());
+            FPorBanda[n].ajustes.emplace_back();
             FObjetos.push_back(std::move(obj));
         }
     }
@@ -82,6 +208,7 @@ TnpqLabel* TnrwReport::LabelByName(const std::string& name) {
     if (auto* l = dynamic_cast<TnpqLabel*>(o)) return l;
     std::string problema = o ? "o objeto '" + name + "' não é um rótulo" : "rótulo '" + name + "' não existe";
     if (Strict) throw rtl::Exception(FDef.Report + ": " + problema + " na definição do relatório");
+    if (R().FGravando && NoCorpo()) Gravar('A').Texto(problema);
     Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}});
     TnrwObjetoDef def;
     def.Name = name;
@@ -95,6 +222,7 @@ TnpqShape* TnrwReport::ShapeByName(const std::string& name) {
     if (auto* s = dynamic_cast<TnpqShape*>(o)) return s;
     std::string problema = o ? "o objeto '" + name + "' não é uma forma" : "forma '" + name + "' não existe";
     if (Strict) throw rtl::Exception(FDef.Report + ": " + problema + " na definição do relatório");
+    if (R().FGravando && NoCorpo()) Gravar('A').Texto(problema);
     Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}});
     TnrwObjetoDef def;
     def.Name = name;
@@ -184,12 +312,25 @@ void TnrwReport::Executar(const std::function<void()>& corpo) {
         auto* l = dynamic_cast<const TnpqLabel*>(o.get());
         return l && l->Variable().empty() && l->Field().empty() && rtl::SameText(l->Caption(), "@PageCount");
     });
+    // The parts' record lasts for the run (its file goes with it).
+    auto semPartes = rtl::AoSair([this] {
+        R().FPartes.reset();
+        R().FGravando = R().FReproduzindo = false;
+    });
+    R().FPartesReproduzidas = 0;
     if (R().FDuasPassadas) {
+        if (ReaproveitarPassada) R().FPartes = std::make_unique<TPartes>();
         R().FDrawNormal = false;
         IniciarPassada();
         corpo();
         FecharPagina();
         R().FPaginasPassada1 = R().FPagina;
+        if (TPartes* p = R().FPartes.get()) {
+            p->arquivo.Rebobinar();
+            if (p->arquivo.Falhou()) p->valida = false;
+            p->gravadas = p->sequencia;
+            p->sequencia = 0;
+        }
     }
     R().FDrawNormal = true;
     IniciarPassada();
@@ -247,9 +388,9 @@ void TnrwReport::AbrirPagina() {
         ++R().FAbrindo;
         auto aberta = rtl::AoSair([this] { --R().FAbrindo; });
         ++R().FProfundidade;
-        BeforeSection(this, PageHeaderBand);
+        Evento([this] { BeforeSection(this, PageHeaderBand); });
         if (R().FPaginaAberta) ColocarBanda(*h);
-        AfterSection(this, PageHeaderBand);
+        Evento([this] { AfterSection(this, PageHeaderBand); });
         --R().FProfundidade;
         if (R().FFimAposBanda) {
             R().FFimAposBanda = false;
@@ -278,11 +419,14 @@ void TnrwReport::FecharPagina() {
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::FimPagina;
     Registrar(it);
-    AfterPage(this);
-    if (FComposto) FComposto->AfterPage(this);
+    Evento([this] {
+        AfterPage(this);
+        if (FComposto) FComposto->AfterPage(this);
+    });
 }
 
 void TnrwReport::RepPrintSection(int n) {
+    if (R().FGravando && NoCorpo()) Gravar('P').Inteiro(n);
     const TnrwBandaDef* b = BandaOuFalha(n);
     if (!b) return;
     if (n == PageHeaderBand && !R().FPaginaAberta) {
@@ -303,11 +447,11 @@ void TnrwReport::RepPrintSection(int n) {
     }
     if (!R().FPaginaAberta) AbrirPagina();
     ++R().FProfundidade;
-    BeforeSection(this, n);
+    Evento([this, n] { BeforeSection(this, n); });
     if (!R().FPaginaAberta) AbrirPagina();  // the handler ended the page
     ColocarBanda(*b);
     ++R().FBandasNaPagina;
-    AfterSection(this, n);
+    Evento([this, n] { AfterSection(this, n); });
     --R().FProfundidade;
     if (R().FFimAposBanda) {
         R().FFimAposBanda = false;
@@ -316,6 +460,7 @@ void TnrwReport::RepPrintSection(int n) {
 }
 
 void TnrwReport::SetCSLIsPageEnd(bool v) {
+    if (R().FGravando && NoCorpo()) Gravar('F').Byte(v);
     if (!v) {
         R().FFimAposBanda = false;
         return;
@@ -327,10 +472,14 @@ void TnrwReport::SetCSLIsPageEnd(bool v) {
 }
 
 void TnrwReport::RepEndOfPage(bool v) {
+    if (R().FGravando && NoCorpo()) Gravar('E').Byte(v);
     if (v) FecharPagina();
 }
 
-void TnrwReport::SetPageNo(int n) { R().FPageNo = n; }
+void TnrwReport::SetPageNo(int n) {
+    if (R().FGravando && NoCorpo()) Gravar('N').Inteiro(n);
+    R().FPageNo = n;
+}
 
 const std::string& TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const {
     static const std::string vazio;
@@ -381,17 +530,20 @@ std::string TnrwReport::SomaDoLabel(const TnpqLabel& l, const TnpqPowerParam& pa
 
 void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
     static const std::string semModulo;
+    if (R().FGravando && R().FPartes->dono == this) GravarLayout(b.Number);
+    else if (R().FReproduzindo && R().FPartes->dono == this) ReproduzirLayout(b.Number);
     auto it = FPorBanda.find(b.Number);
     if (it == FPorBanda.end()) {
         ColocarObjetos(b.Number, b.Height, {}, FParams, FComposto ? FDef.Report : semModulo);
         return;
     }
-    ColocarObjetos(b.Number, b.Height, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens);
+    ColocarObjetos(b.Number, b.Height, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens,
+                   &it->second.ajustes);
 }
 
 void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos,
                                 const TnpqPowerParam& params, const std::string& modulo,
-                                std::vector<const TnpqParamItem*>* itens) {
+                                std::vector<const TnpqParamItem*>* itens, std::vector<TAjuste>* ajustes) {
     // The trace's copies of the texts are made only when it keeps them.
     const bool rastrear = R().RastrearBandas;
     TnrwTraceItem it;
@@ -428,7 +580,23 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
                 d.y = y0 + l->Top;
                 d.w = l->Width;
                 d.h = l->Height;
-                d.texto = l->Width > 0 ? TnrwMedida::DaFonte(l->Font).Ajustar(texto, l->Width, memo) : texto;
+                if (l->Width <= 0) {
+                    d.texto = texto;
+                } else if (!ajustes) {
+                    d.texto = TnrwMedida::DaFonte(l->Font).Ajustar(texto, l->Width, memo);
+                } else {
+                    TAjuste& a = (*ajustes)[k];
+                    const TnrwFonte& f = l->Font;
+                    if (a.largura != l->Width || a.memo != memo || a.fonte.Size != f.Size || a.fonte.Bold != f.Bold ||
+                        a.fonte.Italic != f.Italic || a.fonte.Underline != f.Underline || a.texto != texto) {
+                        a.ajustado = TnrwMedida::DaFonte(f).Ajustar(texto, l->Width, memo);
+                        a.texto = texto;
+                        a.largura = l->Width;
+                        a.memo = memo;
+                        a.fonte = f;
+                    }
+                    d.texto = a.ajustado;
+                }
                 d.valor = texto;
                 d.memo = memo;
                 d.alinhamento = l->Alignment;
@@ -474,6 +642,7 @@ void TnrwReport::AbrirPaginaModulo(const std::string& modulo) {
 
 void TnrwReport::ImprimirBandasModulo(const TnrwDefinicao& definicao, const TnpqPowerParam& params,
                                       const std::vector<int>& bandas) {
+    if (R().FGravando && NoCorpo()) Desistir();
     FecharPagina();
     // The module's objects, made anew for this print.
     std::vector<std::unique_ptr<TnpqObjeto>> objetos;
@@ -505,6 +674,11 @@ void TnrwReport::ImprimirBandasModulo(const TnrwDefinicao& definicao, const Tnpq
 }
 
 bool TnrwReport::CSLShowProgress(int atual, int total) {
+    if (R().FGravando && NoCorpo()) {
+        TnrwGravacao& g = Gravar('G');
+        g.Inteiro(atual);
+        g.Inteiro(total);
+    }
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Progresso;
     it.valor = atual;
@@ -516,6 +690,11 @@ bool TnrwReport::CSLShowProgress(int atual, int total) {
 void TnrwReport::MsgConfigurar(const std::vector<std::string>&) {}
 
 void TnrwReport::MsgMensagem(int tipo, const std::string& texto) {
+    if (R().FGravando && NoCorpo()) {
+        TnrwGravacao& g = Gravar('M');
+        g.Inteiro(tipo);
+        g.Texto(texto);
+    }
     R().FMensagens.push_back({tipo, texto, R().FPassada});
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Mensagem;
@@ -525,6 +704,8 @@ void TnrwReport::MsgMensagem(int tipo, const std::string& texto) {
 }
 
 void TnrwReport::ImprimirModulo(TnrwReportModule& modulo, const std::string& nome) {
+    // A module prints with what it holds: the second pass runs the part again.
+    if (R().FGravando && NoCorpo()) Desistir();
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Modulo;
     it.texto = nome;
@@ -532,6 +713,212 @@ void TnrwReport::ImprimirModulo(TnrwReportModule& modulo, const std::string& nom
     for (int i = 0; i < ps->Count(); ++i) it.variaveis.emplace_back(ps->Items(i)->Name(), ps->Items(i)->GetValue());
     Registrar(std::move(it));
     modulo.ImprimirEm(*this);
+}
+
+// ---- parts printed alike in both passes ----
+
+bool TnrwReport::NoCorpo() const {
+    const TPartes* p = R().FPartes.get();
+    return p && p->dono == this && R().FEventos == p->base;
+}
+
+void TnrwReport::PassadaConsultada() const {
+    if (R().FGravando && NoCorpo()) const_cast<TnrwReport*>(this)->Desistir();
+}
+
+void TnrwReport::Desistir() {
+    TPartes& p = *R().FPartes;
+    p.valida = false;
+    R().FGravando = false;
+    FParams.SetObservador(nullptr);
+}
+
+TnrwGravacao& TnrwReport::Gravar(char tipo) {
+    TPartes& p = *R().FPartes;
+    TnrwGravacao& g = p.arquivo;
+    g.Byte(static_cast<std::uint8_t>(tipo));
+    // The variables written since the call before, but those that still
+    // hold what was kept last.
+    p.aGravar.clear();
+    for (std::size_t i : p.pendentes) {
+        p.pendente[i] = 0;
+        const std::string& v = FParams.Items(static_cast<int>(i))->GetValue();
+        if (p.valido[i] && p.valores[i] == v) continue;
+        p.valores[i] = v;
+        p.valido[i] = 1;
+        p.aGravar.push_back(i);
+    }
+    p.pendentes.clear();
+    g.Numero(p.aGravar.size());
+    for (std::size_t i : p.aGravar) {
+        g.Numero(i);
+        g.Texto(p.valores[i]);
+    }
+    p.aGravar.clear();
+    g.Byte(p.ler ? 1 : 0);
+    if (p.ler) g.Inteiro(p.ler());
+    return g;
+}
+
+void TnrwReport::GravarLayout(int banda) {
+    TPartes& p = *R().FPartes;
+    TnrwGravacao& g = p.arquivo;
+    g.Byte('L');
+    g.Inteiro(banda);
+    auto it = FPorBanda.find(banda);
+    std::size_t n = 0;
+    if (it != FPorBanda.end())
+        for (std::size_t k : it->second.indices)
+            if (!p.objetoValido[k] || !Igual(*FObjetos[k], p.objetos[k])) {
+                p.aGravar.push_back(k);
+                ++n;
+            }
+    g.Numero(n);
+    for (std::size_t k : p.aGravar) {
+        Capturar(*FObjetos[k], p.objetos[k]);
+        p.objetoValido[k] = p.tocado[k] = 1;
+        g.Numero(k);
+        GravarObjeto(g, *FObjetos[k]);
+    }
+    p.aGravar.clear();
+}
+
+void TnrwReport::Divergiu() const {
+    throw rtl::Exception(FDef.Report +
+                         ": a segunda passagem da impressão não seguiu a primeira; imprima de novo o relatório.");
+}
+
+namespace {
+void LerObjeto(TnrwGravacao& g, TnpqObjeto& o, std::string& texto) {
+    o.Left = g.LerReal();
+    o.Top = g.LerReal();
+    o.Width = g.LerReal();
+    o.Height = g.LerReal();
+    o.Visible = g.LerByte() != 0;
+    if (!Rotulo(o)) {
+        static_cast<TnpqShape&>(o).LineWidth = g.LerReal();
+        return;
+    }
+    auto& l = static_cast<TnpqLabel&>(o);
+    l.Alignment = static_cast<int>(g.LerInteiro());
+    l.Font.Size = g.LerReal();
+    const std::uint8_t b = g.LerByte();
+    l.Font.Bold = b & 1;
+    l.Font.Italic = b & 2;
+    l.Font.Underline = b & 4;
+    g.LerTexto(texto);
+    // A caption the label did not have yet (a label that shows a variable
+    // keeps showing it: only a caption replaces it).
+    if ((b & 8) && (!Fixa(l) || l.Caption() != texto)) l.SetCaption(texto);
+}
+}  // namespace
+
+void TnrwReport::ReproduzirLayout(int banda) {
+    TPartes& p = *R().FPartes;
+    TnrwGravacao& g = p.arquivo;
+    if (g.LerByte() != 'L' || g.LerInteiro() != banda) Divergiu();
+    for (std::size_t n = g.LerNumero(); n > 0; --n) {
+        const std::size_t k = g.LerNumero();
+        if (k >= FObjetos.size()) Divergiu();
+        LerObjeto(g, *FObjetos[k], p.texto);
+    }
+}
+
+void TnrwReport::Reproduzir() {
+    TPartes& p = *R().FPartes;
+    TnrwGravacao& g = p.arquivo;
+    for (;;) {
+        const char tipo = static_cast<char>(g.LerByte());
+        for (std::size_t n = g.LerNumero(); n > 0; --n) {
+            const std::size_t i = g.LerNumero();
+            g.LerTexto(p.texto);
+            if (i >= static_cast<std::size_t>(FParams.Count())) Divergiu();
+            FParams.Items(static_cast<int>(i))->SetValue(p.texto);
+        }
+        if (g.LerByte()) {
+            const int estado = static_cast<int>(g.LerInteiro());
+            if (p.escrever) p.escrever(estado);
+        }
+        switch (tipo) {
+            case 'P': RepPrintSection(static_cast<int>(g.LerInteiro())); break;
+            case 'F': SetCSLIsPageEnd(g.LerByte() != 0); break;
+            case 'E': RepEndOfPage(g.LerByte() != 0); break;
+            case 'N': SetPageNo(static_cast<int>(g.LerInteiro())); break;
+            case 'G': {
+                const int atual = static_cast<int>(g.LerInteiro());
+                CSLShowProgress(atual, static_cast<int>(g.LerInteiro()));
+                break;
+            }
+            case 'M': {
+                const int t = static_cast<int>(g.LerInteiro());
+                g.LerTexto(p.texto);
+                MsgMensagem(t, p.texto);
+                break;
+            }
+            case 'A':
+                g.LerTexto(p.texto);
+                Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, p.texto, {}, {}});
+                break;
+            case 'Z':
+                for (std::size_t n = g.LerNumero(); n > 0; --n) {
+                    const std::size_t k = g.LerNumero();
+                    if (k >= FObjetos.size()) Divergiu();
+                    LerObjeto(g, *FObjetos[k], p.texto);
+                }
+                return;
+            default: Divergiu();
+        }
+    }
+}
+
+void TnrwReport::ImprimirParte(const std::function<void()>& corpo, const std::function<int()>& ler,
+                               const std::function<void(int)>& escrever) {
+    TPartes* p = R().FPartes.get();
+    if (!p || !p->valida || FComposto || p->dono || R().FEventos != 0) return corpo();
+    const int numero = ++p->sequencia;
+    p->dono = this;
+    p->base = R().FEventos;
+    p->ler = ler;
+    p->escrever = escrever;
+    auto fim = rtl::AoSair([this, p] {
+        p->dono = nullptr;
+        p->ler = nullptr;
+        p->escrever = nullptr;
+        R().FGravando = R().FReproduzindo = false;
+        FParams.SetObservador(nullptr);
+    });
+    TnrwGravacao& g = p->arquivo;
+    if (R().FDrawNormal) {
+        if (numero > p->gravadas || g.LerByte() != 'S' || g.LerNumero() != static_cast<std::uint64_t>(numero)) Divergiu();
+        R().FReproduzindo = true;
+        Reproduzir();
+        ++R().FPartesReproduzidas;
+        return;
+    }
+    g.Byte('S');
+    g.Numero(static_cast<std::uint64_t>(numero));
+    // Nothing is known kept of this part yet: the second pass may find
+    // other values where the first found these.
+    std::fill(p->valido.begin(), p->valido.end(), 0);
+    p->objetos.resize(FObjetos.size());
+    p->inicio.resize(FObjetos.size());
+    p->objetoValido.assign(FObjetos.size(), 0);
+    p->tocado.assign(FObjetos.size(), 0);
+    for (std::size_t k = 0; k < FObjetos.size(); ++k) Capturar(*FObjetos[k], p->inicio[k]);
+    FParams.SetObservador(&p->observador);
+    R().FGravando = true;
+    corpo();
+    if (!R().FGravando) return;  // given up: the second pass runs the parts again
+    Gravar('Z');
+    // The objects the part laid out or changed, as it leaves them.
+    for (std::size_t k = 0; k < FObjetos.size(); ++k)
+        if (p->tocado[k] || !Igual(*FObjetos[k], p->inicio[k])) p->aGravar.push_back(k);
+    g.Numero(p->aGravar.size());
+    for (std::size_t k : p->aGravar) {
+        g.Numero(k);
+        GravarObjeto(g, *FObjetos[k]);
+    }
+    p->aGravar.clear();
 }
 
 // ---- text wrapping ----

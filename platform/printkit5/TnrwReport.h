@@ -19,6 +19,7 @@
 
 class TField;
 class TnClientDataSet;
+class TnrwGravacao;
 class TnrwReport;
 
 using TSectionEvent = rtl::TMethodEvent<rtl::TObject*, int>;
@@ -108,9 +109,18 @@ public:
     // 0 outside one. A provider may answer a run identical to one it made in
     // the same print from what it computed then.
     static std::uint64_t ImpressaoAtual();
-    bool IsDrawNormal() const { return R().FDrawNormal; }
-    int Passada() const { return R().FPassada; }
-    bool DuasPassadas() const { return R().FDuasPassadas; }
+    bool IsDrawNormal() const {
+        Consultada();
+        return R().FDrawNormal;
+    }
+    int Passada() const {
+        Consultada();
+        return R().FPassada;
+    }
+    bool DuasPassadas() const {
+        Consultada();
+        return R().FDuasPassadas;
+    }
     // A composite print: the body prints this report, with its own
     // definition, variables and events, on the pages of the container's run
     // (its pass, page state, document, trace and messages). Its page ends
@@ -118,6 +128,26 @@ public:
     void ExecutarComposto(TnrwReport& container, const std::function<void()>& corpo);
     // The report whose pages this one prints on (nullptr: its own).
     TnrwReport* Composto() const { return FComposto; }
+
+    // ---- parts printed alike in both passes ----
+    // A part of the run that prints the same in both passes of a two-pass
+    // run (a book's period): in the first pass it runs and what it printed
+    // is kept (each call it made to the writer, with the layout variables it
+    // wrote before it, the report's own state that the events read, from
+    // ler, and the objects as each band laid them out); in the second it is
+    // played back from what was kept, the events running as they come
+    // (escrever gives the state back). A part that asks which pass it runs
+    // in, or prints a module, makes the second pass run every part again.
+    // In a one-pass run, a composite print, an event or another part, it
+    // just runs.
+    void ImprimirParte(const std::function<void()>& corpo, const std::function<int()>& ler = {},
+                       const std::function<void(int)>& escrever = {});
+    // Off: the second pass runs the parts again (the output is the same).
+    bool ReaproveitarPassada = true;
+    // Parts the second pass of the last run played back.
+    int PartesReproduzidas() const { return R().FPartesReproduzidas; }
+    // A part asked what pass it runs in (see ImprimirParte).
+    void PassadaConsultada() const;
 
     // ---- printing ----
     void RepPrintSection(int n);
@@ -134,10 +164,16 @@ public:
     void RepEndOfPage(bool v);
     void SetPageNo(int n) override;
     // Page of the current pass, from 1 (0 before the first).
-    int PaginaAtual() const { return R().FPagina; }
+    int PaginaAtual() const {
+        Consultada();
+        return R().FPagina;
+    }
     bool PaginaAberta() const { return R().FPaginaAberta; }
     // Pages of the first pass of a two-pass run.
-    int PaginasPrimeiraPassada() const { return R().FPaginasPassada1; }
+    int PaginasPrimeiraPassada() const {
+        Consultada();
+        return R().FPaginasPassada1;
+    }
     bool CSLShowProgress(int atual, int total);
     void MsgConfigurar(const std::vector<std::string>& colunas);
     void MsgMensagem(int tipo, const std::string& texto);
@@ -178,7 +214,10 @@ public:
     // printing to a file does not need them).
     bool RastrearBandas = true;
     // Pages of the drawn pass: those kept and those handed over.
-    int PaginasImpressas() const { return static_cast<int>(R().FDocumento.paginas.size()) + R().FPaginasEntregues; }
+    int PaginasImpressas() const {
+        Consultada();
+        return static_cast<int>(R().FDocumento.paginas.size()) + R().FPaginasEntregues;
+    }
 
     // Usable height of a page, in layout units.
     double AlturaUtil() const;
@@ -189,14 +228,40 @@ private:
     // print, else this one.
     TnrwReport& R() const { return FComposto ? FComposto->R() : const_cast<TnrwReport&>(*this); }
     void IniciarPassada();
+    // ---- the parts' record ----
+    struct TPartes;
+    void Consultada() const {
+        if (R().FGravando) PassadaConsultada();
+    }
+    // The report prints the part being kept or played back, outside any event.
+    bool NoCorpo() const;
+    // First pass: a call of the part, after what it wrote since the one before.
+    TnrwGravacao& Gravar(char tipo);
+    void Desistir();
+    // Raises an event: what its handlers print is no call of a part.
+    template <class F>
+    void Evento(F&& f);
+    void GravarLayout(int banda);
+    void ReproduzirLayout(int banda);
+    void Reproduzir();
+    [[noreturn]] void Divergiu() const;
     void AbrirPagina();
     void FecharPagina();
     void ColocarBanda(const TnrwBandaDef& b);
+    // A label's text as it last printed, fitted to the label.
+    struct TAjuste {
+        std::string texto, ajustado;
+        double largura = -1;
+        TnrwFonte fonte;
+        bool memo = false;
+    };
     // Lays the objects out at the current height, with the variables of params.
     // itens (when given) keeps, by object, the item of params that a label's
-    // variable was found in, for the next print of the band.
+    // variable was found in, for the next print of the band, and ajustes the
+    // text it last printed: a band prints the same texts line after line.
     void ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos, const TnpqPowerParam& params,
-                        const std::string& modulo, std::vector<const TnpqParamItem*>* itens = nullptr);
+                        const std::string& modulo, std::vector<const TnpqParamItem*>* itens = nullptr,
+                        std::vector<TAjuste>* ajustes = nullptr);
     // The text of a label; a variable's text is read in place (texto stays
     // untouched), any other is made into texto.
     const std::string& TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const;
@@ -226,6 +291,8 @@ private:
     struct TObjetosBanda {
         std::vector<TnpqObjeto*> objetos;
         std::vector<const TnpqParamItem*> itens;
+        std::vector<std::size_t> indices;  // in FObjetos
+        std::vector<TAjuste> ajustes;
     };
     std::map<int, TObjetosBanda> FPorBanda;
     std::vector<std::unique_ptr<TnpqObjeto>> FAvulsos;  // detached objects outside strict mode
@@ -248,6 +315,12 @@ private:
     bool FFimAposBanda = false;  // SetCSLIsPageEnd inside a band
     bool FPrimeiraPagina = true; // the page number counts on from the previous page
     bool FPageNoDefinido = false;
+
+    std::unique_ptr<TPartes> FPartes;  // the parts kept by the first of two passes
+    bool FGravando = false;             // a part of the first pass is being kept
+    bool FReproduzindo = false;         // a part of the second is played back
+    int FEventos = 0;                   // events running
+    int FPartesReproduzidas = 0;
 
     std::vector<TnrwMensagem> FMensagens;
     TnrwServicoVisoes FVisoes;

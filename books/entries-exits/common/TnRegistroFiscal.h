@@ -169,6 +169,11 @@ protected:
     void ImprimirCabecalhoColunas() override;
     void AntesSemMovimentacao() override;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;
+    // A period's lines, totals, summaries and observations print alike in
+    // both passes; the column header kind is what the page events read.
+    bool ConteudoReaproveitado() const override { return !FRelatorioComposto; }
+    int EstadoDoConteudo() const override { return FTipoCabecalho; }
+    void RestaurarEstadoDoConteudo(int tipo) override { FTipoCabecalho = tipo; }
     int TipoLivro() const override;
     std::string TextoTipoLivro() const override;
     // Only the register's own book types are recorded; a container printing
