@@ -16,12 +16,12 @@
 #include "TnFisDPListarLctoFisProdutoTotal.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -477,11 +477,13 @@ template <typename T>
 class TGrupos {
 public:
     explicit TGrupos(std::size_t somas) : FSomas(somas) {}
-    TGrupo<T>& Grupo(std::vector<Variant> chave) {
-        std::string k;
-        for (const auto& v : chave) provedores::AcrescentarChave(k, v);
-        auto [it, novo] = FIndice.try_emplace(std::move(k), FGrupos.size());
-        if (novo) FGrupos.push_back({std::move(chave), std::vector<TSoma<T>>(FSomas)});
+    // The group of the key (a, b), made on its first line.
+    TGrupo<T>& Grupo(const Variant& a, const Variant& b) {
+        FChave.clear();
+        provedores::AcrescentarChave(FChave, a);
+        provedores::AcrescentarChave(FChave, b);
+        auto [it, novo] = FIndice.try_emplace(FChave, FGrupos.size());
+        if (novo) FGrupos.push_back({{a, b}, std::vector<TSoma<T>>(FSomas)});
         return FGrupos[it->second];
     }
     std::vector<TGrupo<T>> Ordenados() && {
@@ -495,6 +497,7 @@ public:
 
 private:
     std::size_t FSomas;
+    std::string FChave;
     std::unordered_map<std::string, std::size_t> FIndice;
     std::vector<TGrupo<T>> FGrupos;
 };
@@ -534,33 +537,74 @@ TProdutos DadosProdutos(std::int64_t empresa, const std::vector<Variant>& produt
 TProdutos ComProdutos(TLinhas& linhas, const TParametros& d) {
     const std::size_t produto = Posicao("CODIGOPRODUTO"), ncm = Posicao("CODIGONCM"),
                       referencia = Posicao("REFERENPRODUTO"), descricao = Posicao("DESCRPRODUTO");
+    // The lines of each product, by its key.
+    std::unordered_map<std::string, std::vector<std::size_t>> porProduto;
     std::vector<Variant> codigos;
-    {
-        std::unordered_set<std::string> vistos;
-        std::string k;
-        for (const auto& l : linhas) {
-            if (l[produto].IsNull()) continue;
-            k.clear();
-            provedores::AcrescentarChave(k, l[produto]);
-            if (vistos.insert(k).second) codigos.push_back(l[produto]);
-        }
+    std::string k;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const Variant& v = linhas[i][produto];
+        if (v.IsNull()) continue;
+        k.clear();
+        provedores::AcrescentarChave(k, v);
+        auto [it, novo] = porProduto.try_emplace(k);
+        if (novo) codigos.push_back(v);
+        it->second.push_back(i);
     }
     TProdutos produtos = DadosProdutos(d.Empresa, codigos);
     if (d.FiltraProduto()) return produtos;
-    std::string k;
-    for (auto& l : linhas) {
-        if (l[produto].IsNull()) continue;
-        k.clear();
-        provedores::AcrescentarChave(k, l[produto]);
-        const auto p = produtos.find(k);
+    for (const auto& [chave, indices] : porProduto) {
+        const auto p = produtos.find(chave);
         if (p == produtos.end()) continue;
-        l[ncm] = p->second[2];
-        if (d.Descricoes) {
-            l[referencia] = p->second[0];
-            l[descricao] = p->second[1];
+        for (std::size_t i : indices) {
+            TLinha& l = linhas[i];
+            l[ncm] = p->second[2];
+            if (d.Descricoes) {
+                l[referencia] = p->second[0];
+                l[descricao] = p->second[1];
+            }
         }
     }
     return produtos;
+}
+
+// The lines in the order the listing by product reads them (product,
+// establishment, date, key; the lines of one key as they came), so that
+// its index finds them in order. The grouped listings, which ask for the
+// descriptions, order the lines by keys of their own and get them as they
+// come.
+void OrdenarPorProduto(TLinhas& linhas) {
+    const std::size_t produto = Posicao("CODIGOPRODUTO"), estab = Posicao("CODIGOESTAB"),
+                      data = Posicao("DATALCTOFIS"), chave = Posicao("CHAVELCTOFIS");
+    // The lines of each product and establishment, in the order they came.
+    std::unordered_map<std::string, std::size_t> indice;
+    std::vector<std::vector<std::size_t>> grupos;
+    std::string k;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        k.clear();
+        provedores::AcrescentarChave(k, linhas[i][produto]);
+        provedores::AcrescentarChave(k, linhas[i][estab]);
+        auto [it, novo] = indice.try_emplace(k, grupos.size());
+        if (novo) grupos.emplace_back();
+        grupos[it->second].push_back(i);
+    }
+    auto antes = [&](std::size_t a, std::size_t b, std::initializer_list<std::size_t> colunas) {
+        for (std::size_t c : colunas)
+            if (const int r = Variant::Compare(linhas[a][c], linhas[b][c])) return r < 0;
+        return false;
+    };
+    std::stable_sort(grupos.begin(), grupos.end(), [&](const auto& a, const auto& b) {
+        return antes(a.front(), b.front(), {produto, estab});
+    });
+    // Within a group the lines mostly come by date already.
+    for (auto& g : grupos) {
+        auto porData = [&](std::size_t a, std::size_t b) { return antes(a, b, {data, chave}); };
+        if (!std::is_sorted(g.begin(), g.end(), porData)) std::stable_sort(g.begin(), g.end(), porData);
+    }
+    TLinhas out;
+    out.reserve(linhas.size());
+    for (const auto& g : grupos)
+        for (std::size_t i : g) out.push_back(std::move(linhas[i]));
+    linhas = std::move(out);
 }
 
 // nClientDataSetTotal's rows of the movement from its lines, as Totais sums
@@ -572,7 +616,7 @@ TLinhas TotaisDasLinhas(const TLinhas& linhas, const TParametros& d, char origem
     for (const auto& [nome, casas] : kSomas) posicoes.push_back(Posicao(nome));
     TGrupos<double> grupos(posicoes.size());
     for (const auto& l : linhas) {
-        auto& g = grupos.Grupo({l[estab], l[chave]});
+        auto& g = grupos.Grupo(l[estab], l[chave]);
         for (std::size_t i = 0; i < posicoes.size(); ++i) g.Somas[i].Somar(l[posicoes[i]]);
     }
     const std::vector<TGrupo<double>> ordenados = std::move(grupos).Ordenados();
@@ -607,7 +651,7 @@ TLinhas AliquotasDasLinhas(const TLinhas& linhas, char origem) {
     TGrupos<long double> grupos(2);
     for (const auto& l : linhas) {
         if (l[tem].IsNull()) continue;
-        auto& g = grupos.Grupo({l[pis], l[cofins]});
+        auto& g = grupos.Grupo(l[pis], l[cofins]);
         g.Somas[0].Somar(l[receita]);
         g.Somas[1].Somar(l[base]);
     }
@@ -670,6 +714,7 @@ void TnFisDPListarLctoFisProdutoTotal::Executar() {
         const TProdutos produtos = ComProdutos(l, d);
         juntar(totais, TotaisDasLinhas(l, d, origem, produtos));
         if (d.PorAliquota) juntar(aliquotas, AliquotasDasLinhas(l, origem));
+        if (!d.Descricoes) OrdenarPorProduto(l);
         for (auto& r : l) r.resize(detalhe.size());
         juntar(linhas, std::move(l));
     }
