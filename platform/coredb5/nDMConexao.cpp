@@ -391,7 +391,7 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
     // Columns without a declared type (expressions) take the type of their
     // values: of all of them read at once, or of the first stretch that has
     // any when the rows go a stretch at a time.
-    std::vector<bool> semTipo(static_cast<std::size_t>(ncol));
+    std::vector<char> semTipo(static_cast<std::size_t>(ncol));
     for (int c = 0; c < ncol; ++c) semTipo[c] = defs[c].DataType == TFieldType::ftUnknown;
     std::vector<int> storage(static_cast<std::size_t>(ncol), SQLITE_NULL);
     // The rows of a stretch: their vectors serve the next stretch too (what
@@ -461,7 +461,11 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
                 default: row.emplace_back(); break;
             }
             Variant& v = row.back();
-            if (!semTipo[c] && !JaNoTipo(defs[c].DataType, v)) Converter(sql, defs[c], v);
+            if (!semTipo[c]) {
+                if (!JaNoTipo(defs[c].DataType, v)) Converter(sql, defs[c], v);
+                continue;
+            }
+            // What a column without a type holds decides its type.
             int& st = storage[c];
             if (t == SQLITE_FLOAT || (t == SQLITE_INTEGER && st != SQLITE_FLOAT && st != SQLITE_TEXT) ||
                 (t == SQLITE_TEXT && st == SQLITE_NULL))

@@ -595,10 +595,33 @@ void OrdenarPorProduto(TLinhas& linhas) {
     std::stable_sort(grupos.begin(), grupos.end(), [&](const auto& a, const auto& b) {
         return antes(a.front(), b.front(), {produto, estab});
     });
-    // Within a group the lines mostly come by date already.
+    // Within a group the lines mostly come by date already; dates and keys
+    // that are numbers are compared as the numbers they hold.
+    struct TData {
+        double Data, Chave;
+        std::size_t Linha;
+    };
+    std::vector<TData> datas;
     for (auto& g : grupos) {
         auto porData = [&](std::size_t a, std::size_t b) { return antes(a, b, {data, chave}); };
-        if (!std::is_sorted(g.begin(), g.end(), porData)) std::stable_sort(g.begin(), g.end(), porData);
+        datas.clear();
+        bool numeros = true;
+        for (std::size_t i : g) {
+            const Variant &d = linhas[i][data], &c = linhas[i][chave];
+            numeros = numeros && (d.IsNumeric() || d.Type() == rtl::TVarType::Date) && c.IsNumeric();
+            if (!numeros) break;
+            datas.push_back({d.AsFloat(), c.AsFloat(), i});
+        }
+        if (!numeros) {
+            if (!std::is_sorted(g.begin(), g.end(), porData)) std::stable_sort(g.begin(), g.end(), porData);
+            continue;
+        }
+        auto menor = [](const TData& a, const TData& b) {
+            return a.Data < b.Data || (a.Data == b.Data && a.Chave < b.Chave);
+        };
+        if (std::is_sorted(datas.begin(), datas.end(), menor)) continue;
+        std::stable_sort(datas.begin(), datas.end(), menor);
+        for (std::size_t j = 0; j < datas.size(); ++j) g[j] = datas[j].Linha;
     }
     TLinhas out;
     out.reserve(linhas.size());
