@@ -391,7 +391,7 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
     // Columns without a declared type (expressions) take the type of their
     // values: of all of them read at once, or of the first stretch that has
     // any when the rows go a stretch at a time.
-    std::vector<bool> semTipo(static_cast<std::size_t>(ncol));
+    std::vector<char> semTipo(static_cast<std::size_t>(ncol));
     for (int c = 0; c < ncol; ++c) semTipo[c] = defs[c].DataType == TFieldType::ftUnknown;
     std::vector<int> storage(static_cast<std::size_t>(ncol), SQLITE_NULL);
     // The rows of a stretch: their vectors serve the next stretch too (what
@@ -430,16 +430,18 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
         if (rc != SQLITE_ROW) Falha(FDb, sql);
         if (lidas >= rows.size()) rows.emplace_back();
         std::vector<Variant>& row = rows[lidas++];
-        row.resize(static_cast<std::size_t>(ncol));
+        // Each value made in its place (a row of a stretch before is
+        // emptied first).
+        row.clear();
+        row.reserve(static_cast<std::size_t>(ncol));
         for (int c = 0; c < ncol; ++c) {
             // The column's value read through one look-up of it (the
             // connection is used by one thread at a time).
             sqlite3_value* valor = sqlite3_column_value(s.st, c);
             int t = sqlite3_value_type(valor);
-            Variant& v = row[c];
             switch (t) {
-                case SQLITE_INTEGER: v = Variant(static_cast<long long>(sqlite3_value_int64(valor))); break;
-                case SQLITE_FLOAT: v = Variant(sqlite3_value_double(valor)); break;
+                case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_value_int64(valor))); break;
+                case SQLITE_FLOAT: row.emplace_back(sqlite3_value_double(valor)); break;
                 case SQLITE_TEXT:
                 case SQLITE_BLOB: {
                     const unsigned char* txt = sqlite3_value_text(valor);
@@ -447,20 +449,23 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
                                                  static_cast<std::size_t>(sqlite3_value_bytes(valor)));
                     // A day or a moment as the schema stores it is read here;
                     // any other text of a date column goes through Converter.
-                    if (!semTipo[c] && (defs[c].DataType == TFieldType::ftDate ||
-                                        defs[c].DataType == TFieldType::ftDateTime)) {
-                        rtl::TDateTime d;
-                        if (DiaISO(texto, d)) {
-                            v = Variant::FromDate(defs[c].DataType == TFieldType::ftDate ? rtl::DateOf(d) : d);
-                            break;
-                        }
-                    }
-                    v = Variant(texto);
+                    rtl::TDateTime d;
+                    if (!semTipo[c] &&
+                        (defs[c].DataType == TFieldType::ftDate || defs[c].DataType == TFieldType::ftDateTime) &&
+                        DiaISO(texto, d))
+                        row.push_back(Variant::FromDate(defs[c].DataType == TFieldType::ftDate ? rtl::DateOf(d) : d));
+                    else
+                        row.emplace_back(texto);
                     break;
                 }
-                default: v = Variant(); break;
+                default: row.emplace_back(); break;
             }
-            if (!semTipo[c] && !JaNoTipo(defs[c].DataType, v)) Converter(sql, defs[c], v);
+            Variant& v = row.back();
+            if (!semTipo[c]) {
+                if (!JaNoTipo(defs[c].DataType, v)) Converter(sql, defs[c], v);
+                continue;
+            }
+            // What a column without a type holds decides its type.
             int& st = storage[c];
             if (t == SQLITE_FLOAT || (t == SQLITE_INTEGER && st != SQLITE_FLOAT && st != SQLITE_TEXT) ||
                 (t == SQLITE_TEXT && st == SQLITE_NULL))

@@ -1,8 +1,11 @@
 // The provider of the totals by product: every table is SQL over the
-// product-line tables. The totals and the totals by rate are summed by the
-// database; the lines, when asked, come as they are posted. All three read
-// the same lines (one statement text builds them), so the lines behind a
-// product always add up to its total.
+// product-line tables. All three read the same lines (one statement text
+// builds them), so the lines behind a product always add up to its total.
+// Without the lines the database sums the totals and the totals by rate;
+// with them the lines are read once and summed here, each value added in
+// the order the lines come and rounded as the statement of the totals
+// rounds it, and the product's register is read once per product rather
+// than joined to every line.
 //
 // A line is a product line of a document (LCTOFIS*PRODUTO) with its
 // PIS/COFINS line (same SEQ) when it has one; with PIS/COFINS listed, a
@@ -12,9 +15,13 @@
 // totalled like any other.
 #include "TnFisDPListarLctoFisProdutoTotal.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -128,11 +135,17 @@ const std::pair<const char*, int> kSomas[] = {
     {"BASECALCULOPISCOFINS", 2}, {"RECEITAPISCOFINS", 2}, {"VALORPIS", 2},         {"VALORCOFINS", 2},
 };
 
+// Read after the lines' columns when the totals by rate are summed from
+// the lines: whether the line has a PIS/COFINS line (its SEQ is never Null).
+const TColuna kTemPisCofins = {"TEMPISCOFINS", F::ftInteger, 0, fPisCofins, "LPC.SEQ", "LPC.SEQ"};
+
 const TColuna& Coluna(const std::string& nome) {
     for (const auto& c : kColunas)
         if (nome == c.Nome) return c;
     throw rtl::Exception(std::string(kClasse) + ": coluna desconhecida " + nome);
 }
+
+std::size_t Posicao(const std::string& nome) { return static_cast<std::size_t>(&Coluna(nome) - kColunas); }
 
 // nClientDataSetTotal: the key, the product's columns, the sums.
 std::vector<TFieldDef> DefsTotal() {
@@ -275,11 +288,16 @@ public:
         return q;
     }
 
-    // Every line, in nClientDataSet's columns.
+    // Every line, in nClientDataSet's columns (and, with the totals by rate,
+    // whether it has a PIS/COFINS line). The product's register is joined
+    // only for the filters on it: its columns are filled in by product
+    // afterwards (ComProdutos).
     TConsulta Detalhe(char origem) const {
         TLeitura l;
         for (const auto& c : kColunas) l.Colunas.push_back(&c);
-        l.Produto = l.PisCofins = true;
+        if (D.PorAliquota) l.Colunas.push_back(&kTemPisCofins);
+        l.Produto = D.FiltraProduto();
+        l.PisCofins = true;
         l.SoPisCofins = D.SoPisCofins;
         l.Descricoes = D.Descricoes;
         l.SubTribut = D.EstadoST;
@@ -403,6 +421,269 @@ private:
     const TParametros& D;
 };
 
+// How the database orders two values: Null first, then numbers, then
+// texts byte by byte.
+int Comparar(const Variant& a, const Variant& b) {
+    auto classe = [](const Variant& v) {
+        switch (v.Type()) {
+            case rtl::TVarType::Null: return 0;
+            case rtl::TVarType::String: return 2;
+            default: return 1;
+        }
+    };
+    const int ca = classe(a), cb = classe(b);
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (ca == 1) {
+        const double x = a.AsFloat(), y = b.AsFloat();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (ca == 2) {
+        const int c = a.Texto().compare(b.Texto());
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+// A sum as the database's sum() makes it: the values added one by one in
+// the order given, Null when none is. The totals' lines come in the order
+// their statement adds them, so their sums are the statement's to the last
+// bit; the rates' statement adds in an order of its own, so those sums are
+// kept in extended precision (exact to far below a cent however the lines
+// are ordered).
+template <typename T>
+struct TSoma {
+    T Valor = 0;
+    bool Algum = false;
+    void Somar(const Variant& v) {
+        if (v.IsNull()) return;
+        Valor += v.AsFloat();
+        Algum = true;
+    }
+    Variant Total() const { return Algum ? Variant(static_cast<double>(Valor)) : Variant(); }
+    Variant Arredondado(int casas) const {
+        return Algum ? Variant(rtl::RoundTo(static_cast<double>(Valor), casas)) : Variant();
+    }
+};
+
+// Lines grouped by a key of typed values, in the order the database's group
+// by gives them (by the key), each group with its sums.
+template <typename T>
+struct TGrupo {
+    std::vector<Variant> Chave;
+    std::vector<TSoma<T>> Somas;
+};
+
+template <typename T>
+class TGrupos {
+public:
+    explicit TGrupos(std::size_t somas) : FSomas(somas) {}
+    // The group of the key (a, b), made on its first line.
+    TGrupo<T>& Grupo(const Variant& a, const Variant& b) {
+        FChave.clear();
+        provedores::AcrescentarChave(FChave, a);
+        provedores::AcrescentarChave(FChave, b);
+        auto [it, novo] = FIndice.try_emplace(FChave, FGrupos.size());
+        if (novo) FGrupos.push_back({{a, b}, std::vector<TSoma<T>>(FSomas)});
+        return FGrupos[it->second];
+    }
+    std::vector<TGrupo<T>> Ordenados() && {
+        std::sort(FGrupos.begin(), FGrupos.end(), [](const TGrupo<T>& a, const TGrupo<T>& b) {
+            for (std::size_t i = 0; i < a.Chave.size(); ++i)
+                if (const int c = Comparar(a.Chave[i], b.Chave[i])) return c < 0;
+            return false;
+        });
+        return std::move(FGrupos);
+    }
+
+private:
+    std::size_t FSomas;
+    std::string FChave;
+    std::unordered_map<std::string, std::size_t> FIndice;
+    std::vector<TGrupo<T>> FGrupos;
+};
+
+// The register's REFERENPRODUTO, DESCRPRODUTO, CODIGONCM and
+// DACONCODIGOESPEC of the products, by product (AcrescentarChave).
+using TProdutos = std::unordered_map<std::string, TLinha>;
+
+TProdutos DadosProdutos(std::int64_t empresa, const std::vector<Variant>& produtos) {
+    TProdutos out;
+    out.reserve(produtos.size());
+    constexpr std::size_t kPorConsulta = 500;
+    for (std::size_t i = 0; i < produtos.size(); i += kPorConsulta) {
+        TCondicao c("pp");
+        c.Adicionar("CODIGOEMPRESA = " + c.Marca(static_cast<long long>(empresa)));
+        std::string lista;
+        for (std::size_t j = i; j < std::min(produtos.size(), i + kPorConsulta); ++j)
+            lista += (lista.empty() ? "" : ", ") + c.Marca(produtos[j]);
+        c.Adicionar("CODIGOPRODUTO in (" + lista + ")");
+        std::vector<TFieldDef> defs;
+        TLinhas linhas;
+        ConexaoPadrao().ConsultarLinhas(
+            "select CODIGOPRODUTO, REFERENPRODUTO, DESCRPRODUTO, CODIGONCM, DACONCODIGOESPEC from PRODUTO" + c.Sql(),
+            c.Valores(), defs, linhas);
+        for (auto& l : linhas) {
+            std::string k;
+            provedores::AcrescentarChave(k, l[0]);
+            out[k] = TLinha(std::make_move_iterator(l.begin() + 1), std::make_move_iterator(l.end()));
+        }
+    }
+    return out;
+}
+
+// The register's columns of the lines' products; without a filter on the
+// register the lines' CODIGONCM (and, when listed, their reference and
+// description) are filled in from them, as the join would.
+TProdutos ComProdutos(TLinhas& linhas, const TParametros& d) {
+    const std::size_t produto = Posicao("CODIGOPRODUTO"), ncm = Posicao("CODIGONCM"),
+                      referencia = Posicao("REFERENPRODUTO"), descricao = Posicao("DESCRPRODUTO");
+    // The lines of each product, by its key.
+    std::unordered_map<std::string, std::vector<std::size_t>> porProduto;
+    std::vector<Variant> codigos;
+    std::string k;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const Variant& v = linhas[i][produto];
+        if (v.IsNull()) continue;
+        k.clear();
+        provedores::AcrescentarChave(k, v);
+        auto [it, novo] = porProduto.try_emplace(k);
+        if (novo) codigos.push_back(v);
+        it->second.push_back(i);
+    }
+    TProdutos produtos = DadosProdutos(d.Empresa, codigos);
+    if (d.FiltraProduto()) return produtos;
+    for (const auto& [chave, indices] : porProduto) {
+        const auto p = produtos.find(chave);
+        if (p == produtos.end()) continue;
+        for (std::size_t i : indices) {
+            TLinha& l = linhas[i];
+            l[ncm] = p->second[2];
+            if (d.Descricoes) {
+                l[referencia] = p->second[0];
+                l[descricao] = p->second[1];
+            }
+        }
+    }
+    return produtos;
+}
+
+// The lines in the order the listing by product reads them (product,
+// establishment, date, key; the lines of one key as they came), so that
+// its index finds them in order. The grouped listings, which ask for the
+// descriptions, order the lines by keys of their own and get them as they
+// come.
+void OrdenarPorProduto(TLinhas& linhas) {
+    const std::size_t produto = Posicao("CODIGOPRODUTO"), estab = Posicao("CODIGOESTAB"),
+                      data = Posicao("DATALCTOFIS"), chave = Posicao("CHAVELCTOFIS");
+    // The lines of each product and establishment, in the order they came.
+    std::unordered_map<std::string, std::size_t> indice;
+    std::vector<std::vector<std::size_t>> grupos;
+    std::string k;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        k.clear();
+        provedores::AcrescentarChave(k, linhas[i][produto]);
+        provedores::AcrescentarChave(k, linhas[i][estab]);
+        auto [it, novo] = indice.try_emplace(k, grupos.size());
+        if (novo) grupos.emplace_back();
+        grupos[it->second].push_back(i);
+    }
+    auto antes = [&](std::size_t a, std::size_t b, std::initializer_list<std::size_t> colunas) {
+        for (std::size_t c : colunas)
+            if (const int r = Variant::Compare(linhas[a][c], linhas[b][c])) return r < 0;
+        return false;
+    };
+    std::stable_sort(grupos.begin(), grupos.end(), [&](const auto& a, const auto& b) {
+        return antes(a.front(), b.front(), {produto, estab});
+    });
+    // Within a group the lines mostly come by date already; dates and keys
+    // that are numbers are compared as the numbers they hold.
+    struct TData {
+        double Data, Chave;
+        std::size_t Linha;
+    };
+    std::vector<TData> datas;
+    for (auto& g : grupos) {
+        auto porData = [&](std::size_t a, std::size_t b) { return antes(a, b, {data, chave}); };
+        datas.clear();
+        bool numeros = true;
+        for (std::size_t i : g) {
+            const Variant &d = linhas[i][data], &c = linhas[i][chave];
+            numeros = numeros && (d.IsNumeric() || d.Type() == rtl::TVarType::Date) && c.IsNumeric();
+            if (!numeros) break;
+            datas.push_back({d.AsFloat(), c.AsFloat(), i});
+        }
+        if (!numeros) {
+            if (!std::is_sorted(g.begin(), g.end(), porData)) std::stable_sort(g.begin(), g.end(), porData);
+            continue;
+        }
+        auto menor = [](const TData& a, const TData& b) {
+            return a.Data < b.Data || (a.Data == b.Data && a.Chave < b.Chave);
+        };
+        if (std::is_sorted(datas.begin(), datas.end(), menor)) continue;
+        std::stable_sort(datas.begin(), datas.end(), menor);
+        for (std::size_t j = 0; j < datas.size(); ++j) g[j] = datas[j].Linha;
+    }
+    TLinhas out;
+    out.reserve(linhas.size());
+    for (const auto& g : grupos)
+        for (std::size_t i : g) out.push_back(std::move(linhas[i]));
+    linhas = std::move(out);
+}
+
+// nClientDataSetTotal's rows of the movement from its lines, as Totais sums
+// them: per establishment and product (or NCM), in that order, each sum
+// rounded; the PIS/COFINS sums Null where Totais reads no PIS/COFINS line.
+TLinhas TotaisDasLinhas(const TLinhas& linhas, const TParametros& d, char origem, const TProdutos& produtos) {
+    const std::size_t estab = Posicao("CODIGOESTAB"), chave = Posicao(d.PorNCM ? "CODIGONCM" : "CODIGOPRODUTO");
+    std::vector<std::size_t> posicoes;
+    for (const auto& [nome, casas] : kSomas) posicoes.push_back(Posicao(nome));
+    TGrupos<double> grupos(posicoes.size());
+    for (const auto& l : linhas) {
+        auto& g = grupos.Grupo(l[estab], l[chave]);
+        for (std::size_t i = 0; i < posicoes.size(); ++i) g.Somas[i].Somar(l[posicoes[i]]);
+    }
+    const std::vector<TGrupo<double>> ordenados = std::move(grupos).Ordenados();
+    const bool pisCofins = d.PisCofins || d.FiltraPisCofins();
+    TLinhas out;
+    out.reserve(ordenados.size());
+    for (const auto& g : ordenados) {
+        TLinha r = {Variant(std::string(1, origem)), g.Chave[0]};
+        if (d.PorNCM) {
+            r.insert(r.end(), {Variant(), Variant(), Variant(), g.Chave[1], Variant()});
+        } else {
+            r.push_back(g.Chave[1]);
+            std::string k;
+            provedores::AcrescentarChave(k, g.Chave[1]);
+            const auto p = g.Chave[1].IsNull() ? produtos.end() : produtos.find(k);
+            if (p != produtos.end()) r.insert(r.end(), p->second.begin(), p->second.end());
+            else r.resize(r.size() + 4);
+        }
+        for (std::size_t i = 0; i < posicoes.size(); ++i)
+            r.push_back(pisCofins || kColunas[posicoes[i]].Fonte != fPisCofins ? g.Somas[i].Arredondado(kSomas[i].second)
+                                                                                : Variant());
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+// The rows of Aliquotas from the movement's lines: the lines with a
+// PIS/COFINS line, their revenue and base summed by the two rates.
+TLinhas AliquotasDasLinhas(const TLinhas& linhas, char origem) {
+    const std::size_t tem = std::size(kColunas), pis = Posicao("ALIQPIS"), cofins = Posicao("ALIQCOFINS"),
+                      receita = Posicao("RECEITAPISCOFINS"), base = Posicao("BASECALCULOPISCOFINS");
+    TGrupos<long double> grupos(2);
+    for (const auto& l : linhas) {
+        if (l[tem].IsNull()) continue;
+        auto& g = grupos.Grupo(l[pis], l[cofins]);
+        g.Somas[0].Somar(l[receita]);
+        g.Somas[1].Somar(l[base]);
+    }
+    TLinhas out;
+    for (const auto& g : std::move(grupos).Ordenados())
+        out.push_back({Variant(std::string(1, origem)), g.Chave[0], g.Chave[1], g.Somas[0].Total(), g.Somas[1].Total()});
+    return out;
+}
+
 // The rows by the two rates into rows by tax and rate, ordered, the sums
 // rounded to cents.
 TLinhas PorAliquota(const TLinhas& grupos) {
@@ -435,18 +716,34 @@ TnFisDPListarLctoFisProdutoTotal::TnFisDPListarLctoFisProdutoTotal(rtl::TCompone
 void TnFisDPListarLctoFisProdutoTotal::Executar() {
     const TParametros d = Ler(FParams);
     const TSql sql(d);
-    std::vector<TConsulta> totais, linhas, aliquotas;
+    const std::vector<TFieldDef> total = DefsTotal(), detalhe = DefsLinhas();
+    TLinhas totais, linhas, aliquotas;
+    auto juntar = [](TLinhas& a, TLinhas&& b) {
+        if (a.empty()) a = std::move(b);
+        else a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+    };
     for (char origem : {'A', 'B'}) {
         if (!(origem == 'A' ? d.Entrada : d.Saida)) continue;
-        totais.push_back(sql.Totais(origem));
-        if (d.Detalhar) linhas.push_back(sql.Detalhe(origem));
-        if (d.PorAliquota) aliquotas.push_back(sql.Aliquotas(origem));
+        if (!d.Detalhar) {
+            juntar(totais, provedores::Consultar({sql.Totais(origem)}, total));
+            if (d.PorAliquota) juntar(aliquotas, provedores::Consultar({sql.Aliquotas(origem)}, std::vector<TFieldDef>(5)));
+            continue;
+        }
+        // The lines read once: the totals and the totals by rate are theirs.
+        const TConsulta q = sql.Detalhe(origem);
+        std::vector<TFieldDef> defs;
+        TLinhas l;
+        ConexaoPadrao().ConsultarLinhas(q.Sql, q.Valores, defs, l);
+        const TProdutos produtos = ComProdutos(l, d);
+        juntar(totais, TotaisDasLinhas(l, d, origem, produtos));
+        if (d.PorAliquota) juntar(aliquotas, AliquotasDasLinhas(l, origem));
+        if (!d.Descricoes) OrdenarPorProduto(l);
+        for (auto& r : l) r.resize(detalhe.size());
+        juntar(linhas, std::move(l));
     }
-    const std::vector<TFieldDef> total = DefsTotal(), detalhe = DefsLinhas();
-    provedores::RecarregarTabela(*this, "nClientDataSetTotal", total, provedores::Consultar(totais, total));
-    provedores::RecarregarTabela(*this, "nClientDataSet", detalhe, provedores::Consultar(linhas, detalhe));
-    provedores::RecarregarTabela(*this, "nClientDataSetTotalAliq", kTotalAliq,
-                                 PorAliquota(provedores::Consultar(aliquotas, std::vector<TFieldDef>(5))));
+    provedores::RecarregarTabela(*this, "nClientDataSetTotal", total, std::move(totais));
+    provedores::RecarregarTabela(*this, "nClientDataSet", detalhe, std::move(linhas));
+    provedores::RecarregarTabela(*this, "nClientDataSetTotalAliq", kTotalAliq, PorAliquota(aliquotas));
 }
 
 NRW_REGISTRAR_MODULO(TnFisDPListarLctoFisProdutoTotal)

@@ -44,7 +44,9 @@
 //                            and product (CODIGOPRODUTO; by NCM, CODIGONCM
 //                            with the product's columns Null), the values
 //                            of every tax summed, in that order
-//   nClientDataSet           one row per product line of a posting
+//   nClientDataSet           one row per product line of a posting (without
+//                            the descriptions, by product, establishment,
+//                            date and key)
 //   nClientDataSetTotalAliq  per movement, tax (IMPOSTO 15 PIS, 16 COFINS)
 //                            and rate the revenue and the base
 //                            (CODIGOESTABSCP 0: the establishments' own)

@@ -82,6 +82,39 @@ INSERT INTO LCTOFISSAIPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SE
 
 const char* const kTodos[] = {"pListarICMS", "pListarISS", "pListarIPI", "pListarSubTribut", "pListarPISCOFINS"};
 
+// Every row of a table, every column exactly: its text, or its number to
+// the last bit.
+L Exato(TnClientDataSet* ds) {
+    L out;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        std::string s;
+        for (int i = 0; i < ds->FieldCount(); ++i) {
+            TField* f = ds->Fields(i);
+            char b[40] = "-";
+            if (f->DataType() == TFieldType::ftFloat && !f->IsNull()) std::snprintf(b, sizeof b, "%a", f->AsFloat());
+            s += "|" + (f->IsNull() ? std::string("-") : f->DataType() == TFieldType::ftFloat ? b : f->AsString());
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The totals and the totals by rate, run without the lines and with them.
+std::pair<L, L> ComESemLinhas(TnDMPowerParam& dp, TParams p) {
+    L out[2];
+    for (int com = 0; com < 2; ++com) {
+        p["pDetalharLancamentos"] = com ? "1" : "0";
+        p["pSomenteTotais"] = com ? "0" : "1";
+        p["pTotalizaAliqPC"] = "1";
+        for (const auto& [k, v] : p) dp.Params()->Param(k)->SetValue(v);
+        dp.Executar();
+        out[com] = Exato(dp.Tabela("nClientDataSetTotal"));
+        const L a = Exato(dp.Tabela("nClientDataSetTotalAliq"));
+        out[com].insert(out[com].end(), a.begin(), a.end());
+    }
+    return {out[0], out[1]};
+}
+
 class ListarLctoFisProdutoTotal : public ::testing::Test {
 protected:
     nrwteste::TBancoTemporario banco{Schema::Ddl() + kFixture};
@@ -337,6 +370,36 @@ TEST_F(ListarLctoFisProdutoTotal, TotalsByRateOfPisAndCofins) {
     EXPECT_TRUE(T("nClientDataSetTotalAliq")->IsEmpty());
 }
 
+// With the lines the totals are summed from them: the same rows, to the
+// last bit, as the database's sums without them, whatever the taxes, the
+// grouping and the filters.
+TEST_F(ListarLctoFisProdutoTotal, TotalsWithTheLinesAreTheTotalsWithout) {
+    const TParams casos[] = {
+        {},
+        {{"pListarICMS", "1"}},
+        {{"pListarPISCOFINS", "1"}},
+        {{"pListarICMS", "1"}, {"pListarPISCOFINS", "1"}, {"pListarDescrProduto", "1"}},
+        {{"pListarIPI", "1"}, {"pAgruparPorCodigoNCM", "1"}},
+        {{"pListarPISCOFINS", "1"}, {"pClassifFiscal", "7318.16.00"}},
+        {{"pListarICMS", "1"}, {"pCodigoCST", "1"}},
+        {{"pListarICMS", "1"}, {"pCodigoCSTICMS", "0"}, {"pListarSomenteDACON", "1"}},
+    };
+    TParams base = {{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "0"}, {"pDataInicial", "01/01/2025"},
+                    {"pDataFinal", "31/01/2025"}, {"pEntrada", "1"}, {"pSaida", "1"}};
+    for (const char* t : kTodos) base[t] = "1";
+    for (const auto& c : casos) {
+        TParams p = base;
+        if (!c.empty())
+            for (const char* t : kTodos) p[t] = "0";
+        for (const auto& [k, v] : c) p[k] = v;
+        SCOPED_TRACE(c.size());
+        dp = Novo();
+        const auto [sem, com] = ComESemLinhas(*dp, p);
+        EXPECT_FALSE(sem.empty());
+        EXPECT_EQ(com, sem);
+    }
+}
+
 TEST_F(ListarLctoFisProdutoTotal, FiltersAreBoundAndChecked) {
     struct Caso {
         TParams p;
@@ -479,6 +542,20 @@ TEST(ListarLctoFisProdutoTotalDemo, TheDemoYearAddsUp) {
             if (a->FieldByName("ORIGEM")->AsString() == "B" && a->FieldByName("IMPOSTO")->AsInteger() == 15)
                 porAliq += a->FieldByName("BASECALCULO")->AsFloat();
         EXPECT_NEAR(porAliq, base, 0.01 * a->RecordCount() + 0.01 * t->RecordCount());
+        // The year's sums from the lines are the database's, to the last bit.
+        for (const char* imposto : {"pListarICMS", "pListarPISCOFINS"}) {
+            TParams q = p;
+            q["pListarICMS"] = "0";
+            q["pListarPISCOFINS"] = "0";
+            q[imposto] = "1";
+            for (const char* ncm : {"0", "1"}) {
+                q["pAgruparPorCodigoNCM"] = ncm;
+                SCOPED_TRACE(std::string(imposto) + ncm);
+                const auto [sem, com] = ComESemLinhas(*dp, q);
+                EXPECT_GT(sem.size(), 10u);
+                EXPECT_EQ(com, sem);
+            }
+        }
         nDMConexao = nullptr;
     }
     std::filesystem::remove(arquivo);

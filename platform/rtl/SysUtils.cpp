@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
@@ -419,6 +420,24 @@ TDecimal ToDecimal(double v) {
     return d;
 }
 
+// The usual case of rounding |v| to the decimals without its digits: v
+// scaled to them gives the whole steps that RoundDecimals keeps when the
+// part dropped is plainly under or over one half (the 15-digit decimal of v
+// lies within a few units of its 15th digit of v itself, and the product
+// within half a step of its own). The steps over the scale read back as
+// their digits would.
+constexpr double kEscala[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+bool Passos(double v, int decimals, double& passos) {
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(kEscala))) return false;
+    const double y = std::fabs(v) * kEscala[decimals];
+    if (!(y < 1e12)) return false;
+    const double inteiro = std::floor(y), resto = y - inteiro;
+    if (std::fabs(resto - 0.5) <= y * 1e-14 + 1e-300) return false;
+    passos = resto > 0.5 ? inteiro + 1 : inteiro;
+    return true;
+}
+
 // Keeps the first keep digits, rounding half away from zero.
 void RoundDigits(TDecimal& d, long keep) {
     if (d.zero() || keep >= static_cast<long>(d.digits.size())) return;
@@ -471,6 +490,11 @@ double ToDouble(const TDecimal& d, bool neg) {
 
 double RoundTo(double v, int decimals) {
     if (!std::isfinite(v)) return v;
+    double passos;
+    if (Passos(v, decimals, passos)) {
+        if (passos == 0) return 0.0;
+        return v < 0 ? -(passos / kEscala[decimals]) : passos / kEscala[decimals];
+    }
     TDecimal d = ToDecimal(v);
     RoundDecimals(d, decimals);
     return ToDouble(d, v < 0);
@@ -603,6 +627,17 @@ TFmtSection ParseSection(const std::string& s) {
 
 // Rounds |v| the way sec prints it.
 TDecimal RoundFor(const TFmtSection& sec, double v) {
+    double passos;
+    if (!sec.scientific && Passos(v, sec.decPlaces, passos)) {
+        TDecimal d;
+        if (passos == 0) return d;
+        char buf[24];
+        char* fim = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(passos)).ptr;
+        d.digits.assign(buf, static_cast<std::size_t>(fim - buf));
+        d.exp = static_cast<int>(fim - buf) - sec.decPlaces;
+        StripTrailingZeros(d);
+        return d;
+    }
     TDecimal d = ToDecimal(v);
     if (sec.scientific)
         RoundDigits(d, std::max(1, sec.intPlaces + sec.decPlaces));

@@ -243,11 +243,17 @@ TEST(SysUtilsNumbers, Rounding) {
         {1.005, 2, 1.01},   {2.675, 2, 2.68},  {-1.005, 2, -1.01}, {1.004999, 2, 1.0},
         {0.125, 2, 0.13},   {2.5, 0, 3},       {-2.5, 0, -3},      {1234.5678, 1, 1234.6},
         {1.23456, 4, 1.2346}, {9.995, 2, 10},  {1250, -2, 1300},   {0.0, 2, 0},
+        // Halves as their shortest digits read, also where the binary value
+        // lies below them; past 15 digits, the 15-digit value.
+        {0.285, 2, 0.29},   {-123.455, 2, -123.46}, {99999.995, 2, 100000}, {0.5e-6, 6, 1e-6},
+        {0.1 + 0.2, 2, 0.3}, {1234567.891234567, 6, 1234567.891235}, {2.4e-7, 6, 0}, {1e15 + 0.5, 2, 1e15},
     };
     for (const Case& c : roundTo) {
         SCOPED_TRACE(std::to_string(c.v) + " at " + std::to_string(c.decimals));
         EXPECT_EQ(RoundTo(c.v, c.decimals), c.expected);
     }
+    // What rounds to zero is zero, without a sign.
+    EXPECT_FALSE(std::signbit(RoundTo(-0.001, 2)));
 
     struct IntCase {
         double v;
