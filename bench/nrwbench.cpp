@@ -481,7 +481,21 @@ int main(int argc, char** argv) {
     std::map<std::string, double> anterior;
     for (long long n : tamanhos) {
         const fs::path banco = pasta / ("lancamentos-" + std::to_string(n) + ".db");
-        if (!fs::exists(banco)) Gerar(base, banco, n);
+        if (!fs::exists(banco)) {
+            // In a child of its own: the copy's page cache would stay in this
+            // process, and every run forked from it would count it in its
+            // peak.
+            const pid_t pid = fork();
+            if (pid == 0) {
+                Gerar(base, banco, n);
+                std::fflush(stdout);
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(banco))
+                Falhar("não gerou " + banco.string());
+        }
         long long docs = 0;
         {
             TBanco b(banco.string());
