@@ -34,7 +34,12 @@ long long TnCabecalhoRelatorio::EstabImpresso(int codigoEmpresa, const std::vect
 void TnCabecalhoRelatorio::Executar(int codigoEmpresa) {
     // One establishment named shows itself; several, or none named, the list,
     // with the registrations and address of the establishment printed.
-    auto lista = Nutilinclusao::LerLista(FCodigoEstab);
+    if (!FListaLida || FListaDe != FCodigoEstab) {
+        FLista = Nutilinclusao::LerLista(FCodigoEstab);
+        FListaDe = FCodigoEstab;
+        FListaLida = true;
+    }
+    const auto& lista = FLista;
     const bool um = lista.size() == 1 && lista[0].Inicio == lista[0].Fim;
     const long long impresso = EstabImpresso(codigoEmpresa, lista);
     // Reports call this before every line: the company's registrations are
@@ -47,7 +52,30 @@ void TnCabecalhoRelatorio::Executar(int codigoEmpresa) {
             "MU.CODIGOMUNIC = E.CODIGOMUNIC where M.CODIGOEMPRESA = :e order by E.CODIGOESTAB",
             {codigoEmpresa});
         FEmpresaLida = codigoEmpresa;
+        FTextosDe.reset();
     }
+    // The texts of the same establishment, selection and title are made
+    // once; only the day of printing is looked at again.
+    const TChaveTextos chave{codigoEmpresa, impresso, FCodigoEstab, FIndividual, FRep->Definicao().Title};
+    if (!FTextosDe || !(*FTextosDe == chave)) {
+        MontarTextos(lista, um, impresso);
+        FTextosDe = chave;
+    }
+    TnpqPowerParam* p = FRep->GetParams();
+    static const char* const kNomes[] = {"cabEmpresa", "cabEstab", "cabInscricao", "cabEndereco", "cabMunicipio",
+                                         "cabTitulo"};
+    for (std::size_t i = 0; i < FTextos.size(); ++i) p->SetValues(kNomes[i], FTextos[i]);
+    const rtl::TDateTime hoje = rtl::Date();
+    if (!FEmissaoLida || FDiaEmissao != hoje) {
+        FEmissao = "Emissão: " + rtl::DateToStr(hoje);
+        FDiaEmissao = hoje;
+        FEmissaoLida = true;
+    }
+    p->SetValues("cabEmissao", FEmissao);
+}
+
+void TnCabecalhoRelatorio::MontarTextos(const std::vector<Nutilinclusao::TIntervalo>& lista, bool um,
+                                        long long impresso) {
     TnClientDataSet* ds = FEstabs.get();
     bool achou = false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -57,29 +85,26 @@ void TnCabecalhoRelatorio::Executar(int codigoEmpresa) {
             break;
         }
     }
-    TnpqPowerParam* p = FRep->GetParams();
-    if (!achou) {
-        for (const char* n : {"cabEmpresa", "cabEstab", "cabInscricao", "cabEndereco", "cabMunicipio"}) p->SetValues(n, "");
-    } else {
+    FTextos.assign(6, std::string());
+    if (achou) {
         auto f = [&](const char* c) { return ds->FieldByName(c)->AsString(); };
-        p->SetValues("cabEmpresa", f("NOMEEMPRESA"));
+        FTextos[0] = f("NOMEEMPRESA");
         if (um || FIndividual)
-            p->SetValues("cabEstab", "Estabelecimento: " + rtl::FormatFloat("0000", ds->FieldByName("CODIGOESTAB")->AsInteger()) +
-                                         " - " + f("NOMEESTAB"));
+            FTextos[1] = "Estabelecimento: " + rtl::FormatFloat("0000", ds->FieldByName("CODIGOESTAB")->AsInteger()) +
+                         " - " + f("NOMEESTAB");
         else
-            p->SetValues("cabEstab", FCodigoEstab.empty() || FCodigoEstab == "0" ? "Estabelecimentos: todos"
-                                                                                  : "Estabelecimentos: " + FCodigoEstab);
+            FTextos[1] = FCodigoEstab.empty() || FCodigoEstab == "0" ? "Estabelecimentos: todos"
+                                                                     : "Estabelecimentos: " + FCodigoEstab;
         const int tipo = ds->FieldByName("TIPOINSCR")->AsInteger();
         const char* rotulo = tipo == 1 ? "CPF: " : tipo == 2 ? "CNPJ: " : tipo == 3 ? "CEI: " : "";
-        p->SetValues("cabInscricao", rotulo + Nrwutilapp::FormatarInscrFed(tipo, f("INSCRFEDERAL"), true));
+        FTextos[2] = rotulo + Nrwutilapp::FormatarInscrFed(tipo, f("INSCRFEDERAL"), true);
         std::string endereco = f("ENDERECOESTAB");
         if (!f("NUMENDERESTAB").empty()) endereco += ", " + f("NUMENDERESTAB");
         if (!f("BAIRROESTAB").empty()) endereco += " - " + f("BAIRROESTAB");
-        p->SetValues("cabEndereco", endereco);
-        p->SetValues("cabMunicipio", f("NOMEMUNIC") + (f("SIGLAESTADO").empty() ? "" : " - " + f("SIGLAESTADO")));
+        FTextos[3] = endereco;
+        FTextos[4] = f("NOMEMUNIC") + (f("SIGLAESTADO").empty() ? "" : " - " + f("SIGLAESTADO"));
     }
-    p->SetValues("cabTitulo", rtl::AnsiUpperCase(FRep->Definicao().Title));
-    p->SetValues("cabEmissao", "Emissão: " + rtl::DateToStr(rtl::Date()));
+    FTextos[5] = rtl::AnsiUpperCase(FRep->Definicao().Title);
 }
 
 void TnCabecalhoRelatorio::ImpressaoCabecalho(rtl::TObject*) {

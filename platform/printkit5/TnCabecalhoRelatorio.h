@@ -5,9 +5,11 @@
 //   cabEmpresa, cabEstab, cabInscricao, cabEndereco, cabMunicipio, cabTitulo, cabEmissao
 // and, when the report names one, the column-header band printed under the
 // header on every page.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "DateUtils.h"
 #include "Nutilinclusao.h"
 #include "TnClientDataSet.h"
 #include "TObject.h"
@@ -34,6 +36,15 @@ public:
 
 private:
     long long EstabImpresso(int codigoEmpresa, const std::vector<Nutilinclusao::TIntervalo>& lista) const;
+    void MontarTextos(const std::vector<Nutilinclusao::TIntervalo>& lista, bool um, long long impresso);
+    struct TChaveTextos {
+        int Empresa;
+        long long Impresso;
+        std::string Estabs;
+        bool Individual;
+        std::string Titulo;
+        bool operator==(const TChaveTextos&) const = default;
+    };
     TnrwReport* FRep;
     bool FIndividual;
     int FBandaColunas;
@@ -41,4 +52,13 @@ private:
     std::string FCodigoEstab;
     TnClientDataSetPtr FEstabs;
     int FEmpresaLida = 0;
+    // The selection's list and the header's texts as last made.
+    std::vector<Nutilinclusao::TIntervalo> FLista;
+    std::string FListaDe;
+    bool FListaLida = false;
+    std::optional<TChaveTextos> FTextosDe;
+    std::vector<std::string> FTextos;
+    std::string FEmissao;
+    rtl::TDateTime FDiaEmissao = 0;
+    bool FEmissaoLida = false;
 };
