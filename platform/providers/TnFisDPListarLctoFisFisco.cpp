@@ -257,6 +257,8 @@ private:
     long long FEmpresa = 0;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
     std::vector<Nutilinclusao::TIntervalo> FEstabs, FSituacoes;
+    // Origin, establishment and day of a document's rows.
+    using TChaveDia = std::tuple<std::string, std::int64_t, double>;
     // The CFOP register of the establishments: description, account, IPI flag.
     using TCadastroCFOP = std::map<std::pair<long long, long long>, TLinha>;
     // What a run computed that is small: a further run of the same print with
@@ -269,7 +271,11 @@ private:
         // contributor kind.
         std::optional<std::vector<TLinha>> resumo;
         // The documents' rows by origin, establishment and day.
-        std::optional<std::map<std::tuple<std::string, std::int64_t, double>, long long>> contagem;
+        std::optional<std::map<TChaveDia, long long>> contagem;
+        // The same counted from the stretches listed in order, from the
+        // range's first day to contadoAte.
+        std::map<TChaveDia, long long> contados;
+        std::optional<rtl::TDateTime> contadoAte;
         std::map<std::string, std::vector<TLinha>> distintos;  // by their columns
     };
     std::shared_ptr<TResultado> FAtual;
@@ -298,22 +304,24 @@ private:
         return r;
     }
 
-    // The documents' rows are only the tax rows of the entries and exits, the
-    // rows the summary adds up.
-    bool SoLinhasDeImposto() const { return !FListarCompl && !(FListarISS && (FEntradaRet || FSaidaRet)); }
+    // The documents' rows are only the tax rows and complements of the
+    // entries and exits, the rows the summary adds up: the values of its
+    // group columns over the range are the documents' own.
+    bool SoLinhasDoResumo() const { return !(FListarISS && (FEntradaRet || FSaidaRet)); }
 
     void Entregar(std::size_t i) {
         if (!FPendentes[i]) return;
         switch (i) {
             case 2:
-                Preencher(kTabelas[i], TabelaCFOP(SoLinhasDeImposto() ? Resumo() : Distintos({"CodigoEstab", "CodigoCFOP"})));
+                Preencher(kTabelas[i], TabelaCFOP(SoLinhasDoResumo() ? Resumo() : Distintos({"CodigoEstab", "CodigoCFOP"})));
                 break;
             case 0: DocumentosPorTrechos(); break;
             case 3: Preencher(kTabelas[i], TabelaOperacoes(Distintos({"CodigoOperacaoFis"}))); break;
             case 4: {
                 std::vector<std::string> cols = {"SiglaEstado"};
                 if (FDadosPessoa) cols.push_back("SiglaEstadoPessoa");
-                Preencher(kTabelas[i], TabelaEstados(Distintos(cols)));
+                Preencher(kTabelas[i],
+                          TabelaEstados(!FDadosPessoa && SoLinhasDoResumo() ? Resumo() : Distintos(cols)));
                 break;
             }
             case 5: Preencher(kTabelas[i], FListarPISCOFINS ? TabelaPISCOFINS() : std::vector<TLinha>{}); break;
@@ -354,6 +362,9 @@ private:
         std::stable_sort(docs.begin(), docs.end(),
                          TMenor{{cOrigem, cCodigoEstab, cDataLctoFis, cChaveLcto, cSEQ, cCodigoCFOP, cTipoImposto,
                                  cAliqImposto, cCodigoOperacaoFis}});
+        if (std::none_of(restricoes.begin(), restricoes.end(),
+                         [](const auto& r) { return rtl::SameText(r.Campo, "TipoImposto"); }))
+            Contar(docs, de, ate);
         CompletarDocumentos(docs);
         if (de > FDataInicial || ate < FDataFinal) Renumerar(docs, de);
         return docs;
@@ -372,9 +383,35 @@ private:
     // The rows a stretch numbers follow those of the days before it: the
     // rows are counted by origin, establishment and day once. (A listing
     // bounded by tax type numbers its rows among themselves.)
+    static rtl::TDateTime Dia(const Variant& v) {
+        if (v.Type() == rtl::TVarType::String) return LerData(v.AsString(), "DataLctoFis");
+        return rtl::DateOf(v.AsDate());
+    }
+
+    // Counts the rows of an unbounded listing of the days de to ate that
+    // follow the days counted without a gap.
+    void Contar(const std::vector<TLinha>& docs, rtl::TDateTime de, rtl::TDateTime ate) {
+        const rtl::TDateTime ultimo = FAtual->contadoAte.value_or(FDataInicial - 1);
+        if (de > ultimo + 1 || ate <= ultimo) return;
+        for (const auto& d : docs) {
+            const rtl::TDateTime dia = Dia(d[cDataLctoFis]);
+            if (dia > ultimo) ++FAtual->contados[{d[cOrigem].AsString(), d[cCodigoEstab].AsInteger(), dia}];
+        }
+        FAtual->contadoAte = ate;
+    }
+
+    // The rows come from one origin and one establishment: the rows before a
+    // day are then those of the days before it.
+    bool UmGrupo() const {
+        if (FEstabs.size() != 1 || FEstabs[0].Inicio != FEstabs[0].Fim || FEstabs[0].Inicio == 0) return false;
+        const auto q = Consultas(FDataInicial, FDataFinal, {});
+        return std::all_of(q.begin(), q.end(), [&](const TConsulta& c) { return c.origem == q.front().origem; });
+    }
+
     void Renumerar(std::vector<TLinha>& docs, rtl::TDateTime de) {
-        using TChave = std::tuple<std::string, std::int64_t, double>;
-        if (!FAtual->contagem) {
+        using TChave = TChaveDia;
+        const bool contados = !FAtual->contagem && FAtual->contadoAte && de - 1 <= *FAtual->contadoAte && UmGrupo();
+        if (!FAtual->contagem && !contados) {
             std::map<TChave, long long> n;
             for (const auto& q : Consultas(FDataInicial, FDataFinal, {})) {
                 std::vector<TFieldDef> defs;
@@ -383,15 +420,12 @@ private:
                                                     q.condicao.Sql() + ") T group by T.CodigoEstab, T.DataLctoFis",
                                                 q.condicao.Valores(), defs, rows);
                 for (const auto& r : rows) {
-                    rtl::TDateTime dia = 0;
-                    if (r[1].Type() == rtl::TVarType::String) dia = LerData(r[1].AsString(), "DataLctoFis");
-                    else dia = rtl::DateOf(r[1].AsDate());
-                    n[{std::string(1, q.origem), r[0].AsInteger(), dia}] += r[2].AsInteger();
+                    n[{std::string(1, q.origem), r[0].AsInteger(), Dia(r[1])}] += r[2].AsInteger();
                 }
             }
             FAtual->contagem = std::move(n);
         }
-        const auto& n = *FAtual->contagem;
+        const auto& n = contados ? FAtual->contados : *FAtual->contagem;
         std::string origem;
         std::int64_t estab = 0;
         long long seq = 0;

@@ -478,6 +478,30 @@ TEST_F(ListarLctoFisFisco, APeriodAtATimeGivesTheRowsOfTheWholeListing) {
     auto seq = [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); };
     std::sort(porMes.begin(), porMes.end(), seq);
     EXPECT_EQ(porMes, inteiro);
+    // One origin and establishment, its months read in order and backwards:
+    // the numbers go on from the rows of the days before.
+    for (bool emOrdem : {true, false}) {
+        const TParams um = {{"pEntrada", "0"},    {"pEntradaRet", "0"},  {"pSaidaRet", "0"},
+                            {"pListarISS", "0"},  {"pSaida", "1"},       {"pListarCompl", "1"},
+                            {"pCodigoEstab", "1"}, {"pDataFinal", "28/02/2025"}};
+        Rodar(um);
+        std::vector<std::string> todo, meses;
+        for (ds->First(); !ds->Eof(); ds->Next()) todo.push_back(linha(ds));
+        Rodar(um);
+        std::vector<const char*> filtros = {"DataLctoFis >= '2025-01-01' and DataLctoFis <= '2025-01-31'",
+                                            "DataLctoFis >= '2025-02-01' and DataLctoFis <= '2025-02-28'"};
+        if (!emOrdem) std::reverse(filtros.begin(), filtros.end());
+        for (const char* f : filtros) {
+            ds->SetFilter(f);
+            ds->SetFiltered(true);
+            for (ds->First(); !ds->Eof(); ds->Next()) meses.push_back(linha(ds));
+        }
+        ds->SetFiltered(false);
+        std::sort(meses.begin(), meses.end(), seq);
+        EXPECT_GT(todo.size(), 1u);
+        EXPECT_EQ(meses, todo) << emOrdem;
+    }
+    Rodar(p);
     // A read of the whole bounded by the tax type gives that type's rows.
     ds->SetFiltered(false);
     ds->SetIndexFieldNames("TipoImposto");

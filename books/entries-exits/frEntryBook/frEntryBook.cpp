@@ -116,6 +116,14 @@ void TfrEntryBook::InicioEstabelecimento() {
 }
 
 void TfrEntryBook::DadosDoEstabelecimento() {
+    // The totals by day add up every tax row of the range: when they are
+    // listed, their tax types tell without reading the postings again.
+    if (TotalCFOP() || TotalEstado()) {
+        TnClientDataSet* t = Nutildb::CDSM(DMFisco()->FindComponent(TotalCFOP() ? "cdsTotalCFOP" : "cdsTotalEstado"));
+        TField* tipo = Campo(t, "TipoImposto");
+        for (t->First(); !t->Eof() && !FTemSubs; t->Next()) FTemSubs = tipo->AsInteger() == 13;
+        return;
+    }
     Lancamentos()->SetIndexFieldNames("TIPOIMPOSTO");
     Lancamentos()->SetRange({13}, {13});
     FTemSubs = !Lancamentos()->IsEmpty();

@@ -2,6 +2,8 @@
 // and February 2025 (March without movement).
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "LivroTeste.h"
 #include "LancamentosEntrada.h"
 #include "NrwTestHost.h"
@@ -165,6 +167,23 @@ TEST_F(LivroEntradas, TheSummariesCountTheComplementAsTheLinesDo) {
         EXPECT_EQ(periodo, "Total do Período:1.900,00|1.100,00|198,00|200,00|600,00") << modelo;
         EXPECT_EQ(resumos, (std::vector<std::string>{periodo, " :500,00|100,00|18,00|0,00|500,00", periodo})) << modelo;
     }
+}
+
+// The IPI column is captioned when the range has tax-substitution rows, with
+// the summaries or without them.
+TEST_F(LivroEntradas, TaxSubstitutionRowsCaptionTheIpiColumnWithOrWithoutSummaries) {
+    auto legendas = [&](const Params& p) {
+        auto r = Rodar(nrwteste::Mesclar({{"ReportFor", "0"}}, p));
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        std::set<std::string> out;
+        for (const auto* b : r.Bandas()) out.insert(b->Texto("etiIPI"));
+        return out.count("IPI") > 0;
+    };
+    const std::vector<Params> resumos = {
+        {}, {{"pTotaisEstado", "1"}}, {{"pTotaisNatureza", "1"}}, {{"pTotaisEstado", "1"}, {"pTotaisNatureza", "1"}}};
+    for (const auto& p : resumos) EXPECT_FALSE(legendas(p)) << p.size();
+    nrwteste::LancarImpostoEntrada(host.Banco(), {12, "2025-02-05", 2102, 13, 18, 400, 100, 18, 0, 0, {}});
+    for (const auto& p : resumos) EXPECT_TRUE(legendas(p)) << p.size();
 }
 
 TEST_F(LivroEntradas, DateChecksAndConfirmation) {
