@@ -484,7 +484,9 @@ int main(int argc, char** argv) {
         if (!fs::exists(banco)) {
             // In a child of its own: the copy's page cache would stay in this
             // process, and every run forked from it would count it in its
-            // peak.
+            // peak. What this process wrote goes out first, or the child
+            // would write it again.
+            std::fflush(stdout);
             const pid_t pid = fork();
             if (pid == 0) {
                 Gerar(base, banco, n);
