@@ -476,15 +476,18 @@ int main(int argc, char** argv) {
          {PisoTabela("ENT", "ANEXORS", "X.TIPOANEXO, X.DATALCTOCREDDEB, X.VALORDEBITOCREDITO, L.VALORCONTABIL", 24)},
          "24"},
     };
-    std::printf("%-26s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s\n", "livro", "docs", "linhas", "relat.s", "(a) s",
-                "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.");
-    std::map<std::string, double> anterior;
+    // The growth of a run beside that of its floors (a) + (b).
+    std::printf("%-29s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s %7s\n", "livro", "docs", "linhas", "relat.s",
+                "(a) s", "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.", "pisos");
+    std::map<std::string, std::pair<double, double>> anterior;
     for (long long n : tamanhos) {
         const fs::path banco = pasta / ("lancamentos-" + std::to_string(n) + ".db");
         if (!fs::exists(banco)) {
             // In a child of its own: the copy's page cache would stay in this
             // process, and every run forked from it would count it in its
-            // peak.
+            // peak. What this process wrote goes out first, or the child
+            // would write it again.
+            std::fflush(stdout);
             const pid_t pid = fork();
             if (pid == 0) {
                 Gerar(base, banco, n);
@@ -562,14 +565,18 @@ int main(int argc, char** argv) {
                 mibMes = Rodar(am, "").mib;
             }
             const auto ant = anterior.find(l.plugin);
-            char cresc[16] = "-";
-            if (ant != anterior.end()) std::snprintf(cresc, sizeof cresc, "%.1fx", rel.segundos / ant->second);
+            char cresc[16] = "-", crescPisos[16] = "-";
+            if (ant != anterior.end()) {
+                std::snprintf(cresc, sizeof cresc, "%.1fx", rel.segundos / ant->second.first);
+                std::snprintf(crescPisos, sizeof crescPisos, "%.1fx", (a + b) / ant->second.second);
+            }
             char mesMib[16] = "-";
             if (mibMes > 0) std::snprintf(mesMib, sizeof mesMib, "%.0f", mibMes);
-            std::printf("%-26s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8s %7s\n", l.plugin.c_str(), docs,
-                        linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, mesMib, cresc);
+            std::printf("%-29s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8s %7s %7s\n", l.plugin.c_str(),
+                        docs, linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, mesMib, cresc,
+                        crescPisos);
             std::fflush(stdout);
-            anterior[l.plugin] = rel.segundos;
+            anterior[l.plugin] = {rel.segundos, a + b};
         }
     }
     return 0;

@@ -22,6 +22,7 @@
 #include "Nutil.h"
 #include "PluginLoader.h"
 #include "Schema.h"
+#include "TFilaDePaginas.h"
 #include "SysUtils.h"
 #include "TnConexaoFirebird.h"
 #include "TnFisDPListarLctoFisTotal.h"
@@ -206,38 +207,39 @@ public:
         descartar.Cancelar();
     }
     ~TSaida() {
+        FDesenho.reset();
         FPdf.reset();
         FTexto.reset();
         if (!FEntregue) Descartar();
     }
-    // The pages as they come, and the trace, are for the report object.
+    // The pages as they come, and the trace, are for the report object. The
+    // pages are drawn on a thread of their own while the run lays out the
+    // next ones, in the order they come.
     void Ligar(TnrwReport& rep) {
         if (FExt == ".json") return;
         rep.RastrearBandas = false;
-        rep.EntregarPagina = [this](const TnrwPagina& p) {
-            const auto t0 = std::chrono::steady_clock::now();
-            if (FPdf) {
-                FPdf->Pagina(p);
-            } else {
-                if (FPaginas > 0) FTexto->Escrever("\f");
-                FTexto->Escrever(TnrwRender::TextoDaPagina(p));
-            }
-            FDesenho += std::chrono::steady_clock::now() - t0;
-            ++FPaginas;
-        };
+        {
+            // SIGINT and SIGTERM stay with the main thread, which the
+            // sections kept from them block them on.
+            TSemSinais semSinais;
+            FDesenho.emplace([this](const TnrwPagina& p) { Desenhar(p); });
+        }
+        rep.EntregarPagina = [this](TnrwPagina&& p) { FDesenho->Entregar(std::move(p)); };
     }
     // With NRW_TEMPOS naming a file, the seconds spent drawing the output's
     // pages are written to it (the benchmark's floor of the drawing).
     void RegistrarTempos() const {
         const char* arquivo = std::getenv("NRW_TEMPOS");
         if (!arquivo || !*arquivo) return;
-        std::ofstream(arquivo) << std::chrono::duration<double>(FDesenho).count() << "\n";
+        std::ofstream(arquivo) << std::chrono::duration<double>(FTempoDesenho).count() << "\n";
     }
     void Concluir(const TnrwReport& rep, const std::function<void()>& confirmar) {
+        // Every page drawn, or the first failure to draw one.
+        if (FDesenho) FDesenho->Concluir();
         if (FPdf) {
             const auto t0 = std::chrono::steady_clock::now();
             FPdf->Fechar();
-            FDesenho += std::chrono::steady_clock::now() - t0;
+            FTempoDesenho += std::chrono::steady_clock::now() - t0;
             RegistrarTempos();
         } else {
             if (FExt == ".json") FTexto->Escrever(rep.Trace().ToJson() + "\n");
@@ -272,6 +274,17 @@ public:
     }
 
 private:
+    void Desenhar(const TnrwPagina& p) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (FPdf) {
+            FPdf->Pagina(p);
+        } else {
+            if (FPaginas > 0) FTexto->Escrever("\f");
+            FTexto->Escrever(TnrwRender::TextoDaPagina(p));
+        }
+        FTempoDesenho += std::chrono::steady_clock::now() - t0;
+        ++FPaginas;
+    }
     // The complete output under its name, durably; the file that had the
     // name is kept aside until the numbering is committed.
     void Entregar() {
@@ -341,9 +354,10 @@ private:
     std::string FExt;
     std::unique_ptr<TnrwRender::TnrwPdf> FPdf;
     std::unique_ptr<TnrwArquivoSaida> FTexto;
-    int FPaginas = 0;
+    int FPaginas = 0;  // drawn; both are the drawing thread's until it ends
+    std::chrono::steady_clock::duration FTempoDesenho{};
     bool FEntregue = false;
-    std::chrono::steady_clock::duration FDesenho{};
+    std::optional<TFilaDePaginas> FDesenho;  // last: it ends before what it draws on
 };
 
 int Listar(const std::string& pasta) {

@@ -153,6 +153,13 @@ TEST_F(SaidaDoLivro, OutputThatCannotBeWrittenRecordsNoSheet) {
         {dir / "cheio.json", "31/12/2025",
          "Não foi possível gravar '" + (dir / "cheio.json").string() + "': o arquivo passou do tamanho máximo permitido",
          64 * 1024},
+        // The pages, drawn beside the run, fail to fit as well.
+        {dir / "cheio.txt", "31/12/2025",
+         "Não foi possível gravar '" + (dir / "cheio.txt").string() + "': o arquivo passou do tamanho máximo permitido",
+         64 * 1024},
+        {dir / "cheio.pdf", "31/12/2025",
+         "Não foi possível gravar '" + (dir / "cheio.pdf").string() + "': o arquivo passou do tamanho máximo permitido",
+         64 * 1024},
         // A month's text fits, the database's pages written by the commit
         // lie past the limit: the commit fails once the output has its name.
         {dir / "anterior.txt", "31/01/2025", "COMMIT", 32 * 1024},

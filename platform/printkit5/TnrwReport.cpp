@@ -339,7 +339,7 @@ void TnrwReport::Executar(const std::function<void()>& corpo) {
     // No page stays behind a run that hands its pages over.
     if (R().EntregarPagina) {
         for (auto& p : R().FDocumento.paginas) {
-            R().EntregarPagina(p);
+            R().EntregarPagina(std::move(p));
             ++R().FPaginasEntregues;
         }
         R().FDocumento.paginas.clear();
@@ -411,7 +411,7 @@ void TnrwReport::FecharPagina() {
     if (R().FDrawNormal && R().EntregarPagina) {
         // A finished page goes out at once: the run holds only the page it draws.
         for (auto& p : R().FDocumento.paginas) {
-            R().EntregarPagina(p);
+            R().EntregarPagina(std::move(p));
             ++R().FPaginasEntregues;
         }
         R().FDocumento.paginas.clear();

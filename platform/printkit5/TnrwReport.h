@@ -209,7 +209,7 @@ public:
     const TnrwDocumento& Documento() const { return R().FDocumento; }
     // Each page of the drawn pass handed over once finished, and then not
     // kept in the document (a host writing its output as the pages come).
-    std::function<void(const TnrwPagina&)> EntregarPagina;
+    std::function<void(TnrwPagina&&)> EntregarPagina;
     // The bands' texts and values kept in the trace (tests read them; a host
     // printing to a file does not need them).
     bool RastrearBandas = true;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,10 +29,19 @@ THandles& Handles() {
     static auto* h = new THandles();  // outlives every static object
     return *h;
 }
+// Objects are also made on the host's drawing thread (a label's lines).
+std::mutex& Trava() {
+    static auto* t = new std::mutex;  // outlives every static object
+    return *t;
+}
 }  // namespace
 
-TObject::TObject() { LiveObjects().insert(this); }
+TObject::TObject() {
+    std::lock_guard<std::mutex> g(Trava());
+    LiveObjects().insert(this);
+}
 TObject::~TObject() {
+    std::lock_guard<std::mutex> g(Trava());
     LiveObjects().erase(this);
     THandles& h = Handles();
     if (h.Dados.empty()) return;
@@ -42,6 +52,7 @@ TObject::~TObject() {
 }
 
 std::int32_t TObject::Handle() const {
+    std::lock_guard<std::mutex> g(Trava());
     THandles& h = Handles();
     auto it = h.Dados.find(this);
     if (it != h.Dados.end()) return it->second;
@@ -55,6 +66,7 @@ std::int32_t TObject::Handle() const {
 }
 
 TObject* TObject::FromHandle(std::int32_t handle) noexcept {
+    std::lock_guard<std::mutex> g(Trava());
     const THandles& h = Handles();
     auto it = h.Objetos.find(handle);
     return it == h.Objetos.end() ? nullptr : it->second;
@@ -71,10 +83,15 @@ std::string TObject::ClassName() const {
 }
 
 bool TObject::IsLive(const void* address) noexcept {
-    return address && LiveObjects().count(address) > 0;
+    if (!address) return false;
+    std::lock_guard<std::mutex> g(Trava());
+    return LiveObjects().count(address) > 0;
 }
 
-std::size_t TObject::LiveCount() noexcept { return LiveObjects().size(); }
+std::size_t TObject::LiveCount() noexcept {
+    std::lock_guard<std::mutex> g(Trava());
+    return LiveObjects().size();
+}
 
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner) AOwner->InsertComponent(this);
