@@ -22,8 +22,8 @@
 #include "Nutil.h"
 #include "PluginLoader.h"
 #include "Schema.h"
-#include "TFilaDePaginas.h"
 #include "SysUtils.h"
+#include "TFilaDePaginas.h"
 #include "TnConexaoFirebird.h"
 #include "TnFisDPListarLctoFisTotal.h"
 #include "TnrwArquivoSaida.h"
@@ -219,8 +219,9 @@ public:
         if (FExt == ".json") return;
         rep.RastrearBandas = false;
         {
-            // SIGINT and SIGTERM stay with the main thread, which the
-            // sections kept from them block them on.
+            // The drawing thread starts with SIGINT and SIGTERM blocked, so
+            // they reach the main thread, which holds them back while the
+            // output takes its name.
             TSemSinais semSinais;
             FDesenho.emplace([this](const TnrwPagina& p) { Desenhar(p); });
         }
