@@ -88,7 +88,7 @@ struct Leitor {
         bool texto = o.Tipo == TnrwTipoObjeto::Label || o.Tipo == TnrwTipoObjeto::Memo;
         if (texto)
             Chaves(j, onde, {"type", "name", "left", "top", "width", "height", "alignment", "font", "caption",
-                             "variable", "field", "sum", "format", "visible"});
+                             "variable", "field", "sum", "format", "visible", "clip"});
         else
             Chaves(j, onde, {"type", "name", "left", "top", "width", "height", "visible", "lineWidth"});
         o.Name = Texto(j, "name", onde, true);
@@ -103,6 +103,7 @@ struct Leitor {
             o.Alignment = static_cast<int>(Numero(j, "alignment", onde, 0, false));
             if (o.Alignment > 2) Falha(onde + ".alignment", "deveria ser 0 (esquerda), 1 (direita) ou 2 (centro)");
             o.Caption = Texto(j, "caption", onde, false);
+            o.Clip = Logico(j, "clip", onde, false);
             o.Variable = Texto(j, "variable", onde, false);
             o.Field = Texto(j, "field", onde, false);
             if (j.contains("sum")) {
@@ -494,12 +495,13 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
         if (!bs.is_array()) l.Falha(ondeLista, "deveria ser uma lista");
         for (std::size_t i = 0; i < bs.size(); ++i) {
             std::string onde = ondeLista + "[" + std::to_string(i) + "]";
-            l.Chaves(bs[i], onde, {"number", "height", "objects"});
+            l.Chaves(bs[i], onde, {"number", "height", "objects", "stretch"});
             TnrwBandaDef b;
             double n = l.Numero(bs[i], "number", onde, 0, true, 1);
             if (n != static_cast<int>(n)) l.Falha(onde + ".number", "deveria ser um número inteiro");
             b.Number = static_cast<int>(n);
             b.Height = l.Numero(bs[i], "height", onde, 0, true);
+            b.Stretch = l.Logico(bs[i], "stretch", onde, false);
             if (b.Height > l.alturaUtil)
                 l.Falha(onde + ".height", "a banda " + std::to_string(b.Number) + " (altura " + rtl::FloatToStr(b.Height) +
                                               ") não cabe na página, de altura útil " +

@@ -44,12 +44,17 @@ struct TnrwObjetoDef {
     // a date column ("" the value as it stands).
     std::string Format;
     bool Visible = true;
+    // A label whose text is cut to its width on purpose (a fixed-width
+    // field): the writer does not report the cut.
+    bool Clip = false;
     double LineWidth = 1;
 };
 
 struct TnrwBandaDef {
     int Number = 0;
     double Height = 0;
+    // The band grows, as it prints, to hold every line of its memos.
+    bool Stretch = false;
     std::vector<TnrwObjetoDef> Objects;
 };
 
