@@ -5,7 +5,7 @@ report prints as it was.
 
     scripts/saidas-demo.py gravar PASTA [--host build/bin/nrwhost]
     scripts/saidas-demo.py comparar PASTA_ANTES PASTA_DEPOIS
-    scripts/saidas-demo.py conferir [--host build/bin/nrwhost] [--readme README.md]
+    scripts/saidas-demo.py conferir [--host build/bin/nrwhost] [--readme README.md] [--so EXPRESSAO]
 
 Books print in both print models, with terms, and once more writing their
 numbering back (on a copy of the database). The printing date is replaced
@@ -323,7 +323,7 @@ def execucoes_do_readme(readme):
     return out
 
 
-def conferir(host, readme, tarefas):
+def conferir(host, readme, tarefas, so=None):
     pasta = tempfile.mkdtemp(prefix="conferir-")
     try:
         banco = os.path.join(pasta, "demo.db")
@@ -334,6 +334,8 @@ def conferir(host, readme, tarefas):
             for extra in modelos:
                 runs.append((plugin, ["--empresa", "1", "--estab", estab] + params + extra))
         runs += execucoes_do_readme(readme)
+        if so:
+            runs = [r for r in runs if re.search(so, r[0])]
 
         def rodar(k):
             plugin, args = runs[k]
@@ -401,9 +403,10 @@ def main():
     v.add_argument("--host", default="build/bin/nrwhost")
     v.add_argument("--readme", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "README.md"))
     v.add_argument("--tarefas", type=int, default=os.cpu_count() or 4)
+    v.add_argument("--so", help="só os plug-ins cujo nome casa com esta expressão")
     a = ap.parse_args()
     if a.acao == "conferir":
-        return conferir(os.path.abspath(a.host), a.readme, a.tarefas)
+        return conferir(os.path.abspath(a.host), a.readme, a.tarefas, a.so)
     if a.acao == "gravar":
         return gravar(os.path.abspath(a.pasta), a.host)
     return comparar(a.antes, a.depois)
