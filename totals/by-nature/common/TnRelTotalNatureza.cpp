@@ -541,7 +541,16 @@ void TnRelTotalNatureza::PosicionarEtiqueta(const char* nome, int nivel) {
 }
 
 std::string TnRelTotalNatureza::PegarValorQuebra() const {
-    return FQuebra == 2 ? Tot(ixTOT_CODIGOESTAB)->AsString() : Tot(ixTOT_CODIGOCFOP)->AsString();
+    if (FQuebra == 2) return Tot(ixTOT_CODIGOESTAB)->AsString();
+    // Postings without a CFOP are a nature of their own: an empty value
+    // would read as no nature open and print no header.
+    return SemCFOP() ? std::string("(sem CFOP)") : Tot(ixTOT_CODIGOCFOP)->AsString();
+}
+
+bool TnRelTotalNatureza::SemCFOP() const { return Tot(ixTOT_CODIGOCFOP)->IsNull(); }
+
+Variant TnRelTotalNatureza::CFOPDoTotal() const {
+    return SemCFOP() ? Variant() : Variant(Tot(ixTOT_CODIGOCFOP)->AsInteger());
 }
 
 bool TnRelTotalNatureza::MudouMovimento() const {
@@ -780,7 +789,8 @@ void TnRelTotalNatureza::ImprimirSintetico() {
             const TRecTotal v = ValoresDaLinha(cdsTotal, true, somada);
             if (somada) {
                 Somar(FTotalQuebra, v);
-                Somar(FTotalClassif, v);
+                // A nature without a CFOP is in no state.
+                if (!SemCFOP()) Somar(FTotalClassif, v);
                 Somar(FTotalPeriodo, v);
                 Somar(FTotalOperacao, v);
             }
@@ -912,7 +922,9 @@ void TnRelTotalNatureza::ConsolidarNaturezas() {
     for (t->First(); !t->Eof(); t->Next()) {
         const std::string codigo = Tot(ixTOT_CODIGOCFOP)->AsString();
         const long long grupo = rtl::StrToIntDef(codigo.substr(0, 4), 0);
-        std::string k = std::to_string(grupo);
+        // The rows without a CFOP stay a group without one.
+        const bool semCFOP = SemCFOP();
+        std::string k = semCFOP ? std::string("-") : std::to_string(grupo);
         for (int c : chave) k += '\x1f' + t->Fields(c)->AsString();
         auto [it, novo] = porChave.try_emplace(k, grupos.size());
         if (novo) {
@@ -920,7 +932,7 @@ void TnRelTotalNatureza::ConsolidarNaturezas() {
             g.Linha.resize(static_cast<std::size_t>(t->FieldCount()));
             for (int c : chave) g.Linha[static_cast<std::size_t>(c)] = t->Fields(c)->Value();
             for (int c : valores) g.Linha[static_cast<std::size_t>(c)] = Variant(0.0);
-            g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)] = Variant(grupo);
+            g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)] = semCFOP ? Variant() : Variant(grupo);
             grupos.push_back(std::move(g));
         }
         TGrupo& g = grupos[it->second];
@@ -974,7 +986,7 @@ void TnRelTotalNatureza::ConsolidarNaturezas() {
         FNaturezaFormatada = nullptr;
     } else {
         for (auto& g : grupos) {
-            if (g.Count <= 1) continue;
+            if (g.Count <= 1 || g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)].IsNull()) continue;
             g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)] =
                 Variant(g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)].AsInteger() * 1000 + 999);
             t->AppendRecord(g.Linha);
