@@ -122,8 +122,8 @@ struct Leitor {
             if (!o.Variable.empty() + !o.Field.empty() + !o.Caption.empty() + !o.Sum.empty() > 1)
                 Falha(onde, "use só um de 'caption', 'variable', 'field' e 'sum'");
             o.Format = Texto(j, "format", onde, false);
-            if (!o.Format.empty() && o.Field.empty() && o.Sum.empty())
-                Falha(onde + ".format", "só se formata o valor de 'field' ou de 'sum'");
+            if (!o.Format.empty() && o.Variable.empty() && o.Field.empty() && o.Sum.empty())
+                Falha(onde + ".format", "só se formata o valor de 'variable', 'field' ou 'sum'");
             if (j.contains("font")) {
                 const json& f = j.at("font");
                 Chaves(f, onde + ".font", {"size", "bold", "italic", "underline"});

@@ -41,7 +41,8 @@ struct TnrwObjetoDef {
     // The sum of these values shown (a form's total of the amounts above it).
     std::vector<TnrwParcelaDef> Sum;
     // Mask of a column's or a sum's value: FormatFloat, or FormatDateTime for
-    // a date column ("" the value as it stands).
+    // a date column; of a variable's, FormatDateTime of the date its text
+    // holds ("" the value as it stands).
     std::string Format;
     bool Visible = true;
     // A label whose text is cut to its width on purpose (a fixed-width

@@ -86,8 +86,8 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
              {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "sum": []}]}]})",
          "bands[0].objects[0].sum: deveria ser uma lista de parcelas"},
         {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
-             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "variable": "v", "format": "0.00"}]}]})",
-         "bands[0].objects[0].format: só se formata o valor de 'field' ou de 'sum'"},
+             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "caption": "v", "format": "0.00"}]}]})",
+         "bands[0].objects[0].format: só se formata o valor de 'variable', 'field' ou 'sum'"},
         // What cannot fit the page: a page of 10 x 10 in with half an inch of
         // margins holds 864 units of bands.
         {R"({"report": "a", "page": {"width": 10, "height": 10, "margins": {"top": 0.5, "bottom": 0.5}},

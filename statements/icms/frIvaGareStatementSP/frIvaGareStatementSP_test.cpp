@@ -105,6 +105,7 @@ TEST_F(IvaGareSP, AFormPerInvoiceAndRateInItsCopiesAPageAnInvoice) {
     EXPECT_EQ(dezoito.Texto("etiGareValorTotal"), "124,20");
     EXPECT_EQ(dezoito.Var("pPercJuros"), " 1,5 ");  // the parameters' own texts
     EXPECT_EQ(dezoito.Var("pReferencia"), "15/02/2026");
+    EXPECT_EQ(dezoito.Texto("etiGareReferencia"), "02/2026");  // field 07: month and year
     // The period that holds the reference day, of code 63 variation 2.
     EXPECT_EQ(dezoito.Var("pDatavencimento"), "20/03/2026");
     EXPECT_EQ(dezoito.Texto("etiGareCodigoReceita"), "063-2");
