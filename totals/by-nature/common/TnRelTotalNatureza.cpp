@@ -12,16 +12,10 @@
 #include "SysUtils.h"
 #include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
+#include "TnOperacoesTotal.h"
 #include "TnpqObjetos.h"
 
 using rtl::Variant;
-
-namespace {
-
-const char* const kValores[] = {"VALORCONTABIL", "BASEIMPOSTO",     "VALORIMPOSTO", "ISENTASIMPOSTO",
-                                "OUTRASIMPOSTO", "VALORSTDEDUZIDO", "VALORFCPST",   "VALOREXVALORADICIONAL"};
-
-}  // namespace
 
 TnRelTotalNatureza::~TnRelTotalNatureza() = default;
 
@@ -221,6 +215,10 @@ int TnRelTotalNatureza::VerificarOpcao(const std::string& texto) const {
 }
 
 void TnRelTotalNatureza::SepararOperacoes(bool porOperacao) {
+    if (porOperacao) {
+        TnOperacoesTotal::Separar(cdsTotal);
+        return;
+    }
     TnClientDataSet* t = cdsTotal;
     const std::string indice = t->IndexFieldNames();
     const bool filtrado = t->Filtered();
@@ -228,59 +226,14 @@ void TnRelTotalNatureza::SepararOperacoes(bool porOperacao) {
     t->SetIndexFieldNames("");
     const int op = t->FieldByName("CODIGOOPERACAOFIS")->Index();
     const int registro = t->FieldByName("TIPOREGISTRO")->Index();
-    if (!porOperacao) {
-        // One row per nature: the rows of the key.
-        t->First();
-        while (!t->Eof()) {
-            if (t->Fields(op)->IsNull() && t->Fields(registro)->AsInteger() == 0) {
-                t->Next();
-                continue;
-            }
-            t->Delete();
-        }
-        t->SetIndexFieldNames(indice);
-        t->SetFiltered(filtrado);
-        return;
-    }
-    std::vector<int> valores;
-    for (const char* v : kValores) valores.push_back(t->FieldByName(v)->Index());
-    // The key of a row without its operation code.
-    auto chave = [&] {
-        std::string k;
-        for (int i = 0; i < t->FieldCount(); ++i)
-            if (i != op && std::find(valores.begin(), valores.end(), i) == valores.end())
-                k += t->Fields(i)->AsString() + '\x1f';
-        return k;
-    };
-    std::map<std::string, std::vector<double>> somas;
-    for (t->First(); !t->Eof(); t->Next()) {
-        if (t->Fields(op)->IsNull() || t->Fields(registro)->AsInteger() != 0) continue;
-        auto& s = somas[chave()];
-        s.resize(valores.size());
-        for (std::size_t i = 0; i < valores.size(); ++i) s[i] += t->Fields(valores[i])->AsFloat();
-    }
+    // One row per nature: the rows of the key.
     t->First();
     while (!t->Eof()) {
-        if (!t->Fields(op)->IsNull() || t->Fields(registro)->AsInteger() != 0) {
+        if (t->Fields(op)->IsNull() && t->Fields(registro)->AsInteger() == 0) {
             t->Next();
             continue;
         }
-        const auto s = somas.find(chave());
-        std::vector<double> resto;
-        bool vazio = true;
-        for (std::size_t i = 0; i < valores.size(); ++i) {
-            resto.push_back(rtl::RoundTo(t->Fields(valores[i])->AsFloat() - (s == somas.end() ? 0 : s->second[i]), 2));
-            if (resto.back() != 0) vazio = false;
-        }
-        if (vazio && s != somas.end()) {
-            t->Delete();
-            continue;
-        }
-        t->Edit();
-        t->Fields(op)->SetAsInteger(0);
-        for (std::size_t i = 0; i < valores.size(); ++i) t->Fields(valores[i])->SetAsFloat(resto[i]);
-        t->Post();
-        t->Next();
+        t->Delete();
     }
     t->SetIndexFieldNames(indice);
     t->SetFiltered(filtrado);
