@@ -485,6 +485,14 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
         std::cerr << r.Erro << "\n";
         return 1;
     }
+    // A run that printed no page delivers no file (its messages above say
+    // why) and keeps nothing it wrote.
+    if (r.Rep->PaginasImpressas() == 0) {
+        c.Rollback();
+        std::cerr << "O relatório não imprimiu nenhuma página" << (saida.empty() ? "." : "; nenhum arquivo foi gravado.")
+                  << "\n";
+        return 1;
+    }
     {
         // What the run wrote is undone unless its output is delivered.
         auto desfazer = rtl::AoSair([&c] {
