@@ -29,6 +29,8 @@ std::string LinhaInscricao(int tipoInscr, const std::string& inscr) {
 }  // namespace
 
 void TfrBookBackCover::Iniciar() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     TnpqPowerParam* params = GetParams();
     // Only a to z are raised in the title; the names raise accented letters too.
     params->SetValues("pTituloLivro", UpperCase(params->GetValues("pTituloLivro")));

@@ -30,6 +30,8 @@ void TfrBookPeriodControl::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TfrBookPeriodControl::DoParamExit(TObject*, TnpqParamItem*) {}
 
 void TfrBookPeriodControl::Iniciar() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     FOldCodigoEmpesa = 0;
     FOldCodigoEstab = 0;
     Ligar(Rep()->AfterSection, &TfrBookPeriodControl::DoAfterSection);

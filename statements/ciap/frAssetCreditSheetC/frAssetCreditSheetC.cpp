@@ -130,6 +130,8 @@ void TfrAssetCreditSheetC::Liberar() {
 }
 
 void TfrAssetCreditSheetC::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     auto fim = AoSair([this] { Liberar(); });
     FModoImpressao = ParamInteiro("ReportFor", 2);
     FDataInicial = ParamDataExigida("pDataInicial");

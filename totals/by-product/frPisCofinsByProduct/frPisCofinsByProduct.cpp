@@ -355,6 +355,8 @@ private:
 // ---------------------------------------------------------------- run
 
 void TfrPisCofinsByProduct::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     TnClientDataSet* cursor = CdsEstab();
     cursor->First();
     if (cursor->Eof()) return;
