@@ -30,8 +30,6 @@ void TfrBookPeriodControl::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TfrBookPeriodControl::DoParamExit(TObject*, TnpqParamItem*) {}
 
 void TfrBookPeriodControl::Iniciar() {
-    // The declared parameters (the period's order) before anything is read.
-    ConferirParametros();
     FOldCodigoEmpesa = 0;
     FOldCodigoEstab = 0;
     Ligar(Rep()->AfterSection, &TfrBookPeriodControl::DoAfterSection);
@@ -48,6 +46,9 @@ void TfrBookPeriodControl::ImprimirEstabelecimento() {
 void TfrBookPeriodControl::LerParametros() {
     FDataInicial = ParamDataExigida("pDataInicial");
     FDataFinal = ParamDataExigida("pDataFinal");
+    // The declared parameters (the period's order) before anything is read;
+    // a date that is none has told its own conversion error above.
+    ConferirParametros();
     FTipoLivro = Trim(RepParam("pTipoControleLivro"));
     FQuebrarFilial = StrToIntDef(RepParam("pQuebraFilial"), 0) == 1;
     afld_CodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA");
