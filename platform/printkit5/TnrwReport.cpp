@@ -522,6 +522,19 @@ const std::string& TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerP
     return l.Caption();
 }
 
+// A variable holds text: through a mask it shows the date the text holds
+// (nothing when empty).
+std::string TnrwReport::VariavelFormatada(const TnpqLabel& l, const std::string& valor) const {
+    const std::string t = rtl::Trim(valor);
+    if (t.empty()) return "";
+    rtl::TDateTime d = 0;
+    if (rtl::TryStrToDateTime(t, d)) return rtl::FormatDateTime(l.Format(), d);
+    if (Strict)
+        throw rtl::Exception(FDef.Report + ": o rótulo '" + l.Name() + "' mostra a variável '" + l.Variable() +
+                             "' pela máscara '" + l.Format() + "', mas o texto '" + valor + "' não é uma data");
+    return valor;
+}
+
 TField* TnrwReport::CampoDoLabel(const TnpqLabel& l, const std::string& coluna) const {
     TField* f = FCursor ? FCursor->FindField(coluna) : nullptr;
     if (!f && FCursor && Strict)
@@ -666,8 +679,11 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
                 item = (*itens)[k];
                 if (!item) item = (*itens)[k] = params.FindParam(l->Variable());
             }
-            const std::string& texto = item ? item->GetValue() : TextoDoLabel(*l, params, feito);
-            if (rastrear && !l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), texto);
+            const std::string* valor = item ? &item->GetValue() : &TextoDoLabel(*l, params, feito);
+            if (rastrear && !l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), *valor);
+            std::string formatado;
+            if (!l->Variable().empty() && !l->Format().empty()) valor = &(formatado = VariavelFormatada(*l, *valor));
+            const std::string& texto = *valor;
             if (!l->Visible) continue;
             if (rastrear) it.textos.emplace_back(l->Name(), texto);
             if (pagina && !texto.empty()) {

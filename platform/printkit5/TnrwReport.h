@@ -273,6 +273,7 @@ private:
     // cursor; one the cursor lacks raises in strict mode).
     TField* CampoDoLabel(const TnpqLabel& l, const std::string& coluna) const;
     std::string SomaDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const;
+    std::string VariavelFormatada(const TnpqLabel& l, const std::string& valor) const;
     void AbrirPaginaModulo(const std::string& modulo);
     const TnrwBandaDef* BandaOuFalha(int n);
     // Ends the run: band n fits on no page, since every page opens as this
