@@ -170,6 +170,24 @@ TEST_F(LivroGO, AssessmentQuadrosAndIcmsToPay) {
                            "I C M S  -   S U B S T I T U I Ç Ã O   T R I B U T Á R I A   O U T R O S   E S T A D O S  -  Goiás"}));
 }
 
+// The page without movement ends its page: the balances quadro opens the
+// next one, and its title shows there once, not repeated by the page events.
+TEST_F(LivroGO, BalancesAfterThePageWithoutMovementShowTheirTitleOnce) {
+    Quadro("A", 1, "Saldo credor", 12);
+    for (const char* modelo : {"1", "0"}) {
+        auto r = Rodar({{"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> pagina2;
+        for (const auto* b : r.Bandas()) {
+            if (b->pagina != 2 || b->banda == 1) continue;
+            const std::string v = b->banda == 10 ? b->Var("pTipoResumo") : b->banda == 11 ? b->Var("pTexto") : "";
+            pagina2.push_back(std::to_string(b->banda) + (v.empty() ? "" : ":" + v));
+        }
+        EXPECT_EQ(pagina2, (std::vector<std::string>{"10:Apuração dos Saldos", "12", "11:Descrição", "11:Saldo credor", "12"}))
+            << modelo;
+    }
+}
+
 TEST_F(LivroGO, SignatureParametersFollowTheTermsAsText) {
     // Only the text "1" turns a flag on; the item's name is matched in any case.
     nrwteste::VerificarAssinaturas(host, "TfrIcmsLedgerGO", "[versao: 1.0.0.0]",
