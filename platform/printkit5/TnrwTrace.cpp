@@ -13,6 +13,7 @@ const char* NomeTipo(TnrwTraceItem::Tipo t) {
         case TnrwTraceItem::Tipo::Progresso: return "progress";
         case TnrwTraceItem::Tipo::Modulo: return "module";
         case TnrwTraceItem::Tipo::Aviso: return "warning";
+        case TnrwTraceItem::Tipo::Dialogo: return "dialog";
     }
     return "?";
 }
@@ -103,6 +104,14 @@ std::string TnrwTrace::ToJson() const {
             }
             case TnrwTraceItem::Tipo::Aviso:
                 j["text"] = i.texto;
+                break;
+            case TnrwTraceItem::Tipo::Dialogo:
+                j["text"] = i.texto;
+                j["buttons"] = i.botoes;
+                if (i.valor >= 0 && i.valor < static_cast<int>(i.botoes.size()))
+                    j["answer"] = i.botoes[static_cast<std::size_t>(i.valor)];
+                else if (!i.botoes.empty())
+                    j["answer"] = nullptr;
                 break;
         }
         arr.push_back(std::move(j));

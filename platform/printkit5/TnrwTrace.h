@@ -14,6 +14,7 @@ struct TnrwTraceItem {
         Progresso,   // CSLShowProgress: valor of total
         Modulo,      // a report module printed inside the report
         Aviso,       // something the writer let pass outside strict mode
+        Dialogo,     // a message box or question of the report: botoes, valor = the button answered (-1 none)
     };
     Tipo tipo = Tipo::Banda;
     int passada = 0;
@@ -27,6 +28,8 @@ struct TnrwTraceItem {
     std::vector<std::pair<std::string, std::string>> textos;
     // Values of the variables the band's objects show, visible or not.
     std::vector<std::pair<std::string, std::string>> variaveis;
+    // A question's buttons (none for a message box).
+    std::vector<std::string> botoes;
 
     // Text shown by an object, or of a variable; "" when absent.
     std::string Texto(const std::string& objeto) const;
