@@ -5,17 +5,28 @@ report prints as it was.
 
     scripts/saidas-demo.py gravar PASTA [--host build/bin/nrwhost]
     scripts/saidas-demo.py comparar PASTA_ANTES PASTA_DEPOIS
+    scripts/saidas-demo.py conferir [--host build/bin/nrwhost] [--readme README.md] [--so EXPRESSAO]
 
 Books print in both print models, with terms, and once more writing their
 numbering back (on a copy of the database). The printing date is replaced
-by a fixed text, so that two sets made on different days compare."""
+by a fixed text, so that two sets made on different days compare.
+
+conferir prints these runs (books in both models) and the README's runs of
+the demo database, and fails on any text the writer cut that its label does
+not allow to be cut, and on two texts of one line closer than a blank, naming
+the report, band and labels."""
 import argparse
+import concurrent.futures
 import datetime
 import difflib
+import json
 import os
+import re
+import shlex
 import shutil
 import subprocess
 import sys
+import tempfile
 
 ANO = ["-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025"]
 TERMOS = ["-p", "pImprimirTermos=1"]
@@ -282,6 +293,103 @@ def comparar(antes, depois):
     return 1 if diferentes else 0
 
 
+def execucoes_do_readme(readme):
+    """The README's runs on demo.db: (plugin, the arguments after the plug-in's name, without -o)."""
+    with open(readme, encoding="utf-8") as f:
+        linhas = f.read().splitlines()
+    comandos, atual = [], None
+    for linha in linhas:
+        sem_comentario = re.sub(r"\s+#.*$", "", linha).rstrip()
+        if atual is None:
+            if not sem_comentario.startswith("build/bin/nrwhost run "):
+                continue
+            atual = ""
+        continua = sem_comentario.endswith("\\")
+        atual += " " + sem_comentario.rstrip("\\")
+        if not continua:
+            comandos.append(atual)
+            atual = None
+    out = []
+    for c in comandos:
+        args = shlex.split(c)[2:]
+        if "--db" not in args or args[args.index("--db") + 1] != "demo.db":
+            continue
+        i = args.index("--db")
+        del args[i:i + 2]
+        if "-o" in args:
+            i = args.index("-o")
+            del args[i:i + 2]
+        out.append((args[0], args[1:]))
+    return out
+
+
+def conferir(host, readme, tarefas, so=None):
+    pasta = tempfile.mkdtemp(prefix="conferir-")
+    try:
+        banco = os.path.join(pasta, "demo.db")
+        subprocess.run([host, "demo-db", banco], check=True, stdout=subprocess.DEVNULL)
+        runs = []
+        for plugin, estab, params, eh_livro in EXECUCOES:
+            modelos = [["-p", "ReportFor=0"], ["-p", "ReportFor=1"]] if eh_livro else [[]]
+            for extra in modelos:
+                runs.append((plugin, ["--empresa", "1", "--estab", estab] + params + extra))
+        runs += execucoes_do_readme(readme)
+        if so:
+            runs = [r for r in runs if re.search(so, r[0])]
+
+        def rodar(k):
+            plugin, args = runs[k]
+            sub = os.path.join(pasta, str(k))
+            os.makedirs(sub)
+            db = banco
+            if "--yes" in args:
+                db = os.path.join(sub, "demo.db")
+                shutil.copyfile(banco, db)
+            saida = os.path.join(sub, "saida.json")
+            cmd = [host, "run", plugin, "--db", db] + args + ["-o", saida]
+            r = subprocess.run(cmd, capture_output=True, text=True)
+            problemas = []
+            if r.returncode != 0:
+                problemas.append((("falhou",), "falhou: " + (r.stdout + r.stderr).strip()))
+            elif os.path.exists(saida):
+                with open(saida, encoding="utf-8") as f:
+                    itens = json.load(f)
+                for it in itens:
+                    if it["kind"] == "cut":
+                        problemas.append((("cut", it["band"], it["object"]),
+                                          f"banda {it['band']}, rótulo {it['object']}: {it['text']!r} impresso "
+                                          f"como {it['shown']!r}"))
+                    elif it["kind"] == "close":
+                        a, b = it["objects"]
+                        problemas.append((("close", *it["bands"], a["object"], b["object"]),
+                                          f"bandas {it['bands'][0]}/{it['bands'][1]}, rótulos {a['object']} e "
+                                          f"{b['object']} encostados: {a['text']!r} {b['text']!r}"))
+            shutil.rmtree(sub, ignore_errors=True)
+            return plugin, " ".join(shlex.quote(a) for a in args), problemas
+
+        com_problema = 0
+        vistos = set()
+        with concurrent.futures.ThreadPoolExecutor(max_workers=tarefas) as ex:
+            for plugin, args, problemas in ex.map(rodar, range(len(runs))):
+                if not problemas:
+                    continue
+                com_problema += 1
+                # Each label once a report: its first case and how often it recurs.
+                contagem, exemplo = {}, {}
+                for chave, texto in problemas:
+                    contagem[chave] = contagem.get(chave, 0) + 1
+                    exemplo.setdefault(chave, texto)
+                novos = [c for c in exemplo if (plugin, c) not in vistos]
+                print(f"{plugin} {args}" + ("" if novos else " (os mesmos rótulos de antes)"))
+                for c in novos:
+                    vistos.add((plugin, c))
+                    print("   ", exemplo[c] + (f" (e mais {contagem[c] - 1} vezes)" if contagem[c] > 1 else ""))
+        print(f"{len(runs)} execuções, {com_problema} com texto cortado ou encostado")
+        return 1 if com_problema else 0
+    finally:
+        shutil.rmtree(pasta, ignore_errors=True)
+
+
 def main():
     ap = argparse.ArgumentParser()
     sub = ap.add_subparsers(dest="acao", required=True)
@@ -291,7 +399,14 @@ def main():
     c = sub.add_parser("comparar")
     c.add_argument("antes")
     c.add_argument("depois")
+    v = sub.add_parser("conferir")
+    v.add_argument("--host", default="build/bin/nrwhost")
+    v.add_argument("--readme", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "README.md"))
+    v.add_argument("--tarefas", type=int, default=os.cpu_count() or 4)
+    v.add_argument("--so", help="só os plug-ins cujo nome casa com esta expressão")
     a = ap.parse_args()
+    if a.acao == "conferir":
+        return conferir(os.path.abspath(a.host), a.readme, a.tarefas, a.so)
     if a.acao == "gravar":
         return gravar(os.path.abspath(a.pasta), a.host)
     return comparar(a.antes, a.depois)

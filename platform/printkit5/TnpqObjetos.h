@@ -31,7 +31,7 @@ private:
 class TnpqLabel : public TnpqObjeto {
 public:
     explicit TnpqLabel(const TnrwObjetoDef& def, int band)
-        : TnpqObjeto(def, band), Alignment(def.Alignment), Font(def.Font), FCaption(def.Caption),
+        : TnpqObjeto(def, band), Alignment(def.Alignment), Font(def.Font), Clip(def.Clip), FCaption(def.Caption),
           FVariable(def.Variable), FField(def.Field), FSum(def.Sum), FFormat(def.Format) {}
 
     const std::string& Caption() const { return FCaption; }
@@ -49,6 +49,8 @@ public:
 
     int Alignment;  // 0 left, 1 right, 2 centre
     TnrwFonte Font;
+    // Its text is cut to the width on purpose.
+    bool Clip;
 
 private:
     std::string FCaption;

@@ -139,6 +139,9 @@ const TnrwFonteMedida* FonteMedida(const TnrwFonte& f) {
 
 namespace TnrwMetrica {
 
+double AlturaLinha(const TnrwFonte& fonte) { return fonte.Size * kUnidadesPorPolegada / 72.0 * 1.164; }
+
+
 double Largura(const std::string& texto, const TnrwFonte& fonte) { return TnrwMedida::DaFonte(fonte).Largura(texto); }
 
 void SelecionarFonte(_cairo* cr, const TnrwFonte& fonte) {

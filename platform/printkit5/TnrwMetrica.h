@@ -17,6 +17,9 @@ namespace TnrwMetrica {
 // The family the renderer draws every text in.
 inline constexpr const char* kFamilia = "DejaVu Sans";
 
+// Height of a line of print in layout units (the PDF's line spacing).
+double AlturaLinha(const TnrwFonte& fonte);
+
 // Width of the text in layout units, in the font as the PDF draws it.
 double Largura(const std::string& texto, const TnrwFonte& fonte);
 

@@ -240,7 +240,27 @@ double TnrwReport::AlturaUtil() const {
 
 double TnrwReport::AlturaBanda(int n) const {
     const TnrwBandaDef* b = FDef.Banda(n);
-    return b ? b->Height : 0;
+    return b ? AlturaNaImpressao(*b) : 0;
+}
+
+double TnrwReport::AlturaNaImpressao(const TnrwBandaDef& b) const {
+    if (!b.Stretch) return b.Height;
+    auto it = FPorBanda.find(b.Number);
+    if (it == FPorBanda.end()) return b.Height;
+    // The band grows by what its tallest memo needs beyond its own height.
+    double cresce = 0;
+    std::string feito;
+    for (const TnpqObjeto* o : it->second.objetos) {
+        if (o->Tipo() != TnrwTipoObjeto::Memo || !o->Visible || o->Width <= 0) continue;
+        const auto* l = static_cast<const TnpqLabel*>(o);
+        const TnpqParamItem* item = l->Variable().empty() ? nullptr : FParams.FindParam(l->Variable());
+        const std::string& texto = item ? item->GetValue() : TextoDoLabel(*l, FParams, feito);
+        if (texto.empty()) continue;
+        const std::string linhas = TnrwMedida::DaFonte(l->Font).Ajustar(texto, l->Width, true);
+        const double n = 1.0 + static_cast<double>(std::count(linhas.begin(), linhas.end(), '\n'));
+        cresce = std::max(cresce, n * TnrwMetrica::AlturaLinha(l->Font) - l->Height);
+    }
+    return b.Height + cresce;
 }
 
 double TnrwReport::Restante() const {
@@ -283,6 +303,7 @@ void TnrwReport::IniciarPassada() {
     R().FFimAposBanda = false;
     R().FDocumento.paginas.clear();
     R().FPaginasEntregues = 0;
+    R().FLinhasDaPagina.clear();
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Passada;
     it.valor = R().FPassada;
@@ -404,6 +425,7 @@ void TnrwReport::FecharPagina() {
     if (!R().FPaginaAberta) return;  // nothing printed since the last page end
     R().FPaginaAberta = false;
     R().FFimAposBanda = false;
+    if (!R().FLinhasDaPagina.empty()) VerificarLinhasDaPagina();
     if (R().FDrawNormal && !R().FDocumento.paginas.empty()) {
         R().FDocumento.paginas.back().numero = R().FPageNo;
         R().FItensUltimaPagina = R().FDocumento.paginas.back().itens.size();
@@ -438,12 +460,13 @@ void TnrwReport::RepPrintSection(int n) {
     // only what its opening printed (the header and its events' bands), or
     // one still being opened, it would fit no better on the next: each page
     // opens the same way, and the run would print pages without end.
-    if (R().FPaginaAberta && b->Height > AlturaUtil() - R().FY) {
+    const double altura = AlturaNaImpressao(*b);
+    if (R().FPaginaAberta && altura > AlturaUtil() - R().FY) {
         if (R().FAbrindo == 0 && R().FBandasNaPagina > R().FBandasDaAbertura) {
             FecharPagina();
             if (!R().FPaginaAberta) AbrirPagina();
         }
-        if (R().FPaginaAberta && b->Height > AlturaUtil() - R().FY) NaoCabe(n, b->Height);
+        if (R().FPaginaAberta && altura > AlturaUtil() - R().FY) NaoCabe(n, altura);
     }
     if (!R().FPaginaAberta) AbrirPagina();
     ++R().FProfundidade;
@@ -499,6 +522,19 @@ const std::string& TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerP
     return l.Caption();
 }
 
+// A variable holds text: through a mask it shows the date the text holds
+// (nothing when empty).
+std::string TnrwReport::VariavelFormatada(const TnpqLabel& l, const std::string& valor) const {
+    const std::string t = rtl::Trim(valor);
+    if (t.empty()) return "";
+    rtl::TDateTime d = 0;
+    if (rtl::TryStrToDateTime(t, d)) return rtl::FormatDateTime(l.Format(), d);
+    if (Strict)
+        throw rtl::Exception(FDef.Report + ": o rótulo '" + l.Name() + "' mostra a variável '" + l.Variable() +
+                             "' pela máscara '" + l.Format() + "', mas o texto '" + valor + "' não é uma data");
+    return valor;
+}
+
 TField* TnrwReport::CampoDoLabel(const TnpqLabel& l, const std::string& coluna) const {
     TField* f = FCursor ? FCursor->FindField(coluna) : nullptr;
     if (!f && FCursor && Strict)
@@ -528,6 +564,83 @@ std::string TnrwReport::SomaDoLabel(const TnpqLabel& l, const TnpqPowerParam& pa
     return l.Format().empty() ? rtl::FloatToStr(soma) : rtl::FormatFloat(l.Format(), soma);
 }
 
+namespace {
+// The text without its blanks and line breaks: what a reader must find on
+// paper, however the lines were broken.
+std::string SemBrancos(const std::string& t) {
+    std::string out;
+    out.reserve(t.size());
+    for (char c : t)
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') out += c;
+    return out;
+}
+}  // namespace
+
+void TnrwReport::Conferir(int banda, const TnpqLabel& l, const std::string& texto, const TnrwItem& d) {
+    if (!l.Clip && d.texto.size() < texto.size() && SemBrancos(d.texto) != SemBrancos(texto)) {
+        TnrwTraceItem c;
+        c.tipo = TnrwTraceItem::Tipo::Corte;
+        c.banda = banda;
+        c.texto = l.Name();
+        c.textos = {{"texto", texto}, {"exibido", d.texto}};
+        Registrar(std::move(c));
+    }
+    // Each line of print as it lies on paper, without its blanks at either end.
+    const TnrwMedida medida = TnrwMedida::DaFonte(l.Font);
+    const double altura = TnrwMetrica::AlturaLinha(l.Font);
+    const double branco = medida.Avanco(U' ');
+    std::size_t inicio = 0;
+    for (int k = 0; inicio <= d.texto.size(); ++k) {
+        std::size_t fim = d.texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = d.texto.size();
+        const std::string linha = d.texto.substr(inicio, fim - inicio);
+        inicio = fim + 1;
+        const std::size_t a = linha.find_first_not_of(' ');
+        if (a == std::string::npos) continue;
+        const std::size_t b = linha.find_last_not_of(' ');
+        const double avanco = medida.Largura(linha);
+        double x = d.x;
+        if (l.Alignment == 1) x = d.x + d.w - avanco;
+        else if (l.Alignment == 2) x = d.x + (d.w - avanco) / 2;
+        TLinhaImpressa p;
+        p.x0 = x + medida.Largura(linha.substr(0, a));
+        p.x1 = x + avanco - medida.Largura(linha.substr(b + 1));
+        p.topo = d.y + k * altura;
+        p.altura = altura;
+        p.branco = branco;
+        p.banda = banda;
+        p.objeto = l.Name();
+        p.texto = linha.substr(a, b + 1 - a);
+        R().FLinhasDaPagina.push_back(std::move(p));
+    }
+}
+
+void TnrwReport::VerificarLinhasDaPagina() {
+    auto& linhas = R().FLinhasDaPagina;
+    std::sort(linhas.begin(), linhas.end(), [](const auto& a, const auto& b) {
+        return a.topo != b.topo ? a.topo < b.topo : a.x0 < b.x0;
+    });
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const auto& a = linhas[i];
+        for (std::size_t j = i + 1; j < linhas.size() && linhas[j].topo < a.topo + a.altura; ++j) {
+            const auto& b = linhas[j];
+            // One line: the two share more than half the height of the lower one.
+            const double comum = std::min(a.topo + a.altura, b.topo + b.altura) - std::max(a.topo, b.topo);
+            if (comum <= std::min(a.altura, b.altura) / 2) continue;
+            const TLinhaImpressa& e = a.x0 <= b.x0 ? a : b;
+            const TLinhaImpressa& d = a.x0 <= b.x0 ? b : a;
+            if (d.x0 - e.x1 >= std::min(e.branco, d.branco)) continue;
+            TnrwTraceItem c;
+            c.tipo = TnrwTraceItem::Tipo::Encosto;
+            c.banda = e.banda;
+            c.valor = d.banda;
+            c.textos = {{e.objeto, e.texto}, {d.objeto, d.texto}};
+            Registrar(std::move(c));
+        }
+    }
+    linhas.clear();
+}
+
 void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
     static const std::string semModulo;
     if (R().FGravando && R().FPartes->dono == this) GravarLayout(b.Number);
@@ -537,7 +650,7 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
         ColocarObjetos(b.Number, b.Height, {}, FParams, FComposto ? FDef.Report : semModulo);
         return;
     }
-    ColocarObjetos(b.Number, b.Height, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens,
+    ColocarObjetos(b.Number, AlturaNaImpressao(b), it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens,
                    &it->second.ajustes);
 }
 
@@ -565,8 +678,11 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
                 item = (*itens)[k];
                 if (!item) item = (*itens)[k] = params.FindParam(l->Variable());
             }
-            const std::string& texto = item ? item->GetValue() : TextoDoLabel(*l, params, feito);
-            if (rastrear && !l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), texto);
+            const std::string* valor = item ? &item->GetValue() : &TextoDoLabel(*l, params, feito);
+            if (rastrear && !l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), *valor);
+            std::string formatado;
+            if (!l->Variable().empty() && !l->Format().empty()) valor = &(formatado = VariavelFormatada(*l, *valor));
+            const std::string& texto = *valor;
             if (!l->Visible) continue;
             if (rastrear) it.textos.emplace_back(l->Name(), texto);
             if (pagina && !texto.empty()) {
@@ -597,6 +713,7 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
                     }
                     d.texto = a.ajustado;
                 }
+                if (rastrear) Conferir(banda, *l, texto, d);
                 d.valor = texto;
                 d.memo = memo;
                 d.alinhamento = l->Alignment;

@@ -225,6 +225,9 @@ public:
     // Usable height of a page, in layout units.
     double AlturaUtil() const;
     double AlturaBanda(int n) const;
+    // A band's height as it prints now: a band that stretches holds every
+    // line of its memos' texts.
+    double AlturaNaImpressao(const TnrwBandaDef& b) const;
 
 private:
     // The report that holds the run's state: the container of a composite
@@ -272,6 +275,7 @@ private:
     // cursor; one the cursor lacks raises in strict mode).
     TField* CampoDoLabel(const TnpqLabel& l, const std::string& coluna) const;
     std::string SomaDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const;
+    std::string VariavelFormatada(const TnpqLabel& l, const std::string& valor) const;
     void AbrirPaginaModulo(const std::string& modulo);
     const TnrwBandaDef* BandaOuFalha(int n);
     // Ends the run: band n fits on no page, since every page opens as this
@@ -331,4 +335,16 @@ private:
     TnrwDocumento FDocumento;
     int FPaginasEntregues = 0;
     std::size_t FItensUltimaPagina = 0;  // items of the last page ended
+    // The lines of print of the open page, with the band and object each
+    // came from, while the trace keeps the bands: two texts of one line that
+    // come closer than a blank are reported when the page ends.
+    struct TLinhaImpressa {
+        double x0 = 0, x1 = 0, topo = 0, altura = 0, branco = 0;
+        int banda = 0;
+        std::string objeto, texto;
+    };
+    std::vector<TLinhaImpressa> FLinhasDaPagina;
+    void VerificarLinhasDaPagina();
+    // In the trace: a cut the label does not allow, and the lines it printed.
+    void Conferir(int banda, const TnpqLabel& l, const std::string& texto, const TnrwItem& d);
 };

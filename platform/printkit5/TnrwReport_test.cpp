@@ -454,8 +454,9 @@ TEST(TnrwReport, LayoutObjectsKeepWhatTheReportSetsAndAreListedByBand) {
     EXPECT_THROW(rep.GetObjects(3), rtl::Exception);
 }
 
-// A form's labels show the main cursor's columns through a mask and add up
-// a column with the amounts the report wrote.
+// A form's labels show the main cursor's columns and the date a variable
+// holds through a mask, and add up a column with the amounts the report
+// wrote.
 TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
     TnrwReport rep(TnrwDefinicao::Ler(R"({
       "report": "frTeste",
@@ -464,6 +465,8 @@ TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
         {"type": "label", "name": "etiValor", "left": 0, "top": 0, "width": 90, "field": "VALOR", "format": "#,##0.00"},
         {"type": "label", "name": "etiBruto", "left": 0, "top": 14, "width": 90, "field": "VALOR"},
         {"type": "label", "name": "etiMes", "left": 100, "top": 0, "width": 90, "field": "DATA", "format": "mm/yyyy"},
+        {"type": "label", "name": "etiReferencia", "left": 100, "top": 14, "width": 90, "variable": "pReferencia",
+         "format": "mm/yyyy"},
         {"type": "label", "name": "etiTotal", "left": 200, "top": 0, "width": 90, "format": "#,##0.00",
          "sum": [{"field": "VALOR"}, {"variable": "pJuros"}, {"variable": "pMulta"}]}]}]})",
                                       "frTeste.report.json"));
@@ -476,10 +479,12 @@ TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
     rep.SetCursor(&cursor);
     rep.Executar([&] {
         cursor.First();
+        rep.GetParams()->SetValues("pReferencia", "15/02/2026");
         rep.GetParams()->SetValues("pJuros", "1.000,25");
         rep.GetParams()->SetValues("pMulta", "");  // adds nothing
         rep.RepPrintSection(8);
         cursor.Next();
+        rep.GetParams()->SetValues("pReferencia", "");
         rep.GetParams()->SetValues("pMulta", "-0,25");
         rep.RepPrintSection(8);
     });
@@ -488,10 +493,14 @@ TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
     EXPECT_EQ(bandas[0]->Texto("etiValor"), "1.234,50");
     EXPECT_EQ(bandas[0]->Texto("etiBruto"), "1234,5");
     EXPECT_EQ(bandas[0]->Texto("etiMes"), "03/2026");
+    // The variable keeps its text; the label shows it through the mask.
+    EXPECT_EQ(bandas[0]->Var("pReferencia"), "15/02/2026");
+    EXPECT_EQ(bandas[0]->Texto("etiReferencia"), "02/2026");
     EXPECT_EQ(bandas[0]->Texto("etiTotal"), "2.234,75");
     // A null column shows nothing and adds nothing.
     EXPECT_EQ(bandas[1]->Texto("etiValor"), "");
     EXPECT_EQ(bandas[1]->Texto("etiMes"), "");
+    EXPECT_EQ(bandas[1]->Texto("etiReferencia"), "");
     EXPECT_EQ(bandas[1]->Texto("etiTotal"), "1.000,00");
 
     // A variable that holds no amount is named in strict mode.
@@ -501,6 +510,16 @@ TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
         FAIL() << "sem exceção";
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(e.Message(), "frTeste: o rótulo 'etiTotal' soma a variável 'pJuros', cujo texto 'doze' não é um valor");
+    }
+    // So is a variable shown through a mask whose text holds no date.
+    rep.GetParams()->SetValues("pJuros", "");
+    rep.GetParams()->SetValues("pReferencia", "02/2026");
+    try {
+        rep.Executar([&] { rep.RepPrintSection(8); });
+        FAIL() << "sem exceção";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "frTeste: o rótulo 'etiReferencia' mostra a variável 'pReferencia' pela máscara "
+                               "'mm/yyyy', mas o texto '02/2026' não é uma data");
     }
     rep.SetCursor(nullptr);
 }
@@ -516,6 +535,73 @@ TEST(TnrwServicoVisoes, ViewsByNameTakeTextsAsData) {
     EXPECT_EQ(rep.ServicoVisoes()->ExecutarVisao(h, nullptr, {"1", "x' or 1=1"}), "[1][x' or 1=1]");
     EXPECT_THROW(rep.ServicoVisoes()->PegarIndiceVisao("ornVNada"), rtl::Exception);
     EXPECT_THROW(rep.ServicoVisoes()->ExecutarVisao(999, nullptr, {}), rtl::Exception);
+}
+
+TEST(TnrwReport, TheTraceTellsEachCutAndEachTwoTextsOfOneLineTooClose) {
+    // In 8 points a digit is 6.8 units wide and a blank 3.4: seven digits
+    // fill Codigo and come within a blank of Data; Valor ends 4 units before
+    // Nome; Fixo is a field cut on purpose.
+    TnrwReport rep(TnrwDefinicao::Ler(R"({"report": "frCortes", "bands": [{"number": 8, "height": 40, "objects": [
+        {"type": "label", "name": "Codigo", "left": 0, "top": 0, "width": 50, "variable": "pCodigo"},
+        {"type": "label", "name": "Data", "left": 50, "top": 0, "width": 80, "variable": "pData"},
+        {"type": "label", "name": "Valor", "left": 130, "top": 0, "width": 80, "alignment": 1, "variable": "pValor"},
+        {"type": "label", "name": "Nome", "left": 214, "top": 2, "width": 200, "variable": "pNome"},
+        {"type": "label", "name": "Fixo", "left": 0, "top": 20, "width": 20, "clip": true, "variable": "pNome"},
+        {"type": "memo", "name": "Obs", "left": 130, "top": 20, "width": 60, "height": 20, "variable": "pObs"}]}]})",
+                                      "frCortes.report.json"));
+    const auto conferir = [&](const std::string& codigo, const std::string& valor, const std::string& obs) {
+        rep.GetParams()->SetValues("pCodigo", codigo);
+        rep.GetParams()->SetValues("pData", "02/01/2025");
+        rep.GetParams()->SetValues("pValor", valor);
+        rep.GetParams()->SetValues("pNome", "Comercial Andorinha");
+        rep.GetParams()->SetValues("pObs", obs);
+        rep.Executar([&] { rep.RepPrintSection(8); });
+        std::vector<std::string> achados;
+        for (const auto* c : rep.Trace().DoTipo(TnrwTraceItem::Tipo::Corte))
+            achados.push_back("corte " + c->texto + ": " + c->textos.at(0).second + " -> " + c->textos.at(1).second);
+        for (const auto* c : rep.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto))
+            achados.push_back("encosto " + c->textos.at(0).first + "/" + c->textos.at(1).first);
+        return achados;
+    };
+    // Texts that fit, apart; a memo's word wider than the memo runs on its
+    // next line, nothing lost; Fixo's cut is allowed.
+    EXPECT_EQ(conferir("4", "1.234.567,89", "substituição tributária"), std::vector<std::string>{});
+    EXPECT_EQ(conferir("1234567", "1,00", "venda"), std::vector<std::string>{"encosto Codigo/Data"});
+    // A code wider than its label is cut, and still touches the date.
+    EXPECT_EQ(conferir("12345678901", "1,00", "venda"),
+              (std::vector<std::string>{"corte Codigo: 12345678901 -> 1234567", "encosto Codigo/Data"}));
+    // Nothing is looked at when the trace keeps no bands.
+    rep.RastrearBandas = false;
+    EXPECT_EQ(conferir("12345678901", "1,00", "venda"), std::vector<std::string>{});
+}
+
+TEST(TnrwReport, ABandThatStretchesHoldsEveryLineOfItsMemo) {
+    // A page of 300 units; band 8 is 40 high with a memo of 20 at its top,
+    // wide enough for about one word a line in 10 points.
+    TnrwReport rep(TnrwDefinicao::Ler(R"({"report": "frEstica",
+      "page": {"width": 4, "height": 3.125, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+      "bands": [{"number": 8, "height": 40, "stretch": true, "objects": [
+        {"type": "memo", "name": "Obs", "left": 0, "top": 0, "width": 64, "height": 20, "font": {"size": 10},
+         "variable": "pObs"},
+        {"type": "label", "name": "Fim", "left": 100, "top": 0, "width": 50, "caption": "fim"}]}]})",
+                                      "frEstica.report.json"));
+    const double linha = TnrwMetrica::AlturaLinha(TnrwFonte{10});
+    struct TCaso {
+        std::string obs;
+        double altura;  // of the band as printed
+    };
+    for (const TCaso& c : {TCaso{"", 40}, TCaso{"venda", 40}, TCaso{"operação de saída tributada", 40 + 3 * linha - 20}}) {
+        rep.GetParams()->SetValues("pObs", c.obs);
+        EXPECT_NEAR(rep.AlturaBanda(8), c.altura, 1e-9) << c.obs;
+    }
+    // Five bands of three lines (about 63 units each) fill a page of 300 with four.
+    rep.Executar([&] {
+        for (int i = 0; i < 5; ++i) rep.RepPrintSection(8);
+    });
+    EXPECT_EQ(Paginas(rep), (std::vector<int>{1, 1, 1, 1, 2}));
+    const auto& itens = rep.Documento().paginas.at(0).itens;
+    ASSERT_EQ(itens.size(), 8u);
+    EXPECT_NEAR(itens[2].y - itens[0].y, 40 + 3 * linha - 20, 1e-9);  // the next band starts below the memo's last line
 }
 
 TEST(TnrwReport, MemoTextRunsInLinesAsWideAsTheMemo) {

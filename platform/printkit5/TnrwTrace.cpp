@@ -13,6 +13,8 @@ const char* NomeTipo(TnrwTraceItem::Tipo t) {
         case TnrwTraceItem::Tipo::Progresso: return "progress";
         case TnrwTraceItem::Tipo::Modulo: return "module";
         case TnrwTraceItem::Tipo::Aviso: return "warning";
+        case TnrwTraceItem::Tipo::Corte: return "cut";
+        case TnrwTraceItem::Tipo::Encosto: return "close";
         case TnrwTraceItem::Tipo::Dialogo: return "dialog";
     }
     return "?";
@@ -105,6 +107,23 @@ std::string TnrwTrace::ToJson() const {
             case TnrwTraceItem::Tipo::Aviso:
                 j["text"] = i.texto;
                 break;
+            case TnrwTraceItem::Tipo::Corte:
+                j["page"] = i.pagina;
+                j["pageNo"] = i.numeroPagina;
+                j["band"] = i.banda;
+                j["object"] = i.texto;
+                j["text"] = i.textos.size() > 0 ? i.textos[0].second : "";
+                j["shown"] = i.textos.size() > 1 ? i.textos[1].second : "";
+                break;
+            case TnrwTraceItem::Tipo::Encosto: {
+                j["page"] = i.pagina;
+                j["pageNo"] = i.numeroPagina;
+                j["bands"] = {i.banda, i.valor};
+                nlohmann::json o = nlohmann::json::array();
+                for (const auto& [k, val] : i.textos) o.push_back({{"object", k}, {"text", val}});
+                j["objects"] = o;
+                break;
+            }
             case TnrwTraceItem::Tipo::Dialogo:
                 j["text"] = i.texto;
                 j["buttons"] = i.botoes;

@@ -14,6 +14,8 @@ struct TnrwTraceItem {
         Progresso,   // CSLShowProgress: valor of total
         Modulo,      // a report module printed inside the report
         Aviso,       // something the writer let pass outside strict mode
+        Corte,       // a label's text cut to its width: texto = object, textos = the whole text and the part shown
+        Encosto,     // two texts of one line closer than a blank: banda and valor = their bands, textos = objects and texts
         Dialogo,     // a message box or question of the report: botoes, valor = the button answered (-1 none)
     };
     Tipo tipo = Tipo::Banda;
