@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AssinaturasTeste.h"
+#include "LivroTeste.h"
 #include "NrwTestHost.h"
 
 using nrwteste::THostTeste;
@@ -185,6 +186,23 @@ TEST_F(LivroGO, BalancesAfterThePageWithoutMovementShowTheirTitleOnce) {
         }
         EXPECT_EQ(pagina2, (std::vector<std::string>{"10:Apuração dos Saldos", "12", "11:Descrição", "11:Saldo credor", "12"}))
             << modelo;
+    }
+}
+
+// A period without movement and without assessment rows, with a
+// tax-substitution quadro: the page without movement ends its page, and the
+// rule before the state's quadros has nothing left to close; no numbered
+// sheet holds only its page header.
+TEST_F(LivroGO, ThePageWithoutMovementLeavesNoSheetWithItsHeaderAlone) {
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, VALOR) "
+                     "VALUES (1, 1, '2025-01-01', 'GO', 1, 'ST retido', 12.5)");
+    for (const char* modelo : {"1", "0"}) {
+        SCOPED_TRACE(modelo);
+        auto r = Rodar({{"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(nrwteste::ConteudoDasFolhas(r, {{"sem movimento", "S E M    M O V I M E N T O"}, {"ST", "01 - ST retido"}}),
+                  (std::vector<std::string>{"sem movimento", "ST"}));
+        EXPECT_EQ(nrwteste::PaginasDoLivro(r), (std::vector<std::string>{"1/1", "1/2"}));
     }
 }
 
