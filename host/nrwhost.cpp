@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <regex>
 
 #include "AoSair.h"
 #include "Exception.h"
@@ -572,10 +573,54 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
     return 0;
 }
 
+// CLI11's own texts, in the host's language: the help's headings and the
+// usage errors, one by one as CLI11 words them; one it words otherwise is
+// still told as a fault of the command line. A label in the help's columns
+// has no accent, since CLI11 lines them up by bytes.
+std::string ErroDeUso(const std::string& erro) {
+    static const std::pair<std::regex, const char*> traducoes[] = {
+        {std::regex("A subcommand is required"), "Falta o subcomando (list, run, params ou demo-db)"},
+        {std::regex("(.+) is required"), "Falta $1, que é obrigatório"},
+        {std::regex("The following argument was not expected: (.*)"), "Argumento não esperado: $1"},
+        {std::regex("The following arguments were not expected: (.*)"), "Argumentos não esperados: $1"},
+        {std::regex("(.+): \\d+ required \\S+ missing"), "Falta o valor de $1"},
+        {std::regex("Expected exactly (\\d+) arguments to (.+), got (\\d+)"), "$2 espera $1 valor(es) e recebeu $3"},
+        {std::regex("(.+): too many inputs for a flag"), "$1 não recebe valor"},
+        {std::regex("(.+): Should be true/false or a number"), "$1 recebe true/false ou um número"},
+        {std::regex("Could not convert: (.+) = (.*)"), "Valor inválido em $1: $2"},
+        {std::regex("(.+) excludes (.+)"), "$1 não pode ser usado com $2"},
+        {std::regex("(.+) requires (.+)"), "$1 exige $2"},
+    };
+    for (const auto& [padrao, texto] : traducoes) {
+        std::smatch m;
+        if (std::regex_match(erro, m, padrao)) return m.format(texto);
+    }
+    return "Linha de comando inválida: " + erro;
+}
+
+void TraduzirLinhaDeComando(CLI::App& app) {
+    auto formato = std::make_shared<CLI::Formatter>();
+    for (const auto& [chave, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Usage", "Uso"}, {"OPTIONS", "OPÇÕES"}, {"SUBCOMMAND", "SUBCOMANDO"}, {"SUBCOMMANDS", "SUBCOMANDOS"},
+             {"Positionals", "Argumentos"}, {"REQUIRED", "EXIGIDO"}, {"TEXT", "TEXTO"}, {"INT", "INTEIRO"},
+             {"UINT", "INTEIRO"}, {"FLOAT", "REAL"}, {"Excludes", "Exclui"},
+             {"Needs", "Exige"}, {"Env", "Ambiente"}})
+        formato->label(chave, texto);
+    app.formatter(formato);
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return ErroDeUso(e.what()) + "\nUse --help para mais informações.\n";
+    });
+    // Before the options and subcommands, which take these as they are made.
+    app.option_defaults()->group("Opções");
+    app.set_help_flag("-h,--help", "mostra esta ajuda e sai");
+    app.group("Subcomandos");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"nrwhost: executa os relatórios fiscais"};
+    TraduzirLinhaDeComando(app);
     app.require_subcommand(1);
     std::string pasta = PastaPadrao(argv[0]);
     app.add_option("--plugins", pasta, "pasta dos relatórios");
@@ -617,6 +662,9 @@ int main(int argc, char** argv) {
     demo->add_option("file", arquivoDemo, "arquivo do banco")->required();
     demo->add_flag("--firebird", firebird, ajudaFirebird);
 
+    // A subcommand makes its help flag before it takes the defaults above.
+    for (auto* sub : app.get_subcommands([](CLI::App*) { return true; }))
+        sub->get_help_ptr()->group(app.get_help_ptr()->get_group());
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGINT, AoSinal);
     std::signal(SIGTERM, AoSinal);
