@@ -619,6 +619,11 @@ void TraduzirLinhaDeComando(CLI::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(SIGXFSZ)
+    // A file-size limit then fails the write like a full disk, with its
+    // message and the temporary file removed, instead of killing the host.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     CLI::App app{"nrwhost: executa os relatórios fiscais"};
     TraduzirLinhaDeComando(app);
     app.require_subcommand(1);

@@ -171,7 +171,8 @@ TEST_F(SaidaDoLivro, OutputThatCannotBeWrittenRecordsNoSheet) {
         if (c.limite && nrwteste::TBancoTemporario::Firebird()) continue;
         auto r = Rodar(Argumentos(c.saida, c.fim), [&c] {
             if (!c.limite) return;
-            signal(SIGXFSZ, SIG_IGN);
+            // The host itself keeps SIGXFSZ from killing it.
+            signal(SIGXFSZ, SIG_DFL);
             const rlimit l{c.limite, c.limite};
             setrlimit(RLIMIT_FSIZE, &l);
         });
