@@ -25,6 +25,7 @@
 #include "Schema.h"
 #include "SysUtils.h"
 #include "TFilaDePaginas.h"
+#include "TnDMPowerParam.h"
 #include "TnConexaoFirebird.h"
 #include "TnFisDPListarLctoFisTotal.h"
 #include "TnrwArquivoSaida.h"
@@ -56,9 +57,11 @@ std::string PastaPadrao(const char* argv0) {
 }
 
 // The files a signal must not leave behind: the temporary output while it is
-// written and the lock on the output's name; empty when there is none.
+// written, the lock on the output's name and the temporary file of a file a
+// form's button writes; empty when there is none.
 char g_parcial[4096] = "";
 char g_trava[4096] = "";
+char g_gerado[4096] = "";
 
 void Guardar(char (&destino)[4096], const std::string& nome) {
     if (nome.size() < sizeof destino) std::memcpy(destino, nome.c_str(), nome.size() + 1);
@@ -69,6 +72,7 @@ void AoSinal(int sinal) {
     // then die of the signal as before.
     if (g_parcial[0]) std::remove(g_parcial);
     if (g_trava[0]) std::remove(g_trava);
+    if (g_gerado[0]) std::remove(g_gerado);
     std::signal(sinal, SIG_DFL);
     std::raise(sinal);
 }
@@ -94,6 +98,22 @@ private:
     sigset_t FAnterior;
 #endif
 };
+
+// The generated files' temporary names, where the handler finds them.
+void VigiarGerados() {
+    TnDMPowerParamTab::DefinirTemporarios({
+        [](const std::function<TnrwArquivoSaida()>& criar) {
+            TSemSinais semSinais;
+            auto f = criar();
+            Guardar(g_gerado, f.Caminho());
+            return f;
+        },
+        [] {
+            TSemSinais semSinais;
+            g_gerado[0] = 0;
+        },
+    });
+}
 
 std::string Falhou(const std::string& arquivo, const std::string& motivo) {
     return "Não foi possível gravar o relatório em '" + arquivo + "': " + motivo;
@@ -673,6 +693,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGINT, AoSinal);
     std::signal(SIGTERM, AoSinal);
+    VigiarGerados();
     try {
         if (*list) return Listar(pasta);
         if (*form) return MostrarParametros(pasta, nome, params);
