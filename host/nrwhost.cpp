@@ -13,8 +13,10 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <regex>
+#include <thread>
 
 #include "AoSair.h"
 #include "Exception.h"
@@ -40,6 +42,7 @@
 #define fileno _fileno
 #else
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,37 +70,91 @@ void Guardar(char (&destino)[4096], const std::string& nome) {
     if (nome.size() < sizeof destino) std::memcpy(destino, nome.c_str(), nome.size() + 1);
 }
 
-void AoSinal(int sinal) {
-    // Only what is safe in a handler: drop the partial file and the lock,
-    // then die of the signal as before.
+// Only what is safe in a signal's handler.
+void Limpar() {
     if (g_parcial[0]) std::remove(g_parcial);
     if (g_trava[0]) std::remove(g_trava);
     if (g_gerado[0]) std::remove(g_gerado);
+}
+
+#if defined(_WIN32)
+void AoSinal(int sinal) {
+    Limpar();
     std::signal(sinal, SIG_DFL);
     std::raise(sinal);
 }
 
-// Keeps SIGINT and SIGTERM waiting while the output takes its name and the
-// numbering is committed, so that the two happen together, and while a file
-// the handler must know of is made.
 class TSemSinais {
 public:
-#if defined(_WIN32)
     TSemSinais() {}
+};
+
+void VigiarSinais() {
+    std::signal(SIGINT, AoSinal);
+    std::signal(SIGTERM, AoSinal);
+}
+
+void IgnorarSinais() {
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
+}
 #else
-    TSemSinais() {
-        sigset_t s;
-        sigemptyset(&s);
-        sigaddset(&s, SIGINT);
-        sigaddset(&s, SIGTERM);
-        sigprocmask(SIG_BLOCK, &s, &FAnterior);
-    }
-    ~TSemSinais() { sigprocmask(SIG_SETMASK, &FAnterior, nullptr); }
+// SIGINT and SIGTERM are blocked in the main thread before any other thread
+// starts, so that every thread, ours and the database engine's, starts with
+// them blocked, and one thread of their own takes them (sigwait). It acts on
+// one only outside the sections that must happen whole (TSemSinais): the
+// output taking its name with the numbering's commit, a file the handler
+// must know of being made. It then drops the files above and ends the
+// process by the signal, as before.
+std::recursive_mutex& Janela() {
+    static auto* m = new std::recursive_mutex;  // never destroyed: the thread may take it while the process exits
+    return *m;
+}
+bool g_ignorar = false;  // under Janela(): the book is recorded with its file
+pthread_t g_vigia;
+
+class TSemSinais {
+public:
+    TSemSinais() : FJanela(Janela()) {}
 
 private:
-    sigset_t FAnterior;
-#endif
+    std::lock_guard<std::recursive_mutex> FJanela;
 };
+
+// A thread that unblocked them after all passes them on.
+void Repassar(int sinal) { pthread_kill(g_vigia, sinal); }
+
+void VigiarSinais() {
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGINT);
+    sigaddset(&sinais, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+    std::thread vigia([sinais] {
+        for (;;) {
+            int sinal = 0;
+            if (sigwait(&sinais, &sinal) != 0) continue;
+            std::lock_guard<std::recursive_mutex> janela(Janela());
+            if (g_ignorar) continue;
+            Limpar();
+            std::signal(sinal, SIG_DFL);
+            sigset_t so;
+            sigemptyset(&so);
+            sigaddset(&so, sinal);
+            pthread_sigmask(SIG_UNBLOCK, &so, nullptr);
+            raise(sinal);
+            _exit(128 + sinal);
+        }
+    });
+    g_vigia = vigia.native_handle();
+    vigia.detach();
+    std::signal(SIGINT, Repassar);
+    std::signal(SIGTERM, Repassar);
+}
+
+// Inside a TSemSinais.
+void IgnorarSinais() { g_ignorar = true; }
+#endif
 
 // The generated files' temporary names, where the handler finds them.
 void VigiarGerados() {
@@ -239,13 +296,7 @@ public:
     void Ligar(TnrwReport& rep) {
         if (FExt == ".json") return;
         rep.RastrearBandas = false;
-        {
-            // The drawing thread starts with SIGINT and SIGTERM blocked, so
-            // they reach the main thread, which holds them back while the
-            // output takes its name.
-            TSemSinais semSinais;
-            FDesenho.emplace([this](const TnrwPagina& p) { Desenhar(p); });
-        }
+        FDesenho.emplace([this](const TnrwPagina& p) { Desenhar(p); });
         rep.EntregarPagina = [this](TnrwPagina&& p) { FDesenho->Entregar(std::move(p)); };
     }
     // With NRW_TEMPOS naming a file, the seconds spent drawing the output's
@@ -254,6 +305,16 @@ public:
         const char* arquivo = std::getenv("NRW_TEMPOS");
         if (!arquivo || !*arquivo) return;
         std::ofstream(arquivo) << std::chrono::duration<double>(FTempoDesenho).count() << "\n";
+    }
+    // With NRW_ESPERA_ENTREGA naming a pipe, the run reads it to its end
+    // once the output has its name, before the commit: a test holds the run
+    // there.
+    static void EsperarNaEntrega() {
+        const char* cano = std::getenv("NRW_ESPERA_ENTREGA");
+        if (!cano || !*cano) return;
+        std::ifstream f(cano);
+        std::string resto;
+        std::getline(f, resto, '\0');
     }
     void Concluir(const TnrwReport& rep, const std::function<void()>& confirmar) {
         // Every page drawn, or the first failure to draw one.
@@ -269,6 +330,7 @@ public:
         }
         TSemSinais semSinais;
         Entregar();
+        EsperarNaEntrega();
         // A commit that fails puts the name back as it was; one whose
         // outcome is not known keeps the file, since its sheets may be
         // recorded and no recorded range is left without its file.
@@ -291,8 +353,7 @@ public:
         if (!FAnterior.empty()) fs::remove(FAnterior, ec);
         // The book is recorded with its file: an interrupt now would only
         // make a complete run end as failed.
-        std::signal(SIGINT, SIG_IGN);
-        std::signal(SIGTERM, SIG_IGN);
+        IgnorarSinais();
     }
 
 private:
@@ -644,6 +705,8 @@ int main(int argc, char** argv) {
     // message and the temporary file removed, instead of killing the host.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // Before any thread starts.
+    VigiarSinais();
     CLI::App app{"nrwhost: executa os relatórios fiscais"};
     TraduzirLinhaDeComando(app);
     app.require_subcommand(1);
@@ -691,8 +754,6 @@ int main(int argc, char** argv) {
     for (auto* sub : app.get_subcommands([](CLI::App*) { return true; }))
         sub->get_help_ptr()->group(app.get_help_ptr()->get_group());
     CLI11_PARSE(app, argc, argv);
-    std::signal(SIGINT, AoSinal);
-    std::signal(SIGTERM, AoSinal);
     VigiarGerados();
     try {
         if (*list) return Listar(pasta);
