@@ -124,8 +124,11 @@ TnrwValores ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& p
                 if (valor.empty()) continue;
             }
             const std::string recusa = def->Recusa(valor);
+            // Named as the form shows it, by its caption, and by its name.
             if (!recusa.empty())
-                throw rtl::Exception("Parâmetro " + p->Name() + ": " + Nutil::CitarValor(valor) + " " + recusa);
+                throw rtl::Exception("Parâmetro " + (def->Caption.empty() ? "" : "\"" + def->Caption + "\" (") +
+                                     p->Name() + (def->Caption.empty() ? "" : ")") + ": " + Nutil::CitarValor(valor) +
+                                     " " + recusa);
         }
     }
     return aceitos;
@@ -230,6 +233,9 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
         form = std::make_unique<TnrwFormulario>(plugin, rep, valores, o.FormularioVisual);
         r.Ferramentas = form->Ferramentas();
         form->SoltarEventos();
+        // A listing's rows come from its own cursor; its companies and
+        // establishments still have to name some establishment.
+        if (!rep.Definicao().Sql.empty() && o.ExigirEstabelecimento) CursorEstab(conexao, o);
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
         rep.SetCursor(r.Cursor.get());
         if (o.Preparar) o.Preparar(rep);

@@ -576,12 +576,19 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
             } catch (const std::exception&) {
             }
         });
+        // A run that printed no page says so (its messages above say why)
+        // and claims no saved report.
+        const int paginas = r.Rep->PaginasImpressas();
         if (saida.empty()) {
             c.ConfirmarPendente();
+            if (paginas == 0) std::cout << "O relatório não imprimiu nenhuma página.\n";
         } else {
             arquivo->Concluir(*r.Rep, [&c] { c.ConfirmarPendente(); });
-            std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " (" << r.Rep->PaginasImpressas()
-                      << " página(s))\n";
+            if (paginas == 0)
+                std::cout << "O relatório não imprimiu nenhuma página (o arquivo " << fs::absolute(saida).string()
+                          << " ficou sem páginas).\n";
+            else
+                std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " (" << paginas << " página(s))\n";
         }
         desfazer.Cancelar();
     }
