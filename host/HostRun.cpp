@@ -217,9 +217,15 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     Ndialogs::DefinirServico(
         [&r, &o](const std::string& texto, const std::vector<std::string>& botoes) {
             r.Perguntas.push_back(texto);
-            return o.Responder ? o.Responder(texto, botoes) : -1;
+            const int resposta = o.Responder ? o.Responder(texto, botoes) : -1;
+            r.Rep->RegistrarDialogo(texto, botoes, resposta);
+            return resposta;
         },
-        [&r](const std::string& texto) { r.Avisos.push_back(texto); });
+        [&r, &o](const std::string& texto) {
+            r.Avisos.push_back(texto);
+            r.Rep->RegistrarDialogo(texto, {}, -1);
+            if (o.Mostrar) o.Mostrar(texto);
+        });
     Nutil::DefinirCloud(o.Cloud);
     TnDMPowerParamTab::DefinirPastaArquivos(o.PastaArquivos);
     auto restaura = rtl::AoSair([] {

@@ -241,6 +241,60 @@ TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
     fs::remove_all(dir);
 }
 
+// Without a terminal the report's message boxes and questions still show:
+// each on standard error as it comes (a question with the answer it got)
+// and in the trace of the json output. --yes and --no answer as before.
+TEST(nrwhost, MessagesAndQuestionsReachStandardErrorAndTheTraceWithoutATerminal) {
+    const fs::path dir = PastaComDemo("nrwhost-dialogos");
+    const std::string db = (dir / "demo.db").string();
+    const fs::path saida = dir / "saida.json", out = dir / "out.txt", err = dir / "err.txt";
+    const std::string gare = "Informe a data de pagamento para calcular os juros e a multa.\r\n"
+                             "Juros e Multas serão carregados do lançamento de débito.";
+    const std::string pergunta = "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?";
+    const std::string dar = "Arquivo do DAR gravado em " + (dir / "DAR-ICMS-1-8-202503.txt").string() + " (2 débito(s)).";
+    const std::string livro = "frIcmsLedgerOtherStates --empresa 1 --estab 1 -p pDataInicial=01/01/2025 -p pDataFinal=31/01/2025 "
+                              "-p pEstado=SP -p pAtualizarControleLivro=1";
+    struct Caso {
+        std::string nome, run;
+        json dialogo;       // as the trace holds it
+        std::string linha;  // as standard error shows it
+    };
+    const Caso casos[] = {
+        {"the SP GARE falls back on the debit's interest and fine",
+         "frGareStatementSP --empresa 1 --estab 1 -p pDataInicial=01/02/2026 -p pDataFinal=28/02/2026 -p pQtdeVia=1 "
+         "-p pCalcularMultaJuros=1 -p pDataPagamento=",
+         {{"text", gare}, {"buttons", {"Ok"}}, {"answer", nullptr}},
+         "Informe a data de pagamento para calcular os juros e a multa.\n"
+         "Juros e Multas serão carregados do lançamento de débito. [Ok]\n"},
+        {"--yes", livro + " --yes", {{"text", pergunta}, {"buttons", {"Sim", "Não"}}, {"answer", "Sim"}},
+         pergunta + " [Sim/Não] Sim\n"},
+        {"--no", livro + " --no", {{"text", pergunta}, {"buttons", {"Sim", "Não"}}, {"answer", "Não"}},
+         pergunta + " [Sim/Não] Não\n"},
+        {"no answer: the refusal", livro, {{"text", pergunta}, {"buttons", {"Sim", "Não"}}, {"answer", nullptr}},
+         pergunta + " [Sim/Não] (sem resposta)\n"},
+        {"a message box of a button pressed after the print",
+         "frDarStatementDF --empresa 1 --estab 8 -p pPeriodo=01/03/2025 -p pQtdVias=2 --acao ExportacaoDAR "
+         "--pasta-arquivos \"" + dir.string() + "\"",
+         {{"text", dar}, {"buttons", json::array()}}, dar + "\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string cmd = "\"" + nrwteste::PastaBinarios() + "/nrwhost\" run " + c.run + " --db \"" + db + "\" -o \"" +
+                                saida.string() + "\" > \"" + out.string() + "\" 2> \"" + err.string() + "\" < /dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << Ler(out) << Ler(err);
+        EXPECT_NE(Ler(err).find(c.linha), std::string::npos) << Ler(err);
+        std::vector<json> dialogos;
+        for (auto& i : json::parse(Ler(saida)))
+            if (i["kind"] == "dialog") {
+                i.erase("kind");
+                i.erase("pass");
+                dialogos.push_back(i);
+            }
+        EXPECT_EQ(dialogos, std::vector<json>{c.dialogo});
+    }
+    fs::remove_all(dir);
+}
+
 TEST(nrwhost, ListsTheRecordedBookPeriodsAndRefusesAHostileList) {
     fs::path dir = nrwteste::CaminhoTemporario("nrwhost-periodos");
     fs::remove_all(dir);
@@ -413,6 +467,36 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
         fs::remove(txt);
     }
     fs::remove_all(dir);
+}
+
+// The command line's own texts, its help and its usage errors, speak the
+// host's language.
+TEST(nrwhost, TheCommandLineSpeaksPortuguese) {
+    struct Caso {
+        const char* args;
+        bool ajuda;
+        std::vector<std::string> textos;
+    };
+    const Caso casos[] = {
+        {"", false, {"Falta o subcomando (list, run, params ou demo-db)\nUse --help para mais informações.\n"}},
+        {"run --db x --empresa 1", false, {"Falta plugin, que é obrigatório\n"}},
+        {"run r --db x --empresa 1 --bogus", false, {"Argumento não esperado: --bogus\n"}},
+        {"run r --empresa 1 --db", false, {"Falta o valor de --db\n"}},
+        {"run r --db x --empresa 1 --yes --no", false, {"--yes não pode ser usado com --no\n"}},
+        {"--help", true, {"Uso: ", " [OPÇÕES] SUBCOMANDO\n", "\nOpções:\n", "  -h,--help  ", " mostra esta ajuda e sai\n",
+                          "\nSubcomandos:\n", "  --plugins TEXTO  "}},
+        {"run --help", true, {"\nArgumentos:\n", "  plugin TEXTO EXIGIDO  ", "\nOpções:\n  -h,--help  ", "  --yes Exclui: --no  "}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args);
+        auto s = Rodar(c.args);
+        if (c.ajuda) EXPECT_EQ(s.codigo, 0) << s.texto;
+        else EXPECT_NE(s.codigo, 0) << s.texto;
+        for (const auto& t : c.textos) EXPECT_NE(s.texto.find(t), std::string::npos) << t << "\n" << s.texto;
+        for (const char* ingles : {"Usage", "Options", "OPTIONS", "Positionals", "Subcommands", "REQUIRED", "TEXT ",
+                                   "required", "Run with", "expected", "Print this"})
+            EXPECT_EQ(s.texto.find(ingles), std::string::npos) << ingles << "\n" << s.texto;
+    }
 }
 
 // What a report cannot serve is refused before it runs, naming the parameter

@@ -209,7 +209,7 @@ TnpqLabel* TnrwReport::LabelByName(const std::string& name) {
     std::string problema = o ? "o objeto '" + name + "' não é um rótulo" : "rótulo '" + name + "' não existe";
     if (Strict) throw rtl::Exception(FDef.Report + ": " + problema + " na definição do relatório");
     if (R().FGravando && NoCorpo()) Gravar('A').Texto(problema);
-    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}});
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}, {}});
     TnrwObjetoDef def;
     def.Name = name;
     def.Visible = false;
@@ -223,7 +223,7 @@ TnpqShape* TnrwReport::ShapeByName(const std::string& name) {
     std::string problema = o ? "o objeto '" + name + "' não é uma forma" : "forma '" + name + "' não existe";
     if (Strict) throw rtl::Exception(FDef.Report + ": " + problema + " na definição do relatório");
     if (R().FGravando && NoCorpo()) Gravar('A').Texto(problema);
-    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}});
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}, {}});
     TnrwObjetoDef def;
     def.Name = name;
     def.Tipo = TnrwTipoObjeto::Line;
@@ -386,7 +386,7 @@ const TnrwBandaDef* TnrwReport::BandaOuFalha(int n) {
     if (b) return b;
     std::string problema = "banda " + std::to_string(n) + " não existe na definição do relatório";
     if (Strict) throw rtl::Exception(FDef.Report + ": " + problema);
-    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, n, 0, 0, problema, {}, {}});
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, n, 0, 0, problema, {}, {}, {}});
     return nullptr;
 }
 
@@ -824,6 +824,15 @@ void TnrwReport::MsgMensagem(int tipo, const std::string& texto) {
     Registrar(it);
 }
 
+void TnrwReport::RegistrarDialogo(const std::string& texto, const std::vector<std::string>& botoes, int resposta) {
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Dialogo;
+    it.texto = texto;
+    it.botoes = botoes;
+    it.valor = resposta;
+    Registrar(std::move(it));
+}
+
 void TnrwReport::ImprimirModulo(TnrwReportModule& modulo, const std::string& nome) {
     // A module prints with what it holds: the second pass runs the part again.
     if (R().FGravando && NoCorpo()) Desistir();
@@ -978,7 +987,7 @@ void TnrwReport::Reproduzir() {
             }
             case 'A':
                 g.LerTexto(p.texto);
-                Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, p.texto, {}, {}});
+                Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, p.texto, {}, {}, {}});
                 break;
             case 'Z':
                 for (std::size_t n = g.LerNumero(); n > 0; --n) {

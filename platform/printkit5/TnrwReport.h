@@ -178,6 +178,9 @@ public:
     void MsgConfigurar(const std::vector<std::string>& colunas);
     void MsgMensagem(int tipo, const std::string& texto);
     const std::vector<TnrwMensagem>& Mensagens() const { return R().FMensagens; }
+    // For the host: a message box (no buttons) or a question the report
+    // showed, with the button answered (-1 none), into the trace.
+    void RegistrarDialogo(const std::string& texto, const std::vector<std::string>& botoes, int resposta);
     void ImprimirModulo(TnrwReportModule& modulo, const std::string& nome);
     // For report modules: their bands on pages of their own, after the page
     // in course ends; no page header and no section events, the module's own
