@@ -124,8 +124,11 @@ TnrwValores ConferirParametros(const TnrwPlugin& plugin, const TnpqPowerParam& p
                 if (valor.empty()) continue;
             }
             const std::string recusa = def->Recusa(valor);
+            // Named as the form shows it, by its caption, and by its name.
             if (!recusa.empty())
-                throw rtl::Exception("Parâmetro " + p->Name() + ": " + Nutil::CitarValor(valor) + " " + recusa);
+                throw rtl::Exception("Parâmetro " + (def->Caption.empty() ? "" : "\"" + def->Caption + "\" (") +
+                                     p->Name() + (def->Caption.empty() ? "" : ")") + ": " + Nutil::CitarValor(valor) +
+                                     " " + recusa);
         }
     }
     return aceitos;
@@ -214,9 +217,15 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     Ndialogs::DefinirServico(
         [&r, &o](const std::string& texto, const std::vector<std::string>& botoes) {
             r.Perguntas.push_back(texto);
-            return o.Responder ? o.Responder(texto, botoes) : -1;
+            const int resposta = o.Responder ? o.Responder(texto, botoes) : -1;
+            r.Rep->RegistrarDialogo(texto, botoes, resposta);
+            return resposta;
         },
-        [&r](const std::string& texto) { r.Avisos.push_back(texto); });
+        [&r, &o](const std::string& texto) {
+            r.Avisos.push_back(texto);
+            r.Rep->RegistrarDialogo(texto, {}, -1);
+            if (o.Mostrar) o.Mostrar(texto);
+        });
     Nutil::DefinirCloud(o.Cloud);
     TnDMPowerParamTab::DefinirPastaArquivos(o.PastaArquivos);
     auto restaura = rtl::AoSair([] {
@@ -230,6 +239,9 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
         form = std::make_unique<TnrwFormulario>(plugin, rep, valores, o.FormularioVisual);
         r.Ferramentas = form->Ferramentas();
         form->SoltarEventos();
+        // A listing's rows come from its own cursor; its companies and
+        // establishments still have to name some establishment.
+        if (!rep.Definicao().Sql.empty() && o.ExigirEstabelecimento) CursorEstab(conexao, o);
         r.Cursor = rep.Definicao().Sql.empty() ? CursorEstab(conexao, o) : CursorPrincipal(conexao, rep);
         rep.SetCursor(r.Cursor.get());
         if (o.Preparar) o.Preparar(rep);

@@ -26,6 +26,9 @@ struct TnrwOpcoesExecucao {
     // Answers the report's questions: the index of the button chosen, or -1
     // for no answer (the report then sees the refusal).
     std::function<int(const std::string& texto, const std::vector<std::string>& botoes)> Responder;
+    // Shows a message box of the report as it comes (nothing: it is only
+    // kept). Questions are shown by Responder.
+    std::function<void(const std::string& texto)> Mostrar;
     bool Cloud = false;  // the host's cloud mode
     // Called with the report object before the print (settings of the host's
     // writer, such as SuppressPageEnd).
@@ -62,6 +65,7 @@ struct TnrwExecucao {
     bool Falhou = false;
     std::string Erro;                             // the exception's own message
     std::string ClasseErro;                       // its class ("EConvertError")
+    // Both also in the trace, as they come.
     std::vector<std::string> Perguntas;           // questions the report asked
     std::vector<std::string> Avisos;              // message boxes it showed
     std::vector<TnrwFerramenta> Ferramentas;      // tool buttons once the form was set up

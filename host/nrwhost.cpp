@@ -398,26 +398,40 @@ struct Barra {
         desenhou = true;
         return false;
     }
-    void Fim() {
+    // A message goes on a line of its own; the bar starts again under it.
+    void Interromper() {
         if (desenhou) std::fprintf(stderr, "\n");
+        desenhou = false;
     }
+    void Fim() { Interromper(); }
 };
 
+// A text of the report on standard error, with the terminal's line breaks.
+void Escrever(const std::string& texto) {
+    std::fprintf(stderr, "%s\n", rtl::StringReplace(texto, "\r\n", "\n").c_str());
+    std::fflush(stderr);
+}
+
 // A question of the report: --yes or --no answer it; otherwise a person on
-// the terminal does; with neither, the answer is the refusal.
+// the terminal does; with neither, the answer is the refusal. Unless a
+// person answers it, the question and its answer go to standard error.
 int Responder(const std::string& texto, const std::vector<std::string>& botoes, bool sim, bool nao) {
     auto indice = [&](const char* b) {
         for (std::size_t i = 0; i < botoes.size(); ++i)
             if (rtl::AnsiSameText(botoes[i], b)) return static_cast<int>(i);
         return -1;
     };
-    if (sim) return indice("Sim");
-    if (nao) return indice("Não");
-    if (!isatty(fileno(stdin)) || !isatty(fileno(stderr))) return -1;
+    std::string opcoes;
+    for (std::size_t i = 0; i < botoes.size(); ++i) opcoes += (i ? "/" : "") + botoes[i];
+    if (sim || nao || !isatty(fileno(stdin)) || !isatty(fileno(stderr))) {
+        const int r = sim ? indice("Sim") : nao ? indice("Não") : -1;
+        // A box of one button (an "Ok") asks nothing.
+        const std::string resposta = r >= 0 ? " " + botoes[static_cast<std::size_t>(r)] : botoes.size() > 1 ? " (sem resposta)" : "";
+        Escrever(texto + " [" + opcoes + "]" + resposta);
+        return r;
+    }
     for (;;) {
-        std::string opcoes;
-        for (std::size_t i = 0; i < botoes.size(); ++i) opcoes += (i ? "/" : "") + botoes[i];
-        std::fprintf(stderr, "\n%s [%s] ", texto.c_str(), opcoes.c_str());
+        std::fprintf(stderr, "%s [%s] ", rtl::StringReplace(texto, "\r\n", "\n").c_str(), opcoes.c_str());
         std::fflush(stderr);
         std::string linha;
         if (!std::getline(std::cin, linha)) return -1;
@@ -465,6 +479,18 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     auto semConexao = rtl::AoSair([] { nDMConexao = nullptr; });
     Barra barra;
     opcoes.OnProgress = [&barra](int a, int t) { return barra(a, t); };
+    // The report's message boxes and questions on standard error as they
+    // come, off the progress bar's line.
+    opcoes.Mostrar = [&barra](const std::string& texto) {
+        barra.Interromper();
+        Escrever(texto);
+    };
+    if (opcoes.Responder)
+        opcoes.Responder = [&barra, responder = opcoes.Responder](const std::string& texto,
+                                                                  const std::vector<std::string>& botoes) {
+            barra.Interromper();
+            return responder(texto, botoes);
+        };
     if (arquivo) {
         auto preparar = opcoes.Preparar;
         opcoes.Preparar = [&arquivo, preparar](TnrwReport& rep) {
@@ -494,12 +520,19 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
             } catch (const std::exception&) {
             }
         });
+        // A run that printed no page says so (its messages above say why)
+        // and claims no saved report.
+        const int paginas = r.Rep->PaginasImpressas();
         if (saida.empty()) {
             c.ConfirmarPendente();
+            if (paginas == 0) std::cout << "O relatório não imprimiu nenhuma página.\n";
         } else {
             arquivo->Concluir(*r.Rep, [&c] { c.ConfirmarPendente(); });
-            std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " (" << r.Rep->PaginasImpressas()
-                      << " página(s))\n";
+            if (paginas == 0)
+                std::cout << "O relatório não imprimiu nenhuma página (o arquivo " << fs::absolute(saida).string()
+                          << " ficou sem páginas).\n";
+            else
+                std::cout << "Relatório gravado em " << fs::absolute(saida).string() << " (" << paginas << " página(s))\n";
         }
         desfazer.Cancelar();
     }

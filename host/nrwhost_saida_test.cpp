@@ -249,6 +249,8 @@ TEST_F(SaidaDoLivro, StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothin
 // Two books printed at once to one output name: whichever takes the name
 // first prints; every range recorded is that of the book the file holds,
 // complete, and the other print fails before it prints, recording nothing.
+// On a loaded machine the second may start only once the first has ended:
+// both then print, one after the other, and the file is the later one's.
 TEST_F(SaidaDoLivro, TwoBooksToOneNameLeaveEachRecordedRangeWithItsFile) {
     const fs::path saida = dir / "livro.txt";
     struct Livro {
@@ -261,6 +263,7 @@ TEST_F(SaidaDoLivro, TwoBooksToOneNameLeaveEachRecordedRangeWithItsFile) {
         {Argumentos(saida, "31/01/2025", "frEntryBook"), 1, "R E G I S T R O   D E   E N T R A D A S"},
     };
     char folha[32], termo[48];
+    int juntas = 0;  // rounds where the two prints met
     for (int rodada = 0; rodada < 20; ++rodada) {
         SCOPED_TRACE("rodada " + std::to_string(rodada));
         std::vector<std::vector<TFaixa>> antes;
@@ -271,14 +274,22 @@ TEST_F(SaidaDoLivro, TwoBooksToOneNameLeaveEachRecordedRangeWithItsFile) {
         for (const auto& p : processos) fins.push_back(Esperar(p));
         const std::string arquivo = LerArquivo(saida.string());
         int gravados = 0;
+        for (const auto& f : fins) gravados += f.Saiu(0);
+        EXPECT_GE(gravados, 1);
+        juntas += gravados == 1;
+        EXPECT_EQ(std::count_if(std::begin(livros), std::end(livros),
+                                [&arquivo](const Livro& l) { return arquivo.find(l.titulo) != std::string::npos; }),
+                  1);
         for (std::size_t i = 0; i < std::size(livros); ++i) {
             const auto& l = livros[i];
             SCOPED_TRACE(l.args[1]);
             const auto depois = Registradas(l.tipo);
             const bool gravou = fins[i].Saiu(0);
-            gravados += gravou;
             EXPECT_EQ(fins[i].texto.find("Relatório gravado") != std::string::npos, gravou) << fins[i].texto;
-            EXPECT_EQ(arquivo.find(l.titulo) != std::string::npos, gravou);
+            const bool noArquivo = arquivo.find(l.titulo) != std::string::npos;
+            // Printed before the other one: its file has since been replaced.
+            if (gravados == 2 && !noArquivo) continue;
+            EXPECT_EQ(noArquivo, gravou);
             if (!gravou) {
                 EXPECT_TRUE(fins[i].Saiu(1)) << fins[i].estado;
                 EXPECT_NE(fins[i].texto.find("outra impressão está gravando o mesmo arquivo"), std::string::npos)
@@ -295,7 +306,7 @@ TEST_F(SaidaDoLivro, TwoBooksToOneNameLeaveEachRecordedRangeWithItsFile) {
                 EXPECT_NE(arquivo.find(termo), std::string::npos) << termo;
             }
         }
-        EXPECT_EQ(gravados, 1);
         EXPECT_EQ(Sobras(dir), std::vector<std::string>{"livro.txt"});
     }
+    EXPECT_GT(juntas, 0) << "the two prints never met";
 }

@@ -130,9 +130,9 @@ TEST(nrwhost, ParamsListsTheDefinitionsFormAndTheValuesGiven) {
         {"params frNaoExiste", "Relatório 'frNaoExiste' não encontrado"},
         {"params frIpiLedger -p pNada=1", "O relatório frIpiLedger não tem o parâmetro 'pNada'"},
         {"params frIpiLedger -p pDataFinal=31/02/2026",
-         "Parâmetro pDataFinal: '31/02/2026' não é uma data válida (dd/mm/aaaa)."},
-        {"params frIpiLedger -p ReportFor=x", "Parâmetro ReportFor: 'x' não é um número inteiro válido."},
-        {"params frIpiLedger -p pImprimirTermos=sim", "Parâmetro pImprimirTermos: 'sim' não é 0 (não) nem 1 (sim)."},
+         "Parâmetro \"Data final\" (pDataFinal): '31/02/2026' não é uma data válida (dd/mm/aaaa)."},
+        {"params frIpiLedger -p ReportFor=x", "Parâmetro \"Modelo (0 texto, 1 gráfico)\" (ReportFor): 'x' não é um número inteiro válido."},
+        {"params frIpiLedger -p pImprimirTermos=sim", "Parâmetro \"Imprimir os termos\" (pImprimirTermos): 'sim' não é 0 (não) nem 1 (sim)."},
         {"params frIpiLedger -p semIgual", "Parâmetro mal formado: 'semIgual'"},
     };
     for (const auto& f : falhas) {
@@ -237,6 +237,60 @@ TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
         auto s = Rodar(f.args);
         EXPECT_NE(s.codigo, 0);
         EXPECT_NE(s.texto.find(f.mensagem), std::string::npos) << s.texto;
+    }
+    fs::remove_all(dir);
+}
+
+// Without a terminal the report's message boxes and questions still show:
+// each on standard error as it comes (a question with the answer it got)
+// and in the trace of the json output. --yes and --no answer as before.
+TEST(nrwhost, MessagesAndQuestionsReachStandardErrorAndTheTraceWithoutATerminal) {
+    const fs::path dir = PastaComDemo("nrwhost-dialogos");
+    const std::string db = (dir / "demo.db").string();
+    const fs::path saida = dir / "saida.json", out = dir / "out.txt", err = dir / "err.txt";
+    const std::string gare = "Informe a data de pagamento para calcular os juros e a multa.\r\n"
+                             "Juros e Multas serão carregados do lançamento de débito.";
+    const std::string pergunta = "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?";
+    const std::string dar = "Arquivo do DAR gravado em " + (dir / "DAR-ICMS-1-8-202503.txt").string() + " (2 débito(s)).";
+    const std::string livro = "frIcmsLedgerOtherStates --empresa 1 --estab 1 -p pDataInicial=01/01/2025 -p pDataFinal=31/01/2025 "
+                              "-p pEstado=SP -p pAtualizarControleLivro=1";
+    struct Caso {
+        std::string nome, run;
+        json dialogo;       // as the trace holds it
+        std::string linha;  // as standard error shows it
+    };
+    const Caso casos[] = {
+        {"the SP GARE falls back on the debit's interest and fine",
+         "frGareStatementSP --empresa 1 --estab 1 -p pDataInicial=01/02/2026 -p pDataFinal=28/02/2026 -p pQtdeVia=1 "
+         "-p pCalcularMultaJuros=1 -p pDataPagamento=",
+         {{"text", gare}, {"buttons", {"Ok"}}, {"answer", nullptr}},
+         "Informe a data de pagamento para calcular os juros e a multa.\n"
+         "Juros e Multas serão carregados do lançamento de débito. [Ok]\n"},
+        {"--yes", livro + " --yes", {{"text", pergunta}, {"buttons", {"Sim", "Não"}}, {"answer", "Sim"}},
+         pergunta + " [Sim/Não] Sim\n"},
+        {"--no", livro + " --no", {{"text", pergunta}, {"buttons", {"Sim", "Não"}}, {"answer", "Não"}},
+         pergunta + " [Sim/Não] Não\n"},
+        {"no answer: the refusal", livro, {{"text", pergunta}, {"buttons", {"Sim", "Não"}}, {"answer", nullptr}},
+         pergunta + " [Sim/Não] (sem resposta)\n"},
+        {"a message box of a button pressed after the print",
+         "frDarStatementDF --empresa 1 --estab 8 -p pPeriodo=01/03/2025 -p pQtdVias=2 --acao ExportacaoDAR "
+         "--pasta-arquivos \"" + dir.string() + "\"",
+         {{"text", dar}, {"buttons", json::array()}}, dar + "\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string cmd = "\"" + nrwteste::PastaBinarios() + "/nrwhost\" run " + c.run + " --db \"" + db + "\" -o \"" +
+                                saida.string() + "\" > \"" + out.string() + "\" 2> \"" + err.string() + "\" < /dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << Ler(out) << Ler(err);
+        EXPECT_NE(Ler(err).find(c.linha), std::string::npos) << Ler(err);
+        std::vector<json> dialogos;
+        for (auto& i : json::parse(Ler(saida)))
+            if (i["kind"] == "dialog") {
+                i.erase("kind");
+                i.erase("pass");
+                dialogos.push_back(i);
+            }
+        EXPECT_EQ(dialogos, std::vector<json>{c.dialogo});
     }
     fs::remove_all(dir);
 }
@@ -365,19 +419,19 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
     const std::string data = "não é uma data válida (dd/mm/aaaa).";
     const std::string inteiro = "não é um número inteiro válido.";
     const Caso casos[] = {
-        {"frBookBackCover", "pDataInicial", "32/01/2025", "Parâmetro pDataInicial: '32/01/2025' " + data},
-        {"frBookBackCover", "pDataInicial", "29/02/2025", "Parâmetro pDataInicial: '29/02/2025' " + data},
-        {"frBookBackCover", "pdatafinal", "2025-01-01", "Parâmetro pDataFinal: '2025-01-01' " + data},
-        {"frBookBackCover", "pDataInicial", "abc", "Parâmetro pDataInicial: 'abc' " + data},
-        {"frBookBackCover", "pDataInicial", "", "Parâmetro pDataInicial: '' " + data},
-        {"frBookBackCover", "pGeraInfExercicio", "sim", "Parâmetro pGeraInfExercicio: 'sim' não é 0 (não) nem 1 (sim)."},
-        {"frBookBackCover", "pGeraInfExercicio", "2", "Parâmetro pGeraInfExercicio: '2' não é 0 (não) nem 1 (sim)."},
+        {"frBookBackCover", "pDataInicial", "32/01/2025", "Parâmetro \"Data inicial\" (pDataInicial): '32/01/2025' " + data},
+        {"frBookBackCover", "pDataInicial", "29/02/2025", "Parâmetro \"Data inicial\" (pDataInicial): '29/02/2025' " + data},
+        {"frBookBackCover", "pdatafinal", "2025-01-01", "Parâmetro \"Data final\" (pDataFinal): '2025-01-01' " + data},
+        {"frBookBackCover", "pDataInicial", "abc", "Parâmetro \"Data inicial\" (pDataInicial): 'abc' " + data},
+        {"frBookBackCover", "pDataInicial", "", "Parâmetro \"Data inicial\" (pDataInicial): '' " + data},
+        {"frBookBackCover", "pGeraInfExercicio", "sim", "Parâmetro \"Informar o exercício\" (pGeraInfExercicio): 'sim' não é 0 (não) nem 1 (sim)."},
+        {"frBookBackCover", "pGeraInfExercicio", "2", "Parâmetro \"Informar o exercício\" (pGeraInfExercicio): '2' não é 0 (não) nem 1 (sim)."},
         {"frBookBackCover", "pGeraInfExercicio", "1", ""},
-        {"frOpeningClosingTerms", "pNumeroLivro", "abc", "Parâmetro pNumeroLivro: 'abc' " + inteiro},
-        {"frOpeningClosingTerms", "pNumeroLivro", "1.5", "Parâmetro pNumeroLivro: '1.5' " + inteiro},
-        {"frOpeningClosingTerms", "pNumeroLivro", "0x10", "Parâmetro pNumeroLivro: '0x10' " + inteiro},
-        {"frOpeningClosingTerms", "pNumeroLivro", " 5", "Parâmetro pNumeroLivro: ' 5' " + inteiro},
-        {"frOpeningClosingTerms", "pNumeroLivro", "2147483648", "Parâmetro pNumeroLivro: '2147483648' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "abc", "Parâmetro \"Número do livro\" (pNumeroLivro): 'abc' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "1.5", "Parâmetro \"Número do livro\" (pNumeroLivro): '1.5' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "0x10", "Parâmetro \"Número do livro\" (pNumeroLivro): '0x10' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", " 5", "Parâmetro \"Número do livro\" (pNumeroLivro): ' 5' " + inteiro},
+        {"frOpeningClosingTerms", "pNumeroLivro", "2147483648", "Parâmetro \"Número do livro\" (pNumeroLivro): '2147483648' " + inteiro},
         {"frOpeningClosingTerms", "pNumeroLivro", "", ""},
         {"frOpeningClosingTerms", "pNumeroLivro", "9999", ""},
         {"frOpeningClosingTerms", "pNumeroLivro", "+7", ""},
@@ -386,16 +440,16 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
         {"frOpeningClosingTerms", "pDataEncExercSocial", "1/2/25", ""},
         // An optional date may be left empty, not be something else.
         {"frOpeningClosingTerms", "pDataEncExercSocial", "", ""},
-        {"frOpeningClosingTerms", "pDataEncExercSocial", "abc", "Parâmetro pDataEncExercSocial: 'abc' " + data},
+        {"frOpeningClosingTerms", "pDataEncExercSocial", "abc", "Parâmetro \"Encerramento do exercício social (vazio: a data final)\" (pDataEncExercSocial): 'abc' " + data},
         // Counts and sheet numbers within their declared bounds.
-        {"frOpeningClosingTerms", "pNumeroLivro", "2147483647", "Parâmetro pNumeroLivro: '2147483647' não pode ser maior que 9999."},
-        {"frOpeningClosingTerms", "pNumeroFolha", "-1", "Parâmetro pNumeroFolha: '-1' não pode ser menor que 0."},
+        {"frOpeningClosingTerms", "pNumeroLivro", "2147483647", "Parâmetro \"Número do livro\" (pNumeroLivro): '2147483647' não pode ser maior que 9999."},
+        {"frOpeningClosingTerms", "pNumeroFolha", "-1", "Parâmetro \"Quantidade de folhas do livro\" (pNumeroFolha): '-1' não pode ser menor que 0."},
         {"frOpeningClosingTerms", "pNumeroFolha", "0", ""},
-        {"frDarStatementDF", "pQtdVias", "2000000000", "Parâmetro pQtdVias: '2000000000' não pode ser maior que 99."},
-        {"frDarStatementDF", "pQtdVias", "-1", "Parâmetro pQtdVias: '-1' não pode ser menor que 0."},
+        {"frDarStatementDF", "pQtdVias", "2000000000", "Parâmetro \"Quantidade de vias de cada DAR\" (pQtdVias): '2000000000' não pode ser maior que 99."},
+        {"frDarStatementDF", "pQtdVias", "-1", "Parâmetro \"Quantidade de vias de cada DAR\" (pQtdVias): '-1' não pode ser menor que 0."},
         {"frDarStatementDF", "pQtdVias", "99", ""},
-        {"frMerchantBooksRequest", "PQtdLivrosRel", "100", "Parâmetro PQtdLivrosRel: '100' não pode ser maior que 99."},
-        {"frMerchantBooksRequest", "pValorAutenticação", "12,5x", "Parâmetro pValorAutenticação: '12,5x' não é um número válido."},
+        {"frMerchantBooksRequest", "PQtdLivrosRel", "100", "Parâmetro \"Linhas da relação de livros\" (PQtdLivrosRel): '100' não pode ser maior que 99."},
+        {"frMerchantBooksRequest", "pValorAutenticação", "12,5x", "Parâmetro \"Valor da autenticação por livro\" (pValorAutenticação): '12,5x' não é um número válido."},
         {"frMerchantBooksRequest", "pValorAutenticação", "12,50", ""},
     };
     for (const auto& c : casos) {
@@ -410,6 +464,53 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
             EXPECT_NE(s.texto.find(c.mensagem), std::string::npos) << s.texto;
             EXPECT_FALSE(fs::exists(txt));
         }
+        fs::remove(txt);
+    }
+    fs::remove_all(dir);
+}
+
+// What a report cannot serve is refused before it runs, naming the parameter
+// and its bound, and writes no file: a count past its bound (no narrowing),
+// a year mistyped, a period in the wrong order, an option the form does not
+// offer, a selection of no establishment. A run that prints no page says so
+// and claims no saved report.
+TEST(nrwhost, RefusesWhatTheReportCannotServeAndTellsAnEmptyPrint) {
+    fs::path dir = PastaComDemo("nrwhost-servir");
+    const std::string db = (dir / "demo.db").string();
+    const std::string gare = "frGareStatementSP --empresa 1 --estab 1 -p pDataInicial=01/01/2025 -p pDataFinal=31/01/2025 ";
+    const std::string totais = "frTaxByDate --empresa 1 --estab 1 -p pDataInicial=01/01/2025 -p pDataFinal=31/01/2025 ";
+    const std::string movimento = "Parâmetro \"Movimento (1 entradas, 2 saídas, 1;2 ambos)\" (pTipoMovimento): ";
+    struct Caso {
+        std::string run, mensagem;
+        int codigo;
+    };
+    const Caso casos[] = {
+        {gare + "-p pQtdeVia=2147483647", "Parâmetro \"Quantidade de vias\" (pQtdeVia): '2147483647' não pode ser maior que 99.", 1},
+        {gare + "-p pQtdeVia=-1", "Parâmetro \"Quantidade de vias\" (pQtdeVia): '-1' não pode ser menor que 0.", 1},
+        {"frIvaGareStatementSP --empresa 1 --estab 1 -p pPeriodo=01/02/2026 -p pQtdVia=65537",
+         "Parâmetro \"Quantidade de vias\" (pQtdVia): '65537' não pode ser maior que 99.", 1},
+        {"frBookBackCover --empresa 1 -p pDataInicial=01/01/2025 -p pDataFinal=31/12/9999",
+         "Parâmetro \"Data final\" (pDataFinal): '31/12/9999' não pode ser posterior a 31/12/2099.", 1},
+        {"frOpeningClosingTerms --empresa 1 --estab 1 -p pDataInicial=31/12/2025 -p pDataFinal=01/01/2025",
+         "A data inicial não pode ser posterior à data final.", 1},
+        {"frAssetCreditSheetD --empresa 1 --estab 1 -p pDataInicial=31/12/2025 -p pDataFinal=01/01/2025",
+         "A data inicial não pode ser posterior à data final.", 1},
+        {totais + "-p pTipoMovimento=x", movimento + "'x' não é uma lista das opções 1, 2 (separadas por \";\").", 1},
+        {totais + "-p \"pTipoMovimento=1' OR 1=1 --\"",
+         movimento + "'1' OR 1=1 --' não é uma lista das opções 1, 2 (separadas por \";\").", 1},
+        {gare.substr(0, gare.find("--estab")) + "--estab 9999999999 -p pDataInicial=01/01/2025 -p pQtdeVia=1",
+         "Nenhum estabelecimento encontrado para empresa '1' e estabelecimento '9999999999'.", 1},
+        // Neither movement chosen: nothing to print, and said so.
+        {totais + "-p pTipoMovimento=", "O relatório não imprimiu nenhuma página (o arquivo ", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.run);
+        const fs::path txt = dir / "saida.txt";
+        const auto s = Rodar("run " + c.run + " --db \"" + db + "\" -o \"" + txt.string() + "\"");
+        EXPECT_EQ(s.codigo, c.codigo) << s.texto;
+        EXPECT_NE(s.texto.find(c.mensagem), std::string::npos) << s.texto;
+        EXPECT_EQ(s.texto.find("Relatório gravado"), std::string::npos) << s.texto;
+        EXPECT_EQ(fs::exists(txt), c.codigo == 0);
         fs::remove(txt);
     }
     fs::remove_all(dir);
@@ -484,7 +585,7 @@ TEST(nrwhost, LongValuesAreQuotedCut) {
         std::string args, mensagem;
     };
     const Caso casos[] = {
-        {base + "-p \"pDataInicial=" + longo + "\"", "Parâmetro pDataInicial: " + cortado + " não é uma data válida"},
+        {base + "-p \"pDataInicial=" + longo + "\"", "Parâmetro \"Data inicial\" (pDataInicial): " + cortado + " não é uma data válida"},
         {base + "-p \"" + longo + "\"", "Parâmetro mal formado: " + cortado + ". Use -p NOME=VALOR."},
         {base + "-p \"" + longo + "=1\"", "não tem o parâmetro " + cortado},
         {base + "--estab \"" + longo + "\"" + datas, "Lista de códigos inválida: " + cortado + ". Informe"},

@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 
+#include "DateUtils.h"
+#include "Exception.h"
 #include "NrwTestHost.h"
 #include "SysUtils.h"
 
@@ -110,4 +112,68 @@ TEST(Definicoes, BooksCheckTheirDatesWithTheirMessagesAtTheirMoment) {
         EXPECT_EQ(semFinal.Erro(), c.semFinal ? c.semFinal : c.ordem);
         EXPECT_EQ(semFinal.Perguntas().empty(), c.semFinal ? c.semFinalAntes : c.ordemAntes);
     }
+}
+
+// The declared parameters of every plug-in, by kind, so that a new report
+// has them checked without a test of its own: a count a person types has an
+// upper bound the form refuses above; a date keeps to its years; a combo or
+// checklist takes only its items; a period's end before its start is
+// refused by the frame's check with its declared message.
+TEST(Definicoes, DeclaredParametersRefuseWhatTheReportCannotServe) {
+    int contagens = 0, datas = 0, opcoes = 0, periodos = 0;
+    for (const auto& nome : TnrwPlugin::Listar(nrwteste::PastaPlugins())) {
+        SCOPED_TRACE(nome);
+        TnrwPlugin plugin(nrwteste::PastaPlugins(), nome);
+        const TnrwDefinicao& def = plugin.Definicao();
+        for (const auto& p : def.Params) {
+            SCOPED_TRACE(p.Name);
+            if (p.Kind == "integer" && rtl::UpperCase(p.Name).starts_with("PQTD")) {
+                ++contagens;
+                ASSERT_TRUE(p.Max.has_value()) << "uma quantidade sem limite";
+                EXPECT_LE(*p.Max, 999);
+            }
+            if (p.Max) {
+                EXPECT_EQ(p.Recusa(std::to_string(*p.Max + 1)), "não pode ser maior que " + std::to_string(*p.Max) + ".");
+                EXPECT_EQ(p.Recusa("2147483647"), "não pode ser maior que " + std::to_string(*p.Max) + ".");
+            }
+            if (p.Kind == "date") {
+                ++datas;
+                EXPECT_EQ(p.Recusa("31/12/9999"), "não pode ser posterior a " + rtl::DateToStr(p.DataMax) + ".");
+                EXPECT_LE(p.DataMax, rtl::EncodeDate(2099, 12, 31));
+                EXPECT_GE(p.DataMin, rtl::EncodeDate(1900, 1, 1));
+            }
+            if (!p.Itens.empty()) {
+                ++opcoes;
+                EXPECT_NE(p.Recusa(p.Kind == "integer" ? "999" : "x").find("opções"), std::string::npos);
+                EXPECT_NE(p.Recusa("1' OR 1=1 --"), "");
+                for (const auto& i : p.Itens) EXPECT_EQ(p.Recusa(i), "") << i;
+            }
+        }
+        // Each range in the wrong order, the other dates a valid day.
+        for (const auto& fim : def.Params) {
+            if (!fim.Ordem || fim.Kind != "date") continue;
+            ++periodos;
+            SCOPED_TRACE(fim.Name);
+            const auto conferir = [&](const std::string& inicio, const std::string& final) -> std::string {
+                TnrwReport rep(def);
+                for (const auto& p : def.Params)
+                    if (p.Kind == "date") rep.GetParams()->SetValues(p.Name, "01/01/2025");
+                rep.GetParams()->SetValues(fim.NaoAntesDe, inicio);
+                rep.GetParams()->SetValues(fim.Name, final);
+                TnrwBaseDll base(&rep);
+                try {
+                    base.ConferirParametros();
+                } catch (const rtl::Exception& e) {
+                    return e.Message();
+                }
+                return "";
+            };
+            EXPECT_EQ(conferir("31/12/2025", "01/01/2025"), fim.Ordem->Mensagem);
+            EXPECT_EQ(conferir("01/01/2025", "01/01/2025"), "");
+        }
+    }
+    EXPECT_GT(contagens, 0);
+    EXPECT_GT(datas, 0);
+    EXPECT_GT(opcoes, 0);
+    EXPECT_GT(periodos, 0);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Citacao.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutildb.h"
@@ -125,10 +126,7 @@ std::string PreencherEsquerda(const std::string& s, int largura, char preenchime
     return falta > 0 ? std::string(static_cast<std::size_t>(falta), preenchimento) + s : s;
 }
 
-std::string CitarValor(const std::string& texto, int maximo) {
-    if (rtl::Length(texto) <= maximo) return "'" + texto + "'";
-    return "'" + rtl::Copy(texto, 1, maximo) + "…'";
-}
+std::string CitarValor(const std::string& texto, int maximo) { return rtl::CitarValor(texto, maximo); }
 
 rtl::TnStringArray StrToStrArray(const std::string& s, const std::string& separador) {
     rtl::TnStringArray out;

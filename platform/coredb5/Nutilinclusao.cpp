@@ -4,6 +4,7 @@
 #include "Nutil.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Nutilinclusao {
@@ -157,9 +158,13 @@ std::string FilterIntervalMarcado(const std::string& campo, const std::string& t
     ChecarCampo(marcador);
     std::vector<std::string> iguais;
     std::vector<std::pair<std::string, std::string>> faixas;
+    // A server types a marker after the column it meets: a text longer than
+    // the column would fail there instead of matching nothing, so each one
+    // is given its own length.
     auto marcar = [&](const std::string& v) {
         valores.push_back(rtl::Variant(v));
-        return ":" + marcador + std::to_string(valores.size());
+        return "cast(:" + marcador + std::to_string(valores.size()) + " as varchar(" +
+               std::to_string(std::max(rtl::Length(v), 1)) + "))";
     };
     for (const auto& it : LerListaTexto(texto)) {
         if (it.Inicio == it.Fim) iguais.push_back(marcar(it.Inicio));

@@ -51,8 +51,9 @@ std::string FilterInterval(const std::vector<std::string>& campos, const std::st
 std::string FilterInterval(const std::string& campo, const std::string& texto, int tipo, bool aposCondicoes,
                            int modo = 1, int extra = 0);
 // The same condition with every item of a text list bound: markers
-// ":<marcador>1", ":<marcador>2"... in the text and their values appended to
-// valores in that order (a quote or a "%" in an item stays a value).
+// ":<marcador>1", ":<marcador>2"... in the text, each cast to a text of its
+// value's length, and their values appended to valores in that order (a
+// quote or a "%" in an item stays a value).
 std::string FilterIntervalMarcado(const std::string& campo, const std::string& texto, const std::string& marcador,
                                   rtl::TVariantArray& valores, bool aposCondicoes);
 // True when the value is one of the items (always for an empty list).

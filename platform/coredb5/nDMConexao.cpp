@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <cstring>
+#include <exception>
+#include <limits>
+#include <utility>
 
 #include "DateUtils.h"
 #include "Exception.h"
@@ -214,6 +217,74 @@ struct Stmt {
 
 }  // namespace
 
+// SUM as SQLite's own (a whole sum while every value is whole, an error on
+// its overflow; also as a window), but a text that is no number is not
+// counted as 0: it goes through the run-time's conversion, as a report that
+// reads the column gets it, and its error ends the statement.
+struct TnConexaoSQLite::TSoma {
+    double Real = 0;
+    sqlite3_int64 Inteira = 0;
+    sqlite3_int64 Valores = 0;
+    bool Aproximada = false, Estouro = false;
+
+    static void Passo(sqlite3_context* ctx, int, sqlite3_value** argv) { Somar(ctx, argv[0], 1); }
+    static void Inverso(sqlite3_context* ctx, int, sqlite3_value** argv) { Somar(ctx, argv[0], -1); }
+    static void Final(sqlite3_context* ctx) { Resultado(ctx); }
+    static void Valor(sqlite3_context* ctx) { Resultado(ctx); }
+
+    static void Somar(sqlite3_context* ctx, sqlite3_value* v, int sinal) {
+        auto* s = static_cast<TSoma*>(sqlite3_aggregate_context(ctx, sizeof(TSoma)));
+        const int tipo = sqlite3_value_numeric_type(v);
+        if (!s || tipo == SQLITE_NULL) return;
+        s->Valores += sinal;
+        if (tipo == SQLITE_INTEGER) {
+            const sqlite3_int64 n = sqlite3_value_int64(v);
+            s->Real += sinal * static_cast<double>(n);
+            if (s->Aproximada || s->Estouro) return;
+            constexpr sqlite3_int64 maior = std::numeric_limits<sqlite3_int64>::max(),
+                                    menor = std::numeric_limits<sqlite3_int64>::min();
+            sqlite3_int64& a = s->Inteira;
+            const bool estoura = sinal > 0 ? (n > 0 && a > maior - n) || (n < 0 && a < menor - n)
+                                           : (n < 0 && a > maior + n) || (n > 0 && a < menor + n);
+            if (estoura) s->Aproximada = s->Estouro = true;
+            else a = sinal > 0 ? a + n : a - n;
+            return;
+        }
+        double d;
+        if (tipo == SQLITE_FLOAT) {
+            d = sqlite3_value_double(v);
+        } else {
+            const unsigned char* t = sqlite3_value_text(v);
+            try {
+                d = Variant(std::string(t ? reinterpret_cast<const char*>(t) : "",
+                                        static_cast<std::size_t>(sqlite3_value_bytes(v))))
+                        .AsFloat();
+            } catch (const rtl::Exception& e) {
+                static_cast<TnConexaoSQLite*>(sqlite3_user_data(ctx))->FErroDeFuncao = std::current_exception();
+                sqlite3_result_error(ctx, e.Message().c_str(), -1);
+                return;
+            }
+        }
+        s->Real += sinal * d;
+        s->Aproximada = true;
+    }
+    static void Resultado(sqlite3_context* ctx) {
+        auto* s = static_cast<TSoma*>(sqlite3_aggregate_context(ctx, 0));
+        if (!s || s->Valores <= 0) return sqlite3_result_null(ctx);
+        if (s->Estouro) return sqlite3_result_error(ctx, "integer overflow", -1);
+        if (s->Aproximada) return sqlite3_result_double(ctx, s->Real);
+        sqlite3_result_int64(ctx, s->Inteira);
+    }
+};
+
+// A statement that failed in one of the connection's functions fails with
+// that function's error.
+void TnConexaoSQLite::RelancarErroDeFuncao() {
+    if (!FErroDeFuncao) return;
+    std::exception_ptr e = std::exchange(FErroDeFuncao, nullptr);
+    std::rethrow_exception(e);
+}
+
 TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArquivo(arquivo) {
     // A connection serves one thread at a time: no lock of SQLite's own.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (criar ? SQLITE_OPEN_CREATE : 0);
@@ -231,6 +302,8 @@ TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArqu
                                nullptr, nullptr);
     sqlite3_create_function_v2(FDb, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &Minusculas, nullptr,
                                nullptr, nullptr);
+    sqlite3_create_window_function(FDb, "sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, this, &TSoma::Passo,
+                                   &TSoma::Final, &TSoma::Valor, &TSoma::Inverso, nullptr);
     // A file that is not a database fails here rather than at the first query.
     char* err = nullptr;
     // A year of postings is read month by month: a cache of 64 MiB keeps
@@ -379,6 +452,7 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
     } s{p.st};
     Ligar(FDb, s.st, sql, m, valores);
     Registrar(m.Sql, valores);
+    FErroDeFuncao = nullptr;
 
     const int ncol = sqlite3_column_count(s.st);
     defs.assign(static_cast<std::size_t>(ncol), TFieldDef{});
@@ -427,7 +501,10 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
     for (;;) {
         int rc = sqlite3_step(s.st);
         if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) Falha(FDb, sql);
+        if (rc != SQLITE_ROW) {
+            RelancarErroDeFuncao();
+            Falha(FDb, sql);
+        }
         if (lidas >= rows.size()) rows.emplace_back();
         std::vector<Variant>& row = rows[lidas++];
         // Each value made in its place (a row of a stretch before is
@@ -516,18 +593,24 @@ int TnConexaoSQLite::Executar(const std::string& sql, const rtl::TVariantArray& 
     if (sqlite3_prepare_v2(FDb, m.Sql.c_str(), -1, &s.st, nullptr) != SQLITE_OK) Falha(FDb, sql);
     if (!s.st) return 0;
     Ligar(FDb, s.st, sql, m, valores);
+    FErroDeFuncao = nullptr;
     int rc;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) Falha(FDb, sql);
+    if (rc != SQLITE_DONE) {
+        RelancarErroDeFuncao();
+        Falha(FDb, sql);
+    }
     return sqlite3_changes(FDb);
 }
 
 void TnConexaoSQLite::ExecutarScript(const std::string& sql) {
     char* err = nullptr;
+    FErroDeFuncao = nullptr;
     if (sqlite3_exec(FDb, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = Motivo(sqlite3_extended_errcode(FDb), err ? err : sqlite3_errmsg(FDb));
         sqlite3_free(err);
+        RelancarErroDeFuncao();
         throw rtl::Exception("Erro ao executar o script SQL: " + msg);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The host's database connection. One interface, an SQLite backend (the
 // embedded default) and a Firebird one (TnConexaoFirebird.h).
-#include <memory>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -113,6 +114,10 @@ private:
              std::size_t lote, const TReceberLote& receber);
     static void Converter(const std::string& sql, const TFieldDef& def, rtl::Variant& v);
     void Finalizar();
+    struct TSoma;
+    void RelancarErroDeFuncao();
+    // The error of a function of ours that stopped the current statement.
+    std::exception_ptr FErroDeFuncao;
     sqlite3* FDb = nullptr;
     std::string FArquivo;
     int FEspera = EsperaPadrao;

@@ -101,6 +101,58 @@ TEST_F(ConexaoTeste, FailuresNameTheStatement) {
     }
 }
 
+// SUM is the server's: whole while every value is whole, empty without
+// values; a text that is no number is refused with the run-time's
+// conversion error, as a report reading the column would get it, never
+// summed as 0.
+TEST_F(ConexaoTeste, SumsRefuseATextThatIsNoNumber) {
+    c->ExecutarScript("CREATE TABLE S (G INTEGER, V NUMERIC(15,2))");
+    struct Caso {
+        const char* valores;  // rows (G, V)
+        const char* soma;     // as text, or the error
+    };
+    const Caso casos[] = {
+        {"(1, 1), (2, 2)", "3"},
+        {"(1, 1), (2, 2.5)", "3,5"},
+        {"(1, NULL)", "(null)"},
+        {"(1, 1), (2, 'abc')", "'abc' não é um valor de ponto flutuante válido"},
+        {"(1, '1,5'), (2, 1)", "2,5"},
+        {"(1, 9223372036854775807), (2, 1)", "integer overflow"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.valores);
+        c->ExecutarScript(std::string("DELETE FROM S; INSERT INTO S VALUES ") + k.valores);
+        TnClientDataSet ds;
+        std::string soma;
+        try {
+            c->Consultar("select sum(V) as SOMA from S", {}, ds);
+            soma = ds.FieldByName("SOMA")->IsNull() ? "(null)" : ds.FieldByName("SOMA")->AsString();
+        } catch (const rtl::Exception& e) {
+            soma = e.Message();
+        }
+        EXPECT_NE(soma.find(k.soma), std::string::npos) << soma;
+    }
+    // The refusal is the conversion error itself, and a later failure names
+    // its own cause.
+    c->ExecutarScript("DELETE FROM S; INSERT INTO S VALUES (1, 'abc')");
+    TnClientDataSet ds;
+    EXPECT_THROW(c->Consultar("select G, sum(V) from S group by G", {}, ds), rtl::EConvertError);
+    EXPECT_THROW(c->Executar("update S set G = (select sum(V) from S)", {}), rtl::EConvertError);
+    try {
+        c->Consultar("select NADA from S", {}, ds);
+        FAIL();
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find("no such column"), std::string::npos) << e.Message();
+    }
+    // Also as a window over the rows.
+    c->ExecutarScript("DELETE FROM S; INSERT INTO S VALUES (1, 1), (2, 2), (3, 4)");
+    c->Consultar("select sum(V) over (order by G rows between 1 preceding and current row) as J from S order by G", {},
+                 ds);
+    std::vector<std::string> janelas;
+    for (ds.First(); !ds.Eof(); ds.Next()) janelas.push_back(ds.FieldByName("J")->AsString());
+    EXPECT_EQ(janelas, (std::vector<std::string>{"1", "3", "6"}));
+}
+
 TEST_F(ConexaoTeste, RefreshKeepsFieldObjects) {
     TnDMConexao dm(std::move(c));
     nDMConexao = &dm;

@@ -1,5 +1,6 @@
 #include "TnrwBaseDll.h"
 
+#include "Citacao.h"
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
@@ -72,9 +73,11 @@ TnpqTipoParam TipoDe(const TnrwParamDef& p) {
     return k;
 }
 
-// A declared message, with the value in place of its "%s".
+// A declared message, with the value in place of its "%s" (its "'%s'"),
+// shortened as every message quotes a value.
 std::string MensagemDe(const TnrwConferenciaDef& c, const std::string& valor) {
-    return rtl::StringReplace(c.Mensagem, "%s", valor);
+    const std::string citado = rtl::CitarValor(valor);
+    return rtl::StringReplace(rtl::StringReplace(c.Mensagem, "'%s'", citado), "%s", citado.substr(1, citado.size() - 2));
 }
 
 // A typed read of a parameter declared with another kind is a fault of the
@@ -97,7 +100,7 @@ rtl::TDateTime TnrwBaseDll::ParamDataExigida(const std::string& nome) const {
     rtl::TDateTime d = 0;
     if (!LerDataParam(valor, d)) {
         const TnrwParamDef& p = DeclaracaoParam(nome);
-        throw rtl::EConvertError(p.Invalido ? MensagemDe(*p.Invalido, valor) : "'" + valor + "' não é uma data válida");
+        throw rtl::EConvertError(p.Invalido ? MensagemDe(*p.Invalido, valor) : rtl::CitarValor(valor) + " não é uma data válida");
     }
     return d;
 }
@@ -122,7 +125,12 @@ void TnrwBaseDll::ConferirParametros(TnrwMomento momento) const {
             const bool invalido = TipoDe(p) == TnpqTipoParam::Data ? ParamData(p.Name) == 0 : !p.Recusa(RepParam(p.Name)).empty();
             if (invalido) throw rtl::Exception(MensagemDe(*p.Invalido, RepParam(p.Name)));
         }
-        if (p.Ordem && p.Ordem->Momento == momento && valor(DeclaracaoParam(p.NaoAntesDe)) > valor(p))
-            throw rtl::Exception(p.Ordem->Mensagem);
+        if (p.Ordem && p.Ordem->Momento == momento) {
+            const double inicio = valor(DeclaracaoParam(p.NaoAntesDe));
+            if (inicio > valor(p)) throw rtl::Exception(p.Ordem->Mensagem);
+            // Refused before anything is read: a period the report cannot
+            // serve would only run for long to no use.
+            if (const std::string longo = p.PeriodoLongo(inicio, valor(p)); !longo.empty()) throw rtl::Exception(longo);
+        }
     }
 }

@@ -20,7 +20,8 @@ TnrwDefinicao Declarados() {
       "params": [
         {"name": "pDataInicial", "kind": "date", "message": "Data inicial inválida!", "checked": "before"},
         {"name": "pDataFinal", "kind": "date", "message": "Data final inválida!", "checked": "before",
-         "notBefore": {"param": "pDataInicial", "message": "A data inicial deve ser menor que a data final!"}},
+         "notBefore": {"param": "pDataInicial", "message": "A data inicial deve ser menor que a data final!",
+                       "maxMonths": 12}},
         {"name": "pFolhas", "kind": "integer", "min": 1, "message": "Quantidade de folhas inválida: '%s'."},
         {"name": "pUltima", "kind": "integer", "notBefore": {"param": "pFolhas", "message": "Última antes da primeira.",
                                                             "checked": "before"}},
@@ -62,8 +63,8 @@ std::tuple<std::string, std::string, std::string> Conferir(const Valores& v) {
 TEST(TnrwBaseDll, DeclaredChecksRaiseTheirMessageAtTheirMoment) {
     struct Caso {
         Valores v;
-        const char* antes;
-        const char* depois;
+        std::string antes;
+        std::string depois;
     };
     const Caso casos[] = {
         {{}, "", ""},
@@ -82,12 +83,18 @@ TEST(TnrwBaseDll, DeclaredChecksRaiseTheirMessageAtTheirMoment) {
         {{.Folhas = "2x"}, "", "Quantidade de folhas inválida: '2x'."},
         {{.Folhas = "5", .Ultima = "4"}, "Última antes da primeira.", ""},
         {{.Folhas = "5", .Ultima = "5"}, "", ""},
+        // The longest period the report serves: twelve months, not a day more.
+        {{.Final = "31/12/2026"}, "", ""},
+        {{.Final = "01/01/2027"}, "",
+         "O período de 01/01/2026 a 01/01/2027 é mais longo que 12 meses, o máximo deste relatório."},
+        // A pasted page of text is quoted shortened.
+        {{.Folhas = std::string(10000, '9')}, "", "Quantidade de folhas inválida: '" + std::string(60, '9') + "…'."},
     };
     for (const auto& c : casos) {
         const auto [antes, depois, todos] = Conferir(c.v);
         EXPECT_EQ(antes, c.antes) << c.v.Inicial << " " << c.v.Final << " " << c.v.Folhas;
         EXPECT_EQ(depois, c.depois) << c.v.Inicial << " " << c.v.Final << " " << c.v.Folhas;
-        EXPECT_EQ(todos, *c.antes ? c.antes : c.depois);
+        EXPECT_EQ(todos, !c.antes.empty() ? c.antes : c.depois);
     }
 }
 

@@ -122,8 +122,8 @@ struct Leitor {
             if (!o.Variable.empty() + !o.Field.empty() + !o.Caption.empty() + !o.Sum.empty() > 1)
                 Falha(onde, "use só um de 'caption', 'variable', 'field' e 'sum'");
             o.Format = Texto(j, "format", onde, false);
-            if (!o.Format.empty() && o.Field.empty() && o.Sum.empty())
-                Falha(onde + ".format", "só se formata o valor de 'field' ou de 'sum'");
+            if (!o.Format.empty() && o.Variable.empty() && o.Field.empty() && o.Sum.empty())
+                Falha(onde + ".format", "só se formata o valor de 'variable', 'field' ou 'sum'");
             if (j.contains("font")) {
                 const json& f = j.at("font");
                 Chaves(f, onde + ".font", {"size", "bold", "italic", "underline"});
@@ -440,14 +440,26 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
                 else if (v.is_number_integer()) p.Default = std::to_string(v.get<long long>());
                 else l.Falha(onde + ".default", "deveria ser um texto ou um número inteiro");
             }
+            if (k == TnpqTipoParam::Data) {
+                p.DataMin = rtl::EncodeDate(kAnoMinimoParam, 1, 1);
+                p.DataMax = rtl::EncodeDate(kAnoMaximoParam, 12, 31);
+            }
             for (const char* chave : {"min", "max"}) {
                 if (!ps[i].contains(chave)) continue;
                 const json& v = ps[i].at(chave);
-                if (k != TnpqTipoParam::Inteiro) l.Falha(onde + "." + chave, "só um parâmetro inteiro tem limites");
+                const bool minimo = chave[1] == 'i';
+                if (k == TnpqTipoParam::Data) {
+                    rtl::TDateTime d = 0;
+                    if (!v.is_string() || !LerDataParam(v.get<std::string>(), d))
+                        l.Falha(onde + "." + chave, "deveria ser uma data (dd/mm/aaaa)");
+                    (minimo ? p.DataMin : p.DataMax) = d;
+                    continue;
+                }
+                if (k != TnpqTipoParam::Inteiro) l.Falha(onde + "." + chave, "só um parâmetro inteiro ou data tem limites");
                 if (!v.is_number_integer()) l.Falha(onde + "." + chave, "deveria ser um número inteiro");
-                (chave[1] == 'i' ? p.Min : p.Max) = v.get<long long>();
+                (minimo ? p.Min : p.Max) = v.get<long long>();
             }
-            if (p.Min && p.Max && *p.Min > *p.Max) l.Falha(onde, "o mínimo é maior que o máximo");
+            if ((p.Min && p.Max && *p.Min > *p.Max) || p.DataMin > p.DataMax) l.Falha(onde, "o mínimo é maior que o máximo");
             p.Opcional = l.Logico(ps[i], "optional", onde, false);
             p.Controle = l.Texto(ps[i], "control", onde, false);
             if (!p.Controle.empty() && p.Controle != "checklist" && p.Controle != "combo" && p.Controle != "link")
@@ -470,8 +482,12 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
             if (ps[i].contains("notBefore")) {
                 const json& o = ps[i].at("notBefore");
                 const std::string ondeO = onde + ".notBefore";
-                l.Chaves(o, ondeO, {"param", "message", "checked"});
+                l.Chaves(o, ondeO, {"param", "message", "checked", "maxMonths"});
                 p.NaoAntesDe = l.Texto(o, "param", ondeO, true);
+                p.MesesMax = static_cast<int>(l.Numero(o, "maxMonths", ondeO, 0, false, 1));
+                if (o.contains("maxMonths") && !o.at("maxMonths").is_number_integer())
+                    l.Falha(ondeO + ".maxMonths", "deveria ser um número inteiro");
+                if (p.MesesMax && k != TnpqTipoParam::Data) l.Falha(ondeO + ".maxMonths", "só um período de datas tem duração");
                 l.Texto(o, "message", ondeO, true);
                 p.Ordem = l.Conferencia(o, ondeO);
                 // The start of the range comes first, of the same kind: the
@@ -589,6 +605,10 @@ std::string TnrwParamDef::Recusa(const std::string& valor) const {
         case TnpqTipoParam::Data: {
             rtl::TDateTime d;
             if (!LerDataParam(valor, d)) return "não é uma data válida (dd/mm/aaaa).";
+            // A year mistyped (9999 for 2025) would have the report walk
+            // centuries of an empty period.
+            if (DataMin && d < DataMin) return "não pode ser anterior a " + rtl::DateToStr(DataMin) + ".";
+            if (DataMax && d > DataMax) return "não pode ser posterior a " + rtl::DateToStr(DataMax) + ".";
             break;
         }
         case TnpqTipoParam::Inteiro: {
@@ -609,7 +629,32 @@ std::string TnrwParamDef::Recusa(const std::string& valor) const {
             break;
         case TnpqTipoParam::Texto: break;
     }
+    // The form offers only its items: a value of none of them reaches the
+    // report only by a slip.
+    if (!Itens.empty() && (Controle == "combo" || Controle == "checklist")) {
+        const auto opcao = [this](const std::string& v) { return std::find(Itens.begin(), Itens.end(), v) != Itens.end(); };
+        std::string opcoes;
+        for (const auto& i : Itens) opcoes += (opcoes.empty() ? "" : ", ") + i;
+        if (Controle == "combo") {
+            if (!opcao(rtl::Trim(valor))) return "não é uma das opções (" + opcoes + ").";
+        } else {
+            for (std::size_t ini = 0, fim; ini <= valor.size(); ini = fim + 1) {
+                fim = valor.find(';', ini);
+                if (fim == std::string::npos) fim = valor.size();
+                const std::string item = rtl::Trim(valor.substr(ini, fim - ini));
+                if (!item.empty() && !opcao(item))
+                    return "não é uma lista das opções " + opcoes + " (separadas por \";\").";
+            }
+        }
+    }
     return "";
+}
+
+std::string TnrwParamDef::PeriodoLongo(rtl::TDateTime inicio, rtl::TDateTime fim) const {
+    if (MesesMax <= 0 || inicio == 0 || fim < inicio || fim < rtl::IncMonth(inicio, MesesMax)) return "";
+    const std::string meses = MesesMax == 1 ? "1 mês" : std::to_string(MesesMax) + " meses";
+    return "O período de " + rtl::DateToStr(inicio) + " a " + rtl::DateToStr(fim) + " é mais longo que " + meses +
+           ", o máximo deste relatório.";
 }
 
 bool LerDataParam(const std::string& valor, rtl::TDateTime& data) { return rtl::TryStrToDate(valor, data); }

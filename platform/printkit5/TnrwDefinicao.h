@@ -41,7 +41,8 @@ struct TnrwObjetoDef {
     // The sum of these values shown (a form's total of the amounts above it).
     std::vector<TnrwParcelaDef> Sum;
     // Mask of a column's or a sum's value: FormatFloat, or FormatDateTime for
-    // a date column ("" the value as it stands).
+    // a date column; of a variable's, FormatDateTime of the date its text
+    // holds ("" the value as it stands).
     std::string Format;
     bool Visible = true;
     // A label whose text is cut to its width on purpose (a fixed-width
@@ -77,10 +78,14 @@ struct TnrwParamDef {
     // An integer's bounds, where a number has a bounded meaning (a count, a
     // sheet number).
     std::optional<long long> Min, Max;
+    // A date's bounds ("min", "max" as dd/mm/aaaa): the years the host's
+    // tables hold unless the definition narrows them.
+    rtl::TDateTime DataMin = 0, DataMax = 0;
     // May be left empty (a date whose absence the report fills in).
     bool Opcional = false;
     // The form's control ("checklist", "combo", "link"; "" a plain field)
-    // and the codes of a list's items, in the list's order.
+    // and the codes of a list's items, in the list's order: a combo takes one
+    // of them, a checklist some of them separated by ";".
     std::string Controle;
     std::vector<std::string> Itens;
     // Why the form refuses the value for this parameter ("" when it takes
@@ -97,7 +102,16 @@ struct TnrwParamDef {
     // of the parameter named (its start), of the same kind.
     std::string NaoAntesDe;
     std::optional<TnrwConferenciaDef> Ordem;
+    // The longest period the report serves, in months ("maxMonths" of
+    // "notBefore"; 0 any), checked with the order.
+    int MesesMax = 0;
+    // Why a period of these dates is longer than the report serves ("" when
+    // it is not).
+    std::string PeriodoLongo(rtl::TDateTime inicio, rtl::TDateTime fim) const;
 };
+
+// The years a date parameter takes unless its definition narrows them.
+constexpr int kAnoMinimoParam = 1900, kAnoMaximoParam = 2099;
 
 // The one reading of a date parameter's text (dd/mm/aaaa, blanks around it
 // ignored): false when it holds no date.

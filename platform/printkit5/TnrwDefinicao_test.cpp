@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "Exception.h"
 #include "TnrwReport.h"
@@ -86,8 +89,8 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
              {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "sum": []}]}]})",
          "bands[0].objects[0].sum: deveria ser uma lista de parcelas"},
         {R"({"report": "a", "bands": [{"number": 8, "height": 1, "objects": [
-             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "variable": "v", "format": "0.00"}]}]})",
-         "bands[0].objects[0].format: só se formata o valor de 'field' ou de 'sum'"},
+             {"type": "label", "name": "x", "left": 0, "top": 0, "width": 1, "caption": "v", "format": "0.00"}]}]})",
+         "bands[0].objects[0].format: só se formata o valor de 'variable', 'field' ou 'sum'"},
         // What cannot fit the page: a page of 10 x 10 in with half an inch of
         // margins holds 864 units of bands.
         {R"({"report": "a", "page": {"width": 10, "height": 10, "margins": {"top": 0.5, "bottom": 0.5}},
@@ -113,7 +116,15 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
         {R"({"report": "a", "params": [{"name": "pVias", "kind": "integer", "min": 5, "max": 1}], "bands": []})",
          "params[0]: o mínimo é maior que o máximo"},
         {R"({"report": "a", "params": [{"name": "pTexto", "min": 0}], "bands": []})",
-         "params[0].min: só um parâmetro inteiro tem limites"},
+         "params[0].min: só um parâmetro inteiro ou data tem limites"},
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "max": "2099"}], "bands": []})",
+         "params[0].max: deveria ser uma data (dd/mm/aaaa)"},
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "min": "01/01/2030", "max": "31/12/2029"}], "bands": []})",
+         "params[0]: o mínimo é maior que o máximo"},
+        {R"({"report": "a", "params": [{"name": "pData", "kind": "date", "default": "01/01/2100"}], "bands": []})",
+         "params[0].default: '01/01/2100' não pode ser posterior a 31/12/2099."},
+        {R"({"report": "a", "params": [{"name": "pModelo", "default": "3", "control": "combo", "items": ["1", "2"]}], "bands": []})",
+         "params[0].default: '3' não é uma das opções (1, 2)."},
         {R"({"report": "a", "params": [{"name": "pVias", "kind": "integer", "max": 9.5}], "bands": []})",
          "params[0].max: deveria ser um número inteiro"},
         // Declared checks: a message with its moment; a range's start declared
@@ -133,6 +144,12 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
         {R"({"report": "a", "params": [{"name": "pInicio", "kind": "date"},
              {"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio"}}], "bands": []})",
          "params[1].notBefore: falta 'message'"},
+        {R"({"report": "a", "params": [{"name": "pInicio", "kind": "integer"},
+             {"name": "pFim", "kind": "integer", "notBefore": {"param": "pInicio", "message": "x", "maxMonths": 12}}], "bands": []})",
+         "params[1].notBefore.maxMonths: só um período de datas tem duração"},
+        {R"({"report": "a", "params": [{"name": "pInicio", "kind": "date"},
+             {"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio", "message": "x", "maxMonths": 0}}], "bands": []})",
+         "params[1].notBefore.maxMonths: valor 0 abaixo do mínimo"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.json);
@@ -140,6 +157,50 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
         EXPECT_NE(e.find("Definição de relatório inválida (x.report.json)"), std::string::npos) << e;
         EXPECT_NE(e.find(c.erro), std::string::npos) << e;
     }
+}
+
+// What the form refuses of a declared parameter, by its kind: a date of the
+// years the host serves (or the definition's), an integer within its bounds,
+// one of a combo's items, a checklist's items separated by ";".
+TEST(TnrwDefinicao, TheFormRefusesWhatTheDeclarationDoesNotServe) {
+    const TnrwDefinicao d = TnrwDefinicao::Ler(R"({"report": "a", "bands": [], "params": [
+        {"name": "pData", "kind": "date"},
+        {"name": "pCompetencia", "kind": "date", "min": "01/01/2000", "max": "31/12/2030", "optional": true},
+        {"name": "pVias", "kind": "integer", "min": 0, "max": 99},
+        {"name": "pModelo", "kind": "integer", "control": "combo", "items": ["1", "2", "3"]},
+        {"name": "pTipoMovimento", "control": "checklist", "items": ["1", "2"]},
+        {"name": "pTexto"}]})",
+                                               "x.report.json");
+    const auto param = [&d](const std::string& nome) -> const TnrwParamDef& {
+        for (const auto& p : d.Params)
+            if (p.Name == nome) return p;
+        throw std::runtime_error(nome);
+    };
+    const std::vector<std::tuple<std::string, std::string, std::string>> casos = {
+        {"pData", "01/01/1900", ""},
+        {"pData", "31/12/2099", ""},
+        {"pData", "31/12/1899", "não pode ser anterior a 01/01/1900."},
+        {"pData", "31/12/9999", "não pode ser posterior a 31/12/2099."},
+        {"pCompetencia", "", ""},
+        {"pCompetencia", "31/12/2030", ""},
+        {"pCompetencia", "01/01/2031", "não pode ser posterior a 31/12/2030."},
+        {"pCompetencia", "31/12/1999", "não pode ser anterior a 01/01/2000."},
+        {"pVias", "99", ""},
+        {"pVias", "100", "não pode ser maior que 99."},
+        {"pVias", "2147483647", "não pode ser maior que 99."},
+        {"pVias", "-1", "não pode ser menor que 0."},
+        {"pModelo", "3", ""},
+        {"pModelo", "4", "não é uma das opções (1, 2, 3)."},
+        {"pModelo", "x", "não é um número inteiro válido."},
+        {"pTipoMovimento", "1;2", ""},
+        {"pTipoMovimento", "2", ""},
+        {"pTipoMovimento", "", ""},
+        {"pTipoMovimento", "x", "não é uma lista das opções 1, 2 (separadas por \";\")."},
+        {"pTipoMovimento", "12", "não é uma lista das opções 1, 2 (separadas por \";\")."},
+        {"pTipoMovimento", "1' OR 1=1 --", "não é uma lista das opções 1, 2 (separadas por \";\")."},
+        {"pTexto", "1' OR 1=1 --", ""},
+    };
+    for (const auto& [nome, valor, recusa] : casos) EXPECT_EQ(param(nome).Recusa(valor), recusa) << nome << "=" << valor;
 }
 
 TEST(TnrwDefinicao, MissingFileIsNamed) {

@@ -209,7 +209,7 @@ TnpqLabel* TnrwReport::LabelByName(const std::string& name) {
     std::string problema = o ? "o objeto '" + name + "' não é um rótulo" : "rótulo '" + name + "' não existe";
     if (Strict) throw rtl::Exception(FDef.Report + ": " + problema + " na definição do relatório");
     if (R().FGravando && NoCorpo()) Gravar('A').Texto(problema);
-    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}});
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}, {}});
     TnrwObjetoDef def;
     def.Name = name;
     def.Visible = false;
@@ -223,7 +223,7 @@ TnpqShape* TnrwReport::ShapeByName(const std::string& name) {
     std::string problema = o ? "o objeto '" + name + "' não é uma forma" : "forma '" + name + "' não existe";
     if (Strict) throw rtl::Exception(FDef.Report + ": " + problema + " na definição do relatório");
     if (R().FGravando && NoCorpo()) Gravar('A').Texto(problema);
-    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}});
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, problema, {}, {}, {}});
     TnrwObjetoDef def;
     def.Name = name;
     def.Tipo = TnrwTipoObjeto::Line;
@@ -386,7 +386,7 @@ const TnrwBandaDef* TnrwReport::BandaOuFalha(int n) {
     if (b) return b;
     std::string problema = "banda " + std::to_string(n) + " não existe na definição do relatório";
     if (Strict) throw rtl::Exception(FDef.Report + ": " + problema);
-    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, n, 0, 0, problema, {}, {}});
+    Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, n, 0, 0, problema, {}, {}, {}});
     return nullptr;
 }
 
@@ -520,6 +520,19 @@ const std::string& TnrwReport::TextoDoLabel(const TnpqLabel& l, const TnpqPowerP
     if (rtl::SameText(l.Caption(), "@PageCount"))
         return texto = R().FDuasPassadas && R().FDrawNormal ? std::to_string(R().FPaginasPassada1) : "";
     return l.Caption();
+}
+
+// A variable holds text: through a mask it shows the date the text holds
+// (nothing when empty).
+std::string TnrwReport::VariavelFormatada(const TnpqLabel& l, const std::string& valor) const {
+    const std::string t = rtl::Trim(valor);
+    if (t.empty()) return "";
+    rtl::TDateTime d = 0;
+    if (rtl::TryStrToDateTime(t, d)) return rtl::FormatDateTime(l.Format(), d);
+    if (Strict)
+        throw rtl::Exception(FDef.Report + ": o rótulo '" + l.Name() + "' mostra a variável '" + l.Variable() +
+                             "' pela máscara '" + l.Format() + "', mas o texto '" + valor + "' não é uma data");
+    return valor;
 }
 
 TField* TnrwReport::CampoDoLabel(const TnpqLabel& l, const std::string& coluna) const {
@@ -665,8 +678,11 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
                 item = (*itens)[k];
                 if (!item) item = (*itens)[k] = params.FindParam(l->Variable());
             }
-            const std::string& texto = item ? item->GetValue() : TextoDoLabel(*l, params, feito);
-            if (rastrear && !l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), texto);
+            const std::string* valor = item ? &item->GetValue() : &TextoDoLabel(*l, params, feito);
+            if (rastrear && !l->Variable().empty()) it.variaveis.emplace_back(l->Variable(), *valor);
+            std::string formatado;
+            if (!l->Variable().empty() && !l->Format().empty()) valor = &(formatado = VariavelFormatada(*l, *valor));
+            const std::string& texto = *valor;
             if (!l->Visible) continue;
             if (rastrear) it.textos.emplace_back(l->Name(), texto);
             if (pagina && !texto.empty()) {
@@ -802,6 +818,15 @@ void TnrwReport::MsgMensagem(int tipo, const std::string& texto) {
     it.valor = tipo;
     it.texto = texto;
     Registrar(it);
+}
+
+void TnrwReport::RegistrarDialogo(const std::string& texto, const std::vector<std::string>& botoes, int resposta) {
+    TnrwTraceItem it;
+    it.tipo = TnrwTraceItem::Tipo::Dialogo;
+    it.texto = texto;
+    it.botoes = botoes;
+    it.valor = resposta;
+    Registrar(std::move(it));
 }
 
 void TnrwReport::ImprimirModulo(TnrwReportModule& modulo, const std::string& nome) {
@@ -958,7 +983,7 @@ void TnrwReport::Reproduzir() {
             }
             case 'A':
                 g.LerTexto(p.texto);
-                Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, p.texto, {}, {}});
+                Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, p.texto, {}, {}, {}});
                 break;
             case 'Z':
                 for (std::size_t n = g.LerNumero(); n > 0; --n) {

@@ -178,6 +178,9 @@ public:
     void MsgConfigurar(const std::vector<std::string>& colunas);
     void MsgMensagem(int tipo, const std::string& texto);
     const std::vector<TnrwMensagem>& Mensagens() const { return R().FMensagens; }
+    // For the host: a message box (no buttons) or a question the report
+    // showed, with the button answered (-1 none), into the trace.
+    void RegistrarDialogo(const std::string& texto, const std::vector<std::string>& botoes, int resposta);
     void ImprimirModulo(TnrwReportModule& modulo, const std::string& nome);
     // For report modules: their bands on pages of their own, after the page
     // in course ends; no page header and no section events, the module's own
@@ -272,6 +275,7 @@ private:
     // cursor; one the cursor lacks raises in strict mode).
     TField* CampoDoLabel(const TnpqLabel& l, const std::string& coluna) const;
     std::string SomaDoLabel(const TnpqLabel& l, const TnpqPowerParam& params) const;
+    std::string VariavelFormatada(const TnpqLabel& l, const std::string& valor) const;
     void AbrirPaginaModulo(const std::string& modulo);
     const TnrwBandaDef* BandaOuFalha(int n);
     // Ends the run: band n fits on no page, since every page opens as this

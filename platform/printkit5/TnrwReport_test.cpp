@@ -454,8 +454,9 @@ TEST(TnrwReport, LayoutObjectsKeepWhatTheReportSetsAndAreListedByBand) {
     EXPECT_THROW(rep.GetObjects(3), rtl::Exception);
 }
 
-// A form's labels show the main cursor's columns through a mask and add up
-// a column with the amounts the report wrote.
+// A form's labels show the main cursor's columns and the date a variable
+// holds through a mask, and add up a column with the amounts the report
+// wrote.
 TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
     TnrwReport rep(TnrwDefinicao::Ler(R"({
       "report": "frTeste",
@@ -464,6 +465,8 @@ TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
         {"type": "label", "name": "etiValor", "left": 0, "top": 0, "width": 90, "field": "VALOR", "format": "#,##0.00"},
         {"type": "label", "name": "etiBruto", "left": 0, "top": 14, "width": 90, "field": "VALOR"},
         {"type": "label", "name": "etiMes", "left": 100, "top": 0, "width": 90, "field": "DATA", "format": "mm/yyyy"},
+        {"type": "label", "name": "etiReferencia", "left": 100, "top": 14, "width": 90, "variable": "pReferencia",
+         "format": "mm/yyyy"},
         {"type": "label", "name": "etiTotal", "left": 200, "top": 0, "width": 90, "format": "#,##0.00",
          "sum": [{"field": "VALOR"}, {"variable": "pJuros"}, {"variable": "pMulta"}]}]}]})",
                                       "frTeste.report.json"));
@@ -476,10 +479,12 @@ TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
     rep.SetCursor(&cursor);
     rep.Executar([&] {
         cursor.First();
+        rep.GetParams()->SetValues("pReferencia", "15/02/2026");
         rep.GetParams()->SetValues("pJuros", "1.000,25");
         rep.GetParams()->SetValues("pMulta", "");  // adds nothing
         rep.RepPrintSection(8);
         cursor.Next();
+        rep.GetParams()->SetValues("pReferencia", "");
         rep.GetParams()->SetValues("pMulta", "-0,25");
         rep.RepPrintSection(8);
     });
@@ -488,10 +493,14 @@ TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
     EXPECT_EQ(bandas[0]->Texto("etiValor"), "1.234,50");
     EXPECT_EQ(bandas[0]->Texto("etiBruto"), "1234,5");
     EXPECT_EQ(bandas[0]->Texto("etiMes"), "03/2026");
+    // The variable keeps its text; the label shows it through the mask.
+    EXPECT_EQ(bandas[0]->Var("pReferencia"), "15/02/2026");
+    EXPECT_EQ(bandas[0]->Texto("etiReferencia"), "02/2026");
     EXPECT_EQ(bandas[0]->Texto("etiTotal"), "2.234,75");
     // A null column shows nothing and adds nothing.
     EXPECT_EQ(bandas[1]->Texto("etiValor"), "");
     EXPECT_EQ(bandas[1]->Texto("etiMes"), "");
+    EXPECT_EQ(bandas[1]->Texto("etiReferencia"), "");
     EXPECT_EQ(bandas[1]->Texto("etiTotal"), "1.000,00");
 
     // A variable that holds no amount is named in strict mode.
@@ -501,6 +510,16 @@ TEST(TnrwReport, LabelsFormatColumnsAndAddAmounts) {
         FAIL() << "sem exceção";
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(e.Message(), "frTeste: o rótulo 'etiTotal' soma a variável 'pJuros', cujo texto 'doze' não é um valor");
+    }
+    // So is a variable shown through a mask whose text holds no date.
+    rep.GetParams()->SetValues("pJuros", "");
+    rep.GetParams()->SetValues("pReferencia", "02/2026");
+    try {
+        rep.Executar([&] { rep.RepPrintSection(8); });
+        FAIL() << "sem exceção";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "frTeste: o rótulo 'etiReferencia' mostra a variável 'pReferencia' pela máscara "
+                               "'mm/yyyy', mas o texto '02/2026' não é uma data");
     }
     rep.SetCursor(nullptr);
 }

@@ -15,6 +15,7 @@ const char* NomeTipo(TnrwTraceItem::Tipo t) {
         case TnrwTraceItem::Tipo::Aviso: return "warning";
         case TnrwTraceItem::Tipo::Corte: return "cut";
         case TnrwTraceItem::Tipo::Encosto: return "close";
+        case TnrwTraceItem::Tipo::Dialogo: return "dialog";
     }
     return "?";
 }
@@ -123,6 +124,14 @@ std::string TnrwTrace::ToJson() const {
                 j["objects"] = o;
                 break;
             }
+            case TnrwTraceItem::Tipo::Dialogo:
+                j["text"] = i.texto;
+                j["buttons"] = i.botoes;
+                if (i.valor >= 0 && i.valor < static_cast<int>(i.botoes.size()))
+                    j["answer"] = i.botoes[static_cast<std::size_t>(i.valor)];
+                else if (!i.botoes.empty())
+                    j["answer"] = nullptr;
+                break;
         }
         arr.push_back(std::move(j));
     }

@@ -16,6 +16,7 @@ struct TnrwTraceItem {
         Aviso,       // something the writer let pass outside strict mode
         Corte,       // a label's text cut to its width: texto = object, textos = the whole text and the part shown
         Encosto,     // two texts of one line closer than a blank: banda and valor = their bands, textos = objects and texts
+        Dialogo,     // a message box or question of the report: botoes, valor = the button answered (-1 none)
     };
     Tipo tipo = Tipo::Banda;
     int passada = 0;
@@ -29,6 +30,8 @@ struct TnrwTraceItem {
     std::vector<std::pair<std::string, std::string>> textos;
     // Values of the variables the band's objects show, visible or not.
     std::vector<std::pair<std::string, std::string>> variaveis;
+    // A question's buttons (none for a message box).
+    std::vector<std::string> botoes;
 
     // Text shown by an object, or of a variable; "" when absent.
     std::string Texto(const std::string& objeto) const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "TnProvedorTabelas.h"
@@ -46,7 +47,7 @@ public:
         const std::string valor = rtl::Trim(FParams.GetValues("pValor"));
         double lido = 0;
         if (!valor.empty() && !rtl::TryStrToFloat(valor, lido))
-            throw rtl::Exception(Declaracao().Classe + ": parâmetro 'pValor' não é um valor: '" + valor + "'");
+            throw rtl::Exception(Declaracao().Classe + ": parâmetro 'pValor' não é um valor: " + Nutil::CitarValor(valor));
         TnProvedorTabelas::Executar();
     }
 };

@@ -25,6 +25,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutilform.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
@@ -54,7 +55,7 @@ std::optional<rtl::TDateTime> DataDoFiltro(const std::string& nome) {
     if (t.empty()) return std::nullopt;
     rtl::TDateTime d;
     if (!rtl::TryStrToDateTime(t, d))
-        throw rtl::Exception(std::string(kClasse) + ": " + nome + " inválido: '" + t + "'");
+        throw rtl::Exception(std::string(kClasse) + ": " + nome + " inválido: " + Nutil::CitarValor(t));
     return rtl::DateOf(d);
 }
 

@@ -16,6 +16,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutilform.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
@@ -53,7 +54,7 @@ public:
         const std::string operacao = rtl::Trim(p.GetValues("pCodigoOperacaoFis"));
         double codigoOperacao = 0;
         if (!operacao.empty() && !rtl::TryStrToFloat(operacao, codigoOperacao))
-            throw rtl::Exception(std::string(kClasse) + ": pCodigoOperacaoFis inválido: '" + operacao + "'");
+            throw rtl::Exception(std::string(kClasse) + ": pCodigoOperacaoFis inválido: " + Nutil::CitarValor(operacao));
         const int referencia = provedores::InteiroParam(p, kClasse, "pCdsTotalRef");
         auto* destino = dynamic_cast<TnClientDataSet*>(rtl::TObject::FromHandle(referencia));
         if (!destino)

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
@@ -162,14 +163,14 @@ private:
     int Inteiro(const char* nome) {
         const std::string t = rtl::Trim(FParams.GetValues(nome));
         int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(std::string("TnFisDPGerarDIAP: ") + nome + " inválido: '" + t + "'");
+        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(std::string("TnFisDPGerarDIAP: ") + nome + " inválido: " + Nutil::CitarValor(t));
         return v;
     }
     rtl::TDateTime Data() {
         const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
         rtl::TDateTime d;
         if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-        throw rtl::Exception("TnFisDPGerarDIAP: pDataInicial inválido: '" + t + "'");
+        throw rtl::Exception("TnFisDPGerarDIAP: pDataInicial inválido: " + Nutil::CitarValor(t));
     }
 
     std::vector<TnClientDataSet*> FTabelas;

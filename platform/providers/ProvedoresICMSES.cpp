@@ -5,6 +5,7 @@
 // the monthly statement (one row a field of a line). pOcultarZerados is the
 // statement's option, kept as given.
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "TnBlocosProvedor.h"
@@ -119,14 +120,14 @@ private:
     int Inteiro(const char* nome) {
         const std::string t = rtl::Trim(FParams.GetValues(nome));
         int v = 0;
-        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(std::string("TnFisDPGerarICMSES: ") + nome + " inválido: '" + t + "'");
+        if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(std::string("TnFisDPGerarICMSES: ") + nome + " inválido: " + Nutil::CitarValor(t));
         return v;
     }
     rtl::TDateTime Data() {
         const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
         rtl::TDateTime d;
         if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-        throw rtl::Exception("TnFisDPGerarICMSES: pDataInicial inválido: '" + t + "'");
+        throw rtl::Exception("TnFisDPGerarICMSES: pDataInicial inválido: " + Nutil::CitarValor(t));
     }
 
     std::vector<std::vector<Coluna>> FColunas;

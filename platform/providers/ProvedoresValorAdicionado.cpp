@@ -6,6 +6,7 @@
 // months of the host's result table. pListarPorEmpresa and
 // pCalcularVlrAdicional are the report's options, kept as given.
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
@@ -29,7 +30,7 @@ public:
         auto inteiro = [this](const char* nome) {
             int v = 0;
             const std::string t = rtl::Trim(FParams.GetValues(nome));
-            if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(ClassName() + ": " + nome + " inválido: '" + t + "'");
+            if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(ClassName() + ": " + nome + " inválido: " + Nutil::CitarValor(t));
             return v;
         };
         ConexaoPadrao().Consultar(

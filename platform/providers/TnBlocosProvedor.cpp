@@ -4,6 +4,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "Nutil.h"
 #include "SysUtils.h"
 #include "TnLinhasCampo.h"
 #include "nDMConexao.h"
@@ -71,7 +72,7 @@ void TnProvedorBlocos::Executar() {
 int TnProvedorBlocos::Inteiro(const char* nome) {
     const std::string t = rtl::Trim(FParams.GetValues(nome));
     int v = 0;
-    if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: '" + t + "'");
+    if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(FClasse + ": " + nome + " inválido: " + Nutil::CitarValor(t));
     return v;
 }
 
@@ -79,5 +80,5 @@ rtl::TDateTime TnProvedorBlocos::Data() {
     const std::string t = rtl::Trim(FParams.GetValues("pDataInicial"));
     rtl::TDateTime d;
     if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-    throw rtl::Exception(FClasse + ": pDataInicial inválido: '" + t + "'");
+    throw rtl::Exception(FClasse + ": pDataInicial inválido: " + Nutil::CitarValor(t));
 }

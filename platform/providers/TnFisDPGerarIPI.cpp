@@ -7,6 +7,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
@@ -19,7 +20,7 @@ namespace {
 rtl::TDateTime Data(const std::string& texto, const char* parametro) {
     rtl::TDateTime d;
     if (rtl::TryStrToDateTime(texto, d) || rtl::TryISOToDateTime(texto, d)) return d;
-    throw rtl::Exception(std::string("TnFisDPGerarIPI: ") + parametro + " inválido: '" + texto + "'");
+    throw rtl::Exception(std::string("TnFisDPGerarIPI: ") + parametro + " inválido: " + Nutil::CitarValor(texto));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutilform.h"
 #include "Nutilinclusao.h"
 #include "TnCondicaoSql.h"
@@ -188,7 +189,7 @@ rtl::TDateTime LerData(const std::string& texto, const char* parametro) {
     rtl::TDateTime d;
     std::string t = rtl::Trim(texto);
     if (!t.empty() && (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d))) return rtl::DateOf(d);
-    throw rtl::Exception(std::string(kClasse) + ": " + parametro + " inválido: '" + texto + "'");
+    throw rtl::Exception(std::string(kClasse) + ": " + parametro + " inválido: " + Nutil::CitarValor(texto));
 }
 
 // Runs a query on the host's connection into a table owned by the caller.
@@ -486,7 +487,7 @@ private:
         std::string empresa = rtl::Trim(FParams.GetValues("pCodigoEmpresa"));
         std::int64_t e;
         if (!rtl::TryStrToInt64(empresa, e))
-            throw rtl::Exception(std::string(kClasse) + ": pCodigoEmpresa inválido: '" + empresa + "'");
+            throw rtl::Exception(std::string(kClasse) + ": pCodigoEmpresa inválido: " + Nutil::CitarValor(empresa));
         FEmpresa = e;
         FEstabs = Nutilinclusao::LerLista(FParams.GetValues("pCodigoEstab"));
         FSituacoes = Nutilinclusao::LerLista(FParams.GetValues("pCDSituacaoIgnorar"));

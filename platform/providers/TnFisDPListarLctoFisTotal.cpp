@@ -584,8 +584,9 @@ void TnFisDPListarLctoFisTotal::Executar() {
     // Not given: the documents are listed, as "0" asks.
     const std::string controle = rtl::Trim(p.GetValues("pControleDados"));
     d.Listar = controle.empty() || controle == "0";
-    // The tax lines also when the substitution is listed: its duplicate
-    // pairs are found on them in every model.
+    // The tax lines and their documents also when the substitution is
+    // listed: its duplicate pairs are found on the lines in every model, and
+    // their establishment on the documents.
     d.LinhasImposto = d.Listar || std::find(d.Impostos.begin(), d.Impostos.end(), 13) != d.Impostos.end();
     d.Agropecuario = Inteiro(p, "pListarAgropecuario", 0) == 1;
     d.DadosPessoa = Opcao(p, "pListarDadosPessoa");
@@ -649,7 +650,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
             // A document's lines come together: only a new key is looked up.
             const int mov = l[lOrigem].Texto() == "A" ? 0 : 1;
             const long long chave = l[lChave].AsInteger();
-            if (d.Listar && (chave != ultimo[mov] || !temUltimo[mov]) && vistos[mov].Inserir(chave)) {
+            if ((chave != ultimo[mov] || !temUltimo[mov]) && vistos[mov].Inserir(chave)) {
                 ultimo[mov] = chave;
                 temUltimo[mov] = true;
                 TLinha doc;

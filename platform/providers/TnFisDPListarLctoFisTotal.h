@@ -49,8 +49,10 @@
 //   cdsHistoricoFis            what the postings name
 //   TabelaDocFiscal, TabelaImposto, TabelaPisCofins
 //              documents, tax lines and PIS/COFINS lines (with pControleDados
-//              "0"): memory tables, or SQLite tables (TnFDTableSQLite) on a
-//              file of their own when UsarFDTableSQLite is set.
+//              "0"; the documents and tax lines also whenever the
+//              substitution is listed): memory tables, or SQLite tables
+//              (TnFDTableSQLite) on a file of their own when UsarFDTableSQLite
+//              is set.
 #include <memory>
 #include <string>
 #include <vector>

@@ -305,7 +305,8 @@ TEST_F(ListarLctoFisTotal, FiltersAreBoundAndChecked) {
 }
 
 // The documents, tax lines and PIS/COFINS lines come with pControleDados
-// "0" (or not given); otherwise the same columns, empty.
+// "0" (or not given); otherwise the same columns, empty, but for the
+// documents and tax lines when the substitution is listed.
 TEST_F(ListarLctoFisTotal, ControleDadosAndTheRegisters) {
     Rodar({{"pTipoTotal", "3"}, {"pListarPISCOFINS", "1"}, {"pListarDadosPessoa", "1"}, {"pListarHistorico", "1"}});
     TnClientDataSet* docs = dp->TabelaDocFiscal;
@@ -335,6 +336,15 @@ TEST_F(ListarLctoFisTotal, ControleDadosAndTheRegisters) {
     EXPECT_EQ(T("cdsTotal")->RecordCount(), 5);
     EXPECT_TRUE(T("cdsPessoa")->IsEmpty());
     EXPECT_TRUE(T("cdsHistoricoFis")->IsEmpty());
+
+    Rodar({{"pTipoTotal", "3"}, {"pControleDados", "1"}, {"pListarSubTribut", "1"}});
+    docs = dp->TabelaDocFiscal;
+    L chavesST;
+    for (docs->First(); !docs->Eof(); docs->Next())
+        chavesST.push_back(V(docs, "ORIGEM") + V(docs, "CHAVELCTOFIS"));
+    EXPECT_EQ(chavesST, chaves);
+    EXPECT_FALSE(dp->TabelaImposto->IsEmpty());
+    EXPECT_TRUE(dp->TabelaPisCofins->IsEmpty());
 }
 
 // A value the database holds outside its column's size still takes the

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Citacao.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutilinclusao.h"
@@ -21,7 +22,7 @@ namespace provedores {
 inline int InteiroParam(const TnpqPowerParam& params, const std::string& provedor, const std::string& nome) {
     const std::string t = rtl::Trim(params.GetValues(nome));
     int v = 0;
-    if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(provedor + ": " + nome + " inválido: '" + t + "'");
+    if (!rtl::TryStrToInt(t, v)) throw rtl::Exception(provedor + ": " + nome + " inválido: " + rtl::CitarValor(t));
     return v;
 }
 
@@ -29,7 +30,7 @@ inline rtl::TDateTime DataParam(const TnpqPowerParam& params, const std::string&
     const std::string t = rtl::Trim(params.GetValues(nome));
     rtl::TDateTime d;
     if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
-    throw rtl::Exception(provedor + ": " + nome + " inválido: '" + t + "'");
+    throw rtl::Exception(provedor + ": " + nome + " inválido: " + rtl::CitarValor(t));
 }
 
 // Empty gives padrao; any other text must be a whole number.
@@ -56,7 +57,7 @@ inline bool LerDecimal(std::string t, double& v) {
 }
 
 inline std::string MensagemDecimal(const std::string& provedor, const std::string& nome, const std::string& texto) {
-    return provedor + ": " + nome + " inválido: '" + rtl::Trim(texto) + "' não é um número (use, por exemplo, 12 ou 4,5)";
+    return provedor + ": " + nome + " inválido: " + rtl::CitarValor(rtl::Trim(texto)) + " não é um número (use, por exemplo, 12 ou 4,5)";
 }
 
 // Empty: none.
@@ -105,8 +106,8 @@ inline std::string SiglaEstadoParam(const TnpqPowerParam& params, const std::str
     const std::string t = rtl::UpperCase(rtl::Trim(params.GetValues(nome)));
     if (!t.empty() && (t.size() != 2 || !std::isalpha(static_cast<unsigned char>(t[0])) ||
                        !std::isalpha(static_cast<unsigned char>(t[1]))))
-        throw rtl::Exception(provedor + ": " + nome + " inválido: '" + rtl::Trim(params.GetValues(nome)) +
-                             "' não é a sigla de um estado");
+        throw rtl::Exception(provedor + ": " + nome + " inválido: " +
+                             rtl::CitarValor(rtl::Trim(params.GetValues(nome))) + " não é a sigla de um estado");
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "Citacao.h"
 #include "Exception.h"
 #include "SysUtils.h"
 
@@ -412,7 +413,7 @@ bool TryStrToDate(const std::string& s, TDateTime& out) {
 
 TDateTime StrToDate(const std::string& s) {
     TDateTime d;
-    if (!TryStrToDate(s, d)) throw EConvertError("'" + s + "' não é uma data válida");
+    if (!TryStrToDate(s, d)) throw EConvertError(CitarValor(s) + " não é uma data válida");
     return d;
 }
 
@@ -443,7 +444,7 @@ bool TryStrToDateTime(const std::string& s, TDateTime& out) {
 
 TDateTime StrToDateTime(const std::string& s) {
     TDateTime d;
-    if (!TryStrToDateTime(s, d)) throw EConvertError("'" + s + "' não é uma data e hora válida");
+    if (!TryStrToDateTime(s, d)) throw EConvertError(CitarValor(s) + " não é uma data e hora válida");
     return d;
 }
 

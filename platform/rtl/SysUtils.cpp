@@ -1,5 +1,7 @@
 #include "SysUtils.h"
 
+#include "Citacao.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -282,15 +284,20 @@ bool TryStrToInt(const std::string& s, int& out) {
 
 bool TryStrToInt64(const std::string& s, std::int64_t& out) { return ParseInt<std::int64_t>(s, out); }
 
+std::string CitarValor(const std::string& texto, int maximo) {
+    if (Length(texto) <= maximo) return "'" + texto + "'";
+    return "'" + Copy(texto, 1, maximo) + "…'";
+}
+
 int StrToInt(const std::string& s) {
     int v;
-    if (!TryStrToInt(s, v)) throw EConvertError("'" + s + "' não é um valor inteiro válido");
+    if (!TryStrToInt(s, v)) throw EConvertError(CitarValor(s) + " não é um valor inteiro válido");
     return v;
 }
 
 std::int64_t StrToInt64(const std::string& s) {
     std::int64_t v;
-    if (!TryStrToInt64(s, v)) throw EConvertError("'" + s + "' não é um valor inteiro válido");
+    if (!TryStrToInt64(s, v)) throw EConvertError(CitarValor(s) + " não é um valor inteiro válido");
     return v;
 }
 
@@ -366,7 +373,7 @@ bool TryStrToFloat(const std::string& s, double& out) {
 
 double StrToFloat(const std::string& s) {
     double v;
-    if (!TryStrToFloat(s, v)) throw EConvertError("'" + s + "' não é um valor de ponto flutuante válido");
+    if (!TryStrToFloat(s, v)) throw EConvertError(CitarValor(s) + " não é um valor de ponto flutuante válido");
     return v;
 }
 

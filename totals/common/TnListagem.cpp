@@ -1,5 +1,7 @@
 #include "TnListagem.h"
 
+#include <optional>
+
 #include "AoSair.h"
 #include "Exception.h"
 #include "Nutildb.h"
@@ -14,8 +16,14 @@ void TnListagem::ImprimirInterno() {
     Iniciar();
     if (UmaPassagemPorLinha()) {
         TnClientDataSet* cursor = CursorPrincipal();
+        const TField* empresa = PaginaPorEmpresa() ? cursor->FieldByName("CODIGOEMPRESA") : nullptr;
         const int total = cursor->RecordCount();
+        std::optional<int> anterior;
         for (cursor->First(); !cursor->Eof(); cursor->Next()) {
+            if (empresa) {
+                if (anterior && empresa->AsInteger() != *anterior) RepEndOfPage(true);
+                anterior = empresa->AsInteger();
+            }
             Passagem();
             if (ContaNoProgresso() && Progresso(total)) return;
         }

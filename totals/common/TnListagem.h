@@ -18,7 +18,9 @@
 // a walk go at its end. Progress goes after each row of a walk made once for
 // the run (out of its rows), or after each walk of a main-cursor row (out of
 // the cursor's rows), as far as ContaNoProgresso says that it counts; the
-// writer asking to stop ends the run there.
+// writer asking to stop ends the run there. Where each company has pages of
+// its own, the page ends before the walk of a cursor row of another company
+// than the walk before it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +42,9 @@ protected:
     // One walk for each row of the main cursor (that row current) rather
     // than one for the run.
     virtual bool UmaPassagemPorLinha() const { return false; }
+    // One walk a cursor row: each company starts on a page of its own, under
+    // its own page header.
+    virtual bool PaginaPorEmpresa() const { return false; }
     // Before a walk's rows are fetched (the page header's company, a
     // provider's run).
     virtual void IniciarPassagem() {}

@@ -1,10 +1,10 @@
 #pragma once
 // TnListagemPorEstab: a listing of the establishments of the main cursor one
 // at a time, each walk over the report's own query of that establishment's
-// postings of the period, with the page header on every page. The query is
-// built once for the run; its first markers are the company, the
-// establishment, the first and the last day, in that order, and the report's
-// own values follow them.
+// postings of the period, with the page header on every page and each
+// company on pages of its own. The query is built once for the run; its
+// first markers are the company, the establishment, the first and the last
+// day, in that order, and the report's own values follow them.
 #include <memory>
 #include <string>
 
@@ -40,6 +40,7 @@ protected:
 private:
     void Iniciar() final;
     bool UmaPassagemPorLinha() const final { return true; }
+    bool PaginaPorEmpresa() const final { return true; }
     TnClientDataSet* Linhas() final;
     void Liberar() final;
 

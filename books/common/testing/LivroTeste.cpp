@@ -20,4 +20,31 @@ std::vector<std::string> PaginasDoLivro(const TResultado& r, int passada, const 
     return out;
 }
 
+std::vector<std::string> ConteudoDasFolhas(const TResultado& r,
+                                           const std::vector<std::pair<std::string, std::string>>& marcas) {
+    std::vector<std::size_t> achadas;  // of each sheet, the first mark it shows
+    for (const auto* b : r.Bandas()) {
+        // A module's bands (the terms) carry its name.
+        if (!b->texto.empty()) continue;
+        if (b->banda == 1) {
+            achadas.push_back(marcas.size());
+            continue;
+        }
+        if (achadas.empty()) continue;
+        auto mostra = [](const auto& pares, const std::string& texto) {
+            for (const auto& [chave, valor] : pares)
+                if (valor.find(texto) != std::string::npos) return true;
+            return false;
+        };
+        for (std::size_t i = 0; i < achadas.back(); ++i)
+            if (mostra(b->textos, marcas[i].second) || mostra(b->variaveis, marcas[i].second)) {
+                achadas.back() = i;
+                break;
+            }
+    }
+    std::vector<std::string> out;
+    for (std::size_t i : achadas) out.push_back(i < marcas.size() ? marcas[i].first : "?");
+    return out;
+}
+
 }  // namespace nrwteste

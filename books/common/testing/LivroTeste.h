@@ -1,6 +1,7 @@
 #pragma once
 // What the book tests read from a run: the book-numbering protocol's pages.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NrwTestHost.h"
@@ -12,5 +13,11 @@ namespace nrwteste {
 // header's book and sheet labels, "-" a page without number.
 std::vector<std::string> PaginasDoLivro(const TResultado& r, int passada = 0, const std::string& rotuloLivro = "etiNumLivro",
                                         const std::string& rotuloFolha = "etiNumFolha");
+
+// What each numbered sheet of the last pass shows under its page header:
+// the name of the first of the marks (name, text) whose text one of its
+// bands shows in part, "?" for a sheet that shows none of them.
+std::vector<std::string> ConteudoDasFolhas(const TResultado& r,
+                                           const std::vector<std::pair<std::string, std::string>>& marcas);
 
 }  // namespace nrwteste

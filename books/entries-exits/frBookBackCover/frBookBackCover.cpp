@@ -37,6 +37,9 @@ void TfrBookBackCover::Iniciar() {
     const std::string dataFinal = params->GetValues("pDataFinal");
     const int anoInicial = YearOf(ParamDataExigida("pDataInicial"));
     const int anoFinal = YearOf(ParamDataExigida("pDataFinal"));
+    // The declared parameters (the period's order) before anything is read;
+    // a date that is none has told its own conversion error above.
+    ConferirParametros();
     std::string ano = "ANO " + IntToStr(anoInicial);
     if (anoFinal != anoInicial) ano += "/" + IntToStr(anoFinal);
     params->SetValues("pAno", ano);

@@ -46,6 +46,9 @@ void TfrBookPeriodControl::ImprimirEstabelecimento() {
 void TfrBookPeriodControl::LerParametros() {
     FDataInicial = ParamDataExigida("pDataInicial");
     FDataFinal = ParamDataExigida("pDataFinal");
+    // The declared parameters (the period's order) before anything is read;
+    // a date that is none has told its own conversion error above.
+    ConferirParametros();
     FTipoLivro = Trim(RepParam("pTipoControleLivro"));
     FQuebrarFilial = StrToIntDef(RepParam("pQuebraFilial"), 0) == 1;
     afld_CodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA");

@@ -352,6 +352,8 @@ void TPedido::ImprimirLivros(int& linhas, double& totalLivros) {
 }  // namespace
 
 void TfrMerchantBooksRequest::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     if (CdsEstab()->IsEmpty()) return;
     TPedido pedido(*this);
     pedido.Executar();

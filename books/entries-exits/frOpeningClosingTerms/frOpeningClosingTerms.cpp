@@ -90,6 +90,8 @@ std::string TfrOpeningClosingTerms::FormatarDescrFolha(const std::string& texto)
 }
 
 void TfrOpeningClosingTerms::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     auto fim = AoSair([this] { Liberar(); });
     TnpqPowerParam* p = GetParams();
 

@@ -95,8 +95,7 @@ void TnLivroApuracaoICMSSCPR::ImprimirSubTributEDifalFCP() {
         Nfissfuncoes_u::AgruparListasString(lista(DMSubstTrib()), lista(DMDifalFCP()), PerfilICMS().EstadoDosQuadros));
     for (int i = 0; i < ufs->Count(); ++i) {
         const std::string uf = ufs->Strings(i);
-        if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
-        FimDePagina();
+        FecharAntesDaUF(15, true);
         ImprimirQuadroST(uf);
         ImprimirApuracaoDIFALFCP(uf);
     }

@@ -146,6 +146,26 @@ TEST_P(LivrosSCPR, CfopLinesCarryTheAccountOfTheirLastRowAndTheSummaryEveryDetai
                                                 "Saldo devedor=102,00|"}));
 }
 
+// December 2015 lists two states: BA only for DIFAL/FCP, which has no quadro
+// before 2016, then SP with a tax-substitution quadro. The rule before SP's
+// quadros has nothing to close once BA's turn ended the page, and opens no
+// sheet that would hold only its page header.
+TEST_P(LivrosSCPR, AStateWithoutQuadrosLeavesNoSheetWithItsHeaderAlone) {
+    host.Banco().Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+                     "(1, 1, 1, '2015-12-01', '2015-12-31');"
+                     "INSERT INTO DP_FISDPGERARDIFALFCP (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, TIPOREGISTRO, "
+                     "DESCR, VALOR) VALUES (1, 1, '2015-12-01', 'BA', 1, 0, 'DIFAL a recolher', 7);"
+                     "INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, VALOR) "
+                     "VALUES (1, 1, '2015-12-01', 'SP', 1, 'ST retido', 12.5)");
+    for (const char* modelo : {"1", "0"}) {
+        auto r = Rodar({{"pDataInicial", "01/12/2015"}, {"pDataFinal", "31/12/2015"}, {"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(nrwteste::ConteudoDasFolhas(r, {{"sem movimento", "S E M    M O V I M E N T O"}, {"ST", "01 - ST retido"}}),
+                  (std::vector<std::string>{"sem movimento", "sem movimento", "ST"}))
+            << modelo;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivrosSCPR,
                          ::testing::Values(TLivro{"frIcmsLedgerSC", "SC"}, TLivro{"frIcmsLedgerPR", "PR"}),
                          [](const auto& i) { return std::string(i.param.plugin); });

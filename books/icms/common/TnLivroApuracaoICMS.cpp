@@ -641,17 +641,22 @@ void TnLivroApuracaoICMS::ImprimirSubTributEDifalFCP() {
         FPerfilICMS.EstadoDosQuadros.empty() ? FEstado : FPerfilICMS.EstadoDosQuadros));
     for (int i = 0; i < ufs->Count(); ++i) {
         const std::string uf = ufs->Strings(i);
-        const int fechamento = FPerfilICMS.BandaFechamentoQuadro;
-        if (FPerfilICMS.QuadrosFechamentoSeCouber) {
-            if (Rep()->DelphiCanPrintSection(fechamento)) RepPrintSection(fechamento);
-        } else {
-            FTipoCabecalho = 0;
-            RepPrintSection(fechamento);
-        }
-        FimDePagina();
+        if (!FPerfilICMS.QuadrosFechamentoSeCouber) FTipoCabecalho = 0;
+        FecharAntesDaUF(FPerfilICMS.BandaFechamentoQuadro, FPerfilICMS.QuadrosFechamentoSeCouber);
         if (ImprimeSubstituicaoTributaria()) ImprimirSubstituicaoTributaria(uf);
         ImprimirApuracaoDIFALFCP(uf);
     }
+}
+
+// The page without movement, or a state without quadros, may have ended
+// the page already.
+void TnLivroApuracaoICMS::FecharAntesDaUF(int banda, bool seCouber) {
+    if (!seCouber || Rep()->DelphiCanPrintSection(banda)) ImprimirFechamento(banda);
+    FimDePagina();
+}
+
+void TnLivroApuracaoICMS::ImprimirFechamento(int banda) {
+    if (Rep()->PaginaAberta()) RepPrintSection(banda);
 }
 
 void TnLivroApuracaoICMS::ImprimirSubstituicaoTributaria(const std::string& uf) {

@@ -216,6 +216,13 @@ protected:
     virtual void CriarCurComplementares();
     virtual void ImprimirObservacao();
     virtual void ImprimirSubTributEDifalFCP();
+    // Before a state's quadros: the closing band under what the page holds
+    // (seCouber: only when it fits), then the page end.
+    void FecharAntesDaUF(int banda, bool seCouber);
+    // A band that closes what the page holds: with no page open there is
+    // nothing to close, and it would open a sheet holding its page header
+    // alone.
+    void ImprimirFechamento(int banda);
     void ImprimirSubstituicaoTributaria(const std::string& uf);
     void ImprimirApuracaoDIFALFCP(const std::string& uf);
     // A quadro's line, and the page end when no further line fits with the

@@ -240,7 +240,7 @@ void TnLivroApuracaoICMS2::ImprimirEntradas() {
 
 void TnLivroApuracaoICMS2::ImprimirSaidas() {
     if (cdsSaida->IsEmpty()) {
-        if (FImpMovimento == 2) RepPrintSection(21);
+        if (FImpMovimento == 2) ImprimirFechamento(21);
         return;
     }
     LimparParametros();
@@ -408,7 +408,7 @@ void TnLivroApuracaoICMS2::ImprimirInfoCompl() {
     TField* fCodigo = cdsRecolhimento->FieldByName("CodigoImposto");
     TField* fValor = cdsRecolhimento->FieldByName("ValorDebito");
     if (cdsRecolhimento->IsEmpty()) {
-        RepPrintSection(21);
+        ImprimirFechamento(21);
     } else {
         if (!Rep()->DelphiCanPrintSection(std::vector<int>{19, 1, 20, 1})) {
             RepPrintSection(21);
@@ -534,7 +534,7 @@ void TnLivroApuracaoICMS2::ImprimirRecolherFixo(TnClientDataSet* cds, TField* fC
                                                         bool limparValor) {
     FTipoCabecalhoFixo = 7;
     if (cds->IsEmpty()) {
-        RepPrintSection(21);
+        ImprimirFechamento(21);
     } else if (Rep()->DelphiCanPrintSection(std::vector<int>{19, 1, 20, 1})) {
         RepPrintSection(19);
     } else {

@@ -280,6 +280,27 @@ TEST_P(LivroICMS2, SeparateBlocksOfEntriesAndExits) {
                                                  "5:S A Í D A S"}));
 }
 
+// April, without movement, assessment lines or state debits, with a
+// tax-substitution quadro: the closing rule of the empty debits has no page
+// left to close after the page without movement, and opens no sheet that
+// would hold only its page header.
+TEST_P(LivroICMS2, APeriodWithoutMovementLeavesNoSheetWithItsHeaderAlone) {
+    host.Banco().Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+                     "(1, 1, 1, '2025-04-01', '2025-04-30')");
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, "
+                     "VALOR) VALUES (1, 1, '2025-04-01', :uf, 1, 'ST retido', 10)",
+                     {GetParam().uf});
+    for (const auto& [modo, semMovimento] : std::vector<std::pair<std::string, std::size_t>>{{"2", 1}, {"1", 2}, {"0", 1}}) {
+        auto r = Rodar({{"pDataInicial", "01/04/2025"}, {"pDataFinal", "30/04/2025"}, {"pImprimirMovimento", modo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> esperadas(semMovimento, "sem movimento");
+        esperadas.push_back("ST");
+        EXPECT_EQ(nrwteste::ConteudoDasFolhas(r, {{"sem movimento", "S E M    M O V I M E N T O"}, {"ST", "01 - ST retido"}}),
+                  esperadas)
+            << modo;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS2,
                          ::testing::Values(Livro{"frIcmsLedgerMT", "MT", "TnFisDPGerarICMSMT", "FI-ICMSMTFIEF", true},
                                            Livro{"frIcmsLedgerMA", "MA", "TnFisDPGerarICMSMA", "FI-ICMSMAFIEF", false}),

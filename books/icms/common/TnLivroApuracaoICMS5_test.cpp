@@ -3,6 +3,7 @@
 // the warnings of periods without assessment, the date checks, and the terms
 // of two passes with the write-back.
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -58,6 +59,12 @@ struct Livro {
     // The book prints in the form of the BA book: its own page without
     // movement, the quadros titled by pEstado.
     bool formaBA = false;
+    // The tax-substitution and DIFAL/FCP quadros print.
+    bool quadrosUF = true;
+    // After the page without movement the book's Part prints the heading of
+    // an empty part on a sheet of its own: the complementary information's
+    // header, or the exits' closing band under their column header.
+    bool parteVaziaNaFolha = false;
 };
 
 void PrintTo(const Livro& l, std::ostream* os) { *os << l.plugin; }
@@ -253,14 +260,14 @@ protected:
 const std::vector<Livro>& Livros() {
     static const std::vector<Livro> livros = {
         Livro{.plugin = "frIcmsLedgerAP", .uf = "AP", .Periodo = PeriodoAP,
-              .SemApuracao = SemApuracaoAP, .TextoDoFrame = true},
+              .SemApuracao = SemApuracaoAP, .TextoDoFrame = true, .parteVaziaNaFolha = true},
         Livro{.plugin = "frIcmsLedgerGO", .uf = "GO", .Periodo = PeriodoGO,
               .LinhasDoFrame = false,
               .OrdemDatas = "A data inicial deve ser menor que a data final!",
               .OrdemAposConfirmar = true},
         Livro{.plugin = "frIcmsLedgerBA", .uf = "BA", .Periodo = PeriodoLancamentos,
               .linhaAposSubtotal = false, .avisoAntesDoPrimeiro = false,
-              .formasDoFrame = false},
+              .formasDoFrame = false, .parteVaziaNaFolha = true},
         Livro{.plugin = "frIcmsLedgerPA", .uf = "PA", .Periodo = PeriodoPA,
               .SemApuracao = SemApuracaoPA, .LinhasDoFrame = false,
               .OrdemDatas = "A data inicial deve ser menor que a data final!",
@@ -272,11 +279,11 @@ const std::vector<Livro>& Livros() {
               .Params = {{"pEstado", "PE"}}},
         Livro{.plugin = "frIcmsLedgerPB", .uf = "PB", .Periodo = PeriodoNE("PB"),
               .LinhasDoFrame = false, .avisoAntesDoPrimeiro = false,
-              .formasDoFrame = false},
+              .formasDoFrame = false, .quadrosUF = false},
         Livro{.plugin = "frIcmsLedgerRN", .uf = "RN", .Periodo = PeriodoNE("RN"),
-              .LinhasDoFrame = false, .formasDoFrame = false},
+              .LinhasDoFrame = false, .formasDoFrame = false, .quadrosUF = false},
         Livro{.plugin = "frIcmsLedgerCE", .uf = "CE", .Periodo = PeriodoNE("CE"),
-              .LinhasDoFrame = false, .formasDoFrame = false},
+              .LinhasDoFrame = false, .formasDoFrame = false, .quadrosUF = false},
         Livro{.plugin = "frIcmsLedgerMS", .uf = "MS", .Periodo = PeriodoMS,
               .LinhasDoFrame = false,
               .OrdemDatas = "A data inicial deve ser inferior a data final.",
@@ -284,7 +291,7 @@ const std::vector<Livro>& Livros() {
         Livro{.plugin = "frIcmsLedgerRO", .uf = "RO", .Periodo = PeriodoRO,
               .LinhasDoFrame = false,
               .OrdemDatas = "A data inicial deve ser inferior a data final.",
-              .avisoAntesDoPrimeiro = false, .formaBA = true}};
+              .avisoAntesDoPrimeiro = false, .formaBA = true, .parteVaziaNaFolha = true}};
     return livros;
 }
 
@@ -300,13 +307,15 @@ std::vector<Livro> LivrosOnde(F f) {
 std::string Nome(const ::testing::TestParamInfo<Livro>& info) { return info.param.plugin; }
 
 // The books whose CFOP lines, text model, page without movement, or date
-// checks and quadro titles are the frame's, and those whose provider tells
-// that a period was not assessed.
+// checks and quadro titles are the frame's, those whose provider tells that
+// a period was not assessed, and those that print no empty part on a sheet
+// of its own.
 class LivroICMS5LinhasDoFrame : public LivroICMS5 {};
 class LivroICMS5TextoDoFrame : public LivroICMS5 {};
 class LivroICMS5PaginaDoFrame : public LivroICMS5 {};
 class LivroICMS5FormasDoFrame : public LivroICMS5 {};
 class LivroICMS5SemApuracao : public LivroICMS5 {};
+class LivroICMS5SemParteVazia : public LivroICMS5 {};
 
 }  // namespace
 
@@ -536,7 +545,10 @@ TEST_P(LivroICMS5SemApuracao, ALastPeriodWithoutAssessmentStillClosesTheBook) {
 
 // An establishment whose last page falls exactly on the sheet limit gets its
 // closing term once, and the next establishment its own book: in both passes
-// and both print models.
+// and both print models. A book whose last page ends inside the period (the
+// page end after the movement, nothing printing after it) gets, in the
+// counting pass only, the opening of a next book that no sheet follows; the
+// second pass leaves it out.
 TEST_P(LivroICMS5, ALastPageOnTheSheetLimitClosesTheBookOnce) {
     Estab(2);
     Periodo(1, "2025-01-01", "2025-01-31", {{"1102", "Compra", 10, 1}});
@@ -556,8 +568,13 @@ TEST_P(LivroICMS5, ALastPageOnTheSheetLimitClosesTheBookOnce) {
         const std::string n = std::to_string(folhas + 1);
         for (int passada : {1, 2}) {
             std::vector<std::string> termos;
-            for (const auto& x : nrwteste::PaginasDoLivro(r, passada))
+            const auto todas = nrwteste::PaginasDoLivro(r, passada);
+            for (std::size_t i = 0; i < todas.size(); ++i) {
+                const std::string& x = todas[i];
+                const bool semFolha = x[0] == 'A' && (i + 1 == todas.size() || !std::isdigit(static_cast<unsigned char>(todas[i + 1][0])));
+                if (semFolha && passada == 1 && i > 0 && todas[i - 1][0] == 'E') continue;
                 if (x[0] == 'A' || x[0] == 'E') termos.push_back(x);
+            }
             const std::string aberto = passada == 1 ? "A0/0" : "A1/" + n;
             EXPECT_EQ(termos, (std::vector<std::string>{aberto, "E1/" + n, aberto, "E1/" + n})) << passada;
         }
@@ -609,6 +626,57 @@ TEST_P(LivroICMS5FormasDoFrame, TaxSubstitutionAndDifalQuadrosByState) {
                        }));
 }
 
+// A period without movement and without assessment whose tax-substitution
+// and DIFAL/FCP lists are not empty: after the page without movement the
+// rule before a state's quadros, or the closing band of an empty part, has
+// nothing left to close, and no sheet may hold only its page header (with
+// what the page events repeat under it). Each sheet shows the page without
+// movement or a quadro with its line.
+TEST_P(LivroICMS5SemParteVazia, APeriodWithoutMovementLeavesNoSheetWithItsHeaderAlone) {
+    const std::string uf = GetParam().uf, outro = uf == "BA" ? "PA" : "BA";
+    Periodo(1, "2025-01-01", "2025-01-31", {}, {});
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, VALOR) "
+                     "VALUES (1, 1, '2025-01-01', :u, 1, 'ST retido', 12.5)",
+                     {uf});
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARDIFALFCP (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, TIPOREGISTRO, "
+                     "DESCR, VALOR) VALUES (1, 1, '2025-01-01', :o, 1, 0, 'DIFAL a recolher', 7)",
+                     {outro});
+    auto parametros = [&](const char* modo, const char* modelo) {
+        nrwteste::TParams p = {{"pDataFinal", "31/01/2025"}, {"pImprimirMovimento", modo}, {"ReportFor", modelo}};
+        if (GetParam().formaBA) p.push_back({"pEstado", uf});
+        return p;
+    };
+    const int paginas = GetParam().quadrosUF ? 3 : 1;
+    // Joined or apart: one page without movement or two (with 0 the MS book prints none).
+    for (const char* modo : {"2", "1"})
+        for (const char* modelo : {"1", "0"}) {
+            SCOPED_TRACE(std::string(modo) + "/" + modelo);
+            auto r = Rodar(parametros(modo, modelo));
+            ASSERT_FALSE(r.Falhou()) << r.Erro();
+            std::vector<std::string> esperadas(std::string(modo) == "1" ? 2 : 1, "sem movimento");
+            if (GetParam().quadrosUF) esperadas.insert(esperadas.end(), {"ST", "DIFAL"});
+            EXPECT_EQ(nrwteste::ConteudoDasFolhas(r, {{"sem movimento", "S E M    M O V I M E N T O"},
+                                                      {"ST", "01 - ST retido"},
+                                                      {"DIFAL", "01 - DIFAL a recolher"}}),
+                      esperadas);
+            // The sheets numbered are the sheets printed.
+            std::vector<std::string> numeros;
+            for (std::size_t i = 1; i <= esperadas.size(); ++i) numeros.push_back("1/" + std::to_string(i));
+            EXPECT_EQ(nrwteste::PaginasDoLivro(r), numeros);
+        }
+    // The range written back is the sheets printed.
+    host.Respostas = {0};
+    auto p = parametros("2", "1");
+    p.push_back({"pAtualizarControleLivro", "1"});
+    auto g = Rodar(p);
+    ASSERT_FALSE(g.Falhou()) << g.Erro();
+    auto ds = std::make_unique<TnClientDataSet>();
+    host.Banco().Conexao().Consultar(
+        "select NUMPAGINAINICIAL || '-' || NUMPAGINAFINAL as F from CONTROLELIVROPERIODO where TIPOLIVRO = 6", {}, *ds);
+    ASSERT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->FieldByName("F")->AsString(), "1-" + std::to_string(paginas));
+}
+
 // Each book once, and the cases of one form only on the books that have it.
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5, ::testing::ValuesIn(Livros()), Nome);
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5LinhasDoFrame, ::testing::ValuesIn(LivrosOnde(&Livro::LinhasDoFrame)), Nome);
@@ -617,6 +685,8 @@ INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5FormasDoFrame, ::testing::ValuesIn(Li
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5PaginaDoFrame,
                          ::testing::ValuesIn(LivrosOnde([](const Livro& l) { return l.formasDoFrame && !l.formaBA; })),
                          Nome);
+INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5SemParteVazia,
+                         ::testing::ValuesIn(LivrosOnde([](const Livro& l) { return !l.parteVaziaNaFolha; })), Nome);
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMS5SemApuracao,
                          ::testing::ValuesIn(LivrosOnde([](const Livro& l) { return bool(l.SemApuracao); })), Nome);
 

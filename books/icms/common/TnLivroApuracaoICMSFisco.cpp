@@ -73,7 +73,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
     cds->SetFiltered(true);
     (entradas ? FTemMovEntrada : FTemMovSaida) = !cds->IsEmpty();
     if (OrigemVaziaEncerra() && cds->IsEmpty()) {
-        if (!entradas && FImprimirMovimento == 2) RepPrintSection(21);
+        if (!entradas && FImprimirMovimento == 2) ImprimirFechamento(21);
         cds->SetFiltered(false);
         return;
     }
@@ -144,7 +144,7 @@ void TnLivroApuracaoICMSFisco::ImprimirMovimentoFisco(bool entradas) {
 void TnLivroApuracaoICMSFisco::ImprimirDebitos(TnClientDataSet* cds, const std::string& campoValor,
                                                const std::string& variacao) {
     if (cds->IsEmpty()) {
-        RepPrintSection(21);
+        ImprimirFechamento(21);
         return;
     }
     if (!Rep()->DelphiCanPrintSection(std::vector<int>{19, 1, 20, 1})) {

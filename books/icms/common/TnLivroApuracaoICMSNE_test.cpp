@@ -203,6 +203,36 @@ TEST_P(LivroICMSNE, PagesWithoutMovementCarryTheirTitle) {
     }
 }
 
+// The register's longest description wraps into lines of its column, and
+// one of 36 characters, the longest a book keeps on one line, fits it:
+// nothing cut or run into the amounts, in either model.
+TEST_P(LivroICMSNE, CfopDescriptionsPrintWholeInTheirColumn) {
+    const LivroNE& l = GetParam();
+    const std::string umaLinha = "Venda de produção do estabelecimento";
+    const std::string longa = "Venda de mercadoria adquirida ou recebida de terceiros em operação com mercadoria sujeita "
+                              "ao regime de substituição tributária, na condição de contribuinte substituído";
+    host.Banco().Sql("INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, CONTACTBLIVRO) VALUES "
+                     "(1, 1, 5101, :a, '3110'), (1, 1, 5405, :b, '3110')",
+                     {umaLinha, longa});
+    l.Movimento(host.Banco(), "2025-01-01", "S", 1, {0, "5101", 9682, 1742.76});
+    l.Movimento(host.Banco(), "2025-01-01", "S", 2, {0, "5405", 1319.5, 0});
+    for (const std::string modelo : {"0", "1"}) {
+        SCOPED_TRACE(modelo);
+        auto r = Rodar(host, {{"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
+        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
+        // Each CFOP's lines joined; the code stands on the first.
+        std::vector<std::string> descricoes;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 9 && b->Var("pCodigoCFOP") != "***") {
+                if (!b->Var("pCodigoCFOP").empty()) descricoes.push_back(b->Texto("pDescrCFOP"));
+                else if (!descricoes.empty()) descricoes.back() += " " + b->Texto("pDescrCFOP");
+            }
+        EXPECT_EQ(descricoes, (std::vector<std::string>{umaLinha, longa}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Livros, LivroICMSNE, ::testing::ValuesIn(kLivros),
                          [](const auto& info) { return info.param.uf; });
 

@@ -187,9 +187,9 @@ void TfrIcmsLedgerGO::ImprimirQuadroResumo(TnClientDataSet* cds, const std::stri
     RepParam("pTexto", "Descrição");
     RepParam("pValor", "Valor");
     if (Rep()->DelphiCanPrintSection(15)) {
-        RepPrintSection(10);
-        RepPrintSection(12);
-        RepPrintSection(11);
+        // After a page without movement no page is open: the page the title
+        // opens shows it once.
+        ImprimirCabecalhoNoLugar({10, 12, 11});
     } else {
         // The new page's header brings the title.
         QuebrarPagina();

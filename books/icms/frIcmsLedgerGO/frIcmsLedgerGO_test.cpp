@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AssinaturasTeste.h"
+#include "LivroTeste.h"
 #include "NrwTestHost.h"
 
 using nrwteste::THostTeste;
@@ -168,6 +169,41 @@ TEST_F(LivroGO, AssessmentQuadrosAndIcmsToPay) {
         if (b->banda == 10 && b->Var("pTipoResumo").rfind("I C M S", 0) == 0) titulos.push_back(b->Var("pTipoResumo"));
     EXPECT_EQ(titulos, (std::vector<std::string>{
                            "I C M S  -   S U B S T I T U I Ç Ã O   T R I B U T Á R I A   O U T R O S   E S T A D O S  -  Goiás"}));
+}
+
+// The page without movement ends its page: the balances quadro opens the
+// next one, and its title shows there once, not repeated by the page events.
+TEST_F(LivroGO, BalancesAfterThePageWithoutMovementShowTheirTitleOnce) {
+    Quadro("A", 1, "Saldo credor", 12);
+    for (const char* modelo : {"1", "0"}) {
+        auto r = Rodar({{"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> pagina2;
+        for (const auto* b : r.Bandas()) {
+            if (b->pagina != 2 || b->banda == 1) continue;
+            const std::string v = b->banda == 10 ? b->Var("pTipoResumo") : b->banda == 11 ? b->Var("pTexto") : "";
+            pagina2.push_back(std::to_string(b->banda) + (v.empty() ? "" : ":" + v));
+        }
+        EXPECT_EQ(pagina2, (std::vector<std::string>{"10:Apuração dos Saldos", "12", "11:Descrição", "11:Saldo credor", "12"}))
+            << modelo;
+    }
+}
+
+// A period without movement and without assessment rows, with a
+// tax-substitution quadro: the page without movement ends its page, and the
+// rule before the state's quadros has nothing left to close; no numbered
+// sheet holds only its page header.
+TEST_F(LivroGO, ThePageWithoutMovementLeavesNoSheetWithItsHeaderAlone) {
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, VALOR) "
+                     "VALUES (1, 1, '2025-01-01', 'GO', 1, 'ST retido', 12.5)");
+    for (const char* modelo : {"1", "0"}) {
+        SCOPED_TRACE(modelo);
+        auto r = Rodar({{"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(nrwteste::ConteudoDasFolhas(r, {{"sem movimento", "S E M    M O V I M E N T O"}, {"ST", "01 - ST retido"}}),
+                  (std::vector<std::string>{"sem movimento", "ST"}));
+        EXPECT_EQ(nrwteste::PaginasDoLivro(r), (std::vector<std::string>{"1/1", "1/2"}));
+    }
 }
 
 TEST_F(LivroGO, SignatureParametersFollowTheTermsAsText) {

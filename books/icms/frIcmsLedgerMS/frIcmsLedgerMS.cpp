@@ -83,7 +83,7 @@ void TfrIcmsLedgerMS::ImprimirApuracaoMS() {
         RepPrintSection(11);
         ImprimirOutrasOperacoes(c);
     }
-    RepPrintSection(12);
+    ImprimirFechamento(12);
     DefinirCabecalhoFixo(0);
 }
 

@@ -108,7 +108,7 @@ void TfrIcmsLedgerPB::ListarOperacoesDaLinha(int codigo) {
 void TfrIcmsLedgerPB::ImprimirInfoCompl() {
     TnClientDataSet* cds = Tabela("cdsDebitosEst");
     if (cds->IsEmpty()) {
-        RepPrintSection(21);
+        ImprimirFechamento(21);
         return;
     }
     if (!Cabe({19, 1, 20, 1})) {

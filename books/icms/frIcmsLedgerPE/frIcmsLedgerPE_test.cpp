@@ -1,6 +1,7 @@
 // The PE book: the provider of the establishment's assessment kind, the CFOP
 // lines one a row, the summaries with the other operations posted by hand,
-// the balances, obligations and state debits, and the summary titles.
+// the balances, obligations and state debits, the summary titles, and
+// descriptions whole in their column.
 #include <cstdio>
 #include <set>
 
@@ -8,6 +9,7 @@
 
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
+#include "SysUtils.h"
 
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
@@ -350,5 +352,31 @@ TEST_F(LivroPE, APageBreakRepeatsTheHeaderOfTheBlockInProgress) {
         int saidas = 0;
         for (const auto* b : bandas) saidas += b->banda == 8 && b->Var("pTipoOp") == "Débito";
         EXPECT_EQ(saidas, 1);
+    }
+}
+
+// A description prints whole in lines of its column: the two 5102 lines of
+// one start tell apart, the register's longest text reaches its end, and
+// nothing is cut or runs into the amounts, in either model.
+TEST_F(LivroPE, DescriptionsPrintWholeAndApartFromTheAmounts) {
+    const std::string venda = "Venda de mercadoria adquirida ou recebida de terceiros";
+    const std::string longa = venda + " em operação com mercadoria sujeita ao regime de substituição tributária, na "
+                                      "condição de contribuinte substituído";
+    Estab(1, 1);
+    Periodo(1, "2025-01-01", "2025-01-31");
+    Movimento(kSefI, 1, "2025-01-01", {},
+              {{"5102", venda, 9682, 1742.76}, {"5102", venda + " - NFC-e", 1339, 241.02}, {"5405", longa, 1319.5, 0}});
+    for (const std::string modelo : {"0", "1"}) {
+        SCOPED_TRACE(modelo);
+        auto r = Rodar({{"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
+        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
+        // What the page shows of each description, its lines joined.
+        std::vector<std::string> vistas;
+        for (const auto& pagina : r.Rep().Documento().paginas)
+            for (const auto& it : pagina.itens)
+                if (it.valor.starts_with("Venda")) vistas.push_back(rtl::StringReplace(it.texto, "\n", " "));
+        EXPECT_EQ(vistas, (std::vector<std::string>{venda, venda + " - NFC-e", longa}));
     }
 }

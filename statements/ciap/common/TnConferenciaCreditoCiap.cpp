@@ -23,6 +23,8 @@ void TnConferenciaCreditoCiap::Liberar() {
 }
 
 void TnConferenciaCreditoCiap::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
     const std::string estabs = Trim(RepParam("pCodigoEstab"));

@@ -134,6 +134,9 @@ void TfrAssetCreditSheetC::ImprimirInterno() {
     FModoImpressao = ParamInteiro("ReportFor", 2);
     FDataInicial = ParamDataExigida("pDataInicial");
     FDataFinal = ParamDataExigida("pDataFinal");
+    // The declared parameters (the period's order) before anything is read;
+    // a date that is none has told its own conversion error above.
+    ConferirParametros();
     TnClientDataSet* estab = CdsEstab();
     const TMapQuery& q = Ciap::Mapear(FMapQuery, estab);
     Ligar(Rep()->AfterSection, &TfrAssetCreditSheetC::DoAfterSection);

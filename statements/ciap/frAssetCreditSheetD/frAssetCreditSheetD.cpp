@@ -60,6 +60,8 @@ TnrwNomesUsados TfrAssetCreditSheetD::NomesDaDefinicao() const {
 }
 
 void TfrAssetCreditSheetD::Iniciar() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     FModoImpressao = ParamInteiro("ReportFor", 2);
     Ciap::Mapear(FLinha, CursorPrincipal());
     FCodigoEmpresaAnt = FCodigoEstabAnt = -1;

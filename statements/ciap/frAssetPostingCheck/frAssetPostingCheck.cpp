@@ -3,6 +3,7 @@
 #include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
+#include "Nutil.h"
 #include "SysUtils.h"
 #include "TnCiap.h"
 #include "nrwBaseDllReg.h"
@@ -32,8 +33,8 @@ std::string ListaTipos(const std::string& texto) {
         i = j + 1;
         int n = 0;
         if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(t, n))
-            throw Exception("Identificação da mercadoria inválida: \"" + texto +
-                            "\". Informe os códigos separados por \";\" (por exemplo 1;3).");
+            throw Exception("Identificação da mercadoria inválida: " + Nutil::CitarValor(texto) +
+                            ". Informe os códigos separados por \";\" (por exemplo 1;3).");
         lista += (lista.empty() ? "" : ", ") + IntToStr(n);
     }
     return lista;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CiapTeste.h"
@@ -115,12 +116,14 @@ TEST_F(ConferenciaLancamentosBens, AssetsChosen) {
 // The kinds of goods are codes: anything else stops the run before it
 // reaches the filter.
 TEST_F(ConferenciaLancamentosBens, KindsOfGoodsThatAreNotCodes) {
-    for (const char* tipos : {"1;x", "1) or (1=1", "1;;3", "1,3"}) {
-        SCOPED_TRACE(tipos);
+    const std::string colado(10000, 'x');  // a pasted page is quoted shortened
+    for (const auto& [tipos, citado] : {std::pair<std::string, std::string>{"1;x", "1;x"}, {"1) or (1=1", "1) or (1=1"},
+                                        {"1;;3", "1;;3"}, {"1,3", "1,3"}, {colado, colado.substr(0, 60) + "…"}}) {
+        SCOPED_TRACE(tipos.substr(0, 20));
         TResultado r = Rodar({{"pIdentifMercadoria", tipos}});
         ASSERT_TRUE(r.Falhou());
-        EXPECT_EQ(r.Erro(), std::string("Identificação da mercadoria inválida: \"") + tipos +
-                                "\". Informe os códigos separados por \";\" (por exemplo 1;3).");
+        EXPECT_EQ(r.Erro(), "Identificação da mercadoria inválida: '" + citado +
+                                "'. Informe os códigos separados por \";\" (por exemplo 1;3).");
         EXPECT_TRUE(r.Bandas().empty());
     }
 }

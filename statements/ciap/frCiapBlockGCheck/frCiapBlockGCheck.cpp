@@ -60,6 +60,8 @@ void TfrCiapBlockGCheck::Liberar() {
 }
 
 void TfrCiapBlockGCheck::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
     FSomaSaldoInicial = FSomaCreditoMensal = FSomaCredMenApr = FSomaCredMenNaoApr = FSomaSaldo = 0;

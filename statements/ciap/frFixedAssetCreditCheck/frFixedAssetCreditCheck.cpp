@@ -52,7 +52,11 @@ TnPeriodoConferencia TfrFixedAssetCreditCheck::LerParametros() {
     TnPeriodoConferencia p;
     p.DataInicial = ParamData("pDataInicial");
     p.DataFinal = ParamData("pDataFinal");
-    if (p.DataFinal) p.DataFinal = DateOf(EndOfTheMonth(p.DataFinal));
+    if (p.DataFinal) {
+        p.DataFinal = DateOf(EndOfTheMonth(p.DataFinal));
+        // The page header shows the period the figures cover.
+        RepParam("pDataFinal", DateToStr(p.DataFinal));
+    }
     p.Ordenar = ParamInteiro("pOrdenar", 1);
     const std::string chave = Trim(RepParam("pChaveBem"));
     if (!chave.empty()) p.ChaveLctoBem = chave;

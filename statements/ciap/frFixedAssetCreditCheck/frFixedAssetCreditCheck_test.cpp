@@ -90,6 +90,12 @@ TEST_F(ConferenciaCreditoAtivo, AssetsByRuleWithTheirTotals) {
     TResultado r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Linhas(r), kEstab1);
+    // The page header's period is the one of the figures: to the end of the
+    // month of the last day given.
+    const auto bandas = r.Bandas();
+    ASSERT_FALSE(bandas.empty());
+    EXPECT_EQ(bandas[0]->banda, 1);
+    EXPECT_EQ(bandas[0]->Texto("etiDataInicial") + " a " + bandas[0]->Texto("etiDataFinal"), "01/01/2025 a 31/12/2025");
 }
 
 // A component takes part when the option credits components.

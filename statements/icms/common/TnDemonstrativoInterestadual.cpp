@@ -32,6 +32,8 @@ std::vector<TnMapa::TCampo> TMapEstado::Campos() {
 }
 
 void TnDemonstrativoInterestadual::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     TnClientDataSet* estab = CdsEstab();
     auto fim = AoSair([this] { LiberarTudo(); });
     AntesEstabelecimentos();

@@ -14,6 +14,8 @@ void TnDemonstrativoPeriodos::DoAfterSection(TObject*, int Section) {
 }
 
 void TnDemonstrativoPeriodos::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
     auto fim = AoSair([this] {

@@ -1,13 +1,16 @@
 // The added-value calculation: model 1 by CFOP with its groups, net totals
 // and added value, a page per establishment; model 2 a line per
 // establishment with the company's and the run's totals; both models on
-// the same values; the checks of the period and of the model.
+// the same values; the checks of the period and of the model; texts and
+// amounts whole on the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "DeclaracaoTeste.h"
+#include "SysUtils.h"
 
 using nrwteste::BandasImpressas;
 using nrwteste::THostTeste;
@@ -100,6 +103,39 @@ TEST_F(ValorAdicionado, ChecksOfThePeriodAndOfTheModel) {
               "O ano do período final deve ser o mesmo do inicial.");
     EXPECT_EQ(Rodar("0").Erro(), "pModelo não informado no relatório.");
     EXPECT_TRUE(Rodar("1", "1", "1", "xx").Falhou());
+}
+
+// The longest CFOP description, its rule and a year's amount print whole in
+// lines of their columns, apart from each other, as do model 2's column
+// titles.
+TEST_F(ValorAdicionado, LongTextsAndAmountsPrintWholeInBothModels) {
+    const std::string longa =
+        "Venda de mercadoria adquirida ou recebida de terceiros em operação com mercadoria sujeita ao regime de "
+        "substituição tributária, na condição de contribuinte substituído";
+    host.Banco().Sql("INSERT INTO DP_FISDPLISTARDEMOCALCVLRADIC (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORIGEM, "
+                     "CODIGOCFOP, DESCRCFOP, REGRABASEEXVALORADICIONADO, ENTRABASEVALORADICIONAL, VALORCONTABIL, "
+                     "OUTRASEXCLUSOES) VALUES (1, 1, '2025-03-01', 'B', 5405, :d, 'Compra e venda de mercadorias', 1, "
+                     "987654321.98, 0)",
+                     {longa});
+    for (const char* modelo : {"1", "2"}) {
+        SCOPED_TRACE(modelo);
+        auto r = Rodar(modelo, "1", "1");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
+        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
+        // What the page shows of the long texts, their lines joined.
+        const std::vector<std::string> textos =
+            std::string(modelo) == "1" ? std::vector<std::string>{"5.405  " + longa, "Compra e venda de mercadorias"}
+                                       : std::vector<std::string>{"Saídas - Exclusões", "Entradas - Exclusões"};
+        std::vector<std::string> vistas;
+        for (const auto& pagina : r.Rep().Documento().paginas)
+            for (const auto& it : pagina.itens)
+                if (std::find(textos.begin(), textos.end(), it.valor) != textos.end())
+                    vistas.push_back(rtl::StringReplace(it.texto, "\n", " "));
+        std::vector<std::string> esperadas = textos;
+        if (std::string(modelo) == "1") esperadas.insert(esperadas.end(), textos.begin(), textos.end());
+        EXPECT_EQ(vistas, esperadas);
+    }
 }
 
 }  // namespace

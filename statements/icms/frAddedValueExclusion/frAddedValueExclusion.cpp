@@ -282,11 +282,13 @@ double TfrAddedValueExclusion::ValorExcluido() {
     TnFisDMControleRegra* regra = Nfisdmcontroleregra_u::ControleRegra();
     const int cfop = static_cast<int>(curDetalhe->Fields(ixCODIGOCFOP)->AsInteger());
     const std::int64_t chave = curDetalhe->Fields(ixCHAVELCTOFIS)->AsInteger();
+    // Loading the line reads the database: a failure there ends the run,
+    // only the formula itself can be wrong.
+    if (Texto(ixORIGEM) == "A")
+        regra->CarregarLctoBDEntradaCompleto(FCodigoEmpresa, chave, 0, cfop, -1.0, true);
+    else
+        regra->CarregarLctoBDSaidaCompleto(FCodigoEmpresa, chave, 0, cfop, -1.0, true);
     try {
-        if (Texto(ixORIGEM) == "A")
-            regra->CarregarLctoBDEntradaCompleto(FCodigoEmpresa, chave, 0, cfop, -1.0, true);
-        else
-            regra->CarregarLctoBDSaidaCompleto(FCodigoEmpresa, chave, 0, cfop, -1.0, true);
         // A formula worth 0 excludes nothing: the stored value is the line's
         // whole exclusion, not this formula's share.
         return regra->ExecutarFormula(formula);

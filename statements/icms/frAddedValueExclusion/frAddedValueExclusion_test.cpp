@@ -150,6 +150,38 @@ TEST_F(Exclusoes, FormulasRightWrongAndWorthZero) {
     EXPECT_TRUE(s.Mensagens().empty());
 }
 
+// Only a wrong formula is a rule's error: when loading the line fails (a
+// text in a money column, a table missing) the run ends with that failure,
+// in both models, and the line's rule is not called wrong. The cases add
+// up: the entries' lines are loaded before the exits', the wrong rule of
+// 2.556 before the exits' code 13.
+TEST_F(Exclusoes, AFailureLoadingALineEndsTheRun) {
+    const std::string errada = "Empresa 0001 - Empresa Um - E1 : A natureza 2.556 possui uma regra incorreta.";
+    struct Caso {
+        const char* sql;
+        const char* erro;
+        std::vector<std::string> mensagens;
+    } casos[] = {
+        {"UPDATE LCTOFISSAIPRODUTO SET VALORIPI = 'abc'", "'abc' não é um valor de ponto flutuante válido", {errada}},
+        {"DROP TABLE LCTOFISENTPRODUTO", "a tabela LCTOFISENTPRODUTO não existe", {}},
+    };
+    for (const auto& c : casos) {
+        host.Banco().Sql(c.sql);
+        for (const char* modelo : {"1", "2"}) {
+            SCOPED_TRACE(std::string(c.sql) + ", modelo " + modelo);
+            auto r = Rodar({{"pModelo", modelo}});
+            ASSERT_TRUE(r.Falhou());
+            EXPECT_NE(r.Erro().find(c.erro), std::string::npos) << r.Erro();
+            std::vector<std::string> mensagens;
+            for (const auto& m : r.Mensagens()) mensagens.push_back(m.Texto);
+            EXPECT_EQ(mensagens, c.mensagens);
+            auto b = r.NumerosDasBandas();
+            EXPECT_EQ(std::count(b.begin(), b.end(), 14), 0);  // no summary
+            EXPECT_FALSE(r.Rep().AfterSection);
+        }
+    }
+}
+
 TEST_F(Exclusoes, EachCompanyOnceOnItsOwnPages) {
     // Two establishments of company 1 and one of company 2 in the cursor.
     auto r = Rodar({{"pModelo", "1"}, {"pCodigoEstab", ""}}, "1;2", "");

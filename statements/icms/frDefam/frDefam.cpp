@@ -143,8 +143,8 @@ void TfrDefam::MarcarTiposEmpresa() {
             int tipo = 0;
             if (item.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(item, tipo) || tipo < 1 ||
                 tipo > 6)
-                throw Exception("Tipo de empresa inválido: '" + item +
-                                "'. Informe os tipos de 1 a 6, separados por ponto e vírgula.");
+                throw Exception("Tipo de empresa inválido: " + Nutil::CitarValor(item) +
+                                ". Informe os tipos de 1 a 6, separados por ponto e vírgula.");
             tipos.push_back(tipo);
         }
         if (fimItem == std::string::npos) break;

@@ -89,6 +89,8 @@ void TfrGareStatementSP::ImprimirVias(TnClientDataSet& debito) {
 }
 
 void TfrGareStatementSP::ImprimirInterno() {
+    // The declared parameters (the period's order) before anything is read.
+    ConferirParametros();
     TnClientDataSet* debitos = CdsEstab();  // the main dataset
     if (debitos->IsEmpty()) return;
     ValidarDado();

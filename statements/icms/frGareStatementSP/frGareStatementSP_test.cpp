@@ -2,7 +2,7 @@
 // a page with the separator, a page for each debit, the tax code's text, the
 // interest and fine computed for the payment date or taken from the debit,
 // the copies refused below one, and the debits of the run's companies and
-// establishments in SP.
+// establishments in SP; the address whole in its box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -193,6 +193,24 @@ TEST_F(GareSP, TheDebitsOfTheRunsEstablishmentsInSP) {
     EXPECT_TRUE(r.Falhou());
     EXPECT_NE(r.Erro().find("1 or 1=1"), std::string::npos) << r.Erro();
     EXPECT_TRUE(r.Bandas().empty());
+}
+
+// The Campinas branch's address, the neighbourhood whole on its line of the
+// box: nothing of the form is cut or runs into its neighbour.
+TEST_F(GareSP, TheAddressPrintsWholeInItsBox) {
+    host.Banco().Sql("UPDATE ESTAB SET ENDERECOESTAB = 'Rodovia Anhanguera km 98', NUMENDERESTAB = 's/n', "
+                     "BAIRROESTAB = 'Jardim Santa Lúcia', CEPESTAB = '13065-900' WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESTAB = 1");
+    Debito(1, 1, "2026-02-10", 46, 2, 1234.5, "2026-02-20", 12.35, 40.74);
+    TResultado r = Rodar({{"pQtdeVia", "2"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
+    EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
+    std::vector<std::string> bairros;
+    for (const auto& pagina : r.Rep().Documento().paginas)
+        for (const auto& it : pagina.itens)
+            if (it.valor == "Jardim Santa Lúcia") bairros.push_back(it.texto);
+    EXPECT_EQ(bairros, (std::vector<std::string>{"Jardim Santa Lúcia", "Jardim Santa Lúcia"}));
 }
 
 }  // namespace

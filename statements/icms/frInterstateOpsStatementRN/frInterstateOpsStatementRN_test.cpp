@@ -190,14 +190,28 @@ TEST_F(InterestadualRN, WithPageEndsSuppressedTheListsRunOn) {
     EXPECT_EQ(r.Rep().PaginasImpressas(), 1);
 }
 
-TEST_F(InterestadualRN, AFailingQueryEndsTheRunAfterTheCleanUp) {
-    host.Banco().Sql("DROP TABLE LCTOFISSAISUBTRIBUT");
+// A text in a money column is refused as every report refuses it, not
+// summed as 0. The cases add up: the exits' sums run before their
+// substitution.
+TEST_F(InterestadualRN, AFailingQueryOrATextInAMoneyColumnEndsTheRunAfterTheCleanUp) {
     Documento("ENT", 1, 2102, 100, 100, 0);
-    auto r = Rodar("1;2");
-    ASSERT_TRUE(r.Falhou());
-    EXPECT_NE(r.Erro().find("LCTOFISSAISUBTRIBUT"), std::string::npos) << r.Erro();
-    EXPECT_TRUE(r.Bandas().empty());
-    EXPECT_FALSE(r.Rep().AfterSection);
+    Documento("SAI", 1, 6102, 40, 40, 0);
+    struct Caso {
+        const char* sql;
+        const char* erro;
+    } casos[] = {
+        {"DROP TABLE LCTOFISSAISUBTRIBUT", "LCTOFISSAISUBTRIBUT"},
+        {"UPDATE LCTOFISSAICFOP SET OUTRASIMPOSTO = 'abc'", "'abc' não é um valor de ponto flutuante válido"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        host.Banco().Sql(c.sql);
+        auto r = Rodar("1;2");
+        ASSERT_TRUE(r.Falhou());
+        EXPECT_NE(r.Erro().find(c.erro), std::string::npos) << r.Erro();
+        EXPECT_TRUE(r.Bandas().empty());
+        EXPECT_FALSE(r.Rep().AfterSection);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // invoice and rate in the copies asked, a page per invoice and per
 // establishment, the rows the query admits, the due date of the period that
 // holds the reference day, and every SP establishment of the run getting its
-// own forms.
+// own forms; the address whole in its box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +105,7 @@ TEST_F(IvaGareSP, AFormPerInvoiceAndRateInItsCopiesAPageAnInvoice) {
     EXPECT_EQ(dezoito.Texto("etiGareValorTotal"), "124,20");
     EXPECT_EQ(dezoito.Var("pPercJuros"), " 1,5 ");  // the parameters' own texts
     EXPECT_EQ(dezoito.Var("pReferencia"), "15/02/2026");
+    EXPECT_EQ(dezoito.Texto("etiGareReferencia"), "02/2026");  // field 07: month and year
     // The period that holds the reference day, of code 63 variation 2.
     EXPECT_EQ(dezoito.Var("pDatavencimento"), "20/03/2026");
     EXPECT_EQ(dezoito.Texto("etiGareCodigoReceita"), "063-2");
@@ -208,6 +209,24 @@ TEST_F(IvaGareSP, NothingForAnEmptyCursorOrAMonthWithoutInvoices) {
     ASSERT_FALSE(semNotas.Falhou()) << semNotas.Erro();
     EXPECT_TRUE(semNotas.Bandas().empty());
     EXPECT_EQ(semNotas.Rep().PaginasImpressas(), 0);
+}
+
+// The Campinas branch's address, the neighbourhood whole on its line of the
+// box: nothing of the form is cut or runs into its neighbour.
+TEST_F(IvaGareSP, TheAddressPrintsWholeInItsBox) {
+    host.Banco().Sql("UPDATE ESTAB SET ENDERECOESTAB = 'Rodovia Anhanguera km 98', NUMENDERESTAB = 's/n', "
+                     "BAIRROESTAB = 'Jardim Santa Lúcia', CEPESTAB = '13065-900' WHERE CODIGOEMPRESA = 1 AND "
+                     "CODIGOESTAB = 1");
+    Nota(1, 1, 10, 1873, 1, "2026-02-10", {{1, 1080, 13050, 1269}});
+    TResultado r = Rodar({{"pQtdVia", "2"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
+    EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
+    std::vector<std::string> bairros;
+    for (const auto& pagina : r.Rep().Documento().paginas)
+        for (const auto& it : pagina.itens)
+            if (it.valor == "Jardim Santa Lúcia") bairros.push_back(it.texto);
+    EXPECT_EQ(bairros, (std::vector<std::string>{"Jardim Santa Lúcia", "Jardim Santa Lúcia"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 #include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
+#include "TnOperacoesTotal.h"
 #include "TnParesSubTribut.h"
 #include "TnRelTotalChave.h"
 #include "TnpqObjetos.h"
@@ -73,12 +74,11 @@ private:
     // breakdown does: the main row of a key already totals them all.
     bool PercorreOperacoes() const { return FQuebraInicialPorOperacao || (FDetalharOperacao && FModelo != 1); }
     bool PercorreContribuintes() const { return FListarTotalContribuinte && FModelo != 1; }
-    // A row that adds into the period, Brazil and abroad: under the
-    // operation break, the main rows (operation 0) hold every line and the
-    // other operations' groups a part of them again.
-    bool SomaNoPeriodo() const {
-        return !FQuebraInicialPorOperacao || Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() == 0;
-    }
+    // Under the operation break each line goes to the group of its
+    // operation: a key's main row keeps only the lines posted under none.
+    // Not so where only the main rows are walked (the substitution's
+    // document lines): each lists every line of its key.
+    bool SeparaOperacoes() const { return FQuebraInicialPorOperacao && !(FTipoImposto == kSubTribut && FModelo == 1); }
     void ZerarOperacaoNula();
     std::string FiltroTotal() const;
     void ExcluirParesSubTribut();
@@ -104,7 +104,7 @@ private:
     // they add into a total: read once, added into each.
     TRecTotal ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const;
     // A value of the current totals or tax-lines row into the group's totals,
-    // and into those of the period, Brazil or abroad when it counts there.
+    // and into those of the period and of Brazil or abroad.
     void SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo);
     bool TemTotalExterior() const;
     void EscreverValores(const TRecTotal& t);
@@ -243,6 +243,7 @@ std::string TfrTaxByState::FiltroTotal() const {
 
 void TfrTaxByState::PrepararDados() {
     FOldCodigoOperacaoFis.clear();
+    if (SeparaOperacoes()) TnOperacoesTotal::Separar(cdsTotal);
     ZerarOperacaoNula();
     FFiltro = FiltroTotal();
     if (!FFiltro.empty()) {
@@ -260,6 +261,13 @@ void TfrTaxByState::PrepararDados() {
 
 void TfrTaxByState::Imprimir() {
     if (FModelo != 1) {
+        // The substitution's duplicate pairs leave the totals rows in both
+        // models: the provider lists its tax lines and their documents in
+        // every model.
+        if (FTipoImposto == kSubTribut) {
+            cdsImposto = Provedor().TabelaImposto;
+            ExcluirParesSubTribut();
+        }
         ImprimirSintetico();
         return;
     }
@@ -294,21 +302,22 @@ void TfrTaxByState::ExcluirParesSubTribut() {
 
 // The duplicate line (the tax lines' current row) leaves the totals rows
 // that hold it: the main row of its movement, establishment, state and tax
-// type, which the listing prints, keeps the rest; its row of operation
-// 11407 goes when it held only this line (in cents), else keeps the rest.
-// They are searched whatever the listing's filter shows, by the document's
-// establishment and state (the key of the totals).
+// type, where it holds every line of the key, keeps the rest; its row of
+// operation 11407 goes when it held only this line (in cents), else keeps
+// the rest. They are searched whatever the listing's filter shows, by the
+// document's establishment and state (the key of the totals); entries and
+// exits number their documents apart.
 void TfrTaxByState::AjustarTotalSubTribut(const std::string& estado) {
+    const std::string origem = cdsImposto->FieldByName("ORIGEM")->AsString();
     TnClientDataSet* docs = Provedor().TabelaDocFiscal;
     const std::string indiceDocs = PegarIndiceTabela(docs);
-    AtualizarIndiceTabela(docs, "CHAVELCTOFIS");
-    const bool achou = LocalizarChave(docs, {cdsImposto->FieldByName("ChaveLctoFis")->AsFloat()});
+    AtualizarIndiceTabela(docs, "ORIGEM;CHAVELCTOFIS");
+    const bool achou = LocalizarChave(docs, {origem, cdsImposto->FieldByName("ChaveLctoFis")->AsFloat()});
     const rtl::Variant estab = achou ? docs->FieldByName("CODIGOESTAB")->Value() : rtl::Variant();
     AtualizarIndiceTabela(docs, indiceDocs);
     if (!achou) return;
     TField* uf = cdsImposto->FindField("SIGLAESTADOORIGEM");
     const rtl::Variant sigla = uf ? uf->Value() : rtl::Variant(estado);
-    const std::string origem = cdsImposto->FieldByName("ORIGEM")->AsString();
     const std::string indice = cdsTotal->IndexFieldNames();
     const bool filtrado = cdsTotal->Filtered();
     cdsTotal->SetFiltered(false);
@@ -328,7 +337,7 @@ void TfrTaxByState::AjustarTotalSubTribut(const std::string& estado) {
         }
         cdsTotal->Post();
     };
-    ajustar(0, false);
+    if (!SeparaOperacoes()) ajustar(0, false);
     ajustar(kOperacaoDuplicado, true);
     cdsTotal->SetIndexFieldNames(indice);
     cdsTotal->SetFiltered(filtrado);
@@ -364,7 +373,6 @@ void TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal
     if (grupo) Somar(*grupo, linha);
     Somar(FTotalQuebra, linha);
     Somar(FTotalOperacao, linha);
-    if (!SomaNoPeriodo()) return;
     Somar(FTotalPeriodo, linha);
     Somar(Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? FTotalExterior : FTotalBrasil, linha);
 }
@@ -500,10 +508,12 @@ void TfrTaxByState::ImprimirDetalhe() {
     // among the lines of its state, not the movement's.
     if (cdsImposto->FindField("SIGLAESTADOORIGEM"))
         FFiltro += " and " + Nutil::ValorParaFiltro(Tot(ixTOT_SIGLAESTADOORIGEM), "=", true);
-    // The main rows (operation 0) total every line: under the operation
-    // break their group lists them all, as its figures say.
-    if (FQuebraInicialPorOperacao && Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() != 0)
-        FFiltro += " and " + Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOOPERACAOFIS), "=", true);
+    // Where the operations have groups of their own, the group of operation 0
+    // lists the lines posted under none.
+    if (SeparaOperacoes())
+        FFiltro += Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() == 0
+                       ? " and CodigoOperacaoFis is null"
+                       : " and " + Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOOPERACAOFIS), "=", true);
     if (FTipoImposto == kSubTribut) FFiltro += " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut));
     cdsImposto->SetFilter(FFiltro);
     cdsImposto->SetFiltered(true);

@@ -1,9 +1,10 @@
 // The totals by state: the totals of Brazil and abroad, the operation rows
 // of a key counted once, the breakdowns by operation and by kind of customer
-// together, the operation break over both movements in each model, the
-// tax-substitution lines with the document's own ICMS and the duplicate
-// pairs left out (memory and SQLite tables), the parameter checks and the
-// form's switch of the customer breakdown.
+// together, the operation break over both movements in each model (each line
+// in one operation group), the tax-substitution lines with the document's
+// own ICMS and the duplicate pairs left out in both models (memory and
+// SQLite tables), the parameter checks and the form's switch of the customer
+// breakdown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,8 +97,9 @@ TEST_F(TotaisPorEstado, OperationAndCustomerBreakdownsFollowEachStateLine) {
     EXPECT_DOUBLE_EQ(Posicao(r, "500  Venda para entrega futura"), 48);
 }
 
-// Under the operation break the main rows (operation 0) hold every line and
-// only they add into the period; the exits open their operation groups anew.
+// Under the operation break each line is in the group of its operation (0:
+// none), so the operation totals add up to the period's; the exits open
+// their operation groups anew.
 TEST_F(TotaisPorEstado, OperationBreakSyntheticOverBothMovements) {
     auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "1"}, {"pQuebraInicialPorOperacao", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
@@ -112,10 +114,10 @@ TEST_F(TotaisPorEstado, OperationBreakSyntheticOverBothMovements) {
                              "Q:0  ", "Q:",
                              "Q:Exterior", "T:0001  MTZ|300,00|0,00|0,00",
                              "T:Total Exterior|300,00|0,00|0,00", "Q:",
-                             "Q:Rio de Janeiro", "T:0001  MTZ|1.400,00|1.400,00|168,00",
+                             "Q:Rio de Janeiro", "T:0001  MTZ|1.000,00|1.000,00|120,00",
                              "T:0002  SUL|200,00|200,00|24,00",
-                             "T:Total Rio de Janeiro|1.600,00|1.600,00|192,00", "Q:",
-                             "T:Total |1.900,00|1.600,00|192,00", "Q:",
+                             "T:Total Rio de Janeiro|1.200,00|1.200,00|144,00", "Q:",
+                             "T:Total |1.500,00|1.200,00|144,00", "Q:",
                              "Q:500  Venda para entrega futura", "Q:",
                              "Q:Rio de Janeiro", "T:0001  MTZ|400,00|400,00|48,00",
                              "T:Total Rio de Janeiro|400,00|400,00|48,00", "Q:",
@@ -129,9 +131,32 @@ TEST_F(TotaisPorEstado, OperationBreakSyntheticOverBothMovements) {
     EXPECT_DOUBLE_EQ(Posicao(r, "0001  MTZ"), 66);
 }
 
+// Under the operation break a state's split by kind of customer, which
+// splits the whole state, follows its line only where that line holds it all.
+TEST_F(TotaisPorEstado, OperationBreakKeepsTheCustomerSplitOfWholeStateLinesOnly) {
+    auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "1"}, {"pTipoMovimento", "2"}, {"pQuebraInicialPorOperacao", "1"},
+                    {"pListarTotalContribuinte", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r), (std::vector<std::string>{
+                             "Q:- Saídas", "Q:",
+                             "Q:0  ", "Q:",
+                             "Q:Exterior", "T:0001  MTZ|300,00|0,00|0,00", "T:Contribuintes |300,00|0,00|0,00", "Q:",
+                             "T:Total Exterior|300,00|0,00|0,00", "Q:",
+                             "Q:Rio de Janeiro", "T:0001  MTZ|1.000,00|1.000,00|120,00", "Q:",
+                             "T:0002  SUL|200,00|200,00|24,00", "T:Contribuintes |200,00|200,00|24,00", "Q:",
+                             "T:Total Rio de Janeiro|1.200,00|1.200,00|144,00", "Q:",
+                             "T:Total |1.500,00|1.200,00|144,00", "Q:",
+                             "Q:500  Venda para entrega futura", "Q:",
+                             "Q:Rio de Janeiro", "T:0001  MTZ|400,00|400,00|48,00", "Q:",
+                             "T:Total Rio de Janeiro|400,00|400,00|48,00", "Q:",
+                             "T:Total Venda para entrega futura|400,00|400,00|48,00", "Q:",
+                             "T:Total no Brasil|1.600,00|1.600,00|192,00",
+                             "T:Total no Exterior|300,00|0,00|0,00",
+                             std::string(kSaidas) + "|1.900,00|1.600,00|192,00", "--"}));
+}
+
 // The analytic walk under the operation break: the operation 0 group lists
-// every line, as its figures total them (the lines carry no operation code
-// of 0), and an operation's group its own lines.
+// the lines posted under no operation code, an operation's group its own.
 TEST_F(TotaisPorEstado, OperationBreakAnalyticListsEachLineUnderItsGroups) {
     auto r = Rodar({{"pModelo", "1"}, {"pQuebra", "1"}, {"pTipoMovimento", "2"}, {"pQuebraInicialPorOperacao", "1"}},
                    "1");
@@ -142,9 +167,8 @@ TEST_F(TotaisPorEstado, OperationBreakAnalyticListsEachLineUnderItsGroups) {
                              "Q:Exterior", "D:2003 0,00|300,00|0,00|0,00",
                              "T:Total Exterior|300,00|0,00|0,00", "Q:",
                              "Q:Rio de Janeiro", "D:2001 12,00|1.000,00|1.000,00|120,00",
-                             "D:2002 12,00|400,00|400,00|48,00",
-                             "T:Total Rio de Janeiro|1.400,00|1.400,00|168,00", "Q:",
-                             "T:Total |1.700,00|1.400,00|168,00", "Q:",
+                             "T:Total Rio de Janeiro|1.000,00|1.000,00|120,00", "Q:",
+                             "T:Total |1.300,00|1.000,00|120,00", "Q:",
                              "Q:500  Venda para entrega futura", "Q:",
                              "Q:Rio de Janeiro", "D:2002 12,00|400,00|400,00|48,00",
                              "T:Total Rio de Janeiro|400,00|400,00|48,00", "Q:",
@@ -239,13 +263,14 @@ TEST_F(SubstituicaoPorEstado, AnalyticLinesAddTheOwnIcmsOnceAndLeaveTheDuplicate
         EXPECT_TRUE(Visivel(r, n)) << n;
 }
 
-// The main row of the state is its one line: the operations' rows are not
-// added again. The own ICMS columns belong to the document lines.
 // Over two establishments the state's line of an establishment prints its
-// totals row, which the duplicate left as it left the lines.
+// totals row, which the duplicate left as it left the lines; an entry of the
+// other establishment under the same posting key is not the duplicate's
+// document.
 TEST_F(SubstituicaoPorEstado, TheDuplicateLeavesTheTotalsRowOfItsEstablishmentToo) {
+    Lancar(host.Banco(), {'A', 2, 3001, "2025-03-05", 401}, {{1403, 1, 12, 100, 100, 12}});
     auto r = TotaisPorEstado::Rodar(
-        {{"pTipoImposto", "13"}, {"pTipoMovimento", "2"}, {"pModelo", "1"}, {"pQuebra", "1"}}, "1;2");
+        {{"pTipoImposto", "13"}, {"pTipoMovimento", "1;2"}, {"pModelo", "1"}, {"pQuebra", "1"}}, "1;2");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     const auto l = Valores(r);
     EXPECT_NE(std::find(l.begin(), l.end(), "T:Total 0001  MTZ|2.000,00|0,00|0,00|3.200,00|141,10|5,00|2,00"), l.end())
@@ -254,13 +279,16 @@ TEST_F(SubstituicaoPorEstado, TheDuplicateLeavesTheTotalsRowOfItsEstablishmentTo
               l.end());
 }
 
+// The main row of the state is its one line: the operations' rows are not
+// added again, and the duplicate leaves it as it leaves the document lines.
+// The own ICMS columns belong to the document lines.
 TEST_F(SubstituicaoPorEstado, SyntheticTakesTheMainRowOfEachState) {
     auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "2"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Valores(r), (std::vector<std::string>{
                               "Q:- Saídas", "Q:",
-                              "T:Rio de Janeiro|3.000,00|0,00|0,00|4.700,00|201,20|5,00|2,00", "Q:",
-                              std::string(kSaidas) + "|3.000,00|0,00|0,00|4.700,00|201,20|5,00|2,00", "--"}));
+                              "T:Rio de Janeiro|2.000,00|0,00|0,00|3.200,00|141,10|5,00|2,00", "Q:",
+                              std::string(kSaidas) + "|2.000,00|0,00|0,00|3.200,00|141,10|5,00|2,00", "--"}));
     for (const char* n : {"etiBaseICMS", "etiValorICMS", "etqTotalBaseImposto", "etqTotalValorImposto"})
         EXPECT_FALSE(Visivel(r, n)) << n;
     // The state's line broken down by operation, added into nothing.
@@ -268,10 +296,42 @@ TEST_F(SubstituicaoPorEstado, SyntheticTakesTheMainRowOfEachState) {
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Valores(r), (std::vector<std::string>{
                               "Q:- Saídas", "Q:",
-                              "T:Rio de Janeiro|3.000,00|0,00|0,00|4.700,00|201,20|5,00|2,00",
+                              "T:Rio de Janeiro|2.000,00|0,00|0,00|3.200,00|141,10|5,00|2,00",
                               "T:11403  ST retido|1.500,00|||2.300,00|96,10|5,00|2,00",
-                              "T:11407  ST retido em duplicidade|1.500,00|||2.300,00|100,10|0,00|0,00", "Q:",
-                              std::string(kSaidas) + "|3.000,00|0,00|0,00|4.700,00|201,20|5,00|2,00", "--"}));
+                              "T:11407  ST retido em duplicidade|500,00|||800,00|40,00|0,00|0,00", "Q:",
+                              std::string(kSaidas) + "|2.000,00|0,00|0,00|3.200,00|141,10|5,00|2,00", "--"}));
+}
+
+// One period gives one substitution total whatever the model and the
+// breaks; under the operation break the operations' totals add up to it
+// (the line posted under none in the group of operation 0).
+TEST_F(SubstituicaoPorEstado, EveryModelAndBreakGivesThePeriodsOneTotal) {
+    struct TCaso {
+        TParams p;
+        const char* icms;  // the own ICMS: the document lines' only
+    };
+    for (const auto& k : std::vector<TCaso>{{{{"pModelo", "1"}, {"pQuebraInicialPorOperacao", "1"}}, "1.500,00|180,00"},
+                                            {{{"pModelo", "2"}, {"pQuebraInicialPorOperacao", "1"}}, "0,00|0,00"},
+                                            {{{"pModelo", "2"}, {"pDetalharOperacao", "1"}}, "0,00|0,00"},
+                                            {{{"pModelo", "2"}}, "0,00|0,00"}}) {
+        auto r = Rodar(Mesclar({{"pQuebra", "1"}}, k.p));
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const auto l = Valores(r);
+        EXPECT_EQ(l[l.size() - 2], std::string(kSaidas) + "|2.000,00|" + k.icms + "|3.200,00|141,10|5,00|2,00")
+            << ::testing::PrintToString(k.p);
+    }
+    auto r = Rodar({{"pModelo", "2"}, {"pQuebra", "1"}, {"pQuebraInicialPorOperacao", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Valores(r), (std::vector<std::string>{
+                              "Q:- Saídas", "Q:",
+                              "Q:0  ", "T:Rio de Janeiro|0,00|0,00|0,00|100,00|5,00|0,00|0,00",
+                              "T:Total |0,00|0,00|0,00|100,00|5,00|0,00|0,00", "Q:",
+                              "Q:11403  ST retido", "T:Rio de Janeiro|1.500,00|0,00|0,00|2.300,00|96,10|5,00|2,00",
+                              "T:Total ST retido|1.500,00|0,00|0,00|2.300,00|96,10|5,00|2,00", "Q:",
+                              "Q:11407  ST retido em duplicidade",
+                              "T:Rio de Janeiro|500,00|0,00|0,00|800,00|40,00|0,00|0,00",
+                              "T:Total ST retido em duplicidade|500,00|0,00|0,00|800,00|40,00|0,00|0,00", "Q:",
+                              std::string(kSaidas) + "|2.000,00|0,00|0,00|3.200,00|141,10|5,00|2,00", "--"}));
 }
 
 // With the provider's tables in SQLite the report's copies are files of its
@@ -310,6 +370,10 @@ TEST_F(SubstituicaoPorEstado, SQLiteTablesPrintTheSameAndLeaveNoCopyBehind) {
     auto r = Rodar({{"pModelo", "1"}, {"pQuebra", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Valores(r), kAnalitico);
+    // The synthetic model finds the duplicate's document there too.
+    r = Rodar({{"pModelo", "2"}, {"pQuebra", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Valores(r)[2], "T:Rio de Janeiro|2.000,00|0,00|0,00|3.200,00|141,10|5,00|2,00");
     EXPECT_EQ(copias(), antes);
 }
 

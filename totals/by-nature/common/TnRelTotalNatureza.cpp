@@ -12,16 +12,10 @@
 #include "SysUtils.h"
 #include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
+#include "TnOperacoesTotal.h"
 #include "TnpqObjetos.h"
 
 using rtl::Variant;
-
-namespace {
-
-const char* const kValores[] = {"VALORCONTABIL", "BASEIMPOSTO",     "VALORIMPOSTO", "ISENTASIMPOSTO",
-                                "OUTRASIMPOSTO", "VALORSTDEDUZIDO", "VALORFCPST",   "VALOREXVALORADICIONAL"};
-
-}  // namespace
 
 TnRelTotalNatureza::~TnRelTotalNatureza() = default;
 
@@ -221,6 +215,10 @@ int TnRelTotalNatureza::VerificarOpcao(const std::string& texto) const {
 }
 
 void TnRelTotalNatureza::SepararOperacoes(bool porOperacao) {
+    if (porOperacao) {
+        TnOperacoesTotal::Separar(cdsTotal);
+        return;
+    }
     TnClientDataSet* t = cdsTotal;
     const std::string indice = t->IndexFieldNames();
     const bool filtrado = t->Filtered();
@@ -228,59 +226,14 @@ void TnRelTotalNatureza::SepararOperacoes(bool porOperacao) {
     t->SetIndexFieldNames("");
     const int op = t->FieldByName("CODIGOOPERACAOFIS")->Index();
     const int registro = t->FieldByName("TIPOREGISTRO")->Index();
-    if (!porOperacao) {
-        // One row per nature: the rows of the key.
-        t->First();
-        while (!t->Eof()) {
-            if (t->Fields(op)->IsNull() && t->Fields(registro)->AsInteger() == 0) {
-                t->Next();
-                continue;
-            }
-            t->Delete();
-        }
-        t->SetIndexFieldNames(indice);
-        t->SetFiltered(filtrado);
-        return;
-    }
-    std::vector<int> valores;
-    for (const char* v : kValores) valores.push_back(t->FieldByName(v)->Index());
-    // The key of a row without its operation code.
-    auto chave = [&] {
-        std::string k;
-        for (int i = 0; i < t->FieldCount(); ++i)
-            if (i != op && std::find(valores.begin(), valores.end(), i) == valores.end())
-                k += t->Fields(i)->AsString() + '\x1f';
-        return k;
-    };
-    std::map<std::string, std::vector<double>> somas;
-    for (t->First(); !t->Eof(); t->Next()) {
-        if (t->Fields(op)->IsNull() || t->Fields(registro)->AsInteger() != 0) continue;
-        auto& s = somas[chave()];
-        s.resize(valores.size());
-        for (std::size_t i = 0; i < valores.size(); ++i) s[i] += t->Fields(valores[i])->AsFloat();
-    }
+    // One row per nature: the rows of the key.
     t->First();
     while (!t->Eof()) {
-        if (!t->Fields(op)->IsNull() || t->Fields(registro)->AsInteger() != 0) {
+        if (t->Fields(op)->IsNull() && t->Fields(registro)->AsInteger() == 0) {
             t->Next();
             continue;
         }
-        const auto s = somas.find(chave());
-        std::vector<double> resto;
-        bool vazio = true;
-        for (std::size_t i = 0; i < valores.size(); ++i) {
-            resto.push_back(rtl::RoundTo(t->Fields(valores[i])->AsFloat() - (s == somas.end() ? 0 : s->second[i]), 2));
-            if (resto.back() != 0) vazio = false;
-        }
-        if (vazio && s != somas.end()) {
-            t->Delete();
-            continue;
-        }
-        t->Edit();
-        t->Fields(op)->SetAsInteger(0);
-        for (std::size_t i = 0; i < valores.size(); ++i) t->Fields(valores[i])->SetAsFloat(resto[i]);
-        t->Post();
-        t->Next();
+        t->Delete();
     }
     t->SetIndexFieldNames(indice);
     t->SetFiltered(filtrado);
@@ -541,7 +494,16 @@ void TnRelTotalNatureza::PosicionarEtiqueta(const char* nome, int nivel) {
 }
 
 std::string TnRelTotalNatureza::PegarValorQuebra() const {
-    return FQuebra == 2 ? Tot(ixTOT_CODIGOESTAB)->AsString() : Tot(ixTOT_CODIGOCFOP)->AsString();
+    if (FQuebra == 2) return Tot(ixTOT_CODIGOESTAB)->AsString();
+    // Postings without a CFOP are a nature of their own: an empty value
+    // would read as no nature open and print no header.
+    return SemCFOP() ? std::string("(sem CFOP)") : Tot(ixTOT_CODIGOCFOP)->AsString();
+}
+
+bool TnRelTotalNatureza::SemCFOP() const { return Tot(ixTOT_CODIGOCFOP)->IsNull(); }
+
+Variant TnRelTotalNatureza::CFOPDoTotal() const {
+    return SemCFOP() ? Variant() : Variant(Tot(ixTOT_CODIGOCFOP)->AsInteger());
 }
 
 bool TnRelTotalNatureza::MudouMovimento() const {
@@ -780,7 +742,8 @@ void TnRelTotalNatureza::ImprimirSintetico() {
             const TRecTotal v = ValoresDaLinha(cdsTotal, true, somada);
             if (somada) {
                 Somar(FTotalQuebra, v);
-                Somar(FTotalClassif, v);
+                // A nature without a CFOP is in no state.
+                if (!SemCFOP()) Somar(FTotalClassif, v);
                 Somar(FTotalPeriodo, v);
                 Somar(FTotalOperacao, v);
             }
@@ -912,7 +875,9 @@ void TnRelTotalNatureza::ConsolidarNaturezas() {
     for (t->First(); !t->Eof(); t->Next()) {
         const std::string codigo = Tot(ixTOT_CODIGOCFOP)->AsString();
         const long long grupo = rtl::StrToIntDef(codigo.substr(0, 4), 0);
-        std::string k = std::to_string(grupo);
+        // The rows without a CFOP stay a group without one.
+        const bool semCFOP = SemCFOP();
+        std::string k = semCFOP ? std::string("-") : std::to_string(grupo);
         for (int c : chave) k += '\x1f' + t->Fields(c)->AsString();
         auto [it, novo] = porChave.try_emplace(k, grupos.size());
         if (novo) {
@@ -920,7 +885,7 @@ void TnRelTotalNatureza::ConsolidarNaturezas() {
             g.Linha.resize(static_cast<std::size_t>(t->FieldCount()));
             for (int c : chave) g.Linha[static_cast<std::size_t>(c)] = t->Fields(c)->Value();
             for (int c : valores) g.Linha[static_cast<std::size_t>(c)] = Variant(0.0);
-            g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)] = Variant(grupo);
+            g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)] = semCFOP ? Variant() : Variant(grupo);
             grupos.push_back(std::move(g));
         }
         TGrupo& g = grupos[it->second];
@@ -974,7 +939,7 @@ void TnRelTotalNatureza::ConsolidarNaturezas() {
         FNaturezaFormatada = nullptr;
     } else {
         for (auto& g : grupos) {
-            if (g.Count <= 1) continue;
+            if (g.Count <= 1 || g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)].IsNull()) continue;
             g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)] =
                 Variant(g.Linha[static_cast<std::size_t>(ixTOT_CODIGOCFOP)].AsInteger() * 1000 + 999);
             t->AppendRecord(g.Linha);

@@ -118,6 +118,10 @@ protected:
     int PosicaoNivel(int nivel) const;
     void PosicionarEtiqueta(const char* nome, int nivel);
     std::string PegarValorQuebra() const;
+    // The current totals row has no CFOP (postings without one).
+    bool SemCFOP() const;
+    // The totals row's CFOP as its lines hold it: Null when it has none.
+    rtl::Variant CFOPDoTotal() const;
     bool MudouMovimento() const;
     bool MudouOperacao() const;
     void ConsolidarNaturezas();

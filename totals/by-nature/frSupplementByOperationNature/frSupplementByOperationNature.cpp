@@ -200,7 +200,8 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     const Variant origem = Tot(ixTOT_ORIGEM)->Value();
     const Variant estab = Tot(ixTOT_CODIGOESTAB)->Value();
     const Variant operacao = Variant(static_cast<long long>(Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger()));
-    const rtl::TVariantArray faixa = {origem, Tot(ixTOT_CODIGOCFOP)->AsInteger(), operacao};
+    // The lines without a CFOP are those of the row without one.
+    const rtl::TVariantArray faixa = {origem, CFOPDoTotal(), operacao};
     DefinirFaixa(cdsImposto, faixa, faixa);
     TRecTotal linha;
     cdsImposto->First();

@@ -3,6 +3,7 @@
 // adding nothing anywhere, the totals model regrouped by four digits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,21 @@ protected:
               "INSERT INTO SPEDFIS0460 (CODIGOEMPRESA, CODIGOOBS, DESCROBS) VALUES (1, 'O1', 'Complemento de preço'), "
               "(1, 'O2', 'Diferença de alíquota')");
     }
-    // A document with its supplementary entries (sequence, CFOP, rate,
-    // base, value, observation).
+    // A document with its supplementary entries (sequence, CFOP (0: none),
+    // rate, base, value, observation).
     struct TCompl {
         int Seq, Cfop;
         double Aliq, Base, Valor;
         std::string Obs;
     };
     void Documento(const TDoc& d, const std::vector<TCompl>& compls) {
-        Lancar(host.Banco(), d, {{compls.front().Cfop, 1, 18, 1000, 1000, 180}});
+        Lancar(host.Banco(), d, {{compls.front().Cfop ? compls.front().Cfop : 5102, 1, 18, 1000, 1000, 180}});
         for (const auto& k : compls)
             host.Banco().Sql("INSERT INTO LCTOFISSAICOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, "
                              "CODIGOOPERACAOFIS, CODIGOCFOP, ALIQIMPOSTO, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL, CODIGOOBS) "
                              "VALUES (1, :e, :k, :s, :d, 421, :c, :a, :b, :a, :v, :o)",
-                             {d.Estab, d.Chave, k.Seq, d.Data, k.Cfop, k.Aliq, k.Base, k.Valor, k.Obs});
+                             {d.Estab, d.Chave, k.Seq, d.Data, k.Cfop ? rtl::Variant(k.Cfop) : rtl::Variant(), k.Aliq,
+                              k.Base, k.Valor, k.Obs});
     }
     TResultado Rodar(const TParams& p, const std::string& estab = "1;2") {
         return host.Executar(Mesclar({{"pDataInicial", "01/03/2025"}, {"pDataFinal", "31/03/2025"},
@@ -90,6 +92,32 @@ TEST_F(ComplementaresPorNatureza, DocumentsWithTheirObservations) {
                             "T:0002  SUL|0,00|200,00|36,00", "Q:", "T:*** Totais no Estado|0,00|650,00|99,00", "Q:",
                             "T:Total Natureza: 5.102  Venda|0,00|650,00|99,00", "Q:",
                             "T:Total de Saídas do Período de 01/03/2025 a 31/03/2025|0,00|650,00|99,00", "--"}));
+}
+
+// Entries posted without a CFOP: in the totals model a nature of their own,
+// with its header and total, in no state's total however the natures are
+// ordered or regrouped; both models give the same totals.
+TEST_F(ComplementaresPorNatureza, EntriesWithoutACFOPAreANatureOfTheirOwn) {
+    Documento({'B', 1, 2001, "2025-03-10", 201, 2}, {{1, 5102, 18, 100, 18, "O1"}});
+    Documento({'B', 2, 2002, "2025-03-11", 202, 2}, {{1, 0, 0, 0, 7, "O2"}});
+    const std::string periodo = "T:Total de Saídas do Período de 01/03/2025 a 31/03/2025|0,00|100,00|25,00";
+    auto r = Rodar({{"pModelo", "2"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r), (L{"Q:- Saídas", "Q:", "Q:Natureza:   ", "T:0002  SUL|0,00|0,00|7,00",
+                            "T:Total Natureza:   |0,00|0,00|7,00", "Q:", "Q:Natureza: 5.102  Venda",
+                            "T:0001  MTZ|0,00|100,00|18,00", "Q:", "T:*** Totais no Estado|0,00|100,00|18,00", "Q:",
+                            "T:Total Natureza: 5.102  Venda|0,00|100,00|18,00", "Q:", periodo, "--"}));
+    for (const TParams& p : {TParams{{"pModelo", "2"}, {"pQuebra", "2"}}, TParams{{"pModelo", "2"}, {"pTipoTotal", "1"}},
+                             TParams{{"pModelo", "1"}}}) {
+        SCOPED_TRACE(p.back().first + "=" + p.back().second);
+        r = Rodar(p);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const L l = Linhas(r);
+        EXPECT_NE(std::find(l.begin(), l.end(), periodo), l.end());
+        if (p.front().second == "2") {
+            EXPECT_NE(std::find(l.begin(), l.end(), "T:*** Totais no Estado|0,00|100,00|18,00"), l.end());
+        }
+    }
 }
 
 // The totals model regroups by four digits the three values it prints.

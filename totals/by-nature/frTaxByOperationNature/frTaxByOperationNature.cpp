@@ -378,8 +378,7 @@ std::string TfrTaxByOperationNature::BuscarNomePessoa(const std::string& codigo)
 void TfrTaxByOperationNature::BuscarICMSProprio(bool novaChave) {
     FBaseICMS = FValorICMS = 0;
     if (FTipoImposto != 13 || !novaChave) return;
-    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, Tot(ixTOT_CODIGOCFOP)->AsInteger(),
-                                              FChaveLcto, FAliqCFOP})) {
+    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, CFOPDoTotal(), FChaveLcto, FAliqCFOP})) {
         FBaseICMS += cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat();
         FValorICMS += cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat();
     }
@@ -397,7 +396,8 @@ void TfrTaxByOperationNature::SomarAntesDosDocumentos() {
 void TfrTaxByOperationNature::ImprimirDocumentos() {
     const bool porOperacao = FTipoImposto == 13 || FQuebraInicialPorOperacao || FDetalharOperacao;
     const Variant origemTot = Tot(ixTOT_ORIGEM)->Value();
-    const Variant cfop = Variant(Tot(ixTOT_CODIGOCFOP)->AsInteger());
+    // The lines without a CFOP are those of the row without one.
+    const Variant cfop = CFOPDoTotal();
     const int operacaoTot = Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger();
     // Memory tables ordered by movement and CFOP first are read from the
     // row's first line on, the lines of other taxes or operations passed
@@ -410,7 +410,7 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
         auto e = [&filtro](const std::string& c) { filtro += (filtro.empty() ? "" : " and ") + c; };
         if (!porFaixa) {
             e(" origem = " + Nutil::ValorParaFiltro(origemTot));
-            e("CodigoCFOP = " + Nutil::ValorParaFiltro(cfop));
+            e(cfop.IsNull() ? "CodigoCFOP is null" : "CodigoCFOP = " + Nutil::ValorParaFiltro(cfop));
         }
         if (porOperacao)
             e(operacaoTot == 0 ? "CodigoOperacaoFis is null"
@@ -428,6 +428,7 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     TField* fCfop = cdsImposto->Fields(ixIMP_CODIGOCFOP);
     const std::string origemTexto = origemTot.AsString();
     const long long codigoCfop = cfop.AsInteger();
+    const bool semCfop = cfop.IsNull();
     // What the filter asks, read from the line.
     auto aceita = [&] {
         const int op = fOperacao->AsInteger();
@@ -437,7 +438,8 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     };
     auto fim = [&] {
         return cdsImposto->Eof() ||
-               (porChave && (fOrigem->AsString() != origemTexto || fCfop->AsInteger() != codigoCfop));
+               (porChave && (fOrigem->AsString() != origemTexto || fCfop->IsNull() != semCfop ||
+                             fCfop->AsInteger() != codigoCfop));
     };
     auto seguinte = [&] {
         if (!porChave) return;
@@ -449,8 +451,8 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     if (FTipoImposto == 13) {
         const std::string icms = Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) +
                                  " and TipoImposto = " + Nutil::ValorParaSQL(Variant(1), TFieldType::ftInteger) +
-                                 " and CodigoCFOP  = " +
-                                 Nutil::ValorParaFiltro(Variant(Tot(ixTOT_CODIGOCFOP)->AsInteger()), TFieldType::ftInteger);
+                                 (semCfop ? std::string(" and CodigoCFOP is null")
+                                          : " and CodigoCFOP  = " + Nutil::ValorParaFiltro(cfop, TFieldType::ftInteger));
         if (cdsImpostoICMS->Filter() != icms) {
             cdsImpostoICMS->SetFilter(icms);
             cdsImpostoICMS->SetFiltered(true);

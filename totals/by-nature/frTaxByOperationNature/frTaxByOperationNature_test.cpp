@@ -214,6 +214,46 @@ TEST_F(TotaisPorNatureza, IpiNotCreditedOncePerDocument) {
                  "T:Total de Entradas do Período de 01/03/2025 a 31/03/2025|1.600,00|1.500,00|0,00|100,00", "--"}));
 }
 
+// Complements (tax type 12) posted without a CFOP are totalled by the
+// provider under no CFOP; the document model finds their lines there: both
+// models total them alike, with other branches or alone.
+TEST_F(TotaisPorNatureza, ComplementsWithoutACFOPCountInBothModels) {
+    auto& b = host.Banco();
+    Lancar(b, {'A', 1, 1001, "2025-03-05", 101}, {{1102, 1, 12, 500, 500, 60}});
+    Lancar(b, {'A', 2, 1002, "2025-03-06", 102}, {{1102, 1, 18, 300, 300, 54}});
+    b.Sql("INSERT INTO LCTOFISENTCOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, DATALCTOFIS, CODIGOOPERACAOFIS, "
+          "CODIGOCFOP, BASECALCULOCOMPL, ALIQCOMPL, VALORCOMPL) VALUES (1, 1, 1001, 1, '2025-03-05', 421, 1102, 100, 5, 5), "
+          "(1, 2, 1002, 1, '2025-03-06', 421, NULL, 0, 0, 7), (1, 2, 1002, 2, '2025-03-06', 421, NULL, 40, 5, 2)");
+    const std::string periodo = "T:Total de Entradas do Período de 01/03/2025 a 31/03/2025";
+    struct TCaso {
+        std::string estab, total;
+    };
+    for (const auto& c : {TCaso{"1;2", "|0,00|140,00|14,00"}, TCaso{"2", "|0,00|40,00|9,00"}}) {
+        for (const char* modelo : {"1", "2"}) {
+            SCOPED_TRACE(c.estab + " modelo " + modelo);
+            auto r = Rodar({{"pModelo", modelo}, {"pTipoImposto", "12"}, {"pTipoMovimento", "1"}}, c.estab);
+            ASSERT_FALSE(r.Falhou()) << r.Erro();
+            const L l = Linhas(r);
+            EXPECT_NE(std::find(l.begin(), l.end(), periodo + c.total), l.end());
+        }
+    }
+    // Their document listed under a nature of its own, memory and SQLite
+    // tables alike.
+    for (bool sqlite : {false, true}) {
+        SCOPED_TRACE(sqlite ? "SQLite" : "memória");
+        TnFisDPListarLctoFisTotal::DefinirUsarSQLite(sqlite);
+        auto r = Rodar({{"pModelo", "1"}, {"pTipoImposto", "12"}, {"pTipoMovimento", "1"}});
+        TnFisDPListarLctoFisTotal::DefinirUsarSQLite(false);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Linhas(r), (L{"Q:- Entradas", "Q:", "Q:Natureza:   ", "Q:0002  SUL", "D:1002 5,00|0,00|40,00|9,00",
+                                "T:Total 0002  SUL|0,00|40,00|9,00", "T:Total Natureza:   |0,00|40,00|9,00", "Q:",
+                                "Q:Natureza: 1.102  Compra", "Q:0001  MTZ", "D:1001 5,00|0,00|100,00|5,00",
+                                "T:Total 0001  MTZ|0,00|100,00|5,00",
+                                "T:Total Natureza: 1.102  Compra|0,00|100,00|5,00", "Q:",
+                                periodo + "|0,00|140,00|14,00", "--"}));
+    }
+}
+
 TEST_F(TotaisPorNatureza, ParameterChecks) {
     const std::pair<TParams, std::string> casos[] = {
         {{{"pTipoImposto", ""}}, "O tipo de imposto não foi definido."},

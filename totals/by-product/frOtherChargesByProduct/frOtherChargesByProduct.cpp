@@ -62,7 +62,8 @@ protected:
         FGerarTotalizacao = Nutil::StrToStrArray(Trim(RepParam("pGerarTotalizacao")), ";");
         FClassFiscal = Trim(RepParam("pClassifFiscal"));
         // The list texts are checked before anything prints.
-        Filtros();
+        TVariantArray ignorados;
+        Filtros(ignorados);
         AjustarEtiquetas();
         FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
                                                             TVariantArray{8, 8}, 9, 1, 1, FCodigoEstab, "", false);
@@ -82,12 +83,13 @@ protected:
         FLinhas = 0;
     }
     TnClientDataSet* Linhas() override {
+        TVariantArray valores = Valores();
         auto texto = [&](int m, bool ordem) {
             const std::string s = Sufixo(m);
             const std::string detalhe = FModelo == 1 ? ColunasDocumento(s, true) : kColunasProduto;
             const std::string grupo = FModelo == 1 ? ColunasDocumento(s, false) : "";
             return "SELECT cast(" + IntToStr(m) + " as integer) ORIGEM, L.CODIGOEMPRESA, LP.CODIGOPRODUTO, P.CODIGONCM, "
-                   "P.DESCRPRODUTO " + detalhe + ", " + kValores + De(s) + Condicoes() +
+                   "P.DESCRPRODUTO " + detalhe + ", " + kValores + De(s) + Condicoes(valores) +
                    " GROUP BY L.CODIGOEMPRESA, LP.CODIGOPRODUTO, P.CODIGONCM, P.DESCRPRODUTO " + grupo +
                    (ordem ? " Order by 1,2,3" : "");
         };
@@ -95,7 +97,7 @@ protected:
         if (SameText(FTipoMovimento, "1")) sql = texto(1, true);
         else if (SameText(FTipoMovimento, "2")) sql = texto(2, true);
         else sql = texto(1, false) + " Union all " + texto(2, true);
-        return Consultar(sql, Valores());
+        return Consultar(sql, valores);
     }
     void DefinirQuebras(TnQuebra& q, TnClientDataSet& l) override {
         for (const char* t : kTotalizadores) q.AddTotalizador(l.FieldByName(t));
@@ -192,15 +194,18 @@ private:
     }
     // The conditions of the listing and of its closing tables: the
     // establishment of the cursor's row, the period, the lists (validated
-    // numbers and quoted codes) and the documents not cancelled.
-    std::string Condicoes() const {
+    // numbers and bound codes) and the documents not cancelled. Their
+    // markers follow those of Valores(); the codes' values are appended to
+    // valores as their markers appear, so a text of two movements appends
+    // them twice, under markers of their own.
+    std::string Condicoes(TVariantArray& valores) const {
         return " WHERE LP.CODIGOEMPRESA = :pCodigoEmpresa AND LP.CODIGOESTAB = :pCodigoEstab "
-               "AND LP.DATALCTOFIS between :pDataInicial and :pDataFinal AND L.CANCELADA = 0" + Filtros() +
+               "AND LP.DATALCTOFIS between :pDataInicial and :pDataFinal AND L.CANCELADA = 0" + Filtros(valores) +
                (FImprimirRegZerado ? "" : kSemOutros);
     }
-    std::string Filtros() const {
+    std::string Filtros(TVariantArray& valores) const {
         return Nutilinclusao::FilterInterval("LP.CODIGOPRODUTO", FCodigoProduto, Nutilinclusao::tiNumero, true) +
-               Nutilinclusao::FilterInterval("P.CODIGONCM", FClassFiscal, Nutilinclusao::tiTexto, true) +
+               Nutilinclusao::FilterIntervalMarcado("P.CODIGONCM", FClassFiscal, "pNCM", valores, true) +
                Nutilinclusao::FilterInterval("LP.CODIGOCFOP", FCodigoCFOP, Nutilinclusao::tiNumero, true);
     }
     TVariantArray Valores() const {
@@ -245,18 +250,20 @@ private:
     void Totalizacoes(int origem) {
         const std::string s = Sufixo(origem);
         if (Marcado("2")) {
-            auto ds = Consultar("SELECT P.CODIGONCM, " + std::string(kValores) + De(s) + Condicoes() +
+            TVariantArray valores = Valores();
+            auto ds = Consultar("SELECT P.CODIGONCM, " + std::string(kValores) + De(s) + Condicoes(valores) +
                                     " GROUP BY P.CODIGONCM Order by 1",
-                                Valores());
+                                valores);
             Tabela(*ds, "Totalização por Classificação Fiscal", "Classificação Fiscal",
                    [ds] { return ds->FieldByName("CODIGONCM")->AsString(); });
             Separador();
             LinhaEmBranco();
         }
         if (Marcado("1")) {
-            auto ds = Consultar("SELECT C.CODIGOCFOP, C.DESCRCFOP, " + std::string(kValores) + De(s) + Condicoes() +
-                                    " GROUP BY C.CODIGOCFOP, C.DESCRCFOP Order by 1, 2",
-                                Valores());
+            TVariantArray valores = Valores();
+            auto ds = Consultar("SELECT C.CODIGOCFOP, C.DESCRCFOP, " + std::string(kValores) + De(s) +
+                                    Condicoes(valores) + " GROUP BY C.CODIGOCFOP, C.DESCRCFOP Order by 1, 2",
+                                valores);
             Tabela(*ds, "Totalização por Natureza da Operação (CFOP)", "Natureza da Operação (CFOP)", [ds] {
                 return Nfissfuncoes_u::FormatarCFOP(ds->FieldByName("CODIGOCFOP")->AsString()) + " - " +
                        ds->FieldByName("DESCRCFOP")->AsString();

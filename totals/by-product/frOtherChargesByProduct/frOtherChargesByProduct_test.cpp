@@ -21,6 +21,7 @@ const std::vector<nrwteste::TItemLancado> kItens = {
     {"SAI", 1, 3, 12, "2025-03-12", 1, 1, 1, 5102, 9, 900, 90, 0, 0, 0, 0},
     {"ENT", 1, 1, 500, "2025-03-02", 0, 1, 2, 1102, 10, 200, 0, 0, 20, 0, 2},
     {"SAI", 2, 4, 20, "2025-03-15", 0, 1, 2, 5102, 5, 250, 25, 0, 0, 0, 0},
+    {"SAI", 1, 5, 13, "2025-04-02", 0, 1, 3, 5102, 1, 80, 8, 0, 0, 0, 0},
 };
 
 class TOutros {
@@ -36,7 +37,7 @@ public:
                   "(1, :e, 1102, 'Compra'), (1, :e, 5102, 'Venda'), (1, :e, 6102, 'Venda interestadual')",
                   {e});
         b.Sql("INSERT INTO PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO, CODIGONCM) VALUES "
-              "(1, 1, 'Panela', '7615.10.00'), (1, 2, 'Talher', '8215.20.00');"
+              "(1, 1, 'Panela', '7615.10.00'), (1, 2, 'Talher', '8215.20.00'), (1, 3, 'Caneca', '6912''00');"
               "INSERT INTO CFGEMPRESAFIS (CODIGOEMPRESA, QTDECASADECIMAL) VALUES (1, 2)");
         nrwteste::LancarItens(b, kItens);
     }
@@ -123,14 +124,18 @@ TEST(OtherChargesByProduct, ItemModelBreaksByProductAndTheSwitchesChooseTheRows)
                   vazio, "--", "progresso 1/1"}));
 
     // Lists of products, classifications and CFOPs narrow the rows; a
-    // classification is a quoted code, never SQL.
+    // classification is a bound value, never SQL: one with a quote finds
+    // its product (April's Caneca), also beside another in a list and with
+    // both movements (the markers of each).
     struct TCaso {
         TParams params;
         std::size_t linhas12;
     } casos[] = {{{{"pCodigoProduto", "2"}}, 2},
                  {{{"pClassifFiscal", "7615.10.00"}}, 1},
                  {{{"pCodigoCFOP", "6102"}}, 1},
-                 {{{"pClassifFiscal", "x' or '1'='1"}}, 0}};
+                 {{{"pClassifFiscal", "x' or '1'='1"}}, 0},
+                 {{{"pClassifFiscal", "6912'00"}, {"pDataFinal", "30/04/2025"}, {"pTipoMovimento", "2"}}, 1},
+                 {{{"pClassifFiscal", "7615.10.00;6912'00"}, {"pDataFinal", "30/04/2025"}, {"pGerarTotalizacao", "1;2"}}, 2}};
     for (const auto& c : casos) {
         auto rc = o.Rodar(nrwteste::Mesclar({{"pModelo", "2"}}, c.params));
         ASSERT_FALSE(rc.Falhou()) << rc.Erro();

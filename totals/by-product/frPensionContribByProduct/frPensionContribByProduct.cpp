@@ -385,18 +385,27 @@ private:
     // once, under the first operation.
     void LinhasProdutos() {
         TnUtilContPatronal* u = Nutilcontpatronal_u::UtilControlePatronal();
+        // The values in the order their markers first appear: the
+        // classifications' come between the establishment and the dates,
+        // and both movements share them.
+        TVariantArray valores{static_cast<double>(kOperProdutoIni), static_cast<double>(kOperProdutoFim),
+                              u->GetCodigoImpostoTIC(), u->GetVariacaoImpostoTIC(), u->GetCodigoImpostoOUTROS(),
+                              u->GetVariacaoImpostoOUTROS(), u->GetCodigoImpostoComercio(),
+                              u->GetVariacaoImpostoComercio(), FCodigoEmpresa, FCodigoEstab};
+        const std::string classificacao =
+            Trim(FClassifFiscal).empty()
+                ? std::string()
+                : Nutilinclusao::FilterIntervalMarcado("P.CODIGONCM", FClassifFiscal, "pNCM", valores, true);
         std::string sql;
         for (int m : {1, 2}) {
             if (FTipoMvto != 3 && FTipoMvto != m) continue;
-            sql += (sql.empty() ? "" : " Union all ") + TextoProdutos(m, CondicaoProdutos(m));
+            sql += (sql.empty() ? "" : " Union all ") + TextoProdutos(m, CondicaoProdutos(m, classificacao));
         }
         if (sql.empty()) return;
         sql += " order by 1, 4, 5, 13";
-        auto& ds = *Consultar(
-            sql, {static_cast<double>(kOperProdutoIni), static_cast<double>(kOperProdutoFim), u->GetCodigoImpostoTIC(),
-                  u->GetVariacaoImpostoTIC(), u->GetCodigoImpostoOUTROS(), u->GetVariacaoImpostoOUTROS(),
-                  u->GetCodigoImpostoComercio(), u->GetVariacaoImpostoComercio(), FCodigoEmpresa, FCodigoEstab,
-                  Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)});
+        valores.push_back(Variant::FromDate(FDataInicial));
+        valores.push_back(Variant::FromDate(FDataFinal));
+        auto& ds = *Consultar(sql, valores);
         TnDMRegraBaseCalculo regra(nullptr);
         regra.RegistrarFields(&ds);
         std::tuple<long long, double, long long> anterior{-1, 0, 0};
@@ -437,12 +446,13 @@ private:
         regra.UnRegistrarFields(&ds);
     }
 
-    std::string CondicaoProdutos(int m) const {
+    // classificacao: the bound condition on the classifications, or empty.
+    std::string CondicaoProdutos(int m, const std::string& classificacao) const {
         using namespace Nutilinclusao;
         std::string c;
         if (!Trim(FCfop).empty()) c += FilterInterval("LP.CODIGOCFOP", FCfop, tiNumero, true, -1);
         if (!Trim(FCodigoProduto).empty()) c += FilterInterval("LP.CODIGOPRODUTO", FCodigoProduto, tiNumero, true, -1);
-        if (!Trim(FClassifFiscal).empty()) c += FilterInterval("P.CODIGONCM", FClassifFiscal, tiTexto, true, -1);
+        c += classificacao;
         if (m == 1) c += " and " + Nfissfuncoes_u::MontarFiltroCFOP(Nfissconsts::LstCFOPDevolucao, "LP.CODIGOCFOP");
         const std::string ncm =
             Nutilcontpatronal_u::UtilControlePatronal()->ContPatronalNCM.GetFiltoSQLNCM("P.CODIGONCM");

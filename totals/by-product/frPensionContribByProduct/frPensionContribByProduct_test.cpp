@@ -24,6 +24,7 @@ const std::vector<nrwteste::TItemLancado> kItens = {
     {"SAI", 1, 3, 12, "2025-03-20", 1, 1, 32, 5101, 1, 999, 0, 0, 0, 0, 0},
     {"ENT", 1, 1, 900, "2025-02-20", 0, 1, 32, 1201, 1, 100, 0, 0, 0, 0, 0},
     {"SAI", 2, 5, 30, "2025-03-05", 0, 1, 31, 5101, 1, 500, 0, 0, 0, 0, 0},
+    {"SAI", 1, 7, 15, "2025-04-10", 0, 1, 34, 5101, 1, 100, 0, 0, 0, 0, 0},
 };
 
 const char* const kRegras = "'vlrProduto - vlrDescontoProduto', 'vlrProduto - vlrDescontoProduto + vlrFreteProduto'";
@@ -40,13 +41,15 @@ public:
               "(1, 1, 1201, 'Devolução'), (1, 1, 5101, 'Venda'), (1, 1, 7101, 'Exportação'), (1, 1, 5933, 'Serviço'), "
               "(1, 2, 5101, 'Venda');"
               "INSERT INTO PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, DESCRPRODUTO, CODIGONCM) VALUES "
-              "(1, 31, 'Mesa', '9403.30.00'), (1, 32, 'Cadeira', '9401.61.00'), (1, 33, 'Panela', '7615.10.00');"
+              "(1, 31, 'Mesa', '9403.30.00'), (1, 32, 'Cadeira', '9401.61.00'), (1, 33, 'Panela', '7615.10.00'), "
+              "(1, 34, 'Banco', '9401''69');"
               "INSERT INTO CFGCONTPATRONAL VALUES (1, '2025-01-01', '2025-12-31', 13020, 10, 1, 20, 1, 30, 1);"
               "INSERT INTO CFGOPERACAOCONTRIBUICAOPREV VALUES (13020, '2025-01-01', '2025-12-31', '', 0), "
               "(13021, '2025-01-01', '2025-12-31', '', 0), (13001, '2025-01-01', '2025-12-31', '62015010', 4.5), "
               "(13002, '2025-01-01', '2025-12-31', '62015020', 3);"
               "INSERT INTO CONTPATRONALNCM VALUES ('9403.30.00', '2025-01-01', '2025-12-31', '31012000', 2.5), "
-              "('9401.61.00', '2025-01-01', '2025-12-31', '31011000', 1.5);");
+              "('9401.61.00', '2025-01-01', '2025-12-31', '31011000', 1.5), "
+              "('9401''69', '2025-01-01', '2025-12-31', '31011000', 1.5);");
         const std::string c = "INSERT INTO CFOPIMPOSTOCONTPATRONAL (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, "
                               "CODIGOIMPOSTO, VARIACAOIMPOSTO, CODIGOOPERACAOFIS, TIPO, REGRARECEITA, REGRABASECALCULO) "
                               "VALUES ";
@@ -141,6 +144,36 @@ TEST(PensionContribByProduct, PercentagesOfThePeriodAndOperationsCountedOnce) {
     for (const auto& l : Listado(j))
         if (l.rfind("10:", 0) == 0) totais.push_back(l);
     EXPECT_EQ(totais, std::vector<std::string>{"10: Total Geral da Empresa Neste Período | 1.100,00 | 0,00 | 0,00 |"});
+}
+
+// A classification is a bound value, never SQL: one with a quote finds its
+// item (April's Banco), also beside another in a list of both movements.
+TEST(PensionContribByProduct, TheClassificationsChooseTheItems) {
+    TContribuicao t;
+    struct TCaso {
+        TParams params;
+        std::vector<std::string> itens;  // product and classification of each line
+    } casos[] = {
+        {{{"pClassifFiscal", "9403.30.00"}}, {"31 9403.30.00", "31 9403.30.00", "31 9403.30.00"}},
+        {{{"pClassifFiscal", "x' or '1'='1"}}, {}},
+        {{{"pClassifFiscal", "9401'69"}, {"pDataFinal", "30/04/2025"}, {"pTipoMovimento", "2"}}, {"34 9401'69"}},
+        {{{"pClassifFiscal", "9401'69;9401.61.00"}, {"pDataFinal", "30/04/2025"}},
+         {"32 9401.61.00", "32 9401.61.00", "34 9401'69"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.params.front().second);
+        auto r = t.Rodar(nrwteste::Mesclar({{"pModelo", "1"}}, c.params));
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> itens;
+        for (const auto& l : Listado(r)) {
+            if (l.rfind("9:", 0) != 0) continue;
+            std::vector<std::string> campos;
+            for (std::size_t i = 3, j; (j = l.find(" | ", i)) != std::string::npos; i = j + 3)
+                campos.push_back(l.substr(i, j - i));
+            itens.push_back(campos.at(5) + " " + campos.at(6));
+        }
+        EXPECT_EQ(itens, c.itens);
+    }
 }
 
 TEST(PensionContribByProduct, RefusesAMissingRevenueTypeAndAPeriodEndingBeforeItStarts) {

@@ -404,6 +404,9 @@ void TfrPisCofinsByProduct::CarregarParametros() {
     FCodigoEstab = p->GetValues("pCodigoEstab");
     FDataInicial = ParamDataExigida("pDataInicial");
     FDataFinal = ParamDataExigida("pDataFinal");
+    // The declared parameters (the period's order) before anything is read;
+    // a date that is none has told its own conversion error above.
+    ConferirParametros();
     FOrdenar = inteiro("pOrdenar", 0);
     FCodigoProduto = p->GetValues("pCodigoProduto");
     FMultiplaSelecaoFilial = multipla();

@@ -25,6 +25,7 @@ struct TSaida {
     std::string Serie, SubSerie;
     double Contabil, Acrescimo;
     int Pessoa = 2;
+    int Empresa = 1;
 };
 
 class AcrescimoFinanceiro : public ::testing::Test {
@@ -46,13 +47,14 @@ protected:
         host.Banco().Sql(
             "INSERT INTO LCTOFISSAI (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOPESSOA, DATALCTOFIS, NUMERONF, "
             "NUMERONFFINAL, ESPECIENF, SERIENF, SUBSERIENF, CDMODELO, VALORCONTABIL, ACRESCIMOFINANCEIRO) VALUES "
-            "(1, :e, :k, :p, :d, :n, :nf, 'NFE', :s, :ss, '55', :v, :a)",
-            {s.Estab, s.Chave, s.Pessoa, s.Data, s.Numero, s.NumeroFinal, s.Serie, s.SubSerie, s.Contabil,
+            "(:c, :e, :k, :p, :d, :n, :nf, 'NFE', :s, :ss, '55', :v, :a)",
+            {s.Empresa, s.Estab, s.Chave, s.Pessoa, s.Data, s.Numero, s.NumeroFinal, s.Serie, s.SubSerie, s.Contabil,
              s.Acrescimo});
     }
-    TResultado Rodar(const std::string& estabs, const TParams& extra = {}) {
+    TResultado Rodar(const std::string& estabs, const TParams& extra = {}, const std::string& empresas = "1") {
         return host.Executar(
-            nrwteste::Mesclar({{"pDataInicial", "01/03/2025"}, {"pDataFinal", "31/03/2025"}}, extra), "1", estabs);
+            nrwteste::Mesclar({{"pDataInicial", "01/03/2025"}, {"pDataFinal", "31/03/2025"}}, extra), empresas,
+            estabs);
     }
 };
 
@@ -104,6 +106,23 @@ TEST_F(AcrescimoFinanceiro, SeveralEstablishmentsUnderTheirCaptions) {
                            "9:40|1234567|1234567|NFE|2|11/03/2025|2  Cliente Carioca|12.345,67|1.234,57",
                            "10:12.345,67|1.234,57", "11:"}));
     }
+}
+
+// A second company starts a page of its own, under its own page header.
+TEST_F(AcrescimoFinanceiro, EachCompanyOnPagesOfItsOwn) {
+    host.Banco().Empresa(2, "Empresa Dois");
+    host.Banco().Estab(2, 1, "Sede", "SC", 2, "98.765.432/0001-10");
+    Saida({1, 60, "2025-03-12", 5, 5, "1", "", 300, 3, 2, 2});
+    TResultado r = Rodar("", {}, "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    TLinhas paginas;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 1 || b->banda == 10)
+            paginas.push_back(std::to_string(b->pagina) + " " +
+                              (b->banda == 1 ? b->Var("cabEmpresa") + " " + b->Var("cabInscricao")
+                                             : b->Var("RValorContabil") + "|" + b->Var("RAcresFinanceiro")));
+    EXPECT_EQ(paginas, (TLinhas{"1 Empresa Um CNPJ: 12.345.678/0001-90", "1 1.750,25|48,00", "1 12.345,67|1.234,57",
+                                "2 Empresa Dois CNPJ: 98.765.432/0001-10", "2 300,00|3,00"}));
 }
 
 // A document number with letters is padded as text, never converted.

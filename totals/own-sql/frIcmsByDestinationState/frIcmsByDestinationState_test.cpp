@@ -56,10 +56,10 @@ protected:
                   "VALUES (1, :e, :k, :s, :uf)",
                   {d.Estab, d.Chave, ++seq, uf});
     }
-    TResultado Rodar(const TParams& extra = {}, const std::string& estabs = "1") {
+    TResultado Rodar(const TParams& extra = {}, const std::string& estabs = "1", const std::string& empresas = "1") {
         return host.Executar(
             nrwteste::Mesclar({{"pDataInicial", "01/03/2025"}, {"pDataFinal", "31/03/2025"}, {"pModelo", "1"}}, extra),
-            "1", estabs);
+            empresas, estabs);
     }
 };
 
@@ -187,6 +187,26 @@ TEST_F(IcmsDestino, SeveralEstablishments) {
               (TLinhas{"12:6353 - Transporte interestadual|200,00|200,00|24,00|0,00|0,00", "10:",
                        "12:Total do Período de 01/03/2025 a 31/03/2025|200,00|200,00|24,00|0,00|0,00", "10:",
                        "12:Total do Período de 01/03/2025 a 31/03/2025|0,00|0,00|0,00|0,00|0,00"}));
+}
+
+// A second company starts a page of its own, under its own page header: its
+// establishment without bills, its period total of zeros.
+TEST_F(IcmsDestino, EachCompanyOnPagesOfItsOwn) {
+    host.Banco().Empresa(2, "Empresa Dois");
+    host.Banco().Estab(2, 1, "Sede", "SC", 2, "98.765.432/0001-10");
+    TResultado r = Rodar({{"pModelo", "2"}}, "1", "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    TLinhas paginas;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 1 || b->banda == 12)
+            paginas.push_back(std::to_string(b->pagina) + " " +
+                              (b->banda == 1 ? b->Var("cabEmpresa") + " " + b->Var("cabInscricao")
+                                             : b->Var("pTotalQuebra") + "|" + b->Var("pVlrContabil")));
+    EXPECT_EQ(paginas, (TLinhas{"1 Empresa Um CNPJ: 12.345.678/0001-90", "1 5353 - Transporte a comércio|660,00",
+                                "1 6353 - Transporte a comércio de outro estado|1300,00",
+                                "1 Total do Período de 01/03/2025 a 31/03/2025|1960,00",
+                                "2 Empresa Dois CNPJ: 98.765.432/0001-10",
+                                "2 Total do Período de 01/03/2025 a 31/03/2025|0,00"}));
 }
 
 TEST_F(IcmsDestino, DatesOutOfOrder) {

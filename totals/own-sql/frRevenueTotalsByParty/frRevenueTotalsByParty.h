@@ -5,6 +5,7 @@
 // chosen CFOPs) less the returns received (the accounting value of the
 // entries with return CFOPs, from a query of the report's own); after the
 // company, when asked, the signature block of the accountant and a partner.
+// Each company prints on pages of its own.
 //
 // Another plug-in holds a report class of the same name: this one lives in
 // its own namespace.
@@ -51,6 +52,7 @@ protected:
     // returns query take the whole establishment selection, so a further
     // cursor row of a company would print its months again.
     bool UmaPassagemPorLinha() const override { return true; }
+    bool PaginaPorEmpresa() const override { return true; }
     void IniciarPassagem() override;
     TnClientDataSet* Linhas() override;
     void ImprimirLinha() override;

@@ -109,6 +109,23 @@ TEST_F(ReceitaMensal, EachCompanysMonthsNetOfReturnsThenItsSignatures) {
     EXPECT_EQ(bandas[1], 10);
 }
 
+// Each company starts a page of its own, under its own page header, its
+// signature block on its last page.
+TEST_F(ReceitaMensal, EachCompanyOnPagesOfItsOwn) {
+    host.Banco().Sql("UPDATE ESTAB SET INSCRFEDERAL = '98.765.432/0001-10' WHERE CODIGOEMPRESA = 2");
+    auto r = Rodar({{"pAssinSocio", "1"}, {"pCompetFinal", "30/04/2025"}}, "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    TLinhas paginas;
+    for (const auto* b : r.Bandas()) {
+        const std::string pagina = std::to_string(b->pagina) + " ";
+        if (b->banda == 1) paginas.push_back(pagina + b->Var("cabEmpresa") + " " + b->Var("cabInscricao"));
+        if (b->banda == 11) paginas.push_back(pagina + b->Texto("etdMes"));
+        if (b->banda == 12) paginas.push_back(pagina + b->Texto("EtiAssNomeSocio"));
+    }
+    EXPECT_EQ(paginas, (TLinhas{"1 Empresa Um CNPJ: 12.345.678/0001-90", "1 MARÇO", "1 ABRIL", "1 Ana Sócia",
+                                "2 Empresa Dois CNPJ: 98.765.432/0001-10", "2 MARÇO", "2 ABRIL"}));
+}
+
 // Persons of one registration kind, the establishments chosen (one form for
 // the billing and the returns) and the user's own CFOP lists.
 TEST_F(ReceitaMensal, PersonKindEstablishmentsAndCfopListsRestrictRevenueAndReturnsAlike) {

@@ -44,6 +44,7 @@ public:
 
 protected:
     void Iniciar() override {
+        ConferirParametros();
         FItens = RepParam("pFonte") == "1";
         FAgrupar = Nutil::StrToStrArray(RepParam("pAgrupar"), ";");
         FQuebraPagina = Nutil::StrToStrArray(RepParam("pQuebraPagina"), ";");
