@@ -12,7 +12,7 @@ set(NRW_TESTES_FIREBIRD
   "taxcore5_test" "ControleLivro.*"
   "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
   "ipimovimento_test" "*"
-  "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing"
+  "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing:SaidaDoLivro.ASignalWhileTheOutputTakesItsNameWaitsForTheSheetsToBeRecorded"
   "providers_test" "TabelaMeses.*:ListarLctoFisTotal.*:ListarLctoFisProdutoTotal.*:SaldoContabil.*:NumeroFuncionario.*"
   # One run of each kind of report: the registers, the IPI book and
   # statement, the listings of the book control, the terms, and the ICMS

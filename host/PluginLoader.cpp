@@ -13,6 +13,7 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,7 +155,8 @@ std::string NaoEhFuncao(void* endereco, const char* nome) {
 // The library's start-up runs the initialisers of its units, and one that
 // raises or crashes ends the process that loads it. The load is tried first in
 // a child process, which tells how it ended: "" when it went well. The hosts
-// are single-threaded, as a fork before dlopen needs.
+// start no thread before it but one that waits for signals, holding nothing,
+// as a fork before dlopen needs.
 int gSaidaDaProva = -1;
 
 // In the child: how the start-up ended, to the parent, as one letter and a
@@ -201,6 +203,13 @@ std::string ProvarCarga(const std::string& arquivo) {
     if (filho == 0) {
         close(canal[0]);
         gSaidaDaProva = canal[1];
+        // An interrupt ends the child by itself: the thread that takes the
+        // host's signals is not in it.
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        sigset_t nenhum;
+        sigemptyset(&nenhum);
+        sigprocmask(SIG_SETMASK, &nenhum, nullptr);
         // The exception may come out of dlopen, or end in terminate where a
         // frame lets none through. dlopen is declared as throwing nothing, so
         // it is called through a pointer the compiler cannot see through.

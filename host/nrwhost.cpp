@@ -13,7 +13,10 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <regex>
+#include <thread>
 
 #include "AoSair.h"
 #include "Exception.h"
@@ -24,6 +27,7 @@
 #include "Schema.h"
 #include "SysUtils.h"
 #include "TFilaDePaginas.h"
+#include "TnDMPowerParam.h"
 #include "TnConexaoFirebird.h"
 #include "TnFisDPListarLctoFisTotal.h"
 #include "TnrwArquivoSaida.h"
@@ -38,6 +42,7 @@
 #define fileno _fileno
 #else
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,44 +60,117 @@ std::string PastaPadrao(const char* argv0) {
 }
 
 // The files a signal must not leave behind: the temporary output while it is
-// written and the lock on the output's name; empty when there is none.
+// written, the lock on the output's name and the temporary file of a file a
+// form's button writes; empty when there is none.
 char g_parcial[4096] = "";
 char g_trava[4096] = "";
+char g_gerado[4096] = "";
 
 void Guardar(char (&destino)[4096], const std::string& nome) {
     if (nome.size() < sizeof destino) std::memcpy(destino, nome.c_str(), nome.size() + 1);
 }
 
-void AoSinal(int sinal) {
-    // Only what is safe in a handler: drop the partial file and the lock,
-    // then die of the signal as before.
+// Only what is safe in a signal's handler.
+void Limpar() {
     if (g_parcial[0]) std::remove(g_parcial);
     if (g_trava[0]) std::remove(g_trava);
+    if (g_gerado[0]) std::remove(g_gerado);
+}
+
+#if defined(_WIN32)
+void AoSinal(int sinal) {
+    Limpar();
     std::signal(sinal, SIG_DFL);
     std::raise(sinal);
 }
 
-// Keeps SIGINT and SIGTERM waiting while the output takes its name and the
-// numbering is committed, so that the two happen together, and while a file
-// the handler must know of is made.
 class TSemSinais {
 public:
-#if defined(_WIN32)
     TSemSinais() {}
+};
+
+void VigiarSinais() {
+    std::signal(SIGINT, AoSinal);
+    std::signal(SIGTERM, AoSinal);
+}
+
+void IgnorarSinais() {
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
+}
 #else
-    TSemSinais() {
-        sigset_t s;
-        sigemptyset(&s);
-        sigaddset(&s, SIGINT);
-        sigaddset(&s, SIGTERM);
-        sigprocmask(SIG_BLOCK, &s, &FAnterior);
-    }
-    ~TSemSinais() { sigprocmask(SIG_SETMASK, &FAnterior, nullptr); }
+// SIGINT and SIGTERM are blocked in the main thread before any other thread
+// starts, so that every thread, ours and the database engine's, starts with
+// them blocked, and one thread of their own takes them (sigwait). It acts on
+// one only outside the sections that must happen whole (TSemSinais): the
+// output taking its name with the numbering's commit, a file the handler
+// must know of being made. It then drops the files above and ends the
+// process by the signal, as before.
+std::recursive_mutex& Janela() {
+    static auto* m = new std::recursive_mutex;  // never destroyed: the thread may take it while the process exits
+    return *m;
+}
+bool g_ignorar = false;  // under Janela(): the book is recorded with its file
+pthread_t g_vigia;
+
+class TSemSinais {
+public:
+    TSemSinais() : FJanela(Janela()) {}
 
 private:
-    sigset_t FAnterior;
-#endif
+    std::lock_guard<std::recursive_mutex> FJanela;
 };
+
+// A thread that unblocked them after all passes them on.
+void Repassar(int sinal) { pthread_kill(g_vigia, sinal); }
+
+void VigiarSinais() {
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGINT);
+    sigaddset(&sinais, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+    std::thread vigia([sinais] {
+        for (;;) {
+            int sinal = 0;
+            if (sigwait(&sinais, &sinal) != 0) continue;
+            std::lock_guard<std::recursive_mutex> janela(Janela());
+            if (g_ignorar) continue;
+            Limpar();
+            std::signal(sinal, SIG_DFL);
+            sigset_t so;
+            sigemptyset(&so);
+            sigaddset(&so, sinal);
+            pthread_sigmask(SIG_UNBLOCK, &so, nullptr);
+            raise(sinal);
+            _exit(128 + sinal);
+        }
+    });
+    g_vigia = vigia.native_handle();
+    vigia.detach();
+    std::signal(SIGINT, Repassar);
+    std::signal(SIGTERM, Repassar);
+}
+
+// Inside a TSemSinais.
+void IgnorarSinais() { g_ignorar = true; }
+#endif
+
+// The generated files' temporary names, where the handler finds them.
+void VigiarGerados() {
+    TnDMPowerParamTab::DefinirTemporarios({
+        [](const std::function<TnrwArquivoSaida()>& criar) {
+            TSemSinais semSinais;
+            auto f = criar();
+            Guardar(g_gerado, f.Caminho());
+            return f;
+        },
+        [] {
+            TSemSinais semSinais;
+            g_gerado[0] = 0;
+        },
+    });
+}
 
 std::string Falhou(const std::string& arquivo, const std::string& motivo) {
     return "Não foi possível gravar o relatório em '" + arquivo + "': " + motivo;
@@ -218,13 +296,7 @@ public:
     void Ligar(TnrwReport& rep) {
         if (FExt == ".json") return;
         rep.RastrearBandas = false;
-        {
-            // The drawing thread starts with SIGINT and SIGTERM blocked, so
-            // they reach the main thread, which holds them back while the
-            // output takes its name.
-            TSemSinais semSinais;
-            FDesenho.emplace([this](const TnrwPagina& p) { Desenhar(p); });
-        }
+        FDesenho.emplace([this](const TnrwPagina& p) { Desenhar(p); });
         rep.EntregarPagina = [this](TnrwPagina&& p) { FDesenho->Entregar(std::move(p)); };
     }
     // With NRW_TEMPOS naming a file, the seconds spent drawing the output's
@@ -233,6 +305,16 @@ public:
         const char* arquivo = std::getenv("NRW_TEMPOS");
         if (!arquivo || !*arquivo) return;
         std::ofstream(arquivo) << std::chrono::duration<double>(FTempoDesenho).count() << "\n";
+    }
+    // With NRW_ESPERA_ENTREGA naming a pipe, the run reads it to its end
+    // once the output has its name, before the commit: a test holds the run
+    // there.
+    static void EsperarNaEntrega() {
+        const char* cano = std::getenv("NRW_ESPERA_ENTREGA");
+        if (!cano || !*cano) return;
+        std::ifstream f(cano);
+        std::string resto;
+        std::getline(f, resto, '\0');
     }
     void Concluir(const TnrwReport& rep, const std::function<void()>& confirmar) {
         // Every page drawn, or the first failure to draw one.
@@ -248,6 +330,7 @@ public:
         }
         TSemSinais semSinais;
         Entregar();
+        EsperarNaEntrega();
         // A commit that fails puts the name back as it was; one whose
         // outcome is not known keeps the file, since its sheets may be
         // recorded and no recorded range is left without its file.
@@ -270,8 +353,7 @@ public:
         if (!FAnterior.empty()) fs::remove(FAnterior, ec);
         // The book is recorded with its file: an interrupt now would only
         // make a complete run end as failed.
-        std::signal(SIGINT, SIG_IGN);
-        std::signal(SIGTERM, SIG_IGN);
+        IgnorarSinais();
     }
 
 private:
@@ -605,10 +687,61 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
     return 0;
 }
 
+// CLI11's own texts, in the host's language: the help's headings and the
+// usage errors, one by one as CLI11 words them; one it words otherwise is
+// still told as a fault of the command line. A label in the help's columns
+// has no accent, since CLI11 lines them up by bytes.
+std::string ErroDeUso(const std::string& erro) {
+    static const std::pair<std::regex, const char*> traducoes[] = {
+        {std::regex("A subcommand is required"), "Falta o subcomando (list, run, params ou demo-db)"},
+        {std::regex("(.+) is required"), "Falta $1, que é obrigatório"},
+        {std::regex("The following argument was not expected: (.*)"), "Argumento não esperado: $1"},
+        {std::regex("The following arguments were not expected: (.*)"), "Argumentos não esperados: $1"},
+        {std::regex("(.+): \\d+ required \\S+ missing"), "Falta o valor de $1"},
+        {std::regex("Expected exactly (\\d+) arguments to (.+), got (\\d+)"), "$2 espera $1 valor(es) e recebeu $3"},
+        {std::regex("(.+): too many inputs for a flag"), "$1 não recebe valor"},
+        {std::regex("(.+): Should be true/false or a number"), "$1 recebe true/false ou um número"},
+        {std::regex("Could not convert: (.+) = (.*)"), "Valor inválido em $1: $2"},
+        {std::regex("(.+) excludes (.+)"), "$1 não pode ser usado com $2"},
+        {std::regex("(.+) requires (.+)"), "$1 exige $2"},
+    };
+    for (const auto& [padrao, texto] : traducoes) {
+        std::smatch m;
+        if (std::regex_match(erro, m, padrao)) return m.format(texto);
+    }
+    return "Linha de comando inválida: " + erro;
+}
+
+void TraduzirLinhaDeComando(CLI::App& app) {
+    auto formato = std::make_shared<CLI::Formatter>();
+    for (const auto& [chave, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Usage", "Uso"}, {"OPTIONS", "OPÇÕES"}, {"SUBCOMMAND", "SUBCOMANDO"}, {"SUBCOMMANDS", "SUBCOMANDOS"},
+             {"Positionals", "Argumentos"}, {"REQUIRED", "EXIGIDO"}, {"TEXT", "TEXTO"}, {"INT", "INTEIRO"},
+             {"UINT", "INTEIRO"}, {"FLOAT", "REAL"}, {"Excludes", "Exclui"},
+             {"Needs", "Exige"}, {"Env", "Ambiente"}})
+        formato->label(chave, texto);
+    app.formatter(formato);
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return ErroDeUso(e.what()) + "\nUse --help para mais informações.\n";
+    });
+    // Before the options and subcommands, which take these as they are made.
+    app.option_defaults()->group("Opções");
+    app.set_help_flag("-h,--help", "mostra esta ajuda e sai");
+    app.group("Subcomandos");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(SIGXFSZ)
+    // A file-size limit then fails the write like a full disk, with its
+    // message and the temporary file removed, instead of killing the host.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    // Before any thread starts.
+    VigiarSinais();
     CLI::App app{"nrwhost: executa os relatórios fiscais"};
+    TraduzirLinhaDeComando(app);
     app.require_subcommand(1);
     std::string pasta = PastaPadrao(argv[0]);
     app.add_option("--plugins", pasta, "pasta dos relatórios");
@@ -650,9 +783,11 @@ int main(int argc, char** argv) {
     demo->add_option("file", arquivoDemo, "arquivo do banco")->required();
     demo->add_flag("--firebird", firebird, ajudaFirebird);
 
+    // A subcommand makes its help flag before it takes the defaults above.
+    for (auto* sub : app.get_subcommands([](CLI::App*) { return true; }))
+        sub->get_help_ptr()->group(app.get_help_ptr()->get_group());
     CLI11_PARSE(app, argc, argv);
-    std::signal(SIGINT, AoSinal);
-    std::signal(SIGTERM, AoSinal);
+    VigiarGerados();
     try {
         if (*list) return Listar(pasta);
         if (*form) return MostrarParametros(pasta, nome, params);

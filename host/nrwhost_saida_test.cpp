@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -171,7 +172,8 @@ TEST_F(SaidaDoLivro, OutputThatCannotBeWrittenRecordsNoSheet) {
         if (c.limite && nrwteste::TBancoTemporario::Firebird()) continue;
         auto r = Rodar(Argumentos(c.saida, c.fim), [&c] {
             if (!c.limite) return;
-            signal(SIGXFSZ, SIG_IGN);
+            // The host itself keeps SIGXFSZ from killing it.
+            signal(SIGXFSZ, SIG_DFL);
             const rlimit l{c.limite, c.limite};
             setrlimit(RLIMIT_FSIZE, &l);
         });
@@ -195,7 +197,8 @@ TEST_F(SaidaDoLivro, OutputThatCannotBeWrittenRecordsNoSheet) {
 
 // NRW_TEMPOS names a pipe that nobody reads: once its PDF is complete the run
 // waits there, after the print and before the output takes its name. It is
-// stopped there, or its name is taken by a folder before it goes on.
+// stopped there, leaving the file printed before as it was, or its name is
+// taken by a folder before it goes on.
 TEST_F(SaidaDoLivro, StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing) {
     const fs::path saida = dir / "livro.pdf";
     const std::string tempos = (dir / "tempos").string();
@@ -207,6 +210,7 @@ TEST_F(SaidaDoLivro, StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothin
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         ASSERT_EQ(mkfifo(tempos.c_str(), 0600), 0);
+        if (c.sinal) std::ofstream(saida) << "o livro impresso antes\n";
         const int antes = Registrados();
         auto p = Iniciar(Argumentos(saida), [&tempos] { setenv("NRW_TEMPOS", tempos.c_str(), 1); });
         // The temporary PDF, complete.
@@ -241,8 +245,45 @@ TEST_F(SaidaDoLivro, StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothin
         }
         EXPECT_EQ(Registrados(), antes);
         fs::remove(tempos);
-        EXPECT_EQ(Sobras(dir), c.sinal ? std::vector<std::string>{} : std::vector<std::string>{"livro.pdf"});
+        EXPECT_EQ(Sobras(dir), std::vector<std::string>{"livro.pdf"});
+        if (c.sinal) {
+            EXPECT_EQ(LerArquivo(saida.string()), "o livro impresso antes\n");
+        }
         fs::remove_all(saida);
+    }
+}
+
+// NRW_ESPERA_ENTREGA names a pipe the run reads to its end once the output
+// has its name and before the numbering is committed: a signal sent while it
+// waits there, every thread of the host and of the database engine holding
+// it back, is held until both are done. The run ends as it would have,
+// its sheets recorded and its file in place of the one printed before.
+TEST_F(SaidaDoLivro, ASignalWhileTheOutputTakesItsNameWaitsForTheSheetsToBeRecorded) {
+    const fs::path saida = dir / "livro.pdf";
+    const std::string cano = (dir / "cano").string();
+    for (const int sinal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(sinal));
+        ASSERT_EQ(mkfifo(cano.c_str(), 0600), 0);
+        std::ofstream(saida) << "o livro impresso antes\n";
+        const int antes = Registrados();
+        auto p = Iniciar(Argumentos(saida, "31/01/2025"), [&cano] { setenv("NRW_ESPERA_ENTREGA", cano.c_str(), 1); });
+        // Opened for writing once the run waits to read it.
+        int fd = -1;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((fd = open(cano.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && !Terminou(p.pid) &&
+               std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (fd < 0) kill(p.pid, SIGKILL);
+        ASSERT_GE(fd, 0) << Esperar(p).texto;
+        kill(p.pid, sinal);
+        close(fd);  // lets the run go on
+        auto r = Esperar(p);
+        EXPECT_TRUE(r.Saiu(0)) << r.estado << "\n" << r.texto;
+        EXPECT_NE(r.texto.find("Relatório gravado"), std::string::npos) << r.texto;
+        EXPECT_GT(Registrados(), antes);
+        fs::remove(cano);
+        EXPECT_EQ(Sobras(dir), std::vector<std::string>{"livro.pdf"});
+        EXPECT_EQ(LerArquivo(saida.string()).substr(0, 5), "%PDF-");
     }
 }
 

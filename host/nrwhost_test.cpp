@@ -469,6 +469,36 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
     fs::remove_all(dir);
 }
 
+// The command line's own texts, its help and its usage errors, speak the
+// host's language.
+TEST(nrwhost, TheCommandLineSpeaksPortuguese) {
+    struct Caso {
+        const char* args;
+        bool ajuda;
+        std::vector<std::string> textos;
+    };
+    const Caso casos[] = {
+        {"", false, {"Falta o subcomando (list, run, params ou demo-db)\nUse --help para mais informações.\n"}},
+        {"run --db x --empresa 1", false, {"Falta plugin, que é obrigatório\n"}},
+        {"run r --db x --empresa 1 --bogus", false, {"Argumento não esperado: --bogus\n"}},
+        {"run r --empresa 1 --db", false, {"Falta o valor de --db\n"}},
+        {"run r --db x --empresa 1 --yes --no", false, {"--yes não pode ser usado com --no\n"}},
+        {"--help", true, {"Uso: ", " [OPÇÕES] SUBCOMANDO\n", "\nOpções:\n", "  -h,--help  ", " mostra esta ajuda e sai\n",
+                          "\nSubcomandos:\n", "  --plugins TEXTO  "}},
+        {"run --help", true, {"\nArgumentos:\n", "  plugin TEXTO EXIGIDO  ", "\nOpções:\n  -h,--help  ", "  --yes Exclui: --no  "}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.args);
+        auto s = Rodar(c.args);
+        if (c.ajuda) EXPECT_EQ(s.codigo, 0) << s.texto;
+        else EXPECT_NE(s.codigo, 0) << s.texto;
+        for (const auto& t : c.textos) EXPECT_NE(s.texto.find(t), std::string::npos) << t << "\n" << s.texto;
+        for (const char* ingles : {"Usage", "Options", "OPTIONS", "Positionals", "Subcommands", "REQUIRED", "TEXT ",
+                                   "required", "Run with", "expected", "Print this"})
+            EXPECT_EQ(s.texto.find(ingles), std::string::npos) << ingles << "\n" << s.texto;
+    }
+}
+
 // What a report cannot serve is refused before it runs, naming the parameter
 // and its bound, and writes no file: a count past its bound (no narrowing),
 // a year mistyped, a period in the wrong order, an option the form does not

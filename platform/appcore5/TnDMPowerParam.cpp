@@ -1,8 +1,8 @@
 #include "TnDMPowerParam.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "AoSair.h"
 #include "Exception.h"
 #include "Nutil.h"
 #include "SysUtils.h"
@@ -42,10 +42,15 @@ std::string& Pasta() {
     static std::string pasta;
     return pasta;
 }
+TnDMPowerParamTab::TTemporarios& Temporarios() {
+    static TnDMPowerParamTab::TTemporarios t;
+    return t;
+}
 }  // namespace
 
 void TnDMPowerParamTab::DefinirPastaArquivos(const std::string& pasta) { Pasta() = pasta; }
 const std::string& TnDMPowerParamTab::PastaArquivos() { return Pasta(); }
+void TnDMPowerParamTab::DefinirTemporarios(TTemporarios t) { Temporarios() = std::move(t); }
 
 std::string TnDMPowerParamTab::GravarArquivo(const std::string& nome, const std::vector<std::string>& linhas,
                                              const std::string& arquivo) {
@@ -56,24 +61,23 @@ std::string TnDMPowerParamTab::GravarArquivo(const std::string& nome, const std:
         throw rtl::Exception(pasta.empty() ? "A pasta dos arquivos gerados não foi definida: " + arquivo + " não foi gravado."
                                            : "A pasta dos arquivos gerados '" + pasta + "' não existe: " + arquivo +
                                                  " não foi gravado.");
-    const fs::path destino = fs::path(pasta) / nome;
-    fs::path parcial = destino;
-    parcial += ".parcial";
-    {
-        std::ofstream out(parcial, std::ios::binary | std::ios::trunc);
-        for (const auto& l : linhas) out << l << "\r\n";
-        out.close();
-        if (!out) {
-            fs::remove(parcial, ec);
-            throw rtl::Exception("Não foi possível gravar " + arquivo + " '" + destino.string() + "'.");
-        }
-    }
+    const std::string destino = (fs::path(pasta) / nome).string();
+    const auto& t = Temporarios();
+    std::string parcial;
+    auto soltar = rtl::AoSair([&] {
+        if (!parcial.empty()) fs::remove(parcial, ec);
+        if (t.Soltar) t.Soltar();
+    });
+    // A name of its own: two exports to one folder never write one file.
+    auto criar = [&] { return TnrwArquivoSaida::Temporario(destino, arquivo); };
+    TnrwArquivoSaida out = t.Criar ? t.Criar(criar) : criar();
+    parcial = out.Caminho();
+    for (const auto& l : linhas) out.Escrever(l + "\r\n");
+    out.Fechar();
     fs::rename(parcial, destino, ec);
-    if (ec) {
-        const int erro = ec.value();
-        fs::remove(parcial, ec);
-        throw rtl::Exception("Não foi possível gravar " + arquivo + " '" + destino.string() + "': " +
-                             rtl::MotivoErroArquivo(erro));
-    }
-    return destino.string();
+    if (ec)
+        throw rtl::Exception("Não foi possível gravar " + arquivo + " '" + destino + "': " +
+                             rtl::MotivoErroArquivo(ec.value()));
+    parcial.clear();
+    return destino;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Host modules created by class name: data providers (TnDMPowerParam) and
 // report modules (TnDMReport, the terms of the books).
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "TObject.h"
 #include "TnClientDataSet.h"
 #include "TnpqPowerParam.h"
+#include "TnrwArquivoSaida.h"
 #include "TnrwReport.h"
 #include "Variant.h"
 
@@ -63,10 +65,20 @@ public:
     static void DefinirPastaArquivos(const std::string& pasta);
     static const std::string& PastaArquivos();
     // Writes the lines, each ended by CR LF, as the file nome in that
-    // folder, whole or not at all (a partial file renamed once complete);
-    // returns its path. arquivo names it in the messages ("o arquivo do DAR").
+    // folder, whole or not at all (a temporary file of its own, renamed once
+    // complete); returns its path. arquivo names it in the messages ("o
+    // arquivo do DAR").
     static std::string GravarArquivo(const std::string& nome, const std::vector<std::string>& linhas,
                                      const std::string& arquivo);
+    // How the host keeps track of that temporary file, so that a signal's
+    // handler knows which file to remove: Criar makes it by the function
+    // given (TnrwArquivoSaida::Temporario when Criar is empty), Soltar is
+    // told once it is gone, renamed or removed.
+    struct TTemporarios {
+        std::function<TnrwArquivoSaida(const std::function<TnrwArquivoSaida()>& criar)> Criar;
+        std::function<void()> Soltar;
+    };
+    static void DefinirTemporarios(TTemporarios t);
 
 protected:
     bool FGerarArquivo = false;

@@ -21,9 +21,10 @@ TnrwArquivoSaida::TnrwArquivoSaida(const std::string& arquivo) : FNome(arquivo),
     if (!FArquivo) Falhar(errno);
 }
 
-TnrwArquivoSaida TnrwArquivoSaida::Temporario(const std::string& destino) {
+TnrwArquivoSaida TnrwArquivoSaida::Temporario(const std::string& destino, const std::string& descricao) {
     TnrwArquivoSaida f;
     f.FNome = destino;
+    f.FDescricao = descricao;
     std::random_device origem;
     std::mt19937_64 sorteio((std::uint64_t{origem()} << 32) ^ origem());
     for (int tentativa = 0;; ++tentativa) {
@@ -39,14 +40,15 @@ TnrwArquivoSaida TnrwArquivoSaida::Temporario(const std::string& destino) {
 
 TnrwArquivoSaida::TnrwArquivoSaida(TnrwArquivoSaida&& outro) noexcept
     : FArquivo(std::exchange(outro.FArquivo, nullptr)), FNome(std::move(outro.FNome)),
-      FCaminho(std::move(outro.FCaminho)) {}
+      FDescricao(std::move(outro.FDescricao)), FCaminho(std::move(outro.FCaminho)) {}
 
 TnrwArquivoSaida::~TnrwArquivoSaida() {
     if (FArquivo) std::fclose(FArquivo);
 }
 
 void TnrwArquivoSaida::Falhar(int erro) {
-    throw rtl::Exception("Não foi possível gravar '" + FNome + "': " + rtl::MotivoErroArquivo(erro ? erro : EIO));
+    throw rtl::Exception("Não foi possível gravar " + (FDescricao.empty() ? "" : FDescricao + " ") + "'" + FNome +
+                         "': " + rtl::MotivoErroArquivo(erro ? erro : EIO));
 }
 
 void TnrwArquivoSaida::Escrever(const void* dados, std::size_t tamanho) {

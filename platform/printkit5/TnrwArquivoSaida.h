@@ -13,8 +13,9 @@ public:
     // A new file beside `destino`, to become it once complete, under a name
     // of its own made exclusively: two prints to one name never write the
     // same file, and nothing already there is followed or overwritten.
-    // Failures name `destino`, the file the user asked for.
-    static TnrwArquivoSaida Temporario(const std::string& destino);
+    // Failures name `destino`, the file the user asked for, after what it
+    // is when told ("o arquivo do DAR").
+    static TnrwArquivoSaida Temporario(const std::string& destino, const std::string& descricao = "");
     // Closes without checking when Fechar was not reached (a failed output).
     ~TnrwArquivoSaida();
     TnrwArquivoSaida(TnrwArquivoSaida&& outro) noexcept;
@@ -33,5 +34,6 @@ private:
     [[noreturn]] void Falhar(int erro);
     std::FILE* FArquivo = nullptr;
     std::string FNome;
+    std::string FDescricao;
     std::string FCaminho;
 };
