@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "testing/ListagemTeste.h"
 
 using nrwteste::THostTeste;
 using nrwteste::TParams;
@@ -242,6 +244,18 @@ TEST_F(PisCofinsPorProduto, TypeAndCstGroupsOfThreeLinesCloseWithTheirSubtotal) 
     EXPECT_EQ(lc[6], "A    2222.22.22| 500,00 8,25 38,00");
     EXPECT_EQ(lc[7], "A     **** Totalização| 1.900,00 31,35 144,40");
     EXPECT_NE(std::find(lc.begin(), lc.end(), "R 21| 0,00 200,00 0,00 "), lc.end());
+}
+
+TEST_F(PisCofinsPorProduto, FourGroupingsPrintTheIndentedCfopWhole) {
+    // The line's CFOP follows the indent of the fourth level: twelve blanks.
+    TResultado r = Rodar({{"pModelo", "2"}, {"pAgrupar", "1;2;3;4"}, {"pTipoMovimento", "1;2"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::set<std::string> cfops;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 22 && !b->Var("pAgruparCFOP").empty()) cfops.insert(b->Var("pAgruparCFOP"));
+    const std::string recuo(12, ' ');
+    EXPECT_EQ(cfops, (std::set<std::string>{recuo + "1102", recuo + "1556", recuo + "5102"}));
+    EXPECT_EQ(nrwteste::CortesEEncostos(r), std::vector<std::string>{});
 }
 
 TEST_F(PisCofinsPorProduto, CfopCaptionsAreTheEstablishmentsOwn) {

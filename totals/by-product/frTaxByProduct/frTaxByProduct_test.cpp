@@ -163,10 +163,10 @@ TEST(TaxByProduct, AnalyticListsEachPostingUnderItsProductAndClosesEachMovement)
     mais({"11: *** Total Produto | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
           vazio, vazio, "10:  | 1 | R-1 | 73181500 | Parafuso |"});
     mais(lcto("22", "6.102 |  |  | 00 | 00", "2,00 | 300,00 | 300,00 | 36,00 | 0,00 | 0,00"));
-    mais({"11: *** Total Produto | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
+    mais({"--", "11: *** Total Produto | 2,00 | 300,00 | 0,00 | 300,00 | 36,00 | 0,00 | 0,00 | 0,00 | 0,00 |", vazio,
           "11: Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 5,00 | 1.000,00 | 0,00 | 1.000,00 | "
           "162,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
-          "19:", "--", Titulo(cstIcms, dscCstIcms), "19:",
+          "19:", Titulo(cstIcms, dscCstIcms), "19:",
           "18: 000 - Nacional - Tributada integralmente | 3,00 | 700,00 |  | 700,00 |  | 126,00 |  |  |  | "
           "0,00 | 0,00 |  |  |",
           "18: 020 - Nacional - Com redução de base de cálculo | 2,00 | 300,00 |  | 300,00 |  | 36,00 |  |  |  | "
@@ -308,6 +308,9 @@ TEST(TaxByProduct, EachModelAndColumnLayoutPrintsItsBandsWithoutOverlaps) {
         ASSERT_FALSE(totais.empty());
         EXPECT_EQ(totais.front(), c.total);
         EXPECT_EQ(TextosSobrepostos(r.Rep().Documento()), std::vector<std::string>{}) << c.total;
+        // Every text whole and a blank from its neighbours: the document
+        // line's person, CFOP, number and date each in its own column.
+        EXPECT_EQ(nrwteste::CortesEEncostos(r), std::vector<std::string>{}) << c.total;
     }
 }
 
