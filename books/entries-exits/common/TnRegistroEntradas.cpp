@@ -6,6 +6,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 
 using namespace rtl;
@@ -204,7 +205,7 @@ void TnRegistroEntradas::ImprimirOperacoesSubstituicao() {
             p->SetValues("pDetalhe", codigo + " " + descricao);
             RepPrintSection(10);
             p->SetValues("pDetalhe", " ");
-            if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+            TnImpressorBlocos::ImprimirSeCouber(*Rep(), 10);
             operacao = codigo;
         }
         PreencherLinhaSubstituicao();

@@ -8,6 +8,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "nDMConexao.h"
 
 using namespace rtl;
@@ -554,7 +555,7 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
             FecharPaginaCheia(18);
             RepPrintSection(FDetalheLongo);
             Linha("pDetalhe", " ");
-            if (Rep()->DelphiCanPrintSection(FDetalheLongo)) RepPrintSection(FDetalheLongo);
+            TnImpressorBlocos::ImprimirSeCouber(*Rep(), FDetalheLongo);
             operacao = fOperacao->AsString();
         }
         CarregarValoresLinha();

@@ -6,6 +6,7 @@
 #include "Nutildb.h"
 #include "SysUtils.h"
 #include "TStringList.h"
+#include "TnImpressorBlocos.h"
 
 using namespace rtl;
 
@@ -95,7 +96,7 @@ void TnLivroApuracaoICMSSCPR::ImprimirSubTributEDifalFCP() {
         Nfissfuncoes_u::AgruparListasString(lista(DMSubstTrib()), lista(DMDifalFCP()), PerfilICMS().EstadoDosQuadros));
     for (int i = 0; i < ufs->Count(); ++i) {
         const std::string uf = ufs->Strings(i);
-        if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+        TnImpressorBlocos::ImprimirSeCouber(*Rep(), 15);
         FimDePagina();
         ImprimirQuadroST(uf);
         ImprimirApuracaoDIFALFCP(uf);

@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 
 using namespace rtl;
 
@@ -390,7 +391,7 @@ void TnLivroApuracaoICMS2::ImprimirTituloApuracao(const std::string& titulo) {
     RepParam("pAuxiliar", "");
     RepParam("pValor", "Valor");
     FTipoCabecalho2 = 0;
-    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 12, 1, 11, 1})) Rep()->SetCSLIsPageEnd(true);
+    TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{10, 1, 12, 1, 11, 1}, TnFimPagina::Depois);
     if (ModeloImpressao() == 1) {
         Rep()->LabelByName("pTexto")->Font.Bold = true;
         Rep()->LabelByName("pValor")->Font.Bold = true;
@@ -515,8 +516,7 @@ void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo,
     RepParam("pAuxiliar", "COLUNA AUXILIAR");
     RepParam("pValor", "SOMAS");
     FTipoCabecalhoFixo = 0;
-    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 12, 1, 11, 1}))
-        Rep()->SetCSLIsPageEnd(true);
+    TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{10, 1, 12, 1, 11, 1}, TnFimPagina::Depois);
     std::vector<const char*> etiquetas = {"pTexto", "pAuxiliar", "pValor"};
     if (comSeq) etiquetas.insert(etiquetas.begin(), "pSeq");
     if (ModeloImpressao() == 1)

@@ -4,6 +4,7 @@
 #include "Nutildb.h"
 #include "Nutilicmspe.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -173,7 +174,7 @@ void TfrIcmsLedgerPE::ValidarBandaPE(const std::string& codigo, const std::strin
 // ---- summaries and the other operations ----
 
 void TfrIcmsLedgerPE::TituloResumo() {
-    if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 10);
 }
 
 void TfrIcmsLedgerPE::ImprimirResumo(TnClientDataSet* cds, const std::string& titulo) {
