@@ -201,7 +201,7 @@ void TnRegistroEntradas::ImprimirOperacoesSubstituicao() {
                 descricao = fDescricao->AsString();
             }
             p->SetValues("pDetalhe", " ");
-            if (ModeloImpressao() == 2 && Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+            if (ModeloImpressao() == 2) TnImpressorBlocos::ImprimirSeCouber(*Rep(), 10);
             p->SetValues("pDetalhe", codigo + " " + descricao);
             RepPrintSection(10);
             p->SetValues("pDetalhe", " ");

@@ -550,7 +550,7 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
             const std::string descricao =
                 TabelaOperacoes()->FindKey({fOperacao->AsFloat()}) ? fDescricao->AsString() : "";
             Linha("pDetalhe", " ");
-            if (ModeloImpressao() == 2 && Rep()->DelphiCanPrintSection(FDetalheLongo)) RepPrintSection(FDetalheLongo);
+            if (ModeloImpressao() == 2) TnImpressorBlocos::ImprimirSeCouber(*Rep(), FDetalheLongo);
             Linha("pDetalhe", fOperacao->AsString() + " " + descricao);
             FecharPaginaCheia(18);
             RepPrintSection(FDetalheLongo);

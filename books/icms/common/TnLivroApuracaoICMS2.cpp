@@ -313,8 +313,7 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
     const int n = lista->Count();
     for (int i = 0; i < n; ++i) {
         if (i == 0) {
-            if (!Rep()->DelphiCanPrintSection(std::vector<int>{banda, n}) && !Rep()->SuppressPageEnd)
-                Rep()->SetCSLIsPageEnd(true);
+            TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{banda, n}, TnFimPagina::Depois);
             RepParam("pContaCtb", conta);
             RepParam("pCodigoCFOP", codigo);
         }

@@ -265,7 +265,8 @@ void TfrIcmsLedgerPE::ImprimirDebitosEstaduais() {
     if (cdsDebitosEst->IsEmpty()) return;
     RepParam("pTipoResumo", "Débitos Estaduais");
     if (Rep()->DelphiCanPrintSection(10)) {
-        if (ModeloImpressao() == 2 && !Rep()->DelphiCanPrintSection(std::vector<int>{18, 18})) Rep()->SetCSLIsPageEnd(true);
+        if (ModeloImpressao() == 2)
+            TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{18, 18}, TnFimPagina::Depois, false);
         TituloResumo();
         RepPrintSection(12);
         RepPrintSection(18);

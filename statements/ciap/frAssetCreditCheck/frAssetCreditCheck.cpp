@@ -182,7 +182,7 @@ void TfrAssetCreditCheck::ImprimirEstab() {
         RepParam("RDescrBem", descr->AsString());
         RepParam("RDataVenda", venda->AsString());
         Rep()->LabelByName("etiDataVenda")->Visible = !venda->IsNull();
-        if (CdsEstab()->RecNo() != 0 && Rep()->DelphiCanPrintSection(kBandaSeparador)) RepPrintSection(kBandaSeparador);
+        if (CdsEstab()->RecNo() != 0) TnImpressorBlocos::ImprimirSeCouber(*Rep(), kBandaSeparador);
         RepPrintSection(kBandaBem);
         double creditoListado = 0, creditoPeriodo = 0;
         ImprimirCreditos(k, saldoAnterior, creditoListado, creditoPeriodo);
