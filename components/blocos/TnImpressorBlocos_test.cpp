@@ -17,16 +17,16 @@ using rtl::Variant;
 namespace {
 
 // Ten bands of 10 under a page header of 20. Band 8 shows four months of
-// two values each, band 10 a numbered sheet line.
+// two values each, band 10 a numbered sheet line, band 11 two numbered months.
 TnrwDefinicao Definicao() {
-    auto etiqueta = [](const std::string& v) {
-        return R"({"type": "label", "name": "eti)" + v + R"(", "left": 0, "top": 0, "width": 10, "variable": ")" + v +
-               R"("})";
+    auto etiqueta = [](int banda, const std::string& v) {
+        return R"({"type": "label", "name": "eti)" + std::to_string(banda) + v +
+               R"(", "left": 0, "top": 0, "width": 10, "variable": ")" + v + R"("})";
     };
     auto banda = [&](int n, int altura, const std::vector<std::string>& vars) {
         std::string s = R"({"number": )" + std::to_string(n) + R"(, "height": )" + std::to_string(altura) +
                         R"(, "objects": [)";
-        for (std::size_t i = 0; i < vars.size(); ++i) s += (i ? "," : "") + etiqueta(vars[i]);
+        for (std::size_t i = 0; i < vars.size(); ++i) s += (i ? "," : "") + etiqueta(n, vars[i]);
         return s + "]}";
     };
     std::vector<std::string> meses = {"RTexto"};
@@ -35,7 +35,8 @@ TnrwDefinicao Definicao() {
     const std::string bandas = banda(1, 20, {}) + "," + banda(2, 10, {"pTitulo"}) + "," + banda(3, 10, {}) + "," +
                                banda(4, 10, {"pTexto", "pValor"}) + "," + banda(5, 10, {"pCabecalho"}) + "," +
                                banda(6, 10, {"pTotal"}) + "," + banda(7, 10, {}) + "," + banda(8, 10, meses) + "," +
-                               banda(9, 10, {}) + "," + banda(10, 10, {"R1", "R2", "R3"});
+                               banda(9, 10, {}) + "," + banda(10, 10, {"R1", "R2", "R3"}) + "," +
+                               banda(11, 10, {"R1", "R2", "R3", "R4", "R5"});
     return TnrwDefinicao::Ler(R"({
       "report": "frBlocosTeste",
       "page": {"width": 4, "height": 1.25, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
@@ -218,6 +219,16 @@ const TCaso kCasos[] = {
          p.ImprimirPeriodo(TnModoPeriodo::MesesEmColunas, 1, [&] { p.Imprimir(b); }, [] {});
      },
      {"1:1", "1:8|Linha|1,00|2,00|3,00|4,00|5,00|6,00|7,00|8,00", "1:8||9,00|10,00||||||"}},
+    // Numbered, a month's values follow the previous month's: two months
+    // to a line, R2 and R3 the first, R4 and R5 the second.
+    {"MesesNumeradosDoisPorLinha", {}, false,
+     [](TnImpressorBlocos& p, TnClientDataSet* ds) {
+         TnBloco b = DosMeses(ds, 11);
+         b.Meses.Numeradas = true;
+         b.Meses.PorLinha = 2;
+         p.ImprimirPeriodo(TnModoPeriodo::MesesEmColunas, 1, [&] { p.Imprimir(b); }, [] {});
+     },
+     {"1:1", "1:11|Linha|1,00|2,00|3,00|4,00", "1:11||5,00|6,00|7,00|8,00", "1:11||9,00|10,00||"}},
     // A sheet per month: the sheet's month alone, its values numbered after
     // the text; each sheet after a page end.
     {"FichaPorMesNumerada", {}, false,
