@@ -10,6 +10,7 @@
 #include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 
 using namespace rtl;
@@ -473,7 +474,7 @@ void TnLivro::ImprimirDiagonal(bool branco) {
     const int depois = paisagem ? d.LinhasPaisagem : d.LinhasDepois;
     for (int i = 1; i <= depois; ++i) {
         RepParam(var, std::string(static_cast<std::size_t>(passoDepois * (i + L + d.Deslocamento)), ' ') + "**");
-        if (Rep()->DelphiCanPrintSection(banda)) RepPrintSection(banda);
+        TnImpressorBlocos::ImprimirSeCouber(*Rep(), banda);
     }
     RepParam(var, "");
     const bool fechou =

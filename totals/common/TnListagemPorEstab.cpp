@@ -1,6 +1,7 @@
 #include "TnListagemPorEstab.h"
 
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 
 void TnListagemPorEstab::Iniciar() {
     ConferirParametros();
@@ -39,5 +40,5 @@ void TnListagemPorEstab::DoAfterSection(rtl::TObject* Sender, int Section) {
 
 void TnListagemPorEstab::LinhaEmBranco(int banda, const std::string& variavel) {
     RepParam(variavel, "");
-    if (Rep()->DelphiCanPrintSection(banda)) RepPrintSection(banda);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), banda);
 }

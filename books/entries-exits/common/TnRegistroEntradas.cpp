@@ -6,6 +6,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 
 using namespace rtl;
@@ -200,11 +201,11 @@ void TnRegistroEntradas::ImprimirOperacoesSubstituicao() {
                 descricao = fDescricao->AsString();
             }
             p->SetValues("pDetalhe", " ");
-            if (ModeloImpressao() == 2 && Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+            if (ModeloImpressao() == 2) TnImpressorBlocos::ImprimirSeCouber(*Rep(), 10);
             p->SetValues("pDetalhe", codigo + " " + descricao);
             RepPrintSection(10);
             p->SetValues("pDetalhe", " ");
-            if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+            TnImpressorBlocos::ImprimirSeCouber(*Rep(), 10);
             operacao = codigo;
         }
         PreencherLinhaSubstituicao();

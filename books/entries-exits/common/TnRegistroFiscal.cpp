@@ -11,6 +11,7 @@
 #include "Nutilicmssp.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 
 using namespace rtl;
@@ -678,7 +679,7 @@ void TnRegistroFiscal::ImprimirObservacao() {
             RepPrintSection(b.Linha.Grafico);
         }
         RepParam("pDescricao", "");
-        if (Rep()->DelphiCanPrintSection(b.Linha.Grafico)) RepPrintSection(b.Linha.Grafico);
+        TnImpressorBlocos::ImprimirSeCouber(*Rep(), b.Linha.Grafico);
     }
     if (Grafico()) RepPrintSection(14);
 }

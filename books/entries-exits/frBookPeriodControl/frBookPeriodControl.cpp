@@ -5,6 +5,7 @@
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
 #include "TnDMControleLivro.h"
+#include "TnImpressorBlocos.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -117,7 +118,7 @@ void TfrBookPeriodControl::QuebrarTipoLivro(const std::string& tipo, const std::
 void TfrBookPeriodControl::ImprimirCabecalhoTipoLivro() {
     TMapControle* c = cdsDados->PegarMapa<TMapControle>();
     GetParams()->SetValues("pTipoLivro", DescricaoTipoLivro(c->TIPOLIVRO->AsInteger()));
-    if (!Rep()->DelphiCanPrintSection({8, 2})) Rep()->SetCSLIsPageEnd(true);
+    TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {8, 2}, TnFimPagina::Depois, false);
     RepPrintSection(8);
     RepPrintSection(9);
 }

@@ -7,6 +7,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "nDMConexao.h"
 
 using namespace rtl;
@@ -476,7 +477,7 @@ void TfrEntryBook::ImprimirLancamentos() {
             PreencherTotais(FTotalPagICMS, FTotalPagIPI, FTotalPagSubs);
             RepPrintSection(FDetalhe);
             FTotalPagICMS = FTotalPagIPI = FTotalPagSubs = TRecTotal{};
-            if (!Rep()->DelphiCanPrintSection(19)) Rep()->SetCSLIsPageEnd(true);
+            TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {19}, TnFimPagina::Depois, false);
             if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
             FPodeEmitirLinhaH = false;
         }

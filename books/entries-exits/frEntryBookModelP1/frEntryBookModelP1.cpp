@@ -6,6 +6,7 @@
 #include "Nutildb.h"
 #include "Nutilipi_u.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -645,7 +646,7 @@ void TfrEntryBookModelP1::ImprimirTotalPagina() {
     ImprimirTotaisPagina();
     Rep()->SetCSLIsPageEnd(true);
     ZerarPagina();
-    if (!Rep()->DelphiCanPrintSection(19)) Rep()->SetCSLIsPageEnd(true);
+    TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {19}, TnFimPagina::Depois, false);
 }
 
 void TfrEntryBookModelP1::ImprimirTotalPeriodo() {

@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -221,7 +222,7 @@ void TfrEntryExitBook::ImprimirCabecalhoColunas() {
 // ---- small printing steps ----
 
 void TfrEntryExitBook::ImprimirSeCouber(int banda) {
-    if (Rep()->DelphiCanPrintSection(banda)) RepPrintSection(banda);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), banda);
 }
 
 void TfrEntryExitBook::LinhaVazia() {

@@ -8,6 +8,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "nDMConexao.h"
 
 using namespace rtl;
@@ -549,12 +550,12 @@ void TfrExitBook::ImprimirOperacoesSubstituicao() {
             const std::string descricao =
                 TabelaOperacoes()->FindKey({fOperacao->AsFloat()}) ? fDescricao->AsString() : "";
             Linha("pDetalhe", " ");
-            if (ModeloImpressao() == 2 && Rep()->DelphiCanPrintSection(FDetalheLongo)) RepPrintSection(FDetalheLongo);
+            if (ModeloImpressao() == 2) TnImpressorBlocos::ImprimirSeCouber(*Rep(), FDetalheLongo);
             Linha("pDetalhe", fOperacao->AsString() + " " + descricao);
             FecharPaginaCheia(18);
             RepPrintSection(FDetalheLongo);
             Linha("pDetalhe", " ");
-            if (Rep()->DelphiCanPrintSection(FDetalheLongo)) RepPrintSection(FDetalheLongo);
+            TnImpressorBlocos::ImprimirSeCouber(*Rep(), FDetalheLongo);
             operacao = fOperacao->AsString();
         }
         CarregarValoresLinha();

@@ -9,6 +9,7 @@
 #include "Nrwutilapp.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -417,7 +418,7 @@ void TfrOpeningClosingTerms::ImprimirPeriodoSemMovimentacao() {
     etiqueta->Font.Size = 8;
     for (int j = 1; j <= linhas; ++j) {
         if (IsDrawNormal()) RepParam("pDescricao", StringOfChar(' ', (j + deslocamento + l) * passoInferior) + "**");
-        if (Rep()->DelphiCanPrintSection(banda)) RepPrintSection(banda);
+        TnImpressorBlocos::ImprimirSeCouber(*Rep(), banda);
     }
     // The filler of the graphic model shows the same variable.
     RepParam("pDescricao", "");

@@ -10,6 +10,7 @@
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 
 using namespace rtl;
@@ -616,7 +617,7 @@ void TnLivroApuracaoICMS::ImprimirObservacao() {
             RepPrintSection(12);
         }
         RepParam("pTexto", "");
-        if (Rep()->DelphiCanPrintSection(12)) RepPrintSection(12);
+        TnImpressorBlocos::ImprimirSeCouber(*Rep(), 12);
     }
     if (grafico) {
         RepPrintSection(17);
@@ -670,7 +671,7 @@ void TnLivroApuracaoICMS::ImprimirSubstituicaoTributaria(const std::string& uf) 
     int n = 0;
     for (cdsSubstTrib->First(); !cdsSubstTrib->Eof(); cdsSubstTrib->Next())
         ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat(), 13);
-    if (Rep()->DelphiCanPrintSection(FPerfilICMS.BandaFechamentoQuadro)) RepPrintSection(FPerfilICMS.BandaFechamentoQuadro);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), FPerfilICMS.BandaFechamentoQuadro);
 }
 
 void TnLivroApuracaoICMS::ImprimirApuracaoDIFALFCP(const std::string& uf) {
@@ -687,7 +688,7 @@ void TnLivroApuracaoICMS::ImprimirApuracaoDIFALFCP(const std::string& uf) {
         if (fTipo->AsInteger() == 1) continue;
         ImprimirLinhaQuadro(FormatFloat("00", ++n) + " - " + fDescr->AsString(), fValor->AsFloat(), 77);
     }
-    if (Rep()->DelphiCanPrintSection(FPerfilICMS.BandaFechamentoQuadro)) RepPrintSection(FPerfilICMS.BandaFechamentoQuadro);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), FPerfilICMS.BandaFechamentoQuadro);
 }
 
 void TnLivroApuracaoICMS::ImprimirLinhaQuadro(const std::string& texto, double valor, int) {

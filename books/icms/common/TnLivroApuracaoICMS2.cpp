@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 
 using namespace rtl;
 
@@ -312,8 +313,7 @@ void TnLivroApuracaoICMS2::ImprimirQuebrando(const std::string& codigo, const st
     const int n = lista->Count();
     for (int i = 0; i < n; ++i) {
         if (i == 0) {
-            if (!Rep()->DelphiCanPrintSection(std::vector<int>{banda, n}) && !Rep()->SuppressPageEnd)
-                Rep()->SetCSLIsPageEnd(true);
+            TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{banda, n}, TnFimPagina::Depois);
             RepParam("pContaCtb", conta);
             RepParam("pCodigoCFOP", codigo);
         }
@@ -390,7 +390,7 @@ void TnLivroApuracaoICMS2::ImprimirTituloApuracao(const std::string& titulo) {
     RepParam("pAuxiliar", "");
     RepParam("pValor", "Valor");
     FTipoCabecalho2 = 0;
-    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 12, 1, 11, 1})) Rep()->SetCSLIsPageEnd(true);
+    TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{10, 1, 12, 1, 11, 1}, TnFimPagina::Depois);
     if (ModeloImpressao() == 1) {
         Rep()->LabelByName("pTexto")->Font.Bold = true;
         Rep()->LabelByName("pValor")->Font.Bold = true;
@@ -515,8 +515,7 @@ void TnLivroApuracaoICMS2::ImprimirTituloApuracaoFixo(const std::string& titulo,
     RepParam("pAuxiliar", "COLUNA AUXILIAR");
     RepParam("pValor", "SOMAS");
     FTipoCabecalhoFixo = 0;
-    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 12, 1, 11, 1}))
-        Rep()->SetCSLIsPageEnd(true);
+    TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{10, 1, 12, 1, 11, 1}, TnFimPagina::Depois);
     std::vector<const char*> etiquetas = {"pTexto", "pAuxiliar", "pValor"};
     if (comSeq) etiquetas.insert(etiquetas.begin(), "pSeq");
     if (ModeloImpressao() == 1)

@@ -3,6 +3,7 @@
 #include "Nfissfuncoes_u.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -206,7 +207,7 @@ void TfrIcmsLedgerGO::ImprimirQuadroResumo(TnClientDataSet* cds, const std::stri
 // The rule under a full page, where it still fits: it never opens a page
 // that would hold nothing but the repeated header.
 void TfrIcmsLedgerGO::FecharPaginaCheia() {
-    if (Rep()->DelphiCanPrintSection(12)) RepPrintSection(12);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 12);
     QuebrarPagina();
 }
 

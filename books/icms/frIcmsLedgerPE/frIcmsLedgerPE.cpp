@@ -4,6 +4,7 @@
 #include "Nutildb.h"
 #include "Nutilicmspe.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -173,7 +174,7 @@ void TfrIcmsLedgerPE::ValidarBandaPE(const std::string& codigo, const std::strin
 // ---- summaries and the other operations ----
 
 void TfrIcmsLedgerPE::TituloResumo() {
-    if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 10);
 }
 
 void TfrIcmsLedgerPE::ImprimirResumo(TnClientDataSet* cds, const std::string& titulo) {
@@ -264,7 +265,8 @@ void TfrIcmsLedgerPE::ImprimirDebitosEstaduais() {
     if (cdsDebitosEst->IsEmpty()) return;
     RepParam("pTipoResumo", "Débitos Estaduais");
     if (Rep()->DelphiCanPrintSection(10)) {
-        if (ModeloImpressao() == 2 && !Rep()->DelphiCanPrintSection(std::vector<int>{18, 18})) Rep()->SetCSLIsPageEnd(true);
+        if (ModeloImpressao() == 2)
+            TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{18, 18}, TnFimPagina::Depois, false);
         TituloResumo();
         RepPrintSection(12);
         RepPrintSection(18);

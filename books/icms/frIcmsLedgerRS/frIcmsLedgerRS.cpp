@@ -9,6 +9,7 @@
 #include "Nutildb.h"
 #include "Nutilicmsrs_u.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -131,7 +132,7 @@ void TfrIcmsLedgerRS::ListarMovimento(const std::string& origem) {
             FImpCab = false;
         }
         if (!FImpLinha && !FImpCab && !Rep()->SuppressPageEnd) {
-            if (!Rep()->DelphiCanPrintSection(18)) Rep()->SetCSLIsPageEnd(true);
+            TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {18}, TnFimPagina::Depois, false);
             RepPrintSection(9);
             FImpLinha = FImpCab = true;
         }
@@ -287,7 +288,7 @@ void TfrIcmsLedgerRS::ImprimirAnexoX() {
     const std::string periodo = Copy(MapPeriodo()->DataInicial->AsString(), 1, 2) + "-" + MapPeriodo()->DataFinal->AsString();
 
     double soma = 0;
-    if (!Rep()->DelphiCanPrintSection(18) && !Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+    TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {18}, TnFimPagina::Depois);
     RepParam("pPeriodo", periodo);
     for (const char* v : {"pDataVcto", "pICMSProprio", "pICMSSubTribut", "pCNPJ"}) RepParam(v, "");
     if (!Rep()->SuppressHeaderRepeat) Rep()->DelphiPrintSection(20);

@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -237,7 +238,7 @@ void TfrIcmsLedgerSC::ImprimirDemonstrativoRegime(const std::string& titulo, int
     if (grafico) descricao->Font.Bold = true;
     RepPrintSection(14);
     descricao->Font.Bold = descricao->Font.Italic = descricao->Font.Underline = false;
-    if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 15);
     TField* fClassif = cdsTotalICMS->FieldByName("ClassifOperacaoFis");
     TField* fDescr = cdsTotalICMS->FieldByName("DescrOperacaoFis");
     TField* fValor = cdsTotalICMS->FieldByName("ValorTotal");
@@ -297,5 +298,5 @@ void TfrIcmsLedgerSC::ImprimirQuadro11DIME() {
         }
         RepPrintSection(14);
     }
-    if (Rep()->DelphiCanPrintSection(15)) RepPrintSection(15);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 15);
 }

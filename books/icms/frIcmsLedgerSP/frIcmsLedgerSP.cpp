@@ -5,6 +5,7 @@
 #include "Nutildb.h"
 #include "Nutilicmssp.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -192,8 +193,7 @@ void TfrIcmsLedgerSP::ImprimirQuadroApuracao(int tipo) {
     RepParam("pTipoResumo", q->Titulo);
     if (tipo == 2) RepParam("pTipoMovimento", "");
     FTipoCabecalho = 0;
-    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(std::vector<int>{10, 1, 11, 2, 12, 1}))
-        Rep()->SetCSLIsPageEnd(true);
+    TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{10, 1, 11, 2, 12, 1}, TnFimPagina::Depois);
     RepPrintSection(10);
     RepPrintSection(11);
     RepPrintSection(12);

@@ -6,6 +6,7 @@
 #include "Nutilform.h"
 #include "Nutilinclusao.h"
 #include "TnDMPowerParam.h"
+#include "TnImpressorBlocos.h"
 #include "TnrwBaseDll.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
@@ -87,7 +88,7 @@ void OrdenarPorRegra(TnClientDataSet* ds, int ordem) {
 
 void LinhaEmBranco(TnrwBaseDll& relatorio, int banda) {
     relatorio.RepParam("pDescricao", "");
-    if (relatorio.Rep()->DelphiCanPrintSection(banda)) relatorio.RepPrintSection(banda);
+    TnImpressorBlocos::ImprimirSeCouber(*relatorio.Rep(), banda);
 }
 
 void TituloFilial(TnrwBaseDll& relatorio, const std::string& apelido, int banda) {

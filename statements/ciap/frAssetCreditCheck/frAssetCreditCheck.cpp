@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "SysUtils.h"
 #include "TnCiap.h"
+#include "TnImpressorBlocos.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -136,7 +137,7 @@ void TfrAssetCreditCheck::ImprimirTituloEstab() {
     RepParam("pTotalValor", "");
     if (CdsEstab()->RecNo() != 1) {
         RepParam("R1", "");
-        if (Rep()->DelphiCanPrintSection(kBandaTexto)) RepPrintSection(kBandaTexto);
+        TnImpressorBlocos::ImprimirSeCouber(*Rep(), kBandaTexto);
     }
     RepParam("R1", "Filial: " + FApelidoEstab);
     RepPrintSection(kBandaTexto);
@@ -181,7 +182,7 @@ void TfrAssetCreditCheck::ImprimirEstab() {
         RepParam("RDescrBem", descr->AsString());
         RepParam("RDataVenda", venda->AsString());
         Rep()->LabelByName("etiDataVenda")->Visible = !venda->IsNull();
-        if (CdsEstab()->RecNo() != 0 && Rep()->DelphiCanPrintSection(kBandaSeparador)) RepPrintSection(kBandaSeparador);
+        if (CdsEstab()->RecNo() != 0) TnImpressorBlocos::ImprimirSeCouber(*Rep(), kBandaSeparador);
         RepPrintSection(kBandaBem);
         double creditoListado = 0, creditoPeriodo = 0;
         ImprimirCreditos(k, saldoAnterior, creditoListado, creditoPeriodo);
@@ -190,7 +191,7 @@ void TfrAssetCreditCheck::ImprimirEstab() {
     }
     RepParam("pTotalValor", FormatFloat(FMascara, periodo));
     RepParam("pTotalCredito", FormatFloat(FMascara, totalGeral));
-    if (Rep()->DelphiCanPrintSection(kBandaSeparador)) RepPrintSection(kBandaSeparador);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), kBandaSeparador);
     RepPrintSection(kBandaTotais);
 }
 

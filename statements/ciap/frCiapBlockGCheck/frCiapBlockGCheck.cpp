@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -162,7 +163,8 @@ void TfrCiapBlockGCheck::ImprimirEstab(int empresa, int estab) {
             RepParam("pParcApr", parcACred->AsInteger());
             RepParam("pSaldoApr", FormatFloat(kMoeda, saldoACred->AsFloat()));
             // Room for the line and the band after it, each once.
-            if (!Rep()->DelphiCanPrintSection(std::vector<int>{kBandaBem, 1, kBandaAposBem, 1})) RepEndOfPage(true);
+            TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{kBandaBem, 1, kBandaAposBem, 1},
+                                                     TnFimPagina::Agora, false);
             RepPrintSection(kBandaBem);
             RepPrintSection(kBandaAposBem);
             FSomaSaldoInicial += saldoCred->AsFloat();

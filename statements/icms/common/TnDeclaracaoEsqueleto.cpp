@@ -62,8 +62,8 @@ void TnDeclaracaoEsqueleto::ImprimirGrupo(const std::string& titulo) {
     RepPrintSection(16);
 }
 
-std::vector<TnDeclaracaoICMS::TColuna> TnDeclaracaoEsqueleto::ColunasValores(const std::string& campoImposto) {
-    using F = TFormato;
+std::vector<TnColunaBloco> TnDeclaracaoEsqueleto::ColunasValores(const std::string& campoImposto) {
+    using F = TnFormatoColuna;
     return {{"pValorContabil", "ValorContabil", F::Valor},
             {"pImposto", campoImposto, F::Valor},
             {"pIsentas", "Isentas", F::Valor},
@@ -72,22 +72,22 @@ std::vector<TnDeclaracaoICMS::TColuna> TnDeclaracaoEsqueleto::ColunasValores(con
 }
 
 void TnDeclaracaoEsqueleto::ImprimirCFOP(const std::string& titulo, TnClientDataSet* ds) {
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.VarTitulo = "pTitulo";
     b.Titulo = titulo;
     b.BandasTitulo = {10};
     b.BandaLinha = 11;
     b.Colunas = {{"pCFOP", "CFOP"}, {"pDescricao", "DescrCFOP"}};
-    for (TColuna& c : ColunasValores()) b.Colunas.push_back(std::move(c));
+    for (TnColunaBloco& c : ColunasValores()) b.Colunas.push_back(std::move(c));
     b.BandaFim = 16;
     ImprimirBloco(b);
 }
 
-TnDeclaracaoICMS::TBloco TnDeclaracaoEsqueleto::BlocoAjustado(TnClientDataSet* ds, const std::string& titulo,
+TnBloco TnDeclaracaoEsqueleto::BlocoAjustado(TnClientDataSet* ds, const std::string& titulo,
                                                                std::vector<int> bandasAjuste,
                                                                std::vector<int> bandasTitulo) {
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     for (int banda : bandasAjuste) b.Ajuste.Abertura.insert(b.Ajuste.Abertura.end(), {banda, 1});
     b.VarTitulo = "pTitulo";

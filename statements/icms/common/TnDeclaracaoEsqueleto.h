@@ -66,13 +66,13 @@ protected:
     // for each CFOP, band 16 to close; nothing when the dataset is empty.
     void ImprimirCFOP(const std::string& titulo, TnClientDataSet* ds);
     // The five amounts of a row by CFOP, the tax from its own field.
-    static std::vector<TColuna> ColunasValores(const std::string& campoImposto = "ValorImposto");
+    static std::vector<TnColunaBloco> ColunasValores(const std::string& campoImposto = "ValorImposto");
     // C: fit-tested block: the opening's bands (one each) must fit together,
     // or the page ends first (unless the writer suppresses page ends); then
     // the title into pTitulo, the title bands (band 17 first, as a rule), the
     // rows and band 16.
-    TBloco BlocoAjustado(TnClientDataSet* ds, const std::string& titulo, std::vector<int> bandasAjuste,
-                         std::vector<int> bandasTitulo);
+    TnBloco BlocoAjustado(TnClientDataSet* ds, const std::string& titulo, std::vector<int> bandasAjuste,
+                          std::vector<int> bandasTitulo);
     // D: a row left out: omission asked for, the row's test finds it zero,
     // and it is not a heading row of the provider.
     bool OmitirZerada(bool zerada, bool cabecalho = false) const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "AoSair.h"
-#include "Nfissfuncoes_u.h"
 #include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
@@ -18,7 +17,7 @@ void TnDeclaracaoICMS::DoParamExit(TObject*, TnpqParamItem*) {}
 
 void TnDeclaracaoICMS::LerParametros() {
     DefinirMes(ParamData("pDataInicial"));
-    FOmitirVlrZerado = ParamInteiro("pOmitirValorZerado", 0) == 1;
+    FBlocos.DefinirOmitirZerados(ParamInteiro("pOmitirValorZerado", 0) == 1);
     FQuebra = ParamInteiro("pQuebra", 0);
     FImpressaoIndividual = ParamInteiro("pImpressaoIndividual", 0) == 1;
 }
@@ -45,9 +44,7 @@ void TnDeclaracaoICMS::CarregarDM() {
     FDM->Executar();
 }
 
-void TnDeclaracaoICMS::DepoisCabecalho() {
-    if (FDetalheTitulo > 0) RepPrintSection(FDetalheTitulo);
-}
+void TnDeclaracaoICMS::DepoisCabecalho() { FBlocos.ImprimirDetalheTitulo(); }
 
 void TnDeclaracaoICMS::DepoisEstabelecimento(bool haMais) {
     if (FQuebra == 1 && haMais) Rep()->SetCSLIsPageEnd(true);
@@ -79,7 +76,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
     FDM = CriarProvedor();
     if (FDM && DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetAsDate(FDataInicial);
 
-    FDetalheTitulo = 0;
+    FBlocos.DefinirDetalheTitulo(0);
     int contador = 0;
     const int total = estab->RecordCount();
     estab->First();
@@ -138,31 +135,6 @@ void TnDeclaracaoICMS::TrocarProvedor(std::unique_ptr<TnDMPowerParam> dm) {
     FDM = std::move(dm);
 }
 
-void TnDeclaracaoICMS::IniciarBlocoNaPagina(const std::vector<int>& pares) {
-    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(pares)) Rep()->SetCSLIsPageEnd(true);
-}
-
-void TnDeclaracaoICMS::ImprimirTitulo(int banda, const std::string& variavel, const std::string& texto) {
-    FDetalheTitulo = 0;
-    RepParam(variavel, texto);
-    RepPrintSection(banda);
-}
-
-void TnDeclaracaoICMS::ImprimirColunas(int banda) {
-    // Columns that open a page stand under its header once, after no others.
-    FDetalheTitulo = 0;
-    RepPrintSection(banda);
-    FDetalheTitulo = banda;
-}
-
-void TnDeclaracaoICMS::ImprimirSeCouber(int banda) {
-    if (Rep()->DelphiCanPrintSection(banda)) RepPrintSection(banda);
-}
-
-bool TnDeclaracaoICMS::Omitir(std::initializer_list<double> valores) const {
-    return FOmitirVlrZerado && std::all_of(valores.begin(), valores.end(), [](double v) { return v == 0; });
-}
-
 void TnDeclaracaoICMS::EstiloBanda(int banda, bool negrito) {
     for (TnpqObjeto* o : Rep()->ObjetosDaBanda(banda))
         if (auto* l = dynamic_cast<TnpqLabel*>(o)) l->Font.Bold = negrito;
@@ -170,22 +142,6 @@ void TnDeclaracaoICMS::EstiloBanda(int banda, bool negrito) {
 
 void TnDeclaracaoICMS::EstiloLabels(std::initializer_list<const char*> labels, bool negrito) {
     for (const char* l : labels) Rep()->LabelByName(l)->Font.Bold = negrito;
-}
-
-std::string TnDeclaracaoICMS::Valor(double v) { return FormatFloat("#,##0.00", v); }
-std::string TnDeclaracaoICMS::Data(TDateTime d) { return FormatDateTime("dd/mm/yyyy", d); }
-
-TnDeclaracaoICMS::TFiltro::~TFiltro() {
-    if (!FDs) return;
-    FDs->SetFiltered(false);
-    FDs->SetFilter("");
-}
-
-TnDeclaracaoICMS::TFiltro TnDeclaracaoICMS::Filtrar(TnClientDataSet* ds, const std::string& texto) {
-    TFiltro f(ds);
-    ds->SetFilter(texto);
-    ds->SetFiltered(true);
-    return f;
 }
 
 std::string TnDeclaracaoICMS::FiltroIgual(const std::string& campo, const Variant& valor) {
@@ -205,134 +161,8 @@ int TnDeclaracaoICMS::Meses() const {
 }
 
 void TnDeclaracaoICMS::ImprimirPeriodo() {
-    FMesAtual = 0;
-    if (ModoPeriodo() != TModoPeriodo::FichaPorMes) {
-        ImprimirBlocos();
-        DepoisPeriodo();
-        return;
-    }
-    const int n = Fichas();
-    for (int mes = 0; mes < n; ++mes) {
-        FMesAtual = mes;
-        if (mes > 0 && !Rep()->SuppressPageEnd) RepEndOfPage(true);
-        ImprimirBlocos();
-    }
-    // What follows the sheets stands on the last one.
-    DepoisPeriodo();
-    FMesAtual = 0;
-}
-
-std::string TnDeclaracaoICMS::Formatar(TField* f, TFormato formato) {
-    switch (formato) {
-        case TFormato::Valor:
-            return Valor(f->AsFloat());
-        case TFormato::Data:
-            return Data(f->AsDateTime());
-        case TFormato::DataOuVazia:
-            return f->IsNull() ? std::string() : Data(f->AsDateTime());
-        case TFormato::CFOP:
-            return Nfissfuncoes_u::FormatarCFOP(f->AsString());
-        case TFormato::Quantidade:
-            return FormatFloat("#,##0.000", f->AsFloat());
-        case TFormato::Contagem:
-            return FormatFloat("#,##0", f->AsFloat());
-        case TFormato::Texto:
-            break;
-    }
-    return f->AsString();
-}
-
-bool TnDeclaracaoICMS::Omitida(const TBloco& b) const {
-    if (!FOmitirVlrZerado) return false;
-    if (b.Zerada) return b.Zerada();
-    if (b.Zeros.empty()) return false;
-    return std::all_of(b.Zeros.begin(), b.Zeros.end(),
-                       [&b](const std::string& c) { return b.Dados->FieldByName(c)->AsFloat() == 0; });
-}
-
-void TnDeclaracaoICMS::ImprimirBloco(const TBloco& b) {
-    TnClientDataSet* ds = b.Dados;
-    if (!ds || ds->IsEmpty()) return;
-    if (b.RepetirColunas) FDetalheTitulo = 0;
-    const auto abrir = [this, &b] {
-        if (!b.Ajuste.Abertura.empty() && !(b.Ajuste.Supressao && Rep()->SuppressPageEnd) &&
-            !Rep()->DelphiCanPrintSection(b.Ajuste.Abertura))
-            Rep()->SetCSLIsPageEnd(true);
-        if (b.Abertura) {
-            b.Abertura();
-            return;
-        }
-        if (!b.VarTitulo.empty()) RepParam(b.VarTitulo, b.Titulo);
-        for (int banda : b.BandasTitulo) RepPrintSection(banda);
-        if (!b.BandaColunas) return;
-        if (b.RepetirColunas)
-            ImprimirColunas(b.BandaColunas);
-        else
-            RepPrintSection(b.BandaColunas);
-    };
-    TTituloAdiado abertura(abrir);
-    if (!b.Adiada) abertura.Garantir();
-    std::optional<TFiltro> filtro;
-    if (!b.Filtro.empty()) filtro.emplace(Filtrar(ds, b.Filtro));
-    std::vector<TField*> soma;
-    for (const std::string& c : b.Soma) soma.push_back(ds->FieldByName(c));
-    std::vector<double> somas(soma.size(), 0.0);
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        if (b.AntesLinha) b.AntesLinha();
-        if (Omitida(b)) continue;
-        abertura.Garantir();
-        for (const TColuna& c : b.Colunas) RepParam(c.Variavel, Formatar(ds->FieldByName(c.Campo), c.Formato));
-        const int banda = b.Linha ? b.Linha() : b.BandaLinha;
-        if (b.Ajuste.Linha && !(b.Ajuste.DesdeSegunda && ds->RecNo() <= 1) &&
-            !Rep()->DelphiCanPrintSection({b.Ajuste.Linha, b.Ajuste.Vezes})) {
-            RepEndOfPage(true);
-            if (b.Repetir)
-                b.Repetir();
-            else
-                abrir();
-        }
-        for (std::size_t i = 0; i < soma.size(); ++i) somas[i] += soma[i]->AsFloat();
-        if (!banda) continue;
-        if (b.Meses.Primeira >= 0)
-            ImprimirMeses(ds, b.Meses, RepParam(b.Meses.Prefixo + "Texto"), banda);
-        else
-            RepPrintSection(banda);
-    }
-    if (b.RepetirColunas) FDetalheTitulo = 0;
-    if (!abertura.Impresso()) return;  // a deferred block that printed no line
-    if (b.Total) b.Total(somas);
-    if (b.BandaFim) RepPrintSection(b.BandaFim);
-    if (!b.VarEspaco.empty()) RepParam(b.VarEspaco, "");
-    if (b.BandaEspaco) ImprimirSeCouber(b.BandaEspaco);
-}
-
-void TnDeclaracaoICMS::ImprimirMeses(TnClientDataSet* ds, const TMeses& m, const std::string& texto, int banda) {
-    const std::string vTexto = m.Numeradas ? m.Prefixo + "1" : m.Prefixo + "Texto";
-    auto vValor = [&m](int slot) { return m.Numeradas ? m.Prefixo + IntToStr(slot + 1) : m.Prefixo + "Valor" + IntToStr(slot); };
-    auto escrever = [&](int slot, int coluna) {
-        TField* f = ds->Fields(coluna);
-        RepParam(vValor(slot), m.Legendas ? f->DisplayLabel() : Valor(f->AsFloat()));
-    };
-    RepParam(vTexto, texto);
-    if (ModoPeriodo() == TModoPeriodo::FichaPorMes) {
-        if (m.Primeira + FMesAtual < ds->FieldCount()) escrever(m.Ficha, m.Primeira + FMesAtual);
-        RepPrintSection(banda);
-        return;
-    }
-    std::vector<int> colunas = m.Colunas;
-    if (colunas.empty())
-        for (int c = m.Primeira; c < ds->FieldCount(); ++c) colunas.push_back(c);
-    int slot = m.PrimeiroSlot;
-    for (int c : colunas) {
-        if (slot > m.PorLinha) {
-            RepPrintSection(banda);
-            RepParam(vTexto, "");
-            for (int i = 1; i <= m.PorLinha; ++i) RepParam(vValor(i), "");
-            slot = 1;
-        }
-        escrever(slot++, c);
-    }
-    RepPrintSection(banda);
+    FBlocos.ImprimirPeriodo(ModoPeriodo(), ModoPeriodo() == TnModoPeriodo::FichaPorMes ? Fichas() : 1,
+                            [this] { ImprimirBlocos(); }, [this] { DepoisPeriodo(); });
 }
 
 std::unique_ptr<TnClientDataSet> TnDeclaracaoICMS::CriarPares(const TLadoPar& esquerda, const TLadoPar& direita,

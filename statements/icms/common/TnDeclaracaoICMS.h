@@ -1,10 +1,9 @@
 #pragma once
 // The frame of the state ICMS statements: for the period and each chosen
-// establishment, the state provider's figures block by block. The run, the
-// period loop and the declared block (dataset, opening, columns, zero
-// omission, fit, totals, spacer) are here once; a statement holds its
-// provider, datasets, block declarations and the hooks where its state
-// departs from the frame.
+// establishment, the state provider's figures block by block. The run and
+// its provider are here once, and the block printer (TnImpressorBlocos) is
+// held as by any report; a statement holds its provider, datasets, block
+// declarations and the hooks where its state departs from the frame.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -18,6 +17,7 @@
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
+#include "TnImpressorBlocos.h"
 #include "TnrwBaseDll.h"
 
 class TnDeclaracaoICMS : public TnrwBaseDll {
@@ -92,66 +92,29 @@ protected:
     // A provider of the establishment's own in place of the last one, which
     // goes with the datasets fetched from it (their members are cleared).
     void TrocarProvedor(std::unique_ptr<TnDMPowerParam> dm);
-    // The opening bands fit together (pairs of band, times); false ends the
-    // page first, unless the report object suppresses page ends.
-    void IniciarBlocoNaPagina(const std::vector<int>& pares);
-    // Title band: FDetalheTitulo := 0, the title text, the band.
-    void ImprimirTitulo(int banda, const std::string& variavel, const std::string& texto);
-    // Column headers: the band, repeated under new page headers from now on.
-    void ImprimirColunas(int banda);
-    // Prints band when it fits (the spacer of the DF form).
-    void ImprimirSeCouber(int banda);
-    // A line that needs its pair (banda, vezes) on the page; otherwise the
-    // page ends and repetir prints the block's openings again first.
+    // The block printer, held as by any report; the statements print
+    // through these names of it.
+    TnImpressorBlocos& Blocos() { return FBlocos; }
+    void IniciarBlocoNaPagina(const std::vector<int>& pares) { FBlocos.IniciarNaPagina(pares); }
+    void ImprimirTitulo(int banda, const std::string& variavel, const std::string& texto) {
+        FBlocos.ImprimirTitulo(banda, variavel, texto);
+    }
+    void ImprimirColunas(int banda) { FBlocos.ImprimirColunas(banda); }
+    void ImprimirSeCouber(int banda) { FBlocos.ImprimirSeCouber(banda); }
     template <class F>
     void ImprimirLinha(int banda, int vezes, F&& repetir) {
-        if (!Rep()->DelphiCanPrintSection({banda, vezes})) {
-            RepEndOfPage(true);
-            repetir();
-        }
-        RepPrintSection(banda);
+        FBlocos.ImprimirLinha(banda, vezes, std::forward<F>(repetir));
     }
-    // Lazy title: the block's title and column headers print only before its
-    // first line that prints, so a block whose lines are all left out prints
-    // nothing.
-    class TTituloAdiado {
-    public:
-        explicit TTituloAdiado(std::function<void()> imprimir) : FImprimir(std::move(imprimir)) {}
-        void Garantir() {
-            if (FPendente) {
-                FPendente = false;
-                FImprimir();
-            }
-        }
-        bool Impresso() const { return !FPendente; }
-
-    private:
-        std::function<void()> FImprimir;
-        bool FPendente = true;
-    };
-    // With zero omission on, a line whose amounts are all zero is left out.
-    bool Omitir(std::initializer_list<double> valores) const;
+    bool Omitir(std::initializer_list<double> valores) const { return FBlocos.Omitir(valores); }
     // Font style of every label and memo of a band, or of named labels.
     void EstiloBanda(int banda, bool negrito);
     void EstiloLabels(std::initializer_list<const char*> labels, bool negrito);
-    // Filters a dataset for as long as the returned guard lives; the filter
-    // comes off after, also when printing fails.
-    class TFiltro {
-    public:
-        explicit TFiltro(TnClientDataSet* ds) : FDs(ds) {}
-        TFiltro(TFiltro&& o) noexcept : FDs(o.FDs) { o.FDs = nullptr; }
-        TFiltro(const TFiltro&) = delete;
-        TFiltro& operator=(const TFiltro&) = delete;
-        ~TFiltro();
-
-    private:
-        TnClientDataSet* FDs;
-    };
-    [[nodiscard]] static TFiltro Filtrar(TnClientDataSet* ds, const std::string& texto);
+    // Filters a dataset for as long as the returned guard lives.
+    [[nodiscard]] static TnFiltroBloco Filtrar(TnClientDataSet* ds, const std::string& texto) { return {ds, texto}; }
     // "campo = valor", the value written as the filter language reads it.
     static std::string FiltroIgual(const std::string& campo, const rtl::Variant& valor);
-    static std::string Valor(double v);
-    static std::string Data(rtl::TDateTime d);
+    static std::string Valor(double v) { return TnImpressorBlocos::Valor(v); }
+    static std::string Data(rtl::TDateTime d) { return TnImpressorBlocos::Data(d); }
 
     // Column sums of a block, from the lines printed.
     struct TTotais {
@@ -161,90 +124,12 @@ protected:
         void Somar(std::size_t i, double v) { Soma.at(i) += v; }
     };
 
-    // ---- Declared blocks.
-    // Quantidade "#,##0.000"; Contagem "#,##0".
-    enum class TFormato { Texto, Valor, Data, DataOuVazia, CFOP, Quantidade, Contagem };
-    // A column of the line: its layout variable, the dataset's field, the format.
-    struct TColuna {
-        std::string Variavel, Campo;
-        TFormato Formato = TFormato::Texto;
-    };
-    // How a block meets the end of a page.
-    struct TAjuste {
-        // Pairs (band, times) that the opening needs together; without the
-        // room the page ends first.
-        std::vector<int> Abertura;
-        // The report object's SuppressPageEnd holds that page end back.
-        bool Supressao = true;
-        // The room (band, times) a line needs, tested once its variables are
-        // written; without it the page ends and the block's Repetir prints.
-        // 0: only the writer's own page end.
-        int Linha = 0, Vezes = 1;
-        // The first row never ends a page of its own: the opening's test did.
-        bool DesdeSegunda = false;
-    };
-    // Month values of a line, one field a month from Primeira to the last
-    // field: with months as columns, PorLinha to a printed line (the text on
-    // the first only); with a sheet per month, the sheet's month alone in
-    // slot Ficha. Variables: Prefixo + "Texto", Prefixo + "Valor" + slot;
-    // Legendas writes the fields' display labels (a column header line).
-    struct TMeses {
-        int Primeira = -1;
-        int PorLinha = 4, Ficha = 1;
-        std::string Prefixo = "R";
-        bool Legendas = false;
-        // The month fields by position, in place of Primeira to the last.
-        std::vector<int> Colunas;
-        // The first month's slot: a short range fills the last slots of its line.
-        int PrimeiroSlot = 1;
-        // Numbered from the text: Prefixo + "1" the text, Prefixo + (slot + 1) a value.
-        bool Numeradas = false;
-    };
-    struct TBloco {
-        TnClientDataSet* Dados = nullptr;  // an empty dataset prints nothing
-        // The lines are the rows this filter passes; the block opens on the
-        // whole dataset, and the filter comes off at its end.
-        std::string Filtro;
-        // The opening: the title text into its variable, the title bands in
-        // order, then the column header band; Abertura prints in their place.
-        std::string VarTitulo, Titulo;
-        std::vector<int> BandasTitulo;
-        int BandaColunas = 0;
-        std::function<void()> Abertura;
-        // The column header stands under each new page header while the lines
-        // print.
-        bool RepetirColunas = false;
-        // The opening waits for the first line that prints, so a block whose
-        // lines are all left out prints nothing.
-        bool Adiada = false;
-        // What prints again after the block's own page end; the opening when
-        // empty.
-        std::function<void()> Repetir;
-        int BandaLinha = 0;
-        std::vector<TColuna> Colunas;
-        // Zero omission: with it asked for, a row whose fields Zeros are all
-        // zero (or that Zerada finds zero) is left out.
-        std::vector<std::string> Zeros;
-        std::function<bool()> Zerada;
-        // At each row, before the zero test.
-        std::function<void()> AntesLinha;
-        // After the columns are written: the band of the row (0: none).
-        std::function<int()> Linha;
-        TMeses Meses;
-        TAjuste Ajuste;
-        // Fields summed over the lines printed; Total prints with the sums.
-        std::vector<std::string> Soma;
-        std::function<void(const std::vector<double>&)> Total;
-        // Closes the block after its lines (and total).
-        int BandaFim = 0;
-        // After the block: VarEspaco cleared, then the spacer band when it fits.
-        int BandaEspaco = 0;
-        std::string VarEspaco;
-    };
-    void ImprimirBloco(const TBloco& b);
-    // The month values of the current row (TMeses), ending on band.
-    void ImprimirMeses(TnClientDataSet* ds, const TMeses& m, const std::string& texto, int banda);
-    static std::string Formatar(TField* f, TFormato formato);
+    // ---- Declared blocks (TnBloco).
+    void ImprimirBloco(const TnBloco& b) { FBlocos.Imprimir(b); }
+    void ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto, int banda) {
+        FBlocos.ImprimirMeses(ds, m, texto, banda);
+    }
+    static std::string Formatar(TField* f, TnFormatoColuna formato) { return TnImpressorBlocos::Formatar(f, formato); }
     // Two lists side by side: line p of a pairs table holds the p-th row
     // (Seq, Descr, Valor) of each list; a side without one stays null.
     struct TLadoPar {
@@ -277,14 +162,13 @@ protected:
     // A quadro as a block: its title and column header, a line band per
     // row; from the second row on, a line that finds no room for BandaAjuste
     // ends the page and the title and header open the next one.
-    TBloco BlocoQuadro(TnClientDataSet* ds, const std::string& nome, const std::string& descricao, int bandaColunas,
-                       int bandaLinha, std::vector<TColuna> colunas = {});
+    TnBloco BlocoQuadro(TnClientDataSet* ds, const std::string& nome, const std::string& descricao, int bandaColunas,
+                        int bandaLinha, std::vector<TnColunaBloco> colunas = {});
 
     // ---- The period loop: one month, the months of the period as columns of
     // each line, or one sheet per month (the blocks printed for each month,
     // each after a page end).
-    enum class TModoPeriodo { UmMes, MesesEmColunas, FichaPorMes };
-    virtual TModoPeriodo ModoPeriodo() const { return TModoPeriodo::UmMes; }
+    virtual TnModoPeriodo ModoPeriodo() const { return TnModoPeriodo::UmMes; }
     // The sheets of a sheet per month.
     virtual int Fichas() const { return Meses(); }
     // After the blocks of the period (after the last sheet).
@@ -295,7 +179,7 @@ protected:
     // Months from the month of DataInicial to that of DataFinal.
     int Meses() const;
     // The month being printed, from 0 (a sheet per month; 0 otherwise).
-    int MesAtual() const { return FMesAtual; }
+    int MesAtual() const { return FBlocos.MesAtual(); }
 
     TnDMPowerParam* DM() const { return FDM.get(); }
     TnCabecalhoRelatorio* Cabecalho() const { return FCabecalho.get(); }
@@ -303,30 +187,27 @@ protected:
     int CodigoEstab() const { return FCodigoEstab; }
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
-    bool OmitirVlrZerado() const { return FOmitirVlrZerado; }
-    void DefinirOmitirVlrZerado(bool omitir) { FOmitirVlrZerado = omitir; }
+    bool OmitirVlrZerado() const { return FBlocos.OmitirZerados(); }
+    void DefinirOmitirVlrZerado(bool omitir) { FBlocos.DefinirOmitirZerados(omitir); }
     int Quebra() const { return FQuebra; }
     void DefinirQuebra(int quebra) { FQuebra = quebra; }
     bool ImpressaoIndividual() const { return FImpressaoIndividual; }
     // The column header band repeated under each new page header (0: none).
-    int DetalheTitulo() const { return FDetalheTitulo; }
-    void DefinirDetalheTitulo(int banda) { FDetalheTitulo = banda; }
+    int DetalheTitulo() const { return FBlocos.DetalheTitulo(); }
+    void DefinirDetalheTitulo(int banda) { FBlocos.DefinirDetalheTitulo(banda); }
 
 private:
     void Liberar();
     void ImprimirPeriodo();
-    bool Omitida(const TBloco& b) const;
 
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDM;
     int FCodigoEmpresa = 0, FCodigoEstab = 0;
     std::vector<TnClientDataSet**> FBuscados;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
-    bool FOmitirVlrZerado = false;
     int FQuebra = 0;
     bool FImpressaoIndividual = false;
-    int FDetalheTitulo = 0;
-    int FMesAtual = 0;
+    TnImpressorBlocos FBlocos{*Rep()};
 };
 
 // The statements whose provider says whether the establishment has a state

@@ -218,9 +218,6 @@ public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
     using TnDeclaracaoICMS::ImprimirBloco;
     using TnDeclaracaoICMS::MesAtual;
-    using TnDeclaracaoICMS::TBloco;
-    using TnDeclaracaoICMS::TFormato;
-    using TnDeclaracaoICMS::TModoPeriodo;
     using TnDeclaracaoICMS::Meses;
     using TnDeclaracaoICMS::Valor;
     using TnrwBaseDll::RepParam;
@@ -229,7 +226,7 @@ public:
     TnClientDataSet *FDados = nullptr, *FZerados = nullptr;
     TnClientDataSet& Dados() { return *FDados; }
     TnClientDataSet& Zerados() { return *FZerados; }
-    TModoPeriodo Modo = TModoPeriodo::UmMes;
+    TnModoPeriodo Modo = TnModoPeriodo::UmMes;
     rtl::TDateTime Fim = 0;  // of the period; 0: the month of pDataInicial
 
 protected:
@@ -241,10 +238,10 @@ protected:
         TnDeclaracaoICMS::LerParametros();
         if (Fim) DefinirPeriodo(DataInicial(), Fim);
     }
-    TModoPeriodo ModoPeriodo() const override { return Modo; }
+    TnModoPeriodo ModoPeriodo() const override { return Modo; }
     void ImprimirBlocos() override { Blocos(*this); }
 };
-using TBlocoTeste = TDeclaracaoTeste::TBloco;
+using TBlocoTeste = TnBloco;
 
 class BlocoDeclarado : public ::testing::Test {
 protected:
@@ -292,7 +289,7 @@ protected:
         b.BandasTitulo = {10};
         b.BandaColunas = 11;
         b.BandaLinha = 12;
-        b.Colunas = {{"RTexto", "Texto"}, {"RValor1", "Valor", TDeclaracaoTeste::TFormato::Valor}};
+        b.Colunas = {{"RTexto", "Texto"}, {"RValor1", "Valor", TnFormatoColuna::Valor}};
         b.Zeros = {"Valor"};
         return b;
     }
@@ -389,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BlocoDeclarado, MonthsAsColumnsRunFourToAPrintedLine) {
     Linhas(dados, 2, [](int i) { return i; });
-    declaracao.Modo = TDeclaracaoTeste::TModoPeriodo::MesesEmColunas;
+    declaracao.Modo = TnModoPeriodo::MesesEmColunas;
     declaracao.Fim = rtl::EncodeDate(2025, 7, 31);
     auto bandas = Rodar([](TDeclaracaoTeste& d) {
         EXPECT_EQ(d.Meses(), 5);
@@ -405,7 +402,7 @@ TEST_F(BlocoDeclarado, MonthsAsColumnsRunFourToAPrintedLine) {
 
 TEST_F(BlocoDeclarado, OneSheetPerMonthPrintsTheBlocksOnceAMonthEachOnItsPage) {
     Linhas(dados, 1, [](int i) { return i; });
-    declaracao.Modo = TDeclaracaoTeste::TModoPeriodo::FichaPorMes;
+    declaracao.Modo = TnModoPeriodo::FichaPorMes;
     declaracao.Fim = rtl::EncodeDate(2025, 5, 31);
     std::vector<int> meses;
     auto bandas = Rodar([&meses](TDeclaracaoTeste& d) {

@@ -61,15 +61,15 @@ void TnDeclaracaoMensal::LimparVariaveis() {
     }
 }
 
-TnDeclaracaoICMS::TModoPeriodo TnDeclaracaoMensal::ModoPeriodo() const {
-    return FFichaIndividual && FIndexInicial != 0 && cdsDados && !cdsDados->IsEmpty() ? TModoPeriodo::FichaPorMes
-                                                                                     : TModoPeriodo::MesesEmColunas;
+TnModoPeriodo TnDeclaracaoMensal::ModoPeriodo() const {
+    return FFichaIndividual && FIndexInicial != 0 && cdsDados && !cdsDados->IsEmpty() ? TnModoPeriodo::FichaPorMes
+                                                                                     : TnModoPeriodo::MesesEmColunas;
 }
 
 int TnDeclaracaoMensal::Fichas() const { return cdsDados->FieldCount() - FIndexInicial; }
 
-TnDeclaracaoICMS::TMeses TnDeclaracaoMensal::MesesDaLinha(bool cabecalho) const {
-    TMeses m;
+TnMesesBloco TnDeclaracaoMensal::MesesDaLinha(bool cabecalho) const {
+    TnMesesBloco m;
     m.Primeira = FIndexInicial;
     m.Prefixo = cabecalho ? "C" : "R";
     m.Legendas = cabecalho;
@@ -99,7 +99,7 @@ void TnDeclaracaoMensal::ImprimirBlocos() {
     if (cdsDados->IsEmpty()) return;
     TField* fSeq = cdsDados->FieldByName("Seq");
     TField* fDescricao = cdsDados->FieldByName("Descricao");
-    const bool ficha = ModoPeriodo() == TModoPeriodo::FichaPorMes;
+    const bool ficha = ModoPeriodo() == TnModoPeriodo::FichaPorMes;
     FColunaFicha = FIndexInicial + MesAtual();
     for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next()) {
         if (fSeq->IsNull()) {

@@ -18,7 +18,7 @@ protected:
     bool EscreverInscricaoEstadual() const override { return true; }
     void CarregarDM() override;
     void PegarDataSets() override;
-    TModoPeriodo ModoPeriodo() const override;
+    TnModoPeriodo ModoPeriodo() const override;
     int Fichas() const override;
     void ImprimirBlocos() override;
     void DepoisCabecalho() override;
@@ -40,7 +40,7 @@ protected:
 private:
     void LimparVariaveis();
     void ImprimirDescricao(const std::string& texto);
-    TMeses MesesDaLinha(bool cabecalho) const;
+    TnMesesBloco MesesDaLinha(bool cabecalho) const;
 
     TnClientDataSet* cdsDados = nullptr;
     // The first month column of cdsDados (0: none found).

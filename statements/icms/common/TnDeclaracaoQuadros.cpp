@@ -21,7 +21,7 @@ void TnDeclaracaoICMS::ImprimirTituloQuadro(int bandaColunas, const std::string&
     const TTituloQuadro t = TituloQuadro();
     RepParam(t.VarNome, nome);
     RepParam(t.VarDescricao, descricao);
-    if (t.BandaAjuste && !Rep()->DelphiCanPrintSection(t.BandaAjuste)) Rep()->SetCSLIsPageEnd(true);
+    if (t.BandaAjuste) TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {t.BandaAjuste}, TnFimPagina::Depois, false);
     RepPrintSection(10);
     if (bandaColunas) RepPrintSection(bandaColunas);
 }
@@ -39,10 +39,10 @@ bool TnDeclaracaoICMS::QuadroTemValor(TnClientDataSet* ds, bool textos) {
     return false;
 }
 
-TnDeclaracaoICMS::TBloco TnDeclaracaoICMS::BlocoQuadro(TnClientDataSet* ds, const std::string& nome,
-                                                       const std::string& descricao, int bandaColunas, int bandaLinha,
-                                                       std::vector<TColuna> colunas) {
-    TBloco b;
+TnBloco TnDeclaracaoICMS::BlocoQuadro(TnClientDataSet* ds, const std::string& nome,
+                                      const std::string& descricao, int bandaColunas, int bandaLinha,
+                                      std::vector<TnColunaBloco> colunas) {
+    TnBloco b;
     b.Dados = ds;
     b.Abertura = [this, bandaColunas, nome, descricao] { ImprimirTituloQuadro(bandaColunas, nome, descricao); };
     b.Ajuste.Linha = TituloQuadro().BandaAjuste;

@@ -49,7 +49,9 @@ bool TnDeclaracaoRegistroApuracao::Zerada(TnClientDataSet* ds, std::initializer_
 void TnDeclaracaoRegistroApuracao::ImprimirLinhasDebitosEst() {
     TnClientDataSet* ds = cdsDebitoEst;
     // A debit without its dates prints them empty, not as the day zero.
-    const auto data = [ds](const char* campo) { return Formatar(ds->FieldByName(campo), TFormato::DataOuVazia); };
+    const auto data = [ds](const char* campo) {
+        return Formatar(ds->FieldByName(campo), TnFormatoColuna::DataOuVazia);
+    };
     for (ds->First(); !ds->Eof(); ds->Next()) {
         RepParam("pDataInicialDebEst", data("DataInicial"));
         RepParam("pDataFinalDebEst", data("DataFinal"));

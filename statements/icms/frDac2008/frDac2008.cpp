@@ -63,10 +63,10 @@ void TfrDac2008::PegarDataSets() {
         BuscarQuadro(d.Quadro, d.Componente, this->*d.Membro)->SetIndexFieldNames(d.Indice);
 }
 
-TnDeclaracaoICMS::TBloco TfrDac2008::Quadro(TnClientDataSet* ds, const std::string& nome, const std::string& descricao,
-                                            TRotuloValor rotulo, int bandaColunas, int bandaLinha,
-                                            std::vector<TColuna> colunas) {
-    TBloco b = BlocoQuadro(ds, nome, descricao, bandaColunas, bandaLinha, std::move(colunas));
+TnBloco TfrDac2008::Quadro(TnClientDataSet* ds, const std::string& nome, const std::string& descricao,
+                           TRotuloValor rotulo, int bandaColunas, int bandaLinha,
+                           std::vector<TnColunaBloco> colunas) {
+    TnBloco b = BlocoQuadro(ds, nome, descricao, bandaColunas, bandaLinha, std::move(colunas));
     if (rotulo != TRotuloValor::Inalterado)
         b.Abertura = [this, visivel = rotulo == TRotuloValor::Visivel, abrir = std::move(b.Abertura)] {
             Rep()->LabelByName("etD3Valor")->Visible = visivel;
@@ -76,7 +76,7 @@ TnDeclaracaoICMS::TBloco TfrDac2008::Quadro(TnClientDataSet* ds, const std::stri
 }
 
 void TfrDac2008::ImprimirBlocos() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     ImprimirQuadro(cdsQI, "Informações Iniciais", "Quadro I");
     ImprimirQuadroCFOP(cdsQIIPI,
                        "Entrada de Bens e Mercadorias e/ou Aquisição de Serviços de Transportes e de Comunicação",
@@ -126,10 +126,10 @@ void TfrDac2008::ImprimirBlocos() {
                           {"RValor", "Valor", F::Valor},
                           {"RAgente", "Agente"},
                           {"RDescrAgente", "DescrAgente"}}));
-    const std::vector<TColuna> balanco = {{"RSequencia", "Seq"},
-                                          {"RDescricao", "Descr"},
-                                          {"RValorInicial", "ValorInicial", F::Valor},
-                                          {"RValorFinal", "ValorFinal", F::Valor}};
+    const std::vector<TnColunaBloco> balanco = {{"RSequencia", "Seq"},
+                                                {"RDescricao", "Descr"},
+                                                {"RValorInicial", "ValorInicial", F::Valor},
+                                                {"RValorFinal", "ValorFinal", F::Valor}};
     for (const auto& [ds, nome, descricao] : {std::tuple{cdsQXPI, "Quadro X PI", "Balanço Estoque"},
                                               std::tuple{cdsQXPII, "Quadro X PII", " Balanço Patrimonial"}})
         ImprimirQuadroSemZeros(Quadro(ds, nome, descricao, V, 20, 21, balanco), [ds = ds] {
@@ -137,10 +137,10 @@ void TfrDac2008::ImprimirBlocos() {
         });
     ImprimirQuadro(cdsQXPIII, "Informações Complementares", "Quadro X PIII");
     ImprimirQuadro(cdsQXI, "Outras Despesas no Período", "Quadro XI");
-    std::vector<TColuna> notas = {{"RSequencia", "Seq"}, {"RNumeroAIDF", "NroADIF"},   {"RModelo", "Modelo"},
-                                  {"REspecie", "Especie"}, {"RSerie", "Serie"},       {"RSubSerie", "SubSerie"},
-                                  {"RNotaInicial", "NotaInicial"}, {"RNotaFinal", "NotaFinal"}};
-    std::vector<TColuna> canceladas = notas;
+    std::vector<TnColunaBloco> notas = {{"RSequencia", "Seq"}, {"RNumeroAIDF", "NroADIF"},   {"RModelo", "Modelo"},
+                                        {"REspecie", "Especie"}, {"RSerie", "Serie"},       {"RSubSerie", "SubSerie"},
+                                        {"RNotaInicial", "NotaInicial"}, {"RNotaFinal", "NotaFinal"}};
+    std::vector<TnColunaBloco> canceladas = notas;
     canceladas.push_back({"RCanceladas", "QuantidadeCanceladas", F::Contagem});
     ImprimirBloco(Quadro(cdsQXIIPI, "Quadro XII PI", "Relatório de Notas Fiscais", V, 23, 24, std::move(canceladas)));
     ImprimirBloco(
@@ -188,8 +188,8 @@ void TfrDac2008::ImprimirBlocos() {
 
 void TfrDac2008::ImprimirQuadro(TnClientDataSet* ds, const std::string& descricao, const std::string& nome) {
     const bool inicial = ds == cdsQI;
-    TBloco b = Quadro(ds, nome, descricao, inicial ? TRotuloValor::Invisivel : TRotuloValor::Visivel, 11,
-                      inicial ? 15 : 12, {{"RSequencia", "Seq"}, {"RDescricao", "Descr"}, {"RValor", "Valor"}});
+    TnBloco b = Quadro(ds, nome, descricao, inicial ? TRotuloValor::Invisivel : TRotuloValor::Visivel, 11,
+                       inicial ? 15 : 12, {{"RSequencia", "Seq"}, {"RDescricao", "Descr"}, {"RValor", "Valor"}});
     // An indicator of Quadro I answers "Não" to "0", "Sim" to anything else.
     if (inicial)
         b.Linha = [this, ds] {
@@ -201,7 +201,7 @@ void TfrDac2008::ImprimirQuadro(TnClientDataSet* ds, const std::string& descrica
 }
 
 void TfrDac2008::ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& descricao, const std::string& nome) {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     ImprimirBloco(Quadro(ds, nome, descricao, TRotuloValor::Inalterado, 13, 14,
                          {{"RCFOP", "CodigoCFOP"},
                           {"RValorContabil", "VlrContabil", F::Valor},
@@ -216,7 +216,7 @@ void TfrDac2008::ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& desc
 // provider leaves current; with lines and no totals row they read as zero,
 // and with a totals row and no lines they print alone.
 void TfrDac2008::ImprimirTotaisQuadroIIPI() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     TnClientDataSet* t = cdsQIIPIReg25;
     if (cdsQIIPI->IsEmpty() && t->IsEmpty()) return;
     for (const auto& [variavel, campo] : {std::pair{"RValorContabil", "ValorContabil"},
@@ -229,16 +229,16 @@ void TfrDac2008::ImprimirTotaisQuadroIIPI() {
     RepPrintSection(22);
 }
 
-void TfrDac2008::ImprimirQuadroSemZeros(TBloco b, std::function<bool()> zerada) {
+void TfrDac2008::ImprimirQuadroSemZeros(TnBloco b, std::function<bool()> zerada) {
     b.Zerada = std::move(zerada);
     b.Adiada = true;
     ImprimirBloco(b);
 }
 
 void TfrDac2008::ImprimirQuadroXIII(TnClientDataSet* ds, const std::string& descricao, const std::string& nome,
-                                    const std::string& inscricao, std::vector<TColuna> colunas,
+                                    const std::string& inscricao, std::vector<TnColunaBloco> colunas,
                                     const std::vector<std::string>& titulos) {
-    TBloco b = Quadro(ds, nome, descricao, TRotuloValor::Visivel, 0, 34, std::move(colunas));
+    TnBloco b = Quadro(ds, nome, descricao, TRotuloValor::Visivel, 0, 34, std::move(colunas));
     // The three last columns of the two parts hold different figures.
     b.Abertura = [this, abrir = std::move(b.Abertura), inscricao, titulos] {
         abrir();

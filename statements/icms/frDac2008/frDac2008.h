@@ -23,17 +23,17 @@ protected:
 private:
     // What a quadro does to the label etD3Valor before its title.
     enum class TRotuloValor { Inalterado, Visivel, Invisivel };
-    TBloco Quadro(TnClientDataSet* ds, const std::string& nome, const std::string& descricao, TRotuloValor rotulo,
-                  int bandaColunas, int bandaLinha, std::vector<TColuna> colunas);
+    TnBloco Quadro(TnClientDataSet* ds, const std::string& nome, const std::string& descricao, TRotuloValor rotulo,
+                   int bandaColunas, int bandaLinha, std::vector<TnColunaBloco> colunas);
     // A quadro of description and value (Quadro I: its indicators as Sim/Não).
     void ImprimirQuadro(TnClientDataSet* ds, const std::string& descricao, const std::string& nome);
     void ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& descricao, const std::string& nome);
     void ImprimirTotaisQuadroIIPI();
     // Quadros IX PI, X PI and X PII: with the omission on, the rows that
     // Zerada finds zero are left out, and the title waits for the first row.
-    void ImprimirQuadroSemZeros(TBloco b, std::function<bool()> zerada);
+    void ImprimirQuadroSemZeros(TnBloco b, std::function<bool()> zerada);
     void ImprimirQuadroXIII(TnClientDataSet* ds, const std::string& descricao, const std::string& nome,
-                            const std::string& inscricao, std::vector<TColuna> colunas,
+                            const std::string& inscricao, std::vector<TnColunaBloco> colunas,
                             const std::vector<std::string>& titulos);
     void ImprimirBombas();
     // The pump's nozzles or seals: ds filtered on the pump's filter.

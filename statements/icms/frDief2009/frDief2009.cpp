@@ -84,10 +84,10 @@ std::string TfrDief2009::DescricaoAtividadeAnexoI(int codigo) {
     }
 }
 
-TnDeclaracaoICMS::TBloco TfrDief2009::Quadro(TnClientDataSet* ds, int quadro, const std::string& descricao,
-                                             int bandaColunas, int bandaLinha, std::vector<TColuna> colunas,
-                                             std::function<void()> titulos) {
-    TBloco b = BlocoQuadro(ds, NomeQuadro(quadro), descricao, bandaColunas, bandaLinha, std::move(colunas));
+TnBloco TfrDief2009::Quadro(TnClientDataSet* ds, int quadro, const std::string& descricao,
+                            int bandaColunas, int bandaLinha, std::vector<TnColunaBloco> colunas,
+                            std::function<void()> titulos) {
+    TnBloco b = BlocoQuadro(ds, NomeQuadro(quadro), descricao, bandaColunas, bandaLinha, std::move(colunas));
     // The column titles go with the title, also when it opens a new page.
     if (titulos) b.Abertura = [abrir = std::move(b.Abertura), titulos = std::move(titulos)] {
         titulos();
@@ -98,13 +98,13 @@ TnDeclaracaoICMS::TBloco TfrDief2009::Quadro(TnClientDataSet* ds, int quadro, co
 
 void TfrDief2009::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::string& descricao,
                                  const std::string& titValor) {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     // Quadro 10 shows the declaration's text of each value.
     const bool textos = quadro == 10;
-    TBloco b = Quadro(ds, quadro, descricao, 11, textos ? 15 : 12,
-                      {{"pSequencia", "Seq"},
+    TnBloco b = Quadro(ds, quadro, descricao, 11, textos ? 15 : 12,
+                       {{"pSequencia", "Seq"},
                        {"pDescricao", "Descr"},
-                       textos ? TColuna{"pValor", "ValorTexto"} : TColuna{"pValor", "Valor", F::Valor}},
+                       textos ? TnColunaBloco{"pValor", "ValorTexto"} : TnColunaBloco{"pValor", "Valor", F::Valor}},
                       [this, titValor] {
                           RepParam("pTitDescricao", "Descrição");
                           RepParam("pTitOrigem", "");
@@ -120,9 +120,9 @@ void TfrDief2009::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
 
 void TfrDief2009::ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& descricao, const std::string& titCom,
                                      const std::string& titSem, const std::string& titTipoImposto) {
-    using F = TFormato;
-    TBloco b = Quadro(ds, 11, descricao, 13, 14,
-                      {{"pCFOP", "CodigoCFOP"},
+    using F = TnFormatoColuna;
+    TnBloco b = Quadro(ds, 11, descricao, 13, 14,
+                       {{"pCFOP", "CodigoCFOP"},
                        {"pValorContabil", "VlrContabil", F::Valor},
                        {"pBaseCalculo", "OperacaoImposto.BaseCalculo", F::Valor},
                        {"pImpCredDeb", "OperacaoImposto.ValorImposto", F::Valor},
@@ -139,7 +139,7 @@ void TfrDief2009::ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& des
 }
 
 void TfrDief2009::ImprimirQuadroAnos(TnClientDataSet* ds, int quadro, const std::string& descricao) {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     // One line an item: the first row of its Seq is the previous year's,
     // the next the current year's.
     auto anos = std::make_unique<TnClientDataSet>();
@@ -167,8 +167,8 @@ void TfrDief2009::ImprimirQuadroAnos(TnClientDataSet* ds, int quadro, const std:
         }
         anos->Post();
     }
-    TBloco b = Quadro(anos.get(), quadro, descricao, 11, 12,
-                      {{"pSequencia", "Seq"},
+    TnBloco b = Quadro(anos.get(), quadro, descricao, 11, 12,
+                       {{"pSequencia", "Seq"},
                        {"pDescricao", "Descricao"},
                        {"pOrigem", "VlrAnt", F::Valor},
                        {"pValor", "VlrAtu", F::Valor}},
@@ -182,16 +182,18 @@ void TfrDief2009::ImprimirQuadroAnos(TnClientDataSet* ds, int quadro, const std:
 }
 
 void TfrDief2009::ImprimirAnexoI(TnClientDataSet* ds, const std::string& descricao) {
-    TBloco b = Quadro(ds, 1, descricao, 16, 17,
-                      {{"pCodigoMunic", "CodigoMunic"}, {"pNomeMunic", "NomeMunic"}, {"pValor", "Valor", TFormato::Valor}});
+    TnBloco b = Quadro(ds, 1, descricao, 16, 17,
+                       {{"pCodigoMunic", "CodigoMunic"},
+                        {"pNomeMunic", "NomeMunic"},
+                        {"pValor", "Valor", TnFormatoColuna::Valor}});
     b.Zeros = {"Valor"};
     ImprimirBloco(b);
 }
 
 void TfrDief2009::ImprimirAnexoIII() {
-    using F = TFormato;
-    TBloco b = Quadro(cdsAnexoIII, 3, "Impostos Devidos no Mês", 18, 19,
-                      {{"pImposto", "CodigoImposto"},
+    using F = TnFormatoColuna;
+    TnBloco b = Quadro(cdsAnexoIII, 3, "Impostos Devidos no Mês", 18, 19,
+                       {{"pImposto", "CodigoImposto"},
                        {"pDescricao", "DescrImposto"},
                        {"pVlrICMS", "ValorICMS", F::Valor},
                        {"pVlrRessarc", "ValorResComp", F::Valor},
@@ -201,9 +203,9 @@ void TfrDief2009::ImprimirAnexoIII() {
 }
 
 void TfrDief2009::ImprimirAnexoV() {
-    using F = TFormato;
-    TBloco b = Quadro(cdsAnexoV, 5, "Vendas com Cartão de Crédito", 20, 21,
-                      {{"pCPFCNPJ", "InscrFederal"},
+    using F = TnFormatoColuna;
+    TnBloco b = Quadro(cdsAnexoV, 5, "Vendas com Cartão de Crédito", 20, 21,
+                       {{"pCPFCNPJ", "InscrFederal"},
                        {"pRazaoSocial", "RazaoSocial"},
                        {"pBandeira", "Bandeira"},
                        {"pVlrFatur", "TotalVenda", F::Valor},

@@ -20,8 +20,8 @@ protected:
 private:
     // The title of a quadro code: 10 "Quadro 10", 1416 "Quadro 14 e 16", 1 "Anexo I".
     static std::string NomeQuadro(int quadro);
-    TBloco Quadro(TnClientDataSet* ds, int quadro, const std::string& descricao, int bandaColunas, int bandaLinha,
-                  std::vector<TColuna> colunas, std::function<void()> titulos = {});
+    TnBloco Quadro(TnClientDataSet* ds, int quadro, const std::string& descricao, int bandaColunas, int bandaLinha,
+                   std::vector<TnColunaBloco> colunas, std::function<void()> titulos = {});
     void ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::string& descricao, const std::string& titValor);
     void ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& descricao, const std::string& titCom,
                             const std::string& titSem, const std::string& titTipoImposto);

@@ -122,7 +122,7 @@ void TfrDime2006::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
     RepParam("pTitDescricao", quadro == 46 ? "Identificação do Regime ou da Autorização Especial" : "Descrição");
     RepParam("pTitOrigem", quadro == 46 ? "Origem" : "");
     Rep()->LabelByName("etD3Valor")->Visible = quadro != 0;
-    TBloco b = BlocoQuadro(ds, NomeQuadro(quadro), descricao, 11, 0);
+    TnBloco b = BlocoQuadro(ds, NomeQuadro(quadro), descricao, 11, 0);
     b.AntesLinha = [this, c, quadro] {
         RepParam("pSequencia", c.Seq->AsString());
         RepParam("pDescricao", c.Descr->AsString());
@@ -140,7 +140,7 @@ void TfrDime2006::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
 }
 
 void TfrDime2006::ImprimirQuadroCFOP(TnClientDataSet* ds, int quadro, const std::string& descricao) {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     const bool entradas = quadro == 1;
     RepParam("pTitOperacoesCom", entradas ? "Operações com Crédito de Imposto" : "Operações com Débito de Imposto");
     RepParam("pTitOperacoesSem", entradas ? "Operações sem Crédito de Imposto" : "Operações sem Débito de Imposto");
@@ -155,11 +155,11 @@ void TfrDime2006::ImprimirQuadroCFOP(TnClientDataSet* ds, int quadro, const std:
 }
 
 void TfrDime2006::ImprimirColunas(const TQuadro& q, TnClientDataSet* ds) {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     using I = TImpressor;
     struct TLinhas {
         int BandaColunas, BandaLinha;
-        std::vector<TColuna> Colunas;
+        std::vector<TnColunaBloco> Colunas;
     };
     static const TLinhas kMunicipio{15, 16,
                                     {{"pCodigoMunic", "CodigoMunic"},

@@ -63,10 +63,10 @@ void TfrIcmsStatementAP::PegarDataSets() {
     Buscar("cdsRecolhimento", cdsRecolhimento);
 }
 
-TnDeclaracaoICMS::TBloco TfrIcmsStatementAP::Bloco(TnClientDataSet* d, int grupo, int colunas, int linha,
-                                                   const char* titulo, std::vector<TColuna> campos,
-                                                   std::vector<std::string> zeros) {
-    TBloco b;
+TnBloco TfrIcmsStatementAP::Bloco(TnClientDataSet* d, int grupo, int colunas, int linha,
+                                  const char* titulo, std::vector<TnColunaBloco> campos,
+                                  std::vector<std::string> zeros) {
+    TnBloco b;
     b.Dados = d;
     b.Abertura = [this, grupo, colunas, titulo] {
         const std::string g = kGrupos[grupo - 1];
@@ -88,10 +88,10 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementAP::Bloco(TnClientDataSet* d, int grupo
 }
 
 void TfrIcmsStatementAP::ImprimirBlocos() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     {
         TnClientDataSet* d = cdsDadosDIAP;
-        TBloco b = Bloco(d, 2, 33, 34, "Dados DIAP", {{"pDescrDIAP", "Descr"}});
+        TnBloco b = Bloco(d, 2, 33, 34, "Dados DIAP", {{"pDescrDIAP", "Descr"}});
         b.Zerada = [d] { return d->FieldByName("Valor")->AsString().empty(); };
         b.Linha = [this, d] {
             const std::string v = d->FieldByName("Valor")->AsString(), u = UpperCase(v);
@@ -103,8 +103,8 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
     {
         TnClientDataSet* d = cdsEstoque;
         RepParam("pTituloTipEstoq", "Estoque Inventariado Inicial");
-        TBloco b = Bloco(d, 3, 11, 12, "Estoque",
-                         {{"pDescricaoEstoq", "Descr"},
+        TnBloco b = Bloco(d, 3, 11, 12, "Estoque",
+                          {{"pDescricaoEstoq", "Descr"},
                           {"pValTribNormal", "ValTribNormal", F::Valor},
                           {"pValIsentNTrib", "ValIsentNTrib", F::Valor},
                           {"pValOutras", "ValOutras", F::Valor}},
@@ -121,7 +121,7 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
     for (auto [d, titulo, comBase] :
          {std::tuple{cdsEntradas, "Entradas de Mercadorias, Produtos e Serviços de Transporte e Comunicação", false},
           std::tuple{cdsSaidas, "Saídas de Mercadorias, Produtos e Serviços de Transporte e Comunicação", true}}) {
-        std::vector<TColuna> campos = {{"pCodigoCFOP", "CodigoCFOP"}, {"pSiglaEstado", "SiglaEstado"}};
+        std::vector<TnColunaBloco> campos = {{"pCodigoCFOP", "CodigoCFOP"}, {"pSiglaEstado", "SiglaEstado"}};
         for (const char* n : {"ValorContabilImposto", "BaseCalculoImposto", "ValorImposto", "IsentasImposto",
                               "OutrasImposto", "ValorIPI", "ValorSubtribut"})
             campos.push_back({std::string("p") + n, n, F::Valor});
@@ -133,7 +133,7 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
     {
         TnClientDataSet* d = cdsApuracao;
         d->SetIndexFieldNames("Ordem");
-        TBloco b = Bloco(d, 4, 37, 16, "Apuração Normal/Estimativa", {}, {"Valor"});
+        TnBloco b = Bloco(d, 4, 37, 16, "Apuração Normal/Estimativa", {}, {"Valor"});
         // A row of kind 1 heads the rows after it.
         b.AntesLinha = [this, d] {
             if (d->FieldByName("Tipo")->AsInteger() != 1) return;
@@ -207,8 +207,8 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
                         {"ValSTEstado", "ValRetEntrada", "ValRetFonte"}));
     {
         TnClientDataSet* d = cdsDetalhaDI;
-        TBloco b = Bloco(d, 7, 31, 32, "Detalhamento D.I",
-                         {{"pNumeroDI", "NumeroDI"},
+        TnBloco b = Bloco(d, 7, 31, 32, "Detalhamento D.I",
+                          {{"pNumeroDI", "NumeroDI"},
                           {"pDataLCTOFIS", "DataLCTOFIS", F::Data},
                           {"pVlrOriMoeda", "VlrOriMoeda", F::Valor},
                           {"pConvMoeda", "VlrConvMoeda", F::Valor}},

@@ -21,8 +21,8 @@ protected:
 private:
     // A block of the DIAP: its group and title, the column header band, the
     // line band, the line's columns and the fields of its zero test.
-    TBloco Bloco(TnClientDataSet* d, int grupo, int colunas, int linha, const char* titulo,
-                 std::vector<TColuna> campos, std::vector<std::string> zeros = {});
+    TnBloco Bloco(TnClientDataSet* d, int grupo, int colunas, int linha, const char* titulo,
+                  std::vector<TnColunaBloco> campos, std::vector<std::string> zeros = {});
 
     TnClientDataSet *cdsDadosDIAP = nullptr, *cdsEstoque = nullptr, *cdsEntradas = nullptr, *cdsSaidas = nullptr,
                     *cdsApuracao = nullptr, *cdsOutrosCred = nullptr, *cdsAnexoI = nullptr, *cdsAnexoII = nullptr,

@@ -85,9 +85,9 @@ void TfrIcmsStatementBA::ImprimirTitulo(const std::string& titulo) {
     TnDeclaracaoICMS::ImprimirTitulo(17, "pTexto", titulo);
 }
 
-TnDeclaracaoICMS::TBloco TfrIcmsStatementBA::Tabela(TnClientDataSet* ds, const std::string& titulo, int bandaColunas,
-                                                    std::vector<int> ajuste, bool espacoAntes) {
-    TBloco b;
+TnBloco TfrIcmsStatementBA::Tabela(TnClientDataSet* ds, const std::string& titulo, int bandaColunas,
+                                   std::vector<int> ajuste, bool espacoAntes) {
+    TnBloco b;
     b.Dados = ds;
     b.RepetirColunas = true;
     b.Abertura = [this, titulo, bandaColunas, ajuste = std::move(ajuste), espacoAntes] {
@@ -114,8 +114,8 @@ void TfrIcmsStatementBA::EscreverValores(const TValores& valores) {
 
 void TfrIcmsStatementBA::ImprimirEntradas() {
     auto m = FieldMapper().MapearFields<TMapQuadro08>(cdsQuadro08);
-    TBloco b = Tabela(cdsQuadro08, "Entradas de Mercadorias, Bens e/ou Aquisições de Serviços", 10,
-                      {17, 1, 22, 1, 10, 1, 11, 1}, false);
+    TnBloco b = Tabela(cdsQuadro08, "Entradas de Mercadorias, Bens e/ou Aquisições de Serviços", 10,
+                       {17, 1, 22, 1, 10, 1, 11, 1}, false);
     const TValores valores{{"pVlrContabilCtr", m->ValorContabil}, {"pVlrBsCalculoCtr", m->BaseCalculo},
                            {"pIsentas", m->Isentas},              {"pOutras", m->Outras},
                            {"pPetEnergia", m->PetroleoEnergia},   {"pOutrosProd", m->OutrosProdutos}};
@@ -130,7 +130,7 @@ void TfrIcmsStatementBA::ImprimirEntradas() {
 
 void TfrIcmsStatementBA::ImprimirSaidas() {
     auto m = FieldMapper().MapearFields<TMapQuadro09>(cdsQuadro09);
-    TBloco b = Tabela(cdsQuadro09, "Saídas de Mercadorias e/ou Prestações de Serviços", 12, {17, 1, 22, 1, 12, 1, 13, 1});
+    TnBloco b = Tabela(cdsQuadro09, "Saídas de Mercadorias e/ou Prestações de Serviços", 12, {17, 1, 22, 1, 12, 1, 13, 1});
     const TValores valores{{"pVlrContabilNCtr", m->VlContNaoContrib}, {"pVlrContabilCtr", m->VlContContrib},
                            {"pVlrBsCalculoNCtr", m->BCNaoContrib},    {"pVlrBsCalculoCtr", m->BCContrib},
                            {"pIsentas", m->Isentas},                  {"pOutras", m->Outras},
@@ -146,7 +146,7 @@ void TfrIcmsStatementBA::ImprimirSaidas() {
 
 void TfrIcmsStatementBA::ImprimirEstoque() {
     auto m = FieldMapper().MapearFields<TMapQuadro12>(cdsQuadro12);
-    TBloco b = Tabela(cdsQuadro12, "Demonstrativo de Estoque", 14, {17, 1, 22, 1, 14, 1, 15, 2});
+    TnBloco b = Tabela(cdsQuadro12, "Demonstrativo de Estoque", 14, {17, 1, 22, 1, 14, 1, 15, 2});
     const TValores valores{
         {"pTributadas", m->Tributadas}, {"pIsentas", m->Isentas}, {"pOutras", m->Outras}, {"pTotal", m->Total}};
     // Heading rows too: a heading without amounts goes with them.
@@ -165,8 +165,8 @@ void TfrIcmsStatementBA::ImprimirEstoque() {
 
 void TfrIcmsStatementBA::ImprimirCSDMA() {
     auto m = FieldMapper().MapearFields<TMapCSDMA>(cdsCSDMA);
-    TBloco b = Tabela(cdsCSDMA, "Cédula Suplementar de Declaração e Apuração Mensal do ICMS", 23,
-                      {17, 1, 22, 1, 23, 1, 16, 1, 24, 1});
+    TnBloco b = Tabela(cdsCSDMA, "Cédula Suplementar de Declaração e Apuração Mensal do ICMS", 23,
+                       {17, 1, 22, 1, 23, 1, 16, 1, 24, 1});
     b.Linha = [this, &m] {
         if (m->TipoReg->AsInteger() == 1) {
             RepParam("pCabecalho", m->NomeMunic->AsString());
@@ -181,7 +181,7 @@ void TfrIcmsStatementBA::ImprimirCSDMA() {
 
 void TfrIcmsStatementBA::ImprimirICMSRecolher() {
     auto m = FieldMapper().MapearFields<TMapICMSRecolher>(cdsICMSRecolher);
-    TBloco b = Tabela(cdsICMSRecolher, "ICMS a Recolher", 20, {17, 1, 22, 1, 20, 1, 21, 1});
+    TnBloco b = Tabela(cdsICMSRecolher, "ICMS a Recolher", 20, {17, 1, 22, 1, 20, 1, 21, 1});
     b.Linha = [this, &m] {
         RepParam("pCodImpostoDebEst", m->CodigoImposto->AsString() + " - " + m->VariacaoImposto->AsString());
         RepParam("pDescrImposto", m->Descricao->AsString());

@@ -81,8 +81,8 @@ private:
     void ImprimirTitulo(const std::string& titulo);
     // A table block: the fit test of its opening, title, spacer and column
     // header (repeated on new pages while its rows print).
-    TBloco Tabela(TnClientDataSet* ds, const std::string& titulo, int bandaColunas, std::vector<int> ajuste,
-                  bool espacoAntes = true);
+    TnBloco Tabela(TnClientDataSet* ds, const std::string& titulo, int bandaColunas, std::vector<int> ajuste,
+                   bool espacoAntes = true);
     void EscreverValores(const TValores& valores);
     void ImprimirEntradas();
     void ImprimirSaidas();

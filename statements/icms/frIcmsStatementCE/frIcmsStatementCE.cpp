@@ -58,8 +58,8 @@ void TfrIcmsStatementCE::ImprimirSaidas() {
 
 void TfrIcmsStatementCE::ImprimirResumo(TnClientDataSet* ds, const std::string& titulo, const std::string& campoBase,
                                         std::vector<std::string> zeros, bool tituloSemLinhas) {
-    using F = TFormato;
-    TBloco b;
+    using F = TnFormatoColuna;
+    TnBloco b;
     b.Dados = ds;
     b.RepetirColunas = true;
     // The column header is not printed here: it stands under the page header
@@ -92,7 +92,7 @@ void TfrIcmsStatementCE::ImprimirResumo(TnClientDataSet* ds, const std::string& 
 }
 
 void TfrIcmsStatementCE::ImprimirOperacoes(TnClientDataSet* ds, const std::string& titulo) {
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.Abertura = [this, titulo] {
         ImprimirTitulo(titulo);
@@ -113,9 +113,9 @@ void TfrIcmsStatementCE::ImprimirOperacoes(TnClientDataSet* ds, const std::strin
 }
 
 void TfrIcmsStatementCE::ImprimirDebitosEst() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     TnClientDataSet* ds = cdsDebito;
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.RepetirColunas = true;
     // The column header repeats from after its own print, so a title that

@@ -122,7 +122,7 @@ void TfrIcmsStatementDF::DescricaoValor(TnClientDataSet* ds, const std::string& 
     DefinirDetalheTitulo(0);
     TField* fDescricao = ds->FieldByName("Descricao");
     TField* fValor = ds->FieldByName("Valor");
-    TTituloAdiado abertura([&] {
+    TnTituloAdiado abertura([&] {
         IniciarBlocoNaPagina({16, 1, 13, 1, 14, 2});
         Titulo(titulo);
         Espaco();
@@ -140,8 +140,8 @@ void TfrIcmsStatementDF::DescricaoValor(TnClientDataSet* ds, const std::string& 
 }
 
 void TfrIcmsStatementDF::DebitosEstaduais() {
-    using F = TFormato;
-    TBloco b;
+    using F = TnFormatoColuna;
+    TnBloco b;
     b.Dados = cdsDebitoEst;
     b.Ajuste.Abertura = {16, 1, 17, 1, 18, 1, 19, 1};
     b.Abertura = [this] {

@@ -101,7 +101,7 @@ void TfrIcmsStatementGO::LimparLinha() {
 
 void TfrIcmsStatementGO::ImprimirQuadro(TnClientDataSet* ds, const std::string& titulo, int bandaColunas,
                                         int bandaLinha, std::function<bool()> zerada, std::function<void()> escrever) {
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.Abertura = [this, titulo, bandaColunas] {
         RepPrintSection(kEspaco);

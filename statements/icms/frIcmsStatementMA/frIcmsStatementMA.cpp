@@ -41,9 +41,9 @@ void TfrIcmsStatementMA::ImprimirBlocos() {
     ImprimirRecolhimento();
 }
 
-TnDeclaracaoICMS::TBloco TfrIcmsStatementMA::BlocoMA(TnClientDataSet* ds, const std::string& titulo,
-                                                     int bandaCabecalho, int bandaLinha) {
-    TBloco b;
+TnBloco TfrIcmsStatementMA::BlocoMA(TnClientDataSet* ds, const std::string& titulo,
+                                    int bandaCabecalho, int bandaLinha) {
+    TnBloco b;
     b.Dados = ds;
     // The title goes in after the space band, before the header.
     b.Abertura = [this, titulo, bandaCabecalho] {
@@ -57,22 +57,22 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementMA::BlocoMA(TnClientDataSet* ds, const 
 }
 
 void TfrIcmsStatementMA::ImprimirMovimento(const std::string& titulo, TnClientDataSet* ds) {
-    TBloco b = BlocoMA(ds, titulo, 10, 11);
+    TnBloco b = BlocoMA(ds, titulo, 10, 11);
     b.Colunas = {{"pCFOP", "CodigoCFOP"}};
-    for (TColuna& c : ColunasValores()) b.Colunas.push_back(std::move(c));
+    for (TnColunaBloco& c : ColunasValores()) b.Colunas.push_back(std::move(c));
     ImprimirBloco(b);
 }
 
 void TfrIcmsStatementMA::ImprimirTalao() {
-    TBloco b = BlocoMA(cdsTalao, "Saídas Talão", 14, 15);
+    TnBloco b = BlocoMA(cdsTalao, "Saídas Talão", 14, 15);
     b.Colunas = {{"pModelo", "Modelo"}, {"pSerie", "Serie"}, {"pNumero", "Numero"}};
-    for (TColuna& c : ColunasValores("Imposto")) b.Colunas.push_back(std::move(c));
+    for (TnColunaBloco& c : ColunasValores("Imposto")) b.Colunas.push_back(std::move(c));
     ImprimirBloco(b);
 }
 
 void TfrIcmsStatementMA::ImprimirApuracao() {
     TnClientDataSet* ds = cdsApuracao;
-    TBloco b = BlocoMA(ds, "Apuração do Imposto", 12, 13);
+    TnBloco b = BlocoMA(ds, "Apuração do Imposto", 12, 13);
     b.Colunas = {{"pDescricao", "Descricao"}};
     b.Zerada = [this, ds] {
         return OmitirZerada(ds->FieldByName("Valor")->AsFloat() == 0, ds->FieldByName("CodigoOperacao")->AsInteger() == 0);
@@ -88,8 +88,8 @@ void TfrIcmsStatementMA::ImprimirApuracao() {
 
 void TfrIcmsStatementMA::ImprimirRecolhimento() {
     TnClientDataSet* ds = cdsRecolhimento;
-    TBloco b = BlocoMA(ds, "Recolhimentos", 12, 13);
-    b.Colunas = {{"pDescricao", "Descricao"}, {"pValor", "Valor", TFormato::Valor}};
+    TnBloco b = BlocoMA(ds, "Recolhimentos", 12, 13);
+    b.Colunas = {{"pDescricao", "Descricao"}, {"pValor", "Valor", TnFormatoColuna::Valor}};
     b.Zerada = [this, ds] { return OmitirZerada(ds->FieldByName("Valor")->AsFloat() == 0); };
     ImprimirBloco(b);
 }

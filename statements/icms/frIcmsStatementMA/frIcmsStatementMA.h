@@ -23,7 +23,7 @@ protected:
 private:
     // A block of MA: band 17, the title, the header band and band 16, then
     // a row band for each row; no fit test and no closing band.
-    TBloco BlocoMA(TnClientDataSet* ds, const std::string& titulo, int bandaCabecalho, int bandaLinha);
+    TnBloco BlocoMA(TnClientDataSet* ds, const std::string& titulo, int bandaCabecalho, int bandaLinha);
     void ImprimirMovimento(const std::string& titulo, TnClientDataSet* ds);
     void ImprimirTalao();
     void ImprimirApuracao();

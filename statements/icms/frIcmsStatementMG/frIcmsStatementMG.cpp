@@ -133,7 +133,7 @@ void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& tit
     }
     TField* fDescricao = ds->FieldByName("Descricao");
     TField* fValor = ds->FieldByName("ValorTotal");
-    TTituloAdiado cabecalho([&] {
+    TnTituloAdiado cabecalho([&] {
         IniciarBlocoNaPagina({20, 1, 16, 2, 17, 1, 18, 1});
         Espaco();
         Titulo(titulo);
@@ -157,11 +157,11 @@ void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& tit
 }
 
 void TfrIcmsStatementMG::DebitosEstaduais() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     if (cdsICMSRecolher->IsEmpty()) return;
     DefinirDetalheTitulo(0);
     Espaco();
-    TBloco b;
+    TnBloco b;
     b.Dados = cdsICMSRecolher;
     b.Ajuste.Abertura = {16, 1, 20, 1, 21, 1, 22, 1};
     b.Abertura = [this] {

@@ -71,9 +71,9 @@ void TfrIcmsStatementMS::ImprimirEspaco() { ImprimirSeCouber(11); }
 
 // Each block's header stands under new page headers only while its lines
 // print, so no line of an ended block repeats on later pages.
-TnDeclaracaoICMS::TBloco TfrIcmsStatementMS::Titulado(TnClientDataSet* ds, const std::string& titulo, int bandaColunas,
-                                                      int bandaLinha) {
-    TBloco b;
+TnBloco TfrIcmsStatementMS::Titulado(TnClientDataSet* ds, const std::string& titulo, int bandaColunas,
+                                     int bandaLinha) {
+    TnBloco b;
     b.Dados = ds;
     b.RepetirColunas = true;
     b.Abertura = [this, titulo, bandaColunas] {
@@ -87,7 +87,7 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementMS::Titulado(TnClientDataSet* ds, const
 }
 
 void TfrIcmsStatementMS::ImprimirDadosIniciais() {
-    TBloco b = Titulado(cdsContrib, "Dados Iniciais", 12, 13);
+    TnBloco b = Titulado(cdsContrib, "Dados Iniciais", 12, 13);
     // Band 12 shows the line's variables: its header shows none, not the
     // last line of the previous establishment.
     b.Abertura = [this, abrir = std::move(b.Abertura)] {
@@ -103,8 +103,8 @@ void TfrIcmsStatementMS::ImprimirDadosIniciais() {
 }
 
 void TfrIcmsStatementMS::ImprimirEstado(TnClientDataSet* ds, const std::string& titulo) {
-    using F = TFormato;
-    TBloco b;
+    using F = TnFormatoColuna;
+    TnBloco b;
     b.Dados = ds;
     b.RepetirColunas = true;
     b.Abertura = [this, titulo] {
@@ -134,7 +134,7 @@ void TfrIcmsStatementMS::ImprimirEntradas() { ImprimirEstado(cdsEntradas, "Entra
 void TfrIcmsStatementMS::ImprimirSaidas() { ImprimirEstado(cdsSaidas, "Saídas"); }
 
 void TfrIcmsStatementMS::ImprimirLista(TnClientDataSet* ds, const std::string& titulo, int bandaTitulo) {
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.RepetirColunas = true;
     b.Abertura = [this, titulo, bandaTitulo] {
@@ -146,7 +146,7 @@ void TfrIcmsStatementMS::ImprimirLista(TnClientDataSet* ds, const std::string& t
         ImprimirNegrito(bandaTitulo);
         DefinirDetalheTitulo(bandaTitulo);
     };
-    b.Colunas = {{"pValor", "Valor", TFormato::Valor}};
+    b.Colunas = {{"pValor", "Valor", TnFormatoColuna::Valor}};
     b.Linha = [this, ds] {
         RepParam("pDescricao", ds->FieldByName("Seq")->AsString() + " " + ds->FieldByName("Descricao")->AsString());
         return 13;
@@ -160,8 +160,8 @@ void TfrIcmsStatementMS::ImprimirApuracao() { ImprimirLista(cdsApuracao, "Apura�
 void TfrIcmsStatementMS::ImprimirApuracaoST() { ImprimirLista(cdsSubTributaria, "Apuração Substituição Ttributária "); }
 
 void TfrIcmsStatementMS::ImprimirDifAliquota() {
-    using F = TFormato;
-    TBloco b = Titulado(cdsDifAliq, "Diferencial de Alíquota", 26, 27);
+    using F = TnFormatoColuna;
+    TnBloco b = Titulado(cdsDifAliq, "Diferencial de Alíquota", 26, 27);
     b.Colunas = {{"pDescricao", "Descricao"},
                  {"pBaseCalculo", "ValorBaseCalculo", F::Valor},
                  {"pAliquota", "ValorAliq", F::Valor},
@@ -170,10 +170,10 @@ void TfrIcmsStatementMS::ImprimirDifAliquota() {
 }
 
 void TfrIcmsStatementMS::ImprimirImpostoRecolher() {
-    TBloco b = Titulado(cdsImpostoRecolher, "Imposto A Recolher", 16, 17);
+    TnBloco b = Titulado(cdsImpostoRecolher, "Imposto A Recolher", 16, 17);
     b.Colunas = {{"pCodigoImposto", "CodigoImposto"},
                  {"pDataVencimento", "DataVencimento"},
-                 {"pValorRecolher", "ValorDebito", TFormato::Valor}};
+                 {"pValorRecolher", "ValorDebito", TnFormatoColuna::Valor}};
     ImprimirBloco(b);
 }
 

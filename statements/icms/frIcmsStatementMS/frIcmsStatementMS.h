@@ -32,7 +32,7 @@ protected:
 
 private:
     // A titled block: its title, a spacer, the column header, the lines.
-    TBloco Titulado(TnClientDataSet* ds, const std::string& titulo, int bandaColunas, int bandaLinha);
+    TnBloco Titulado(TnClientDataSet* ds, const std::string& titulo, int bandaColunas, int bandaLinha);
     void ImprimirTitulo(const std::string& titulo);
     void ImprimirEspaco();
     void ImprimirDadosIniciais();

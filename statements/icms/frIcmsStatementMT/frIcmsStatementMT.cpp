@@ -107,9 +107,9 @@ void TfrIcmsStatementMT::ImprimirBlocos() {
     ImprimirICMRecolher();
 }
 
-TnDeclaracaoICMS::TBloco TfrIcmsStatementMT::Bloco(TnClientDataSet* ds, const std::string& titulo, int bandaColunas,
+TnBloco TfrIcmsStatementMT::Bloco(TnClientDataSet* ds, const std::string& titulo, int bandaColunas,
                                                     int bandaLinha, std::function<void()> legendas) {
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.Abertura = [this, titulo, bandaColunas, legendas = std::move(legendas)] {
         RepParam("pTitulo", titulo);
@@ -124,7 +124,7 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementMT::Bloco(TnClientDataSet* ds, const st
 }
 
 void TfrIcmsStatementMT::ImprimirDadosIniciais() {
-    TBloco b = Bloco(cdsDadosIniciais, "Dados Iniciais", 10, 11);
+    TnBloco b = Bloco(cdsDadosIniciais, "Dados Iniciais", 10, 11);
     b.Colunas = {{"pDescricao", "Descricao"}, {"pValor", "Valor"}};
     // The only block that prints without rows: its title and header alone.
     if (cdsDadosIniciais->IsEmpty()) {
@@ -137,8 +137,8 @@ void TfrIcmsStatementMT::ImprimirDadosIniciais() {
 
 void TfrIcmsStatementMT::ImprimirEstoque() {
     TParamsMT& p = Registro<TParamsMT>();
-    TBloco b = Bloco(cdsEstoque, "Estoque", 12, 13,
-                     [&p] { p.Legendas({"Tributação Normal", "Isentas e Não Trib.", "Outras"}); });
+    TnBloco b = Bloco(cdsEstoque, "Estoque", 12, 13,
+                      [&p] { p.Legendas({"Tributação Normal", "Isentas e Não Trib.", "Outras"}); });
     // The provider's figures as it gives them, already in text.
     b.Colunas = {{"pDescricao", "Descricao"},
                  {"pValor1", "TributacaoNormal"},
@@ -148,8 +148,8 @@ void TfrIcmsStatementMT::ImprimirEstoque() {
 }
 
 void TfrIcmsStatementMT::ImprimirEntradaSaida() {
-    using F = TFormato;
-    TBloco b = Bloco(cdsEntradaSaida, "Entradas e Saídas", 14, 15);
+    using F = TnFormatoColuna;
+    TnBloco b = Bloco(cdsEntradaSaida, "Entradas e Saídas", 14, 15);
     b.Colunas = {{"pCFOP", "CodigoCFOP"},
                  {"pValorContabil", "ValorContabil", F::Valor},
                  {"pBaseCalculo", "BaseCalculo", F::Valor},
@@ -162,7 +162,7 @@ void TfrIcmsStatementMT::ImprimirEntradaSaida() {
 }
 
 void TfrIcmsStatementMT::ImprimirApuracao(TnClientDataSet* ds, const std::string& titulo) {
-    TBloco b = Bloco(ds, titulo, 19, 20);
+    TnBloco b = Bloco(ds, titulo, 19, 20);
     b.Colunas = {{"pDescricao", "Descricao"}};
     TParamsMT& p = Registro<TParamsMT>();
     // A skipped row's variables are written all the same; only its band is not.
@@ -176,15 +176,15 @@ void TfrIcmsStatementMT::ImprimirApuracao(TnClientDataSet* ds, const std::string
 }
 
 void TfrIcmsStatementMT::ImprimirAnexo(TnClientDataSet* ds, const std::string& titulo) {
-    TBloco b = Bloco(ds, titulo, 21, 22);
-    b.Colunas = {{"pDescricao", "Descricao"}, {"pMunicipio", "Municipio"}, {"pValor", "Valor", TFormato::Valor}};
+    TnBloco b = Bloco(ds, titulo, 21, 22);
+    b.Colunas = {{"pDescricao", "Descricao"}, {"pMunicipio", "Municipio"}, {"pValor", "Valor", TnFormatoColuna::Valor}};
     ImprimirBloco(b);
 }
 
 void TfrIcmsStatementMT::ImprimirGIEntradas() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     TParamsMT& p = Registro<TParamsMT>();
-    TBloco b = Bloco(cdsGI_ICMS_Ent, "GI - ICMS - Entradas", 23, 24, [&p] {
+    TnBloco b = Bloco(cdsGI_ICMS_Ent, "GI - ICMS - Entradas", 23, 24, [&p] {
         p.Legendas({"", "Valor Contábil", "Base de Cálculo", "Outras", "Demais Valores", "Petróleo/Energia",
                     "Outros Produtos"});
     });
@@ -204,9 +204,9 @@ void TfrIcmsStatementMT::ImprimirGIEntradas() {
 }
 
 void TfrIcmsStatementMT::ImprimirGISaidas() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     TParamsMT& p = Registro<TParamsMT>();
-    TBloco b = Bloco(cdsGI_ICMS_SAI, "GI - ICMS - Saídas", 23, 24, [&p] {
+    TnBloco b = Bloco(cdsGI_ICMS_SAI, "GI - ICMS - Saídas", 23, 24, [&p] {
         p.Legendas({"Valor Contr.", "Valor Não Contr.", "Base Contr.", "Base Não Contr.", "Outras", "Demais Valores",
                     "ICMS Cobrado Substituição"});
     });
@@ -222,13 +222,13 @@ void TfrIcmsStatementMT::ImprimirGISaidas() {
 }
 
 void TfrIcmsStatementMT::ImprimirIsencao() {
-    TBloco b = Bloco(cdsIsencao, "Detalhamento do Valor das Isentas ou Não Tributadas", 19, 20);
-    b.Colunas = {{"pDescricao", "Descricao"}, {"pValor", "Valor", TFormato::Valor}};
+    TnBloco b = Bloco(cdsIsencao, "Detalhamento do Valor das Isentas ou Não Tributadas", 19, 20);
+    b.Colunas = {{"pDescricao", "Descricao"}, {"pValor", "Valor", TnFormatoColuna::Valor}};
     ImprimirBloco(b);
 }
 
 void TfrIcmsStatementMT::ImprimirMeioProducao() {
-    TBloco b = Bloco(cdsMeioProducao, "Meios de Produção", 25, 26);
+    TnBloco b = Bloco(cdsMeioProducao, "Meios de Produção", 25, 26);
     b.Colunas = {{"pDescricao", "Descricao"},
                  {"pCodigo", "CodigoMeio"},
                  {"pQuantidade", "Quantidade"},
@@ -238,8 +238,8 @@ void TfrIcmsStatementMT::ImprimirMeioProducao() {
 }
 
 void TfrIcmsStatementMT::ImprimirCredFiscais() {
-    using F = TFormato;
-    TBloco b = Bloco(cdsCredFiscais, "Controle de Créditos Fiscais", 29, 30);
+    using F = TnFormatoColuna;
+    TnBloco b = Bloco(cdsCredFiscais, "Controle de Créditos Fiscais", 29, 30);
     b.Colunas = {{"pValor1", "Descricao"},
                  {"pValor2", "CredPeriodoAnt", F::Valor},
                  {"pValor3", "CredAproPeriodo", F::Valor},
@@ -251,8 +251,10 @@ void TfrIcmsStatementMT::ImprimirCredFiscais() {
 
 void TfrIcmsStatementMT::ImprimirICMRecolher() {
     TnClientDataSet* ds = cdsICMRecolher;
-    TBloco b = Bloco(ds, "ICMS a Recolher", 27, 28);
-    b.Colunas = {{"pDescricao", "Descricao"}, {"pVencimento", "DataVencimento"}, {"pValor", "Valor", TFormato::Valor}};
+    TnBloco b = Bloco(ds, "ICMS a Recolher", 27, 28);
+    b.Colunas = {{"pDescricao", "Descricao"},
+                 {"pVencimento", "DataVencimento"},
+                 {"pValor", "Valor", TnFormatoColuna::Valor}};
     TParamsMT& p = Registro<TParamsMT>();
     b.Linha = [ds, &p] {
         p.pCodigo->SetAsString(ds->FieldByName("CodigoImposto")->AsString() + " - " +

@@ -29,8 +29,8 @@ protected:
 private:
     // A block of the statement: the title, bands 16 and 18, the column
     // header (its captions written first), the rows, band 17.
-    TBloco Bloco(TnClientDataSet* ds, const std::string& titulo, int bandaColunas, int bandaLinha,
-                 std::function<void()> legendas = {});
+    TnBloco Bloco(TnClientDataSet* ds, const std::string& titulo, int bandaColunas, int bandaLinha,
+                  std::function<void()> legendas = {});
     // The assessment and GIA-ST form: a heading row shows no value; zero
     // rows are left out on request.
     void ImprimirApuracao(TnClientDataSet* ds, const std::string& titulo);

@@ -10,6 +10,7 @@
 #include "Nutildb.h"
 #include "Nutilicmsmt.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -98,10 +99,8 @@ void TfrIcmsStatementMTFethab::DoBeforeSection(TObject*, int Section) {
     if (Section != kBandaLancamento) return;
     // Room is kept for this row and the closing line: the row that leaves
     // none opens the next page, after this one is closed by band 13.
-    if (!Rep()->DelphiCanPrintSection({kBandaLancamento, 2})) {
-        Rep()->SetCSLIsPageEnd(true);
+    if (!TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {kBandaLancamento, 2}, TnFimPagina::Depois, false))
         RepPrintSection(kBandaFecho);
-    }
 }
 
 void TfrIcmsStatementMTFethab::Liberar() {

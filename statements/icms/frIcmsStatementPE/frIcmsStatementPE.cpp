@@ -112,12 +112,12 @@ void TfrIcmsStatementPE::ImprimirTituloRegistro(bool entradas) {
 }
 
 void TfrIcmsStatementPE::ImprimirMovimento(bool entradas) {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     TnClientDataSet* ds = entradas ? cdsEntradas : cdsSaidas;
     const char* imposto = entradas ? "ICMSCreditado" : "ICMSDebitado";
     const char* st1 = entradas ? "ICMSSubs.Fonte" : "ICMSSubs.Estado";
     const char* st2 = entradas ? "ICMSSubs.Entradas" : "ICMSSubs.OutrasUF";
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.Abertura = [this, entradas] {
         if (entradas) RepPrintSection(10);
@@ -157,7 +157,7 @@ void TfrIcmsStatementPE::LimparValores() {
 // Line by line, whatever each side holds; a side without its line stays blank.
 void TfrIcmsStatementPE::ImprimirDuasColunas(TnClientDataSet* ds, const TLadoPar& direita, const std::string& titulo1,
                                              const std::string& titulo2, int bandaFim) {
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.Abertura = [this, titulo1, titulo2] {
         RepParam("pDescr1", titulo1);

@@ -104,17 +104,17 @@ void TfrIcmsStatementRJ::Limpar() {
     for (int i = 1; i <= 9; ++i) RepParam("pValor" + std::to_string(i), "");
 }
 
-std::vector<TnDeclaracaoICMS::TColuna> TfrIcmsStatementRJ::Campos(std::initializer_list<TCampo> campos) {
-    std::vector<TColuna> out;
+std::vector<TnColunaBloco> TfrIcmsStatementRJ::Campos(std::initializer_list<TCampo> campos) {
+    std::vector<TnColunaBloco> out;
     int i = 0;
     for (const TCampo& c : campos)
         if (++i, c.Campo) out.push_back({"pValor" + std::to_string(i), c.Campo, c.Formato});
     return out;
 }
 
-TnDeclaracaoICMS::TBloco TfrIcmsStatementRJ::Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha,
-                                                   const TPasso& repetir, std::vector<TColuna> colunas) {
-    TBloco b;
+TnBloco TfrIcmsStatementRJ::Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha,
+                                  const TPasso& repetir, std::vector<TnColunaBloco> colunas) {
+    TnBloco b;
     b.Dados = ds;
     b.Abertura = [this, abertura] {
         abertura();
@@ -131,9 +131,9 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementRJ::Bloco(TnClientDataSet* ds, const TP
     return b;
 }
 
-TnDeclaracaoICMS::TBloco TfrIcmsStatementRJ::BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao,
-                                                        const std::string& titulo, int bandaLinha,
-                                                        std::vector<TColuna> colunas) {
+TnBloco TfrIcmsStatementRJ::BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao,
+                                       const std::string& titulo, int bandaLinha,
+                                       std::vector<TnColunaBloco> colunas) {
     const TPasso abertura = [this, titulo, bandaLinha] {
         Titulo(titulo);
         RepPrintSection(bandaLinha - 1);
@@ -147,14 +147,15 @@ TnDeclaracaoICMS::TBloco TfrIcmsStatementRJ::BlocoSecao(TnClientDataSet* ds, con
 
 void TfrIcmsStatementRJ::Descricoes(TnClientDataSet* ds, const std::string& secao, const std::string& titulo) {
     ImprimirBloco(BlocoSecao(ds, secao, true, titulo, 14,
-                             Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Valor", TFormato::Valor},
+                             Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Valor", TnFormatoColuna::Valor},
                                      {"DescrComplementar"}})));
 }
 
 void TfrIcmsStatementRJ::Movimento(TnClientDataSet* ds, const std::string& titulo) {
     static const char* const campos[5] = {"ValorContabil", "BaseCalculo", "ValorImposto", "Isentas", "Outras"};
-    TBloco b = BlocoSecao(ds, kInternas, true, titulo, 12, {{"pValor1", "CodigoCFOP", TFormato::CFOP}});
-    for (int i = 0; i < 5; ++i) b.Colunas.push_back({"pValor" + std::to_string(i + 2), campos[i], TFormato::Valor});
+    TnBloco b = BlocoSecao(ds, kInternas, true, titulo, 12, {{"pValor1", "CodigoCFOP", TnFormatoColuna::CFOP}});
+    for (int i = 0; i < 5; ++i)
+        b.Colunas.push_back({"pValor" + std::to_string(i + 2), campos[i], TnFormatoColuna::Valor});
     b.Soma.assign(std::begin(campos), std::end(campos));
     b.Total = [this, titulo](const std::vector<double>& total) {
         RepParam("pValor1", "TOTAL");
@@ -173,7 +174,7 @@ void TfrIcmsStatementRJ::Movimento(TnClientDataSet* ds, const std::string& titul
 }
 
 void TfrIcmsStatementRJ::ImprimirBlocos() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     // 1. Internal operations.
     if (AlgumComLinhas({cdsOperInternaEntrada, cdsOperInternaSaida, cdsOperInternaOutrosCreditos,
                         cdsOperInternaOutrosDebitos, cdsOperInternaEstornoCreditos, cdsOperInternaEstornoDebitos,
@@ -246,8 +247,8 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
     // 5. Free-trade zone: only its lines of kind 1.
     {
         const TPasso abertura = cabecalhoProprio("ZONA FRANCA E ALC", 24);
-        TBloco b = Bloco(cdsZonaFranca, abertura, 25, abertura,
-                         Campos({{"CodigoCFOP", F::CFOP}, {"NomeMunicipio"}, {"NrSuframaDestino"}, {"InscrFederal"},
+        TnBloco b = Bloco(cdsZonaFranca, abertura, 25, abertura,
+                          Campos({{"CodigoCFOP", F::CFOP}, {"NomeMunicipio"}, {"NrSuframaDestino"}, {"InscrFederal"},
                                  {"DataEmissao"}, {"NumeroNF"}, {nullptr}, {"ValorICMSAbatido", F::Valor},
                                  {"Valor", F::Valor}}));
         b.Filtro = FiltroIgual("TipoRegistro", Variant(1LL));
@@ -268,8 +269,8 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
          {std::tuple{cdsCompensacaoEstab, "Compensação Entre Estabelecimentos", 29, false},
           std::tuple{cdsCreditosRecebidos, "Créditos Recebidos", 31, true}}) {
         TnClientDataSet* d = ds;
-        TBloco b = BlocoSecao(d, kSaldoCredor, saldo, titulo, banda,
-                              Campos({{"Descricao"}, {nullptr}, {"NumeroNF"}, {"IscrFederalDest"},
+        TnBloco b = BlocoSecao(d, kSaldoCredor, saldo, titulo, banda,
+                               Campos({{"Descricao"}, {nullptr}, {"NumeroNF"}, {"IscrFederalDest"},
                                       {"Valor", F::Valor}}));
         if (processo) b.Colunas.push_back({"pValor6", "Processo"});
         b.Colunas.push_back({processo ? "pValor7" : "pValor6", "DadoComplementar"});
@@ -295,7 +296,7 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
     }
 
     // 8. ICMS to pay.
-    TBloco b = Bloco(
+    TnBloco b = Bloco(
         cdsICMRecolher, cabecalhoProprio("ICMS A RECOLHER", 34), 35, [this] { RepPrintSection(34); },
         Campos({{nullptr}, {"Descricao"}, {"DataVencimento", F::Data}, {"Valor", F::Valor}}));
     b.Linha = [this, barra] {

@@ -38,16 +38,16 @@ private:
     // variable to the line.
     struct TCampo {
         const char* Campo;
-        TFormato Formato = TFormato::Texto;
+        TnFormatoColuna Formato = TnFormatoColuna::Texto;
     };
-    static std::vector<TColuna> Campos(std::initializer_list<TCampo> campos);
+    static std::vector<TnColunaBloco> Campos(std::initializer_list<TCampo> campos);
     // A block: nothing when empty; abertura, then each line on band
     // bandaLinha, repeating repetir after a page end; the spacer after.
-    TBloco Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha, const TPasso& repetir,
-                 std::vector<TColuna> colunas);
+    TnBloco Bloco(TnClientDataSet* ds, const TPasso& abertura, int bandaLinha, const TPasso& repetir,
+                  std::vector<TnColunaBloco> colunas);
     // A block of a section: title, column headers (bandaLinha - 1), lines.
-    TBloco BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao, const std::string& titulo,
-                      int bandaLinha, std::vector<TColuna> colunas);
+    TnBloco BlocoSecao(TnClientDataSet* ds, const std::string& secao, bool temSecao, const std::string& titulo,
+                       int bandaLinha, std::vector<TnColunaBloco> colunas);
     void Descricoes(TnClientDataSet* ds, const std::string& secao, const std::string& titulo);
     void Movimento(TnClientDataSet* ds, const std::string& titulo);
 

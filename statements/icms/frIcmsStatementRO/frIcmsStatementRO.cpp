@@ -72,7 +72,7 @@ void TfrIcmsStatementRO::ImprimirSaidas() {
 }
 
 void TfrIcmsStatementRO::ImprimirApuracao(const std::string& titulo, TnClientDataSet* ds) {
-    TBloco b = BlocoAjustado(ds, titulo, {17, 12, 13}, {17, 12});
+    TnBloco b = BlocoAjustado(ds, titulo, {17, 12, 13}, {17, 12});
     b.Colunas = {{"pDescricao", "Descricao"}};
     TParamsRO& p = Registro<TParamsRO>();
     b.Zerada = [this, ds] {
@@ -93,8 +93,8 @@ void TfrIcmsStatementRO::ImprimirApuracao(const std::string& titulo, TnClientDat
 }
 
 void TfrIcmsStatementRO::ImprimirEstoque() {
-    using F = TFormato;
-    TBloco b = BlocoAjustado(cdsEstoqueInv, "ESTOQUE/INVENTÁRIO", {17, 18, 16, 21, 22}, {17, 18, 16, 21});
+    using F = TnFormatoColuna;
+    TnBloco b = BlocoAjustado(cdsEstoqueInv, "ESTOQUE/INVENTÁRIO", {17, 18, 16, 21, 22}, {17, 18, 16, 21});
     b.Colunas = {{"R1", "DATAINVINICIAL"},
                  {"R2", "VLRINICIALTRIBUTAR", F::Valor},
                  {"R3", "VLRINICIALOUTRASISENTAS", F::Valor},
@@ -106,9 +106,9 @@ void TfrIcmsStatementRO::ImprimirEstoque() {
 }
 
 void TfrIcmsStatementRO::ImprimirInfCompl() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     TnClientDataSet* ds = cdsInfCompl;
-    TBloco b = BlocoAjustado(ds, "INFORMAÇÕES COMPLEMENTARES", {17, 18, 16, 19, 20}, {17, 18, 16, 19});
+    TnBloco b = BlocoAjustado(ds, "INFORMAÇÕES COMPLEMENTARES", {17, 18, 16, 19, 20}, {17, 18, 16, 19});
     b.Colunas = {{"pOperacao", "Operacao"},
                  {"pDescricao", "Descricao"},
                  {"R1", "VALOR", F::Valor},
@@ -124,9 +124,9 @@ void TfrIcmsStatementRO::ImprimirInfCompl() {
 }
 
 void TfrIcmsStatementRO::ImprimirCredFisAnt() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     TnClientDataSet* ds = cdsCredFisAnt;
-    TBloco b = BlocoAjustado(ds, "CRÉDITO FISCAL ANTECIPADO", {17, 14, 15}, {17, 14});
+    TnBloco b = BlocoAjustado(ds, "CRÉDITO FISCAL ANTECIPADO", {17, 14, 15}, {17, 14});
     b.Colunas = {{"pOperacao", "Operacao"},
                  {"pDescricao", "Descricao"},
                  {"pDocumento", "Documento"},
@@ -140,13 +140,13 @@ void TfrIcmsStatementRO::ImprimirCredFisAnt() {
 }
 
 void TfrIcmsStatementRO::ImprimirDebitosEst() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     TnClientDataSet* ds = cdsDebEstadual;
     if (ds->IsEmpty()) return;
     // The space before the block comes before its fit test.
     DefinirDetalheTitulo(0);
     RepPrintSection(17);
-    TBloco b = BlocoAjustado(ds, "DÉBITOS ESTADUAIS", {18, 16, 23, 24}, {18, 16});
+    TnBloco b = BlocoAjustado(ds, "DÉBITOS ESTADUAIS", {18, 16, 23, 24}, {18, 16});
     b.BandaColunas = 23;
     b.RepetirColunas = true;
     // A debit without its assessed period prints the period empty.

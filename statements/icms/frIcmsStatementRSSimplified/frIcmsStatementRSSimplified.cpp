@@ -32,7 +32,7 @@ private:
     // The blocks open where their title, captions and a line fit, even when
     // the writer asks for no forced page ends.
     void AbrirBloco(const std::string& titulo) {
-        if (!Rep()->DelphiCanPrintSection(15)) RepEndOfPage(true);
+        TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {15}, TnFimPagina::Agora, false);
         ImprimirTituloGrupo(titulo);
     }
 

@@ -54,7 +54,9 @@ void TfrIcmsStatementSE::ImprimirLinha(int bandaLinha, int bandaColunas) {
 }
 
 void TfrIcmsStatementSE::AbrirBloco(const std::string& titulo, int bandaColunas, bool testar) {
-    if (testar && !Rep()->DelphiCanPrintSection({kTitulo, 1, kEspaco, 1, bandaColunas, 1})) RepEndOfPage(true);
+    if (testar)
+        TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {kTitulo, 1, kEspaco, 1, bandaColunas, 1}, TnFimPagina::Agora,
+                                                 false);
     ImprimirTitulo(titulo);
     ImprimirEspaco();
     RepPrintSection(bandaColunas);
@@ -66,10 +68,10 @@ void TfrIcmsStatementSE::ImprimirEntradas() { ImprimirCFOP(cdsEntradas, true); }
 void TfrIcmsStatementSE::ImprimirSaidas() { ImprimirCFOP(cdsSaidas, false); }
 
 void TfrIcmsStatementSE::ImprimirCFOP(TnClientDataSet* ds, bool entradas) {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     const int colunas = entradas ? kColunasEntradas : kColunasSaidas;
     const int linha = entradas ? kLinhaEntradas : kLinhaSaidas;
-    TBloco b;
+    TnBloco b;
     b.Dados = ds;
     b.Abertura = [this, entradas, colunas] {
         AbrirBloco(entradas ? "Entradas" : "Saídas", colunas, entradas);
@@ -131,7 +133,7 @@ void TfrIcmsStatementSE::ImprimirTotal(int bandaLinha, int bandaColunas) {
 
 void TfrIcmsStatementSE::ImprimirOperacoes(TnClientDataSet* resumo, TnClientDataSet* detalhe,
                                            const std::string& titulo) {
-    TBloco b;
+    TnBloco b;
     b.Dados = resumo;
     b.Abertura = [this, titulo] { AbrirBloco(titulo, kColunasOperacoes, true); };
     // Each summary line, then the detail lines of its operation; the detail

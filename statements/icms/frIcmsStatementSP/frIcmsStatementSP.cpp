@@ -59,10 +59,10 @@ void TfrIcmsStatementSP::DepoisCabecalho() {
     RepPrintSection(DetalheTitulo());
 }
 
-TnDeclaracaoICMS::TBloco TfrIcmsStatementSP::Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho,
-                                                   int detalhe, std::vector<TColuna> colunas,
-                                                   std::vector<std::string> zeros) {
-    TBloco b;
+TnBloco TfrIcmsStatementSP::Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho,
+                                  int detalhe, std::vector<TnColunaBloco> colunas,
+                                  std::vector<std::string> zeros) {
+    TnBloco b;
     b.Dados = ds;
     b.VarTitulo = "pDescricaoCabecalho";
     b.Titulo = titulo;
@@ -85,9 +85,9 @@ std::function<int()> TfrIcmsStatementSP::PorTipo(TnClientDataSet* ds, int linha,
 }
 
 void TfrIcmsStatementSP::Movimento(TnClientDataSet* ds, const std::string& titulo) {
-    using F = TFormato;
-    TBloco b = Bloco(ds, titulo, 11, 12,
-                     {{"pCFOP", "CodigoCFOP"},
+    using F = TnFormatoColuna;
+    TnBloco b = Bloco(ds, titulo, 11, 12,
+                      {{"pCFOP", "CodigoCFOP"},
                       {"pValorContabil", "ValorContabil", F::Valor},
                       {"pBaseCalculo", "BaseCalculo", F::Valor},
                       {"pValorImposto", "ValorImposto", F::Valor},
@@ -102,10 +102,10 @@ void TfrIcmsStatementSP::Movimento(TnClientDataSet* ds, const std::string& titul
 }
 
 void TfrIcmsStatementSP::Dipam(TnClientDataSet* ds, const std::string& titulo) {
-    TBloco b = Bloco(ds, titulo, 27, 28,
-                     {{"pNomeMunicipio", "NomeMunic"},
+    TnBloco b = Bloco(ds, titulo, 27, 28,
+                      {{"pNomeMunicipio", "NomeMunic"},
                       {"pClassificacao", "Classificacao"},
-                      {"pValorContabil", "Valor", TFormato::Valor}},
+                      {"pValorContabil", "Valor", TnFormatoColuna::Valor}},
                      {"Valor"});
     b.Linha = PorTipo(ds, 28, 29);
     ImprimirBloco(b);
@@ -115,7 +115,7 @@ void TfrIcmsStatementSP::Operacoes(TnClientDataSet* ds, const std::string& titul
     if (ds->IsEmpty()) return;
     const TMapOperacoes& m = ds == cdsProp ? static_cast<TMapOperacoes&>(*ds->PegarMapa<TMapProp>())
                                            : static_cast<TMapOperacoes&>(*ds->PegarMapa<TMapSubstTribut>());
-    TBloco b = Bloco(ds, titulo, 24, 26, {}, {"Valor"});
+    TnBloco b = Bloco(ds, titulo, 24, 26, {}, {"Valor"});
     b.Linha = [this, &m] {
         // Only the variables of the row's kind are written.
         switch (m.TipoRegistro->AsInteger()) {
@@ -136,15 +136,15 @@ void TfrIcmsStatementSP::Operacoes(TnClientDataSet* ds, const std::string& titul
 }
 
 void TfrIcmsStatementSP::ImprimirBlocos() {
-    using F = TFormato;
+    using F = TnFormatoColuna;
     Movimento(cdsEntrada, "RESUMO POR CFOPs - ENTRADAS");
     if (!cdsSaida->IsEmpty()) cdsSaida->SetIndexFieldNames("TipoRegistro;CodigoCFOP");
     Movimento(cdsSaida, "RESUMO POR CFOPs - SAÍDAS");
 
     if (!cdsEntInter->IsEmpty()) {
         cdsEntInter->SetIndexFieldNames("TipoRegistro;CodigoCFOP");
-        TBloco b = Bloco(cdsEntInter, "ENTRADAS INTERESTADUAIS", 14, 15,
-                         {{"pCFOP", "CodigoCFOP"},
+        TnBloco b = Bloco(cdsEntInter, "ENTRADAS INTERESTADUAIS", 14, 15,
+                          {{"pCFOP", "CodigoCFOP"},
                           {"pUF", "SiglaEstado"},
                           {"pValorContabil", "ValorContabil", F::Valor},
                           {"pBaseCalculo", "BaseCalculo", F::Valor},
@@ -159,8 +159,8 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
 
     if (!cdsSaiInter->IsEmpty()) {
         cdsSaiInter->SetIndexFieldNames("TipoRegistro;CodigoCFOP");
-        TBloco b = Bloco(cdsSaiInter, "SAÍDAS INTERESTADUAIS", 17, 18,
-                         {{"pCFOP", "CodigoCFOP"},
+        TnBloco b = Bloco(cdsSaiInter, "SAÍDAS INTERESTADUAIS", 17, 18,
+                          {{"pCFOP", "CodigoCFOP"},
                           {"pUF", "SiglaEstado"},
                           {"pValorContabil", "ValorContabilContrib", F::Valor},
                           {"pBaseCalculo", "BaseCalculoContrib", F::Valor},
@@ -176,7 +176,7 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
 
     if (!cdsZonaFranca->IsEmpty()) {
         const TMapZonaFranca& m = *cdsZonaFranca->PegarMapa<TMapZonaFranca>();
-        TBloco b = Bloco(cdsZonaFranca, "SAÍDAS PARA ZFM/ALC", 20, 22, {}, {"Valor"});
+        TnBloco b = Bloco(cdsZonaFranca, "SAÍDAS PARA ZFM/ALC", 20, 22, {}, {"Valor"});
         b.Linha = [this, &m] {
             switch (m.TipoRegistro->AsInteger()) {
                 case 1:

@@ -24,8 +24,8 @@ protected:
 private:
     // A block: title, column header (repeated under each new page header),
     // then each row that is not left out on the band its kind names.
-    TBloco Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho, int detalhe,
-                 std::vector<TColuna> colunas, std::vector<std::string> zeros = {});
+    TnBloco Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho, int detalhe,
+                  std::vector<TnColunaBloco> colunas, std::vector<std::string> zeros = {});
     static std::function<int()> PorTipo(TnClientDataSet* ds, int linha, int total);
     void Movimento(TnClientDataSet* ds, const std::string& titulo);
     void Dipam(TnClientDataSet* ds, const std::string& titulo);

@@ -59,8 +59,8 @@ void TfrIcmsTaxSubstitution::LiberarProprios() {
 
 bool TfrIcmsTaxSubstitution::PularRegistro() const { return cdsSubstTrib->FieldByName("TipoRegistro")->AsInteger() == 1; }
 
-TnDeclaracaoICMS::TMeses TfrIcmsTaxSubstitution::MesesDaLinha(bool cabecalho) const {
-    TMeses m;
+TnMesesBloco TfrIcmsTaxSubstitution::MesesDaLinha(bool cabecalho) const {
+    TnMesesBloco m;
     m.Colunas = FColunasPeriodos;
     m.Prefixo = cabecalho ? "C" : "R";
     m.Legendas = cabecalho;
@@ -95,7 +95,7 @@ void TfrIcmsTaxSubstitution::ImprimirSubstituicaoTributaria() {
     Rep()->LabelByName("etiDiscriminacao")->Width = k * 108 + 324;
     RepParam("pPeriodo", n == 1 ? "Período de " + FPeriodos.front().second
                                 : "Período de " + FPeriodos.front().second + " a " + FPeriodos.back().second);
-    const TMeses meses = MesesDaLinha(false);
+    const TnMesesBloco meses = MesesDaLinha(false);
     std::string atual;
     int linha = 1;
     for (cdsSubstTrib->First(); !cdsSubstTrib->Eof(); cdsSubstTrib->Next()) {

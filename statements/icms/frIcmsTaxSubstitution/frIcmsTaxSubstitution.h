@@ -25,7 +25,7 @@ protected:
     std::unique_ptr<TnDMPowerParam> CriarProvedor() override;
     void CarregarDM() override;
     void PegarDataSets() override;
-    TModoPeriodo ModoPeriodo() const override { return TModoPeriodo::MesesEmColunas; }
+    TnModoPeriodo ModoPeriodo() const override { return TnModoPeriodo::MesesEmColunas; }
     void ImprimirBlocos() override { ImprimirSubstituicaoTributaria(); }
     void DepoisCabecalho() override;
     void LiberarProprios() override;
@@ -34,7 +34,7 @@ private:
     bool PularRegistro() const;
     // The months of the current table on a line: the description in R1 (C1),
     // the values from R2 (C2) on.
-    TMeses MesesDaLinha(bool cabecalho) const;
+    TnMesesBloco MesesDaLinha(bool cabecalho) const;
 
     // (field name, caption) of the month columns, in column order, and their
     // positions.

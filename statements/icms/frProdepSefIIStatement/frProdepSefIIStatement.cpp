@@ -7,6 +7,7 @@
 #include "Nutilform.h"
 #include "Nutilicmspe.h"
 #include "SysUtils.h"
+#include "TnImpressorBlocos.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -226,10 +227,9 @@ void TfrProdepSefIIStatement::ImprimirMovimentacao() {
             RepParam("pCredPresEnt", Dinheiro(m.CreditoPresumidosEntradas->AsFloat()));
             ultimo = 1;
             // The header and the line, each once, or both open the next page.
-            if (!Rep()->DelphiCanPrintSection({FBandaCabEntradas, 1, FBandaDetEntradas, 1})) {
-                Rep()->SetCSLIsPageEnd(true);
+            if (!TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {FBandaCabEntradas, 1, FBandaDetEntradas, 1},
+                                                          TnFimPagina::Depois, false))
                 RepPrintSection(FBandaCabEntradas);
-            }
             RepPrintSection(FBandaDetEntradas);
         } else {
             if (cabSaidas) {
@@ -245,10 +245,9 @@ void TfrProdepSefIIStatement::ImprimirMovimentacao() {
             RepParam("pSaidasNaoIncICMS", Dinheiro(m.SaidasNaoIncentivadasICMS->AsFloat()));
             RepParam("pCredPresSai", Dinheiro(m.CreditoPresumidoSaidas->AsFloat()));
             ultimo = 2;
-            if (!Rep()->DelphiCanPrintSection({FBandaCabSaidas, 1, FBandaDetSaidas, 1})) {
-                Rep()->SetCSLIsPageEnd(true);
+            if (!TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {FBandaCabSaidas, 1, FBandaDetSaidas, 1},
+                                                          TnFimPagina::Depois, false))
                 RepPrintSection(FBandaCabSaidas);
-            }
             RepPrintSection(FBandaDetSaidas);
         }
         Totalizar();

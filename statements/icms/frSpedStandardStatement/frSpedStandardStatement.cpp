@@ -92,7 +92,7 @@ void TfrSpedStandardStatement::Bloco(int tipo, TnDMPowerParam* dm) {
     TnClientDataSet* ds = dm->Tabela(b.Componente);
     (tipo <= 2 ? FcdsDadosResumoICMS : tipo <= 4 ? FcdsDadosResumoAjuste : tipo <= 8 ? FcdsDadosBlocoE : FcdsDadosBloco1900) =
         ds;
-    TBloco bloco;
+    TnBloco bloco;
     bloco.Dados = ds;
     // As many columns as the dataset has fields, headed by their display names.
     bloco.Abertura = [this, ds, tipo, &b] {
@@ -108,7 +108,7 @@ void TfrSpedStandardStatement::Bloco(int tipo, TnDMPowerParam* dm) {
         RepPrintSection(b.Colunas);
     };
     for (int i = FIndexInicial; i < ds->FieldCount(); ++i) {
-        using F = TFormato;
+        using F = TnFormatoColuna;
         const F formato = i == 0                    ? F::Texto
                           : tipo <= 2               ? (i == 1 ? F::CFOP : F::Valor)
                           : tipo == 8 || tipo == 12 ? (i == 1 ? F::Valor : F::DataOuVazia)

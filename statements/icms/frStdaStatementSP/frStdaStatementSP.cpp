@@ -244,7 +244,7 @@ void TfrStdaStatementSP::ImprimirLinhaMeses(const std::string& sql, const char* 
         Nutildb::DestruirSQL(ds);
     }
     if (!FTabela->IsEmpty()) {
-        if (Rep()->DelphiCanPrintSection(kBandaEspaco)) RepPrintSection(kBandaEspaco);
+        ImprimirSeCouber(kBandaEspaco);
         GetParams()->SetValues("RTexto", titulo);
         RepPrintSection(kBandaTitulo);
         FTabela->First();

@@ -9,6 +9,7 @@
 #include "SysUtils.h"
 #include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
+#include "TnImpressorBlocos.h"
 #include "TnpqObjetos.h"
 
 using rtl::Variant;
@@ -451,5 +452,5 @@ TnpqLabel* TnRelTotalChave::MostrarColunaChave(int nivel, int alinhamento, const
 void TnRelTotalChave::LinhaEmBranco() {
     PosicionarEtiqueta("etiQuebra", 0);
     RepParam("RQuebra", "");
-    if (Rep()->DelphiCanPrintSection(8)) RepPrintSection(8);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 8);
 }

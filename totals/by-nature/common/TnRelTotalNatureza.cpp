@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 #include "TnFDTableSQLite.h"
 #include "TnFisDPListarLctoFisTotal.h"
+#include "TnImpressorBlocos.h"
 #include "TnOperacoesTotal.h"
 #include "TnpqObjetos.h"
 
@@ -478,7 +479,7 @@ void TnRelTotalNatureza::LinhaEmBranco() {
     PosicionarEtiqueta("etiQuebra", 0);
     RepParam("RQuebra", "");
     // A blank line never opens a page: none after the company's last page.
-    if (Rep()->PaginaAberta() && Rep()->DelphiCanPrintSection(8)) RepPrintSection(8);
+    if (Rep()->PaginaAberta()) TnImpressorBlocos::ImprimirSeCouber(*Rep(), 8);
     FLinhaEmBranco = true;
 }
 

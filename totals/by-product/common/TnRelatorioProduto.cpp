@@ -1,6 +1,7 @@
 #include "TnRelatorioProduto.h"
 
 #include "Nutildb.h"
+#include "TnImpressorBlocos.h"
 
 void TnRelatorioProduto::DepoisConfigurar(rtl::TWinControl* _AParent) {
     TnrwBaseDll::DepoisConfigurar(_AParent);
@@ -21,7 +22,7 @@ int TnRelatorioProduto::RetornaTabulacao(int nivel) const {
 void TnRelatorioProduto::LinhaEmBranco() {
     Rep()->LabelByName("etiQuebra")->Left = RetornaTabulacao(0);
     RepParam("RQuebra", "");
-    if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 10);
 }
 
 void TnRelatorioProduto::LiberarConsultas() {

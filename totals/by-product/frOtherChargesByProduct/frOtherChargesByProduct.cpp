@@ -12,6 +12,7 @@
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
 #include "TnCabecalhoRelatorio.h"
+#include "TnImpressorBlocos.h"
 #include "TnListagem.h"
 #include "nrwBaseDllReg.h"
 
@@ -138,7 +139,7 @@ protected:
     void ImprimirCabecalho(const std::string& texto) override {
         if (Trim(texto).empty()) return;
         RepParam("RQuebra", texto);
-        if (!Rep()->DelphiCanPrintSection(std::vector<int>{10, 2})) Rep()->SetCSLIsPageEnd(true);
+        TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{10, 2}, TnFimPagina::Depois, false);
         RepPrintSection(10);
     }
     void ImprimirTotal(const std::string& legenda, bool fimDePagina, const TnDoubleArray& totais) override {
@@ -157,7 +158,7 @@ protected:
             RepParam("RTotalizacaoDesc", "Total " + legenda);
         }
         Valores(totais);
-        if (!Rep()->DelphiCanPrintSection(std::vector<int>{13, 2})) Rep()->SetCSLIsPageEnd(true);
+        TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{13, 2}, TnFimPagina::Depois, false);
         RepPrintSection(13);
         LinhaEmBranco();
         if (movimento) Totalizacoes(origem);
@@ -239,7 +240,7 @@ private:
     void LinhaEmBranco() { LinhaDe(""); }
     void LinhaDe(const std::string& texto) {
         RepParam("RQuebra", texto);
-        if (Rep()->DelphiCanPrintSection(10)) RepPrintSection(10);
+        TnImpressorBlocos::ImprimirSeCouber(*Rep(), 10);
     }
     bool Marcado(const char* parte) const {
         for (const auto& p : FGerarTotalizacao)

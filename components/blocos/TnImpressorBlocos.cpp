@@ -1,0 +1,267 @@
+#include "TnImpressorBlocos.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "Nfissfuncoes_u.h"
+#include "SysUtils.h"
+
+using namespace rtl;
+
+TnFiltroBloco::TnFiltroBloco(TnClientDataSet* ds, const std::string& texto) : FDs(ds) {
+    ds->SetFilter(texto);
+    ds->SetFiltered(true);
+}
+
+TnFiltroBloco::~TnFiltroBloco() {
+    if (!FDs) return;
+    FDs->SetFiltered(false);
+    FDs->SetFilter("");
+}
+
+bool TnImpressorBlocos::CaberOuTerminarPagina(TnrwReport& rep, const std::vector<int>& pares, TnFimPagina fim,
+                                              bool supressao) {
+    if (supressao && rep.SuppressPageEnd) return true;
+    if (rep.DelphiCanPrintSection(pares)) return true;
+    if (fim == TnFimPagina::Agora)
+        rep.RepEndOfPage(true);
+    else
+        rep.SetCSLIsPageEnd(true);
+    return false;
+}
+
+bool TnImpressorBlocos::ImprimirSeCouber(TnrwReport& rep, int banda) {
+    if (!rep.DelphiCanPrintSection(banda)) return false;
+    rep.RepPrintSection(banda);
+    return true;
+}
+
+void TnImpressorBlocos::ImprimirTitulo(int banda, const std::string& variavel, const std::string& texto) {
+    FDetalheTitulo = 0;
+    FRelatorio.GetParams()->SetValues(variavel, texto);
+    FRelatorio.RepPrintSection(banda);
+}
+
+void TnImpressorBlocos::ImprimirColunas(int banda) {
+    // Columns that open a page stand under its header once, after no others.
+    FDetalheTitulo = 0;
+    FRelatorio.RepPrintSection(banda);
+    FDetalheTitulo = banda;
+}
+
+void TnImpressorBlocos::ImprimirDetalheTitulo() {
+    if (FDetalheTitulo > 0) FRelatorio.RepPrintSection(FDetalheTitulo);
+}
+
+bool TnImpressorBlocos::Omitir(std::initializer_list<double> valores) const {
+    return FOmitirZerados && std::all_of(valores.begin(), valores.end(), [](double v) { return v == 0; });
+}
+
+std::string TnImpressorBlocos::Valor(double v) { return FormatFloat("#,##0.00", v); }
+std::string TnImpressorBlocos::Data(TDateTime d) { return FormatDateTime("dd/mm/yyyy", d); }
+
+std::string TnImpressorBlocos::Formatar(TField* f, TnFormatoColuna formato) {
+    switch (formato) {
+        case TnFormatoColuna::Valor:
+            return Valor(f->AsFloat());
+        case TnFormatoColuna::Data:
+            return Data(f->AsDateTime());
+        case TnFormatoColuna::DataOuVazia:
+            return f->IsNull() ? std::string() : Data(f->AsDateTime());
+        case TnFormatoColuna::CFOP:
+            return Nfissfuncoes_u::FormatarCFOP(f->AsString());
+        case TnFormatoColuna::Quantidade:
+            return FormatFloat("#,##0.000", f->AsFloat());
+        case TnFormatoColuna::Contagem:
+            return FormatFloat("#,##0", f->AsFloat());
+        case TnFormatoColuna::Texto:
+            break;
+    }
+    return f->AsString();
+}
+
+void TnImpressorBlocos::Escrever(const std::vector<TnColunaBloco>& colunas, TnClientDataSet* ds) {
+    for (const TnColunaBloco& c : colunas) {
+        TField* f = c.Posicao >= 0 ? ds->Fields(c.Posicao) : ds->FieldByName(c.Campo);
+        FRelatorio.GetParams()->SetValues(c.Variavel, Formatar(f, c.Formato));
+    }
+}
+
+bool TnImpressorBlocos::Omitida(const TnBloco& b) const {
+    if (!FOmitirZerados) return false;
+    if (b.Zerada) return b.Zerada();
+    if (b.Zeros.empty()) return false;
+    return std::all_of(b.Zeros.begin(), b.Zeros.end(),
+                       [&b](const std::string& c) { return b.Dados->FieldByName(c)->AsFloat() == 0; });
+}
+
+void TnImpressorBlocos::Imprimir(const TnBloco& b) {
+    TnClientDataSet* ds = b.Dados;
+    if (!ds || ds->IsEmpty()) return;
+    TnrwReport& rep = FRelatorio;
+    TnpqPowerParam* vars = rep.GetParams();
+    if (b.RepetirColunas) FDetalheTitulo = 0;
+    const auto abrir = [this, &b, &rep, vars] {
+        if (!b.Ajuste.Abertura.empty())
+            CaberOuTerminarPagina(rep, b.Ajuste.Abertura, TnFimPagina::Depois, b.Ajuste.Supressao);
+        if (b.Abertura) {
+            b.Abertura();
+            return;
+        }
+        if (!b.VarTitulo.empty()) vars->SetValues(b.VarTitulo, b.Titulo);
+        for (int banda : b.BandasTitulo) rep.RepPrintSection(banda);
+        if (!b.BandaColunas) return;
+        if (b.RepetirColunas)
+            ImprimirColunas(b.BandaColunas);
+        else
+            rep.RepPrintSection(b.BandaColunas);
+    };
+    // A line that finds no room ends the page; the openings stand again.
+    const auto ajustar = [&] {
+        if (b.Ajuste.Linha && !(b.Ajuste.DesdeSegunda && ds->RecNo() <= 1) &&
+            !CaberOuTerminarPagina(rep, {b.Ajuste.Linha, b.Ajuste.Vezes}, TnFimPagina::Agora, false)) {
+            if (b.Repetir)
+                b.Repetir();
+            else
+                abrir();
+        }
+    };
+    TnTituloAdiado abertura(abrir);
+    if (!b.Adiada) abertura.Garantir();
+    std::optional<TnFiltroBloco> filtro;
+    if (!b.Filtro.empty()) filtro.emplace(ds, b.Filtro);
+    std::vector<TField*> soma;
+    for (const std::string& c : b.Soma) soma.push_back(ds->FieldByName(c));
+    std::vector<double> somas(soma.size(), 0.0);
+    // The heading waiting for a line (its variables as they were read).
+    std::vector<std::pair<std::string, std::string>> titulo;
+    bool tituloPendente = false;
+    int impressas = 0;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (b.AntesLinha) b.AntesLinha();
+        if (b.Titulos.Eh && b.Titulos.Eh()) {
+            titulo.clear();
+            for (const TnColunaBloco& c : b.Titulos.Colunas) {
+                TField* f = c.Posicao >= 0 ? ds->Fields(c.Posicao) : ds->FieldByName(c.Campo);
+                titulo.emplace_back(c.Variavel, Formatar(f, c.Formato));
+            }
+            tituloPendente = true;
+            continue;
+        }
+        if (Omitida(b)) continue;
+        abertura.Garantir();
+        if (b.Grupos.Linhas > 0 && impressas > 0 && impressas % b.Grupos.Linhas == 0) {
+            if (b.Grupos.Banda) rep.RepPrintSection(b.Grupos.Banda);
+            if (b.Grupos.NovaPagina) {
+                rep.RepEndOfPage(true);
+                if (b.Repetir)
+                    b.Repetir();
+                else
+                    abrir();
+            }
+        }
+        ++impressas;
+        if (tituloPendente) {
+            tituloPendente = false;
+            for (const auto& [variavel, valor] : titulo) vars->SetValues(variavel, valor);
+            ajustar();
+            rep.RepPrintSection(b.Titulos.Banda);
+        }
+        Escrever(b.Colunas, ds);
+        const int banda = b.Linha ? b.Linha() : b.BandaLinha;
+        ajustar();
+        for (std::size_t i = 0; i < soma.size(); ++i) somas[i] += soma[i]->AsFloat();
+        if (!banda) continue;
+        if (b.Meses.Ativo())
+            ImprimirMeses(ds, b.Meses, vars->GetValues(b.Meses.Prefixo + "Texto"), banda);
+        else
+            rep.RepPrintSection(banda);
+    }
+    if (b.RepetirColunas) FDetalheTitulo = 0;
+    if (!abertura.Impresso()) return;  // a deferred block that printed no line
+    if (b.Total) b.Total(somas);
+    if (b.BandaTotal) {
+        for (std::size_t i = 0; i < b.VarTotal.size() && i < somas.size(); ++i)
+            vars->SetValues(b.VarTotal[i], Valor(somas[i]));
+        rep.RepPrintSection(b.BandaTotal);
+    }
+    if (b.BandaFim) rep.RepPrintSection(b.BandaFim);
+    if (!b.VarEspaco.empty()) vars->SetValues(b.VarEspaco, "");
+    if (b.BandaEspaco) ImprimirSeCouber(b.BandaEspaco);
+}
+
+void TnImpressorBlocos::ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto,
+                                      int banda) {
+    TnpqPowerParam* vars = FRelatorio.GetParams();
+    const std::vector<std::string>& subs = m.Subcolunas;
+    const int porSlot = subs.empty() ? 1 : static_cast<int>(subs.size());
+    const std::string vTexto = m.Numeradas ? m.Prefixo + "1" : m.Prefixo + "Texto";
+    // The variable of a slot's k-th value.
+    auto vValor = [&](int slot, int k) {
+        if (m.Numeradas) return m.Prefixo + IntToStr((slot - 1) * porSlot + k + 2);
+        const std::string v = m.Prefixo + "Valor" + IntToStr(slot);
+        return subs.empty() ? v : v + "." + subs[k];
+    };
+    // The fields of month i (a position or a name; with sub-columns, one a sub-column).
+    auto campos = [&](int coluna, const std::string& nome) {
+        std::vector<TField*> f;
+        if (subs.empty())
+            f.push_back(nome.empty() ? ds->Fields(coluna) : ds->FieldByName(nome));
+        else
+            for (const std::string& s : subs) f.push_back(ds->FieldByName(nome + "." + s));
+        return f;
+    };
+    auto escrever = [&](int slot, const std::vector<TField*>& f) {
+        for (int k = 0; k < static_cast<int>(f.size()); ++k)
+            vars->SetValues(vValor(slot, k), m.Legendas ? f[k]->DisplayLabel() : Valor(f[k]->AsFloat()));
+    };
+    vars->SetValues(vTexto, texto);
+    // The months: their names, or their positions.
+    std::vector<int> colunas = m.Colunas;
+    if (m.Nomes.empty() && colunas.empty())
+        for (int c = m.Primeira; c < ds->FieldCount(); ++c) colunas.push_back(c);
+    const int meses = m.Nomes.empty() ? static_cast<int>(colunas.size()) : static_cast<int>(m.Nomes.size());
+    auto mes = [&](int i) {
+        return m.Nomes.empty() ? campos(colunas[i], "") : campos(-1, m.Nomes[i]);
+    };
+    if (FModo == TnModoPeriodo::FichaPorMes) {
+        if (!m.Nomes.empty()) {
+            if (FMesAtual < meses) escrever(m.Ficha, mes(FMesAtual));
+        } else if (m.Primeira + FMesAtual < ds->FieldCount()) {
+            escrever(m.Ficha, {ds->Fields(m.Primeira + FMesAtual)});
+        }
+        FRelatorio.RepPrintSection(banda);
+        return;
+    }
+    int slot = m.PrimeiroSlot;
+    for (int i = 0; i < meses; ++i) {
+        if (slot > m.PorLinha) {
+            FRelatorio.RepPrintSection(banda);
+            vars->SetValues(vTexto, "");
+            for (int s = 1; s <= m.PorLinha; ++s)
+                for (int k = 0; k < porSlot; ++k) vars->SetValues(vValor(s, k), "");
+            slot = 1;
+        }
+        escrever(slot++, mes(i));
+    }
+    FRelatorio.RepPrintSection(banda);
+}
+
+void TnImpressorBlocos::ImprimirPeriodo(TnModoPeriodo modo, int fichas, const std::function<void()>& blocos,
+                                        const std::function<void()>& depois) {
+    FModo = modo;
+    FMesAtual = 0;
+    if (modo != TnModoPeriodo::FichaPorMes) {
+        blocos();
+        depois();
+        return;
+    }
+    for (int mes = 0; mes < fichas; ++mes) {
+        FMesAtual = mes;
+        if (mes > 0 && !FRelatorio.SuppressPageEnd) FRelatorio.RepEndOfPage(true);
+        blocos();
+    }
+    // What follows the sheets stands on the last one.
+    depois();
+    FMesAtual = 0;
+}

@@ -1,0 +1,299 @@
+// The block printer on a small definition and a dataset in memory: each case
+// declares one block (or a period of blocks) and reads back the bands
+// printed, their pages and the variables they showed.
+#include "TnImpressorBlocos.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TnrwBaseDll.h"
+
+using rtl::TObject;
+using rtl::Variant;
+
+namespace {
+
+// Ten bands of 10 under a page header of 20. Band 8 shows four months of
+// two values each, band 10 a numbered sheet line, band 11 two numbered months.
+TnrwDefinicao Definicao() {
+    auto etiqueta = [](int banda, const std::string& v) {
+        return R"({"type": "label", "name": "eti)" + std::to_string(banda) + v +
+               R"(", "left": 0, "top": 0, "width": 10, "variable": ")" + v + R"("})";
+    };
+    auto banda = [&](int n, int altura, const std::vector<std::string>& vars) {
+        std::string s = R"({"number": )" + std::to_string(n) + R"(, "height": )" + std::to_string(altura) +
+                        R"(, "objects": [)";
+        for (std::size_t i = 0; i < vars.size(); ++i) s += (i ? "," : "") + etiqueta(n, vars[i]);
+        return s + "]}";
+    };
+    std::vector<std::string> meses = {"RTexto"};
+    for (int slot = 1; slot <= 4; ++slot)
+        for (const char* sub : {".Base", ".ICMS"}) meses.push_back("RValor" + std::to_string(slot) + sub);
+    const std::string bandas = banda(1, 20, {}) + "," + banda(2, 10, {"pTitulo"}) + "," + banda(3, 10, {}) + "," +
+                               banda(4, 10, {"pTexto", "pValor"}) + "," + banda(5, 10, {"pCabecalho"}) + "," +
+                               banda(6, 10, {"pTotal"}) + "," + banda(7, 10, {}) + "," + banda(8, 10, meses) + "," +
+                               banda(9, 10, {}) + "," + banda(10, 10, {"R1", "R2", "R3"}) + "," +
+                               banda(11, 10, {"R1", "R2", "R3", "R4", "R5"});
+    return TnrwDefinicao::Ler(R"({
+      "report": "frBlocosTeste",
+      "page": {"width": 4, "height": 1.25, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+      "bands": [)" + bandas + "]}",
+                              "frBlocosTeste.report.json");
+}
+
+// The column header standing under each new page header, as a report's
+// page header handler does it.
+struct TCabecalho : TObject {
+    TnImpressorBlocos& blocos;
+    TCabecalho(TnrwReport& rep, TnImpressorBlocos& b) : blocos(b) {
+        rep.AfterSection = TSectionEvent(this, &TCabecalho::Depois);
+    }
+    void Depois(TObject*, int s) {
+        if (s == 1) blocos.ImprimirDetalheTitulo();
+    }
+};
+
+// Rows (Texto, Tipo, Valor): Tipo 0 a heading row.
+struct TLinha {
+    const char* Texto;
+    int Tipo;
+    double Valor;
+};
+
+std::unique_ptr<TnClientDataSet> Linhas(const std::vector<TLinha>& linhas) {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->FieldDefs().Add("Texto", TFieldType::ftString, 20);
+    ds->FieldDefs().Add("Tipo", TFieldType::ftInteger);
+    ds->FieldDefs().Add("Valor", TFieldType::ftFloat);
+    ds->CreateDataSet();
+    for (const TLinha& l : linhas) ds->AppendRecord({Variant(std::string(l.Texto)), Variant(l.Tipo), Variant(l.Valor)});
+    return ds;
+}
+
+// One row "Linha" of five months, Jan2025 to Mai2025, with .Base and .ICMS
+// (month i: Base 2i - 1, ICMS 2i).
+const std::vector<std::string> kMeses = {"Jan2025", "Fev2025", "Mar2025", "Abr2025", "Mai2025"};
+std::unique_ptr<TnClientDataSet> Meses() {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->FieldDefs().Add("Texto", TFieldType::ftString, 20);
+    for (const std::string& m : kMeses) {
+        ds->FieldDefs().Add(m + ".Base", TFieldType::ftFloat);
+        ds->FieldDefs().Add(m + ".ICMS", TFieldType::ftFloat);
+    }
+    ds->CreateDataSet();
+    rtl::TVariantArray valores{Variant(std::string("Linha"))};
+    for (int i = 1; i <= 10; ++i) valores.push_back(Variant(static_cast<double>(i)));
+    ds->AppendRecord(valores);
+    return ds;
+}
+
+// The common block: title 2, column header 3, line 4 (pTexto by name,
+// pValor by position), total 6 of Valor, closing band 9.
+TnBloco Simples(TnClientDataSet* ds) {
+    TnBloco b;
+    b.Dados = ds;
+    b.VarTitulo = "pTitulo";
+    b.Titulo = "Bloco";
+    b.BandasTitulo = {2};
+    b.BandaColunas = 3;
+    b.BandaLinha = 4;
+    b.Colunas = {{"pTexto", "Texto"}, {"pValor", "", TnFormatoColuna::Valor, 2}};
+    b.Soma = {"Valor"};
+    b.VarTotal = {"pTotal"};
+    b.BandaTotal = 6;
+    b.BandaFim = 9;
+    return b;
+}
+
+// The months' row in band: its text, then Jan2025 to Mai2025 by name, two
+// values each.
+TnBloco DosMeses(TnClientDataSet* ds, int banda) {
+    TnBloco b;
+    b.Dados = ds;
+    b.BandaLinha = banda;
+    b.Colunas = {{"RTexto", "Texto"}};
+    b.Meses.Nomes = kMeses;
+    b.Meses.Subcolunas = {"Base", "ICMS"};
+    return b;
+}
+
+// Prints the common block as the case changes it.
+std::function<void(TnImpressorBlocos&, TnClientDataSet*)> Com(std::function<void(TnBloco&, TnClientDataSet*)> mudar) {
+    return [mudar](TnImpressorBlocos& p, TnClientDataSet* ds) {
+        TnBloco b = Simples(ds);
+        mudar(b, ds);
+        p.Imprimir(b);
+    };
+}
+
+struct TCaso {
+    const char* Nome;
+    std::vector<TLinha> Linhas;  // none: the months' row
+    bool OmitirZerados;
+    // Prints through the printer the case's block(s) over the dataset.
+    std::function<void(TnImpressorBlocos&, TnClientDataSet*)> Imprimir;
+    // "page:band" and the band's variables, "|" apart.
+    std::vector<std::string> Esperado;
+};
+
+void PrintTo(const TCaso& c, std::ostream* os) { *os << c.Nome; }
+
+const std::vector<TLinha> kTres = {{"A", 1, 5}, {"B", 1, 0}, {"C", 1, 2}};
+
+std::vector<TLinha> Numeradas(int n) {
+    static const char* kTextos[] = {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10"};
+    std::vector<TLinha> v;
+    for (int i = 0; i < n; ++i) v.push_back({kTextos[i], 1, 1});
+    return v;
+}
+
+const TCaso kCasos[] = {
+    {"ColunasPorNomeEPosicaoComTotal", kTres, false,
+     [](TnImpressorBlocos& p, TnClientDataSet* ds) { p.Imprimir(Simples(ds)); },
+     {"1:1", "1:2|Bloco", "1:3", "1:4|A|5,00", "1:4|B|0,00", "1:4|C|2,00", "1:6|7,00", "1:9"}},
+    // The zero line goes; the total is of the lines printed.
+    {"OmissaoDeZeros", kTres, true,
+     Com([](TnBloco& b, TnClientDataSet*) { b.Zeros = {"Valor"}; }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|A|5,00", "1:4|C|2,00", "1:6|7,00", "1:9"}},
+    // A deferred block whose lines are all left out prints nothing at all.
+    {"AdiadoSemLinhasNaoImprime", {{"Z", 1, 0}, {"Y", 1, 0}}, true,
+     Com([](TnBloco& b, TnClientDataSet*) {
+         b.Zeros = {"Valor"};
+         b.Adiada = true;
+     }),
+     {}},
+    // H1 is followed by another heading, H3 only by a line left out, H4 by
+    // nothing: only H2 prints, before A.
+    {"TitulosSoAntesDeLinha",
+     {{"H1", 0, 0}, {"H2", 0, 0}, {"A", 1, 5}, {"H3", 0, 0}, {"B", 1, 0}, {"H4", 0, 0}},
+     true,
+     Com([](TnBloco& b, TnClientDataSet* ds) {
+         b.Zeros = {"Valor"};
+         b.Titulos.Eh = [ds] { return ds->FieldByName("Tipo")->AsInteger() == 0; };
+         b.Titulos.Banda = 5;
+         b.Titulos.Colunas = {{"pCabecalho", "Texto"}};
+     }),
+     {"1:1", "1:2|Bloco", "1:3", "1:5|H2", "1:4|A|5,00", "1:6|5,00", "1:9"}},
+    // Groups of three lines: band 7 between them, none after the last.
+    {"GruposDeNLinhas", Numeradas(7), false,
+     Com([](TnBloco& b, TnClientDataSet*) {
+         b.Grupos.Linhas = 3;
+         b.Grupos.Banda = 7;
+         b.BandaTotal = b.BandaFim = 0;
+     }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|L1|1,00", "1:4|L2|1,00", "1:4|L3|1,00", "1:7", "1:4|L4|1,00", "1:4|L5|1,00",
+      "1:4|L6|1,00", "1:7", "2:1", "2:4|L7|1,00"}},
+    // A group to a page: the openings stand again on each.
+    {"GrupoPorPagina", Numeradas(5), false,
+     Com([](TnBloco& b, TnClientDataSet*) {
+         b.Grupos.Linhas = 3;
+         b.Grupos.NovaPagina = true;
+         b.BandaTotal = 0;
+     }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|L1|1,00", "1:4|L2|1,00", "1:4|L3|1,00", "2:1", "2:2|Bloco", "2:3",
+      "2:4|L4|1,00", "2:4|L5|1,00", "2:9"}},
+    // The writer's own page end: the column header stands again under the
+    // new page header, the title not; after the block none stands.
+    {"FimDePaginaRepeteColunas", Numeradas(9), false,
+     Com([](TnBloco& b, TnClientDataSet*) { b.RepetirColunas = true; }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|L1|1,00", "1:4|L2|1,00", "1:4|L3|1,00", "1:4|L4|1,00", "1:4|L5|1,00",
+      "1:4|L6|1,00", "1:4|L7|1,00", "1:4|L8|1,00", "2:1", "2:3", "2:4|L9|1,00", "2:6|9,00", "2:9"}},
+    // A line that needs room for two: the block ends the page itself and
+    // its openings print again.
+    {"AjusteDaLinhaRepeteAbertura", Numeradas(9), false,
+     Com([](TnBloco& b, TnClientDataSet*) {
+         b.Ajuste.Linha = 4;
+         b.Ajuste.Vezes = 2;
+         b.BandaTotal = b.BandaFim = 0;
+     }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|L1|1,00", "1:4|L2|1,00", "1:4|L3|1,00", "1:4|L4|1,00", "1:4|L5|1,00",
+      "1:4|L6|1,00", "1:4|L7|1,00", "2:1", "2:2|Bloco", "2:3", "2:4|L8|1,00", "2:4|L9|1,00"}},
+    // Two values a month, four months to a line: the fifth goes on the next
+    // line, under an empty text.
+    {"MesesComSubcolunasQuatroPorLinha", {}, false,
+     [](TnImpressorBlocos& p, TnClientDataSet* ds) {
+         TnBloco b = DosMeses(ds, 8);
+         p.ImprimirPeriodo(TnModoPeriodo::MesesEmColunas, 1, [&] { p.Imprimir(b); }, [] {});
+     },
+     {"1:1", "1:8|Linha|1,00|2,00|3,00|4,00|5,00|6,00|7,00|8,00", "1:8||9,00|10,00||||||"}},
+    // Numbered, a month's values follow the previous month's: two months
+    // to a line, R2 and R3 the first, R4 and R5 the second.
+    {"MesesNumeradosDoisPorLinha", {}, false,
+     [](TnImpressorBlocos& p, TnClientDataSet* ds) {
+         TnBloco b = DosMeses(ds, 11);
+         b.Meses.Numeradas = true;
+         b.Meses.PorLinha = 2;
+         p.ImprimirPeriodo(TnModoPeriodo::MesesEmColunas, 1, [&] { p.Imprimir(b); }, [] {});
+     },
+     {"1:1", "1:11|Linha|1,00|2,00|3,00|4,00", "1:11||5,00|6,00|7,00|8,00", "1:11||9,00|10,00||"}},
+    // A sheet per month: the sheet's month alone, its values numbered after
+    // the text; each sheet after a page end.
+    {"FichaPorMesNumerada", {}, false,
+     [](TnImpressorBlocos& p, TnClientDataSet* ds) {
+         TnBloco b = DosMeses(ds, 10);
+         b.Meses.Numeradas = true;
+         std::vector<int> meses;
+         p.ImprimirPeriodo(
+             TnModoPeriodo::FichaPorMes, 3, [&] { p.Imprimir(b); }, [&] { meses.push_back(p.MesAtual()); });
+         EXPECT_EQ(meses, std::vector<int>{2});  // after the sheets, on the last
+         EXPECT_EQ(p.MesAtual(), 0);
+     },
+     {"1:1", "1:10|Linha|1,00|2,00", "2:1", "2:10|Linha|3,00|4,00", "3:1", "3:10|Linha|5,00|6,00"}},
+};
+
+class ImpressorBlocos : public testing::TestWithParam<TCaso> {};
+
+TEST_P(ImpressorBlocos, ImprimeOQueOBlocoDeclara) {
+    const TCaso& c = GetParam();
+    TnrwReport rep(Definicao());
+    TnImpressorBlocos blocos(rep);
+    TCabecalho cabecalho(rep, blocos);
+    blocos.DefinirOmitirZerados(c.OmitirZerados);
+    auto ds = c.Linhas.empty() ? Meses() : Linhas(c.Linhas);
+    rep.Executar([&] { c.Imprimir(blocos, ds.get()); });
+    std::vector<std::string> impresso;
+    for (const auto* b : rep.Trace().Bandas()) {
+        std::string s = std::to_string(b->pagina) + ":" + std::to_string(b->banda);
+        for (const auto& [variavel, valor] : b->variaveis) s += "|" + valor;
+        impresso.push_back(s);
+    }
+    EXPECT_EQ(impresso, c.Esperado);
+    // No column header stands after the block.
+    EXPECT_EQ(blocos.DetalheTitulo(), 0);
+    // The filter of no block stays on its dataset.
+    EXPECT_FALSE(ds->Filtered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ImpressorBlocos, testing::ValuesIn(kCasos),
+                         [](const testing::TestParamInfo<TCaso>& i) { return std::string(i.param.Nome); });
+
+// The rule against the page's end: room, or the page ends after the band
+// (or now), unless the report object holds page ends back.
+TEST(ImpressorBlocos, CaberOuTerminarPagina) {
+    TnrwReport rep(Definicao());
+    std::vector<std::string> log;
+    rep.Executar([&] {
+        for (int i = 0; i < 8; ++i) rep.RepPrintSection(4);  // two bands of room left
+        log.push_back(TnImpressorBlocos::CaberOuTerminarPagina(rep, {4, 2}, TnFimPagina::Agora) ? "cabe" : "fim");
+        rep.SuppressPageEnd = 1;
+        log.push_back(TnImpressorBlocos::CaberOuTerminarPagina(rep, {4, 3}, TnFimPagina::Agora) ? "cabe" : "fim");
+        const bool cabe = TnImpressorBlocos::CaberOuTerminarPagina(rep, {4, 3}, TnFimPagina::Depois, false);
+        log.push_back(cabe ? "cabe" : "fim");
+        rep.SuppressPageEnd = 0;
+        rep.RepPrintSection(4);  // on the next page: the page ended
+        for (int i = 0; i < 9; ++i) rep.RepPrintSection(4);
+        log.push_back(TnImpressorBlocos::ImprimirSeCouber(rep, 9) ? "impressa" : "deixada");
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"cabe", "cabe", "fim", "deixada"}));
+    std::vector<int> paginas;
+    for (const auto* b : rep.Trace().Bandas()) paginas.push_back(b->pagina);
+    EXPECT_EQ(paginas.size(), 1u + 8 + 1 + 10);
+    EXPECT_EQ(paginas[8], 1);
+    EXPECT_EQ(paginas[9], 2);
+    EXPECT_EQ(rep.Trace().Bandas().back()->banda, 4);
+}
+
+}  // namespace
