@@ -650,13 +650,14 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
         ColocarObjetos(b.Number, b.Height, {}, FParams, FComposto ? FDef.Report : semModulo);
         return;
     }
-    ColocarObjetos(b.Number, AlturaNaImpressao(b), it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens,
-                   &it->second.ajustes);
+    const double altura = AlturaNaImpressao(b);
+    ColocarObjetos(b.Number, altura, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens,
+                   &it->second.ajustes, altura - b.Height);
 }
 
 void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos,
                                 const TnpqPowerParam& params, const std::string& modulo,
-                                std::vector<const TnpqParamItem*>* itens, std::vector<TAjuste>* ajustes) {
+                                std::vector<const TnpqParamItem*>* itens, std::vector<TAjuste>* ajustes, double cresce) {
     // The trace's copies of the texts are made only when it keeps them.
     const bool rastrear = R().RastrearBandas;
     TnrwTraceItem it;
@@ -729,6 +730,9 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
             d.y = y0 + s->Top;
             d.w = s->Width;
             d.h = s->Height;
+            // The column lines and boxes that reach the foot of a band grown
+            // for its memos reach its new foot: a table keeps its frame.
+            if (cresce > 0 && s->Height > 0 && s->Top + s->Height >= altura - cresce - 0.5) d.h += cresce;
             d.espessura = s->LineWidth;
             pagina->itens.push_back(std::move(d));
         }

@@ -265,9 +265,10 @@ private:
     // itens (when given) keeps, by object, the item of params that a label's
     // variable was found in, for the next print of the band, and ajustes the
     // text it last printed: a band prints the same texts line after line.
+    // cresce is what a band that stretches grew beyond its own height.
     void ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos, const TnpqPowerParam& params,
                         const std::string& modulo, std::vector<const TnpqParamItem*>* itens = nullptr,
-                        std::vector<TAjuste>* ajustes = nullptr);
+                        std::vector<TAjuste>* ajustes = nullptr, double cresce = 0);
     // The text of a label; a variable's text is read in place (texto stays
     // untouched), any other is made into texto.
     const std::string& TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const;

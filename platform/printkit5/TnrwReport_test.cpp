@@ -604,6 +604,28 @@ TEST(TnrwReport, ABandThatStretchesHoldsEveryLineOfItsMemo) {
     EXPECT_NEAR(itens[2].y - itens[0].y, 40 + 3 * linha - 20, 1e-9);  // the next band starts below the memo's last line
 }
 
+TEST(TnrwReport, TheLinesThatReachTheFootOfAStretchedBandGrowWithIt) {
+    // A row of a table: the column lines and the box run down to the band's
+    // foot, a short tick does not.
+    TnrwReport rep(TnrwDefinicao::Ler(R"({"report": "frEstica",
+      "bands": [{"number": 8, "height": 12, "stretch": true, "objects": [
+        {"type": "memo", "name": "Obs", "left": 2, "top": 1, "width": 64, "height": 11, "font": {"size": 10},
+         "variable": "pObs"},
+        {"type": "line", "name": "Coluna", "left": 70, "top": 0, "width": 0, "height": 12},
+        {"type": "box", "name": "Caixa", "left": 0, "top": 0, "width": 100, "height": 12},
+        {"type": "line", "name": "Marca", "left": 80, "top": 0, "width": 0, "height": 4}]}]})",
+                                      "frEstica.report.json"));
+    rep.GetParams()->SetValues("pObs", "operação de saída tributada");
+    const double cresce = rep.AlturaBanda(8) - 12;
+    ASSERT_GT(cresce, 0);
+    rep.Executar([&] { rep.RepPrintSection(8); });
+    const auto& itens = rep.Documento().paginas.at(0).itens;
+    ASSERT_EQ(itens.size(), 4u);
+    EXPECT_NEAR(itens[1].h, 12 + cresce, 1e-9);
+    EXPECT_NEAR(itens[2].h, 12 + cresce, 1e-9);
+    EXPECT_EQ(itens[3].h, 4);
+}
+
 TEST(TnrwReport, MemoTextRunsInLinesAsWideAsTheMemo) {
     TnrwReport rep(TnrwDefinicao::Ler(R"({"report": "frMemo", "bands": [{"number": 8, "height": 60, "objects": [
         {"type": "memo", "name": "Memo", "left": 0, "top": 0, "width": 64, "height": 60, "font": {"size": 10},

@@ -29,7 +29,9 @@ struct TVariante {
     const char* modelo;  // model caption of the P1 terms
 };
 
-// The term page, portrait or landscape (the width grows by 240 units).
+// The term page, portrait or landscape (the width grows by 240 units). The
+// title is in 12 points, where the longest titles, letter by letter, still
+// hold on one line.
 std::string Definicao(const TVariante& v) {
     const int w = v.paisagem ? 957 : 717;
     const int h = v.paisagem ? 720 : 1040;
@@ -40,7 +42,7 @@ std::string Definicao(const TVariante& v) {
     return R"({"report": ")" + std::string(v.nome) + R"(", "bands": [{"number": 1, "height": )" + n(h) +
            R"(, "objects": [)" + moldura + R"(
       {"type": "label", "name": "etiTitulo", "left": 20, "top": 60, "width": )" + n(w - 40) +
-           R"(, "height": 24, "alignment": 2, "font": {"size": 14, "bold": true}, "variable": "tTitulo"},
+           R"(, "height": 24, "alignment": 2, "font": {"size": 12, "bold": true}, "variable": "tTitulo"},
       {"type": "label", "name": "etiModelo", "left": 20, "top": 90, "width": )" + n(w - 40) +
            R"(, "height": 16, "alignment": 2, "font": {"size": 10}, "variable": "tModelo"},
       {"type": "label", "name": "etiTermo", "left": 20, "top": 130, "width": )" + n(w - 40) +

@@ -12,7 +12,6 @@
 #include "testing/CaminhoTemporario.h"
 #include "TnrwDefinicao.h"
 #include "TnrwMetrica.h"
-#include "Utf8.h"
 #include "nDMConexao.h"
 
 namespace fs = std::filesystem;
@@ -28,13 +27,6 @@ std::string Rodar(const std::string& comando, const fs::path& saida) {
     return LerArquivo(saida.string());
 }
 
-// The start of s up to and with the character after its first n bytes.
-std::string ComOProximo(const std::string& s, std::size_t n) {
-    for (std::size_t p : rtl::utf8::Offsets(s))
-        if (p > n) return s.substr(0, p);
-    return s;
-}
-
 const TnrwObjetoDef& Objeto(const TnrwDefinicao& def, int banda, const std::string& nome) {
     for (const auto& o : def.Banda(banda)->Objects)
         if (o.Name == nome) return o;
@@ -43,7 +35,7 @@ const TnrwObjetoDef& Objeto(const TnrwDefinicao& def, int banda, const std::stri
 
 }  // namespace
 
-TEST(LivroIPIPdf, DemoBookReadsBackWholeOrCutAtACharacter) {
+TEST(LivroIPIPdf, DemoBookReadsBackWholeWrappedAtAWord) {
     const fs::path dir = nrwteste::CaminhoTemporario("ipi-pdf");
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -66,33 +58,46 @@ TEST(LivroIPIPdf, DemoBookReadsBackWholeOrCutAtACharacter) {
     ASSERT_TRUE(std::regex_search(texto, m, std::regex(R"(Contém este livro (\d+) folhas)"))) << texto.substr(0, 2000);
     EXPECT_EQ(paginas, std::stoi(m[1]) + 1);
 
-    // Each CFOP description reads back as a start of the description on
-    // file that fits the label; the long one is cut where the next
-    // character would not fit.
+    // Each CFOP description reads back whole: its first line a start of the
+    // description on file that fits the label, the rest in the lines below
+    // it, at its column; a long one wraps where the next word would not fit.
     const TnrwDefinicao def = TnrwDefinicao::Carregar(nrwteste::PastaPlugins() + "/frIpiLedger.report.json");
     const TnrwObjetoDef& etiqueta = Objeto(def, 10, "etiDescrCFOP");
     TnConexaoSQLite banco(db);
     TnClientDataSet cfops;
     banco.Consultar("select CODIGOCFOP, DESCRCFOP from CFOP where CODIGOEMPRESA = 1 and CODIGOESTAB = 1", {}, cfops);
     int lidas = 0;
-    bool cortada = false;
+    bool quebrada = false;
     for (cfops.First(); !cfops.Eof(); cfops.Next()) {
         const std::string codigo = cfops.FieldByName("CODIGOCFOP")->AsString();
         const std::string descricao = cfops.FieldByName("DESCRCFOP")->AsString();
-        const std::regex linha("(^|\\n) *" + codigo.substr(0, 1) + "\\." + codigo.substr(1) + " +(.+?)( {2,}|\\n)");
+        const std::regex linha("(^|\\n)( *" + codigo.substr(0, 1) + "\\." + codigo.substr(1) + " +)(.+?)( {2,}|\\n)");
         for (auto it = std::sregex_iterator(texto.begin(), texto.end(), linha); it != std::sregex_iterator(); ++it) {
-            const std::string lido = (*it)[2];
-            SCOPED_TRACE(codigo + ": '" + lido + "'");
+            const std::string primeira = (*it)[3];
+            SCOPED_TRACE(codigo + ": '" + primeira + "'");
             ++lidas;
-            ASSERT_EQ(descricao.rfind(lido, 0), 0u);
-            EXPECT_LE(TnrwMetrica::Largura(lido, etiqueta.Font), etiqueta.Width);
-            if (lido.size() < descricao.size()) {
-                cortada = true;
-                EXPECT_GT(TnrwMetrica::Largura(ComOProximo(descricao, lido.size()), etiqueta.Font), etiqueta.Width);
+            EXPECT_LE(TnrwMetrica::Largura(primeira, etiqueta.Font), etiqueta.Width);
+            // The lines below with a text at the description's column and
+            // nothing before it.
+            const std::size_t coluna = (*it)[2].length();
+            std::string lido = primeira;
+            std::size_t p = static_cast<std::size_t>((*it)[3].second - texto.begin());
+            for (p = texto.find('\n', p); p != std::string::npos && p + 1 < texto.size();) {
+                const std::size_t fim = texto.find('\n', p + 1);
+                const std::string seguinte = texto.substr(p + 1, (fim == std::string::npos ? texto.size() : fim) - p - 1);
+                if (seguinte.size() <= coluna || seguinte.find_first_not_of(' ') != coluna) break;
+                lido += " " + seguinte.substr(coluna, seguinte.find("  ", coluna) - coluna);
+                p = fim;
+            }
+            EXPECT_EQ(lido, descricao);
+            if (primeira.size() < descricao.size()) {
+                quebrada = true;
+                const std::size_t palavra = descricao.find(' ', primeira.size() + 1);
+                EXPECT_GT(TnrwMetrica::Largura(descricao.substr(0, palavra), etiqueta.Font), etiqueta.Width);
             }
         }
     }
     EXPECT_GT(lidas, 10);
-    EXPECT_TRUE(cortada);
+    EXPECT_TRUE(quebrada);
     fs::remove_all(dir);
 }
