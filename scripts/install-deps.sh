@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; does nothing when all are there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make pkg-config libsqlite3-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
+packages=(g++ cmake ninja-build make pkg-config python3 libsqlite3-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
           nlohmann-json3-dev libcli11-dev libgtest-dev
           firebird3.0-server-core libfbclient2 firebird-dev)
 
