@@ -35,7 +35,8 @@ endfunction()
 # CTest runs one entry a suite (see NrwTestesGTest.cmake); ISOLADOS names the
 # cases (GoogleTest patterns) that run in a process of their own: those that
 # need one, or that wait long enough to hold up the rest of their suite. DEMO
-# gives its tests the demo database, made once a CTest run (NRW_DEMO_DB).
+# gives its tests the demo database, made once a CTest run (NRW_DEMO_DB): a
+# test copies it and fails when it is missing.
 function(nrw_test name)
   if(NOT NRW_TESTS)
     return()
@@ -88,14 +89,15 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${incluir})
 endfunction()
 
-# nrw_report_plugin(NAME SOURCES... [LINK libs...] [TEST_LINK libs...] [DIR folder])
+# nrw_report_plugin(NAME SOURCES... [LINK libs...] [TEST_LINK libs...] [DIR folder] [DEMO])
 # A report plug-in: one shared library named after it, with its report
 # definition (NAME.report.json, beside the sources) copied next to it. Only the
 # two exports are visible. DIR puts it elsewhere than the plug-in folder (the
 # host's test fixtures). Its test, NAME_test.cpp beside it when there is one,
-# runs the built plug-in through the test host (and TEST_LINK).
+# runs the built plug-in through the test host (and TEST_LINK); DEMO, when it
+# also prints on the demo database through nrwhost.
 function(nrw_report_plugin name)
-  cmake_parse_arguments(A "" "DIR" "SOURCES;LINK;TEST_LINK" ${ARGN})
+  cmake_parse_arguments(A "DEMO" "DIR" "SOURCES;LINK;TEST_LINK" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${NRW_PLUGIN_DIR})
     set_property(GLOBAL APPEND PROPERTY NRW_PLUGINS ${name})
@@ -125,7 +127,11 @@ function(nrw_report_plugin name)
     # Looked for at every build, so that a test added later is built.
     file(GLOB teste CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}_test.cpp)
     if(teste)
-      nrw_test(${name}_test SOURCES ${teste} LINK nrwtesthost ${A_TEST_LINK} DEPENDS ${name})
+      set(demo)
+      if(A_DEMO)
+        set(demo DEMO)
+      endif()
+      nrw_test(${name}_test SOURCES ${teste} LINK nrwtesthost ${A_TEST_LINK} DEPENDS ${name} ${demo})
     endif()
   endif()
 endfunction()
