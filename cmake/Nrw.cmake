@@ -4,6 +4,15 @@
 # the host's fixture.
 set(NRW_DEMO_DB ${CMAKE_BINARY_DIR}/demo-teste.db)
 
+# nrw_familia(SAIDA FOLDER): the family of the tests made in FOLDER, its top
+# folder under the sources (platform, host, frame, components, books,
+# statements, totals), their CTest label: ctest -L books.
+function(nrw_familia saida pasta)
+  file(RELATIVE_PATH relativa ${CMAKE_SOURCE_DIR} ${pasta})
+  string(REGEX REPLACE "/.*$" "" familia "${relativa}")
+  set(${saida} ${familia} PARENT_SCOPE)
+endfunction()
+
 # nrw_platform_library(NAME SOURCES... [LINK libs...])
 # One package of the platform as a shared library with default visibility, so
 # that the host and every plug-in see one set of types and registries.
@@ -36,7 +45,8 @@ endfunction()
 # cases (GoogleTest patterns) that run in a process of their own: those that
 # need one, or that wait long enough to hold up the rest of their suite. DEMO
 # gives its tests the demo database, made once a CTest run (NRW_DEMO_DB): a
-# test copies it and fails when it is missing.
+# test copies it and fails when it is missing. Each test is labelled with its
+# family (nrw_familia).
 function(nrw_test name)
   if(NOT NRW_TESTS)
     return()
@@ -53,8 +63,10 @@ function(nrw_test name)
     NRW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   nrw_sanitizer_defaults(${name})
 
+  nrw_familia(familia ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(TARGET ${name} PROPERTY NRW_FAMILIA ${familia})
   set(ambiente ${A_ENVIRONMENT})
-  set(propriedades "")
+  set(propriedades "LABELS ${familia}")
   if(A_DEMO)
     add_dependencies(${name} nrwhost)
     list(APPEND ambiente "NRW_DEMO_DB=${NRW_DEMO_DB}")
@@ -84,6 +96,7 @@ if(EXISTS \"\${PROGRAMA}\")
   include(\"\${SAIDA}\")
 else()
   add_test([==[${name}_NAO_CONSTRUIDO]==] [==[${name}_NAO_CONSTRUIDO]==])
+  set_tests_properties([==[${name}_NAO_CONSTRUIDO]==] PROPERTIES LABELS ${familia})
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${incluir})
