@@ -4,6 +4,15 @@
 # the host's fixture.
 set(NRW_DEMO_DB ${CMAKE_BINARY_DIR}/demo-teste.db)
 
+# nrw_familia(SAIDA FOLDER): the family of the tests made in FOLDER, its top
+# folder under the sources (platform, host, frame, components, books,
+# statements, totals), their CTest label: ctest -L books.
+function(nrw_familia saida pasta)
+  file(RELATIVE_PATH relativa ${CMAKE_SOURCE_DIR} ${pasta})
+  string(REGEX REPLACE "/.*$" "" familia "${relativa}")
+  set(${saida} ${familia} PARENT_SCOPE)
+endfunction()
+
 # nrw_platform_library(NAME SOURCES... [LINK libs...])
 # One package of the platform as a shared library with default visibility, so
 # that the host and every plug-in see one set of types and registries.
@@ -35,7 +44,9 @@ endfunction()
 # CTest runs one entry a suite (see NrwTestesGTest.cmake); ISOLADOS names the
 # cases (GoogleTest patterns) that run in a process of their own: those that
 # need one, or that wait long enough to hold up the rest of their suite. DEMO
-# gives its tests the demo database, made once a CTest run (NRW_DEMO_DB).
+# gives its tests the demo database, made once a CTest run (NRW_DEMO_DB): a
+# test copies it and fails when it is missing. Each test is labelled with its
+# family (nrw_familia).
 function(nrw_test name)
   if(NOT NRW_TESTS)
     return()
@@ -52,8 +63,10 @@ function(nrw_test name)
     NRW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   nrw_sanitizer_defaults(${name})
 
+  nrw_familia(familia ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(TARGET ${name} PROPERTY NRW_FAMILIA ${familia})
   set(ambiente ${A_ENVIRONMENT})
-  set(propriedades "")
+  set(propriedades "LABELS ${familia}")
   if(A_DEMO)
     add_dependencies(${name} nrwhost)
     list(APPEND ambiente "NRW_DEMO_DB=${NRW_DEMO_DB}")
@@ -83,19 +96,21 @@ if(EXISTS \"\${PROGRAMA}\")
   include(\"\${SAIDA}\")
 else()
   add_test([==[${name}_NAO_CONSTRUIDO]==] [==[${name}_NAO_CONSTRUIDO]==])
+  set_tests_properties([==[${name}_NAO_CONSTRUIDO]==] PROPERTIES LABELS ${familia})
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${incluir})
 endfunction()
 
-# nrw_report_plugin(NAME SOURCES... [LINK libs...] [TEST_LINK libs...] [DIR folder])
+# nrw_report_plugin(NAME SOURCES... [LINK libs...] [TEST_LINK libs...] [DIR folder] [DEMO])
 # A report plug-in: one shared library named after it, with its report
 # definition (NAME.report.json, beside the sources) copied next to it. Only the
 # two exports are visible. DIR puts it elsewhere than the plug-in folder (the
 # host's test fixtures). Its test, NAME_test.cpp beside it when there is one,
-# runs the built plug-in through the test host (and TEST_LINK).
+# runs the built plug-in through the test host (and TEST_LINK); DEMO, when it
+# also prints on the demo database through nrwhost.
 function(nrw_report_plugin name)
-  cmake_parse_arguments(A "" "DIR" "SOURCES;LINK;TEST_LINK" ${ARGN})
+  cmake_parse_arguments(A "DEMO" "DIR" "SOURCES;LINK;TEST_LINK" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${NRW_PLUGIN_DIR})
     set_property(GLOBAL APPEND PROPERTY NRW_PLUGINS ${name})
@@ -125,7 +140,11 @@ function(nrw_report_plugin name)
     # Looked for at every build, so that a test added later is built.
     file(GLOB teste CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}_test.cpp)
     if(teste)
-      nrw_test(${name}_test SOURCES ${teste} LINK nrwtesthost ${A_TEST_LINK} DEPENDS ${name})
+      set(demo)
+      if(A_DEMO)
+        set(demo DEMO)
+      endif()
+      nrw_test(${name}_test SOURCES ${teste} LINK nrwtesthost ${A_TEST_LINK} DEPENDS ${name} ${demo})
     endif()
   endif()
 endfunction()

@@ -58,13 +58,14 @@ if(NRW_TESTS)
     list(GET NRW_TESTES_FIREBIRD ${i} t)
     list(GET NRW_TESTES_FIREBIRD ${j} filtro)
     if(TARGET ${t})
+      get_target_property(familia ${t} NRW_FAMILIA)
       add_test(NAME firebird.${t} COMMAND ${t} --gtest_brief=1 --gtest_filter=${filtro})
       # The engine's own libraries load and unload thread-local storage that
       # the leak checker cannot walk at exit (it crashes on it); leaks are
       # checked in the same programs' SQLite run.
       # A filter that no longer names a case (one renamed) fails the entry.
       set_tests_properties(firebird.${t} PROPERTIES ENVIRONMENT "NRW_TESTE_BANCO=firebird;ASAN_OPTIONS=detect_leaks=0"
-                                                    LABELS firebird TIMEOUT 300
+                                                    LABELS "firebird;${familia}" TIMEOUT 300
                                                     FAIL_REGULAR_EXPRESSION "\\] 0 tests from 0 test suites ran")
     endif()
   endforeach()

@@ -49,8 +49,7 @@ TEST(nrwhostFirebird, TheDemoBookIsTheSameOnBothBackendsAndNumberedRunsWriteBack
     fs::create_directories(dir);
     const std::string sqlite = (dir / "demo.db").string(), firebird = (dir / "demo.fdb").string();
     for (const auto& db : {sqlite, firebird}) {
-        auto s = nrwteste::BancoDemo(db);
-        ASSERT_EQ(s.codigo, 0) << s.texto;
+        ASSERT_EQ(nrwteste::BancoDemo(db), "");
     }
     auto rodar = [&](const std::string& db, const std::string& saida, const std::string& extra) {
         auto s = RodarHost("run frIpiLedger --db \"" + db + "\" --empresa 1 --estab 1 -p pDataInicial=01/01/2025 "

@@ -103,7 +103,7 @@ protected:
         fs::remove_all(base);
         fs::create_directories(base / "banco");
         db = (base / "banco" / (nrwteste::TBancoTemporario::Firebird() ? "demo.fdb" : "demo.db")).string();
-        ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
+        ASSERT_EQ(nrwteste::BancoDemo(db), "");
     }
     static void TearDownTestSuite() { fs::remove_all(base); }
     // Each test's outputs in a folder of their own.

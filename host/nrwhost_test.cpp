@@ -29,7 +29,7 @@ fs::path PastaComDemo(const std::string& nome) {
     fs::path dir = nrwteste::CaminhoTemporario(nome);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    EXPECT_EQ(nrwteste::BancoDemo((dir / "demo.db").string()).codigo, 0);
+    EXPECT_EQ(nrwteste::BancoDemo((dir / "demo.db").string()), "");
     return dir;
 }
 // The characters of a UTF-8 text, one string each.
@@ -183,7 +183,7 @@ TEST(nrwhost, RunsTheBackCoverOnTheDemoDatabase) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string db = (dir / "demo.db").string();
-    ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
+    ASSERT_EQ(nrwteste::BancoDemo(db), "");
 
     auto lista = Rodar("list");
     EXPECT_EQ(lista.codigo, 0);
@@ -300,7 +300,7 @@ TEST(nrwhost, ListsTheRecordedBookPeriodsAndRefusesAHostileList) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string db = (dir / "demo.db").string();
-    ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
+    ASSERT_EQ(nrwteste::BancoDemo(db), "");
     fs::path txt = dir / "p.txt";
     std::string base = "run frBookPeriodControl --db \"" + db + "\" --empresa 1 -p pDataInicial=01/01/2025 "
                        "-p pDataFinal=31/12/2025 -o \"" + txt.string() + "\"";
@@ -720,7 +720,7 @@ TEST(nrwhost, ASubstitutedFontStopsThePrint) {
     fs::remove_all(dir);
     fs::create_directories(dir / "fontes");
     const std::string db = (dir / "demo.db").string();
-    ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
+    ASSERT_EQ(nrwteste::BancoDemo(db), "");
     std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?><fontconfig><dir>" << (dir / "fontes").string()
                                       << "</dir><cachedir>" << (dir / "cache").string() << "</cachedir></fontconfig>\n";
     const char* antes = std::getenv("FONTCONFIG_FILE");

@@ -42,9 +42,10 @@ TSaidaHost RodarHost(const std::string& args) {
     return out;
 }
 
-TSaidaHost BancoDemo(const std::string& destino) {
-    if (!destino.ends_with(".fdb") && CopiarBancoDemo(destino)) return {0, ""};
-    return RodarHost("demo-db \"" + destino + "\"");
+std::string BancoDemo(const std::string& destino) {
+    if (!destino.ends_with(".fdb")) return CopiarBancoDemo(destino);
+    const auto s = RodarHost("demo-db \"" + destino + "\"");
+    return s.codigo == 0 ? "" : "nrwhost demo-db saiu com " + std::to_string(s.codigo) + ": " + s.texto;
 }
 
 std::vector<int> TResultado::NumerosDasBandas() const {

@@ -95,8 +95,9 @@ struct TSaidaHost {
 };
 TSaidaHost RodarHost(const std::string& args);
 // The demo database at destino: a copy of the one the test run made, or made
-// by nrwhost when there is none (or destino is a Firebird file).
-TSaidaHost BancoDemo(const std::string& destino);
+// by nrwhost when destino is a Firebird file (the run makes none of those).
+// "" once it is there, else why not.
+std::string BancoDemo(const std::string& destino);
 // A file's contents ("" when missing).
 std::string LerArquivo(const std::string& arquivo);
 

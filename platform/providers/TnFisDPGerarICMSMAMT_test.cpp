@@ -10,7 +10,6 @@
 
 #include "Nutildb.h"
 #include "Nutilform.h"
-#include "Schema.h"
 #include "TnDMPowerParam.h"
 #include "nDMConexao.h"
 #include "testing/BancoTemporario.h"
@@ -27,7 +26,7 @@ class ProvedoresICMSMAMT : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         FArquivo = nrwteste::CaminhoTemporario("demo-icms-ma-mt.db");
-        if (!nrwteste::CopiarBancoDemo(FArquivo)) Schema::CriarBancoDemo(FArquivo);
+        ASSERT_EQ(nrwteste::CopiarBancoDemo(FArquivo), "");
     }
     static void TearDownTestSuite() { std::filesystem::remove(FArquivo); }
     void SetUp() override {

@@ -407,7 +407,7 @@ TEST_F(ListarLctoFisFisco, BadParametersStopTheRun) {
 // totals that add up to the posting tables.
 TEST(ListarLctoFisFiscoDemo, TheDemoYearListsWhole) {
     auto arquivo = nrwteste::CaminhoTemporario("demo-lctofis.db");
-    if (!nrwteste::CopiarBancoDemo(arquivo)) Schema::CriarBancoDemo(arquivo);
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
     {
         TnDMConexao dm(std::make_unique<TnConexaoSQLite>(arquivo));
         nDMConexao = &dm;

@@ -491,7 +491,7 @@ namespace {
 // (cancelled documents aside).
 TEST(ListarLctoFisProdutoTotalDemo, TheDemoYearAddsUp) {
     auto arquivo = nrwteste::CaminhoTemporario("demo-produtos.db");
-    if (!nrwteste::CopiarBancoDemo(arquivo)) Schema::CriarBancoDemo(arquivo);
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
     {
         TnDMConexao dm(std::make_unique<TnConexaoSQLite>(arquivo));
         nDMConexao = &dm;

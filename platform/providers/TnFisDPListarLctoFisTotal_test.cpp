@@ -451,7 +451,7 @@ namespace {
 // and the SQLite tables hold the memory tables' rows.
 TEST(ListarLctoFisTotalDemo, TheDemoYearAddsUp) {
     auto arquivo = nrwteste::CaminhoTemporario("demo-totais.db");
-    if (!nrwteste::CopiarBancoDemo(arquivo)) Schema::CriarBancoDemo(arquivo);
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
     {
         TnDMConexao dm(std::make_unique<TnConexaoSQLite>(arquivo));
         nDMConexao = &dm;

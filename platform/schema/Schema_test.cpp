@@ -39,7 +39,7 @@ TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
 // block of a month has rows to show.
 TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
     auto arquivo = nrwteste::CaminhoTemporario("demo-entradas.db");
-    if (!nrwteste::CopiarBancoDemo(arquivo)) Schema::CriarBancoDemo(arquivo);
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
     {
         TnConexaoSQLite c(arquivo);
         auto porMes = [&](const std::string& sql) {
@@ -100,7 +100,7 @@ TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
 // credit in every month of 2025.
 TEST(Schema, DemoCiapControlOfTheSPEstablishment) {
     auto arquivo = nrwteste::CaminhoTemporario("demo-ciap.db");
-    if (!nrwteste::CopiarBancoDemo(arquivo)) Schema::CriarBancoDemo(arquivo);
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
     {
         TnConexaoSQLite c(arquivo);
         TnClientDataSet ds;

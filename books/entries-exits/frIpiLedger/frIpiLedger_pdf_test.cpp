@@ -41,7 +41,7 @@ TEST(LivroIPIPdf, DemoBookReadsBackWholeWrappedAtAWord) {
     fs::create_directories(dir);
     const std::string db = (dir / "demo.db").string();
     const fs::path pdf = dir / "apuracao-ipi.pdf";
-    ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
+    ASSERT_EQ(nrwteste::BancoDemo(db), "");
     const auto run = RodarHost("run frIpiLedger --db \"" + db + "\" --empresa 1 --estab 1 -p pDataInicial=01/01/2025 "
                                "-p pDataFinal=31/12/2025 -p ReportFor=1 -p pImprimirTermos=1 -o \"" + pdf.string() + "\"");
     ASSERT_EQ(run.codigo, 0) << run.texto;

@@ -101,11 +101,17 @@ std::string MensagemDoErro(const std::function<void()>& f) {
     return "";
 }
 
-bool CopiarBancoDemo(const std::string& destino) {
+std::string CopiarBancoDemo(const std::string& destino) {
     const char* demo = std::getenv("NRW_DEMO_DB");
-    if (!demo || !*demo || !fs::exists(demo)) return false;
+    if (!demo || !*demo)
+        return "Sem o banco de demonstração dos testes: NRW_DEMO_DB não definido (o programa precisa de DEMO no "
+               "seu nrw_test ou nrw_report_plugin e de rodar pelo ctest, que cria o banco uma vez no teste "
+               "nrw_demo_db).";
+    if (!fs::exists(demo))
+        return std::string("O banco de demonstração dos testes não existe em ") + demo +
+               " (o teste nrw_demo_db do ctest o cria).";
     fs::copy_file(demo, destino, fs::copy_options::overwrite_existing);
-    return true;
+    return "";
 }
 
 bool TBancoTemporario::Firebird() {

@@ -48,9 +48,11 @@ private:
 };
 
 // A copy at destino of the demo database that the test run made once
-// (NRW_DEMO_DB), so that a test may write to its copy; false, and nothing
-// copied, when the run made none (a test program started by hand).
-bool CopiarBancoDemo(const std::string& destino);
+// (NRW_DEMO_DB), so that a test may write to its copy and leave the shared
+// one as it is: "" once copied, else why there is none (a program without
+// DEMO in its nrw_test, or started by hand). Never made again here: it costs
+// far more than the prints that read it.
+std::string CopiarBancoDemo(const std::string& destino);
 
 // The message of the exception f raises ("" when it raises none).
 std::string MensagemDoErro(const std::function<void()>& f);

@@ -358,7 +358,7 @@ TEST(ResumoAntecipadoDemo, PrintsBothOptions) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string db = (dir / "demo.db").string();
-    ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
+    ASSERT_EQ(nrwteste::BancoDemo(db), "");
     struct {
         const char *estab, *ini, *fim;
         std::vector<const char*> textos;

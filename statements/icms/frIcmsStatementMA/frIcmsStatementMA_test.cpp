@@ -149,7 +149,7 @@ TEST(DeclaracaoMADemo, EveryBlockPrintsInFebruary) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string db = (dir / "demo.db").string(), txt = (dir / "ma.txt").string();
-    ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
+    ASSERT_EQ(nrwteste::BancoDemo(db), "");
     const auto run = nrwteste::RodarHost("run frIcmsStatementMA --db \"" + db +
                                          "\" --empresa 1 --estab 7 -p pDataInicial=01/02/2025 -o \"" + txt + "\"");
     ASSERT_EQ(run.codigo, 0) << run.texto;

@@ -229,7 +229,7 @@ TEST(DeclaracaoSTDemo, EveryStatePrintsItsMonths) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string db = (dir / "demo.db").string(), txt = (dir / "st.txt").string();
-    ASSERT_EQ(nrwteste::BancoDemo(db).codigo, 0);
+    ASSERT_EQ(nrwteste::BancoDemo(db), "");
     const auto run = nrwteste::RodarHost("run frIcmsTaxSubstitution --db \"" + db + "\" --empresa 1 --estab \"1;6;11\" " +
                                          "-p pDataInicial=01/01/2025 -p pDataFinal=31/12/2025 -o \"" + txt + "\"");
     ASSERT_EQ(run.codigo, 0) << run.texto;

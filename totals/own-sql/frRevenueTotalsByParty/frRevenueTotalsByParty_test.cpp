@@ -217,8 +217,7 @@ TEST_F(ReceitaMensal, TheFormRequiresTheCfopListsWhenTheUserGivesThem) {
 TEST(ReceitaMensalDemo, TheDemoCompanysYearSigned) {
     TPastaTemporaria pasta("receita-mensal");
     const std::string banco = pasta.Caminho() + "/demo.db";
-    auto d = BancoDemo(banco);
-    ASSERT_EQ(d.codigo, 0) << d.texto;
+    ASSERT_EQ(BancoDemo(banco), "");
     const std::string args = "run frRevenueTotalsByParty --db \"" + banco + "\" --empresa 1 --estab \"1;2\" "
                              "-p pCompetInicial=01/01/2025 -p pCompetFinal=31/12/2025 -p pAssinCont=1 -p pAssinSocio=1 ";
     auto r = RodarHost(args + "-o \"" + pasta.Caminho() + "/receita.pdf\"");

@@ -57,8 +57,8 @@ inline std::string TextoDemo(const std::string& plugin, const std::string& estab
     fs::create_directories(dir);
     const std::string db = (dir / "demo.db").string(), txt = (dir / "saida.txt").string();
     std::string texto;
-    if (BancoDemo(db).codigo != 0) {
-        ADD_FAILURE() << "banco demo não criado";
+    if (const std::string erro = BancoDemo(db); !erro.empty()) {
+        ADD_FAILURE() << erro;
     } else {
         const auto run = RodarHost("run " + plugin + " --db \"" + db + "\" --empresa 1 --estab " + estab +
                                    " -p pDataInicial=" + data + " -o \"" + txt + "\"");
