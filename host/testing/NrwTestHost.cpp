@@ -1,5 +1,6 @@
 #include "NrwTestHost.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,28 @@ std::string BancoDemo(const std::string& destino) {
 std::vector<int> TResultado::NumerosDasBandas() const {
     std::vector<int> out;
     for (const auto* b : Bandas()) out.push_back(b->banda);
+    return out;
+}
+
+std::vector<std::string> TResultado::CortesEEncostos() const {
+    std::vector<std::string> out;
+    for (const auto* c : Trace().DoTipo(TnrwTraceItem::Tipo::Corte))
+        out.push_back("corte " + c->texto + ": " + c->textos.at(0).second + " -> " + c->textos.at(1).second);
+    for (const auto* c : Trace().DoTipo(TnrwTraceItem::Tipo::Encosto))
+        out.push_back("encosto " + c->textos.at(0).first + "/" + c->textos.at(1).first + ": " + c->textos.at(0).second +
+                      " | " + c->textos.at(1).second);
+    return out;
+}
+
+std::vector<std::string> TResultado::Mostrados(const std::vector<std::string>& valores) const {
+    std::vector<std::string> out;
+    for (const auto& pagina : Rep().Documento().paginas)
+        for (const auto& it : pagina.itens)
+            if (std::find(valores.begin(), valores.end(), it.valor) != valores.end()) {
+                std::string texto = it.texto;
+                std::replace(texto.begin(), texto.end(), '\n', ' ');
+                out.push_back(texto);
+            }
     return out;
 }
 

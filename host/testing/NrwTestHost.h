@@ -33,6 +33,13 @@ struct TResultado {
     // Bands printed in the last pass, in order.
     std::vector<const TnrwTraceItem*> Bandas() const { return Trace().Bandas(); }
     std::vector<int> NumerosDasBandas() const;
+    // The texts the writer cut to their labels and the pairs it printed
+    // closer than a blank, each with its whole text: "corte label: text ->
+    // shown", "encosto label/label: text | text".
+    std::vector<std::string> CortesEEncostos() const;
+    // What the pages show of each item whose value is one of these, its
+    // lines joined by a blank, in the order printed.
+    std::vector<std::string> Mostrados(const std::vector<std::string>& valores) const;
 };
 
 class THostTeste {

@@ -220,8 +220,7 @@ TEST_P(LivroICMSNE, CfopDescriptionsPrintWholeInTheirColumn) {
         SCOPED_TRACE(modelo);
         auto r = Rodar(host, {{"ReportFor", modelo}});
         ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
-        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
+        EXPECT_EQ(r.CortesEEncostos(), std::vector<std::string>{});
         // Each CFOP's lines joined; the code stands on the first.
         std::vector<std::string> descricoes;
         for (const auto* b : r.Bandas())

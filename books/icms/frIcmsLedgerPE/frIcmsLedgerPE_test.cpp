@@ -370,8 +370,7 @@ TEST_F(LivroPE, DescriptionsPrintWholeAndApartFromTheAmounts) {
         SCOPED_TRACE(modelo);
         auto r = Rodar({{"ReportFor", modelo}});
         ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
-        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
+        EXPECT_EQ(r.CortesEEncostos(), std::vector<std::string>{});
         // What the page shows of each description, its lines joined.
         std::vector<std::string> vistas;
         for (const auto& pagina : r.Rep().Documento().paginas)

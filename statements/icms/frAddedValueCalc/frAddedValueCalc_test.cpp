@@ -121,17 +121,12 @@ TEST_F(ValorAdicionado, LongTextsAndAmountsPrintWholeInBothModels) {
         SCOPED_TRACE(modelo);
         auto r = Rodar(modelo, "1", "1");
         ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
-        EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
+        EXPECT_EQ(r.CortesEEncostos(), std::vector<std::string>{});
         // What the page shows of the long texts, their lines joined.
         const std::vector<std::string> textos =
             std::string(modelo) == "1" ? std::vector<std::string>{"5.405  " + longa, "Compra e venda de mercadorias"}
                                        : std::vector<std::string>{"Saídas - Exclusões", "Entradas - Exclusões"};
-        std::vector<std::string> vistas;
-        for (const auto& pagina : r.Rep().Documento().paginas)
-            for (const auto& it : pagina.itens)
-                if (std::find(textos.begin(), textos.end(), it.valor) != textos.end())
-                    vistas.push_back(rtl::StringReplace(it.texto, "\n", " "));
+        const std::vector<std::string> vistas = r.Mostrados(textos);
         std::vector<std::string> esperadas = textos;
         if (std::string(modelo) == "1") esperadas.insert(esperadas.end(), textos.begin(), textos.end());
         EXPECT_EQ(vistas, esperadas);

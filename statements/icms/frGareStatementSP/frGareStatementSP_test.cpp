@@ -204,13 +204,8 @@ TEST_F(GareSP, TheAddressPrintsWholeInItsBox) {
     Debito(1, 1, "2026-02-10", 46, 2, 1234.5, "2026-02-20", 12.35, 40.74);
     TResultado r = Rodar({{"pQtdeVia", "2"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
-    EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
-    std::vector<std::string> bairros;
-    for (const auto& pagina : r.Rep().Documento().paginas)
-        for (const auto& it : pagina.itens)
-            if (it.valor == "Jardim Santa Lúcia") bairros.push_back(it.texto);
-    EXPECT_EQ(bairros, (std::vector<std::string>{"Jardim Santa Lúcia", "Jardim Santa Lúcia"}));
+    EXPECT_EQ(r.CortesEEncostos(), std::vector<std::string>{});
+    EXPECT_EQ(r.Mostrados({"Jardim Santa Lúcia"}), (std::vector<std::string>{"Jardim Santa Lúcia", "Jardim Santa Lúcia"}));
 }
 
 }  // namespace

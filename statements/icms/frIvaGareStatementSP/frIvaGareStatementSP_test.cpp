@@ -220,13 +220,8 @@ TEST_F(IvaGareSP, TheAddressPrintsWholeInItsBox) {
     Nota(1, 1, 10, 1873, 1, "2026-02-10", {{1, 1080, 13050, 1269}});
     TResultado r = Rodar({{"pQtdVia", "2"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte).empty());
-    EXPECT_TRUE(r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto).empty());
-    std::vector<std::string> bairros;
-    for (const auto& pagina : r.Rep().Documento().paginas)
-        for (const auto& it : pagina.itens)
-            if (it.valor == "Jardim Santa Lúcia") bairros.push_back(it.texto);
-    EXPECT_EQ(bairros, (std::vector<std::string>{"Jardim Santa Lúcia", "Jardim Santa Lúcia"}));
+    EXPECT_EQ(r.CortesEEncostos(), std::vector<std::string>{});
+    EXPECT_EQ(r.Mostrados({"Jardim Santa Lúcia"}), (std::vector<std::string>{"Jardim Santa Lúcia", "Jardim Santa Lúcia"}));
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST_F(PisCofinsPorProduto, FourGroupingsPrintTheIndentedCfopWhole) {
         if (b->banda == 22 && !b->Var("pAgruparCFOP").empty()) cfops.insert(b->Var("pAgruparCFOP"));
     const std::string recuo(12, ' ');
     EXPECT_EQ(cfops, (std::set<std::string>{recuo + "1102", recuo + "1556", recuo + "5102"}));
-    EXPECT_EQ(nrwteste::CortesEEncostos(r), std::vector<std::string>{});
+    EXPECT_EQ(r.CortesEEncostos(), std::vector<std::string>{});
 }
 
 TEST_F(PisCofinsPorProduto, CfopCaptionsAreTheEstablishmentsOwn) {

@@ -310,7 +310,7 @@ TEST(TaxByProduct, EachModelAndColumnLayoutPrintsItsBandsWithoutOverlaps) {
         EXPECT_EQ(TextosSobrepostos(r.Rep().Documento()), std::vector<std::string>{}) << c.total;
         // Every text whole and a blank from its neighbours: the document
         // line's person, CFOP, number and date each in its own column.
-        EXPECT_EQ(nrwteste::CortesEEncostos(r), std::vector<std::string>{}) << c.total;
+        EXPECT_EQ(r.CortesEEncostos(), std::vector<std::string>{}) << c.total;
     }
 }
 

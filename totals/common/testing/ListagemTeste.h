@@ -56,17 +56,4 @@ inline std::vector<std::string> Listado(const TResultado& r) {
     return out;
 }
 
-// The texts the writer cut to their labels and the pairs it printed closer
-// than a blank, each with its whole text: "corte label: text -> shown",
-// "encosto label/label: text | text".
-inline std::vector<std::string> CortesEEncostos(const TResultado& r) {
-    std::vector<std::string> out;
-    for (const auto* c : r.Trace().DoTipo(TnrwTraceItem::Tipo::Corte))
-        out.push_back("corte " + c->texto + ": " + c->textos.at(0).second + " -> " + c->textos.at(1).second);
-    for (const auto* c : r.Trace().DoTipo(TnrwTraceItem::Tipo::Encosto))
-        out.push_back("encosto " + c->textos.at(0).first + "/" + c->textos.at(1).first + ": " + c->textos.at(0).second +
-                      " | " + c->textos.at(1).second);
-    return out;
-}
-
 }  // namespace nrwteste
