@@ -79,7 +79,7 @@ void TfrDime2006::AntesEstabelecimento(int) {
 
 void TfrDime2006::PegarDataSets() {
     for (const TQuadro& q : kQuadros)
-        BuscarQuadro(NomeQuadro(q.Numero), "cdsQuadro" + IntToStr(q.Numero), this->*q.Tabela);
+        BuscarQuadro(NomeQuadro(q.Numero), TnQuadrosDIME::Componente(q.Numero), this->*q.Tabela);
     cdsQuadro0->SetIndexFieldNames("Seq");
     cdsQuadro1->SetIndexFieldNames("CODIGOCFOP");
     cdsQuadro2->SetIndexFieldNames("CODIGOCFOP");
@@ -89,6 +89,14 @@ void TfrDime2006::PegarDataSets() {
 
 void TfrDime2006::DepoisPeriodo() {
     if (Quebra() == 1) Rep()->SetCSLIsPageEnd(true);
+}
+
+TnQuadrosDIME TfrDime2006::Quadros() {
+    return {Blocos(), [this](int numero) -> TnClientDataSet* {
+                for (const TQuadro& q : kQuadros)
+                    if (q.Numero == numero) return this->*q.Tabela;
+                return nullptr;
+            }};
 }
 
 std::string TfrDime2006::NomeQuadro(int quadro) { return "Quadro " + FormatFloat("00", quadro); }
@@ -122,7 +130,9 @@ void TfrDime2006::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
     RepParam("pTitDescricao", quadro == 46 ? "Identificação do Regime ou da Autorização Especial" : "Descrição");
     RepParam("pTitOrigem", quadro == 46 ? "Origem" : "");
     Rep()->LabelByName("etD3Valor")->Visible = quadro != 0;
-    TnBloco b = BlocoQuadro(ds, NomeQuadro(quadro), descricao, 11, 0);
+    TnFormaQuadro<TnQuadrosDIME::TLinha> f;
+    TnBloco& b = f.Bloco;
+    b = BlocoQuadro(ds, NomeQuadro(quadro), descricao, 11, 0);
     b.AntesLinha = [this, c, quadro] {
         RepParam("pSequencia", c.Seq->AsString());
         RepParam("pDescricao", c.Descr->AsString());
@@ -136,7 +146,7 @@ void TfrDime2006::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
         if (quadro == 0) return 22;
         return FOmitirValorZerado && (c.Valor->IsNull() || c.Valor->AsFloat() == 0) ? 0 : 12;
     };
-    ImprimirBloco(b);
+    Quadros().ImprimirQuadro(quadro, std::move(f));
 }
 
 void TfrDime2006::ImprimirQuadroCFOP(TnClientDataSet* ds, int quadro, const std::string& descricao) {
@@ -191,7 +201,11 @@ void TfrDime2006::ImprimirColunas(const TQuadro& q, TnClientDataSet* ds) {
                        : q.Impressor == I::Quadro12 ? kQuadro12
                        : q.Impressor == I::Quadro49 ? kQuadro49
                                                     : kQuadro50;
-    ImprimirBloco(BlocoQuadro(ds, NomeQuadro(q.Numero), q.Descricao, l.BandaColunas, l.BandaLinha, l.Colunas));
+    TnBloco b = BlocoQuadro(ds, NomeQuadro(q.Numero), q.Descricao, l.BandaColunas, l.BandaLinha, l.Colunas);
+    if (q.Impressor == I::Quadro12)
+        Quadros().ImprimirQuadro12(TnFormaQuadro<TnQuadrosDIME::TPagamento>(std::move(b)));
+    else
+        ImprimirBloco(b);
 }
 
 void TfrDime2006::ImprimirQuadro15(const std::string& descricao) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TnDeclaracaoICMS.h"
+#include "TnQuadrosDIME.h"
 
 class TfrDime2006 : public TnDeclaracaoICMS {
 public:
@@ -52,6 +53,7 @@ private:
     // The quadros of one line band a row and fixed columns (47/48, 12, 49, 50).
     void ImprimirColunas(const TQuadro& q, TnClientDataSet* ds);
     void ImprimirQuadro15(const std::string& descricao);
+    TnQuadrosDIME Quadros();
 
     bool FOmitirValorZerado = false;
     TField* FInscrFederal = nullptr;  // of the establishments cursor

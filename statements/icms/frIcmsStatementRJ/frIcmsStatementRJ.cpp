@@ -56,7 +56,6 @@ void TfrIcmsStatementRJ::AntesEstabelecimento(int anterior) {
 void TfrIcmsStatementRJ::PegarDataSets() {
     Buscar("cdsZonaFranca", cdsZonaFranca);
     Buscar("cdsCompensacaoProprio", cdsCompensacaoProprio);
-    Buscar("cdsOperacoesProprias", cdsOperacoesProprias);
     Buscar("cdsICMRecolher", cdsICMRecolher);
     Buscar("cdsOperInternaEntrada", cdsOperInternaEntrada);
     Buscar("cdsOperInternaSaida", cdsOperInternaSaida);
@@ -77,10 +76,9 @@ void TfrIcmsStatementRJ::PegarDataSets() {
     Buscar("cdsOutrosICMSDevidos", cdsOutrosICMSDevidos);
     Buscar("cdsOperInterEstaduaisEntrada", cdsOperInterEstaduaisEntrada);
     Buscar("cdsOperInterEstaduaisSaida", cdsOperInterEstaduaisSaida);
-    Buscar("cdsOperacoesST", cdsOperacoesST);
     Buscar("cdsCompensacaoEstab", cdsCompensacaoEstab);
     Buscar("cdsCreditosRecebidos", cdsCreditosRecebidos);
-    Buscar("cdsApuracaoSaldos", cdsApuracaoSaldos);
+    TnQuadrosICMSRJ::Buscar(FQuadros, [this](const char* c, TnClientDataSet*& m) { Buscar(c, m); });
 }
 
 void TfrIcmsStatementRJ::Espaco() {
@@ -173,6 +171,18 @@ void TfrIcmsStatementRJ::Movimento(TnClientDataSet* ds, const std::string& titul
     ImprimirBloco(b);
 }
 
+void TfrIcmsStatementRJ::Operacoes(TnQuadrosICMSRJ::TQuadro q, const std::string& secao, bool temSecao,
+                                   const std::string& titulo, bool formatado) {
+    TnFormaQuadro<TnQuadrosICMSRJ::TOperacao> f;
+    f.Bloco = BlocoSecao(nullptr, secao, temSecao, titulo, 33, {});
+    f.Linha = [this, formatado](const TnQuadrosICMSRJ::TOperacao& r) {
+        RepParam("pValor1", r.Descricao->AsString());
+        RepParam("pValor2", formatado ? Valor(r.Valor->AsFloat()) : r.Valor->AsString());
+        return 33;
+    };
+    Quadros().Imprimir(q, std::move(f));
+}
+
 void TfrIcmsStatementRJ::ImprimirBlocos() {
     using F = TnFormatoColuna;
     // 1. Internal operations.
@@ -261,7 +271,7 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
 
     // 6. Export credit balance.
     const bool saldo =
-        AlgumComLinhas({cdsCompensacaoProprio, cdsCompensacaoEstab, cdsCreditosRecebidos, cdsApuracaoSaldos});
+        AlgumComLinhas({cdsCompensacaoProprio, cdsCompensacaoEstab, cdsCreditosRecebidos, FQuadros.ApuracaoSaldos});
     if (saldo) Secao(kSaldoCredor);
     ImprimirBloco(BlocoSecao(cdsCompensacaoProprio, kSaldoCredor, saldo, "Compensação do Próprio", 27,
                              Campos({{"Descricao"}, {"Valor", F::Valor}, {"DadoComplementar"}})));
@@ -281,18 +291,17 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
         };
         ImprimirBloco(b);
     }
-    ImprimirBloco(BlocoSecao(cdsApuracaoSaldos, kSaldoCredor, saldo, "Apuração dos Saldos", 33,
-                             Campos({{"Descricao"}, {"Valor"}})));
+    Operacoes(TnQuadrosICMSRJ::TQuadro::ApuracaoSaldos, kSaldoCredor, saldo, "Apuração dos Saldos", false);
 
     // 7. Summary.
-    const bool resumo = AlgumComLinhas({cdsOperacoesProprias, cdsOperacoesST});
+    using Q = TnQuadrosICMSRJ::TQuadro;
+    const bool resumo = AlgumComLinhas({FQuadros.OperacoesProprias, FQuadros.OperacoesST});
     if (resumo) Secao(kResumo);
-    for (auto [ds, titulo] : {std::pair{cdsOperacoesProprias, "Operações Próprias"},
-                              std::pair{cdsOperacoesST, "Substituição Tributária Interna"}}) {
-        if (ds->IsEmpty()) continue;
+    for (auto [q, titulo] : {std::pair{Q::OperacoesProprias, "Operações Próprias"},
+                             std::pair{Q::OperacoesST, "Substituição Tributária Interna"}}) {
+        if (Quadros().Dados(q)->IsEmpty()) continue;
         Limpar();
-        ImprimirBloco(BlocoSecao(ds, kResumo, resumo, titulo, 33,
-                                 Campos({{"Descricao"}, {"valor", F::Valor}})));
+        Operacoes(q, kResumo, resumo, titulo, true);
     }
 
     // 8. ICMS to pay.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TnDeclaracaoICMS.h"
+#include "TnQuadrosICMSRJ.h"
 
 class TfrIcmsStatementRJ : public TnDeclaracaoICMS {
 public:
@@ -50,8 +51,12 @@ private:
                        int bandaLinha, std::vector<TnColunaBloco> colunas);
     void Descricoes(TnClientDataSet* ds, const std::string& secao, const std::string& titulo);
     void Movimento(TnClientDataSet* ds, const std::string& titulo);
+    // A description/value quadro of a section: pValor1 the description,
+    // pValor2 the value (formatted or as the provider wrote it).
+    void Operacoes(TnQuadrosICMSRJ::TQuadro q, const std::string& secao, bool temSecao, const std::string& titulo,
+                   bool formatado);
 
-    TnClientDataSet *cdsZonaFranca = nullptr, *cdsCompensacaoProprio = nullptr, *cdsOperacoesProprias = nullptr,
+    TnClientDataSet *cdsZonaFranca = nullptr, *cdsCompensacaoProprio = nullptr,
                     *cdsICMRecolher = nullptr, *cdsOperInternaEntrada = nullptr, *cdsOperInternaSaida = nullptr,
                     *cdsSTEntrada = nullptr, *cdsSTSaida = nullptr, *cdsOperInternaOutrosCreditos = nullptr,
                     *cdsOperInternaOutrosDebitos = nullptr, *cdsOperInternaEstornoCreditos = nullptr,
@@ -60,6 +65,7 @@ private:
                     *cdsSTOutrosDebitos = nullptr, *cdsSTEstornoCreditos = nullptr, *cdsSTEstornoDebitos = nullptr,
                     *cdsSTDeducao = nullptr, *cdsSTPrazosEspeciais = nullptr, *cdsOutrosICMSDevidos = nullptr,
                     *cdsOperInterEstaduaisEntrada = nullptr, *cdsOperInterEstaduaisSaida = nullptr,
-                    *cdsOperacoesST = nullptr, *cdsCompensacaoEstab = nullptr, *cdsCreditosRecebidos = nullptr,
-                    *cdsApuracaoSaldos = nullptr;
+                    *cdsCompensacaoEstab = nullptr, *cdsCreditosRecebidos = nullptr;
+    TnQuadrosICMSRJ Quadros() { return {Blocos(), FQuadros}; }
+    TnQuadrosICMSRJ::TDados FQuadros;
 };

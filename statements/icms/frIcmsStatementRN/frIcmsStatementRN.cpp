@@ -51,23 +51,27 @@ void TfrIcmsStatementRN::ImprimirCabecalhoApuracao() {
     DefinirDetalheTitulo(13);
 }
 
-void TfrIcmsStatementRN::ImprimirDebito() { ImprimirLista(cdsDebito, "DÉBITO", true); }
+void TfrIcmsStatementRN::ImprimirDebito() { ImprimirQuadroEstadual(Blocos(), cdsDebito, FormaLista("DÉBITO", true)); }
 
-void TfrIcmsStatementRN::ImprimirCredito() { ImprimirLista(cdsCredito, "CRÉDITO", true); }
+void TfrIcmsStatementRN::ImprimirCredito() { ImprimirQuadroEstadual(Blocos(), cdsCredito, FormaLista("CRÉDITO", true)); }
 
-void TfrIcmsStatementRN::ImprimirApuracao() { ImprimirLista(cdsApuracao, "APURAÇAO", false); }
+void TfrIcmsStatementRN::ImprimirApuracao() {
+    Quadros().Imprimir(TnQuadrosICMSRN::TQuadro::Apuracao, FormaLista("APURAÇAO", false));
+}
 
-void TfrIcmsStatementRN::ImprimirICMS() { ImprimirLista(cdsICMS, "ICMS", true); }
+void TfrIcmsStatementRN::ImprimirICMS() { Quadros().Imprimir(TnQuadrosICMSRN::TQuadro::ICMS, FormaLista("ICMS", true)); }
 
-void TfrIcmsStatementRN::ImprimirLista(TnClientDataSet* ds, const std::string& titulo, bool comEstilo) {
-    if (ds->IsEmpty()) return;
-    ImprimirTitulo(titulo);
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        DefinirEstiloValor(comEstilo && ds->FieldByName("TipoReg")->AsInteger() == 1);
+TnFormaQuadro<TnQuadrosICMSRN::TLinha> TfrIcmsStatementRN::FormaLista(const std::string& titulo, bool comEstilo) {
+    TnFormaQuadro<TnQuadrosICMSRN::TLinha> f;
+    f.Bloco.Abertura = [this, titulo] { ImprimirTitulo(titulo); };
+    f.Linha = [this, comEstilo](const TnQuadrosICMSRN::TLinha& r) {
+        DefinirEstiloValor(comEstilo && r.Total());
         // A row without description shows its own value, never the last row's.
-        ImprimirLinha(ds->FieldByName("Descr")->AsString(), Valor(ds->FieldByName("Valor")->AsFloat()));
-    }
-    ImprimirEspaco();
+        ImprimirLinha(r.Descr->AsString(), Valor(r.Valor->AsFloat()));
+        return 0;
+    };
+    f.Bloco.BandaFim = 17;
+    return f;
 }
 
 void TfrIcmsStatementRN::DefinirEstiloValor(bool negrito) { EstiloLabels({"Etiqueta32", "Etiqueta33"}, negrito); }

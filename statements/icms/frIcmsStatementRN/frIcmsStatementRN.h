@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TnDeclaracaoRegistroApuracao.h"
+#include "TnQuadrosICMSRN.h"
 
 class TfrIcmsStatementRN : public TnDeclaracaoRegistroApuracao {
 public:
@@ -28,8 +29,10 @@ private:
     void ImprimirCredito();
     void ImprimirApuracao();
     void ImprimirICMS();
-    // One of the four lists; comEstilo: its TipoReg 1 rows print bold.
-    void ImprimirLista(TnClientDataSet* ds, const std::string& titulo, bool comEstilo);
+    // One of the four lists, in the form of the assessment and ICMS quadros;
+    // comEstilo: its TipoReg 1 rows print bold.
+    TnFormaQuadro<TnQuadrosICMSRN::TLinha> FormaLista(const std::string& titulo, bool comEstilo);
+    TnQuadrosICMSRN Quadros() { return {Blocos(), {cdsApuracao, cdsICMS}}; }
     void ImprimirDebitosEst();
     void ImprimirEspaco() { RepPrintSection(17); }
     void DefinirEstiloValor(bool negrito);

@@ -40,17 +40,14 @@ void TfrIcmsStatementRO::PegarDataSets() {
     Buscar("cdsSaiEstado", cdsSaiEstado);
     Buscar("cdsSaiOutEstado", cdsSaiOutEstado);
     Buscar("cdsSaiExterior", cdsSaiExterior);
-    Buscar("cdsCredFisAnt", cdsCredFisAnt);
-    Buscar("cdsApuracao", cdsApuracao);
-    Buscar("cdsInfCompl", cdsInfCompl);
-    Buscar("cdsEstoque", cdsEstoqueInv);
+    TnQuadrosICMSRO::Buscar(FQuadros, [this](const char* c, TnClientDataSet*& m) { Buscar(c, m); });
     Buscar("cdsDebitosEst", cdsDebEstadual);
 }
 
 void TfrIcmsStatementRO::ImprimirBlocos() {
     ImprimirEntradas();
     ImprimirSaidas();
-    ImprimirApuracao("APURAÇÃO", cdsApuracao);
+    ImprimirApuracao("APURAÇÃO");
     ImprimirEstoque();
     ImprimirInfCompl();
     ImprimirCredFisAnt();
@@ -71,72 +68,64 @@ void TfrIcmsStatementRO::ImprimirSaidas() {
     ImprimirCFOP("Saídas para o Exterior", cdsSaiExterior);
 }
 
-void TfrIcmsStatementRO::ImprimirApuracao(const std::string& titulo, TnClientDataSet* ds) {
-    TnBloco b = BlocoAjustado(ds, titulo, {17, 12, 13}, {17, 12});
-    b.Colunas = {{"pDescricao", "Descricao"}};
+void TfrIcmsStatementRO::ImprimirApuracao(const std::string& titulo) {
+    using Q = TnQuadrosICMSRO;
+    TnFormaQuadro<Q::TApuracao> f;
+    f.Bloco = BlocoAjustado(nullptr, titulo, {17, 12, 13}, {17, 12});
+    f.Zerada = [](const Q::TApuracao& r) { return Q::Zerada(r); };
     TParamsRO& p = Registro<TParamsRO>();
-    b.Zerada = [this, ds] {
-        return OmitirZerada(ds->FieldByName("Valor")->AsFloat() == 0, ds->FieldByName("OPERACAO")->AsFloat() == 0);
-    };
     // A heading row of the provider shows no value, in bold.
-    b.Linha = [this, ds, &p] {
-        if (ds->FieldByName("TIPOREG")->AsInteger() == 1) {
+    f.Linha = [this, &p](const Q::TApuracao& r) {
+        RepParam("pDescricao", r.Descricao->AsString());
+        if (r.Cabecalho()) {
             p.pValor->SetAsString("");
             ImprimirNegrito(13);
         } else {
-            p.pValor->SetAsString(Valor(ds->FieldByName("Valor")->AsFloat()));
+            p.pValor->SetAsString(Valor(r.Valor->AsFloat()));
             RepPrintSection(13);
         }
         return 0;
     };
-    ImprimirBloco(b);
+    Quadros().ImprimirApuracao(std::move(f));
 }
 
 void TfrIcmsStatementRO::ImprimirEstoque() {
-    using F = TnFormatoColuna;
-    TnBloco b = BlocoAjustado(cdsEstoqueInv, "ESTOQUE/INVENTÁRIO", {17, 18, 16, 21, 22}, {17, 18, 16, 21});
-    b.Colunas = {{"R1", "DATAINVINICIAL"},
-                 {"R2", "VLRINICIALTRIBUTAR", F::Valor},
-                 {"R3", "VLRINICIALOUTRASISENTAS", F::Valor},
-                 {"R4", "DATAINVFINAL"},
-                 {"R5", "VLRFINALTRIBUTAR", F::Valor},
-                 {"R6", "VLRFINALOUTRASISENTAS", F::Valor}};
+    TnBloco b = BlocoAjustado(nullptr, "ESTOQUE/INVENTÁRIO", {17, 18, 16, 21, 22}, {17, 18, 16, 21});
     b.BandaLinha = 22;
-    ImprimirBloco(b);
+    Quadros().ImprimirEstoque(std::move(b));
 }
 
 void TfrIcmsStatementRO::ImprimirInfCompl() {
-    using F = TnFormatoColuna;
-    TnClientDataSet* ds = cdsInfCompl;
-    TnBloco b = BlocoAjustado(ds, "INFORMAÇÕES COMPLEMENTARES", {17, 18, 16, 19, 20}, {17, 18, 16, 19});
-    b.Colunas = {{"pOperacao", "Operacao"},
-                 {"pDescricao", "Descricao"},
-                 {"R1", "VALOR", F::Valor},
-                 {"R2", "INCENTFIS", F::Valor},
-                 {"R3", "DEBITOICMS", F::Valor},
-                 {"R4", "RECEITA"}};
-    b.Zerada = [this, ds] {
-        return OmitirZerada(ds->FieldByName("VALOR")->AsFloat() == 0 && ds->FieldByName("INCENTFIS")->AsFloat() == 0 &&
-                            ds->FieldByName("DEBITOICMS")->AsFloat() == 0);
+    using Q = TnQuadrosICMSRO;
+    TnFormaQuadro<Q::TInfCompl> f;
+    f.Bloco = BlocoAjustado(nullptr, "INFORMAÇÕES COMPLEMENTARES", {17, 18, 16, 19, 20}, {17, 18, 16, 19});
+    f.Zerada = [](const Q::TInfCompl& r) { return Q::Zerada(r); };
+    f.Linha = [this](const Q::TInfCompl& r) {
+        RepParam("pOperacao", r.Operacao->AsString());
+        RepParam("pDescricao", r.Descricao->AsString());
+        RepParam("R1", Valor(r.Valor->AsFloat()));
+        RepParam("R2", Valor(r.IncentFis->AsFloat()));
+        RepParam("R3", Valor(r.DebitoICMS->AsFloat()));
+        RepParam("R4", r.Receita->AsString());
+        return 20;
     };
-    b.BandaLinha = 20;
-    ImprimirBloco(b);
+    Quadros().ImprimirInfCompl(std::move(f));
 }
 
 void TfrIcmsStatementRO::ImprimirCredFisAnt() {
-    using F = TnFormatoColuna;
-    TnClientDataSet* ds = cdsCredFisAnt;
-    TnBloco b = BlocoAjustado(ds, "CRÉDITO FISCAL ANTECIPADO", {17, 14, 15}, {17, 14});
-    b.Colunas = {{"pOperacao", "Operacao"},
-                 {"pDescricao", "Descricao"},
-                 {"pDocumento", "Documento"},
-                 {"pParcela", "Parcela"},
-                 {"pValor", "Valor", F::Valor}};
-    b.Zerada = [this, ds] {
-        return OmitirZerada(ds->FieldByName("Valor")->AsFloat() == 0, ds->FieldByName("Operacao")->AsFloat() == 0);
+    using Q = TnQuadrosICMSRO;
+    TnFormaQuadro<Q::TCredFisAnt> f;
+    f.Bloco = BlocoAjustado(nullptr, "CRÉDITO FISCAL ANTECIPADO", {17, 14, 15}, {17, 14});
+    f.Zerada = [](const Q::TCredFisAnt& r) { return Q::Zerada(r); };
+    f.Linha = [this](const Q::TCredFisAnt& r) {
+        RepParam("pOperacao", r.Operacao->AsString());
+        RepParam("pDescricao", r.Descricao->AsString());
+        RepParam("pDocumento", r.Documento->AsString());
+        RepParam("pParcela", r.Parcela->AsString());
+        RepParam("pValor", Valor(r.Valor->AsFloat()));
+        return 15;
     };
-    b.BandaLinha = 15;
-    ImprimirBloco(b);
+    Quadros().ImprimirCredFisAnt(std::move(f));
 }
 
 void TfrIcmsStatementRO::ImprimirDebitosEst() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TnDeclaracaoEsqueleto.h"
+#include "TnQuadrosICMSRO.h"
 
 class TfrIcmsStatementRO : public TnDeclaracaoEsqueleto {
 public:
@@ -22,14 +23,16 @@ protected:
 private:
     void ImprimirEntradas();
     void ImprimirSaidas();
-    void ImprimirApuracao(const std::string& titulo, TnClientDataSet* ds);
+    void ImprimirApuracao(const std::string& titulo);
     void ImprimirEstoque();
     void ImprimirInfCompl();
     void ImprimirCredFisAnt();
     void ImprimirDebitosEst();
 
+    TnQuadrosICMSRO Quadros() { return {Blocos(), FQuadros}; }
+
     TnClientDataSet *cdsEntEstado = nullptr, *cdsEntOutEstado = nullptr, *cdsEntExterior = nullptr,
                     *cdsSaiEstado = nullptr, *cdsSaiOutEstado = nullptr, *cdsSaiExterior = nullptr,
-                    *cdsApuracao = nullptr, *cdsInfCompl = nullptr, *cdsEstoqueInv = nullptr,
-                    *cdsDebEstadual = nullptr, *cdsCredFisAnt = nullptr;
+                    *cdsDebEstadual = nullptr;
+    TnQuadrosICMSRO::TDados FQuadros;
 };

@@ -81,7 +81,7 @@ void TfrIcmsStatementRSNormal::DepoisEstabelecimento(bool) {
 
 void TfrIcmsStatementRSNormal::ImprimirBlocos() {
     struct TBloco {
-        const char* Dataset;
+        std::string Dataset;
         const char* Codigo;
         const char* Descricao;
         std::function<void(TfrIcmsStatementRSNormal&, const char*, const char*)> Imprimir;
@@ -93,10 +93,10 @@ void TfrIcmsStatementRSNormal::ImprimirBlocos() {
         };
     };
     const TBloco blocos[] = {
-        {"cdsQuadroA", "Quadro A", "Resumo das Operações e Prestações do Mês de Referência", quadro},
-        {"cdsQuadroB", "Quadro B", "Apuração do ICMS", quadro},
-        {"cdsQuadroC", "Quadro C", "Informações Econômicas", quadro},
-        {"cdsQuadroE", "Quadro E", "", quadro},
+        {TnQuadrosICMSRS::Componente("A"), "Quadro A", "Resumo das Operações e Prestações do Mês de Referência", quadro},
+        {TnQuadrosICMSRS::Componente("B"), "Quadro B", "Apuração do ICMS", quadro},
+        {TnQuadrosICMSRS::Componente("C"), "Quadro C", "Informações Econômicas", quadro},
+        {TnQuadrosICMSRS::Componente("E"), "Quadro E", "", quadro},
         {"cdsAnexoI", "Anexo I", "Discriminação das Entradas", tabela(13, CFOP("Credito"))},
         {"cdsAnexoII", "Anexo II", "Discriminação dos Créditos Recebidos por Transferência",
          tabela(14, AnexoValor("InscrEstad"))},
@@ -116,7 +116,8 @@ void TfrIcmsStatementRSNormal::ImprimirBlocos() {
          [](TfrIcmsStatementRSNormal& r, const char* c, const char* d) { r.ImprimirAnexoVIII(c, d); }},
         {"cdsAnexoIX", "Anexo IX", "Discriminação dos Débitos Vencidos na Ocorrência do Fato Gerador e Não Pagos",
          tabela(17, kAnexoIX)},
-        {"cdsAnexoX", "Anexo X", "Discriminação ICMS Recolhido, Inclusive Saldo Devedor Acumulado", tabela(16, kAnexoX)},
+        {TnQuadrosICMSRS::kAnexoX, "Anexo X", "Discriminação ICMS Recolhido, Inclusive Saldo Devedor Acumulado",
+         [](TfrIcmsStatementRSNormal& r, const char* c, const char* d) { r.ImprimirAnexoX(c, d); }},
         {"cdsAnexoXI", "Anexo XI", "Discriminação e Prestações Interestaduais - Detalhamento por UF", tabela(14, kAnexoXI)},
         {"cdsAnexoXII", "Anexo XII", "Operações e Prestações Internacionais - Detalhamento por País",
          tabela(14, kAnexoXII)},
@@ -130,7 +131,6 @@ void TfrIcmsStatementRSNormal::ImprimirBlocos() {
             cdsDados = nullptr;
             continue;
         }
-        FControleImpressao = true;
         cdsDados->First();
         b.Imprimir(*this, b.Codigo, b.Descricao);
         FEstabImpresso = true;
@@ -149,70 +149,83 @@ void TfrIcmsStatementRSNormal::ImprimirTituloBloco(const char* codigo, const cha
 }
 
 void TfrIcmsStatementRSNormal::ImprimirQuadro(const char* codigo, const char* descricao) {
-    TField* fSeq = cdsDados->FieldByName("Seq");
-    TField* fDescr = cdsDados->FieldByName("Descr");
-    TField* fValor = cdsDados->FieldByName("Valor");
-    for (; !cdsDados->Eof(); cdsDados->Next()) {
-        // The state form shows no line without a positive value.
-        if (!(fValor->AsFloat() > 0)) continue;
-        if (FControleImpressao) {
-            FControleImpressao = false;
-            ImprimirTituloBloco(codigo, descricao);
-            RepParam("R1", "Seq.");
-            RepParam("RTexto", Rotulo("Descr"));
-            RepParam("RValor1", Rotulo("Valor"));
-            RepPrintSection(12);
-        }
-        if (fSeq->IsNull()) {
+    using Q = TnQuadrosICMSRS;
+    TnFormaQuadro<Q::TQuadro> f;
+    // The title waits for the first line that prints.
+    f.Bloco.Adiada = true;
+    f.Bloco.Abertura = [this, codigo, descricao] {
+        ImprimirTituloBloco(codigo, descricao);
+        RepParam("R1", "Seq.");
+        RepParam("RTexto", Rotulo("Descr"));
+        RepParam("RValor1", Rotulo("Valor"));
+        RepPrintSection(12);
+    };
+    f.Zerada = Q::Zerada;
+    f.Omissao = TnOmissaoQuadro::Sempre;
+    f.Linha = [this](const Q::TQuadro& r) {
+        if (r.Seq->IsNull()) {
             RepParam("RTexto", "");
             RepPrintSection(11);
-            RepParam("RTexto", fDescr->AsString());
+            RepParam("RTexto", r.Descr->AsString());
             RepPrintSection(11);
-            continue;
+            return 0;
         }
-        RepParam("R1", fSeq->AsString());
-        RepParam("RTexto", fDescr->AsString());
-        if (fSeq->AsInteger() == 15)
-            RepParam("RValor1", static_cast<int>(fValor->AsFloat()) == 1 ? "Sim" : "Não");
+        RepParam("R1", r.Seq->AsString());
+        RepParam("RTexto", r.Descr->AsString());
+        if (r.Seq->AsInteger() == 15)
+            RepParam("RValor1", static_cast<int>(r.Valor->AsFloat()) == 1 ? "Sim" : "Não");
         else
-            RepParam("RValor1", Valor(fValor->AsFloat()));
-        RepPrintSection(12);
-    }
+            RepParam("RValor1", Valor(r.Valor->AsFloat()));
+        return 12;
+    };
+    Q(Blocos()).ImprimirQuadro(cdsDados, std::move(f));
+}
+
+TnBloco TfrIcmsStatementRSNormal::BlocoTabela(const char* codigo, const char* descricao, int banda,
+                                              const std::vector<TColuna>& colunas) {
+    TnBloco b;
+    b.Abertura = [this, codigo, descricao, banda, colunas] {
+        ImprimirTituloBloco(codigo, descricao);
+        for (const TColuna& c : colunas)
+            RepParam(c.Var, c.Cabecalho ? std::string(c.Cabecalho)
+                            : c.Campo2  ? Rotulo(c.Campo) + " - " + Rotulo(c.Campo2)
+                                        : Rotulo(c.Campo));
+        RepPrintSection(banda);
+    };
+    TnClientDataSet* ds = cdsDados;
+    b.Linha = [this, ds, banda, colunas] {
+        for (const TColuna& c : colunas) {
+            TField* a = ds->FieldByName(c.Campo);
+            if (c.Tipo == TColuna::Valor)
+                RepParam(c.Var, Valor(a->AsFloat()));
+            else if (c.Tipo == TColuna::Juncao)
+                RepParam(c.Var, a->AsString() + " - " + ds->FieldByName(c.Campo2)->AsString());
+            else
+                RepParam(c.Var, a->AsString());
+        }
+        return banda;
+    };
+    for (const TColuna& c : colunas)
+        if (c.Tipo == TColuna::Valor) b.Soma.push_back(c.Campo);
+    b.Total = [this, banda, colunas](const std::vector<double>& soma) {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < colunas.size(); ++i)
+            RepParam(colunas[i].Var, colunas[i].Tipo == TColuna::Valor ? Valor(soma[k++]) : i == 0 ? "TOTAL:" : "");
+        RepPrintSection(banda);
+    };
+    return b;
 }
 
 void TfrIcmsStatementRSNormal::ImprimirTabela(const char* codigo, const char* descricao, int banda,
                                               const std::vector<TColuna>& colunas) {
-    struct TCampos {
-        TField* a;
-        TField* b;
-    };
-    std::vector<TCampos> campos;
-    for (const TColuna& c : colunas)
-        campos.push_back({cdsDados->FieldByName(c.Campo), c.Campo2 ? cdsDados->FieldByName(c.Campo2) : nullptr});
-    ImprimirTituloBloco(codigo, descricao);
-    for (const TColuna& c : colunas)
-        RepParam(c.Var, c.Cabecalho ? std::string(c.Cabecalho)
-                        : c.Campo2  ? Rotulo(c.Campo) + " - " + Rotulo(c.Campo2)
-                                    : Rotulo(c.Campo));
-    RepPrintSection(banda);
-    TTotais total(colunas.size());
-    for (; !cdsDados->Eof(); cdsDados->Next()) {
-        for (std::size_t i = 0; i < colunas.size(); ++i) {
-            const TColuna& c = colunas[i];
-            if (c.Tipo == TColuna::Valor) {
-                RepParam(c.Var, Valor(campos[i].a->AsFloat()));
-                total.Somar(i, campos[i].a->AsFloat());
-            } else if (c.Tipo == TColuna::Juncao) {
-                RepParam(c.Var, campos[i].a->AsString() + " - " + campos[i].b->AsString());
-            } else {
-                RepParam(c.Var, campos[i].a->AsString());
-            }
-        }
-        RepPrintSection(banda);
-    }
-    for (std::size_t i = 0; i < colunas.size(); ++i)
-        RepParam(colunas[i].Var, colunas[i].Tipo == TColuna::Valor ? Valor(total.Soma[i]) : i == 0 ? "TOTAL:" : "");
-    RepPrintSection(banda);
+    TnBloco b = BlocoTabela(codigo, descricao, banda, colunas);
+    b.Dados = cdsDados;
+    Blocos().Imprimir(b);
+}
+
+void TfrIcmsStatementRSNormal::ImprimirAnexoX(const char* codigo, const char* descricao) {
+    TnQuadrosICMSRS(Blocos()).ImprimirAnexoX(
+        cdsDados, TnFormaQuadro<TnQuadrosICMSRS::TAnexoX>(BlocoTabela(codigo, descricao, 16, kAnexoX)));
 }
 
 void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char* descricao) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TnDeclaracaoICMS.h"
+#include "TnQuadrosICMSRS.h"
 
 class TfrIcmsStatementRSNormal : public TnDeclaracaoICMS {
 public:
@@ -40,10 +41,13 @@ private:
     void ImprimirTituloBloco(const char* codigo, const char* descricao);
     void ImprimirQuadro(const char* codigo, const char* descricao);
     void ImprimirTabela(const char* codigo, const char* descricao, int banda, const std::vector<TColuna>& colunas);
+    void ImprimirAnexoX(const char* codigo, const char* descricao);
+    // A table block: its title, the column header from the captions, a line
+    // a row, the total of its amounts.
+    TnBloco BlocoTabela(const char* codigo, const char* descricao, int banda, const std::vector<TColuna>& colunas);
     void ImprimirAnexoVIII(const char* codigo, const char* descricao);
     std::string Rotulo(const char* campo) const;
 
-    bool FControleImpressao = false;
     bool FEstabImpresso = false;
     TnClientDataSet* cdsDados = nullptr;
     TTotais FSubTotal{6}, FTotal{6};

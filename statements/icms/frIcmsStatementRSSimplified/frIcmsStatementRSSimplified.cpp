@@ -3,6 +3,7 @@
 // taxable event and not paid.
 #include "SysUtils.h"
 #include "TnDeclaracaoMensal.h"
+#include "TnQuadrosICMSRS.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -17,7 +18,7 @@ protected:
 
     void PegarDataSets() override {
         TnDeclaracaoMensal::PegarDataSets();
-        Buscar("cdsICMS", cdsICMS);
+        Buscar(TnQuadrosICMSRSSimples::kICMS, cdsICMS);
         Buscar("cdsFator", cdsFator);
     }
 
@@ -44,16 +45,21 @@ private:
     }
 
     void ImprimirIcmsRecolher() {
+        using Q = TnQuadrosICMSRSSimples;
         if (cdsICMS->IsEmpty()) return;
         if (!Dados()->IsEmpty()) ImprimirLinhaEmBranco();
-        AbrirBloco("ICMS A RECOLHER");
-        TField* fProprio = cdsICMS->FieldByName("ValorProprio");
-        TField* fST = cdsICMS->FieldByName("ValorST");
-        TField* fOrdem = cdsICMS->FieldByName("Ordem");
-        TField* fVencimento = cdsICMS->FieldByName("DataVencimento");
-        Linha("Data", fProprio->DisplayLabel(), fST->DisplayLabel());
-        for (cdsICMS->First(); !cdsICMS->Eof(); cdsICMS->Next())
-            Linha(fOrdem->AsString() + "º:  " + fVencimento->AsString(), Valor(fProprio->AsFloat()), Valor(fST->AsFloat()));
+        TnFormaQuadro<Q::TICMS> f;
+        f.Bloco.Abertura = [this] {
+            AbrirBloco("ICMS A RECOLHER");
+            const Q::TICMS r(cdsICMS);
+            Linha("Data", r.ValorProprio->DisplayLabel(), r.ValorST->DisplayLabel());
+        };
+        f.Linha = [this](const Q::TICMS& r) {
+            Linha(r.Ordem->AsString() + "º:  " + r.DataVencimento->AsString(), Valor(r.ValorProprio->AsFloat()),
+                  Valor(r.ValorST->AsFloat()));
+            return 0;
+        };
+        Q(Blocos(), cdsICMS).ImprimirICMS(std::move(f));
     }
 
     void ImprimirDebitosVencidos() {

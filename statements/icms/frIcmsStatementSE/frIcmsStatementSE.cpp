@@ -22,20 +22,16 @@ void TfrIcmsStatementSE::MaisParametros() {
 void TfrIcmsStatementSE::PegarDataSets() {
     Buscar("cdsEntradas", cdsEntradas);
     Buscar("cdsSaidas", cdsSaidas);
-    Buscar("cdsCreditosImposto", cdsCreditosImposto);
-    Buscar("cdsCreditosImpostoDet", cdsCreditosImpostoDet);
-    Buscar("cdsDebitosImposto", cdsDebitosImposto);
-    Buscar("cdsDebitosImpostoDet", cdsDebitosImpostoDet);
-    Buscar("cdsSaldo", cdsSaldo);
-    Buscar("cdsSaldoDet", cdsSaldoDet);
+    TnQuadrosICMSSE::Buscar(FQuadros, [this](const char* c, TnClientDataSet*& m) { Buscar(c, m); });
 }
 
 void TfrIcmsStatementSE::ImprimirBlocos() {
     ImprimirEntradas();
     ImprimirSaidas();
-    ImprimirOperacoes(cdsDebitosImposto, cdsDebitosImpostoDet, "Débitos do Imposto");
-    ImprimirOperacoes(cdsCreditosImposto, cdsCreditosImpostoDet, "Créditos do Imposto");
-    ImprimirOperacoes(cdsSaldo, cdsSaldoDet, "Saldo");
+    using Q = TnQuadrosICMSSE::TQuadro;
+    ImprimirOperacoes(Q::Debitos, "Débitos do Imposto");
+    ImprimirOperacoes(Q::Creditos, "Créditos do Imposto");
+    ImprimirOperacoes(Q::Saldo, "Saldo");
 }
 
 void TfrIcmsStatementSE::DepoisEstabelecimento(bool haMais) {
@@ -131,29 +127,25 @@ void TfrIcmsStatementSE::ImprimirTotal(int bandaLinha, int bandaColunas) {
     DefinirEstiloSecao(bandaLinha, false);
 }
 
-void TfrIcmsStatementSE::ImprimirOperacoes(TnClientDataSet* resumo, TnClientDataSet* detalhe,
-                                           const std::string& titulo) {
-    TnBloco b;
-    b.Dados = resumo;
-    b.Abertura = [this, titulo] { AbrirBloco(titulo, kColunasOperacoes, true); };
-    // Each summary line, then the detail lines of its operation; the detail
-    // dataset keeps the last filter.
-    b.Linha = [this, resumo, detalhe] {
-        ImprimirOperacao(resumo, resumo->FieldByName("TIPOREG")->AsInteger() == 1);
-        detalhe->SetFiltered(false);
-        detalhe->SetFilter(FiltroIgual("CODIGOOPERACAOFIS", Variant(resumo->FieldByName("CODIGOOPERACAOFIS")->AsFloat())));
-        detalhe->SetFiltered(true);
-        for (detalhe->First(); !detalhe->Eof(); detalhe->Next()) ImprimirOperacao(detalhe, false);
+void TfrIcmsStatementSE::ImprimirOperacoes(TnQuadrosICMSSE::TQuadro q, const std::string& titulo) {
+    using Q = TnQuadrosICMSSE;
+    const Q quadros(Blocos(), FQuadros);
+    TnFormaQuadro<Q::TResumo> f;
+    f.Bloco.Abertura = [this, titulo] { AbrirBloco(titulo, kColunasOperacoes, true); };
+    // Each summary line, then the detail lines of its operation.
+    f.Linha = [this, &quadros, q](const Q::TResumo& r) {
+        ImprimirOperacao(r, r.Cabecalho());
+        quadros.ImprimirDetalhes(q, r, [this](const Q::TOperacao& d) { ImprimirOperacao(d, false); });
         return 0;
     };
-    b.BandaEspaco = kEspaco;
-    ImprimirBloco(b);
+    f.Bloco.BandaEspaco = kEspaco;
+    quadros.ImprimirOperacoes(q, std::move(f));
 }
 
-void TfrIcmsStatementSE::ImprimirOperacao(TnClientDataSet* ds, bool negrito) {
-    RepParam("pSequencia", ds->FieldByName("SEQ")->AsString());
-    RepParam("pDescricao", ds->FieldByName("DESCROPERACAOFIS")->AsString());
-    RepParam("pValor", Valor(ds->FieldByName("VALOR")->AsFloat()));
+void TfrIcmsStatementSE::ImprimirOperacao(const TnQuadrosICMSSE::TOperacao& r, bool negrito) {
+    RepParam("pSequencia", r.Seq->AsString());
+    RepParam("pDescricao", r.Descricao->AsString());
+    RepParam("pValor", Valor(r.Valor->AsFloat()));
     if (negrito) DefinirEstiloSecao(kLinhaOperacoes, true);
     ImprimirLinha(kLinhaOperacoes, kColunasOperacoes);
     if (negrito) DefinirEstiloSecao(kLinhaOperacoes, false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TnDeclaracaoEsqueleto.h"
+#include "TnQuadrosICMSSE.h"
 
 class TfrIcmsStatementSE : public TnDeclaracaoEsqueleto {
 public:
@@ -41,9 +42,9 @@ private:
     void ImprimirCFOP(TnClientDataSet* ds, bool entradas);
     void Totalizar(TnClientDataSet* ds, bool entradas);
     void ImprimirTotal(int bandaLinha, int bandaColunas);
-    void ImprimirOperacoes(TnClientDataSet* resumo, TnClientDataSet* detalhe, const std::string& titulo);
-    // One line of a quadro, summary or detail, its variables from ds.
-    void ImprimirOperacao(TnClientDataSet* ds, bool negrito);
+    void ImprimirOperacoes(TnQuadrosICMSSE::TQuadro q, const std::string& titulo);
+    // One line of a quadro, summary or detail.
+    void ImprimirOperacao(const TnQuadrosICMSSE::TOperacao& r, bool negrito);
     // A block's opening: the page ends first unless the title, a spacer and
     // the column header fit; then the title, the spacer and the header.
     void AbrirBloco(const std::string& titulo, int bandaColunas, bool testar);
@@ -52,8 +53,7 @@ private:
     // The row band, on a new page under the column header when it no longer fits.
     void ImprimirLinha(int bandaLinha, int bandaColunas);
 
-    TnClientDataSet *cdsEntradas = nullptr, *cdsSaidas = nullptr, *cdsCreditosImposto = nullptr,
-                    *cdsCreditosImpostoDet = nullptr, *cdsDebitosImposto = nullptr, *cdsDebitosImpostoDet = nullptr,
-                    *cdsSaldo = nullptr, *cdsSaldoDet = nullptr;
+    TnClientDataSet *cdsEntradas = nullptr, *cdsSaidas = nullptr;
+    TnQuadrosICMSSE::TDados FQuadros;
     TRecTotal FTotal;
 };

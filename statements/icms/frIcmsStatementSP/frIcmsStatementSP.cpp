@@ -25,17 +25,6 @@ public:
     }
 };
 
-class TMapOperacoes : public TnMapa {
-public:
-    TField *TipoRegistro = nullptr, *CodigoOperacao = nullptr, *Classif = nullptr, *Descricao = nullptr, *Valor = nullptr;
-    std::vector<TCampo> Campos() override {
-        return {{"TipoRegistro", &TipoRegistro}, {"CodigoOperacao", &CodigoOperacao}, {"Classif", &Classif},
-                {"Descricao", &Descricao},       {"Valor", &Valor}};
-    }
-};
-class TMapProp : public TMapOperacoes {};
-class TMapSubstTribut : public TMapOperacoes {};
-
 }  // namespace
 
 void TfrIcmsStatementSP::PegarDataSets() {
@@ -47,8 +36,7 @@ void TfrIcmsStatementSP::PegarDataSets() {
     Buscar("cdsDIPAMB1", cdsDIPAMB1);
     Buscar("cdsDIPAMB2", cdsDIPAMB2);
     Buscar("cdsDIPAMB3", cdsDIPAMB3);
-    Buscar("cdsProp", cdsProp);
-    Buscar("cdsSubstTribut", cdsSubstTribut);
+    TnQuadrosICMSSP::Buscar(FQuadros, [this](const char* c, TnClientDataSet*& m) { Buscar(c, m); });
     Buscar("cdsExportacao", cdsExportacao);
 }
 
@@ -111,28 +99,28 @@ void TfrIcmsStatementSP::Dipam(TnClientDataSet* ds, const std::string& titulo) {
     ImprimirBloco(b);
 }
 
-void TfrIcmsStatementSP::Operacoes(TnClientDataSet* ds, const std::string& titulo) {
-    if (ds->IsEmpty()) return;
-    const TMapOperacoes& m = ds == cdsProp ? static_cast<TMapOperacoes&>(*ds->PegarMapa<TMapProp>())
-                                           : static_cast<TMapOperacoes&>(*ds->PegarMapa<TMapSubstTribut>());
-    TnBloco b = Bloco(ds, titulo, 24, 26, {}, {"Valor"});
-    b.Linha = [this, &m] {
+void TfrIcmsStatementSP::Operacoes(TnQuadrosICMSSP::TQuadro q, const std::string& titulo) {
+    using Q = TnQuadrosICMSSP;
+    TnFormaQuadro<Q::TOperacao> f;
+    f.Bloco = Bloco(nullptr, titulo, 24, 26, {});
+    f.Zerada = Q::Zerada;
+    f.Linha = [this](const Q::TOperacao& r) {
         // Only the variables of the row's kind are written.
-        switch (m.TipoRegistro->AsInteger()) {
+        switch (r.TipoRegistro->AsInteger()) {
             case 1:
-                RepParam("pDescricaoOperacao", m.Descricao->AsString());
+                RepParam("pDescricaoOperacao", r.Descricao->AsString());
                 return 25;
             case 2:
             case 3:
-                RepParam("pClassificacao", m.Classif->AsString());
-                RepParam("pDescricaoOperacao", m.Descricao->AsString());
-                RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                RepParam("pClassificacao", r.Classif->AsString());
+                RepParam("pDescricaoOperacao", r.Descricao->AsString());
+                RepParam("pValorContabil", Valor(r.Valor->AsFloat()));
                 return 26;
             default:
                 return 0;
         }
     };
-    ImprimirBloco(b);
+    Q(Blocos(), FQuadros).ImprimirOperacoes(q, std::move(f));
 }
 
 void TfrIcmsStatementSP::ImprimirBlocos() {
@@ -203,7 +191,7 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
     Dipam(cdsDIPAMB2, "DIPAM-B - CÓDIGO 2");
     ImprimirBloco(Bloco(cdsDIPAMB3, "DIPAM-B - CÓDIGO 3", 30, 31,
                         {{"pClassificacao", "Classificacao"}, {"pValorContabil", "Valor", F::Valor}}, {"Valor"}));
-    Operacoes(cdsProp, "OPERAÇÕES PRÓPRIAS");
-    Operacoes(cdsSubstTribut, "SUBSTITUIÇÃO TRIBUTÁRIA");
+    Operacoes(TnQuadrosICMSSP::TQuadro::Proprias, "OPERAÇÕES PRÓPRIAS");
+    Operacoes(TnQuadrosICMSSP::TQuadro::SubstTribut, "SUBSTITUIÇÃO TRIBUTÁRIA");
     ImprimirBloco(Bloco(cdsExportacao, "REGISTRO DE EXPORTAÇÃO", 32, 33, {{"pNumeroRegistro", "NumeroRegistro"}}));
 }

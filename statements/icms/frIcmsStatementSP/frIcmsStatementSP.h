@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TnDeclaracaoICMS.h"
+#include "TnQuadrosICMSSP.h"
 
 class TfrIcmsStatementSP : public TnDeclaracaoICMS {
 public:
@@ -29,9 +30,10 @@ private:
     static std::function<int()> PorTipo(TnClientDataSet* ds, int linha, int total);
     void Movimento(TnClientDataSet* ds, const std::string& titulo);
     void Dipam(TnClientDataSet* ds, const std::string& titulo);
-    void Operacoes(TnClientDataSet* ds, const std::string& titulo);
+    void Operacoes(TnQuadrosICMSSP::TQuadro q, const std::string& titulo);
 
     TnClientDataSet *cdsEntrada = nullptr, *cdsSaida = nullptr, *cdsEntInter = nullptr, *cdsSaiInter = nullptr,
                     *cdsZonaFranca = nullptr, *cdsDIPAMB1 = nullptr, *cdsDIPAMB2 = nullptr, *cdsDIPAMB3 = nullptr,
-                    *cdsProp = nullptr, *cdsSubstTribut = nullptr, *cdsExportacao = nullptr;
+                    *cdsExportacao = nullptr;
+    TnQuadrosICMSSP::TDados FQuadros;
 };
