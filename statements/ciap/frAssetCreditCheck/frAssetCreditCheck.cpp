@@ -97,8 +97,7 @@ void TfrAssetCreditCheck::ImprimirInterno() {
     ixApelidoEstab = estab->FieldByName("ApelidoEstab");
     ixCodigoEmpresa = estab->FieldByName("CodigoEmpresa");
     ixCodigoEstab = estab->FieldByName("CodigoEstab");
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{11, 11},
-                                                        12, 1, 1, Trim(estabs), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(estabs)});
     Ligar(Rep()->AfterSection, &TfrAssetCreditCheck::DoAfterSection);
     FChaveEstab.clear();
     const int total = estab->RecordCount();

@@ -70,8 +70,7 @@ void TfrAssetCreditPreview::ImprimirInterno() {
     const TField* ixCodigoEstab = estab->FieldByName("CODIGOESTAB");
     estab->FieldByName("NomeEstab");
     estab->FieldByName("ApelidoEstab");
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
-                                                        kBandaColunas, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = kBandaColunas, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
     Ligar(Rep()->AfterSection, &TfrAssetCreditPreview::DoAfterSection);
     FProvedor.reset(static_cast<TnDMPowerParam*>(Nutilform::CriarDMNovo("TnFisDPLctoBemCreditoPrevia", nullptr)));
     TnpqPowerParam* p = FProvedor->Params();

@@ -82,8 +82,7 @@ void TfrAssetPostingCheck::ImprimirInterno() {
     const TField* ixCodigoEstab = estab->FieldByName("CodigoEstab");
     estab->FieldByName("NomeEstab");
     estab->FieldByName("ApelidoEstab");
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{11, 11},
-                                                        kBandaColunas, 1, 1, estabs, "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {11, 11}, .BandaColunas = kBandaColunas, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = estabs});
     Ligar(Rep()->AfterSection, &TfrAssetPostingCheck::DoAfterSection);
     const int total = estab->RecordCount();
     int feitos = 0;

@@ -74,8 +74,7 @@ void TfrCiapBlockGCheck::ImprimirInterno() {
     const TField* ixCodigoEstab = estab->FieldByName("CODIGOESTAB");
 
     auto fim = AoSair([this] { Liberar(); });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, true, TVariantArray{9, 9},
-                                                        kBandaPeriodo, 0, 0, "", "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Opcao5 = true, .Bandas = {9, 9}, .BandaColunas = kBandaPeriodo, .Numero2 = 0, .Numero3 = 0});
     Ligar(Rep()->AfterSection, &TfrCiapBlockGCheck::DoAfterSection);
     FDMTotalCredito.reset(
         static_cast<TnDMPowerParam*>(Nutilform::CriarDMNovo("TnFisDPGerarLctoBemCretidoTotal", nullptr)));

@@ -66,8 +66,7 @@ TnPeriodoConferencia TfrFixedAssetCreditCheck::LerParametros() {
 }
 
 std::unique_ptr<TnCabecalhoRelatorio> TfrFixedAssetCreditCheck::CriarCabecalho(const std::string& estabs) {
-    return std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, FImpressaoIndividual, false, true,
-                                                  TVariantArray{12, 12}, -1, -1, -1, estabs, "", false);
+    return std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Individual = FImpressaoIndividual, .Opcao5 = true, .Bandas = {12, 12}, .Estabelecimentos = estabs});
 }
 
 void TfrFixedAssetCreditCheck::OpcaoCiap(TnUtilCIAP& ciap) { FGeraCredCiapComp = ciap.CreditarComponentes(); }
