@@ -65,8 +65,8 @@ TnPeriodoConferencia TfrFixedAssetCreditCheck::LerParametros() {
     return p;
 }
 
-std::unique_ptr<TnCabecalhoRelatorio> TfrFixedAssetCreditCheck::CriarCabecalho(const std::string& estabs) {
-    return std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Individual = FImpressaoIndividual, .Opcao5 = true, .Bandas = {12, 12}, .Estabelecimentos = estabs});
+TnOpcoesCabecalho TfrFixedAssetCreditCheck::OpcoesCabecalho(const std::string& estabs) {
+    return TnOpcoesCabecalho{.Individual = FImpressaoIndividual, .Opcao5 = true, .Bandas = {12, 12}, .Estabelecimentos = estabs};
 }
 
 void TfrFixedAssetCreditCheck::OpcaoCiap(TnUtilCIAP& ciap) { FGeraCredCiapComp = ciap.CreditarComponentes(); }
