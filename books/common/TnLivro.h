@@ -22,6 +22,7 @@
 #include "TnClientDataSet.h"
 #include "TnDMControleLivro.h"
 #include "TnDMPowerParam.h"
+#include "TnEscopoPassada.h"
 #include "TnrwBaseDll.h"
 
 // The rules by which the period that follows is a candidate for the month
@@ -100,32 +101,6 @@ struct TnPerfilLivro {
     // The terms of each establishment carry its own activity-bounded range
     // (false: the range of the establishment the pass starts on).
     bool TermoDoEstabelecimento = false;
-};
-
-// What a pass (or the run) makes and forgets at its end: the owning pointers
-// it was given are reset and the borrowed tables cleared, last given first,
-// also when the pass fails. Only the slots are kept: their owner still holds
-// the objects, so a step may free one early.
-class TnEscopoPassada {
-public:
-    TnEscopoPassada() = default;
-    TnEscopoPassada(const TnEscopoPassada&) = delete;
-    TnEscopoPassada& operator=(const TnEscopoPassada&) = delete;
-
-    template <class T, class D>
-    void Possuir(std::unique_ptr<T, D>& dono) {
-        FFim.push_back([&dono] { dono.reset(); });
-    }
-    template <class T>
-    void Emprestar(T*& tabela) {
-        FFim.push_back([&tabela] { tabela = nullptr; });
-    }
-    void Encerrar() const {
-        for (auto i = FFim.rbegin(); i != FFim.rend(); ++i) (*i)();
-    }
-
-private:
-    std::vector<std::function<void()>> FFim;
 };
 
 struct TnPeriodoLivro {

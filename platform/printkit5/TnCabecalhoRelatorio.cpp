@@ -9,10 +9,9 @@
 #include "SysUtils.h"
 #include "TnrwReport.h"
 
-TnCabecalhoRelatorio::TnCabecalhoRelatorio(TnrwReport* rep, bool, bool, bool individual, bool, bool,
-                                           const rtl::TVariantArray&, int bandaColunas, int, int,
-                                           const std::string& estabelecimentos, const std::string&, bool)
-    : FRep(rep), FIndividual(individual), FBandaColunas(bandaColunas), FEstabelecimentos(rtl::Trim(estabelecimentos)) {
+TnCabecalhoRelatorio::TnCabecalhoRelatorio(TnrwReport* rep, const TnOpcoesCabecalho& opcoes)
+    : FRep(rep), FIndividual(opcoes.Individual), FBandaColunas(opcoes.BandaColunas),
+      FEstabelecimentos(rtl::Trim(opcoes.Estabelecimentos)) {
     FCodigoEstab = FEstabelecimentos;
 }
 

@@ -17,14 +17,31 @@
 
 class TnrwReport;
 
+// The header's options, by name, in the host's order; a report names only
+// those it sets. Individual and BandaColunas change what is printed; the
+// others are the host's, kept as the report passes them.
+struct TnOpcoesCabecalho {
+    bool Opcao1 = false;
+    bool Opcao2 = false;
+    // The establishment printed is named rather than the selection.
+    bool Individual = false;
+    bool Opcao4 = false;
+    bool Opcao5 = false;
+    // The band pair of the header (graphic and text models).
+    rtl::TVariantArray Bandas{};
+    // The column-header band printed under the header (none when 0 or below).
+    int BandaColunas = -1;
+    int Numero2 = -1;
+    int Numero3 = -1;
+    // The establishments of the run (the host's list; trimmed here).
+    std::string Estabelecimentos{};
+    std::string Texto{};
+    bool OpcaoFinal = false;
+};
+
 class TnCabecalhoRelatorio : public rtl::TObject {
 public:
-    // The flags and numbers are the host's options; the third flag names the
-    // establishment printed rather than the selection, and bandaColunas (when
-    // above 0) is the column-header band printed under the header.
-    TnCabecalhoRelatorio(TnrwReport* rep, bool b1, bool b2, bool individual, bool b4, bool b5,
-                         const rtl::TVariantArray& bandas, int bandaColunas, int i2, int i3,
-                         const std::string& estabelecimentos, const std::string& texto, bool flag);
+    TnCabecalhoRelatorio(TnrwReport* rep, const TnOpcoesCabecalho& opcoes);
     // The establishments shown: one code names the establishment printed; a
     // list (or none) is shown as such, with the registrations of the
     // establishment the report's cursor stands on.

@@ -29,7 +29,7 @@ TnrwDefinicao Def() {
 
 TEST_F(Cabecalho, OneEstablishmentShowsItselfSeveralTheSelection) {
     TnrwReport rep(Def());
-    TnCabecalhoRelatorio c(&rep, false, false, false, false, true, {}, -1, -1, -1, "2", "", false);
+    TnCabecalhoRelatorio c(&rep, TnOpcoesCabecalho{.Opcao5 = true, .Estabelecimentos = "2"});
     c.Executar(1);
     auto v = [&](const char* n) { return rep.GetParams()->GetValues(n); };
     EXPECT_EQ(v("cabEmpresa"), "Empresa Um");
@@ -51,7 +51,7 @@ TEST_F(Cabecalho, OneEstablishmentShowsItselfSeveralTheSelection) {
 
 TEST_F(Cabecalho, ColumnHeaderBandUnderEveryPageHeader) {
     TnrwReport rep(Def());
-    TnCabecalhoRelatorio c(&rep, false, false, true, false, true, {}, 10, -1, -1, "1", "", false);
+    TnCabecalhoRelatorio c(&rep, TnOpcoesCabecalho{.Individual = true, .Opcao5 = true, .BandaColunas = 10, .Estabelecimentos = "1"});
     struct TUsa : rtl::TObject {
         TnCabecalhoRelatorio& c;
         explicit TUsa(TnCabecalhoRelatorio& cab) : c(cab) {}

@@ -12,9 +12,7 @@ void TnListagemPorEstab::Iniciar() {
     IniciarListagem();
     FValores.clear();
     FSql = Consulta(FValores);
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
-                                                        rtl::TVariantArray{8, 8}, BandaColunas(), 1, 1,
-                                                        rtl::Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = BandaColunas(), .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = rtl::Trim(RepParam("pCodigoEstab"))});
     Ligar(Rep()->AfterSection, &TnListagemPorEstab::DoAfterSection);
 }
 

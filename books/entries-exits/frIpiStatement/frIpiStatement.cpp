@@ -51,8 +51,7 @@ void TfrIpiStatement::ImprimirInterno() {
     if (FDataInicial == 0 || FDataFinal == 0 || FDataInicial > FDataFinal || YearOf(FDataInicial) != YearOf(FDataFinal))
         throw Exception("Competência Inválida!");
 
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, individual, false, true, TVariantArray{}, -1,
-                                                        -1, -1, "", "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Individual = individual, .Opcao5 = true});
     Ligar(Rep()->AfterSection, &TfrIpiStatement::DoAfterSection);
     auto fim = AoSair([this] { Liberar(); });
 

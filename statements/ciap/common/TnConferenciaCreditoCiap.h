@@ -10,7 +10,7 @@
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 #include "Variant.h"
 
 class TnUtilCIAP;
@@ -23,24 +23,24 @@ struct TnPeriodoConferencia {
     rtl::Variant ChaveLctoBem;  // Null: every asset
 };
 
-class TnConferenciaCreditoCiap : public TnrwBaseDll {
+class TnConferenciaCreditoCiap : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TnConferenciaCreditoCiap(TnrwReport* _ARep);
 
-    void ImprimirInterno() final;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
-
 protected:
+    void Imprimir() final;
+
     // The band of the establishment's title and of the blank lines.
     static constexpr int kBandaTexto = 10;
 
     // Reads (and checks) the parameters, before anything is made.
     virtual TnPeriodoConferencia LerParametros() = 0;
-    virtual std::unique_ptr<TnCabecalhoRelatorio> CriarCabecalho(const std::string& estabs) = 0;
+    // The page header's options, for the run's establishments.
+    virtual TnOpcoesCabecalho OpcoesCabecalho(const std::string& estabs) = 0;
     // Takes what the check needs of the establishment's CIAP option, set on
     // the helper for the establishment and the period's start.
     virtual void OpcaoCiap(TnUtilCIAP& ciap) = 0;
@@ -49,19 +49,14 @@ protected:
     // The establishment's lines, under its title; never called without rows.
     virtual void ImprimirBens(TnClientDataSet& ds) = 0;
 
-    int CodigoEmpresa() const { return FCodigoEmpresa; }
-    int CodigoEstab() const { return FCodigoEstab; }
     rtl::TDateTime DataInicial() const { return FPeriodo.DataInicial; }
     rtl::TDateTime DataFinal() const { return FPeriodo.DataFinal; }
 
 private:
-    void Liberar();
+    void ImprimirEstabelecimento(const TField* apelido);
 
     std::unique_ptr<TnDMPowerParam> ADM;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     TnClientDataSet* curLctoBem = nullptr;
     TnPeriodoConferencia FPeriodo;
-    int FCodigoEmpresa = 0;
-    int FCodigoEstab = 0;
     bool FMultiplaSelecaoFilial = false;
 };

@@ -1,6 +1,5 @@
 #include "frAssetCreditCheck.h"
 
-#include "AoSair.h"
 #include "Exception.h"
 #include "Nutil.h"
 #include "Nutilciap.h"
@@ -62,25 +61,21 @@ TnrwNomesUsados TfrAssetCreditCheck::NomesDaDefinicao() const {
     return n;
 }
 
-// Every page: the header, the column header and, after the first page, the
-// separator.
-void TfrAssetCreditCheck::DoAfterSection(TObject* Sender, int Section) {
-    if (Section != TnrwReport::PageHeaderBand) return;
-    FCabecalho->ImpressaoCabecalho(Sender);
+TfrAssetCreditCheck::TfrAssetCreditCheck(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(curCreditos);
+    Passada().Possuir(curDados);
+}
+
+// Every page: under the header the column header and, after the first page,
+// the separator.
+void TfrAssetCreditCheck::AposCabecalho() {
     RepPrintSection(kBandaColunas);
     if (FImprimirD2) RepPrintSection(kBandaSeparador);
     FImprimirD2 = true;
     Rep()->ReportOptionBits = 176;
 }
 
-void TfrAssetCreditCheck::Liberar() {
-    Desligar(Rep()->AfterSection);
-    FCabecalho.reset();
-    Nutildb::DestruirSQL(curCreditos);
-    Nutildb::DestruirSQL(curDados);
-}
-
-void TfrAssetCreditCheck::ImprimirInterno() {
+void TfrAssetCreditCheck::Imprimir() {
     FImprimirD2 = false;
     FDataInicial = ParamData("pDataInicial");
     FDataFinal = ParamData("pDataFinal");
@@ -92,26 +87,14 @@ void TfrAssetCreditCheck::ImprimirInterno() {
     if (FDataInicial == 0) throw Exception("Data inicial inválida.");
     if (FDataInicial > FDataFinal) throw Exception("Data inicial não pode ser maior que data final.");
 
-    auto fim = AoSair([this] { Liberar(); });
-    TnClientDataSet* estab = CdsEstab();
-    ixApelidoEstab = estab->FieldByName("ApelidoEstab");
-    ixCodigoEmpresa = estab->FieldByName("CodigoEmpresa");
-    ixCodigoEstab = estab->FieldByName("CodigoEstab");
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{11, 11},
-                                                        12, 1, 1, Trim(estabs), "", false);
-    Ligar(Rep()->AfterSection, &TfrAssetCreditCheck::DoAfterSection);
+    ixApelidoEstab = CdsEstab()->FieldByName("ApelidoEstab");
+    CriarCabecalho({.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(estabs)});
     FChaveEstab.clear();
-    const int total = estab->RecordCount();
-    int feitos = 0;
-    for (estab->First(); !estab->Eof();) {
-        FCodigoEmpresa = ixCodigoEmpresa->AsInteger();
-        FCodigoEstab = ixCodigoEstab->AsInteger();
+    PercorrerEstabelecimentos([this] {
         FApelidoEstab = ixApelidoEstab->AsString();
-        FCabecalho->Executar(FCodigoEmpresa);
+        Cabecalho().Executar(CodigoEmpresa());
         ImprimirEstab();
-        estab->Next();
-        Rep()->CSLShowProgress(++feitos, total);
-    }
+    });
 }
 
 std::string TfrAssetCreditCheck::SqlBens() const {
@@ -121,8 +104,8 @@ std::string TfrAssetCreditCheck::SqlBens() const {
         sql += " and B.DATALCTOFIS <= :pDataFinal and (B.DATAVENDA is null or B.DATAVENDA > :pDataFinal)";
     else sql += " and B.DATAVENDA between :pDataInicial and :pDataFinal";
     TnUtilCIAP* ciap = Nutilciap::ControleCIAP();
-    ciap->SetCodigoEmpresa(FCodigoEmpresa);
-    ciap->SetCodigoEstab(FCodigoEstab);
+    ciap->SetCodigoEmpresa(CodigoEmpresa());
+    ciap->SetCodigoEstab(CodigoEstab());
     ciap->SetDataInicial(FDataInicial);
     if (ciap->ExcluirComponentes()) sql += Nutilciap::CondicaoSemComponentes("B");
     sql += Ciap::CondicaoChavesBem("B.CHAVELCTOBEM", FChaveBem);
@@ -132,7 +115,7 @@ std::string TfrAssetCreditCheck::SqlBens() const {
 // The title line of an establishment, once while it goes on, when the run
 // chose several.
 void TfrAssetCreditCheck::ImprimirTituloEstab() {
-    const std::string chave = IntToStr(FCodigoEmpresa) + ";" + IntToStr(FCodigoEstab);
+    const std::string chave = IntToStr(CodigoEmpresa()) + ";" + IntToStr(CodigoEstab());
     if (chave == FChaveEstab || !FMultiplaSelecaoFilial) return;
     RepParam("pTotalValor", "");
     if (CdsEstab()->RecNo() != 1) {
@@ -145,8 +128,7 @@ void TfrAssetCreditCheck::ImprimirTituloEstab() {
 }
 
 void TfrAssetCreditCheck::ImprimirEstab() {
-    Nutildb::DestruirSQL(curDados);
-    TVariantArray valores{FCodigoEmpresa, FCodigoEstab};
+    TVariantArray valores{CodigoEmpresa(), CodigoEstab()};
     if (FSituacao != kTodos && FSituacao != kEmUso) valores.push_back(Variant::FromDate(FDataInicial));
     valores.push_back(Variant::FromDate(FDataFinal));
     curDados = Nutildb::ExecutarSQL(SqlBens(), valores, true);
@@ -169,7 +151,7 @@ void TfrAssetCreditCheck::ImprimirEstab() {
         const char* fracao = Ciap::TextoDoCodigo(kFracoes, FFormula);
         if (!fracao)
             throw Exception("O bem " + IntToStr(k) + " (" + Trim(descr->AsString()) + ") do estabelecimento " +
-                            FormatFloat("0000", FCodigoEstab) + " tem a regra de cálculo " +
+                            FormatFloat("0000", CodigoEstab()) + " tem a regra de cálculo " +
                             (regra->IsNull() ? std::string("em branco") : IntToStr(FFormula)) +
                             ", que não é uma regra do CIAP (1 a 7). Corrija o cadastro do bem e emita a conferência "
                             "novamente.");
@@ -199,8 +181,8 @@ void TfrAssetCreditCheck::ImprimirEstab() {
 double TfrAssetCreditCheck::SaldoAnterior(std::int64_t chave) const {
     const Variant v = nDMSQLDataSet->PegarValorCampo(
         "LCTOBEMCREDITO", "sum(VALORCREDITO)",
-        " CODIGOEMPRESA = " + Nutil::ValorParaSQL(Variant(FCodigoEmpresa)) +
-            " and CODIGOESTAB = " + Nutil::ValorParaSQL(Variant(FCodigoEstab)) +
+        " CODIGOEMPRESA = " + Nutil::ValorParaSQL(Variant(CodigoEmpresa())) +
+            " and CODIGOESTAB = " + Nutil::ValorParaSQL(Variant(CodigoEstab())) +
             " and DATAAPURACAO < " + Nutil::ValorParaSQL(Variant::FromDate(FDataInicial), TFieldType::ftDate) +
             " and CHAVELCTOBEM = " + Nutil::ValorParaSQL(Variant(static_cast<long long>(chave))));
     return v.IsNull() ? 0 : v.AsFloat();
@@ -209,7 +191,7 @@ double TfrAssetCreditCheck::SaldoAnterior(std::int64_t chave) const {
 void TfrAssetCreditCheck::ImprimirCreditos(std::int64_t chave, double saldoAnterior, double& creditoListado,
                                            double& creditoPeriodo) {
     const bool desdeOInicio = FSituacao == kBaixadosDesdeOInicio;
-    TVariantArray valores{FCodigoEmpresa, FCodigoEstab, static_cast<long long>(chave)};
+    TVariantArray valores{CodigoEmpresa(), CodigoEstab(), static_cast<long long>(chave)};
     if (!desdeOInicio) valores.push_back(Variant::FromDate(FDataInicial));
     valores.push_back(Variant::FromDate(FDataFinal));
     Nutildb::ExecutarOuAtualizar(curCreditos,

@@ -8,24 +8,22 @@
 #include <memory>
 #include <string>
 
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrAssetCreditCheck : public TnrwBaseDll {
+class TfrAssetCreditCheck : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrAssetCreditCheck(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.1.93.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
-
 private:
+    void Imprimir() override;
+    void AposCabecalho() override;
     void ImprimirEstab();
     void ImprimirTituloEstab();
     std::string SqlBens() const;
@@ -33,11 +31,9 @@ private:
     // The asset's credit rows: the credit of the rows listed and of those
     // inside the period.
     void ImprimirCreditos(std::int64_t chave, double saldoAnterior, double& creditoListado, double& creditoPeriodo);
-    void Liberar();
 
     TnClientDataSetPtr curCreditos;
     TnClientDataSetPtr curDados;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     bool FImprimirD2 = false;
     bool FMultiplaSelecaoFilial = false;
     rtl::TDateTime FDataInicial = 0;
@@ -47,10 +43,6 @@ private:
     std::string FMascara = "#,##0.00";
     std::string FChaveBem;
     int FSituacao = 0;
-    int FCodigoEmpresa = 0;
-    int FCodigoEstab = 0;
     int FFormula = 0;
     TField* ixApelidoEstab = nullptr;
-    TField* ixCodigoEmpresa = nullptr;
-    TField* ixCodigoEstab = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "frAssetCreditPreview.h"
 
-#include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutilciap.h"
@@ -45,18 +44,12 @@ TnrwNomesUsados TfrAssetCreditPreview::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrAssetCreditPreview::DoAfterSection(TObject* Sender, int Section) {
-    if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
+TfrAssetCreditPreview::TfrAssetCreditPreview(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(FProvedor);
+    Passada().Emprestar(cdsDados);
 }
 
-void TfrAssetCreditPreview::Liberar() {
-    cdsDados = nullptr;
-    FProvedor.reset();
-    FCabecalho.reset();
-    Desligar(Rep()->AfterSection);
-}
-
-void TfrAssetCreditPreview::ImprimirInterno() {
+void TfrAssetCreditPreview::Imprimir() {
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
     FDataInicial = ParamData("pDataInicial");
@@ -65,46 +58,29 @@ void TfrAssetCreditPreview::ImprimirInterno() {
     if (FDataFinal == 0) throw Exception("Data final inválida.");
     if (FDataFinal < FDataInicial) throw Exception("Data inicial deve ser inferior a data final.");
 
-    auto fim = AoSair([this] { Liberar(); });
-    const TField* ixCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA");
-    const TField* ixCodigoEstab = estab->FieldByName("CODIGOESTAB");
     estab->FieldByName("NomeEstab");
     estab->FieldByName("ApelidoEstab");
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
-                                                        kBandaColunas, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
-    Ligar(Rep()->AfterSection, &TfrAssetCreditPreview::DoAfterSection);
+    CriarCabecalho({.Bandas = {8, 8}, .BandaColunas = kBandaColunas, .Numero2 = 1, .Numero3 = 1,
+                    .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
     FProvedor.reset(static_cast<TnDMPowerParam*>(Nutilform::CriarDMNovo("TnFisDPLctoBemCreditoPrevia", nullptr)));
     TnpqPowerParam* p = FProvedor->Params();
     p->Param("pDataInicial")->SetAsDate(FDataInicial);
     p->Param("pDataFinal")->SetAsDate(FDataFinal);
     p->Param("pPeriodoApuracao")->SetAsString(RepParam("pPeriodoApuracao"));
 
-    int ultimaEmpresa = 0;
-    bool empresaComDados = false;
-    const int total = estab->RecordCount();
-    int feitos = 0;
-    for (estab->First(); !estab->Eof();) {
-        const int empresa = ixCodigoEmpresa->AsInteger();
-        const int codigoEstab = ixCodigoEstab->AsInteger();
-        FCabecalho->Executar(empresa);
-        TnUtilCIAP* ciap = Nutilciap::ControleCIAP();
-        ciap->SetCodigoEmpresa(empresa);
-        ciap->SetCodigoEstab(codigoEstab);
-        ciap->SetDataInicial(FDataInicial);
-        const bool componentes = ciap->CreditarComponentes();
-        if (empresa != ultimaEmpresa) {
-            FSomas = {};
-            empresaComDados = false;
-        }
-        if (ImprimirEstab(empresa, codigoEstab, componentes)) empresaComDados = true;
-        ultimaEmpresa = empresa;
-        Rep()->CSLShowProgress(++feitos, total);
-        estab->Next();
-        if (empresaComDados && (estab->Eof() || ixCodigoEmpresa->AsInteger() != empresa)) {
-            TotalEmpresa();
-            empresaComDados = false;
-        }
-    }
+    FSomas = {};
+    FEmpresaComDados = false;
+    PercorrerEstabelecimentos({[this] {
+                                   Cabecalho().Executar(CodigoEmpresa());
+                                   TnUtilCIAP* ciap = Nutilciap::ControleCIAP();
+                                   ciap->SetCodigoEmpresa(CodigoEmpresa());
+                                   ciap->SetCodigoEstab(CodigoEstab());
+                                   ciap->SetDataInicial(FDataInicial);
+                                   const bool componentes = ciap->CreditarComponentes();
+                                   if (ImprimirEstab(CodigoEmpresa(), CodigoEstab(), componentes))
+                                       FEmpresaComDados = true;
+                               },
+                               [this](bool) { FimEmpresa(); }});
 }
 
 bool TfrAssetCreditPreview::ImprimirEstab(int empresa, int estab, bool componentes) {
@@ -163,14 +139,18 @@ bool TfrAssetCreditPreview::ImprimirEstab(int empresa, int estab, bool component
     return true;
 }
 
-void TfrAssetCreditPreview::TotalEmpresa() {
-    for (const char* v : {"RFator", "RChaveLctoBem", "RFixo", "RFatorCalculo"}) RepParam(v, "");
-    RepParam("RDescrBem", "*** Total da Empresa");
-    RepParam("RDataInicial", DateToStr(FDataInicial));
-    RepParam("RDataFinal", DateToStr(FDataFinal));
-    RepParam("RValorTotalVendas", FormatFloat(kMoeda, FSomas.Vendas));
-    RepParam("RValorTotalIsentas", FormatFloat(kMoeda, FSomas.Isentas));
-    RepParam("RValorCredito", FormatFloat(kMoeda, FSomas.Credito));
-    RepParam("RValorNCredito", FormatFloat(kMoeda, FSomas.NCredito));
-    RepPrintSection(kBandaBem);
+void TfrAssetCreditPreview::FimEmpresa() {
+    if (FEmpresaComDados) {
+        for (const char* v : {"RFator", "RChaveLctoBem", "RFixo", "RFatorCalculo"}) RepParam(v, "");
+        RepParam("RDescrBem", "*** Total da Empresa");
+        RepParam("RDataInicial", DateToStr(FDataInicial));
+        RepParam("RDataFinal", DateToStr(FDataFinal));
+        RepParam("RValorTotalVendas", FormatFloat(kMoeda, FSomas.Vendas));
+        RepParam("RValorTotalIsentas", FormatFloat(kMoeda, FSomas.Isentas));
+        RepParam("RValorCredito", FormatFloat(kMoeda, FSomas.Credito));
+        RepParam("RValorNCredito", FormatFloat(kMoeda, FSomas.NCredito));
+        RepPrintSection(kBandaBem);
+    }
+    FSomas = {};
+    FEmpresaComDados = false;
 }

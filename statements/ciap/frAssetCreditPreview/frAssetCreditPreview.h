@@ -7,25 +7,22 @@
 #include <memory>
 #include <string>
 
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrAssetCreditPreview : public TnrwBaseDll {
+class TfrAssetCreditPreview : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrAssetCreditPreview(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.1.38.5]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
-
 private:
+    void Imprimir() override;
     // The company's sums: sales, exempt sales, credit, credit not taken.
     struct TSomas {
         double Vendas = 0;
@@ -37,13 +34,13 @@ private:
     // Prints the establishment's periods and assets; false when the
     // provider gave it nothing.
     bool ImprimirEstab(int empresa, int estab, bool componentes);
-    void TotalEmpresa();
-    void Liberar();
+    // The company's total, when it printed anything; its sums start again.
+    void FimEmpresa();
 
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FProvedor;
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;
     TnClientDataSet* cdsDados = nullptr;
     TSomas FSomas;
+    bool FEmpresaComDados = false;
 };

@@ -1,6 +1,5 @@
 #include "frAssetCreditSheetC.h"
 
-#include "AoSair.h"
 #include "DateUtils.h"
 #include "Nutil.h"
 #include "Nutildb.h"
@@ -118,19 +117,17 @@ void TfrAssetCreditSheetC::DoAfterSection(TObject*, int Section) {
     else if (FImpDemonstrAPuracao) RepPrintSection(kBandaColunasApuracao);
 }
 
-void TfrAssetCreditSheetC::Liberar() {
-    Desligar(Rep()->AfterSection);
-    FCredito.reset();
-    FLctoBem.reset();
-    FDemApuracao.reset();
-    FMapQuery.reset();
-    Nutildb::DestruirSQL(curLctoBemCredito);
-    Nutildb::DestruirSQL(curLctoBem);
-    cdsDemApuracao.reset();
+TfrAssetCreditSheetC::TfrAssetCreditSheetC(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(cdsDemApuracao);
+    Passada().Possuir(curLctoBem);
+    Passada().Possuir(curLctoBemCredito);
+    Passada().Possuir(FMapQuery);
+    Passada().Possuir(FDemApuracao);
+    Passada().Possuir(FLctoBem);
+    Passada().Possuir(FCredito);
 }
 
-void TfrAssetCreditSheetC::ImprimirInterno() {
-    auto fim = AoSair([this] { Liberar(); });
+void TfrAssetCreditSheetC::Imprimir() {
     FModoImpressao = ParamInteiro("ReportFor", 2);
     FDataInicial = ParamDataExigida("pDataInicial");
     FDataFinal = ParamDataExigida("pDataFinal");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "TnClientDataSet.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
 // The establishments cursor.
 class TMapQuery : public TnMapa {
@@ -66,12 +66,11 @@ public:
     std::vector<TCampo> Campos() override;
 };
 
-class TfrAssetCreditSheetC : public TnrwBaseDll {
+class TfrAssetCreditSheetC : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrAssetCreditSheetC(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.1.25.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
@@ -80,6 +79,7 @@ public:
     void DoAfterSection(rtl::TObject* Sender, int Section);
 
 private:
+    void Imprimir() override;
     void ImprimirIdentificacao();
     void ImprimirBens();
     // An asset's line: the entry (with its values) or, saida, the exit.
@@ -90,7 +90,6 @@ private:
                      double acumulado, double credito);
     void ImprimirApuracao();
     void CriarDemApuracao();
-    void Liberar();
 
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;

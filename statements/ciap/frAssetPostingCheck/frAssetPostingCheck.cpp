@@ -1,6 +1,5 @@
 #include "frAssetPostingCheck.h"
 
-#include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutil.h"
@@ -56,18 +55,12 @@ TnrwNomesUsados TfrAssetPostingCheck::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrAssetPostingCheck::DoAfterSection(TObject* Sender, int Section) {
-    if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
+TfrAssetPostingCheck::TfrAssetPostingCheck(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(ADM);
+    Passada().Emprestar(curDados);
 }
 
-void TfrAssetPostingCheck::Liberar() {
-    FCabecalho.reset();
-    Desligar(Rep()->AfterSection);
-    curDados = nullptr;
-    ADM.reset();
-}
-
-void TfrAssetPostingCheck::ImprimirInterno() {
+void TfrAssetPostingCheck::Imprimir() {
     FTipoOrdem = ParamInteiro("pOrdem", 1);
     FTipoSituacao = ParamInteiro("pTipoSituacao", 0);
     FDataFinal = ParamData("pDataFinal");
@@ -76,28 +69,21 @@ void TfrAssetPostingCheck::ImprimirInterno() {
     FIdentMercadoria = tipos.empty() ? "" : ListaTipos(tipos);
     const std::string estabs = Trim(RepParam("pCodigoEstab"));
 
-    auto fim = AoSair([this] { Liberar(); });
     TnClientDataSet* estab = CdsEstab();
-    const TField* ixCodigoEmpresa = estab->FieldByName("CodigoEmpresa");
-    const TField* ixCodigoEstab = estab->FieldByName("CodigoEstab");
+    estab->FieldByName("CodigoEmpresa");
+    estab->FieldByName("CodigoEstab");
     estab->FieldByName("NomeEstab");
     estab->FieldByName("ApelidoEstab");
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{11, 11},
-                                                        kBandaColunas, 1, 1, estabs, "", false);
-    Ligar(Rep()->AfterSection, &TfrAssetPostingCheck::DoAfterSection);
-    const int total = estab->RecordCount();
-    int feitos = 0;
-    for (estab->First(); !estab->Eof(); estab->Next()) {
-        FCodigoEmpresa = ixCodigoEmpresa->AsInteger();
-        FCodigoEstab = ixCodigoEstab->AsInteger();
+    CriarCabecalho({.Bandas = {11, 11}, .BandaColunas = kBandaColunas, .Numero2 = 1, .Numero3 = 1,
+                    .Estabelecimentos = estabs});
+    PercorrerEstabelecimentos([this] {
         Carregar();
-        Imprimir();
-        Rep()->CSLShowProgress(++feitos, total);
-    }
+        ImprimirEstab();
+    });
 }
 
 void TfrAssetPostingCheck::Carregar() {
-    curDados = Ciap::CarregarLctoBemCredito(ADM, FCodigoEmpresa, FCodigoEstab, DateOf(StartOfTheMonth(FDataFinal)),
+    curDados = Ciap::CarregarLctoBemCredito(ADM, CodigoEmpresa(), CodigoEstab(), DateOf(StartOfTheMonth(FDataFinal)),
                                             DateOf(EndOfTheMonth(FDataFinal)),
                                             FChaveBem.empty() ? Variant() : Variant(FChaveBem));
     curDados->SetFiltered(false);
@@ -114,7 +100,7 @@ void TfrAssetPostingCheck::Carregar() {
     else if (FTipoOrdem == 2) curDados->SetIndexFieldNames("DESCRLCTOBEM");
 }
 
-void TfrAssetPostingCheck::Imprimir() {
+void TfrAssetPostingCheck::ImprimirEstab() {
     const TField* chave = curDados->FieldByName("ChaveLctoBem");
     const TField* descr = curDados->FieldByName("DescrLctoBem");
     const TField* entrada = curDados->FieldByName("DataEntrada");
@@ -125,8 +111,8 @@ void TfrAssetPostingCheck::Imprimir() {
     bool impresso = false;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
         if (!impresso) {
-            FCabecalho->Executar(FCodigoEmpresa);
-            const std::string codigo = FormatFloat("0000", FCodigoEstab);
+            Cabecalho().Executar(CodigoEmpresa());
+            const std::string codigo = FormatFloat("0000", CodigoEstab());
             const std::string apelido = CdsEstab()->FieldByName("ApelidoEstab")->AsString();
             RepParam("pDescrQuebra",
                      "Filial: " + codigo + "  " + CdsEstab()->FieldByName("NomeEstab")->AsString() + " - " + apelido);

@@ -5,37 +5,30 @@
 #include <memory>
 #include <string>
 
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrAssetPostingCheck : public TnrwBaseDll {
+class TfrAssetPostingCheck : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrAssetPostingCheck(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.1.36.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
-
 private:
+    void Imprimir() override;
     void Carregar();
-    void Imprimir();
-    void Liberar();
+    void ImprimirEstab();
 
     int FTipoOrdem = 1;
     int FTipoSituacao = 0;
     std::string FChaveBem;
     std::string FIdentMercadoria;
     rtl::TDateTime FDataFinal = 0;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     TnClientDataSet* curDados = nullptr;
     std::unique_ptr<TnDMPowerParam> ADM;
-    int FCodigoEmpresa = 0;
-    int FCodigoEstab = 0;
 };

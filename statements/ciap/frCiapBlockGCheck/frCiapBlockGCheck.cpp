@@ -1,6 +1,5 @@
 #include "frCiapBlockGCheck.h"
 
-#include "AoSair.h"
 #include "DateUtils.h"
 #include "Nutil.h"
 #include "Nutilciap.h"
@@ -48,19 +47,13 @@ TnrwNomesUsados TfrCiapBlockGCheck::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrCiapBlockGCheck::DoAfterSection(TObject* Sender, int Section) {
-    if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
+TfrCiapBlockGCheck::TfrCiapBlockGCheck(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(FDMTotalCredito);
+    Passada().Emprestar(FCdsDadosBens);
+    Passada().Possuir(FCdsBens);
 }
 
-void TfrCiapBlockGCheck::Liberar() {
-    Nutildb::DestruirSQL(FCdsBens);
-    FCabecalho.reset();
-    FCdsDadosBens = nullptr;
-    FDMTotalCredito.reset();
-    Desligar(Rep()->AfterSection);
-}
-
-void TfrCiapBlockGCheck::ImprimirInterno() {
+void TfrCiapBlockGCheck::Imprimir() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
     TnClientDataSet* estab = CdsEstab();
@@ -70,13 +63,8 @@ void TfrCiapBlockGCheck::ImprimirInterno() {
     FDataInicial = ParamData("pDataInicialPer");
     FDataFinal = ParamData("pDataFinalPer");
     FPeriodoApurado = ParamInteiro("pPeriodoCalculo", 3);
-    const TField* ixCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA");
-    const TField* ixCodigoEstab = estab->FieldByName("CODIGOESTAB");
 
-    auto fim = AoSair([this] { Liberar(); });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, true, TVariantArray{9, 9},
-                                                        kBandaPeriodo, 0, 0, "", "", false);
-    Ligar(Rep()->AfterSection, &TfrCiapBlockGCheck::DoAfterSection);
+    CriarCabecalho({.Opcao5 = true, .Bandas = {9, 9}, .BandaColunas = kBandaPeriodo, .Numero2 = 0, .Numero3 = 0});
     FDMTotalCredito.reset(
         static_cast<TnDMPowerParam*>(Nutilform::CriarDMNovo("TnFisDPGerarLctoBemCretidoTotal", nullptr)));
     TnpqPowerParam* p = FDMTotalCredito->Params();
@@ -84,12 +72,7 @@ void TfrCiapBlockGCheck::ImprimirInterno() {
     p->Param("pDataFinalPer")->SetAsDate(FDataFinal);
     p->Param("pAtualizaValorMoeda")->SetAsString("1");
     p->Param("pPeriodoCalculo")->SetAsInteger(FPeriodoApurado);
-    const int total = estab->RecordCount();
-    int passo = 0;
-    for (estab->First(); !estab->Eof(); estab->Next()) {
-        ImprimirEstab(ixCodigoEmpresa->AsInteger(), ixCodigoEstab->AsInteger());
-        Rep()->CSLShowProgress(++passo, total);
-    }
+    PercorrerEstabelecimentos([this] { ImprimirEstab(CodigoEmpresa(), CodigoEstab()); });
 }
 
 void TfrCiapBlockGCheck::CabecalhoPeriodo() {
@@ -132,8 +115,8 @@ void TfrCiapBlockGCheck::ImprimirEstab(int empresa, int estab) {
     FCdsBens->First();
     if (FCdsBens->IsEmpty()) return;
     CabecalhoPeriodo();
-    FCabecalho->SetCodigoEstab(IntToStr(estab));
-    FCabecalho->Executar(empresa);
+    Cabecalho().SetCodigoEstab(IntToStr(estab));
+    Cabecalho().Executar(empresa);
     TnpqPowerParam* p = FDMTotalCredito->Params();
     p->Param("pCodigoEmpresa")->SetAsInteger(empresa);
     p->Param("pCodigoEstab")->SetAsInteger(estab);

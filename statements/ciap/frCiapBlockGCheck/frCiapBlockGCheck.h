@@ -7,29 +7,25 @@
 #include <memory>
 #include <string>
 
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrCiapBlockGCheck : public TnrwBaseDll {
+class TfrCiapBlockGCheck : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrCiapBlockGCheck(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.0.0.1]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
-
 private:
+    void Imprimir() override;
     void ImprimirEstab(int empresa, int estab);
     void CabecalhoPeriodo();
     void TotalPeriodo();
-    void Liberar();
 
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;
@@ -42,6 +38,5 @@ private:
     double FSomaSaldo = 0;
     TnClientDataSetPtr FCdsBens;
     TnClientDataSet* FCdsDadosBens = nullptr;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDMTotalCredito;
 };

@@ -65,9 +65,8 @@ TnPeriodoConferencia TfrFixedAssetCreditCheck::LerParametros() {
     return p;
 }
 
-std::unique_ptr<TnCabecalhoRelatorio> TfrFixedAssetCreditCheck::CriarCabecalho(const std::string& estabs) {
-    return std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, FImpressaoIndividual, false, true,
-                                                  TVariantArray{12, 12}, -1, -1, -1, estabs, "", false);
+TnOpcoesCabecalho TfrFixedAssetCreditCheck::OpcoesCabecalho(const std::string& estabs) {
+    return TnOpcoesCabecalho{.Individual = FImpressaoIndividual, .Opcao5 = true, .Bandas = {12, 12}, .Estabelecimentos = estabs};
 }
 
 void TfrFixedAssetCreditCheck::OpcaoCiap(TnUtilCIAP& ciap) { FGeraCredCiapComp = ciap.CreditarComponentes(); }

@@ -29,7 +29,7 @@ public:
 
 private:
     TnPeriodoConferencia LerParametros() override;
-    std::unique_ptr<TnCabecalhoRelatorio> CriarCabecalho(const std::string& estabs) override;
+    TnOpcoesCabecalho OpcoesCabecalho(const std::string& estabs) override;
     void OpcaoCiap(TnUtilCIAP& ciap) override;
     void Carregar(TnClientDataSet& ds) override;
     void ImprimirBens(TnClientDataSet& ds) override;

@@ -42,9 +42,8 @@ TnPeriodoConferencia TfrFixedAssetCreditCheckInd::LerParametros() {
     return p;
 }
 
-std::unique_ptr<TnCabecalhoRelatorio> TfrFixedAssetCreditCheckInd::CriarCabecalho(const std::string& estabs) {
-    return std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{11, 11}, -1,
-                                                  1, 1, estabs, "", false);
+TnOpcoesCabecalho TfrFixedAssetCreditCheckInd::OpcoesCabecalho(const std::string& estabs) {
+    return TnOpcoesCabecalho{.Bandas = {11, 11}, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = estabs};
 }
 
 void TfrFixedAssetCreditCheckInd::OpcaoCiap(TnUtilCIAP& ciap) {

@@ -70,9 +70,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
     auto fim = AoSair([this] { Liberar(); });
     Ligar(Rep()->AfterSection, &TnDeclaracaoICMS::DoAfterSection);
     const TArgsCabecalho a = ArgumentosCabecalho();
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), a.b1, a.b2, a.individual, a.b4, a.b5, TVariantArray{8, 8},
-                                                        a.bandaColunas, a.i2, a.i3, Trim(RepParam("pCodigoEstab")), "",
-                                                        a.flag);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Opcao1 = a.b1, .Opcao2 = a.b2, .Individual = a.individual, .Opcao4 = a.b4, .Opcao5 = a.b5, .Bandas = {8, 8}, .BandaColunas = a.bandaColunas, .Numero2 = a.i2, .Numero3 = a.i3, .Estabelecimentos = Trim(RepParam("pCodigoEstab")), .OpcaoFinal = a.flag});
     FDM = CriarProvedor();
     if (FDM && DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetAsDate(FDataInicial);
 

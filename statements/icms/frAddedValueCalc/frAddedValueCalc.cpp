@@ -93,8 +93,7 @@ void TfrAddedValueCalc::ImprimirInterno() {
         FCabecalho.reset();
         Desligar(Rep()->AfterSection);
     });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
-                                                        9, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = 9, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
     if (FModelo == 1) Ligar(Rep()->AfterSection, &TfrAddedValueCalc::DoAfterSection);
     RepParam("pDataInicial", DateToStr(FDataInicial));
     RepParam("pDataFinal", DateToStr(FDataFinal));

@@ -125,8 +125,7 @@ void TfrAddedValueExclusion::ImprimirInterno() {
         FCabecalho.reset();
         Desligar(Rep()->AfterSection);
     });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{9, 9},
-                                                        10, 1, 1, FCodigoEstab, "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {9, 9}, .BandaColunas = 10, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = FCodigoEstab});
     Ligar(Rep()->AfterSection, &TfrAddedValueExclusion::DoAfterSection);
     RepParam("pDataInicial", DateToStr(FDataInicial));
     RepParam("pDataFinal", DateToStr(FDataFinal));

@@ -89,8 +89,7 @@ void TfrAdvanceIcmsSummary::ImprimirInterno() {
     RepParam("pPeriodo", textoIni == textoFim ? Copy(textoIni, 4, 7) : Copy(textoIni, 4, 7) + " a " + Copy(textoFim, 4, 7));
 
     auto fim = AoSair([this] { Liberar(); });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
-                                                        -1, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
     Ligar(Rep()->BeforeSection, &TfrAdvanceIcmsSummary::DoBeforeSection);
     Ligar(Rep()->AfterPage, &TfrAdvanceIcmsSummary::DoAfterPage);
     Ligar(Rep()->AfterSection, &TfrAdvanceIcmsSummary::DoAfterSection);

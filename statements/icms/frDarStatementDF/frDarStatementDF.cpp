@@ -40,8 +40,9 @@ std::vector<TnMapa::TCampo> TMapDebito::Campos() {
 }
 
 TfrDarStatementDF::TfrDarStatementDF(TnrwReport* _ARep)
-    : TnrwBaseDll(_ARep), FControleImposto(std::make_unique<TnControleImposto>()) {
-    const int tipo = rtl::StrToIntDef(rtl::Trim(RepParam("pTipoImposto")), 1);
+    : TnRelatorio(_ARep), FControleImposto(std::make_unique<TnControleImposto>()) {
+    Passada().Emprestar(FMapDebito);
+    const int tipo = ParamInteiro("pTipoImposto", 1);
     FControleImposto->AddImpostoGrupo(tipo == 1 ? "2.18" : "3.01");
 }
 
@@ -88,8 +89,8 @@ void TfrDarStatementDF::LerParametros() {
     FDataFinal = rtl::EndOfTheMonth(periodo);
     FCodigoImposto = RepParam("pCodigoImposto");
     FVariacaoImposto = RepParam("pVariacaoImposto");
-    FQtdVias = rtl::StrToIntDef(rtl::Trim(RepParam("pQtdVias")), 0);
-    FTipoImposto = rtl::StrToIntDef(rtl::Trim(RepParam("pTipoImposto")), 1);
+    FQtdVias = ParamInteiro("pQtdVias", 0);
+    FTipoImposto = ParamInteiro("pTipoImposto", 1);
 }
 
 std::unique_ptr<TnDMPowerParamTab> TfrDarStatementDF::CriarGerador() const {
@@ -130,7 +131,7 @@ void TfrDarStatementDF::PreencherFormulario() {
     p->SetValues("pValorTotal", FormatFloat("#,##0.00", principal + multa + juros));
 }
 
-void TfrDarStatementDF::ImprimirInterno() {
+void TfrDarStatementDF::Imprimir() {
     LerParametros();
     std::unique_ptr<TnDMPowerParamTab> gerador = CriarGerador();
     ExecutarGerador(*gerador);
@@ -141,7 +142,6 @@ void TfrDarStatementDF::ImprimirInterno() {
     if (FAction) FAction->Enabled = !debitos->IsEmpty();
     if (debitos->IsEmpty()) return;
     FMapDebito = debitos->PegarMapa<TMapDebito>();
-    auto semMapa = rtl::AoSair([this] { FMapDebito = nullptr; });
     for (debitos->First(); !debitos->Eof(); debitos->Next()) {
         PreencherFormulario();
         for (int via = 1; via <= FQtdVias; ++via) {

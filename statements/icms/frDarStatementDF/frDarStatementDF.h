@@ -8,7 +8,7 @@
 
 #include "TnClientDataSet.h"
 #include "TnControleImposto.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
 class TAction;
 class TnDMPowerParamTab;
@@ -34,13 +34,12 @@ public:
     std::vector<TCampo> Campos() override;
 };
 
-class TfrDarStatementDF : public TnrwBaseDll {
+class TfrDarStatementDF : public TnRelatorio {
 public:
     explicit TfrDarStatementDF(TnrwReport* _ARep);
     ~TfrDarStatementDF() override;
 
     std::string Versao() override;
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
@@ -50,6 +49,7 @@ public:
     void DoAfterSection(rtl::TObject* Sender, int Section);
 
 private:
+    void Imprimir() override;
     void LerParametros();
     std::unique_ptr<TnDMPowerParamTab> CriarGerador() const;
     void ExecutarGerador(TnDMPowerParamTab& gerador) const;

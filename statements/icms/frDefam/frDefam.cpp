@@ -105,8 +105,7 @@ void TfrDefam::ImprimirInterno() {
         FCabecalho.reset();
         Desligar(Rep()->AfterSection);
     });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{11, 11},
-                                                        12, 1, 1, "", "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1});
     Ligar(Rep()->AfterSection, &TfrDefam::DoAfterSection);
     MarcarTiposEmpresa();
 

@@ -176,8 +176,7 @@ void TfrIcmsStatementMTFethab::ImprimirInterno() {
     auto fim = AoSair([this] { Liberar(); });
     Ligar(Rep()->AfterSection, &TfrIcmsStatementMTFethab::DoAfterSection);
     Ligar(Rep()->BeforeSection, &TfrIcmsStatementMTFethab::DoBeforeSection);
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, true, TVariantArray{8, 8},
-                                                        -1, -1, -1, Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Opcao5 = true, .Bandas = {8, 8}, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
     FCabecalho->Executar(empresa);
     FImprimindoFETHAB = false;
 

@@ -92,7 +92,6 @@ void TfrIvaGareStatementSP::CarregarDados() {
     cond += " and LS.CODIGOOPERACAOFIS = " + std::to_string(kOperacaoSubTributEntrada);
     std::string sql = kSqlDados;
     sql.replace(sql.find("%s"), 2, cond);
-    Nutildb::DestruirSQL(cdsDado);
     cdsDado = Nutildb::ExecutarSQL(sql, {Variant::FromDate(DateOf(StartOfTheMonth(FPeriodo))),
                                          Variant::FromDate(DateOf(EndOfTheMonth(FPeriodo)))});
     cdsDado->SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB");
@@ -139,13 +138,14 @@ void TfrIvaGareStatementSP::ImprimirEstabelecimento() {
     }
 }
 
-void TfrIvaGareStatementSP::Liberar() {
-    Nutildb::DestruirSQL(cdsDado);
-    fldDataEmissao = fldInscrFederal = fldNomePessoa = fldNumeroNF = nullptr;
-    fldValorSubTriBut = fldValorIcms = fldAliqIcms = fldBaseCalculoSubTribut = nullptr;
+TfrIvaGareStatementSP::TfrIvaGareStatementSP(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(cdsDado);
+    for (TField** f : {&fldDataEmissao, &fldInscrFederal, &fldNomePessoa, &fldNumeroNF, &fldValorSubTriBut,
+                       &fldValorIcms, &fldAliqIcms, &fldBaseCalculoSubTribut})
+        Passada().Emprestar(*f);
 }
 
-void TfrIvaGareStatementSP::ImprimirInterno() {
+void TfrIvaGareStatementSP::Imprimir() {
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
     LerParametros();
@@ -154,18 +154,15 @@ void TfrIvaGareStatementSP::ImprimirInterno() {
     fldCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA");
     fldCodigoEstab = estab->FieldByName("CODIGOESTAB");
     FDataVencimento = PegarDataVencimento();
-    auto fim = AoSair([this] { Liberar(); });
 
-    const int total = estab->RecordCount();
-    int feitos = 0;
-    estab->First();
-    while (!estab->Eof()) {
-        // Each establishment's own invoices: the condition is made from its
-        // row, so that every establishment of the run gets its forms.
+    // Each establishment's own invoices, on pages of its own: the condition
+    // is made from its row, so that every establishment of the run gets its
+    // forms.
+    bool primeiro = true;
+    PercorrerEstabelecimentos([this, &primeiro] {
+        if (!primeiro) RepEndOfPage(true);
+        primeiro = false;
         CarregarDados();
         ImprimirEstabelecimento();
-        if (Rep()->CSLShowProgress(++feitos, total)) return;
-        estab->Next();
-        if (!estab->Eof()) RepEndOfPage(true);
-    }
+    });
 }

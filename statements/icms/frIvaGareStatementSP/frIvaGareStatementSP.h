@@ -8,26 +8,25 @@
 #include <string>
 
 #include "TnClientDataSet.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrIvaGareStatementSP : public TnrwBaseDll {
+class TfrIvaGareStatementSP : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrIvaGareStatementSP(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
 private:
+    void Imprimir() override;
     void LerParametros();
     std::string PegarDataVencimento() const;
     void CarregarDados();
     void ImprimirEstabelecimento();
     void EscreverFormulario();
-    void Liberar();
 
     std::int64_t FChaveLctoIni = 0, FChaveLctoFim = 0;
     rtl::TDateTime FPeriodo = 0;

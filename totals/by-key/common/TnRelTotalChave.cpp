@@ -22,9 +22,7 @@ void TnRelTotalChave::ImprimirInterno() {
     if (CdsEstab()->IsEmpty()) return;
     IniciarParametros();
     AjustarColunas();
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
-                                                        rtl::TVariantArray{11, 11}, 12, 1, 1,
-                                                        rtl::Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = rtl::Trim(RepParam("pCodigoEstab"))});
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TnRelTotalChave::DoAfterSection);
     cdsFilial = cdsTotal = cdsImposto = cdsDocFiscal = nullptr;
     // The provider and the header go however the run ends; the provider's

@@ -35,9 +35,7 @@ void TnRelTotalNatureza::ImprimirInterno() {
     FMultiplaSelecaoFilial = rtl::StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
     if (!FMultiplaSelecaoFilial) FQuebra = FModelo == 2 ? 2 : 1;
     AjustarColunas();
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
-                                                        rtl::TVariantArray{11, 11}, 12, 1, 1,
-                                                        rtl::Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = rtl::Trim(RepParam("pCodigoEstab"))});
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TnRelTotalNatureza::DoAfterSection);
     // The provider, the header and the company's tables go however the run
     // ends; the provider's tables go with it.

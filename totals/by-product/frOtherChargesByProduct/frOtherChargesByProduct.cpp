@@ -66,8 +66,7 @@ protected:
         TVariantArray ignorados;
         Filtros(ignorados);
         AjustarEtiquetas();
-        FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
-                                                            TVariantArray{8, 8}, 9, 1, 1, FCodigoEstab, "", false);
+        FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = 9, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = FCodigoEstab});
         Ligar(Rep()->AfterSection, &TfrOtherChargesByProduct::DoAfterSection);
     }
     bool UmaPassagemPorLinha() const override { return true; }

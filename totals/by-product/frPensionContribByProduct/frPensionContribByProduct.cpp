@@ -128,9 +128,7 @@ public:
 protected:
     void Iniciar() override {
         Ligar(Rep()->AfterSection, &TfrPensionContribByProduct::DoAfterSection);
-        FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
-                                                            TVariantArray{16, 16}, -1, 1, 1,
-                                                            Trim(RepParam("pCodigoEstab")), "", false);
+        FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {16, 16}, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
         LerParametros();
         Coletar();
     }

@@ -440,8 +440,7 @@ void TfrPisCofinsByProduct::CarregarParametros() {
 void TfrPisCofinsByProduct::ConfigurarCabecalho() {
     FCabecalho.reset();
     const int banda = FModelo == 1 ? 16 : FAgruparRegistros ? 21 : 9;
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
-                                                        banda, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = banda, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
 }
 
 bool TfrPisCofinsByProduct::VerificarOpcao(const std::string& opcao, const std::string& lista) const {

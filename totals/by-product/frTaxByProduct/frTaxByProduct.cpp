@@ -288,8 +288,7 @@ void TfrTaxByProduct::ImprimirInterno() {
     FParam = GetParams()->ParamUnCheck("pCst");
     FImprimeNovo = FParam != nullptr && FModelo == 1;
     const int cabecalho = FModelo == 1 && FImprimeNovo ? 16 : FAgruparRegistros && !AgrupaSomenteCST() ? 21 : 9;
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
-                                                        cabecalho, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = cabecalho, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TfrTaxByProduct::DoAfterSection);
     auto fim = AoSair([this] {
         LiberarConsultas();

@@ -85,8 +85,7 @@ void TfrFederalRevenue::Iniciar() {
     // text that names none fails the run here, not after the months.
     if (FAssContador || FAssSocio) FCodigoSocio = StrToInt(Trim(p->GetValues("pAssinSocio")));
 
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false,
-                                                        TVariantArray{9, 9, 8}, kBandaColunas, 1, 1, "", "", false);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {9, 9, 8}, .BandaColunas = kBandaColunas, .Numero2 = 1, .Numero3 = 1});
     FCabecalho->SetCodigoEstab(FCodigoEstab);
     Ligar(Rep()->AfterSection, &TfrFederalRevenue::DoAfterSection);
     FUltimaEmpresa = -1;
