@@ -13,6 +13,38 @@ function(nrw_familia saida pasta)
   set(${saida} ${familia} PARENT_SCOPE)
 endfunction()
 
+# nrw_pastas([PADRAO glob] [SAIDA var]): the folders under this one that hold
+# a CMakeLists.txt, found at every build (a folder added later is built):
+# `common` first, when there is one, then the others matching PADRAO
+# (default: any) in name order. SAIDA gets those others' names, set before
+# `common` is added, so that common's tests can run on every one of them.
+function(nrw_pastas)
+  cmake_parse_arguments(A "" "PADRAO;SAIDA" "" ${ARGN})
+  if(NOT A_PADRAO)
+    set(A_PADRAO "*")
+  endif()
+  file(GLOB arquivos RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${A_PADRAO}/CMakeLists.txt)
+  list(SORT arquivos)
+  set(pastas)
+  foreach(arquivo IN LISTS arquivos)
+    get_filename_component(pasta ${arquivo} DIRECTORY)
+    if(NOT pasta STREQUAL "common")
+      list(APPEND pastas ${pasta})
+    endif()
+  endforeach()
+  if(A_SAIDA)
+    set(${A_SAIDA} ${pastas})
+    set(${A_SAIDA} ${pastas} PARENT_SCOPE)
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/common/CMakeLists.txt)
+    add_subdirectory(common)
+  endif()
+  foreach(pasta IN LISTS pastas)
+    add_subdirectory(${pasta})
+  endforeach()
+endfunction()
+
 # nrw_platform_library(NAME SOURCES... [LINK libs...])
 # One package of the platform as a shared library with default visibility, so
 # that the host and every plug-in see one set of types and registries.
@@ -104,7 +136,8 @@ endfunction()
 
 # nrw_report_plugin(NAME SOURCES... [LINK libs...] [TEST_LINK libs...] [DIR folder] [DEMO])
 # A report plug-in: one shared library named after it, with its report
-# definition (NAME.report.json, beside the sources) copied next to it. Only the
+# definition (NAME.report.json, beside the sources) and its demo runs
+# (NAME.demo.json, see scripts/demos.py) copied next to it. Only the
 # two exports are visible. DIR puts it elsewhere than the plug-in folder (the
 # host's test fixtures). Its test, NAME_test.cpp beside it when there is one,
 # runs the built plug-in through the test host (and TEST_LINK); DEMO, when it
@@ -133,6 +166,15 @@ function(nrw_report_plugin name)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${def} ${out}
     DEPENDS ${def} VERBATIM)
+  # Its demo runs (NAME.demo.json, nrwhost exemplos), beside it too; looked
+  # for at every build, like the test.
+  file(GLOB demo CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.demo.json)
+  if(demo)
+    add_custom_command(OUTPUT ${A_DIR}/${name}.demo.json
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${demo} ${A_DIR}/${name}.demo.json
+      DEPENDS ${demo} VERBATIM)
+    list(APPEND out ${A_DIR}/${name}.demo.json)
+  endif()
   add_custom_target(${name}_definicao DEPENDS ${out})
   add_dependencies(${name} ${name}_definicao nrw_fragmentos)
 

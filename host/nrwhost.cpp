@@ -27,6 +27,7 @@
 #include "Schema.h"
 #include "SysUtils.h"
 #include "TFilaDePaginas.h"
+#include "TnrwExemplos.h"
 #include "TnDMPowerParam.h"
 #include "TnConexaoFirebird.h"
 #include "TnFisDPListarLctoFisTotal.h"
@@ -687,13 +688,27 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
     return 0;
 }
 
+// The plug-in's demo runs as command lines on the demo database, each under
+// its note, through this program as it was called.
+int MostrarExemplos(const std::string& programa, const std::string& pasta, const std::string& nome) {
+    TnrwPlugin plugin(pasta, nome);
+    const fs::path arquivo = fs::path(pasta) / (plugin.Nome() + ".demo.json");
+    if (!fs::exists(arquivo)) {
+        std::cerr << "O relatório " << plugin.Nome() << " não declara execuções de demonstração (" << arquivo.string()
+                  << ").\n";
+        return 1;
+    }
+    std::cout << TnrwExemplos::Comandos(programa, plugin.Nome(), TnrwExemplos::Ler(arquivo.string()));
+    return 0;
+}
+
 // CLI11's own texts, in the host's language: the help's headings and the
 // usage errors, one by one as CLI11 words them; one it words otherwise is
 // still told as a fault of the command line. A label in the help's columns
 // has no accent, since CLI11 lines them up by bytes.
 std::string ErroDeUso(const std::string& erro) {
     static const std::pair<std::regex, const char*> traducoes[] = {
-        {std::regex("A subcommand is required"), "Falta o subcomando (list, run, params ou demo-db)"},
+        {std::regex("A subcommand is required"), "Falta o subcomando (list, run, params, exemplos ou demo-db)"},
         {std::regex("(.+) is required"), "Falta $1, que é obrigatório"},
         {std::regex("The following argument was not expected: (.*)"), "Argumento não esperado: $1"},
         {std::regex("The following arguments were not expected: (.*)"), "Argumentos não esperados: $1"},
@@ -778,6 +793,11 @@ int main(int argc, char** argv) {
     form->add_option("plugin", nome, "nome do relatório")->required();
     form->add_option("-p,--param", params, "parâmetro NOME=VALOR, dado ao formulário como em run")->take_all();
 
+    auto* exemplos = app.add_subcommand(
+        "exemplos", "mostra as execuções de demonstração de um relatório como linhas de comando, no banco demo.db que "
+                    "demo-db cria");
+    exemplos->add_option("plugin", nome, "nome do relatório")->required();
+
     auto* demo = app.add_subcommand("demo-db", "cria o banco de demonstração");
     std::string arquivoDemo;
     demo->add_option("file", arquivoDemo, "arquivo do banco")->required();
@@ -791,6 +811,7 @@ int main(int argc, char** argv) {
     try {
         if (*list) return Listar(pasta);
         if (*form) return MostrarParametros(pasta, nome, params);
+        if (*exemplos) return MostrarExemplos(argv[0], pasta, nome);
         if (*demo) {
             Schema::CriarBancoDemo(arquivoDemo, firebird);
             std::cout << "Banco de demonstração criado em " << fs::absolute(arquivoDemo).string() << "\n";

@@ -469,6 +469,44 @@ TEST(nrwhost, RefusesParameterValuesNotOfTheirKind) {
     fs::remove_all(dir);
 }
 
+// exemplos prints a plug-in's demo runs as commands that, pasted into a shell
+// beside the demo database, print each run to its file (a book, a form's
+// button pressed after the print with its file beside the output); a
+// plug-in without demo runs, or unknown, is said so.
+TEST(nrwhost, ExemplosPrintsTheDemoRunsAsCommandsThatRun) {
+    const fs::path dir = PastaComDemo("nrwhost-exemplos");
+    std::string script;
+    for (const char* plugin : {"frIcmsLedgerRS", "frDarStatementDF"}) {
+        const auto s = Rodar(std::string("exemplos ") + plugin);
+        ASSERT_EQ(s.codigo, 0) << s.texto;
+        EXPECT_NE(s.texto.find(std::string(" run ") + plugin + " --db demo.db --empresa 1 --estab "), std::string::npos)
+            << s.texto;
+        script += s.texto;
+    }
+    EXPECT_NE(script.find("-p ReportFor=1 -o icms-rs.pdf\n# livro: -p ReportFor=0 imprime o modelo texto"), std::string::npos)
+        << script;
+    {
+        std::ofstream(dir / "exemplos.sh") << "set -e\n" << script;
+    }
+    const std::string log = (dir / "exemplos.log").string();
+    const std::string cmd = "cd \"" + dir.string() + "\" && sh exemplos.sh > \"" + log + "\" 2>&1 < /dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(log) << "\n" << script;
+    for (const char* arquivo : {"icms-rs.pdf", "frDarStatementDF.pdf", "dar.pdf", "DAR-ICMS-1-8-202503.txt"})
+        EXPECT_TRUE(fs::exists(dir / arquivo)) << arquivo << "\n" << Ler(log);
+
+    const std::pair<std::string, std::string> falhas[] = {
+        {"--plugins \"" NRW_TEST_PLUGIN_DIR "\" exemplos frTesteFormulario",
+         "O relatório frTesteFormulario não declara execuções de demonstração ("},
+        {"exemplos frNaoExiste", "Relatório 'frNaoExiste' não encontrado em "},
+    };
+    for (const auto& [args, mensagem] : falhas) {
+        const auto s = Rodar(args);
+        EXPECT_EQ(s.codigo, 1) << args;
+        EXPECT_NE(s.texto.find(mensagem), std::string::npos) << s.texto;
+    }
+    fs::remove_all(dir);
+}
+
 // The command line's own texts, its help and its usage errors, speak the
 // host's language.
 TEST(nrwhost, TheCommandLineSpeaksPortuguese) {
@@ -478,7 +516,7 @@ TEST(nrwhost, TheCommandLineSpeaksPortuguese) {
         std::vector<std::string> textos;
     };
     const Caso casos[] = {
-        {"", false, {"Falta o subcomando (list, run, params ou demo-db)\nUse --help para mais informações.\n"}},
+        {"", false, {"Falta o subcomando (list, run, params, exemplos ou demo-db)\nUse --help para mais informações.\n"}},
         {"run --db x --empresa 1", false, {"Falta plugin, que é obrigatório\n"}},
         {"run r --db x --empresa 1 --bogus", false, {"Argumento não esperado: --bogus\n"}},
         {"run r --empresa 1 --db", false, {"Falta o valor de --db\n"}},

@@ -7,11 +7,13 @@ report prints as it was.
     scripts/saidas-demo.py comparar PASTA_ANTES PASTA_DEPOIS
     scripts/saidas-demo.py conferir [--host build/bin/nrwhost] [--readme README.md] [--so EXPRESSAO]
 
-Books print in both print models, with terms, and once more writing their
-numbering back (on a copy of the database). The printing date is replaced
-by a fixed text, so that two sets made on different days compare.
+The runs are those each plug-in declares beside its definition
+(PLUGIN.demo.json, read by demos.py), but those it keeps out of the record.
+Books print in both print models and once more writing their numbering back
+(on a copy of the database). The printing date is replaced by a fixed text,
+so that two sets made on different days compare.
 
-conferir prints these runs (books in both models) and the README's runs of
+conferir prints every demo run (books in both models) and the README's runs of
 the demo database, and fails on any text the writer cut that its label does
 not allow to be cut, and on two texts of one line closer than a blank, naming
 the report, band and labels."""
@@ -28,197 +30,10 @@ import subprocess
 import sys
 import tempfile
 
-ANO = ["-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025"]
-TERMOS = ["-p", "pImprimirTermos=1"]
+import demos
 
-
-def livro(plugin, estab, uf=None, extra=()):
-    p = list(ANO) + list(TERMOS) + list(extra)
-    if uf:
-        p += ["-p", "pEstado=" + uf]
-    return [(plugin, estab, p, True)]
-
-
-def relatorio(plugin, estab, *params):
-    return [(plugin, estab, list(params), False)]
-
-
-EXECUCOES = (
-    relatorio("frBookBackCover", "1;2", "-p", "pTituloLivro=Registro de Entradas", "-p", "pDataInicial=01/01/2026",
-              "-p", "pDataFinal=31/12/2026")
-    + relatorio("frBookPeriodControl", "", *ANO, "-p", "pTipoControleLivro=1..22")
-    + relatorio("frMerchantBooksRequest", "1", "-p", "pDataIniApur=01/01/2025", "-p", "pDataFimApur=31/12/2025",
-                "-p", "pTipoControleLivro=1;2;5;6", "-p", "pDataReq=15/01/2026")
-    + relatorio("frOpeningClosingTerms", "1", "-p", "pTipoLivro=1", "-p", "pTermo=3", "-p", "pNumeroLivro=1", "-p",
-                "pNumeroFolha=50", *ANO)
-    + livro("frEntryBook", "1", extra=["-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1", "-p", "pListarEmitentes=1"])
-    + livro("frEntryBook", "2", extra=["-p", "pTotaisEstado=1"])
-    + livro("frEntryBookModelP1", "1", extra=["-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1",
-                                               "-p", "pListarEmitentes=1"])
-    + livro("frExitBook", "1", extra=["-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"])
-    + livro("frEntryExitBook", "1", extra=["-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"])
-    + livro("frIpiLedger", "1")
-    + relatorio("frIpiStatement", "1", *ANO, "-p", "pDetalhar=1")
-    + livro("frIcmsLedgerOtherStates", "1", "SP")
-    + livro("frIcmsLedgerAL", "4", "AL")
-    + livro("frIcmsLedgerSC", "3", "SC")
-    + livro("frIcmsLedgerPR", "5", "PR")
-    + livro("frIcmsLedgerRS", "2", "RS")
-    + livro("frIcmsLedgerRSSimples", "2", "RS")
-    + livro("frIcmsLedgerRSSimplified", "2", "RS", ["-p", "pImprimirApuracaoICMS=1"])
-    + livro("frIcmsLedgerMT", "6", "MT")
-    + livro("frIcmsLedgerMA", "7", "MA")
-    + livro("frIcmsLedgerES", "10", "ES")
-    + livro("frIcmsLedgerSE", "11", "SE")
-    + livro("frIcmsLedgerDF", "8", "DF")
-    + livro("frIcmsLedgerRJ", "9", "RJ")
-    + livro("frIcmsLedgerMG", "12", "MG")
-    + livro("frIcmsLedgerSP", "1", "SP", ["-p", "pImprimirApuracaoST=1"])
-    + livro("frIcmsLedgerAP", "13")
-    + livro("frIcmsLedgerPA", "14")
-    + livro("frIcmsLedgerGO", "15")
-    + livro("frIcmsLedgerBA", "16", "BA")
-    + livro("frIcmsLedgerMS", "17", "MS")
-    + livro("frIcmsLedgerRO", "18", "RO")
-    + livro("frIcmsLedgerPE", "19;20", "PE")
-    + livro("frIcmsLedgerPB", "21")
-    + livro("frIcmsLedgerRN", "22")
-    + livro("frIcmsLedgerCE", "23")
-    + relatorio("frIcmsStatementRSNormal", "2", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementRJ", "9", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementDF", "8;9", "-p", "pDataInicial=01/03/2025", "-p", "pImpressaoIndividual=1")
-    + relatorio("frIcmsStatementDF", "8", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementSP", "1", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementMG", "12", "-p", "pDataInicial=01/02/2025")
-    + relatorio("frIcmsStatementMGVaf", "12", "-p", "pDataInicial=01/01/2025")
-    + relatorio("frIcmsStatementAP", "13", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frDief2009", "14", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frStdaStatementSP", "1", "-p", "pCompetencia=01/01/2025")
-    + relatorio("frInterstateOpsStatementRN", "22", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
-    + relatorio("frInterstateOpsStatementRN", "22", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025",
-                "-p", "pListarEstado=1")
-    + relatorio("frGiaStatementPE", "19;20", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
-    + relatorio("frAssetCreditSheetC", "1", *ANO)
-    + relatorio("frAssetCreditSheetD", "1", *ANO)
-    + relatorio("frAssetCreditCheck", "1", *ANO, "-p", "pTipoSituacao=1")
-    + relatorio("frFixedAssetCreditCheck", "1", *ANO)
-    + relatorio("frAssetPostingCheck", "1", "-p", "pDataFinal=15/12/2025")
-    + relatorio("frCiapBlockGCheck", "1", "-p", "pDataInicialPer=01/12/2025", "-p", "pDataFinalPer=31/12/2025")
-    + relatorio("frAssetCreditPreview", "1", *ANO)
-    + relatorio("frFixedAssetCreditCheckInd", "2", "-p", "pDataAnterior=01/11/2025", "-p", "pDataAtual=01/12/2025")
-    + relatorio("frDeclanIpmStatementRJ", "9", "-p", "pDataInicial=01/03/2026")
-    + relatorio("frAnnex16", "24", "-p", "pDataInicial=01/02/2025", "-p", "pDataFinal=31/03/2025", "-p", "pTipoServico=8",
-                "-p", "pOrdem=1")
-    + relatorio("frProdepSefIIStatement", "20", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
-    + relatorio("frProdepStatement", "25", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025")
-    + relatorio("frProdepStatement", "25", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
-                "pModelo=2")
-    + relatorio("frDime2006", "3", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frAdvanceIcmsSummary", "2", "-p", "pCompetInicial=10/03/2025", "-p", "pCompetFinal=31/05/2025")
-    + relatorio("frAdvanceIcmsSummary", "3;4", "-p", "pCompetInicial=01/11/2025", "-p", "pCompetFinal=31/12/2025")
-    + relatorio("frDac2008", "4", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frAnnex14And15RS", "24", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
-                "pOrdem=3")
-    + relatorio("frIvaGareStatementSP", "1", "-p", "pPeriodo=01/02/2026", "-p", "pQtdVia=2", "-p", "pPercJuros=1",
-                "-p", "pPercMulta=2")
-    + relatorio("frGareStatementSP", "1", "-p", "pDataInicial=01/02/2026", "-p", "pDataFinal=28/02/2026",
-                "-p", "pQtdeVia=2")
-    + relatorio("frGareStatementSP", "1", "-p", "pDataInicial=01/02/2026", "-p", "pDataFinal=28/02/2026",
-                "-p", "pQtdeVia=1", "-p", "pCalcularMultaJuros=1", "-p", "pDataPagamento=16/03/2026")
-    + relatorio("frDefam", "1", "-p", "pExercicio=01/01/2026", "-p", "pTipoEmpresa=2;3")
-    + relatorio("frIcmsStatementES", "10", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementRO", "18", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementMA", "7", "-p", "pDataInicial=01/02/2025")
-    + relatorio("frIcmsStatementMT", "6", "-p", "pDataInicial=01/02/2025")
-    + relatorio("frIcmsStatementOtherStates", "3;4", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025")
-    + relatorio("frIcmsStatementPR", "5", "-p", "pCompetInicial=01/02/2025", "-p", "pCompetFinal=30/04/2025",
-                "-p", "pFichaIndividual=1")
-    + relatorio("frIcmsStatementByMonth", "5;6;7", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025")
-    + relatorio("frIcmsStatementRSSimplified", "2", "-p", "pCompetInicial=01/07/2025", "-p", "pCompetFinal=31/12/2025")
-    + relatorio("frIcmsStatementPB", "21", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementRN", "22", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementSE", "11", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementMS", "17", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementBA", "16", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsTaxSubstitution", "1;6;11", *ANO)
-    + relatorio("frIcmsStatementGO", "15", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementMTFethab", "6", "-p", "pDataInicial=01/01/2025")
-    + relatorio("frTaxByRate", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
-                "-p", "pQuebra=2")
-    + relatorio("frTaxByRate", "1", *ANO, "-p", "pTipoImposto=10", "-p", "pTipoMovimento=2", "-p", "pModelo=1",
-                "-p", "pOrdenar=1")
-    + relatorio("frTaxByState", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
-                "-p", "pQuebra=1", "-p", "pOrdenar=1")
-    + relatorio("frTaxByState", "1;2", *ANO, "-p", "pTipoImposto=13", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
-                "-p", "pQuebra=2", "-p", "pOrdenar=1", "-p", "pDetalharOperacao=1")
-    + relatorio("frIcmsStatementCE", "23", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frIcmsStatementPE", "19;20", "-p", "pDataInicial=01/03/2025")
-    + relatorio("frDotAssessmentStatement", "10", "-p", "pCompetencia=01/01/2025", "-p", "pDetalhamento=1")
-    + relatorio("frSpedStandardStatement", "1", "-p", "pCompetInicial=01/03/2025")
-    + relatorio("frDarStatementDF", "8", "-p", "pPeriodo=01/03/2025", "-p", "pQtdVias=2")
-    + relatorio("frTaxByDate", "1;2", *ANO, "-p", "pModelo=3")
-    + relatorio("frTaxByDate", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p", "pModelo=2",
-                "-p", "pQuebra=4")
-    + relatorio("frIcmsByFiscalHistory", "1;2", *ANO, "-p", "pTipoMovimento=1;2", "-p", "pModelo=2", "-p", "pQuebra=2")
-    + relatorio("frIcmsByFiscalHistory", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
-                "pTipoMovimento=1;2", "-p", "pModelo=1")
-    + relatorio("frTaxByMunicipality", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p",
-                "pModelo=2", "-p", "pQuebra=1", "-p", "pIncluirCodigoMunicipio=1")
-    + relatorio("frTaxByMunicipality", "1", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
-                "pTipoImposto=1", "-p", "pModelo=1", "-p", "pOrdenar=1", "-p", "pSomenteFrete=1")
-    + relatorio("frTaxByParty", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
-                "-p", "pQuebra=3")
-    + relatorio("frPisCofinsByProduct", "29", *ANO, "-p", "pModelo=1", "-p", "pGerarTotalizacao=1;2;3;4", "-p",
-                "pGerarDados=5;7;8")
-    + relatorio("frPisCofinsByProduct", "29", *ANO, "-p", "pModelo=2", "-p", "pOrdenar=1")
-    + relatorio("frPisCofinsByProduct", "29", *ANO, "-p", "pModelo=3", "-p", "pOrdenar=3", "-p", "pAgrupar=1;3;4", "-p",
-                "pGerarTotalizacao=1;4")
-    + relatorio("frTaxByProduct", "1", *ANO, "-p", "pListarICMS=1", "-p", "pModelo=1", "-p",
-                "pGerarTotalizacao=5;6;7;18")
-    + relatorio("frTaxByProduct", "1;2", *ANO, "-p", "pListarICMS=1", "-p", "pModelo=2", "-p", "pOrdenar=2")
-    + relatorio("frTaxByProduct", "1", *ANO, "-p", "pListarIPI=1", "-p", "pModelo=3", "-p", "pOrdenar=3")
-    + relatorio("frTaxByProduct", "1", *ANO, "-p", "pListarICMS=1", "-p", "pModelo=2", "-p", "pAgrupar=5;6", "-p",
-                "pGerarTotalizacao=5;6")
-    + relatorio("frTaxByProduct", "29", *ANO, "-p", "pListarPISCOFINS=1", "-p", "pModelo=1", "-p",
-                "pGerarTotalizacao=1;2;3;4")
-    + relatorio("frTaxByProduct", "29", *ANO, "-p", "pListarPISCOFINS=1", "-p", "pModelo=1", "-p", "pCST=1;50",
-                "-p", "pModeloImpressao=2")
-    + relatorio("frCreditTransfer", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pModelo=2", "-p", "pQuebra=1",
-                "-p", "pAliquota=12")
-    + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=1")
-    + relatorio("frIcmsByDestinationState", "27", *ANO, "-p", "pModelo=2", "-p", "pSiglaEstado=RS")
-    + relatorio("frFinancialSurchargeTotals", "1;2;27", *ANO)
-    + relatorio("frTaxByOperationNature", "1;2;26", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p",
-                "pModelo=2", "-p", "pQuebra=1")
-    + relatorio("frTaxByOperationNature", "26", "-p", "pDataInicial=01/03/2025", "-p", "pDataFinal=31/03/2025", "-p",
-                "pTipoImposto=13", "-p", "pTipoMovimento=1;2", "-p", "pModelo=1", "-p", "pOrdenar=2")
-    + relatorio("frSupplementByOperationNature", "1;26", *ANO, "-p", "pTipoMovimento=1;2", "-p", "pModelo=1",
-                "-p", "pOrdenar=2")
-    + relatorio("frAddedValueCalc", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p",
-                "pModelo=1")
-    + relatorio("frAddedValueCalc", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p",
-                "pModelo=2")
-    + relatorio("frAddedValueExclusion", "1;2", *ANO, "-p", "pTipoMovimento=12", "-p", "pModelo=2")
-    + relatorio("frAddedValueExclusion", "1;2", *ANO, "-p", "pTipoMovimento=12", "-p", "pModelo=1", "-p",
-                "pCalcularVlrAdicional=0")
-    + relatorio("frTaxByParty", "1;2", *ANO, "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=2",
-                "-p", "pQuebra=2", "-p", "pListarInfAdicional=1")
-    + relatorio("frTaxByParty", "1;2", "-p", "pDataInicial=01/07/2025", "-p", "pDataFinal=31/07/2025",
-                "-p", "pTipoImposto=1", "-p", "pTipoMovimento=1", "-p", "pModelo=1", "-p", "pQuebra=3",
-                "-p", "pOrdenar=1")
-    + relatorio("frRevenueTotalsByParty", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025",
-                "-p", "pAssinCont=1", "-p", "pAssinSocio=1")
-    + relatorio("frRevenueTotalsByParty", "1;2", "-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025",
-                "-p", "pTipoPessoa=1")
-    + relatorio("frPensionContribByProduct", "1;30", *ANO, "-p", "pTipoReceita=1", "-p", "pTipoMovimento=1;2",
-                "-p", "pModelo=2", "-p", "pAgrupar=1;2", "-p", "pTotalizador=1;2")
-    + relatorio("frPensionContribByProduct", "30", *ANO, "-p", "pTipoReceita=2", "-p", "pTipoMovimento=1;2",
-                "-p", "pModelo=1", "-p", "pTotalizador=1")
-    + relatorio("frOtherChargesByProduct", "30", *ANO, "-p", "pModelo=1", "-p", "pTipoMovimento=1;2",
-                "-p", "pGerarTotalizacao=1;2")
-    + relatorio("frOtherChargesByProduct", "1;30", *ANO, "-p", "pModelo=3", "-p", "pTipoMovimento=1;2",
-                "-p", "pQuebraPorMovimento=1", "-p", "pGerarTotalizacao=2")
-)
+# Every plug-in's demo runs, from the PLUGIN.demo.json beside its definition.
+EXECUCOES = demos.ler()
 
 
 def gravar(pasta, host):
@@ -230,9 +45,12 @@ def gravar(pasta, host):
     hoje = datetime.date.today().strftime("%d/%m/%Y")
     falhas = 0
     vistos = {}
-    for plugin, estab, params, eh_livro in EXECUCOES:
+    for e in EXECUCOES:
+        if not e.registrar:
+            continue
+        plugin = e.plugin
         variantes = [("", [])]
-        if eh_livro:
+        if e.livro:
             variantes = [("-0", ["-p", "ReportFor=0"]), ("-1", ["-p", "ReportFor=1"]),
                          ("-gravado", ["-p", "ReportFor=1", "-p", "pAtualizarControleLivro=1", "--yes"])]
         n = vistos.get(plugin, 0)
@@ -245,7 +63,7 @@ def gravar(pasta, host):
                 shutil.copyfile(banco, db)
             for ext in ("txt", "json"):
                 saida = os.path.join(pasta, base + sufixo + "." + ext)
-                cmd = [host, "run", plugin, "--db", db, "--empresa", "1", "--estab", estab] + params + extra + ["-o", saida]
+                cmd = [host, "run", plugin, "--db", db] + e.argumentos() + extra + ["-o", saida]
                 r = subprocess.run(cmd, capture_output=True, text=True)
                 log = r.stdout + r.stderr
                 if r.returncode != 0:
@@ -265,7 +83,7 @@ def gravar(pasta, host):
         nome = linha.split("\t")[0].strip()
         if nome and nome not in vistos:
             falhas += 1
-            print("sem execução neste script:", nome, file=sys.stderr)
+            print(f"sem execução de demonstração gravada ({nome}.demo.json):", nome, file=sys.stderr)
     for extra in ("demo.db", "copia.db"):
         p = os.path.join(pasta, extra)
         if os.path.exists(p):
@@ -329,11 +147,14 @@ def conferir(host, readme, tarefas, so=None):
         banco = os.path.join(pasta, "demo.db")
         subprocess.run([host, "demo-db", banco], check=True, stdout=subprocess.DEVNULL)
         runs = []
-        for plugin, estab, params, eh_livro in EXECUCOES:
-            modelos = [["-p", "ReportFor=0"], ["-p", "ReportFor=1"]] if eh_livro else [[]]
+        for e in EXECUCOES:
+            modelos = [["-p", "ReportFor=0"], ["-p", "ReportFor=1"]] if e.livro else [[]]
             for extra in modelos:
-                runs.append((plugin, ["--empresa", "1", "--estab", estab] + params + extra))
-        runs += execucoes_do_readme(readme)
+                runs.append((e.plugin, e.argumentos() + extra))
+        # The README's runs are mostly demo runs too: each printed once.
+        for r in execucoes_do_readme(readme):
+            if r not in runs:
+                runs.append(r)
         if so:
             runs = [r for r in runs if re.search(so, r[0])]
 
