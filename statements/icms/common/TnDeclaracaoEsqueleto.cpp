@@ -25,23 +25,6 @@ std::vector<TnReportParams::TParam> TnRegistroEsqueleto::Com(std::vector<TParam>
     return p;
 }
 
-void TnDeclaracaoEsqueleto::LerParametros() {
-    FRegistro = CriarRegistro();
-    if (FRegistro) ParamMapper().MapearParams(GetParams(), FRegistro.get());
-    TnDeclaracaoICMS::LerParametros();
-}
-
-void TnDeclaracaoEsqueleto::EscreverDataFinal() {
-    if (EscreveDataFinal()) TnDeclaracaoICMS::EscreverDataFinal();
-}
-
-TnpqParamItem* TnDeclaracaoEsqueleto::ItemRegistro(const std::string& nome) const {
-    if (!FRegistro) return nullptr;
-    for (const auto& p : FRegistro->Params())
-        if (SameText(p.Nome, nome)) return *p.Membro;
-    return nullptr;
-}
-
 void TnDeclaracaoEsqueleto::DepoisEstabelecimento(bool haMais) {
     if (Quebra() == 1) Rep()->SetCSLIsPageEnd(true);
     if (!haMais) return;

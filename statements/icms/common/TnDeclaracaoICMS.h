@@ -18,47 +18,86 @@
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
 #include "TnImpressorBlocos.h"
+#include "TnParamMapper.h"
 #include "TnrwBaseDll.h"
 
 class TnDeclaracaoICMS : public TnrwBaseDll {
 public:
     using TnrwBaseDll::TnrwBaseDll;
-    void ImprimirInterno() override;
+    // The run, step by step (each step is the frame's; the hooks named are
+    // where a statement departs):
+    //   1  empty cursor: nothing happens                      TestarCursorVazio
+    //   2  the parameters: variables cleared, the record      VariaveisEmBranco, CriarRegistro,
+    //      bound, the values read, what follows from them     LerOpcoes, DepoisParametros
+    //      (pDataFinal written back between the last two)     EscreveDataFinal
+    //   3  AfterSection, page header, the run's provider      ArgumentosCabecalho, ClasseProvedor,
+    //                                                         DataProvedor, PrepararProvedor
+    //   4  per establishment: its provider's run, datasets,   AntesProvedor, Provedor, MaisParametros,
+    //      blocks of the period, page ends                    PegarDataSets, ImprimirBlocos ...
+    //   5  clean-up, also when the run fails                  LiberarProprios
+    void ImprimirInterno() final;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoAfterSection(rtl::TObject* Sender, int Section);
 
 protected:
-    // The page header helper's arguments (the host's options).
+    // The page header helper's arguments, in the host's order. Individual
+    // and BandaColunas change what the header prints; the others are the
+    // host's options, passed as the statement gives them.
     struct TArgsCabecalho {
-        bool b1 = false, b2 = false, individual = false, b4 = false, b5 = true;
-        int bandaColunas = 9, i2 = -1, i3 = -1;
-        bool flag = false;
+        bool Opcao1 = false, Opcao2 = false;
+        // The establishment printed is named rather than the selection.
+        bool Individual = false;
+        bool Opcao4 = false, Opcao5 = true;
+        // The column header band printed under the header (none when 0 or below).
+        int BandaColunas = 9;
+        int Numero2 = -1, Numero3 = -1;
+        bool OpcaoFinal = false;
     };
+    // How the run's provider gets pDataInicial: as text before each run, as
+    // a date once after it is made, or not at all.
+    enum class TnDataProvedor { CadaExecucao, UmaVez, Nenhuma };
 
     // ---- Variation points; the defaults are the DF form.
-    // A statement of its own queries names none ("") and runs no provider.
+    // The run's provider, made once before the loop; none (""): a statement
+    // of its own queries, or one that makes its providers establishment by
+    // establishment (AntesProvedor, Provedor).
     virtual std::string ClasseProvedor() const = 0;
-    // Creates the provider (by its class name, through the module factory).
-    virtual std::unique_ptr<TnDMPowerParam> CriarProvedor();
     // An empty cursor returns before anything is created.
     virtual bool TestarCursorVazio() const { return true; }
-    // Reads the parameters into the members.
-    virtual void LerParametros();
-    // Layout variable pDataFinal, before the loop.
-    virtual void EscreverDataFinal();
+    // Layout variables the statement shows but does not always write,
+    // cleared before the parameters are read.
+    virtual std::vector<std::string> VariaveisEmBranco() const { return {}; }
+    // The statement's parameter record, bound to the report's parameters
+    // before they are read (nullptr: none); freed at the clean-up.
+    virtual std::unique_ptr<TnReportParams> CriarRegistro() { return nullptr; }
+    // Reads the parameters into the members: the DF form reads the month of
+    // pDataInicial, pOmitirValorZerado, pQuebra and pImpressaoIndividual.
+    virtual void LerOpcoes();
+    // Layout variable pDataFinal, written once after the parameters.
+    virtual bool EscreveDataFinal() const { return true; }
+    // Once the parameters are read and pDataFinal written, before the page
+    // header and the provider are made: the run's own checks, the variables
+    // it writes once, the message list it uses.
+    virtual void DepoisParametros() {}
     virtual TArgsCabecalho ArgumentosCabecalho() const;
     // The page header names the establishment printed (SetCodigoEstab).
     virtual bool CabecalhoDoEstabelecimento() const { return false; }
-    // pDataInicial as a date once before the loop, or as text before each run.
-    virtual bool DataProvedorUmaVez() const { return false; }
+    virtual TnDataProvedor DataProvedor() const { return TnDataProvedor::CadaExecucao; }
+    // The run's provider's parameters that hold for the whole run, set once
+    // after it is made.
+    virtual void PrepararProvedor(TnDMPowerParam& dm) {}
     // Layout variable pInscrEstadual of each establishment.
     virtual bool EscreverInscricaoEstadual() const { return true; }
-    // The provider's parameters of one establishment, then its run (a
-    // statement with more parameters sets them and calls this one).
-    virtual void CarregarDM();
-    // Parameters of a provider beyond the three, set after them.
+    // Before each establishment's provider is asked for: what the statement
+    // makes or writes for the establishment (its own provider, its title).
+    virtual void AntesProvedor() {}
+    // The provider that runs for the current establishment (nullptr: none
+    // runs): the run's by default.
+    virtual TnDMPowerParam* Provedor() { return DM(); }
+    // Parameters of a provider beyond pDataInicial and the two codes, set
+    // after them, before each run.
     virtual void MaisParametros() {}
     // Fetches the datasets after each run (Buscar for each).
     virtual void PegarDataSets() {}
@@ -84,6 +123,17 @@ protected:
     // At the clean-up, before the frame's own objects: what the statement
     // created itself.
     virtual void LiberarProprios() {}
+
+    // A new provider of ClasseProvedor, prepared as the run's is (nullptr
+    // when the statement names none).
+    std::unique_ptr<TnDMPowerParam> CriarProvedor();
+    // The record, as the statement's own type.
+    template <class T>
+    T& Registro() const {
+        return static_cast<T&>(*FRegistro);
+    }
+    // A parameter of the record by name (nullptr when it has none).
+    TnpqParamItem* ItemRegistro(const std::string& nome) const;
 
     // ---- Block conventions.
     // A provider dataset into its member (of the run's provider, or of dm);
@@ -197,11 +247,16 @@ protected:
     void DefinirDetalheTitulo(int banda) { FBlocos.DefinirDetalheTitulo(banda); }
 
 private:
+    // The frame's steps (see the run above).
+    void LerParametros();
+    void EscreverDataFinal();
+    void CarregarDM();
     void Liberar();
     void ImprimirPeriodo();
 
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDM;
+    std::unique_ptr<TnReportParams> FRegistro;
     int FCodigoEmpresa = 0, FCodigoEstab = 0;
     std::vector<TnClientDataSet**> FBuscados;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
@@ -218,8 +273,9 @@ public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
 
 protected:
-    void EscreverDataFinal() override;
-    bool DataProvedorUmaVez() const override { return true; }
+    // The warnings go to the message list.
+    void DepoisParametros() override;
+    TnDataProvedor DataProvedor() const override { return TnDataProvedor::UmaVez; }
     bool ProvedorPrimeiro() const override { return true; }
     bool ImprimeEstabelecimento() override;
     bool LiberarDataSetsNoFim() const override { return false; }
@@ -234,17 +290,15 @@ public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
 
 protected:
-    void EscreverDataFinal() override {}
+    bool EscreveDataFinal() const override { return false; }
     TArgsCabecalho ArgumentosCabecalho() const override {
         TArgsCabecalho a;
-        a.b5 = false;
-        a.bandaColunas = -1;
-        a.i2 = 1;
-        a.i3 = 1;
-        a.flag = UltimoArgumentoCabecalho();
+        a.Opcao5 = false;
+        a.BandaColunas = -1;
+        a.Numero2 = 1;
+        a.Numero3 = 1;
         return a;
     }
-    virtual bool UltimoArgumentoCabecalho() const { return false; }
     bool EscreverInscricaoEstadual() const override { return false; }
     void DepoisCabecalho() override {}
     void DepoisEstabelecimento(bool) override {}

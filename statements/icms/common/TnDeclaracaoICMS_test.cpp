@@ -212,7 +212,7 @@ TnrwDefinicao DefinicaoBlocos() {
                               "frDeclaracaoTeste.report.json");
 }
 
-// A statement whose blocks the test gives; its provider computes nothing.
+// A statement whose blocks the test gives; it runs no provider.
 class TDeclaracaoTeste : public TnDeclaracaoICMS {
 public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
@@ -230,12 +230,9 @@ public:
     rtl::TDateTime Fim = 0;  // of the period; 0: the month of pDataInicial
 
 protected:
-    std::string ClasseProvedor() const override { return "TnDMPowerParam"; }
-    std::unique_ptr<TnDMPowerParam> CriarProvedor() override { return std::make_unique<TnDMPowerParam>(); }
-    void CarregarDM() override {}
+    std::string ClasseProvedor() const override { return ""; }
     bool EscreverInscricaoEstadual() const override { return false; }
-    void LerParametros() override {
-        TnDeclaracaoICMS::LerParametros();
+    void DepoisParametros() override {
         if (Fim) DefinirPeriodo(DataInicial(), Fim);
     }
     TnModoPeriodo ModoPeriodo() const override { return Modo; }

@@ -6,7 +6,7 @@
 
 using namespace rtl;
 
-void TnDeclaracaoMensal::LerParametros() {
+void TnDeclaracaoMensal::LerOpcoes() {
     FCompetIni = ParamData("pCompetInicial");
     const TDateTime final = ParamData("pCompetFinal");
     FFichaIndividual = ParamInteiro("pFichaIndividual", 0) == 1;
@@ -26,23 +26,14 @@ void TnDeclaracaoMensal::ParametrosPeriodo(TnDMPowerParam& dm) const {
     dm.Params()->Param("pDetalhar")->SetValue("0");
 }
 
-std::unique_ptr<TnDMPowerParam> TnDeclaracaoMensal::CriarProvedor() {
-    auto dm = TnDeclaracaoRoteiroProprio::CriarProvedor();
-    ParametrosPeriodo(*dm);
-    return dm;
-}
-
-void TnDeclaracaoMensal::CarregarDM() {
-    TnDMPowerParam* dm = Provedor();
-    dm->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
-    dm->Params()->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
-    dm->Executar();
-}
-
 void TnDeclaracaoMensal::PegarDataSets() {
     Buscar("cdsDados", cdsDados, Provedor());
     LimparVariaveis();
-    if (cdsDados->IsEmpty()) return;
+    if (!cdsDados->IsEmpty()) PrimeiraColunaMes();
+    PegarProprios();
+}
+
+void TnDeclaracaoMensal::PrimeiraColunaMes() {
     // The month columns: from the first whose display name holds the year
     // to the last.
     FIndexInicial = 0;
@@ -134,7 +125,7 @@ void TnDeclaracaoMensal::ImprimirDescricao(const std::string& texto) {
     RepPrintSection(12);
 }
 
-bool TnDeclaracaoMensal::PaginaPropria() const { return cdsDados && !cdsDados->IsEmpty(); }
+bool TnDeclaracaoMensal::PaginaPropria() const { return (cdsDados && !cdsDados->IsEmpty()) || PropriosComLinhas(); }
 
 void TnDeclaracaoMensal::DepoisEstabelecimento(bool haMais) {
     if (PaginaPropria() && haMais && !Rep()->SuppressPageEnd) RepEndOfPage(true);

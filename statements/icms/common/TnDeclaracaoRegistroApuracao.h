@@ -19,7 +19,7 @@ protected:
     // Step 2: none; every variable is written by name.
     std::unique_ptr<TnReportParams> CriarRegistro() override { return nullptr; }
     // Step 7e: the datasets both statements read, then the statement's own.
-    void PegarDataSets() override;
+    void PegarDataSets() final;
     virtual void PegarProprios() {}
 
     // The title of a block: pTexto, band 16.

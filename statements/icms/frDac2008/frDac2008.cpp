@@ -24,7 +24,7 @@ struct TDataSetDAC {
 
 }  // namespace
 
-void TfrDac2008::LerParametros() {
+void TfrDac2008::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
     DefinirOmitirVlrZerado(ParamInteiro("pOmitirValorZerado", 1) == 1);
 }

@@ -59,7 +59,7 @@ const T::TQuadro T::kQuadros[] = {
     {94, &T::cdsQuadro94, TImpressor::Quadro, "Detalhamento das Despesas", true},
 };
 
-void TfrDime2006::LerParametros() {
+void TfrDime2006::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
     DefinirQuebra(ParamInteiro("pQuebra", 0));
     FOmitirValorZerado = ParamInteiro("pOmitirValorZerado", 0) == 1;
@@ -67,8 +67,8 @@ void TfrDime2006::LerParametros() {
 
 TnDeclaracaoICMS::TArgsCabecalho TfrDime2006::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.b5 = false;
-    a.i2 = a.i3 = 1;
+    a.Opcao5 = false;
+    a.Numero2 = a.Numero3 = 1;
     return a;
 }
 

@@ -52,7 +52,7 @@ std::string LegendaDetalhe(int codigo) {
 
 }  // namespace
 
-void TfrDotAssessmentStatement::LerParametros() {
+void TfrDotAssessmentStatement::LerOpcoes() {
     const TDateTime competencia = ParamData("pCompetencia");
     DefinirPeriodo(StartOfTheYear(competencia), EndOfTheYear(competencia));
     FOmitirValorZerado = ParamInteiro("pValorZerado", 0) == 1;
@@ -66,7 +66,7 @@ void TfrDotAssessmentStatement::AntesEstabelecimento(int) {
     Fld_InscrFederal = estab->FieldByName("InscrFederal");
 }
 
-void TfrDotAssessmentStatement::CarregarDM() {
+void TfrDotAssessmentStatement::PegarDataSets() {
     cdsOperacoesDot = cdsDetalheDot = nullptr;
     FMapApuracaoDOT = nullptr;
     FMapDetalhe = nullptr;

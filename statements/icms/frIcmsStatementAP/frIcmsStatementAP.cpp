@@ -1,6 +1,7 @@
 #include "frIcmsStatementAP.h"
 
 #include <string>
+#include <iterator>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,9 +41,8 @@ constexpr int kFinalEstoque = 12535;
 
 }  // namespace
 
-void TfrIcmsStatementAP::LerParametros() {
-    for (const char* v : kVariaveisBlocos) GetParams()->SetValues(v, "");
-    TnDeclaracaoICMS::LerParametros();
+std::vector<std::string> TfrIcmsStatementAP::VariaveisEmBranco() const {
+    return {std::begin(kVariaveisBlocos), std::end(kVariaveisBlocos)};
 }
 
 void TfrIcmsStatementAP::PegarDataSets() {

@@ -79,7 +79,6 @@ void TfrIcmsStatementGO::ImprimirBlocos() {
 }
 
 void TfrIcmsStatementGO::LiberarProprios() {
-    TnDeclaracaoEsqueleto::LiberarProprios();
     MapLctosEnt.reset();
     MapLctosSai.reset();
     MapDebitoCredito.reset();

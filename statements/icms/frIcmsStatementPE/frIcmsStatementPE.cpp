@@ -15,28 +15,19 @@ const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kEsquerda{"Seq", "Descr", "
 const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kCredito{"SeqCred", "DescrCredito", "ValorCred"};
 const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kObrigacao{"SeqObrig", "DescrObrig", "ValorObrig"};
 
-std::string TfrIcmsStatementPE::ClasseProvedor() const {
+std::string TfrIcmsStatementPE::ClasseApuracao() const {
     return FTipo == 1 ? "TnFisDPGerarICMSPE" : FTipo == 2 ? "TnFisDPGerarICMSPESEFII" : "";
 }
 
-void TfrIcmsStatementPE::LerParametros() {
-    LimparParametros();
-    TnDeclaracaoEsqueleto::LerParametros();
-}
-
 // The layout shows the variables the statement never writes empty.
-void TfrIcmsStatementPE::LimparParametros() {
-    for (const char* v : {"pCFOP", "pNatureza", "pVlrContabil", "pVlrBsCalculo", "pICMSCreditado", "pFonte", "pEntradas",
-                          "pIsentas", "pOutras", "pDescrTotal", "pTotalVlrContabil", "pTotalVlrBsCalculo",
-                          "pTotalICMSCreditado", "pTotalFonte", "pTotalEntradas", "pTotalIsentas", "pTotalOutras",
-                          "pDescr1", "pDescr2", "pTexto1", "pTexto2", "pValor1", "pValor2", "pDestino", "pTexto"})
-        GetParams()->SetValues(v, "");
+std::vector<std::string> TfrIcmsStatementPE::VariaveisEmBranco() const {
+    return {"pCFOP", "pNatureza", "pVlrContabil", "pVlrBsCalculo", "pICMSCreditado", "pFonte", "pEntradas",
+            "pIsentas", "pOutras", "pDescrTotal", "pTotalVlrContabil", "pTotalVlrBsCalculo",
+            "pTotalICMSCreditado", "pTotalFonte", "pTotalEntradas", "pTotalIsentas", "pTotalOutras",
+            "pDescr1", "pDescr2", "pTexto1", "pTexto2", "pValor1", "pValor2", "pDestino", "pTexto"};
 }
 
-void TfrIcmsStatementPE::EscreverDataFinal() {
-    TnDeclaracaoEsqueleto::EscreverDataFinal();
-    Rep()->MsgConfigurar({"Mensagem"});
-}
+void TfrIcmsStatementPE::DepoisParametros() { Rep()->MsgConfigurar({"Mensagem"}); }
 
 // The last establishment's provider, with the datasets it gave, and its work
 // tables go; the option helper's kind chooses the new provider.
@@ -48,20 +39,17 @@ void TfrIcmsStatementPE::CriarDMApuracao() {
     cdsDebitoCredito.reset();
     cdsApuracaoObrigacao.reset();
     TrocarProvedor(nullptr);
-    if (FTipo == 1 || FTipo == 2) TrocarProvedor(Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseProvedor()));
+    if (FTipo == 1 || FTipo == 2) TrocarProvedor(Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseApuracao()));
 }
 
-void TfrIcmsStatementPE::CarregarDM() {
+void TfrIcmsStatementPE::AntesProvedor() {
     CriarDMApuracao();
     FOptante = Nutilicmspe::ControleICMSPE()->EhOptanteICMSPE();
-    if (!FOptante) return;
     // An optant of a kind with no provider of its own cannot be assessed.
-    if (!DM())
+    if (FOptante && !DM())
         throw Exception(Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
                         ": o tipo de apuração do ICMS de PE do estabelecimento é " + IntToStr(FTipo) +
                         ", que não é SEF I (1) nem SEF II (2); a declaração não foi impressa.");
-    DM()->Params()->Param("pDataInicial")->SetAsDate(DataInicial());
-    TnDeclaracaoEsqueleto::CarregarDM();
 }
 
 void TfrIcmsStatementPE::PegarDataSets() {
@@ -80,7 +68,6 @@ void TfrIcmsStatementPE::DepoisEstabelecimento(bool haMais) {
 void TfrIcmsStatementPE::LiberarProprios() {
     cdsDebitoCredito.reset();
     cdsApuracaoObrigacao.reset();
-    TnDeclaracaoEsqueleto::LiberarProprios();
 }
 
 void TfrIcmsStatementPE::ImprimirBlocos() {

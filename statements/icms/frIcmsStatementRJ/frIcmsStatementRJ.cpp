@@ -30,22 +30,22 @@ std::string Texto(TnClientDataSet* ds, const char* campo) { return ds->FieldByNa
 
 }  // namespace
 
-void TfrIcmsStatementRJ::LerParametros() {
+void TfrIcmsStatementRJ::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
     DefinirQuebra(ParamInteiro("pQuebra", 0));
 }
 
-void TfrIcmsStatementRJ::EscreverDataFinal() {
+void TfrIcmsStatementRJ::DepoisParametros() {
     RepParam("pTitulo", "");
     GetParams()->Param("pDataFinal")->SetAsDate(DataFinal());
 }
 
 TnDeclaracaoICMS::TArgsCabecalho TfrIcmsStatementRJ::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.b5 = false;
-    a.bandaColunas = -1;
-    a.i2 = a.i3 = 1;
-    a.flag = Quebra() == 1;
+    a.Opcao5 = false;
+    a.BandaColunas = -1;
+    a.Numero2 = a.Numero3 = 1;
+    a.OpcaoFinal = Quebra() == 1;
     return a;
 }
 

@@ -65,13 +65,13 @@ const std::vector<C> kAnexoXVI = {{"R1", C::Texto, "NOMEMUNIC"},
 
 }  // namespace
 
-void TfrIcmsStatementRSNormal::LerParametros() { DefinirMes(ParamData("pDataInicial")); }
+void TfrIcmsStatementRSNormal::LerOpcoes() { DefinirMes(ParamData("pDataInicial")); }
 
 TnDeclaracaoICMS::TArgsCabecalho TfrIcmsStatementRSNormal::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.b5 = false;
-    a.bandaColunas = 9;
-    a.i2 = a.i3 = 1;
+    a.Opcao5 = false;
+    a.BandaColunas = 9;
+    a.Numero2 = a.Numero3 = 1;
     return a;
 }
 

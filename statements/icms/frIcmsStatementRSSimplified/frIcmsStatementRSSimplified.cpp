@@ -15,8 +15,7 @@ public:
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarICMSRSSimples"; }
 
-    void PegarDataSets() override {
-        TnDeclaracaoMensal::PegarDataSets();
+    void PegarProprios() override {
         Buscar("cdsICMS", cdsICMS);
         Buscar("cdsFator", cdsFator);
     }
@@ -26,7 +25,7 @@ protected:
         ImprimirDebitosVencidos();
     }
 
-    bool PaginaPropria() const override { return TnDeclaracaoMensal::PaginaPropria() || !cdsICMS->IsEmpty(); }
+    bool PropriosComLinhas() const override { return !cdsICMS->IsEmpty(); }
 
 private:
     // The blocks open where their title, captions and a line fit, even when

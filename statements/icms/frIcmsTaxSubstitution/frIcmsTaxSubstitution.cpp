@@ -9,7 +9,7 @@
 
 using namespace rtl;
 
-void TfrIcmsTaxSubstitution::LerParametros() {
+void TfrIcmsTaxSubstitution::LerOpcoes() {
     FCompetIni = ParamData("pDataInicial");
     const TDateTime final = ParamData("pDataFinal");
     FCompetFim = final == 0 ? 0 : EndOfTheMonth(final);
@@ -20,22 +20,13 @@ void TfrIcmsTaxSubstitution::LerParametros() {
 
 TnDeclaracaoICMS::TArgsCabecalho TfrIcmsTaxSubstitution::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.b5 = false;
-    a.bandaColunas = -1;
+    a.Opcao5 = false;
+    a.BandaColunas = -1;
     return a;
 }
 
-std::unique_ptr<TnDMPowerParam> TfrIcmsTaxSubstitution::CriarProvedor() {
-    auto dm = TnDeclaracaoRoteiroProprio::CriarProvedor();
-    dm->Params()->Param("pDataInicial")->SetAsDate(FCompetIni);
-    dm->Params()->Param("pDataFinal")->SetAsDate(FCompetFim);
-    return dm;
-}
-
-void TfrIcmsTaxSubstitution::CarregarDM() {
-    DM()->Params()->Param("pCodigoEmpresa")->SetAsInteger(CodigoEmpresa());
-    DM()->Params()->Param("pCodigoEstab")->SetAsInteger(CodigoEstab());
-    DM()->Executar();
+void TfrIcmsTaxSubstitution::PrepararProvedor(TnDMPowerParam& dm) {
+    dm.Params()->Param("pDataFinal")->SetAsDate(FCompetFim);
 }
 
 void TfrIcmsTaxSubstitution::PegarDataSets() {

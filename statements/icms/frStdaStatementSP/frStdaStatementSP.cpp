@@ -128,7 +128,6 @@ TnrwNomesUsados TfrStdaStatementSP::NomesDaDefinicao() const {
 }
 
 void TfrStdaStatementSP::DepoisConfigurar(TWinControl* _AParent) {
-    TnDeclaracaoRoteiroProprio::DepoisConfigurar(_AParent);
     auto* form = dynamic_cast<TnFrmVisual*>(GetParentForm(_AParent, true));
     if (!form) return;
     form->CriarToolButton("Configuracao", "Preencher Planilha", 223,
@@ -155,7 +154,7 @@ void TfrStdaStatementSP::ConfiguracaoClick(TObject*) {
     if (gerador->Resultado) gerador->Resultado->Apresentar();
 }
 
-void TfrStdaStatementSP::LerParametros() { FCompetencia = ParamData("pCompetencia"); }
+void TfrStdaStatementSP::LerOpcoes() { FCompetencia = ParamData("pCompetencia"); }
 
 void TfrStdaStatementSP::CriarTabela(bool comUF) {
     FTabela = std::make_unique<TnClientDataSet>();
