@@ -64,7 +64,7 @@ void TnDeclaracaoEsqueleto::ImprimirCFOP(const std::string& titulo, TnClientData
     b.Colunas = {{"pCFOP", "CFOP"}, {"pDescricao", "DescrCFOP"}};
     for (TnColunaBloco& c : ColunasValores()) b.Colunas.push_back(std::move(c));
     b.BandaFim = 16;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 TnBloco TnDeclaracaoEsqueleto::BlocoAjustado(TnClientDataSet* ds, const std::string& titulo,

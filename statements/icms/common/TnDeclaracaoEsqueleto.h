@@ -35,7 +35,7 @@ protected:
     // nullptr: a statement without one.
     std::unique_ptr<TnReportParams> CriarRegistro() override = 0;
     // Pattern D: zero omission asked for (pOmitirValorZerado read as 1).
-    virtual bool OmissaoPedida() const { return OmitirVlrZerado(); }
+    virtual bool OmissaoPedida() const { return Blocos().OmitirZerados(); }
 
     // ---- Block-printing patterns.
     // A: group heading: band 17, the title into pTitulo, band 18, band 16.

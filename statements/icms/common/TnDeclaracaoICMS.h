@@ -142,20 +142,11 @@ protected:
     // A provider of the establishment's own in place of the last one, which
     // goes with the datasets fetched from it (their members are cleared).
     void TrocarProvedor(std::unique_ptr<TnDMPowerParam> dm);
-    // The block printer, held as by any report; the statements print
-    // through these names of it.
+    // The block printer, held as by any report: the statements print their
+    // blocks, titles, column headers and lines through it, and it holds the
+    // zero omission and the column header repeated under a new page header.
     TnImpressorBlocos& Blocos() { return FBlocos; }
-    void IniciarBlocoNaPagina(const std::vector<int>& pares) { FBlocos.IniciarNaPagina(pares); }
-    void ImprimirTitulo(int banda, const std::string& variavel, const std::string& texto) {
-        FBlocos.ImprimirTitulo(banda, variavel, texto);
-    }
-    void ImprimirColunas(int banda) { FBlocos.ImprimirColunas(banda); }
-    void ImprimirSeCouber(int banda) { FBlocos.ImprimirSeCouber(banda); }
-    template <class F>
-    void ImprimirLinha(int banda, int vezes, F&& repetir) {
-        FBlocos.ImprimirLinha(banda, vezes, std::forward<F>(repetir));
-    }
-    bool Omitir(std::initializer_list<double> valores) const { return FBlocos.Omitir(valores); }
+    const TnImpressorBlocos& Blocos() const { return FBlocos; }
     // Font style of every label and memo of a band, or of named labels.
     void EstiloBanda(int banda, bool negrito);
     void EstiloLabels(std::initializer_list<const char*> labels, bool negrito);
@@ -163,8 +154,6 @@ protected:
     [[nodiscard]] static TnFiltroBloco Filtrar(TnClientDataSet* ds, const std::string& texto) { return {ds, texto}; }
     // "campo = valor", the value written as the filter language reads it.
     static std::string FiltroIgual(const std::string& campo, const rtl::Variant& valor);
-    static std::string Valor(double v) { return TnImpressorBlocos::Valor(v); }
-    static std::string Data(rtl::TDateTime d) { return TnImpressorBlocos::Data(d); }
 
     // Column sums of a block, from the lines printed.
     struct TTotais {
@@ -174,12 +163,6 @@ protected:
         void Somar(std::size_t i, double v) { Soma.at(i) += v; }
     };
 
-    // ---- Declared blocks (TnBloco).
-    void ImprimirBloco(const TnBloco& b) { FBlocos.Imprimir(b); }
-    void ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto, int banda) {
-        FBlocos.ImprimirMeses(ds, m, texto, banda);
-    }
-    static std::string Formatar(TField* f, TnFormatoColuna formato) { return TnImpressorBlocos::Formatar(f, formato); }
     // Two lists side by side: line p of a pairs table holds the p-th row
     // (Seq, Descr, Valor) of each list; a side without one stays null.
     struct TLadoPar {
@@ -228,8 +211,6 @@ protected:
     void DefinirMes(rtl::TDateTime dia);
     // Months from the month of DataInicial to that of DataFinal.
     int Meses() const;
-    // The month being printed, from 0 (a sheet per month; 0 otherwise).
-    int MesAtual() const { return FBlocos.MesAtual(); }
 
     TnDMPowerParam* DM() const { return FDM.get(); }
     TnCabecalhoRelatorio* Cabecalho() const { return FCabecalho.get(); }
@@ -237,14 +218,9 @@ protected:
     int CodigoEstab() const { return FCodigoEstab; }
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
-    bool OmitirVlrZerado() const { return FBlocos.OmitirZerados(); }
-    void DefinirOmitirVlrZerado(bool omitir) { FBlocos.DefinirOmitirZerados(omitir); }
     int Quebra() const { return FQuebra; }
     void DefinirQuebra(int quebra) { FQuebra = quebra; }
     bool ImpressaoIndividual() const { return FImpressaoIndividual; }
-    // The column header band repeated under each new page header (0: none).
-    int DetalheTitulo() const { return FBlocos.DetalheTitulo(); }
-    void DefinirDetalheTitulo(int banda) { FBlocos.DefinirDetalheTitulo(banda); }
 
 private:
     // The frame's steps (see the run above).

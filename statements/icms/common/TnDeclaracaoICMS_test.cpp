@@ -216,13 +216,11 @@ TnrwDefinicao DefinicaoBlocos() {
 class TDeclaracaoTeste : public TnDeclaracaoICMS {
 public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
-    using TnDeclaracaoICMS::ImprimirBloco;
-    using TnDeclaracaoICMS::MesAtual;
+    using TnDeclaracaoICMS::Blocos;
     using TnDeclaracaoICMS::Meses;
-    using TnDeclaracaoICMS::Valor;
     using TnrwBaseDll::RepParam;
     using TnrwBaseDll::RepPrintSection;
-    std::function<void(TDeclaracaoTeste&)> Blocos;
+    std::function<void(TDeclaracaoTeste&)> Conteudo;
     TnClientDataSet *FDados = nullptr, *FZerados = nullptr;
     TnClientDataSet& Dados() { return *FDados; }
     TnClientDataSet& Zerados() { return *FZerados; }
@@ -236,7 +234,7 @@ protected:
         if (Fim) DefinirPeriodo(DataInicial(), Fim);
     }
     TnModoPeriodo ModoPeriodo() const override { return Modo; }
-    void ImprimirBlocos() override { Blocos(*this); }
+    void ImprimirBlocos() override { Conteudo(*this); }
 };
 using TBlocoTeste = TnBloco;
 
@@ -292,7 +290,7 @@ protected:
     }
     // "page/band:variables" of each band printed but the page header's.
     std::vector<std::string> Rodar(const std::function<void(TDeclaracaoTeste&)>& blocos) {
-        declaracao.Blocos = blocos;
+        declaracao.Conteudo = blocos;
         rep.Executar([&] { declaracao.ImprimirInterno(); });
         std::vector<std::string> out;
         for (const auto* b : rep.Trace().Bandas()) {
@@ -321,7 +319,7 @@ TEST_F(BlocoDeclarado, ZeroOmissionLeavesOutLinesAndADeferredBlockWhollyLeftOutP
             b.Titulo = titulo;
             b.Adiada = adiada;
             b.BandaFim = 14;
-            d.ImprimirBloco(b);
+            d.Blocos().Imprimir(b);
         };
         bloco(d.Dados(), "Bloco", false);
         bloco(d.Zerados(), "Adiado", true);
@@ -351,11 +349,11 @@ TEST_P(BlocoLongo, RepeatsItsHeaderAfterAPageEndAndLosesNoLine) {
         GetParam().Ajustar(b);
         b.Soma = {"Valor"};
         b.Total = [&d](const std::vector<double>& soma) {
-            d.RepParam("pTotal", d.Valor(soma[0]));
+            d.RepParam("pTotal", TnImpressorBlocos::Valor(soma[0]));
             d.RepPrintSection(13);
         };
         b.BandaEspaco = 14;
-        d.ImprimirBloco(b);
+        d.Blocos().Imprimir(b);
     });
     EXPECT_EQ(DaPagina(bandas, 2, GetParam().NovaPagina.size()), GetParam().NovaPagina);
     EXPECT_EQ(std::count_if(bandas.begin(), bandas.end(), [](const std::string& b) { return b.find("/12:") != std::string::npos; }), 30);
@@ -390,7 +388,7 @@ TEST_F(BlocoDeclarado, MonthsAsColumnsRunFourToAPrintedLine) {
         TBlocoTeste b = Bloco(&d.Dados());
         b.Colunas = {{"RTexto", "Texto"}};
         b.Meses.Primeira = 2;
-        d.ImprimirBloco(b);
+        d.Blocos().Imprimir(b);
     });
     EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 1|10,00|20,00|30,00|40,00",
                                                 "1/12:|50,00|||", "1/12:Linha 2|20,00|40,00|60,00|80,00",
@@ -403,11 +401,11 @@ TEST_F(BlocoDeclarado, OneSheetPerMonthPrintsTheBlocksOnceAMonthEachOnItsPage) {
     declaracao.Fim = rtl::EncodeDate(2025, 5, 31);
     std::vector<int> meses;
     auto bandas = Rodar([&meses](TDeclaracaoTeste& d) {
-        meses.push_back(d.MesAtual());
+        meses.push_back(d.Blocos().MesAtual());
         TBlocoTeste b = Bloco(&d.Dados());
         b.Colunas = {{"RTexto", "Texto"}};
         b.Meses.Primeira = 2;
-        d.ImprimirBloco(b);
+        d.Blocos().Imprimir(b);
     });
     EXPECT_EQ(meses, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 1|10,00|||", "2/9",

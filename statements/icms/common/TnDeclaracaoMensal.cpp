@@ -78,7 +78,7 @@ void TnDeclaracaoMensal::DepoisCabecalho() {
         if (FColunaFicha < cdsDados->FieldCount()) RepParam("CValor4", cdsDados->Fields(FColunaFicha)->DisplayLabel());
         RepPrintSection(9);
     } else if (FIndexInicial > 0) {
-        ImprimirMeses(cdsDados, MesesDaLinha(true), texto, 9);
+        Blocos().ImprimirMeses(cdsDados, MesesDaLinha(true), texto, 9);
     } else {
         RepParam("CTexto", texto);
         RepPrintSection(9);
@@ -91,7 +91,7 @@ void TnDeclaracaoMensal::ImprimirBlocos() {
     TField* fSeq = cdsDados->FieldByName("Seq");
     TField* fDescricao = cdsDados->FieldByName("Descricao");
     const bool ficha = ModoPeriodo() == TnModoPeriodo::FichaPorMes;
-    FColunaFicha = FIndexInicial + MesAtual();
+    FColunaFicha = FIndexInicial + Blocos().MesAtual();
     for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next()) {
         if (fSeq->IsNull()) {
             if (cdsDados->RecNo() > 1) ImprimirLinhaEmBranco();
@@ -100,7 +100,7 @@ void TnDeclaracaoMensal::ImprimirBlocos() {
         }
         const std::string texto = fSeq->AsString() + "." + fDescricao->AsString();
         if (FIndexInicial != 0)
-            ImprimirMeses(cdsDados, MesesDaLinha(false), texto, ficha ? 11 : 10);
+            Blocos().ImprimirMeses(cdsDados, MesesDaLinha(false), texto, ficha ? 11 : 10);
         else
             ImprimirDescricao(texto);
     }

@@ -35,6 +35,15 @@ protected:
     // An assessment line: pTexto1 and pValor1, band 14.
     void ImprimirLinha(const std::string& texto, const std::string& valor);
 
+    // The datasets both statements read, fetched after each run.
+    TnClientDataSet* Entradas() const { return cdsEntrada; }
+    TnClientDataSet* Saidas() const { return cdsSaida; }
+    TnClientDataSet* Debitos() const { return cdsDebito; }
+    TnClientDataSet* Creditos() const { return cdsCredito; }
+    TnClientDataSet* Icms() const { return cdsICMS; }
+    TnClientDataSet* DebitosEst() const { return cdsDebitoEst; }
+
+private:
     TnClientDataSet* cdsEntrada = nullptr;
     TnClientDataSet* cdsSaida = nullptr;
     TnClientDataSet* cdsDebito = nullptr;

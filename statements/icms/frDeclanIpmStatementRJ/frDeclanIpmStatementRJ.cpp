@@ -63,7 +63,9 @@ void TfrDeclanIpmStatementRJ::Quadro(TnClientDataSet* ds, const std::string& tit
 
 void TfrDeclanIpmStatementRJ::ImprimirBlocos() {
     TParams& p = Params();
-    const auto valor = [](TnClientDataSet* ds, const char* campo) { return Valor(ds->FieldByName(campo)->AsFloat()); };
+    const auto valor = [](TnClientDataSet* ds, const char* campo) {
+        return TnImpressorBlocos::Valor(ds->FieldByName(campo)->AsFloat());
+    };
     Quadro(cdsDeclanQuadroA, "Quadro A - Identificação da Declaração", false, [&] {
         p.pDescricao->SetAsString(cdsDeclanQuadroA->FieldByName("Descricao")->AsString());
         p.pValor->SetAsString(cdsDeclanQuadroA->FieldByName("Valor")->AsString());

@@ -126,7 +126,9 @@ void TfrDime2006::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
     b.AntesLinha = [this, c, quadro] {
         RepParam("pSequencia", c.Seq->AsString());
         RepParam("pDescricao", c.Descr->AsString());
-        RepParam("pValor", c.Valor->IsNull() ? "" : quadro == 0 ? c.Valor->AsString() : Valor(c.Valor->AsFloat()));
+        RepParam("pValor", c.Valor->IsNull() ? ""
+                           : quadro == 0     ? c.Valor->AsString()
+                                             : TnImpressorBlocos::Valor(c.Valor->AsFloat()));
         RepParam("pOrigem", c.Origem ? c.Origem->AsString() : "");
     };
     // Quadro 0 keeps every line. With omission, a line of zero or no value
@@ -136,7 +138,7 @@ void TfrDime2006::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
         if (quadro == 0) return 22;
         return FOmitirValorZerado && (c.Valor->IsNull() || c.Valor->AsFloat() == 0) ? 0 : 12;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDime2006::ImprimirQuadroCFOP(TnClientDataSet* ds, int quadro, const std::string& descricao) {
@@ -145,13 +147,13 @@ void TfrDime2006::ImprimirQuadroCFOP(TnClientDataSet* ds, int quadro, const std:
     RepParam("pTitOperacoesCom", entradas ? "Operações com Crédito de Imposto" : "Operações com Débito de Imposto");
     RepParam("pTitOperacoesSem", entradas ? "Operações sem Crédito de Imposto" : "Operações sem Débito de Imposto");
     RepParam("pTitTipoImposto", entradas ? "Imposto Creditado" : "Imposto Debitado");
-    ImprimirBloco(BlocoQuadro(ds, NomeQuadro(quadro), descricao, 13, 14,
-                              {{"pCFOP", "CodigoCFOP"},
-                               {"pValorContabil", "VlrContabil", F::Valor},
-                               {"pBaseCalculo", "OperacaoImposto.BaseCalculo", F::Valor},
-                               {"pImpCredDeb", "OperacaoImposto.ValorImposto", F::Valor},
-                               {"pNaoCreditado", "OperacaoSemImposto.Isentas", F::Valor},
-                               {"pOutras", "OperacaoSemImposto.Outras", F::Valor}}));
+    Blocos().Imprimir(BlocoQuadro(ds, NomeQuadro(quadro), descricao, 13, 14,
+                                  {{"pCFOP", "CodigoCFOP"},
+                                   {"pValorContabil", "VlrContabil", F::Valor},
+                                   {"pBaseCalculo", "OperacaoImposto.BaseCalculo", F::Valor},
+                                   {"pImpCredDeb", "OperacaoImposto.ValorImposto", F::Valor},
+                                   {"pNaoCreditado", "OperacaoSemImposto.Isentas", F::Valor},
+                                   {"pOutras", "OperacaoSemImposto.Outras", F::Valor}}));
 }
 
 void TfrDime2006::ImprimirColunas(const TQuadro& q, TnClientDataSet* ds) {
@@ -191,7 +193,7 @@ void TfrDime2006::ImprimirColunas(const TQuadro& q, TnClientDataSet* ds) {
                        : q.Impressor == I::Quadro12 ? kQuadro12
                        : q.Impressor == I::Quadro49 ? kQuadro49
                                                     : kQuadro50;
-    ImprimirBloco(BlocoQuadro(ds, NomeQuadro(q.Numero), q.Descricao, l.BandaColunas, l.BandaLinha, l.Colunas));
+    Blocos().Imprimir(BlocoQuadro(ds, NomeQuadro(q.Numero), q.Descricao, l.BandaColunas, l.BandaLinha, l.Colunas));
 }
 
 void TfrDime2006::ImprimirQuadro15(const std::string& descricao) {
@@ -210,7 +212,7 @@ void TfrDime2006::ImprimirQuadro15(const std::string& descricao) {
             RepParam("pSequencia", i == 1 ? seq : "");
             RepParam("pNomeCampo", f->DisplayLabel());
             RepParam("pDados", texto(i) ? f->AsString() : "");
-            RepParam("pValor", valor(i) ? Valor(f->AsFloat()) : "");
+            RepParam("pValor", valor(i) ? TnImpressorBlocos::Valor(f->AsFloat()) : "");
             if (i >= 3 && !Rep()->DelphiCanPrintSection(21)) ImprimirTituloQuadro(25, nome, descricao);
             RepPrintSection(26);
         }

@@ -88,8 +88,8 @@ void TfrIcmsStatementMGVaf::LiberarProprios() {
 
 void TfrIcmsStatementMGVaf::AntesEstabelecimento(int) {
     PeriodoDeclaracao();
-    GetParams()->SetValues("pDataInicial", Data(DataInicial()));
-    GetParams()->SetValues("pDataFinal", Data(DataFinal()));
+    GetParams()->SetValues("pDataInicial", TnImpressorBlocos::Data(DataInicial()));
+    GetParams()->SetValues("pDataFinal", TnImpressorBlocos::Data(DataFinal()));
 }
 
 // The month of the year whose DAMEF totals the establishment stored; without
@@ -170,7 +170,7 @@ void TfrIcmsStatementMGVaf::Lista2(TnClientDataSet* ds, const char* texto, const
         sa += a->AsFloat();
         sb += b->AsFloat();
     }
-    Cabecalho2("Total:", Valor(sa), Valor(sb));
+    Cabecalho2("Total:", TnImpressorBlocos::Valor(sa), TnImpressorBlocos::Valor(sb));
 }
 
 void TfrIcmsStatementMGVaf::ImprimirBlocos() {

@@ -134,7 +134,7 @@ void TfrIcmsStatementPE::ImprimirMovimento(bool entradas) {
     b.Total = [this, &ultimaImpressa](const std::vector<double>&) {
         if (ultimaImpressa) RepPrintSection(17);
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementPE::LimparValores() {
@@ -155,18 +155,18 @@ void TfrIcmsStatementPE::ImprimirDuasColunas(TnClientDataSet* ds, const TLadoPar
         LimparValores();
         const std::string descr = ds->FieldByName(kEsquerda.Descr)->AsString();
         if (!descr.empty()) {
-            RepParam("pValor1", Valor(ds->FieldByName(kEsquerda.Valor)->AsFloat()));
+            RepParam("pValor1", TnImpressorBlocos::Valor(ds->FieldByName(kEsquerda.Valor)->AsFloat()));
             RepParam("pTexto1", descr);
         }
         const std::string descrDireita = ds->FieldByName(direita.Descr)->AsString();
         if (!descrDireita.empty()) {
-            RepParam("pValor2", Valor(ds->FieldByName(direita.Valor)->AsFloat()));
+            RepParam("pValor2", TnImpressorBlocos::Valor(ds->FieldByName(direita.Valor)->AsFloat()));
             RepParam("pTexto2", descrDireita);
         }
         return 14;
     };
     b.BandaFim = bandaFim;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementPE::ImprimirDebitoCredito() {

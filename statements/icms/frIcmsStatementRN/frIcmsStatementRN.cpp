@@ -20,7 +20,7 @@ void TfrIcmsStatementRN::ImprimirBlocos() {
 }
 
 void TfrIcmsStatementRN::ImprimirEntradas() {
-    if (cdsEntrada->IsEmpty()) return;
+    if (Entradas()->IsEmpty()) return;
     ImprimirMovimento(true, "Registro de Apuração Do ICMS - Notas Fiscais Entradas/Prestação de Serviço Tomados");
 }
 
@@ -30,10 +30,10 @@ void TfrIcmsStatementRN::ImprimirSaidas() {
 }
 
 void TfrIcmsStatementRN::ImprimirMovimento(bool entradas, const std::string& titulo) {
-    TnClientDataSet* ds = entradas ? cdsEntrada : cdsSaida;
+    TnClientDataSet* ds = entradas ? Entradas() : Saidas();
     // The column header prints only under the header of a page begun inside
     // the block.
-    DefinirDetalheTitulo(10);
+    Blocos().DefinirDetalheTitulo(10);
     ImprimirTitulo(titulo);
     for (ds->First(); !ds->Eof(); ds->Next()) {
         if (entradas ? Zerada(ds, {"ValorContabil", "ICMSCreditado", "Isentas", "Outras", "ICMSSubs.Entradas"})
@@ -42,22 +42,22 @@ void TfrIcmsStatementRN::ImprimirMovimento(bool entradas, const std::string& tit
         ImprimirLinhaCFOP(entradas, ds->FieldByName("TipoReg")->AsInteger() == 1);
         if (ds->RecNo() == ds->RecordCount()) ImprimirEspaco();
     }
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
 }
 
 void TfrIcmsStatementRN::ImprimirCabecalhoApuracao() {
-    if (cdsDebito->IsEmpty() && cdsCredito->IsEmpty() && cdsApuracao->IsEmpty() && cdsICMS->IsEmpty()) return;
+    if (Debitos()->IsEmpty() && Creditos()->IsEmpty() && cdsApuracao->IsEmpty() && Icms()->IsEmpty()) return;
     RepPrintSection(13);
-    DefinirDetalheTitulo(13);
+    Blocos().DefinirDetalheTitulo(13);
 }
 
-void TfrIcmsStatementRN::ImprimirDebito() { ImprimirLista(cdsDebito, "DÉBITO", true); }
+void TfrIcmsStatementRN::ImprimirDebito() { ImprimirLista(Debitos(), "DÉBITO", true); }
 
-void TfrIcmsStatementRN::ImprimirCredito() { ImprimirLista(cdsCredito, "CRÉDITO", true); }
+void TfrIcmsStatementRN::ImprimirCredito() { ImprimirLista(Creditos(), "CRÉDITO", true); }
 
 void TfrIcmsStatementRN::ImprimirApuracao() { ImprimirLista(cdsApuracao, "APURAÇAO", false); }
 
-void TfrIcmsStatementRN::ImprimirICMS() { ImprimirLista(cdsICMS, "ICMS", true); }
+void TfrIcmsStatementRN::ImprimirICMS() { ImprimirLista(Icms(), "ICMS", true); }
 
 void TfrIcmsStatementRN::ImprimirLista(TnClientDataSet* ds, const std::string& titulo, bool comEstilo) {
     if (ds->IsEmpty()) return;
@@ -65,7 +65,8 @@ void TfrIcmsStatementRN::ImprimirLista(TnClientDataSet* ds, const std::string& t
     for (ds->First(); !ds->Eof(); ds->Next()) {
         DefinirEstiloValor(comEstilo && ds->FieldByName("TipoReg")->AsInteger() == 1);
         // A row without description shows its own value, never the last row's.
-        ImprimirLinha(ds->FieldByName("Descr")->AsString(), Valor(ds->FieldByName("Valor")->AsFloat()));
+        ImprimirLinha(ds->FieldByName("Descr")->AsString(),
+                      TnImpressorBlocos::Valor(ds->FieldByName("Valor")->AsFloat()));
     }
     ImprimirEspaco();
 }
@@ -73,11 +74,11 @@ void TfrIcmsStatementRN::ImprimirLista(TnClientDataSet* ds, const std::string& t
 void TfrIcmsStatementRN::DefinirEstiloValor(bool negrito) { EstiloLabels({"Etiqueta32", "Etiqueta33"}, negrito); }
 
 void TfrIcmsStatementRN::ImprimirDebitosEst() {
-    if (cdsDebitoEst->IsEmpty()) return;
-    DefinirDetalheTitulo(18);
+    if (DebitosEst()->IsEmpty()) return;
+    Blocos().DefinirDetalheTitulo(18);
     ImprimirTitulo("Registro de Apuração Do ICMS - Débito Estaduais");
     RepPrintSection(18);
     ImprimirLinhasDebitosEst();
     ImprimirEspaco();
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
 }

@@ -84,12 +84,12 @@ void TfrIcmsStatementRO::ImprimirApuracao(const std::string& titulo, TnClientDat
             p.pValor->SetAsString("");
             ImprimirNegrito(13);
         } else {
-            p.pValor->SetAsString(Valor(ds->FieldByName("Valor")->AsFloat()));
+            p.pValor->SetAsString(TnImpressorBlocos::Valor(ds->FieldByName("Valor")->AsFloat()));
             RepPrintSection(13);
         }
         return 0;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementRO::ImprimirEstoque() {
@@ -102,7 +102,7 @@ void TfrIcmsStatementRO::ImprimirEstoque() {
                  {"R5", "VLRFINALTRIBUTAR", F::Valor},
                  {"R6", "VLRFINALOUTRASISENTAS", F::Valor}};
     b.BandaLinha = 22;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementRO::ImprimirInfCompl() {
@@ -120,7 +120,7 @@ void TfrIcmsStatementRO::ImprimirInfCompl() {
                             ds->FieldByName("DEBITOICMS")->AsFloat() == 0);
     };
     b.BandaLinha = 20;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementRO::ImprimirCredFisAnt() {
@@ -136,7 +136,7 @@ void TfrIcmsStatementRO::ImprimirCredFisAnt() {
         return OmitirZerada(ds->FieldByName("Valor")->AsFloat() == 0, ds->FieldByName("Operacao")->AsFloat() == 0);
     };
     b.BandaLinha = 15;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementRO::ImprimirDebitosEst() {
@@ -144,7 +144,7 @@ void TfrIcmsStatementRO::ImprimirDebitosEst() {
     TnClientDataSet* ds = cdsDebEstadual;
     if (ds->IsEmpty()) return;
     // The space before the block comes before its fit test.
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
     RepPrintSection(17);
     TnBloco b = BlocoAjustado(ds, "DÉBITOS ESTADUAIS", {18, 16, 23, 24}, {18, 16});
     b.BandaColunas = 23;
@@ -157,5 +157,5 @@ void TfrIcmsStatementRO::ImprimirDebitosEst() {
                  {"R5", "ValorDebito", F::Valor}};
     b.BandaLinha = 24;
     b.BandaFim = 0;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

@@ -175,7 +175,7 @@ void TfrIcmsStatementRSNormal::ImprimirQuadro(const char* codigo, const char* de
         if (fSeq->AsInteger() == 15)
             RepParam("RValor1", static_cast<int>(fValor->AsFloat()) == 1 ? "Sim" : "Não");
         else
-            RepParam("RValor1", Valor(fValor->AsFloat()));
+            RepParam("RValor1", TnImpressorBlocos::Valor(fValor->AsFloat()));
         RepPrintSection(12);
     }
 }
@@ -200,7 +200,7 @@ void TfrIcmsStatementRSNormal::ImprimirTabela(const char* codigo, const char* de
         for (std::size_t i = 0; i < colunas.size(); ++i) {
             const TColuna& c = colunas[i];
             if (c.Tipo == TColuna::Valor) {
-                RepParam(c.Var, Valor(campos[i].a->AsFloat()));
+                RepParam(c.Var, TnImpressorBlocos::Valor(campos[i].a->AsFloat()));
                 total.Somar(i, campos[i].a->AsFloat());
             } else if (c.Tipo == TColuna::Juncao) {
                 RepParam(c.Var, campos[i].a->AsString() + " - " + campos[i].b->AsString());
@@ -211,7 +211,9 @@ void TfrIcmsStatementRSNormal::ImprimirTabela(const char* codigo, const char* de
         RepPrintSection(banda);
     }
     for (std::size_t i = 0; i < colunas.size(); ++i)
-        RepParam(colunas[i].Var, colunas[i].Tipo == TColuna::Valor ? Valor(total.Soma[i]) : i == 0 ? "TOTAL:" : "");
+        RepParam(colunas[i].Var, colunas[i].Tipo == TColuna::Valor ? TnImpressorBlocos::Valor(total.Soma[i])
+                                 : i == 0                          ? "TOTAL:"
+                                                                   : "");
     RepPrintSection(banda);
 }
 
@@ -259,8 +261,8 @@ void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char*
         if (tipo == 2) {
             RepParam("R1", "");
             RepParam("RValor1", "");
-            RepParam("RValor2", Valor(fPgtoICMS->AsFloat()));
-            RepParam("R2", Valor(fPgtoST->AsFloat()));
+            RepParam("RValor2", TnImpressorBlocos::Valor(fPgtoICMS->AsFloat()));
+            RepParam("R2", TnImpressorBlocos::Valor(fPgtoST->AsFloat()));
             RepPrintSection(17);
             for (TTotais* t : {&FTotal, &FSubTotal}) {
                 t->Somar(0, fPgtoICMS->AsFloat());
@@ -270,8 +272,8 @@ void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char*
             RepParam("RData1", IntToStr(DayOf(fIni->AsDateTime())) + "-" + fFim->AsString());
             RepParam("RData2", fVenc->AsString());
             RepParam("RData3", "");
-            RepParam("R1", Valor(fProprio->AsFloat()));
-            RepParam("R2", Valor(fSubTribut->AsFloat()));
+            RepParam("R1", TnImpressorBlocos::Valor(fProprio->AsFloat()));
+            RepParam("R2", TnImpressorBlocos::Valor(fSubTribut->AsFloat()));
             RepParam("R3", fInscr->AsString());
             RepPrintSection(16);
             for (TTotais* t : {&FTotal, &FSubTotal}) {
@@ -282,14 +284,14 @@ void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char*
         cdsDados->Next();
         if (cdsDados->Eof() || fTipo->AsInteger() != FOldTipo_AnexoVIII) {
             RepParam("R1", "Subtotal:");
-            RepParam("RValor1", Valor(FSubTotal.Soma[0]));
-            RepParam("RValor2", Valor(FSubTotal.Soma[1]));
+            RepParam("RValor1", TnImpressorBlocos::Valor(FSubTotal.Soma[0]));
+            RepParam("RValor2", TnImpressorBlocos::Valor(FSubTotal.Soma[1]));
             RepParam("R2", "");
             RepPrintSection(17);
             if (cdsDados->Eof()) {
                 RepParam("R1", "TOTAL:");
-                RepParam("RValor1", Valor(FTotal.Soma[0]));
-                RepParam("RValor2", Valor(FTotal.Soma[1]));
+                RepParam("RValor1", TnImpressorBlocos::Valor(FTotal.Soma[0]));
+                RepParam("RValor2", TnImpressorBlocos::Valor(FTotal.Soma[1]));
                 RepParam("R2", "");
                 RepPrintSection(17);
             } else {

@@ -52,7 +52,8 @@ private:
         TField* fVencimento = cdsICMS->FieldByName("DataVencimento");
         Linha("Data", fProprio->DisplayLabel(), fST->DisplayLabel());
         for (cdsICMS->First(); !cdsICMS->Eof(); cdsICMS->Next())
-            Linha(fOrdem->AsString() + "º:  " + fVencimento->AsString(), Valor(fProprio->AsFloat()), Valor(fST->AsFloat()));
+            Linha(fOrdem->AsString() + "º:  " + fVencimento->AsString(), TnImpressorBlocos::Valor(fProprio->AsFloat()),
+                  TnImpressorBlocos::Valor(fST->AsFloat()));
     }
 
     void ImprimirDebitosVencidos() {
@@ -63,7 +64,7 @@ private:
         TField* fProprio = cdsFator->FieldByName("ValorProprio");
         Linha(fDia->DisplayLabel(), fProprio->DisplayLabel(), "");
         for (cdsFator->First(); !cdsFator->Eof(); cdsFator->Next())
-            Linha(FormatFloat("00", fDia->AsFloat()), Valor(fProprio->AsFloat()), "");
+            Linha(FormatFloat("00", fDia->AsFloat()), TnImpressorBlocos::Valor(fProprio->AsFloat()), "");
     }
 
     TnClientDataSet* cdsICMS = nullptr;

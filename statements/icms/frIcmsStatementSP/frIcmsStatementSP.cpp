@@ -54,9 +54,9 @@ void TfrIcmsStatementSP::PegarDataSets() {
 
 // A page end inside a block repeats its title and column header.
 void TfrIcmsStatementSP::DepoisCabecalho() {
-    if (DetalheTitulo() <= 0) return;
+    if (Blocos().DetalheTitulo() <= 0) return;
     RepPrintSection(10);
-    RepPrintSection(DetalheTitulo());
+    RepPrintSection(Blocos().DetalheTitulo());
 }
 
 TnBloco TfrIcmsStatementSP::Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho,
@@ -98,7 +98,7 @@ void TfrIcmsStatementSP::Movimento(TnClientDataSet* ds, const std::string& titul
                      {"ValorContabil", "ValorImposto", "ValorIsentas", "ValorOutros", "ValorSubstituicao",
                       "ValorOutrosImpostos"});
     b.Linha = PorTipo(ds, 12, 13);
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementSP::Dipam(TnClientDataSet* ds, const std::string& titulo) {
@@ -108,7 +108,7 @@ void TfrIcmsStatementSP::Dipam(TnClientDataSet* ds, const std::string& titulo) {
                       {"pValorContabil", "Valor", TnFormatoColuna::Valor}},
                      {"Valor"});
     b.Linha = PorTipo(ds, 28, 29);
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementSP::Operacoes(TnClientDataSet* ds, const std::string& titulo) {
@@ -126,13 +126,13 @@ void TfrIcmsStatementSP::Operacoes(TnClientDataSet* ds, const std::string& titul
             case 3:
                 RepParam("pClassificacao", m.Classif->AsString());
                 RepParam("pDescricaoOperacao", m.Descricao->AsString());
-                RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                RepParam("pValorContabil", TnImpressorBlocos::Valor(m.Valor->AsFloat()));
                 return 26;
             default:
                 return 0;
         }
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementSP::ImprimirBlocos() {
@@ -154,7 +154,7 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
                           {"pOutrosImpostos", "OutrosProdutos", F::Valor}},
                          {"ValorContabil", "Imposto", "Outras", "PetroleoEnergia", "OutrosProdutos"});
         b.Linha = PorTipo(cdsEntInter, 15, 16);
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
 
     if (!cdsSaiInter->IsEmpty()) {
@@ -171,7 +171,7 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
                           {"pSubstituicao", "Substituicao", F::Valor}},
                          {"ValorContabilContrib", "ValorContabilNContrib", "Imposto", "Outras", "Substituicao"});
         b.Linha = PorTipo(cdsSaiInter, 18, 19);
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
 
     if (!cdsZonaFranca->IsEmpty()) {
@@ -187,23 +187,23 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
                     RepParam("pNumeroNF", m.NumeroNF->AsString());
                     RepParam("pNomeMunicipio", m.NomeMunic->AsString());
                     RepParam("pIncricaoFederal", m.InscricaoFederal->AsString());
-                    RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                    RepParam("pValorContabil", TnImpressorBlocos::Valor(m.Valor->AsFloat()));
                     return 22;
                 case 4:
-                    RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                    RepParam("pValorContabil", TnImpressorBlocos::Valor(m.Valor->AsFloat()));
                     return 23;
                 default:
                     return 0;
             }
         };
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
 
     Dipam(cdsDIPAMB1, "DIPAM-B - CÓDIGO 1");
     Dipam(cdsDIPAMB2, "DIPAM-B - CÓDIGO 2");
-    ImprimirBloco(Bloco(cdsDIPAMB3, "DIPAM-B - CÓDIGO 3", 30, 31,
-                        {{"pClassificacao", "Classificacao"}, {"pValorContabil", "Valor", F::Valor}}, {"Valor"}));
+    Blocos().Imprimir(Bloco(cdsDIPAMB3, "DIPAM-B - CÓDIGO 3", 30, 31,
+                            {{"pClassificacao", "Classificacao"}, {"pValorContabil", "Valor", F::Valor}}, {"Valor"}));
     Operacoes(cdsProp, "OPERAÇÕES PRÓPRIAS");
     Operacoes(cdsSubstTribut, "SUBSTITUIÇÃO TRIBUTÁRIA");
-    ImprimirBloco(Bloco(cdsExportacao, "REGISTRO DE EXPORTAÇÃO", 32, 33, {{"pNumeroRegistro", "NumeroRegistro"}}));
+    Blocos().Imprimir(Bloco(cdsExportacao, "REGISTRO DE EXPORTAÇÃO", 32, 33, {{"pNumeroRegistro", "NumeroRegistro"}}));
 }

@@ -101,7 +101,8 @@ void TfrIcmsTaxSubstitution::ImprimirSubstituicaoTributaria() {
         }
         for (int i = 1; i <= 5; ++i) RepParam("R" + IntToStr(i), "");
         if (PularRegistro()) continue;
-        ImprimirMeses(cdsSubstTrib, meses, FormatFloat("00", linha) + " - " + fDescr->AsString(), n == 1 ? 11 : 9);
+        Blocos().ImprimirMeses(cdsSubstTrib, meses, FormatFloat("00", linha) + " - " + fDescr->AsString(),
+                               n == 1 ? 11 : 9);
         ++linha;
     }
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
@@ -118,7 +119,7 @@ void TfrIcmsTaxSubstitution::DepoisCabecalho() {
 
 void TfrIcmsTaxSubstitution::ImprimeCabecalho() {
     for (int i = 1; i <= 5; ++i) RepParam("C" + IntToStr(i), "");
-    ImprimirMeses(cdsSubstTrib, MesesDaLinha(true), "Discriminação", 8);
+    Blocos().ImprimirMeses(cdsSubstTrib, MesesDaLinha(true), "Discriminação", 8);
     RepPrintSection(12);
 }
 

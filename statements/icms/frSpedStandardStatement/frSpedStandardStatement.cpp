@@ -134,11 +134,11 @@ void TfrSpedStandardStatement::Bloco(int tipo, TnDMPowerParam* dm) {
         bloco.Total = [this](const std::vector<double>& soma) {
             Separador();
             RepParam("RTextoTotal", "Total");
-            for (int i = 0; i < 3; ++i) RepParam("RTotal" + IntToStr(i), Valor(soma[i]));
+            for (int i = 0; i < 3; ++i) RepParam("RTotal" + IntToStr(i), TnImpressorBlocos::Valor(soma[i]));
             RepPrintSection(11);
         };
     }
-    ImprimirBloco(bloco);
+    Blocos().Imprimir(bloco);
     if (tipo <= 4) ds->EmptyDataSet();
 }
 

@@ -172,7 +172,8 @@ void TfrStdaStatementSP::EscreverMeses(const double* valores) {
     TnpqPowerParam* p = GetParams();
     for (int i = 0; i < 12; ++i)
         p->SetValues("R" + IntToStr(i + 1),
-                     Valor(valores ? valores[i] : FTabela->FieldByName(kMeses[static_cast<std::size_t>(i)])->AsFloat()));
+                     TnImpressorBlocos::Valor(
+                         valores ? valores[i] : FTabela->FieldByName(kMeses[static_cast<std::size_t>(i)])->AsFloat()));
 }
 
 void TfrStdaStatementSP::ImprimirBlocos() {
@@ -243,7 +244,7 @@ void TfrStdaStatementSP::ImprimirLinhaMeses(const std::string& sql, const char* 
         Nutildb::DestruirSQL(ds);
     }
     if (!FTabela->IsEmpty()) {
-        ImprimirSeCouber(kBandaEspaco);
+        Blocos().ImprimirSeCouber(kBandaEspaco);
         GetParams()->SetValues("RTexto", titulo);
         RepPrintSection(kBandaTitulo);
         FTabela->First();
