@@ -21,6 +21,10 @@
 #include "TnParamMapper.h"
 #include "TnrwBaseDll.h"
 
+// How a statement's provider gets pDataInicial: as text before each run, as
+// a date once after it is made, or not at all.
+enum class TnDataProvedor { CadaExecucao, UmaVez, Nenhuma };
+
 class TnDeclaracaoICMS : public TnrwBaseDll {
 public:
     using TnrwBaseDll::TnrwBaseDll;
@@ -55,9 +59,6 @@ protected:
         int Numero2 = -1, Numero3 = -1;
         bool OpcaoFinal = false;
     };
-    // How the run's provider gets pDataInicial: as text before each run, as
-    // a date once after it is made, or not at all.
-    enum class TnDataProvedor { CadaExecucao, UmaVez, Nenhuma };
 
     // ---- Variation points; the defaults are the DF form.
     // The run's provider, made once before the loop; none (""): a statement
@@ -84,6 +85,7 @@ protected:
     virtual TArgsCabecalho ArgumentosCabecalho() const;
     // The page header names the establishment printed (SetCodigoEstab).
     virtual bool CabecalhoDoEstabelecimento() const { return false; }
+    // How the run's provider gets pDataInicial.
     virtual TnDataProvedor DataProvedor() const { return TnDataProvedor::CadaExecucao; }
     // The run's provider's parameters that hold for the whole run, set once
     // after it is made.
@@ -107,7 +109,7 @@ protected:
     virtual bool ProvedorPrimeiro() const { return false; }
     virtual bool ImprimeEstabelecimento() { return true; }
     // The blocks of one establishment; with a sheet per month, of the sheet's
-    // month (MesAtual).
+    // month (Blocos().MesAtual()).
     virtual void ImprimirBlocos() = 0;
     // Under the page header of each page, after the header itself.
     virtual void DepoisCabecalho();

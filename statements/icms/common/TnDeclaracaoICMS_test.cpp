@@ -1,8 +1,8 @@
 // The frame's conventions, run on each built statement: the empty run, the
 // page end between establishments, the total line after a block's last line,
 // a block that runs onto a new page, and the statement's rule on zero values.
-// Then the declared block and the period loop, on a statement of the test's
-// own run in the process.
+// Then the declared block and the period loop, and how the run's provider
+// gets its parameters, on statements of the test's own run in the process.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "AoSair.h"
 #include "DeclaracaoTeste.h"
+#include "Nutilform.h"
 #include "Schema.h"
 #include "TnDeclaracaoICMS.h"
 #include "TnrwReport.h"
@@ -412,5 +414,71 @@ TEST_F(BlocoDeclarado, OneSheetPerMonthPrintsTheBlocksOnceAMonthEachOnItsPage) {
                                                 "2/10:Bloco", "2/11", "2/12:Linha 1|20,00|||", "3/9", "3/10:Bloco",
                                                 "3/11", "3/12:Linha 1|30,00|||"}));
 }
+
+// How pDataInicial reaches the run's provider, and an establishment whose
+// provider is none: each run's pDataInicial and estab as the provider saw
+// them (the provider empties pDataInicial after each run).
+struct TCasoProvedor {
+    const char* Nome;
+    TnDataProvedor Data;
+    bool SemProvedorNoSegundo;
+    std::vector<std::string> Execucoes;
+};
+void PrintTo(const TCasoProvedor& c, std::ostream* os) { *os << c.Nome; }
+
+class TProvedorGravador : public TnDMPowerParam {
+public:
+    using TnDMPowerParam::TnDMPowerParam;
+    static inline std::vector<std::string> Execucoes;
+    void Executar() override {
+        Execucoes.push_back(Params()->GetValues("pDataInicial") + " " + Params()->GetValues("pCodigoEstab") +
+                            (Params()->GetValues("pMais") == "1" ? "+" : ""));
+        Params()->SetValues("pDataInicial", "");
+        Params()->SetValues("pMais", "");
+    }
+};
+
+class TDeclaracaoProvedor : public TDeclaracaoTeste {
+public:
+    using TDeclaracaoTeste::TDeclaracaoTeste;
+    TnDataProvedor Data = TnDataProvedor::CadaExecucao;
+    bool SemProvedorNoSegundo = false;
+    int Preparados = 0;
+
+protected:
+    std::string ClasseProvedor() const override { return "TProvedorGravador"; }
+    TnDataProvedor DataProvedor() const override { return Data; }
+    void PrepararProvedor(TnDMPowerParam&) override { ++Preparados; }
+    TnDMPowerParam* Provedor() override { return SemProvedorNoSegundo && CodigoEstab() == 2 ? nullptr : DM(); }
+    void MaisParametros() override { DM()->Params()->SetValues("pMais", "1"); }
+};
+
+class ProvedorDaDeclaracao : public BlocoDeclarado, public ::testing::WithParamInterface<TCasoProvedor> {};
+
+TEST_P(ProvedorDaDeclaracao, GetsPDataInicialAsItsFormSaysAndRunsOnlyForAnEstablishmentWithOne) {
+    const Nutilform::TFabrica original = Nutilform::FabricaRegistrada("TProvedorGravador");
+    Nutilform::RegistrarClasse("TProvedorGravador", [](rtl::TComponent* o) { return new TProvedorGravador(o); });
+    auto restaurar = rtl::AoSair([&] { Nutilform::RegistrarClasse("TProvedorGravador", original); });
+    banco.Estab(1, 2, "Filial");
+    estab.AppendRecord({1, 2, ""});
+    TProvedorGravador::Execucoes.clear();
+    TDeclaracaoProvedor d{&rep};
+    d.Data = GetParam().Data;
+    d.SemProvedorNoSegundo = GetParam().SemProvedorNoSegundo;
+    d.Conteudo = [](TDeclaracaoTeste&) {};
+    rep.Executar([&] { d.ImprimirInterno(); });
+    EXPECT_EQ(TProvedorGravador::Execucoes, GetParam().Execucoes);
+    EXPECT_EQ(d.Preparados, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, ProvedorDaDeclaracao,
+    ::testing::Values(
+        TCasoProvedor{"CadaExecucao", TnDataProvedor::CadaExecucao, false,
+                      {"01/03/2025 1+", "01/03/2025 2+"}},
+        TCasoProvedor{"UmaVez", TnDataProvedor::UmaVez, false, {"01/03/2025 1+", " 2+"}},
+        TCasoProvedor{"Nenhuma", TnDataProvedor::Nenhuma, false, {" 1+", " 2+"}},
+        TCasoProvedor{"SemProvedor", TnDataProvedor::CadaExecucao, true, {"01/03/2025 1+"}}),
+    [](const auto& i) { return std::string(i.param.Nome); });
 
 }  // namespace
