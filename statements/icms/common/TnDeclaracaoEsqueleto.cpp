@@ -25,23 +25,6 @@ std::vector<TnReportParams::TParam> TnRegistroEsqueleto::Com(std::vector<TParam>
     return p;
 }
 
-void TnDeclaracaoEsqueleto::LerParametros() {
-    FRegistro = CriarRegistro();
-    if (FRegistro) ParamMapper().MapearParams(GetParams(), FRegistro.get());
-    TnDeclaracaoICMS::LerParametros();
-}
-
-void TnDeclaracaoEsqueleto::EscreverDataFinal() {
-    if (EscreveDataFinal()) TnDeclaracaoICMS::EscreverDataFinal();
-}
-
-TnpqParamItem* TnDeclaracaoEsqueleto::ItemRegistro(const std::string& nome) const {
-    if (!FRegistro) return nullptr;
-    for (const auto& p : FRegistro->Params())
-        if (SameText(p.Nome, nome)) return *p.Membro;
-    return nullptr;
-}
-
 void TnDeclaracaoEsqueleto::DepoisEstabelecimento(bool haMais) {
     if (Quebra() == 1) Rep()->SetCSLIsPageEnd(true);
     if (!haMais) return;
@@ -81,7 +64,7 @@ void TnDeclaracaoEsqueleto::ImprimirCFOP(const std::string& titulo, TnClientData
     b.Colunas = {{"pCFOP", "CFOP"}, {"pDescricao", "DescrCFOP"}};
     for (TnColunaBloco& c : ColunasValores()) b.Colunas.push_back(std::move(c));
     b.BandaFim = 16;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 TnBloco TnDeclaracaoEsqueleto::BlocoAjustado(TnClientDataSet* ds, const std::string& titulo,

@@ -2,20 +2,8 @@
 // The per-establishment state statements (RO, MA, MT and the ones built on
 // them): the frame's run with the statement's parameter record, the page
 // ends between establishments and companies, the datasets left to their
-// provider, and the block-printing patterns they share.
-//
-// The run, step by step (the frame's where nothing is said):
-//   1  empty cursor: nothing happens                    frame
-//   2  the parameter record, bound to the parameters    LerParametros
-//   3  the parameters into the members                  frame (LerParametros)
-//   4  pDataFinal written back; cursor columns          frame (EscreveDataFinal says whether)
-//   5  AfterSection, page header, provider              frame
-//   6  loop set-up                                      frame
-//   7  per establishment: a-e, f ImprimirBlocos,        frame
-//      g progress, h page ends                          DepoisEstabelecimento
-//   8  nothing after the loop                           frame
-//   9  page header, then the repeated column header     frame (DoAfterSection)
-//  10  clean-up: event, header, provider, record        frame (Liberar) and LiberarProprios
+// provider, and the block-printing patterns they share. The record is bound
+// by the frame (CriarRegistro) before the parameters are read.
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,21 +31,11 @@ public:
 
 protected:
     // ---- Variation points of the skeleton.
-    // Step 2: the statement's own record (its members name its parameters);
+    // The statement's own record (its members name its parameters);
     // nullptr: a statement without one.
-    virtual std::unique_ptr<TnReportParams> CriarRegistro() = 0;
-    // Step 4: whether the month's end goes back into pDataFinal.
-    virtual bool EscreveDataFinal() const { return true; }
+    std::unique_ptr<TnReportParams> CriarRegistro() override = 0;
     // Pattern D: zero omission asked for (pOmitirValorZerado read as 1).
-    virtual bool OmissaoPedida() const { return OmitirVlrZerado(); }
-
-    // The record, as the statement's own type.
-    template <class T>
-    T& Registro() const {
-        return static_cast<T&>(*FRegistro);
-    }
-    // A parameter of the record by name (nullptr when it has none).
-    TnpqParamItem* ItemRegistro(const std::string& nome) const;
+    virtual bool OmissaoPedida() const { return Blocos().OmitirZerados(); }
 
     // ---- Block-printing patterns.
     // A: group heading: band 17, the title into pTitulo, band 18, band 16.
@@ -86,12 +64,6 @@ protected:
 
     // The frame's hooks as the skeleton sets them (a statement that departs
     // in a step overrides the one of that step).
-    void LerParametros() override;
-    void EscreverDataFinal() override;
     void DepoisEstabelecimento(bool haMais) override;
     bool LiberarDataSetsNoFim() const override { return false; }
-    void LiberarProprios() override { FRegistro.reset(); }
-
-private:
-    std::unique_ptr<TnReportParams> FRegistro;
 };

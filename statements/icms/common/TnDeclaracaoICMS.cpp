@@ -16,32 +16,54 @@ void TnDeclaracaoICMS::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TnDeclaracaoICMS::DoParamExit(TObject*, TnpqParamItem*) {}
 
 void TnDeclaracaoICMS::LerParametros() {
+    for (const std::string& v : VariaveisEmBranco()) GetParams()->SetValues(v, "");
+    FRegistro = CriarRegistro();
+    if (FRegistro) ParamMapper().MapearParams(GetParams(), FRegistro.get());
+    LerOpcoes();
+}
+
+void TnDeclaracaoICMS::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
     FBlocos.DefinirOmitirZerados(ParamInteiro("pOmitirValorZerado", 0) == 1);
     FQuebra = ParamInteiro("pQuebra", 0);
     FImpressaoIndividual = ParamInteiro("pImpressaoIndividual", 0) == 1;
 }
 
-void TnDeclaracaoICMS::EscreverDataFinal() { GetParams()->SetValues("pDataFinal", DateToStr(FDataFinal)); }
+void TnDeclaracaoICMS::EscreverDataFinal() {
+    if (EscreveDataFinal()) GetParams()->SetValues("pDataFinal", DateToStr(FDataFinal));
+}
+
+TnpqParamItem* TnDeclaracaoICMS::ItemRegistro(const std::string& nome) const {
+    if (!FRegistro) return nullptr;
+    for (const auto& p : FRegistro->Params())
+        if (SameText(p.Nome, nome)) return *p.Membro;
+    return nullptr;
+}
 
 TnDeclaracaoICMS::TArgsCabecalho TnDeclaracaoICMS::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.individual = FImpressaoIndividual;
+    a.Individual = FImpressaoIndividual;
     return a;
 }
 
 std::unique_ptr<TnDMPowerParam> TnDeclaracaoICMS::CriarProvedor() {
     if (ClasseProvedor().empty()) return nullptr;
-    return Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseProvedor());
+    auto dm = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseProvedor());
+    if (DataProvedor() == TnDataProvedor::UmaVez) dm->Params()->Param("pDataInicial")->SetAsDate(FDataInicial);
+    PrepararProvedor(*dm);
+    return dm;
 }
 
 void TnDeclaracaoICMS::CarregarDM() {
-    if (!FDM) return;
-    if (!DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetValue(DateToStr(FDataInicial));
-    FDM->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
-    FDM->Params()->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
+    AntesProvedor();
+    TnDMPowerParam* dm = Provedor();
+    if (!dm) return;
+    if (DataProvedor() == TnDataProvedor::CadaExecucao)
+        dm->Params()->Param("pDataInicial")->SetValue(DateToStr(FDataInicial));
+    dm->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
+    dm->Params()->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
     MaisParametros();
-    FDM->Executar();
+    dm->Executar();
 }
 
 void TnDeclaracaoICMS::DepoisCabecalho() { FBlocos.ImprimirDetalheTitulo(); }
@@ -61,6 +83,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
     if (TestarCursorVazio() && estab->IsEmpty()) return;
     LerParametros();
     EscreverDataFinal();
+    DepoisParametros();
     // Positions taken once; a cursor without rows may lack the fields.
     const bool vazio = estab->IsEmpty();
     TField* fEstab = vazio ? nullptr : estab->FieldByName("CODIGOESTAB");
@@ -70,9 +93,12 @@ void TnDeclaracaoICMS::ImprimirInterno() {
     auto fim = AoSair([this] { Liberar(); });
     Ligar(Rep()->AfterSection, &TnDeclaracaoICMS::DoAfterSection);
     const TArgsCabecalho a = ArgumentosCabecalho();
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Opcao1 = a.b1, .Opcao2 = a.b2, .Individual = a.individual, .Opcao4 = a.b4, .Opcao5 = a.b5, .Bandas = {8, 8}, .BandaColunas = a.bandaColunas, .Numero2 = a.i2, .Numero3 = a.i3, .Estabelecimentos = Trim(RepParam("pCodigoEstab")), .OpcaoFinal = a.flag});
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(
+        Rep(), TnOpcoesCabecalho{.Opcao1 = a.Opcao1, .Opcao2 = a.Opcao2, .Individual = a.Individual,
+                                 .Opcao4 = a.Opcao4, .Opcao5 = a.Opcao5, .Bandas = {8, 8},
+                                 .BandaColunas = a.BandaColunas, .Numero2 = a.Numero2, .Numero3 = a.Numero3,
+                                 .Estabelecimentos = Trim(RepParam("pCodigoEstab")), .OpcaoFinal = a.OpcaoFinal});
     FDM = CriarProvedor();
-    if (FDM && DataProvedorUmaVez()) FDM->Params()->Param("pDataInicial")->SetAsDate(FDataInicial);
 
     FBlocos.DefinirDetalheTitulo(0);
     int contador = 0;
@@ -120,6 +146,7 @@ void TnDeclaracaoICMS::Liberar() {
     }
     FBuscados.clear();
     FDM.reset();
+    FRegistro.reset();
 }
 
 TnClientDataSet* TnDeclaracaoICMS::Buscar(const std::string& componente, TnClientDataSet*& membro, TnDMPowerParam* dm) {

@@ -18,47 +18,88 @@
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
 #include "TnImpressorBlocos.h"
+#include "TnParamMapper.h"
 #include "TnrwBaseDll.h"
+
+// How a statement's provider gets pDataInicial: as text before each run, as
+// a date once after it is made, or not at all.
+enum class TnDataProvedor { CadaExecucao, UmaVez, Nenhuma };
 
 class TnDeclaracaoICMS : public TnrwBaseDll {
 public:
     using TnrwBaseDll::TnrwBaseDll;
-    void ImprimirInterno() override;
+    // The run, step by step (each step is the frame's; the hooks named are
+    // where a statement departs):
+    //   1  empty cursor: nothing happens                      TestarCursorVazio
+    //   2  the parameters: variables cleared, the record      VariaveisEmBranco, CriarRegistro,
+    //      bound, the values read, what follows from them     LerOpcoes, DepoisParametros
+    //      (pDataFinal written back between the last two)     EscreveDataFinal
+    //   3  AfterSection, page header, the run's provider      ArgumentosCabecalho, ClasseProvedor,
+    //                                                         DataProvedor, PrepararProvedor
+    //   4  per establishment: its provider's run, datasets,   AntesProvedor, Provedor, MaisParametros,
+    //      blocks of the period, page ends                    PegarDataSets, ImprimirBlocos ...
+    //   5  clean-up, also when the run fails                  LiberarProprios
+    void ImprimirInterno() final;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoAfterSection(rtl::TObject* Sender, int Section);
 
 protected:
-    // The page header helper's arguments (the host's options).
+    // The page header helper's arguments, in the host's order. Individual
+    // and BandaColunas change what the header prints; the others are the
+    // host's options, passed as the statement gives them.
     struct TArgsCabecalho {
-        bool b1 = false, b2 = false, individual = false, b4 = false, b5 = true;
-        int bandaColunas = 9, i2 = -1, i3 = -1;
-        bool flag = false;
+        bool Opcao1 = false, Opcao2 = false;
+        // The establishment printed is named rather than the selection.
+        bool Individual = false;
+        bool Opcao4 = false, Opcao5 = true;
+        // The column header band printed under the header (none when 0 or below).
+        int BandaColunas = 9;
+        int Numero2 = -1, Numero3 = -1;
+        bool OpcaoFinal = false;
     };
 
     // ---- Variation points; the defaults are the DF form.
-    // A statement of its own queries names none ("") and runs no provider.
+    // The run's provider, made once before the loop; none (""): a statement
+    // of its own queries, or one that makes its providers establishment by
+    // establishment (AntesProvedor, Provedor).
     virtual std::string ClasseProvedor() const = 0;
-    // Creates the provider (by its class name, through the module factory).
-    virtual std::unique_ptr<TnDMPowerParam> CriarProvedor();
     // An empty cursor returns before anything is created.
     virtual bool TestarCursorVazio() const { return true; }
-    // Reads the parameters into the members.
-    virtual void LerParametros();
-    // Layout variable pDataFinal, before the loop.
-    virtual void EscreverDataFinal();
+    // Layout variables the statement shows but does not always write,
+    // cleared before the parameters are read.
+    virtual std::vector<std::string> VariaveisEmBranco() const { return {}; }
+    // The statement's parameter record, bound to the report's parameters
+    // before they are read (nullptr: none); freed at the clean-up.
+    virtual std::unique_ptr<TnReportParams> CriarRegistro() { return nullptr; }
+    // Reads the parameters into the members: the DF form reads the month of
+    // pDataInicial, pOmitirValorZerado, pQuebra and pImpressaoIndividual.
+    virtual void LerOpcoes();
+    // Layout variable pDataFinal, written once after the parameters.
+    virtual bool EscreveDataFinal() const { return true; }
+    // Once the parameters are read and pDataFinal written, before the page
+    // header and the provider are made: the run's own checks, the variables
+    // it writes once, the message list it uses.
+    virtual void DepoisParametros() {}
     virtual TArgsCabecalho ArgumentosCabecalho() const;
     // The page header names the establishment printed (SetCodigoEstab).
     virtual bool CabecalhoDoEstabelecimento() const { return false; }
-    // pDataInicial as a date once before the loop, or as text before each run.
-    virtual bool DataProvedorUmaVez() const { return false; }
+    // How the run's provider gets pDataInicial.
+    virtual TnDataProvedor DataProvedor() const { return TnDataProvedor::CadaExecucao; }
+    // The run's provider's parameters that hold for the whole run, set once
+    // after it is made.
+    virtual void PrepararProvedor(TnDMPowerParam& dm) {}
     // Layout variable pInscrEstadual of each establishment.
     virtual bool EscreverInscricaoEstadual() const { return true; }
-    // The provider's parameters of one establishment, then its run (a
-    // statement with more parameters sets them and calls this one).
-    virtual void CarregarDM();
-    // Parameters of a provider beyond the three, set after them.
+    // Before each establishment's provider is asked for: what the statement
+    // makes or writes for the establishment (its own provider, its title).
+    virtual void AntesProvedor() {}
+    // The provider that runs for the current establishment (nullptr: none
+    // runs): the run's by default.
+    virtual TnDMPowerParam* Provedor() { return DM(); }
+    // Parameters of a provider beyond pDataInicial and the two codes, set
+    // after them, before each run.
     virtual void MaisParametros() {}
     // Fetches the datasets after each run (Buscar for each).
     virtual void PegarDataSets() {}
@@ -68,7 +109,7 @@ protected:
     virtual bool ProvedorPrimeiro() const { return false; }
     virtual bool ImprimeEstabelecimento() { return true; }
     // The blocks of one establishment; with a sheet per month, of the sheet's
-    // month (MesAtual).
+    // month (Blocos().MesAtual()).
     virtual void ImprimirBlocos() = 0;
     // Under the page header of each page, after the header itself.
     virtual void DepoisCabecalho();
@@ -85,6 +126,17 @@ protected:
     // created itself.
     virtual void LiberarProprios() {}
 
+    // A new provider of ClasseProvedor, prepared as the run's is (nullptr
+    // when the statement names none).
+    std::unique_ptr<TnDMPowerParam> CriarProvedor();
+    // The record, as the statement's own type.
+    template <class T>
+    T& Registro() const {
+        return static_cast<T&>(*FRegistro);
+    }
+    // A parameter of the record by name (nullptr when it has none).
+    TnpqParamItem* ItemRegistro(const std::string& nome) const;
+
     // ---- Block conventions.
     // A provider dataset into its member (of the run's provider, or of dm);
     // the member is cleared at the end.
@@ -92,20 +144,11 @@ protected:
     // A provider of the establishment's own in place of the last one, which
     // goes with the datasets fetched from it (their members are cleared).
     void TrocarProvedor(std::unique_ptr<TnDMPowerParam> dm);
-    // The block printer, held as by any report; the statements print
-    // through these names of it.
+    // The block printer, held as by any report: the statements print their
+    // blocks, titles, column headers and lines through it, and it holds the
+    // zero omission and the column header repeated under a new page header.
     TnImpressorBlocos& Blocos() { return FBlocos; }
-    void IniciarBlocoNaPagina(const std::vector<int>& pares) { FBlocos.IniciarNaPagina(pares); }
-    void ImprimirTitulo(int banda, const std::string& variavel, const std::string& texto) {
-        FBlocos.ImprimirTitulo(banda, variavel, texto);
-    }
-    void ImprimirColunas(int banda) { FBlocos.ImprimirColunas(banda); }
-    void ImprimirSeCouber(int banda) { FBlocos.ImprimirSeCouber(banda); }
-    template <class F>
-    void ImprimirLinha(int banda, int vezes, F&& repetir) {
-        FBlocos.ImprimirLinha(banda, vezes, std::forward<F>(repetir));
-    }
-    bool Omitir(std::initializer_list<double> valores) const { return FBlocos.Omitir(valores); }
+    const TnImpressorBlocos& Blocos() const { return FBlocos; }
     // Font style of every label and memo of a band, or of named labels.
     void EstiloBanda(int banda, bool negrito);
     void EstiloLabels(std::initializer_list<const char*> labels, bool negrito);
@@ -113,8 +156,6 @@ protected:
     [[nodiscard]] static TnFiltroBloco Filtrar(TnClientDataSet* ds, const std::string& texto) { return {ds, texto}; }
     // "campo = valor", the value written as the filter language reads it.
     static std::string FiltroIgual(const std::string& campo, const rtl::Variant& valor);
-    static std::string Valor(double v) { return TnImpressorBlocos::Valor(v); }
-    static std::string Data(rtl::TDateTime d) { return TnImpressorBlocos::Data(d); }
 
     // Column sums of a block, from the lines printed.
     struct TTotais {
@@ -124,12 +165,6 @@ protected:
         void Somar(std::size_t i, double v) { Soma.at(i) += v; }
     };
 
-    // ---- Declared blocks (TnBloco).
-    void ImprimirBloco(const TnBloco& b) { FBlocos.Imprimir(b); }
-    void ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto, int banda) {
-        FBlocos.ImprimirMeses(ds, m, texto, banda);
-    }
-    static std::string Formatar(TField* f, TnFormatoColuna formato) { return TnImpressorBlocos::Formatar(f, formato); }
     // Two lists side by side: line p of a pairs table holds the p-th row
     // (Seq, Descr, Valor) of each list; a side without one stays null.
     struct TLadoPar {
@@ -178,8 +213,6 @@ protected:
     void DefinirMes(rtl::TDateTime dia);
     // Months from the month of DataInicial to that of DataFinal.
     int Meses() const;
-    // The month being printed, from 0 (a sheet per month; 0 otherwise).
-    int MesAtual() const { return FBlocos.MesAtual(); }
 
     TnDMPowerParam* DM() const { return FDM.get(); }
     TnCabecalhoRelatorio* Cabecalho() const { return FCabecalho.get(); }
@@ -187,21 +220,21 @@ protected:
     int CodigoEstab() const { return FCodigoEstab; }
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
-    bool OmitirVlrZerado() const { return FBlocos.OmitirZerados(); }
-    void DefinirOmitirVlrZerado(bool omitir) { FBlocos.DefinirOmitirZerados(omitir); }
     int Quebra() const { return FQuebra; }
     void DefinirQuebra(int quebra) { FQuebra = quebra; }
     bool ImpressaoIndividual() const { return FImpressaoIndividual; }
-    // The column header band repeated under each new page header (0: none).
-    int DetalheTitulo() const { return FBlocos.DetalheTitulo(); }
-    void DefinirDetalheTitulo(int banda) { FBlocos.DefinirDetalheTitulo(banda); }
 
 private:
+    // The frame's steps (see the run above).
+    void LerParametros();
+    void EscreverDataFinal();
+    void CarregarDM();
     void Liberar();
     void ImprimirPeriodo();
 
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDM;
+    std::unique_ptr<TnReportParams> FRegistro;
     int FCodigoEmpresa = 0, FCodigoEstab = 0;
     std::vector<TnClientDataSet**> FBuscados;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
@@ -218,8 +251,9 @@ public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
 
 protected:
-    void EscreverDataFinal() override;
-    bool DataProvedorUmaVez() const override { return true; }
+    // The warnings go to the message list.
+    void DepoisParametros() override;
+    TnDataProvedor DataProvedor() const override { return TnDataProvedor::UmaVez; }
     bool ProvedorPrimeiro() const override { return true; }
     bool ImprimeEstabelecimento() override;
     bool LiberarDataSetsNoFim() const override { return false; }
@@ -234,17 +268,15 @@ public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
 
 protected:
-    void EscreverDataFinal() override {}
+    bool EscreveDataFinal() const override { return false; }
     TArgsCabecalho ArgumentosCabecalho() const override {
         TArgsCabecalho a;
-        a.b5 = false;
-        a.bandaColunas = -1;
-        a.i2 = 1;
-        a.i3 = 1;
-        a.flag = UltimoArgumentoCabecalho();
+        a.Opcao5 = false;
+        a.BandaColunas = -1;
+        a.Numero2 = 1;
+        a.Numero3 = 1;
         return a;
     }
-    virtual bool UltimoArgumentoCabecalho() const { return false; }
     bool EscreverInscricaoEstadual() const override { return false; }
     void DepoisCabecalho() override {}
     void DepoisEstabelecimento(bool) override {}

@@ -1,8 +1,8 @@
 // The frame's conventions, run on each built statement: the empty run, the
 // page end between establishments, the total line after a block's last line,
 // a block that runs onto a new page, and the statement's rule on zero values.
-// Then the declared block and the period loop, on a statement of the test's
-// own run in the process.
+// Then the declared block and the period loop, and how the run's provider
+// gets its parameters, on statements of the test's own run in the process.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "AoSair.h"
 #include "DeclaracaoTeste.h"
+#include "Nutilform.h"
 #include "Schema.h"
 #include "TnDeclaracaoICMS.h"
 #include "TnrwReport.h"
@@ -212,17 +214,15 @@ TnrwDefinicao DefinicaoBlocos() {
                               "frDeclaracaoTeste.report.json");
 }
 
-// A statement whose blocks the test gives; its provider computes nothing.
+// A statement whose blocks the test gives; it runs no provider.
 class TDeclaracaoTeste : public TnDeclaracaoICMS {
 public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
-    using TnDeclaracaoICMS::ImprimirBloco;
-    using TnDeclaracaoICMS::MesAtual;
+    using TnDeclaracaoICMS::Blocos;
     using TnDeclaracaoICMS::Meses;
-    using TnDeclaracaoICMS::Valor;
     using TnrwBaseDll::RepParam;
     using TnrwBaseDll::RepPrintSection;
-    std::function<void(TDeclaracaoTeste&)> Blocos;
+    std::function<void(TDeclaracaoTeste&)> Conteudo;
     TnClientDataSet *FDados = nullptr, *FZerados = nullptr;
     TnClientDataSet& Dados() { return *FDados; }
     TnClientDataSet& Zerados() { return *FZerados; }
@@ -230,16 +230,13 @@ public:
     rtl::TDateTime Fim = 0;  // of the period; 0: the month of pDataInicial
 
 protected:
-    std::string ClasseProvedor() const override { return "TnDMPowerParam"; }
-    std::unique_ptr<TnDMPowerParam> CriarProvedor() override { return std::make_unique<TnDMPowerParam>(); }
-    void CarregarDM() override {}
+    std::string ClasseProvedor() const override { return ""; }
     bool EscreverInscricaoEstadual() const override { return false; }
-    void LerParametros() override {
-        TnDeclaracaoICMS::LerParametros();
+    void DepoisParametros() override {
         if (Fim) DefinirPeriodo(DataInicial(), Fim);
     }
     TnModoPeriodo ModoPeriodo() const override { return Modo; }
-    void ImprimirBlocos() override { Blocos(*this); }
+    void ImprimirBlocos() override { Conteudo(*this); }
 };
 using TBlocoTeste = TnBloco;
 
@@ -295,7 +292,7 @@ protected:
     }
     // "page/band:variables" of each band printed but the page header's.
     std::vector<std::string> Rodar(const std::function<void(TDeclaracaoTeste&)>& blocos) {
-        declaracao.Blocos = blocos;
+        declaracao.Conteudo = blocos;
         rep.Executar([&] { declaracao.ImprimirInterno(); });
         std::vector<std::string> out;
         for (const auto* b : rep.Trace().Bandas()) {
@@ -324,7 +321,7 @@ TEST_F(BlocoDeclarado, ZeroOmissionLeavesOutLinesAndADeferredBlockWhollyLeftOutP
             b.Titulo = titulo;
             b.Adiada = adiada;
             b.BandaFim = 14;
-            d.ImprimirBloco(b);
+            d.Blocos().Imprimir(b);
         };
         bloco(d.Dados(), "Bloco", false);
         bloco(d.Zerados(), "Adiado", true);
@@ -354,11 +351,11 @@ TEST_P(BlocoLongo, RepeatsItsHeaderAfterAPageEndAndLosesNoLine) {
         GetParam().Ajustar(b);
         b.Soma = {"Valor"};
         b.Total = [&d](const std::vector<double>& soma) {
-            d.RepParam("pTotal", d.Valor(soma[0]));
+            d.RepParam("pTotal", TnImpressorBlocos::Valor(soma[0]));
             d.RepPrintSection(13);
         };
         b.BandaEspaco = 14;
-        d.ImprimirBloco(b);
+        d.Blocos().Imprimir(b);
     });
     EXPECT_EQ(DaPagina(bandas, 2, GetParam().NovaPagina.size()), GetParam().NovaPagina);
     EXPECT_EQ(std::count_if(bandas.begin(), bandas.end(), [](const std::string& b) { return b.find("/12:") != std::string::npos; }), 30);
@@ -393,7 +390,7 @@ TEST_F(BlocoDeclarado, MonthsAsColumnsRunFourToAPrintedLine) {
         TBlocoTeste b = Bloco(&d.Dados());
         b.Colunas = {{"RTexto", "Texto"}};
         b.Meses.Primeira = 2;
-        d.ImprimirBloco(b);
+        d.Blocos().Imprimir(b);
     });
     EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 1|10,00|20,00|30,00|40,00",
                                                 "1/12:|50,00|||", "1/12:Linha 2|20,00|40,00|60,00|80,00",
@@ -406,16 +403,82 @@ TEST_F(BlocoDeclarado, OneSheetPerMonthPrintsTheBlocksOnceAMonthEachOnItsPage) {
     declaracao.Fim = rtl::EncodeDate(2025, 5, 31);
     std::vector<int> meses;
     auto bandas = Rodar([&meses](TDeclaracaoTeste& d) {
-        meses.push_back(d.MesAtual());
+        meses.push_back(d.Blocos().MesAtual());
         TBlocoTeste b = Bloco(&d.Dados());
         b.Colunas = {{"RTexto", "Texto"}};
         b.Meses.Primeira = 2;
-        d.ImprimirBloco(b);
+        d.Blocos().Imprimir(b);
     });
     EXPECT_EQ(meses, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 1|10,00|||", "2/9",
                                                 "2/10:Bloco", "2/11", "2/12:Linha 1|20,00|||", "3/9", "3/10:Bloco",
                                                 "3/11", "3/12:Linha 1|30,00|||"}));
 }
+
+// How pDataInicial reaches the run's provider, and an establishment whose
+// provider is none: each run's pDataInicial and estab as the provider saw
+// them (the provider empties pDataInicial after each run).
+struct TCasoProvedor {
+    const char* Nome;
+    TnDataProvedor Data;
+    bool SemProvedorNoSegundo;
+    std::vector<std::string> Execucoes;
+};
+void PrintTo(const TCasoProvedor& c, std::ostream* os) { *os << c.Nome; }
+
+class TProvedorGravador : public TnDMPowerParam {
+public:
+    using TnDMPowerParam::TnDMPowerParam;
+    static inline std::vector<std::string> Execucoes;
+    void Executar() override {
+        Execucoes.push_back(Params()->GetValues("pDataInicial") + " " + Params()->GetValues("pCodigoEstab") +
+                            (Params()->GetValues("pMais") == "1" ? "+" : ""));
+        Params()->SetValues("pDataInicial", "");
+        Params()->SetValues("pMais", "");
+    }
+};
+
+class TDeclaracaoProvedor : public TDeclaracaoTeste {
+public:
+    using TDeclaracaoTeste::TDeclaracaoTeste;
+    TnDataProvedor Data = TnDataProvedor::CadaExecucao;
+    bool SemProvedorNoSegundo = false;
+    int Preparados = 0;
+
+protected:
+    std::string ClasseProvedor() const override { return "TProvedorGravador"; }
+    TnDataProvedor DataProvedor() const override { return Data; }
+    void PrepararProvedor(TnDMPowerParam&) override { ++Preparados; }
+    TnDMPowerParam* Provedor() override { return SemProvedorNoSegundo && CodigoEstab() == 2 ? nullptr : DM(); }
+    void MaisParametros() override { DM()->Params()->SetValues("pMais", "1"); }
+};
+
+class ProvedorDaDeclaracao : public BlocoDeclarado, public ::testing::WithParamInterface<TCasoProvedor> {};
+
+TEST_P(ProvedorDaDeclaracao, GetsPDataInicialAsItsFormSaysAndRunsOnlyForAnEstablishmentWithOne) {
+    const Nutilform::TFabrica original = Nutilform::FabricaRegistrada("TProvedorGravador");
+    Nutilform::RegistrarClasse("TProvedorGravador", [](rtl::TComponent* o) { return new TProvedorGravador(o); });
+    auto restaurar = rtl::AoSair([&] { Nutilform::RegistrarClasse("TProvedorGravador", original); });
+    banco.Estab(1, 2, "Filial");
+    estab.AppendRecord({1, 2, ""});
+    TProvedorGravador::Execucoes.clear();
+    TDeclaracaoProvedor d{&rep};
+    d.Data = GetParam().Data;
+    d.SemProvedorNoSegundo = GetParam().SemProvedorNoSegundo;
+    d.Conteudo = [](TDeclaracaoTeste&) {};
+    rep.Executar([&] { d.ImprimirInterno(); });
+    EXPECT_EQ(TProvedorGravador::Execucoes, GetParam().Execucoes);
+    EXPECT_EQ(d.Preparados, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, ProvedorDaDeclaracao,
+    ::testing::Values(
+        TCasoProvedor{"CadaExecucao", TnDataProvedor::CadaExecucao, false,
+                      {"01/03/2025 1+", "01/03/2025 2+"}},
+        TCasoProvedor{"UmaVez", TnDataProvedor::UmaVez, false, {"01/03/2025 1+", " 2+"}},
+        TCasoProvedor{"Nenhuma", TnDataProvedor::Nenhuma, false, {" 1+", " 2+"}},
+        TCasoProvedor{"SemProvedor", TnDataProvedor::CadaExecucao, true, {"01/03/2025 1+"}}),
+    [](const auto& i) { return std::string(i.param.Nome); });
 
 }  // namespace

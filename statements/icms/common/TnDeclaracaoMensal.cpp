@@ -6,7 +6,7 @@
 
 using namespace rtl;
 
-void TnDeclaracaoMensal::LerParametros() {
+void TnDeclaracaoMensal::LerOpcoes() {
     FCompetIni = ParamData("pCompetInicial");
     const TDateTime final = ParamData("pCompetFinal");
     FFichaIndividual = ParamInteiro("pFichaIndividual", 0) == 1;
@@ -26,23 +26,14 @@ void TnDeclaracaoMensal::ParametrosPeriodo(TnDMPowerParam& dm) const {
     dm.Params()->Param("pDetalhar")->SetValue("0");
 }
 
-std::unique_ptr<TnDMPowerParam> TnDeclaracaoMensal::CriarProvedor() {
-    auto dm = TnDeclaracaoRoteiroProprio::CriarProvedor();
-    ParametrosPeriodo(*dm);
-    return dm;
-}
-
-void TnDeclaracaoMensal::CarregarDM() {
-    TnDMPowerParam* dm = Provedor();
-    dm->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
-    dm->Params()->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
-    dm->Executar();
-}
-
 void TnDeclaracaoMensal::PegarDataSets() {
     Buscar("cdsDados", cdsDados, Provedor());
     LimparVariaveis();
-    if (cdsDados->IsEmpty()) return;
+    if (!cdsDados->IsEmpty()) PrimeiraColunaMes();
+    PegarProprios();
+}
+
+void TnDeclaracaoMensal::PrimeiraColunaMes() {
     // The month columns: from the first whose display name holds the year
     // to the last.
     FIndexInicial = 0;
@@ -87,7 +78,7 @@ void TnDeclaracaoMensal::DepoisCabecalho() {
         if (FColunaFicha < cdsDados->FieldCount()) RepParam("CValor4", cdsDados->Fields(FColunaFicha)->DisplayLabel());
         RepPrintSection(9);
     } else if (FIndexInicial > 0) {
-        ImprimirMeses(cdsDados, MesesDaLinha(true), texto, 9);
+        Blocos().ImprimirMeses(cdsDados, MesesDaLinha(true), texto, 9);
     } else {
         RepParam("CTexto", texto);
         RepPrintSection(9);
@@ -100,7 +91,7 @@ void TnDeclaracaoMensal::ImprimirBlocos() {
     TField* fSeq = cdsDados->FieldByName("Seq");
     TField* fDescricao = cdsDados->FieldByName("Descricao");
     const bool ficha = ModoPeriodo() == TnModoPeriodo::FichaPorMes;
-    FColunaFicha = FIndexInicial + MesAtual();
+    FColunaFicha = FIndexInicial + Blocos().MesAtual();
     for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next()) {
         if (fSeq->IsNull()) {
             if (cdsDados->RecNo() > 1) ImprimirLinhaEmBranco();
@@ -109,7 +100,7 @@ void TnDeclaracaoMensal::ImprimirBlocos() {
         }
         const std::string texto = fSeq->AsString() + "." + fDescricao->AsString();
         if (FIndexInicial != 0)
-            ImprimirMeses(cdsDados, MesesDaLinha(false), texto, ficha ? 11 : 10);
+            Blocos().ImprimirMeses(cdsDados, MesesDaLinha(false), texto, ficha ? 11 : 10);
         else
             ImprimirDescricao(texto);
     }
@@ -134,7 +125,7 @@ void TnDeclaracaoMensal::ImprimirDescricao(const std::string& texto) {
     RepPrintSection(12);
 }
 
-bool TnDeclaracaoMensal::PaginaPropria() const { return cdsDados && !cdsDados->IsEmpty(); }
+bool TnDeclaracaoMensal::PaginaPropria() const { return (cdsDados && !cdsDados->IsEmpty()) || PropriosComLinhas(); }
 
 void TnDeclaracaoMensal::DepoisEstabelecimento(bool haMais) {
     if (PaginaPropria() && haMais && !Rep()->SuppressPageEnd) RepEndOfPage(true);

@@ -13,24 +13,26 @@ public:
     using TnDeclaracaoRoteiroProprio::TnDeclaracaoRoteiroProprio;
 
 protected:
-    void LerParametros() override;
-    std::unique_ptr<TnDMPowerParam> CriarProvedor() override;
+    void LerOpcoes() override;
+    // The competence months go to the provider once; pDataInicial not at all.
+    TnDataProvedor DataProvedor() const override { return TnDataProvedor::Nenhuma; }
+    void PrepararProvedor(TnDMPowerParam& dm) override { ParametrosPeriodo(dm); }
     bool EscreverInscricaoEstadual() const override { return true; }
-    void CarregarDM() override;
-    void PegarDataSets() override;
+    // The month table, then the statement's own datasets.
+    void PegarDataSets() final;
+    virtual void PegarProprios() {}
     TnModoPeriodo ModoPeriodo() const override;
     int Fichas() const override;
     void ImprimirBlocos() override;
     void DepoisCabecalho() override;
     void DepoisEstabelecimento(bool haMais) override;
 
-    // The provider of the current establishment: the run's.
-    virtual TnDMPowerParam* Provedor() { return DM(); }
     // The period parameters of a provider, once after it is made.
     void ParametrosPeriodo(TnDMPowerParam& dm) const;
     // Whether what the establishment printed asks the next one onto a new
-    // page: its month table had rows.
-    virtual bool PaginaPropria() const;
+    // page: its month table, or the statement's own datasets, had rows.
+    bool PaginaPropria() const;
+    virtual bool PropriosComLinhas() const { return false; }
     TnClientDataSet* Dados() const { return cdsDados; }
     // A bold heading line (band 12).
     void ImprimirTituloGrupo(const std::string& texto);
@@ -39,6 +41,7 @@ protected:
 
 private:
     void LimparVariaveis();
+    void PrimeiraColunaMes();
     void ImprimirDescricao(const std::string& texto);
     TnMesesBloco MesesDaLinha(bool cabecalho) const;
 

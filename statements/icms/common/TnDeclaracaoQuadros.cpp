@@ -52,10 +52,7 @@ TnBloco TnDeclaracaoICMS::BlocoQuadro(TnClientDataSet* ds, const std::string& no
     return b;
 }
 
-void TnDeclaracaoComApuracao::EscreverDataFinal() {
-    TnDeclaracaoICMS::EscreverDataFinal();
-    Rep()->MsgConfigurar({"Mensagem"});
-}
+void TnDeclaracaoComApuracao::DepoisParametros() { Rep()->MsgConfigurar({"Mensagem"}); }
 
 bool TnDeclaracaoComApuracao::ImprimeEstabelecimento() {
     if (DM()->Params()->Param("pExisteApuracao")->GetAsString() != "0") return true;

@@ -25,7 +25,7 @@ void TnDeclaracaoRegistroApuracao::DefinirEstiloLinha(bool negrito) {
 
 void TnDeclaracaoRegistroApuracao::ImprimirLinhaCFOP(bool entradas, bool negrito) {
     TnClientDataSet* ds = entradas ? cdsEntrada : cdsSaida;
-    const auto valor = [ds](const char* campo) { return Valor(ds->FieldByName(campo)->AsFloat()); };
+    const auto valor = [ds](const char* campo) { return TnImpressorBlocos::Valor(ds->FieldByName(campo)->AsFloat()); };
     RepParam("pCFOP", ds->FieldByName("CFOP")->AsString());
     RepParam("pNatureza", ds->FieldByName("Natureza")->AsString());
     RepParam("pVlrContabil", valor("ValorContabil"));
@@ -40,7 +40,7 @@ void TnDeclaracaoRegistroApuracao::ImprimirLinhaCFOP(bool entradas, bool negrito
 }
 
 bool TnDeclaracaoRegistroApuracao::Zerada(TnClientDataSet* ds, std::initializer_list<const char*> campos) const {
-    if (!OmitirVlrZerado()) return false;
+    if (!Blocos().OmitirZerados()) return false;
     for (const char* c : campos)
         if (ds->FieldByName(c)->AsFloat() != 0) return false;
     return true;
@@ -50,14 +50,14 @@ void TnDeclaracaoRegistroApuracao::ImprimirLinhasDebitosEst() {
     TnClientDataSet* ds = cdsDebitoEst;
     // A debit without its dates prints them empty, not as the day zero.
     const auto data = [ds](const char* campo) {
-        return Formatar(ds->FieldByName(campo), TnFormatoColuna::DataOuVazia);
+        return TnImpressorBlocos::Formatar(ds->FieldByName(campo), TnFormatoColuna::DataOuVazia);
     };
     for (ds->First(); !ds->Eof(); ds->Next()) {
         RepParam("pDataInicialDebEst", data("DataInicial"));
         RepParam("pDataFinalDebEst", data("DataFinal"));
         RepParam("pDataVencDebEst", data("DataVencimento"));
         RepParam("pCodImpostoDebEst", ds->FieldByName("CodigoImposto")->AsString());
-        RepParam("pValorDebitoEst", Valor(ds->FieldByName("ValorDebito")->AsFloat()));
+        RepParam("pValorDebitoEst", TnImpressorBlocos::Valor(ds->FieldByName("ValorDebito")->AsFloat()));
         RepPrintSection(19);
     }
 }

@@ -19,7 +19,7 @@ protected:
     // Step 2: none; every variable is written by name.
     std::unique_ptr<TnReportParams> CriarRegistro() override { return nullptr; }
     // Step 7e: the datasets both statements read, then the statement's own.
-    void PegarDataSets() override;
+    void PegarDataSets() final;
     virtual void PegarProprios() {}
 
     // The title of a block: pTexto, band 16.
@@ -35,6 +35,15 @@ protected:
     // An assessment line: pTexto1 and pValor1, band 14.
     void ImprimirLinha(const std::string& texto, const std::string& valor);
 
+    // The datasets both statements read, fetched after each run.
+    TnClientDataSet* Entradas() const { return cdsEntrada; }
+    TnClientDataSet* Saidas() const { return cdsSaida; }
+    TnClientDataSet* Debitos() const { return cdsDebito; }
+    TnClientDataSet* Creditos() const { return cdsCredito; }
+    TnClientDataSet* Icms() const { return cdsICMS; }
+    TnClientDataSet* DebitosEst() const { return cdsDebitoEst; }
+
+private:
     TnClientDataSet* cdsEntrada = nullptr;
     TnClientDataSet* cdsSaida = nullptr;
     TnClientDataSet* cdsDebito = nullptr;

@@ -24,9 +24,9 @@ struct TDataSetDAC {
 
 }  // namespace
 
-void TfrDac2008::LerParametros() {
+void TfrDac2008::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
-    DefinirOmitirVlrZerado(ParamInteiro("pOmitirValorZerado", 1) == 1);
+    Blocos().DefinirOmitirZerados(ParamInteiro("pOmitirValorZerado", 1) == 1);
 }
 
 void TfrDac2008::PegarDataSets() {
@@ -86,30 +86,30 @@ void TfrDac2008::ImprimirBlocos() {
                        "Saídas de Bens e Mercadorias e/ou Aquisição de Serviços de Transportes e de Comunicação",
                        "Quadro II PII");
     const auto V = TRotuloValor::Visivel;
-    ImprimirBloco(Quadro(cdsQIII, "Quadro III", "Detalhamento das Operações por Município das Operações Internas", V,
-                         27, 28,
-                         {{"RCodigoMunicipio", "CodigoMunicipio"},
-                          {"RMunicipio", "Municipio"},
-                          {"RCodigoProduto", "CodigoProduto"},
-                          {"RQuantidade", "Quantidade", F::Quantidade},
-                          {"RUnidade", "Unidade"},
-                          {"RValor", "ValorTotal", F::Valor}}));
+    Blocos().Imprimir(Quadro(cdsQIII, "Quadro III", "Detalhamento das Operações por Município das Operações Internas",
+                             V, 27, 28,
+                             {{"RCodigoMunicipio", "CodigoMunicipio"},
+                              {"RMunicipio", "Municipio"},
+                              {"RCodigoProduto", "CodigoProduto"},
+                              {"RQuantidade", "Quantidade", F::Quantidade},
+                              {"RUnidade", "Unidade"},
+                              {"RValor", "ValorTotal", F::Valor}}));
     // Quadro IV: fetched, but nothing of it prints.
-    ImprimirBloco(Quadro(cdsQVPI, "Quadro V PI", "Operações Realizadas por UF - Entradas", V, 29, 30,
-                         {{"RCFOP", "SiglaEstado"},
-                          {"RValorContabil", "VlrContabil", F::Valor},
-                          {"RBaseCalculo", "BaseCalculo", F::Valor},
-                          {"ROutras", "VlrOutras", F::Valor},
-                          {"RPetroleo", "VlrPetroleoEnergia", F::Valor},
-                          {"ROutros", "VlrOutrosProdutos", F::Valor}}));
-    ImprimirBloco(Quadro(cdsQVPII, "Quadro V PII", "Operações Realizadas por UF - Saídas", V, 31, 32,
-                         {{"RCFOP", "SiglaEstado"},
-                          {"ROutras", "VlrOutras", F::Valor},
-                          {"RSubstTrib", "VlrSubstTributaria", F::Valor},
-                          {"RValorContabilNao", "ValorContabil.VCNaoContribuinte", F::Valor},
-                          {"RValorContabil", "ValorContabil.VCContribuinte", F::Valor},
-                          {"RBaseCalculoNao", "VlrBaseCalculo.BCNaoContribuinte", F::Valor},
-                          {"RBaseCalculo", "VlrBaseCalculo.BCContribuinte", F::Valor}}));
+    Blocos().Imprimir(Quadro(cdsQVPI, "Quadro V PI", "Operações Realizadas por UF - Entradas", V, 29, 30,
+                             {{"RCFOP", "SiglaEstado"},
+                              {"RValorContabil", "VlrContabil", F::Valor},
+                              {"RBaseCalculo", "BaseCalculo", F::Valor},
+                              {"ROutras", "VlrOutras", F::Valor},
+                              {"RPetroleo", "VlrPetroleoEnergia", F::Valor},
+                              {"ROutros", "VlrOutrosProdutos", F::Valor}}));
+    Blocos().Imprimir(Quadro(cdsQVPII, "Quadro V PII", "Operações Realizadas por UF - Saídas", V, 31, 32,
+                             {{"RCFOP", "SiglaEstado"},
+                              {"ROutras", "VlrOutras", F::Valor},
+                              {"RSubstTrib", "VlrSubstTributaria", F::Valor},
+                              {"RValorContabilNao", "ValorContabil.VCNaoContribuinte", F::Valor},
+                              {"RValorContabil", "ValorContabil.VCContribuinte", F::Valor},
+                              {"RBaseCalculoNao", "VlrBaseCalculo.BCNaoContribuinte", F::Valor},
+                              {"RBaseCalculo", "VlrBaseCalculo.BCContribuinte", F::Valor}}));
     ImprimirQuadro(cdsQVIPI, "Débitos do Imposto", "Quadro VI PI");
     ImprimirQuadro(cdsQVIPII, "Créditos do Imposto", "Quadro VI PII");
     ImprimirQuadro(cdsQVIPIII, "Apuração do Saldo", "Quadro VI PIII");
@@ -119,13 +119,13 @@ void TfrDac2008::ImprimirBlocos() {
                "Obrigações Fiscais Apuradas no Período de Referência (para Posterior Pagamento)", V, 16, 17,
                {{"RData", "Data"}, {"RReceita", "Receita"}, {"RVencimento", "Vencimento"}, {"RValor", "Valor", F::Valor}}),
         [ixpi] { return ixpi->FieldByName("Valor")->AsFloat() <= 0; });
-    ImprimirBloco(Quadro(cdsQIXPII, "Quadro IX PII", "Obrigações Fiscais Pagas no Período de Referência", V, 18, 19,
-                         {{"RData", "Data"},
-                          {"RReceita", "Receita"},
-                          {"RVencimento", "Pagamento"},
-                          {"RValor", "Valor", F::Valor},
-                          {"RAgente", "Agente"},
-                          {"RDescrAgente", "DescrAgente"}}));
+    Blocos().Imprimir(Quadro(cdsQIXPII, "Quadro IX PII", "Obrigações Fiscais Pagas no Período de Referência", V, 18, 19,
+                             {{"RData", "Data"},
+                              {"RReceita", "Receita"},
+                              {"RVencimento", "Pagamento"},
+                              {"RValor", "Valor", F::Valor},
+                              {"RAgente", "Agente"},
+                              {"RDescrAgente", "DescrAgente"}}));
     const std::vector<TnColunaBloco> balanco = {{"RSequencia", "Seq"},
                                                 {"RDescricao", "Descr"},
                                                 {"RValorInicial", "ValorInicial", F::Valor},
@@ -142,8 +142,9 @@ void TfrDac2008::ImprimirBlocos() {
                                         {"RNotaInicial", "NotaInicial"}, {"RNotaFinal", "NotaFinal"}};
     std::vector<TnColunaBloco> canceladas = notas;
     canceladas.push_back({"RCanceladas", "QuantidadeCanceladas", F::Contagem});
-    ImprimirBloco(Quadro(cdsQXIIPI, "Quadro XII PI", "Relatório de Notas Fiscais", V, 23, 24, std::move(canceladas)));
-    ImprimirBloco(
+    Blocos().Imprimir(
+        Quadro(cdsQXIIPI, "Quadro XII PI", "Relatório de Notas Fiscais", V, 23, 24, std::move(canceladas)));
+    Blocos().Imprimir(
         Quadro(cdsQXIIPII, "Quadro XII PII", "Relatório de Notas Fiscais Canceladas", V, 25, 26, std::move(notas)));
     ImprimirQuadroXIII(cdsQXIIIPI, "Fornecedores Inscritos no CACEAL", "Quadro XIII PI", "Inscrição Estadual",
                        {{"RCFOP", "InscrEstadual"},
@@ -163,27 +164,27 @@ void TfrDac2008::ImprimirBlocos() {
                        {"GNRE/DAR", "Devoluções", "ICMS Devoluções"});
     ImprimirBombas();
     const auto I = TRotuloValor::Inalterado;
-    ImprimirBloco(Quadro(cdsQXIVPII, "Quadro XIV PII", "Informações Mensais dos Estoques de Combustíveis - Movimentação",
-                         I, 36, 37,
-                         {{"RBomba", "SEQBOMBA"},
-                          {"RNumSerial", "SERIE"},
-                          {"RBico", "NUMBICO"},
-                          {"RCombustivel", "DESCRCOMBUST"},
-                          {"RAbertura", "ESTABERTURA", F::Valor},
-                          {"RFechamento", "ESTFECHAMENTO", F::Valor},
-                          {"RSemInterv", "SEMINTERVENCAO", F::Valor},
-                          {"RComInterv", "COMINTERVENCAO", F::Valor},
-                          {"RNovoLacre", "NOVOLACRE"},
-                          {"RAfericao", "AFERICAO", F::Valor},
-                          {"RPerdaGanho", "PERDAGANHO", F::Valor}}));
-    ImprimirBloco(Quadro(cdsQXIVPIII, "Quadro XIV PIII",
-                         "Informações Mensais dos Estoques de Combustíveis - Estoque Físico", I, 38, 39,
-                         {{"RTanque", "TANQUE"},
-                          {"RCodCombustivel", "TIPOCOMBUST"},
-                          {"RCombustivel", "DESCRCOMBUST"},
-                          {"REstoqueAbertura", "ESTOQABERTURA", F::Valor},
-                          {"REstoqueFechamento", "ESTOQFECHAMENTO", F::Valor},
-                          {"RVolumeRecebido", "VOLUMERECEB", F::Valor}}));
+    Blocos().Imprimir(Quadro(cdsQXIVPII, "Quadro XIV PII",
+                             "Informações Mensais dos Estoques de Combustíveis - Movimentação", I, 36, 37,
+                             {{"RBomba", "SEQBOMBA"},
+                              {"RNumSerial", "SERIE"},
+                              {"RBico", "NUMBICO"},
+                              {"RCombustivel", "DESCRCOMBUST"},
+                              {"RAbertura", "ESTABERTURA", F::Valor},
+                              {"RFechamento", "ESTFECHAMENTO", F::Valor},
+                              {"RSemInterv", "SEMINTERVENCAO", F::Valor},
+                              {"RComInterv", "COMINTERVENCAO", F::Valor},
+                              {"RNovoLacre", "NOVOLACRE"},
+                              {"RAfericao", "AFERICAO", F::Valor},
+                              {"RPerdaGanho", "PERDAGANHO", F::Valor}}));
+    Blocos().Imprimir(Quadro(cdsQXIVPIII, "Quadro XIV PIII",
+                             "Informações Mensais dos Estoques de Combustíveis - Estoque Físico", I, 38, 39,
+                             {{"RTanque", "TANQUE"},
+                              {"RCodCombustivel", "TIPOCOMBUST"},
+                              {"RCombustivel", "DESCRCOMBUST"},
+                              {"REstoqueAbertura", "ESTOQABERTURA", F::Valor},
+                              {"REstoqueFechamento", "ESTOQFECHAMENTO", F::Valor},
+                              {"RVolumeRecebido", "VOLUMERECEB", F::Valor}}));
 }
 
 void TfrDac2008::ImprimirQuadro(TnClientDataSet* ds, const std::string& descricao, const std::string& nome) {
@@ -197,19 +198,19 @@ void TfrDac2008::ImprimirQuadro(TnClientDataSet* ds, const std::string& descrica
                 RepParam("RValor", ds->FieldByName("Valor")->AsString() == "0" ? "Não" : "Sim");
             return 15;
         };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDac2008::ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& descricao, const std::string& nome) {
     using F = TnFormatoColuna;
-    ImprimirBloco(Quadro(ds, nome, descricao, TRotuloValor::Inalterado, 13, 14,
-                         {{"RCFOP", "CodigoCFOP"},
-                          {"RValorContabil", "VlrContabil", F::Valor},
-                          {"RBaseCalculo", "OperacaoImposto.BaseCalculo", F::Valor},
-                          {"RImpCredDeb", "OperacaoImposto.ValorImposto", F::Valor},
-                          {"RNaoCreditado", "OperacaoSemImposto.Isentas", F::Valor},
-                          {"ROutras", "OperacaoSemImposto.Outras", F::Valor},
-                          {"RSubstTrib", "VlrSubstTrib", F::Valor}}));
+    Blocos().Imprimir(Quadro(ds, nome, descricao, TRotuloValor::Inalterado, 13, 14,
+                             {{"RCFOP", "CodigoCFOP"},
+                              {"RValorContabil", "VlrContabil", F::Valor},
+                              {"RBaseCalculo", "OperacaoImposto.BaseCalculo", F::Valor},
+                              {"RImpCredDeb", "OperacaoImposto.ValorImposto", F::Valor},
+                              {"RNaoCreditado", "OperacaoSemImposto.Isentas", F::Valor},
+                              {"ROutras", "OperacaoSemImposto.Outras", F::Valor},
+                              {"RSubstTrib", "VlrSubstTrib", F::Valor}}));
 }
 
 // The totals of the entries stand under their lines from the row the
@@ -225,14 +226,14 @@ void TfrDac2008::ImprimirTotaisQuadroIIPI() {
                                           std::pair{"RNaoCreditado", "Isentas"},
                                           std::pair{"ROutras", "Outras"},
                                           std::pair{"RSubstTrib", "SubsTribut"}})
-        RepParam(variavel, Formatar(t->FieldByName(campo), F::Valor));
+        RepParam(variavel, TnImpressorBlocos::Formatar(t->FieldByName(campo), F::Valor));
     RepPrintSection(22);
 }
 
 void TfrDac2008::ImprimirQuadroSemZeros(TnBloco b, std::function<bool()> zerada) {
     b.Zerada = std::move(zerada);
     b.Adiada = true;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDac2008::ImprimirQuadroXIII(TnClientDataSet* ds, const std::string& descricao, const std::string& nome,
@@ -248,7 +249,7 @@ void TfrDac2008::ImprimirQuadroXIII(TnClientDataSet* ds, const std::string& desc
         RepParam("RTitRessarcimento", titulos.at(2));
         RepPrintSection(33);
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDac2008::LinhaBomba(const std::string& texto1, const std::string& texto2, const std::string& texto3) {

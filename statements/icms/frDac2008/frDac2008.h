@@ -14,8 +14,8 @@ public:
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarDACAL"; }
-    void LerParametros() override;
-    bool DataProvedorUmaVez() const override { return true; }
+    void LerOpcoes() override;
+    TnDataProvedor DataProvedor() const override { return TnDataProvedor::UmaVez; }
     TTituloQuadro TituloQuadro() const override { return {"RNomeQuadro", "RDescQuadro"}; }
     void PegarDataSets() override;
     void ImprimirBlocos() override;

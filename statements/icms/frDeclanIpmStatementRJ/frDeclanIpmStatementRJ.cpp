@@ -16,17 +16,15 @@ std::vector<TnReportParams::TParam> TfrDeclanIpmStatementRJ::TParams::Params() {
             {"pReceitaEstab", &pReceitaEstab}, {"pReceitaEmp", &pReceitaEmp}};
 }
 
-void TfrDeclanIpmStatementRJ::LerParametros() {
+void TfrDeclanIpmStatementRJ::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
     FAnterior.reset();
-    FParams = std::make_unique<TParams>();
-    ParamMapper().MapearParams(GetParams(), FParams.get());
 }
 
-void TfrDeclanIpmStatementRJ::EscreverDataFinal() {
-    FParams->pDataFinal->SetAsDate(DataFinal());
+void TfrDeclanIpmStatementRJ::DepoisParametros() {
+    Params().pDataFinal->SetAsDate(DataFinal());
     // The declaration is of the year before.
-    FParams->pAnoBase->SetAsString(FormatDateTime("yyyy", IncYear(DataInicial(), -1)));
+    Params().pAnoBase->SetAsString(FormatDateTime("yyyy", IncYear(DataInicial(), -1)));
 }
 
 void TfrDeclanIpmStatementRJ::AntesEstabelecimento(int) {
@@ -52,7 +50,7 @@ void TfrDeclanIpmStatementRJ::PegarDataSets() {
 void TfrDeclanIpmStatementRJ::Quadro(TnClientDataSet* ds, const std::string& titulo, bool espacoAntes,
                                      const std::function<int()>& linha) {
     if (espacoAntes) RepPrintSection(10);
-    TParams& p = *FParams;
+    TParams& p = Params();
     for (TnpqParamItem* i : {p.pTitulo, p.pDescricao, p.pValor, p.pUF, p.pMunicipio, p.pMes, p.pReceitaEstab,
                              p.pReceitaEmp})
         i->SetAsString("");
@@ -64,8 +62,10 @@ void TfrDeclanIpmStatementRJ::Quadro(TnClientDataSet* ds, const std::string& tit
 }
 
 void TfrDeclanIpmStatementRJ::ImprimirBlocos() {
-    TParams& p = *FParams;
-    const auto valor = [](TnClientDataSet* ds, const char* campo) { return Valor(ds->FieldByName(campo)->AsFloat()); };
+    TParams& p = Params();
+    const auto valor = [](TnClientDataSet* ds, const char* campo) {
+        return TnImpressorBlocos::Valor(ds->FieldByName(campo)->AsFloat());
+    };
     Quadro(cdsDeclanQuadroA, "Quadro A - Identificação da Declaração", false, [&] {
         p.pDescricao->SetAsString(cdsDeclanQuadroA->FieldByName("Descricao")->AsString());
         p.pValor->SetAsString(cdsDeclanQuadroA->FieldByName("Valor")->AsString());

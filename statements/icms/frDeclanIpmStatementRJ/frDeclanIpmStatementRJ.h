@@ -19,12 +19,13 @@ public:
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarICMSRJDECLAN"; }
-    void LerParametros() override;
-    void EscreverDataFinal() override;
+    std::unique_ptr<TnReportParams> CriarRegistro() override { return std::make_unique<TParams>(); }
+    void LerOpcoes() override;
+    // pDataFinal and the base year, through the record.
+    void DepoisParametros() override;
     void AntesEstabelecimento(int anterior) override;
     void PegarDataSets() override;
     void ImprimirBlocos() override;
-    void LiberarProprios() override { FParams.reset(); }
 
 private:
     class TParams : public TnReportParams {
@@ -37,8 +38,8 @@ private:
     // A quadro: the spacer before it (all but A), its title, and when its
     // dataset has rows the spacer and a band per row, as linha writes it.
     void Quadro(TnClientDataSet* ds, const std::string& titulo, bool espacoAntes, const std::function<int()>& linha);
+    TParams& Params() const { return Registro<TParams>(); }
 
-    std::unique_ptr<TParams> FParams;
     // Company and establishment of the last one printed.
     std::optional<std::pair<int, int>> FAnterior;
     TnClientDataSet *cdsDeclanQuadroA = nullptr, *cdsDeclanQuadroB = nullptr, *cdsDeclanQuadroC = nullptr,

@@ -115,7 +115,7 @@ void TfrDief2009::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
         b.Zerada = [ds] { return Trim(ds->FieldByName("ValorTexto")->AsString()).empty(); };
     else
         b.Zeros = {"Valor"};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDief2009::ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& descricao, const std::string& titCom,
@@ -135,7 +135,7 @@ void TfrDief2009::ImprimirQuadroCFOP(TnClientDataSet* ds, const std::string& des
                       });
     b.Zeros = {"VlrContabil", "OperacaoImposto.BaseCalculo", "OperacaoImposto.ValorImposto",
                "OperacaoSemImposto.Isentas", "OperacaoSemImposto.Outras"};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDief2009::ImprimirQuadroAnos(TnClientDataSet* ds, int quadro, const std::string& descricao) {
@@ -178,7 +178,7 @@ void TfrDief2009::ImprimirQuadroAnos(TnClientDataSet* ds, int quadro, const std:
                           RepParam("pTitValor", "Ano Atual");
                       });
     b.Zeros = {"VlrAnt", "VlrAtu"};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDief2009::ImprimirAnexoI(TnClientDataSet* ds, const std::string& descricao) {
@@ -187,7 +187,7 @@ void TfrDief2009::ImprimirAnexoI(TnClientDataSet* ds, const std::string& descric
                         {"pNomeMunic", "NomeMunic"},
                         {"pValor", "Valor", TnFormatoColuna::Valor}});
     b.Zeros = {"Valor"};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDief2009::ImprimirAnexoIII() {
@@ -199,7 +199,7 @@ void TfrDief2009::ImprimirAnexoIII() {
                        {"pVlrRessarc", "ValorResComp", F::Valor},
                        {"pVlrTotal", "ValorTotal", F::Valor}});
     b.Zeros = {"ValorICMS", "ValorResComp", "ValorTotal"};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrDief2009::ImprimirAnexoV() {
@@ -211,5 +211,5 @@ void TfrDief2009::ImprimirAnexoV() {
                        {"pVlrFatur", "TotalVenda", F::Valor},
                        {"pVlrEstorno", "TotalEstorno", F::Valor}});
     b.Zeros = {"TotalVenda", "TotalEstorno"};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

@@ -59,7 +59,7 @@ const T::TQuadro T::kQuadros[] = {
     {94, &T::cdsQuadro94, TImpressor::Quadro, "Detalhamento das Despesas", true},
 };
 
-void TfrDime2006::LerParametros() {
+void TfrDime2006::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
     DefinirQuebra(ParamInteiro("pQuebra", 0));
     FOmitirValorZerado = ParamInteiro("pOmitirValorZerado", 0) == 1;
@@ -67,8 +67,8 @@ void TfrDime2006::LerParametros() {
 
 TnDeclaracaoICMS::TArgsCabecalho TfrDime2006::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.b5 = false;
-    a.i2 = a.i3 = 1;
+    a.Opcao5 = false;
+    a.Numero2 = a.Numero3 = 1;
     return a;
 }
 
@@ -136,7 +136,9 @@ void TfrDime2006::ImprimirQuadro(TnClientDataSet* ds, int quadro, const std::str
     b.AntesLinha = [this, c, quadro] {
         RepParam("pSequencia", c.Seq->AsString());
         RepParam("pDescricao", c.Descr->AsString());
-        RepParam("pValor", c.Valor->IsNull() ? "" : quadro == 0 ? c.Valor->AsString() : Valor(c.Valor->AsFloat()));
+        RepParam("pValor", c.Valor->IsNull() ? ""
+                           : quadro == 0     ? c.Valor->AsString()
+                                             : TnImpressorBlocos::Valor(c.Valor->AsFloat()));
         RepParam("pOrigem", c.Origem ? c.Origem->AsString() : "");
     };
     // Quadro 0 keeps every line. With omission, a line of zero or no value
@@ -155,13 +157,13 @@ void TfrDime2006::ImprimirQuadroCFOP(TnClientDataSet* ds, int quadro, const std:
     RepParam("pTitOperacoesCom", entradas ? "Operações com Crédito de Imposto" : "Operações com Débito de Imposto");
     RepParam("pTitOperacoesSem", entradas ? "Operações sem Crédito de Imposto" : "Operações sem Débito de Imposto");
     RepParam("pTitTipoImposto", entradas ? "Imposto Creditado" : "Imposto Debitado");
-    ImprimirBloco(BlocoQuadro(ds, NomeQuadro(quadro), descricao, 13, 14,
-                              {{"pCFOP", "CodigoCFOP"},
-                               {"pValorContabil", "VlrContabil", F::Valor},
-                               {"pBaseCalculo", "OperacaoImposto.BaseCalculo", F::Valor},
-                               {"pImpCredDeb", "OperacaoImposto.ValorImposto", F::Valor},
-                               {"pNaoCreditado", "OperacaoSemImposto.Isentas", F::Valor},
-                               {"pOutras", "OperacaoSemImposto.Outras", F::Valor}}));
+    Blocos().Imprimir(BlocoQuadro(ds, NomeQuadro(quadro), descricao, 13, 14,
+                                  {{"pCFOP", "CodigoCFOP"},
+                                   {"pValorContabil", "VlrContabil", F::Valor},
+                                   {"pBaseCalculo", "OperacaoImposto.BaseCalculo", F::Valor},
+                                   {"pImpCredDeb", "OperacaoImposto.ValorImposto", F::Valor},
+                                   {"pNaoCreditado", "OperacaoSemImposto.Isentas", F::Valor},
+                                   {"pOutras", "OperacaoSemImposto.Outras", F::Valor}}));
 }
 
 void TfrDime2006::ImprimirColunas(const TQuadro& q, TnClientDataSet* ds) {
@@ -205,7 +207,7 @@ void TfrDime2006::ImprimirColunas(const TQuadro& q, TnClientDataSet* ds) {
     if (q.Impressor == I::Quadro12)
         Quadros().ImprimirQuadro12(TnFormaQuadro<TnQuadrosDIME::TPagamento>(std::move(b)));
     else
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
 }
 
 void TfrDime2006::ImprimirQuadro15(const std::string& descricao) {
@@ -224,7 +226,7 @@ void TfrDime2006::ImprimirQuadro15(const std::string& descricao) {
             RepParam("pSequencia", i == 1 ? seq : "");
             RepParam("pNomeCampo", f->DisplayLabel());
             RepParam("pDados", texto(i) ? f->AsString() : "");
-            RepParam("pValor", valor(i) ? Valor(f->AsFloat()) : "");
+            RepParam("pValor", valor(i) ? TnImpressorBlocos::Valor(f->AsFloat()) : "");
             if (i >= 3 && !Rep()->DelphiCanPrintSection(21)) ImprimirTituloQuadro(25, nome, descricao);
             RepPrintSection(26);
         }

@@ -19,9 +19,9 @@ protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarDIME"; }
     // An empty cursor still makes (and frees) the page header and the provider.
     bool TestarCursorVazio() const override { return false; }
-    void LerParametros() override;
+    void LerOpcoes() override;
     TArgsCabecalho ArgumentosCabecalho() const override;
-    bool DataProvedorUmaVez() const override { return true; }
+    TnDataProvedor DataProvedor() const override { return TnDataProvedor::UmaVez; }
     TTituloQuadro TituloQuadro() const override { return {"pQuadro", "pDescQuadro", 21}; }
     void AntesEstabelecimento(int) override;
     void PegarDataSets() override;

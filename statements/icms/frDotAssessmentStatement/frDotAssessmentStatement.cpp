@@ -52,7 +52,7 @@ std::string LegendaDetalhe(int codigo) {
 
 }  // namespace
 
-void TfrDotAssessmentStatement::LerParametros() {
+void TfrDotAssessmentStatement::LerOpcoes() {
     const TDateTime competencia = ParamData("pCompetencia");
     DefinirPeriodo(StartOfTheYear(competencia), EndOfTheYear(competencia));
     FOmitirValorZerado = ParamInteiro("pValorZerado", 0) == 1;
@@ -66,7 +66,7 @@ void TfrDotAssessmentStatement::AntesEstabelecimento(int) {
     Fld_InscrFederal = estab->FieldByName("InscrFederal");
 }
 
-void TfrDotAssessmentStatement::CarregarDM() {
+void TfrDotAssessmentStatement::PegarDataSets() {
     cdsOperacoesDot = cdsDetalheDot = nullptr;
     FMapApuracaoDOT = nullptr;
     FMapDetalhe = nullptr;
@@ -118,7 +118,7 @@ void TfrDotAssessmentStatement::ImprimirOperacoes() {
             RepPrintSection(13);
         }
         RepParam("pDescricao", m.DESCROPERACAOFIS->AsString());
-        RepParam("pValor", Valor(valor));
+        RepParam("pValor", TnImpressorBlocos::Valor(valor));
         RepPrintSection(10);
     }
 }
@@ -132,7 +132,7 @@ void TfrDotAssessmentStatement::ImprimirDetalhe() {
     auto fecharGrupo = [this] {
         if (FTotal == 0) return;
         RepParam("pDescrTotal", " Total " + FDescricao);
-        RepParam("pValorTotal", Valor(FTotal));
+        RepParam("pValorTotal", TnImpressorBlocos::Valor(FTotal));
         RepPrintSection(13);
         RepPrintSection(14);
         RepPrintSection(13);
@@ -156,7 +156,7 @@ void TfrDotAssessmentStatement::ImprimirDetalhe() {
         }
         algum = true;
         RepParam("pMunicipio", m.NOMEMUNIC->AsString());
-        RepParam("pValor", Valor(valor));
+        RepParam("pValor", TnImpressorBlocos::Valor(valor));
         FTotal += valor;
         RepPrintSection(12);
     }

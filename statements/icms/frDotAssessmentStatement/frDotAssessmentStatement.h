@@ -18,12 +18,12 @@ public:
     std::string Versao() override { return "[versao: 1.1.2.0]"; }
 
 protected:
-    std::string ClasseProvedor() const override { return "TnFisDPListarDadosICMSESDOT"; }
-    // The provider is linked and created for each establishment instead.
-    std::unique_ptr<TnDMPowerParam> CriarProvedor() override { return nullptr; }
-    void LerParametros() override;
+    // None for the run: TnFisDPListarDadosICMSESDOT is linked and created
+    // for each establishment (PegarDataSets).
+    std::string ClasseProvedor() const override { return ""; }
+    void LerOpcoes() override;
     void AntesEstabelecimento(int) override;
-    void CarregarDM() override;
+    void PegarDataSets() override;
     void ImprimirBlocos() override;
     void LiberarProprios() override;
 

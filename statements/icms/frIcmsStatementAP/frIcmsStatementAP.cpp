@@ -1,6 +1,7 @@
 #include "frIcmsStatementAP.h"
 
 #include <string>
+#include <iterator>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,9 +41,8 @@ constexpr int kFinalEstoque = 12535;
 
 }  // namespace
 
-void TfrIcmsStatementAP::LerParametros() {
-    for (const char* v : kVariaveisBlocos) GetParams()->SetValues(v, "");
-    TnDeclaracaoICMS::LerParametros();
+std::vector<std::string> TfrIcmsStatementAP::VariaveisEmBranco() const {
+    return {std::begin(kVariaveisBlocos), std::end(kVariaveisBlocos)};
 }
 
 void TfrIcmsStatementAP::PegarDataSets() {
@@ -98,7 +98,7 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
             RepParam("pValorDIAP", u == "S" ? "SIM" : u == "N" ? "NÃO" : v);
             return 34;
         };
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
     {
         TnClientDataSet* d = cdsEstoque;
@@ -116,7 +116,7 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
             }
             return 12;
         };
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
     for (auto [d, titulo, comBase] :
          {std::tuple{cdsEntradas, "Entradas de Mercadorias, Produtos e Serviços de Transporte e Comunicação", false},
@@ -128,7 +128,7 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
         std::vector<std::string> zeros = {"ValorContabilImposto", "ValorImposto", "IsentasImposto", "OutrasImposto",
                                           "ValorIPI", "ValorSubtribut"};
         if (comBase) zeros.push_back("BaseCalculoImposto");
-        ImprimirBloco(Bloco(d, 4, 13, 14, titulo, std::move(campos), std::move(zeros)));
+        Blocos().Imprimir(Bloco(d, 4, 13, 14, titulo, std::move(campos), std::move(zeros)));
     }
     {
         TnClientDataSet* d = cdsApuracao;
@@ -143,68 +143,65 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
         b.Linha = [this, d] {
             if (d->FieldByName("Tipo")->AsInteger() == 1) return 0;
             RepParam("pDescrApuracao", d->FieldByName("Descr")->AsString());
-            RepParam("pValApuracao", Valor(d->FieldByName("Valor")->AsFloat()));
+            RepParam("pValApuracao", TnImpressorBlocos::Valor(d->FieldByName("Valor")->AsFloat()));
             return 16;
         };
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
-    ImprimirBloco(Bloco(cdsOutrosCred, 4, 17, 18, "Outros Créditos",
-                        {{"pCodigoOutrosCred", "Codigo"},
-                         {"pDescrOutrosCred", "Descricao"},
-                         {"pValOutrosCred", "Valor", F::Valor}},
-                        {"Valor"}));
-    ImprimirBloco(Bloco(cdsRecolhimento, 5, 19, 20, "Recolhimento",
-                        {{"pDescrRecol", "Descr"},
-                         {"pValNormalRecol", "ValNormal", F::Valor},
-                         {"pValDifAliquotaImob", "ValDifAliqImob", F::Valor},
-                         {"pValDifAliqMat", "ValDifAliqMat", F::Valor},
-                         {"pValSubsTrib", "ValSubsTrib", F::Valor},
-                         {"pValorImportacaoRecol", "ValImportacao", F::Valor}},
-                        {"ValNormal", "ValDifAliqImob", "ValImportacao", "ValDifAliqMat", "ValSubsTrib"}));
+    Blocos().Imprimir(Bloco(
+        cdsOutrosCred, 4, 17, 18, "Outros Créditos",
+        {{"pCodigoOutrosCred", "Codigo"}, {"pDescrOutrosCred", "Descricao"}, {"pValOutrosCred", "Valor", F::Valor}},
+        {"Valor"}));
+    Blocos().Imprimir(Bloco(cdsRecolhimento, 5, 19, 20, "Recolhimento",
+                            {{"pDescrRecol", "Descr"},
+                             {"pValNormalRecol", "ValNormal", F::Valor},
+                             {"pValDifAliquotaImob", "ValDifAliqImob", F::Valor},
+                             {"pValDifAliqMat", "ValDifAliqMat", F::Valor},
+                             {"pValSubsTrib", "ValSubsTrib", F::Valor},
+                             {"pValorImportacaoRecol", "ValImportacao", F::Valor}},
+                            {"ValNormal", "ValDifAliqImob", "ValImportacao", "ValDifAliqMat", "ValSubsTrib"}));
     for (auto [d, titulo] :
          {std::pair{cdsAnexoI, "ANEXO I - Compra ou Venda de Mercadorias e/ou Aquisição ou Prestação de Serviços"},
           std::pair{cdsAnexoII,
                     "ANEXO II - Devoluções de Compras /Venda de Mercadorias /Anulações de Valores de Serviços"}})
-        ImprimirBloco(Bloco(d, 1, 21, 22, titulo,
-                            {{"pCodigoAnexo", "Codigo"},
-                             {"pDescrAnexo", "Descr"},
-                             {"pNomeMunic", "Municipio"},
-                             {"pValorAnexo", "Valor", F::Valor}},
-                            {"Valor"}));
-    ImprimirBloco(
-        Bloco(cdsIsenRed, 1, 23, 24,
-              "Isenções e Reduções da Base de Cálc - Det. Valor Reduz. na Base de Cálc. nas Saídas de Mercad.",
-              {{"pCodigoIsenRed", "Codigo"}, {"pDescrIsenRed", "Descr"}, {"pValIsenRed", "Valor", F::Valor}},
-              {"Valor"}));
-    ImprimirBloco(Bloco(cdsGIICMSEnt, 1, 25, 26,
-                        "Entradas/UF - Guia de Informação das Operações e Prestações Interrestaduais",
-                        {{"pSiglaEstGIICMSEnt", "SiglaEstado"},
-                         {"pValContabImpGIICMSEnt", "ValorContabilImposto", F::Valor},
-                         {"pBaseCalcImpGIICMSEnt", "BaseCalculoImposto", F::Valor},
-                         {"pOutrImpGIICMSEnt", "OutrasImposto", F::Valor},
-                         {"pDemaisValGIICMSEnt", "DemaisValores", F::Valor},
-                         {"pPetroleoGIICMSEnt", "Petroleo", F::Valor},
-                         {"pOutrosProdGIICMSEnt", "OutrosProd", F::Valor}},
-                        {"ValorContabilImposto", "BaseCalculoImposto", "OutrasImposto", "DemaisValores",
-                         "OutrosProd"}));
-    ImprimirBloco(Bloco(cdsGIICMSSai, 1, 27, 28,
-                        "Saídas/UF - Guia de Informação das Operações e Prestações Interrestaduais",
-                        {{"pSiglaEstGIICMSSai", "SiglaEstado"},
-                         {"pValContabImpGIICMSSai", "ValorContabilImposto", F::Valor},
-                         {"pValContNaoGIICMSSai", "ValorContNao", F::Valor},
-                         {"pBaseCalcImpGIICMSSai", "BaseCalculoImposto", F::Valor},
-                         {"pBaseCalcNaoGIICMSSai", "BaseCalculoNao", F::Valor},
-                         {"pOutrImpGIICMSSai", "OutrasImposto", F::Valor},
-                         {"pDemaisValGIICMSSai", "DemaisValores", F::Valor},
-                         {"pValorSubTribGIICMSSai", "ValorSubTribut", F::Valor}},
-                        {"ValorContabilImposto", "ValorContNao", "BaseCalculoImposto", "BaseCalculoNao",
-                         "OutrasImposto", "DemaisValores", "ValorSubTribut"}));
-    ImprimirBloco(Bloco(cdsOperacSubs, 6, 29, 30, "Operações/Substituição Tributária",
-                        {{"pDescrST", "Descr"},
-                         {"pValSTEstado", "ValSTEstado", F::Valor},
-                         {"pValRetEntrada", "ValRetEntrada", F::Valor},
-                         {"pValRetFonte", "ValRetFonte", F::Valor}},
-                        {"ValSTEstado", "ValRetEntrada", "ValRetFonte"}));
+        Blocos().Imprimir(Bloco(d, 1, 21, 22, titulo,
+                                {{"pCodigoAnexo", "Codigo"},
+                                 {"pDescrAnexo", "Descr"},
+                                 {"pNomeMunic", "Municipio"},
+                                 {"pValorAnexo", "Valor", F::Valor}},
+                                {"Valor"}));
+    Blocos().Imprimir(Bloco(
+        cdsIsenRed, 1, 23, 24,
+        "Isenções e Reduções da Base de Cálc - Det. Valor Reduz. na Base de Cálc. nas Saídas de Mercad.",
+        {{"pCodigoIsenRed", "Codigo"}, {"pDescrIsenRed", "Descr"}, {"pValIsenRed", "Valor", F::Valor}}, {"Valor"}));
+    Blocos().Imprimir(
+        Bloco(cdsGIICMSEnt, 1, 25, 26, "Entradas/UF - Guia de Informação das Operações e Prestações Interrestaduais",
+              {{"pSiglaEstGIICMSEnt", "SiglaEstado"},
+               {"pValContabImpGIICMSEnt", "ValorContabilImposto", F::Valor},
+               {"pBaseCalcImpGIICMSEnt", "BaseCalculoImposto", F::Valor},
+               {"pOutrImpGIICMSEnt", "OutrasImposto", F::Valor},
+               {"pDemaisValGIICMSEnt", "DemaisValores", F::Valor},
+               {"pPetroleoGIICMSEnt", "Petroleo", F::Valor},
+               {"pOutrosProdGIICMSEnt", "OutrosProd", F::Valor}},
+              {"ValorContabilImposto", "BaseCalculoImposto", "OutrasImposto", "DemaisValores", "OutrosProd"}));
+    Blocos().Imprimir(Bloco(cdsGIICMSSai, 1, 27, 28,
+                            "Saídas/UF - Guia de Informação das Operações e Prestações Interrestaduais",
+                            {{"pSiglaEstGIICMSSai", "SiglaEstado"},
+                             {"pValContabImpGIICMSSai", "ValorContabilImposto", F::Valor},
+                             {"pValContNaoGIICMSSai", "ValorContNao", F::Valor},
+                             {"pBaseCalcImpGIICMSSai", "BaseCalculoImposto", F::Valor},
+                             {"pBaseCalcNaoGIICMSSai", "BaseCalculoNao", F::Valor},
+                             {"pOutrImpGIICMSSai", "OutrasImposto", F::Valor},
+                             {"pDemaisValGIICMSSai", "DemaisValores", F::Valor},
+                             {"pValorSubTribGIICMSSai", "ValorSubTribut", F::Valor}},
+                            {"ValorContabilImposto", "ValorContNao", "BaseCalculoImposto", "BaseCalculoNao",
+                             "OutrasImposto", "DemaisValores", "ValorSubTribut"}));
+    Blocos().Imprimir(Bloco(cdsOperacSubs, 6, 29, 30, "Operações/Substituição Tributária",
+                            {{"pDescrST", "Descr"},
+                             {"pValSTEstado", "ValSTEstado", F::Valor},
+                             {"pValRetEntrada", "ValRetEntrada", F::Valor},
+                             {"pValRetFonte", "ValRetFonte", F::Valor}},
+                            {"ValSTEstado", "ValRetEntrada", "ValRetFonte"}));
     {
         TnClientDataSet* d = cdsDetalhaDI;
         TnBloco b = Bloco(d, 7, 31, 32, "Detalhamento D.I",
@@ -220,9 +217,9 @@ void TfrIcmsStatementAP::ImprimirBlocos() {
             RepParam("pTipoMoeda", moeda == 1 ? "Dólar" : moeda == 2 ? "Euro" : "");
             return 32;
         };
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
-    ImprimirBloco(Bloco(cdsTotaisDI, 7, 35, 36, "Totais D.I",
-                        {{"pDescrDI", "Descr"}, {"pValFOB", "ValFOB", F::Valor}, {"pValCIF", "ValCIF", F::Valor}},
-                        {"ValFOB", "ValCIF"}));
+    Blocos().Imprimir(Bloco(cdsTotaisDI, 7, 35, 36, "Totais D.I",
+                            {{"pDescrDI", "Descr"}, {"pValFOB", "ValFOB", F::Valor}, {"pValCIF", "ValCIF", F::Valor}},
+                            {"ValFOB", "ValCIF"}));
 }

@@ -14,7 +14,7 @@ public:
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarDIAP"; }
-    void LerParametros() override;
+    std::vector<std::string> VariaveisEmBranco() const override;
     void PegarDataSets() override;
     void ImprimirBlocos() override;
 

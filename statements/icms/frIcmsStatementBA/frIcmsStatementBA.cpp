@@ -79,11 +79,9 @@ void TfrIcmsStatementBA::DepoisEstabelecimento(bool) {
     if (Quebra() == 1) Rep()->SetCSLIsPageEnd(true);
 }
 
-void TfrIcmsStatementBA::ImprimirEspaco() { ImprimirSeCouber(22); }
+void TfrIcmsStatementBA::ImprimirEspaco() { Blocos().ImprimirSeCouber(22); }
 
-void TfrIcmsStatementBA::ImprimirTitulo(const std::string& titulo) {
-    TnDeclaracaoICMS::ImprimirTitulo(17, "pTexto", titulo);
-}
+void TfrIcmsStatementBA::ImprimirTitulo(const std::string& titulo) { Blocos().ImprimirTitulo(17, "pTexto", titulo); }
 
 TnBloco TfrIcmsStatementBA::Tabela(TnClientDataSet* ds, const std::string& titulo, int bandaColunas,
                                    std::vector<int> ajuste, bool espacoAntes) {
@@ -92,10 +90,10 @@ TnBloco TfrIcmsStatementBA::Tabela(TnClientDataSet* ds, const std::string& titul
     b.RepetirColunas = true;
     b.Abertura = [this, titulo, bandaColunas, ajuste = std::move(ajuste), espacoAntes] {
         if (espacoAntes) ImprimirEspaco();
-        IniciarBlocoNaPagina(ajuste);
+        Blocos().IniciarNaPagina(ajuste);
         ImprimirTitulo(titulo);
         ImprimirEspaco();
-        ImprimirColunas(bandaColunas);
+        Blocos().ImprimirColunas(bandaColunas);
     };
     return b;
 }
@@ -109,7 +107,7 @@ bool Zerados(const TfrIcmsStatementBA::TValores& valores) {
 }  // namespace
 
 void TfrIcmsStatementBA::EscreverValores(const TValores& valores) {
-    for (const auto& [variavel, campo] : valores) RepParam(variavel, Valor(campo->AsFloat()));
+    for (const auto& [variavel, campo] : valores) RepParam(variavel, TnImpressorBlocos::Valor(campo->AsFloat()));
 }
 
 void TfrIcmsStatementBA::ImprimirEntradas() {
@@ -125,7 +123,7 @@ void TfrIcmsStatementBA::ImprimirEntradas() {
         EscreverValores(valores);
         return 11;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementBA::ImprimirSaidas() {
@@ -141,7 +139,7 @@ void TfrIcmsStatementBA::ImprimirSaidas() {
         EscreverValores(valores);
         return 13;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementBA::ImprimirEstoque() {
@@ -160,7 +158,7 @@ void TfrIcmsStatementBA::ImprimirEstoque() {
         EscreverValores(valores);
         return 15;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementBA::ImprimirCSDMA() {
@@ -176,7 +174,7 @@ void TfrIcmsStatementBA::ImprimirCSDMA() {
         EscreverValores({{"pVlrBsCalculoCtr", m->BaseCalculo}, {"pIsentas", m->Isentas}, {"pOutras", m->Outras}});
         return 24;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementBA::ImprimirICMSRecolher() {
@@ -186,17 +184,17 @@ void TfrIcmsStatementBA::ImprimirICMSRecolher() {
         RepParam("pCodImpostoDebEst", m->CodigoImposto->AsString() + " - " + m->VariacaoImposto->AsString());
         RepParam("pDescrImposto", m->Descricao->AsString());
         RepParam("pDataVencDebEst", m->DataVencimento->AsString());
-        RepParam("pValorDebitoEst", Valor(m->Valor->AsFloat()));
+        RepParam("pValorDebitoEst", TnImpressorBlocos::Valor(m->Valor->AsFloat()));
         return 21;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementBA::ImprimirTituloOperacao(const std::string& titulo) {
-    IniciarBlocoNaPagina({22, 1, 17, 1, 18, 1, 19, 2});
+    Blocos().IniciarNaPagina({22, 1, 17, 1, 18, 1, 19, 2});
     ImprimirEspaco();
     ImprimirTitulo(titulo);
-    ImprimirColunas(18);
+    Blocos().ImprimirColunas(18);
 }
 
 // A heading line prints only in bold, just above the first detail line that
@@ -210,7 +208,7 @@ void TfrIcmsStatementBA::ImprimirOperacoes(TnClientDataSet* ds, const std::strin
         const int tipo = m->TipoReg->AsInteger();
         const bool detalhe = tipo != 1;
         const double valor = TextoParaValor(m->Valor->AsString());
-        if (OmitirVlrZerado() && detalhe && valor == 0) continue;
+        if (Blocos().OmitirZerados() && detalhe && valor == 0) continue;
         if (detalhe) {
             if (!tituloImpresso) {
                 ImprimirTituloOperacao(titulo);
@@ -222,10 +220,10 @@ void TfrIcmsStatementBA::ImprimirOperacoes(TnClientDataSet* ds, const std::strin
             if (anterior == 1) ImprimirNegrito(19);
         }
         RepParam("pTexto1", m->Descricao->AsString());
-        RepParam("pValor1", m->Valor->IsNull() ? std::string() : Valor(valor));
+        RepParam("pValor1", m->Valor->IsNull() ? std::string() : TnImpressorBlocos::Valor(valor));
         anterior = tipo;
         if (detalhe) RepPrintSection(19);
     }
     ImprimirEspaco();
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
 }

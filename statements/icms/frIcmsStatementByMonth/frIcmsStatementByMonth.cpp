@@ -18,14 +18,11 @@ public:
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
-    std::string ClasseProvedor() const override { return Classe(UF()); }
-
     // A state's provider is made when its first establishment comes.
-    std::unique_ptr<TnDMPowerParam> CriarProvedor() override { return nullptr; }
+    std::string ClasseProvedor() const override { return ""; }
 
     // Every establishment's state has its provider, or nothing prints.
-    void LerParametros() override {
-        TnDeclaracaoMensal::LerParametros();
+    void DepoisParametros() override {
         TnClientDataSet* estab = CdsEstab();
         for (estab->First(); !estab->Eof(); estab->Next())
             if (!Classes().count(UF()))
@@ -36,16 +33,13 @@ protected:
     TnDMPowerParam* Provedor() override {
         std::unique_ptr<TnDMPowerParam>& dm = FProvedores[UF()];
         if (!dm) {
-            dm = Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseProvedor());
+            dm = Nutilform::CriarDMNovoComo<TnDMPowerParam>(Classe(UF()));
             ParametrosPeriodo(*dm);
         }
         return dm.get();
     }
 
-    void CarregarDM() override {
-        DefinirTitulo();
-        TnDeclaracaoMensal::CarregarDM();
-    }
+    void AntesProvedor() override { DefinirTitulo(); }
 
     void LiberarProprios() override { FProvedores.clear(); }
 

@@ -65,12 +65,12 @@ void TfrIcmsStatementCE::ImprimirResumo(TnClientDataSet* ds, const std::string& 
     // The column header is not printed here: it stands under the page header
     // of each page the block prints on.
     b.Abertura = [this, titulo] {
-        DefinirDetalheTitulo(10);
+        Blocos().DefinirDetalheTitulo(10);
         ImprimirTitulo(titulo);
     };
     if (ds->IsEmpty()) {
         if (tituloSemLinhas) b.Abertura();
-        DefinirDetalheTitulo(0);
+        Blocos().DefinirDetalheTitulo(0);
         return;
     }
     b.Colunas = {{"pCFOP", "CodigoCFOP"},
@@ -88,7 +88,7 @@ void TfrIcmsStatementCE::ImprimirResumo(TnClientDataSet* ds, const std::string& 
         EstiloLabels({"Etiqueta13", "Etiqueta2", "Etiqueta15", "Etiqueta16", "Etiqueta17", "Etiqueta20"}, cabecalho);
         return ImprimirLinhaBloco(ds, 11);
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementCE::ImprimirOperacoes(TnClientDataSet* ds, const std::string& titulo) {
@@ -103,13 +103,13 @@ void TfrIcmsStatementCE::ImprimirOperacoes(TnClientDataSet* ds, const std::strin
     // is indented.
     b.Linha = [this, ds] {
         const int tipo = ds->FieldByName("TipoReg")->AsInteger();
-        RepParam("pValor1", Valor(ds->FieldByName("Valor")->AsFloat()));
+        RepParam("pValor1", TnImpressorBlocos::Valor(ds->FieldByName("Valor")->AsFloat()));
         RepParam("pTexto1", (tipo == 2 ? "    " : "") + ds->FieldByName("Descricao")->AsString());
         EstiloLabels({"Etiqueta32", "Etiqueta33"}, tipo == 1);
         if (tipo == 1) RepParam("pValor1", "");
         return ImprimirLinhaBloco(ds, 14);
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementCE::ImprimirDebitosEst() {
@@ -122,7 +122,7 @@ void TfrIcmsStatementCE::ImprimirDebitosEst() {
     // opens a page shows it once.
     b.Abertura = [this] {
         ImprimirTitulo("Registro de Apuração Do ICMS - Débito Estaduais");
-        ImprimirColunas(18);
+        Blocos().ImprimirColunas(18);
     };
     // A debit without its assessed period prints the period empty.
     b.Colunas = {{"pDataInicialDebEst", "DataInicial", F::DataOuVazia},
@@ -131,5 +131,5 @@ void TfrIcmsStatementCE::ImprimirDebitosEst() {
                  {"pCodImpostoDebEst", "CodigoImposto"},
                  {"pValorDebitoEst", "ValorDebito", F::Valor}};
     b.Linha = [this, ds] { return ImprimirLinhaBloco(ds, 19); };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

@@ -61,11 +61,11 @@ void TfrIcmsStatementDF::ImprimirBlocos() {
 
 void TfrIcmsStatementDF::Movimento(TnClientDataSet* ds, const std::string& legenda) {
     if (ds->IsEmpty()) return;
-    IniciarBlocoNaPagina({16, 1, 17, 1, 10, 1, 11, 1});
-    DefinirDetalheTitulo(0);
+    Blocos().IniciarNaPagina({16, 1, 17, 1, 10, 1, 11, 1});
+    Blocos().DefinirDetalheTitulo(0);
     Titulo(kTitulo + legenda);
     Espaco();
-    ImprimirColunas(10);
+    Blocos().ImprimirColunas(10);
     TField* fMovimento = ds->FieldByName("Movimento");
     TField* fContabil = ds->FieldByName("ValorContabil");
     TField* fBase = ds->FieldByName("BaseCalculo");
@@ -74,14 +74,15 @@ void TfrIcmsStatementDF::Movimento(TnClientDataSet* ds, const std::string& legen
     TField* fOutras = ds->FieldByName("Outras");
     TField* fTipo = ds->FieldByName("TipoReg");
     for (ds->First(); !ds->Eof(); ds->Next()) {
-        if (Omitir({fContabil->AsFloat(), fImposto->AsFloat(), fIsentas->AsFloat(), fOutras->AsFloat(), fBase->AsFloat()}))
+        if (Blocos().Omitir(
+                {fContabil->AsFloat(), fImposto->AsFloat(), fIsentas->AsFloat(), fOutras->AsFloat(), fBase->AsFloat()}))
             continue;
         RepParam("pMovimento", fMovimento->AsString());
-        RepParam("pVlrContabil", Valor(fContabil->AsFloat()));
-        RepParam("pVlrBsCalculo", Valor(fBase->AsFloat()));
-        RepParam("pValorImposto", Valor(fImposto->AsFloat()));
-        RepParam("pIsentas", Valor(fIsentas->AsFloat()));
-        RepParam("pOutras", Valor(fOutras->AsFloat()));
+        RepParam("pVlrContabil", TnImpressorBlocos::Valor(fContabil->AsFloat()));
+        RepParam("pVlrBsCalculo", TnImpressorBlocos::Valor(fBase->AsFloat()));
+        RepParam("pValorImposto", TnImpressorBlocos::Valor(fImposto->AsFloat()));
+        RepParam("pIsentas", TnImpressorBlocos::Valor(fIsentas->AsFloat()));
+        RepParam("pOutras", TnImpressorBlocos::Valor(fOutras->AsFloat()));
         EstiloBanda(11, fTipo->AsInteger() == 2);
         RepPrintSection(11);
     }
@@ -89,29 +90,29 @@ void TfrIcmsStatementDF::Movimento(TnClientDataSet* ds, const std::string& legen
 
 void TfrIcmsStatementDF::TotaisUF() {
     if (cdsTotalUF->IsEmpty()) return;
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
     const TMapTotUF& m = *cdsTotalUF->PegarMapa<TMapTotUF>();
     for (cdsTotalUF->First(); !cdsTotalUF->Eof(); cdsTotalUF->Next()) {
         if (m.TipoReg->AsInteger() == 2) {
-            IniciarBlocoNaPagina({16, 1, 17, 2, 20, 1, 21, 1});
+            Blocos().IniciarNaPagina({16, 1, 17, 2, 20, 1, 21, 1});
             Espaco();
             Titulo(std::string(kTitulo) + "Totalização por UF (" + m.UF->AsString() + ")");
             Espaco();
-            ImprimirColunas(20);
+            Blocos().ImprimirColunas(20);
             continue;
         }
-        if (Omitir({m.ValorContabil->AsFloat(), m.BaseCalculo->AsFloat(), m.ValorImposto->AsFloat(),
-                    m.ValorSubTribut->AsFloat(), m.ValorCompl->AsFloat(), m.ValorIsentas->AsFloat(),
-                    m.ValorOutras->AsFloat()}))
+        if (Blocos().Omitir({m.ValorContabil->AsFloat(), m.BaseCalculo->AsFloat(), m.ValorImposto->AsFloat(),
+                             m.ValorSubTribut->AsFloat(), m.ValorCompl->AsFloat(), m.ValorIsentas->AsFloat(),
+                             m.ValorOutras->AsFloat()}))
             continue;
         RepParam("pUF", m.UF->AsString());
-        RepParam("pVlrContabil", Valor(m.ValorContabil->AsFloat()));
-        RepParam("pVlrBsCalculo", Valor(m.BaseCalculo->AsFloat()));
-        RepParam("pValorImposto", Valor(m.ValorImposto->AsFloat()));
-        RepParam("pValorST", Valor(m.ValorSubTribut->AsFloat()));
-        RepParam("pValorCompl", Valor(m.ValorCompl->AsFloat()));
-        RepParam("pIsentas", Valor(m.ValorIsentas->AsFloat()));
-        RepParam("pOutras", Valor(m.ValorOutras->AsFloat()));
+        RepParam("pVlrContabil", TnImpressorBlocos::Valor(m.ValorContabil->AsFloat()));
+        RepParam("pVlrBsCalculo", TnImpressorBlocos::Valor(m.BaseCalculo->AsFloat()));
+        RepParam("pValorImposto", TnImpressorBlocos::Valor(m.ValorImposto->AsFloat()));
+        RepParam("pValorST", TnImpressorBlocos::Valor(m.ValorSubTribut->AsFloat()));
+        RepParam("pValorCompl", TnImpressorBlocos::Valor(m.ValorCompl->AsFloat()));
+        RepParam("pIsentas", TnImpressorBlocos::Valor(m.ValorIsentas->AsFloat()));
+        RepParam("pOutras", TnImpressorBlocos::Valor(m.ValorOutras->AsFloat()));
         RepPrintSection(21);
     }
     Espaco();
@@ -119,21 +120,21 @@ void TfrIcmsStatementDF::TotaisUF() {
 
 void TfrIcmsStatementDF::DescricaoValor(TnClientDataSet* ds, const std::string& titulo) {
     if (ds->IsEmpty()) return;
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
     TField* fDescricao = ds->FieldByName("Descricao");
     TField* fValor = ds->FieldByName("Valor");
     TnTituloAdiado abertura([&] {
-        IniciarBlocoNaPagina({16, 1, 13, 1, 14, 2});
+        Blocos().IniciarNaPagina({16, 1, 13, 1, 14, 2});
         Titulo(titulo);
         Espaco();
-        IniciarBlocoNaPagina({13, 1, 14, 2});
-        ImprimirColunas(13);
+        Blocos().IniciarNaPagina({13, 1, 14, 2});
+        Blocos().ImprimirColunas(13);
     });
     for (ds->First(); !ds->Eof(); ds->Next()) {
-        if (Omitir({fValor->AsFloat()})) continue;
+        if (Blocos().Omitir({fValor->AsFloat()})) continue;
         abertura.Garantir();
         RepParam("pTexto1", fDescricao->AsString());
-        RepParam("pValor1", fValor->IsNull() ? std::string() : Valor(fValor->AsFloat()));
+        RepParam("pValor1", fValor->IsNull() ? std::string() : TnImpressorBlocos::Valor(fValor->AsFloat()));
         RepPrintSection(14);
     }
     Espaco();
@@ -147,7 +148,7 @@ void TfrIcmsStatementDF::DebitosEstaduais() {
     b.Abertura = [this] {
         Titulo("Registro de Apuração - Débitos Estaduais");
         Espaco();
-        ImprimirColunas(18);
+        Blocos().ImprimirColunas(18);
     };
     b.RepetirColunas = true;
     // A debit without its assessed period prints the period empty.
@@ -157,5 +158,5 @@ void TfrIcmsStatementDF::DebitosEstaduais() {
                  {"pCodImpostoDebEst", "CodigoImposto"},
                  {"pValorDebitoEst", "ValorDebito", F::Valor}};
     b.BandaLinha = 19;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

@@ -22,9 +22,9 @@ private:
     // without figures leaves no page under its header, and a block that
     // starts a page starts it with its title.
     void Espaco() {
-        if (Rep()->PaginaAberta()) ImprimirSeCouber(17);
+        if (Rep()->PaginaAberta()) Blocos().ImprimirSeCouber(17);
     }
-    void Titulo(const std::string& texto) { ImprimirTitulo(16, "pTexto", texto); }
+    void Titulo(const std::string& texto) { Blocos().ImprimirTitulo(16, "pTexto", texto); }
     void Movimento(TnClientDataSet* ds, const std::string& legenda);
     void TotaisUF();
     void DescricaoValor(TnClientDataSet* ds, const std::string& titulo);

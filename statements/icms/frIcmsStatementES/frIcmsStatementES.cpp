@@ -31,7 +31,7 @@ bool Cabecalho0(TField* tipo) { return tipo->AsString() == "0"; }
 }  // namespace
 
 void TfrIcmsStatementES::MaisParametros() {
-    DM()->Params()->Param("pOcultarZerados")->SetValue(OmitirVlrZerado() ? "1" : "0");
+    DM()->Params()->Param("pOcultarZerados")->SetValue(Blocos().OmitirZerados() ? "1" : "0");
 }
 
 void TfrIcmsStatementES::PegarDataSets() {
@@ -84,11 +84,11 @@ void TfrIcmsStatementES::Simples(TnClientDataSet* ds, const std::string& titulo,
     if (ds->IsEmpty()) return;
     Titulo(titulo);
     Espaco();
-    ImprimirColunas(12);
+    Blocos().ImprimirColunas(12);
     TField* fValor = ds->FieldByName("Valor");
     for (ds->First(); !ds->Eof(); ds->Next()) {
         RepParam("pDescricao", descricao(ds));
-        RepParam("pValor", formatado ? Valor(fValor->AsFloat()) : fValor->AsString());
+        RepParam("pValor", formatado ? TnImpressorBlocos::Valor(fValor->AsFloat()) : fValor->AsString());
         RepPrintSection(13);
     }
     Espaco();
@@ -110,10 +110,10 @@ void TfrIcmsStatementES::Grupos(TnClientDataSet* ds, int banda, F linha) {
 }
 
 void TfrIcmsStatementES::QuadroF() {
-    IniciarBlocoNaPagina({10, 1, 11, 1, 14, 1, 15, 1});
+    Blocos().IniciarNaPagina({10, 1, 11, 1, 14, 1, 15, 1});
     Titulo("Quadro F");
     Espaco();
-    if (TemLinhas({cdsQuadroFEntradas, cdsQuadroFSaidas, cdsQuadroFTotais})) ImprimirColunas(14);
+    if (TemLinhas({cdsQuadroFEntradas, cdsQuadroFSaidas, cdsQuadroFTotais})) Blocos().ImprimirColunas(14);
     for (TnClientDataSet* ds : {cdsQuadroFEntradas, cdsQuadroFSaidas, cdsQuadroFTotais}) {
         if (ds->IsEmpty()) continue;
         TField* fDescricao = ds->FieldByName("Descricao");
@@ -125,7 +125,7 @@ void TfrIcmsStatementES::QuadroF() {
         Grupos(ds, 15, [&](bool cabecalho) {
             RepParam("pDescricao", fDescricao->AsString());
             for (const auto& [variavel, campo] : valores)
-                RepParam(variavel, cabecalho ? std::string() : Valor(campo->AsFloat()));
+                RepParam(variavel, cabecalho ? std::string() : TnImpressorBlocos::Valor(campo->AsFloat()));
         });
     }
 }
@@ -136,20 +136,20 @@ void TfrIcmsStatementES::ComLegenda(TnClientDataSet* ds, const std::string& lege
     TField* fValor = ds->FieldByName("Valor");
     for (ds->First(); !ds->Eof(); ds->Next()) {
         RepParam("pDescricao", municipio ? ds->FieldByName("Municipio")->AsString() : ComSeq(ds));
-        RepParam("pValor", Valor(fValor->AsFloat()));
+        RepParam("pValor", TnImpressorBlocos::Valor(fValor->AsFloat()));
         RepPrintSection(13);
     }
     Espaco();
 }
 
 void TfrIcmsStatementES::ApuracaoRecolhimento() {
-    IniciarBlocoNaPagina({10, 1, 11, 1, 12, 1, 13, 1});
+    Blocos().IniciarNaPagina({10, 1, 11, 1, 12, 1, 13, 1});
     Titulo("Apuração e Recolhimento");
     Espaco();
     if (TemLinhas({cdsApuracao, cdsRecolhimento, cdsOutrosDebitos, cdsOutrosCreditos, cdsCreditosAcumulados,
                    cdsCombustivelTotais, cdsCombustivelEstoque, cdsServEnEletrica, cdsServTransportes,
                    cdsServComunicacao}))
-        ImprimirColunas(12);
+        Blocos().ImprimirColunas(12);
     ComLegenda(cdsApuracao, "Apuração", false);
     ComLegenda(cdsRecolhimento, "Recolhimento", false);
     ComLegenda(cdsOutrosDebitos, "Outros Débitos", false);
@@ -158,7 +158,7 @@ void TfrIcmsStatementES::ApuracaoRecolhimento() {
         TField* fValor = cdsCreditosAcumulados->FieldByName("Valor");
         Grupos(cdsCreditosAcumulados, 13, [&](bool cabecalho) {
             RepParam("pDescricao", ComSeq(cdsCreditosAcumulados));
-            RepParam("pValor", cabecalho ? std::string() : Valor(fValor->AsFloat()));
+            RepParam("pValor", cabecalho ? std::string() : TnImpressorBlocos::Valor(fValor->AsFloat()));
         });
     }
     Combustivel();
@@ -169,7 +169,7 @@ void TfrIcmsStatementES::Combustivel() {
     // Under a new page header the sub-block's caption stands for its columns.
     if (!cdsCombustivelTotais->IsEmpty()) {
         Legenda(13, "pDescricao", "Combustível - Totais", {"pValor"});
-        DefinirDetalheTitulo(13);
+        Blocos().DefinirDetalheTitulo(13);
         RepPrintSection(16);
         TnClientDataSet* ds = cdsCombustivelTotais;
         for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -184,7 +184,7 @@ void TfrIcmsStatementES::Combustivel() {
     }
     if (!cdsCombustivelEstoque->IsEmpty()) {
         Legenda(13, "pDescricao", "Combustível - Estoque", {"pValor"});
-        DefinirDetalheTitulo(13);
+        Blocos().DefinirDetalheTitulo(13);
         RepPrintSection(18);
         TnClientDataSet* ds = cdsCombustivelEstoque;
         for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -200,10 +200,10 @@ void TfrIcmsStatementES::Combustivel() {
 
 void TfrIcmsStatementES::Servicos() {
     if (!TemLinhas({cdsServEnEletrica, cdsServTransportes, cdsServComunicacao})) return;
-    IniciarBlocoNaPagina({10, 1, 11, 1, 12, 1, 13, 1});
+    Blocos().IniciarNaPagina({10, 1, 11, 1, 12, 1, 13, 1});
     Titulo("Serviços");
     Espaco();
-    ImprimirColunas(12);
+    Blocos().ImprimirColunas(12);
     ComLegenda(cdsServEnEletrica, "Energia Elétrica", true);
     ComLegenda(cdsServTransportes, "Transportes", true);
     ComLegenda(cdsServComunicacao, "Comunicação", true);
@@ -211,13 +211,13 @@ void TfrIcmsStatementES::Servicos() {
 
 void TfrIcmsStatementES::GI() {
     if (!TemLinhas({cdsGIEntradas, cdsGISaidas})) return;
-    IniciarBlocoNaPagina({10, 1, 11, 1, 20, 1, 21, 1});
+    Blocos().IniciarNaPagina({10, 1, 11, 1, 20, 1, 21, 1});
     Titulo("GI / ICMS");
     Espaco();
     using TColunas = std::vector<std::pair<const char*, const char*>>;
     auto parte = [&](TnClientDataSet* ds, int colunas, int banda, const char* legenda, const TColunas& valores) {
         if (ds->IsEmpty()) return;
-        ImprimirColunas(colunas);
+        Blocos().ImprimirColunas(colunas);
         EstiloBanda(banda, true);
         RepParam("pUF", legenda);
         for (const auto& [variavel, _] : valores) RepParam(variavel, "");
@@ -226,7 +226,8 @@ void TfrIcmsStatementES::GI() {
         TField* fUF = ds->FieldByName("UF");
         for (ds->First(); !ds->Eof(); ds->Next()) {
             RepParam("pUF", fUF->AsString());
-            for (const auto& [variavel, campo] : valores) RepParam(variavel, Valor(ds->FieldByName(campo)->AsFloat()));
+            for (const auto& [variavel, campo] : valores)
+                RepParam(variavel, TnImpressorBlocos::Valor(ds->FieldByName(campo)->AsFloat()));
             RepPrintSection(banda);
         }
         Espaco();
@@ -252,13 +253,13 @@ void TfrIcmsStatementES::ICMSRecolher() {
     if (ds->IsEmpty()) return;
     Titulo("ICMS a Recolher");
     Espaco();
-    ImprimirColunas(22);
+    Blocos().ImprimirColunas(22);
     for (ds->First(); !ds->Eof(); ds->Next()) {
         RepParam("pImposto", ds->FieldByName("CodigoImposto")->AsString());
         RepParam("pVariacao", ds->FieldByName("VariacaoImposto")->AsString());
         RepParam("pDescricao", ds->FieldByName("Descricao")->AsString());
         RepParam("pVencimento", ds->FieldByName("DataVencimento")->AsString());
-        RepParam("pValor", Valor(ds->FieldByName("Valor")->AsFloat()));
+        RepParam("pValor", TnImpressorBlocos::Valor(ds->FieldByName("Valor")->AsFloat()));
         RepPrintSection(23);
     }
     Espaco();

@@ -22,8 +22,8 @@ protected:
 private:
     // A title starts a block: the last block's columns repeat under no page
     // header from it on, also in the next establishment.
-    void Titulo(const std::string& texto) { ImprimirTitulo(10, "pTexto", texto); }
-    void Espaco() { ImprimirSeCouber(11); }
+    void Titulo(const std::string& texto) { Blocos().ImprimirTitulo(10, "pTexto", texto); }
+    void Espaco() { Blocos().ImprimirSeCouber(11); }
     // A sub-block's caption row: bold, its value columns empty.
     void Legenda(int banda, const char* variavel, const std::string& legenda, std::initializer_list<const char*> valores);
     void Simples(TnClientDataSet* ds, const std::string& titulo, std::string (*descricao)(TnClientDataSet*),

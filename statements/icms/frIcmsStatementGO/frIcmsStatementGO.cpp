@@ -79,7 +79,6 @@ void TfrIcmsStatementGO::ImprimirBlocos() {
 }
 
 void TfrIcmsStatementGO::LiberarProprios() {
-    TnDeclaracaoEsqueleto::LiberarProprios();
     MapLctosEnt.reset();
     MapLctosSai.reset();
     MapDebitoCredito.reset();
@@ -91,7 +90,7 @@ void TfrIcmsStatementGO::LiberarProprios() {
     MapICMSARecolher.reset();
 }
 
-void TfrIcmsStatementGO::AjustarPagina() { IniciarBlocoNaPagina({kAjuste, 1}); }
+void TfrIcmsStatementGO::AjustarPagina() { Blocos().IniciarNaPagina({kAjuste, 1}); }
 
 void TfrIcmsStatementGO::LimparLinha() {
     for (const char* v : {"pCFOP", "pDescricao", "pValorContabil", "pBaseCalculo", "pImposto", "pImpostoST", "pIsentas",
@@ -115,7 +114,7 @@ void TfrIcmsStatementGO::ImprimirQuadro(TnClientDataSet* ds, const std::string& 
         escrever();
         return bandaLinha;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementGO::ImprimirEntradas() { ImprimirLctos(curEntradas, MapLctosEnt, "Entradas", false); }
@@ -139,7 +138,7 @@ void TfrIcmsStatementGO::ImprimirLctos(TnClientDataSet* ds, std::unique_ptr<TMap
         RepParam("pBaseCalculo", Dinheiro(m.BaseCalculo));
         if (saidas) {
             RepParam("pImposto", Dinheiro(debitado));
-            RepParam("pImpostoST", Valor(stEstado->AsFloat() + stOutrasUF->AsFloat()));
+            RepParam("pImpostoST", TnImpressorBlocos::Valor(stEstado->AsFloat() + stOutrasUF->AsFloat()));
         } else {
             RepParam("pImposto", Dinheiro(m.ICMSCreditado));
             RepParam("pImpostoST", Dinheiro(m.ICMSSubs));

@@ -60,14 +60,14 @@ void TfrIcmsStatementMA::ImprimirMovimento(const std::string& titulo, TnClientDa
     TnBloco b = BlocoMA(ds, titulo, 10, 11);
     b.Colunas = {{"pCFOP", "CodigoCFOP"}};
     for (TnColunaBloco& c : ColunasValores()) b.Colunas.push_back(std::move(c));
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMA::ImprimirTalao() {
     TnBloco b = BlocoMA(cdsTalao, "Saídas Talão", 14, 15);
     b.Colunas = {{"pModelo", "Modelo"}, {"pSerie", "Serie"}, {"pNumero", "Numero"}};
     for (TnColunaBloco& c : ColunasValores("Imposto")) b.Colunas.push_back(std::move(c));
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMA::ImprimirApuracao() {
@@ -80,10 +80,11 @@ void TfrIcmsStatementMA::ImprimirApuracao() {
     // A heading row of the provider shows no value.
     b.Linha = [this, ds] {
         const bool cabecalho = ds->FieldByName("CodigoOperacao")->AsInteger() == 0;
-        Registro<TParamsMA>().pValor->SetAsString(cabecalho ? std::string() : Valor(ds->FieldByName("Valor")->AsFloat()));
+        Registro<TParamsMA>().pValor->SetAsString(
+            cabecalho ? std::string() : TnImpressorBlocos::Valor(ds->FieldByName("Valor")->AsFloat()));
         return 13;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMA::ImprimirRecolhimento() {
@@ -91,5 +92,5 @@ void TfrIcmsStatementMA::ImprimirRecolhimento() {
     TnBloco b = BlocoMA(ds, "Recolhimentos", 12, 13);
     b.Colunas = {{"pDescricao", "Descricao"}, {"pValor", "Valor", TnFormatoColuna::Valor}};
     b.Zerada = [this, ds] { return OmitirZerada(ds->FieldByName("Valor")->AsFloat() == 0); };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

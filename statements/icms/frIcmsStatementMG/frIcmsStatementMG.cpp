@@ -68,12 +68,12 @@ void TfrIcmsStatementMG::LigarCampos(TnClientDataSet* ds, bool entradas) {
 
 void TfrIcmsStatementMG::Operacoes(const TQuadro& q) {
     if (q.ds->IsEmpty()) return;
-    DefinirDetalheTitulo(0);
-    IniciarBlocoNaPagina(q.pares);
+    Blocos().DefinirDetalheTitulo(0);
+    Blocos().IniciarNaPagina(q.pares);
     if (!q.entradas) Espaco();
     Titulo(q.titulo);
     Espaco();
-    ImprimirColunas(q.colunas);
+    Blocos().ImprimirColunas(q.colunas);
     LigarCampos(q.ds, q.entradas);
     bool primeiro = true;
     for (const TGrupo& g : q.grupos) {
@@ -97,25 +97,27 @@ void TfrIcmsStatementMG::Passada(const TQuadro& q, const TGrupo& g, bool total) 
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const bool semTotal = fldCodOperFisTotal->AsInteger() == 0;
         const bool zerada =
-            q.entradas ? Omitir({f(fldValorContabil), f(fldBaseCalculo), f(fldValorImposto), f(fldValorImpostoSemAprov),
-                                 f(fldValorIsentas), f(fldValorNaoTributada), f(fldValorParcReduzida), f(fldValorDiferida),
-                                 f(fldValorSuspensa), f(fldValorSubsTrib), f(fldValorOutras)})
-                       : Omitir({f(fldValorContabil), f(fldBaseCalculo), f(fldValorImposto), f(fldValorIsentas),
-                                 f(fldValorNaoTributada), f(fldValorParcReduzida), f(fldValorDiferida), f(fldValorSuspensa),
-                                 f(fldValorSubsTrib), f(fldValorOutras)});
+            q.entradas
+                ? Blocos().Omitir({f(fldValorContabil), f(fldBaseCalculo), f(fldValorImposto),
+                                   f(fldValorImpostoSemAprov), f(fldValorIsentas), f(fldValorNaoTributada),
+                                   f(fldValorParcReduzida), f(fldValorDiferida), f(fldValorSuspensa),
+                                   f(fldValorSubsTrib), f(fldValorOutras)})
+                : Blocos().Omitir({f(fldValorContabil), f(fldBaseCalculo), f(fldValorImposto), f(fldValorIsentas),
+                                   f(fldValorNaoTributada), f(fldValorParcReduzida), f(fldValorDiferida),
+                                   f(fldValorSuspensa), f(fldValorSubsTrib), f(fldValorOutras)});
         if (zerada || (!total && semTotal)) continue;
         RepParam("pOperacao", total ? std::string(g.legenda) : fldDescrOperacaoFis->AsString());
-        RepParam("pVlrContabil", Valor(f(fldValorContabil)));
-        RepParam("pVlrBsCalculo", Valor(f(fldBaseCalculo)));
-        RepParam("pICMSCreditado", Valor(f(fldValorImposto)));
-        if (q.entradas) RepParam("pICMSNaoCreditado", Valor(f(fldValorImpostoSemAprov)));
-        RepParam("pIsentas", Valor(f(fldValorIsentas)));
-        RepParam("pNaoTrib", Valor(f(fldValorNaoTributada)));
-        RepParam("pBaseCalcRed", Valor(f(fldValorParcReduzida)));
-        RepParam("pDiferidas", Valor(f(fldValorDiferida)));
-        RepParam("pSuspensas", Valor(f(fldValorSuspensa)));
-        RepParam("pSubTrib", Valor(f(fldValorSubsTrib)));
-        RepParam("pOutras", Valor(f(fldValorOutras)));
+        RepParam("pVlrContabil", TnImpressorBlocos::Valor(f(fldValorContabil)));
+        RepParam("pVlrBsCalculo", TnImpressorBlocos::Valor(f(fldBaseCalculo)));
+        RepParam("pICMSCreditado", TnImpressorBlocos::Valor(f(fldValorImposto)));
+        if (q.entradas) RepParam("pICMSNaoCreditado", TnImpressorBlocos::Valor(f(fldValorImpostoSemAprov)));
+        RepParam("pIsentas", TnImpressorBlocos::Valor(f(fldValorIsentas)));
+        RepParam("pNaoTrib", TnImpressorBlocos::Valor(f(fldValorNaoTributada)));
+        RepParam("pBaseCalcRed", TnImpressorBlocos::Valor(f(fldValorParcReduzida)));
+        RepParam("pDiferidas", TnImpressorBlocos::Valor(f(fldValorDiferida)));
+        RepParam("pSuspensas", TnImpressorBlocos::Valor(f(fldValorSuspensa)));
+        RepParam("pSubTrib", TnImpressorBlocos::Valor(f(fldValorSubsTrib)));
+        RepParam("pOutras", TnImpressorBlocos::Valor(f(fldValorOutras)));
         if (semTotal) EstiloBanda(q.linha, true);
         RepPrintSection(q.linha);
     }
@@ -125,8 +127,8 @@ void TfrIcmsStatementMG::Passada(const TQuadro& q, const TGrupo& g, bool total) 
 // prints only when a line with a value follows it.
 void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& titulo) {
     if (ds->IsEmpty()) return;
-    DefinirDetalheTitulo(0);
-    if (OmitirVlrZerado()) {
+    Blocos().DefinirDetalheTitulo(0);
+    if (Blocos().OmitirZerados()) {
         // Zero lines drop out; headings and negative amounts stay.
         ds->SetFilter("ValorTotal is null or ValorTotal <> 0");
         ds->SetFiltered(true);
@@ -134,17 +136,17 @@ void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& tit
     TField* fDescricao = ds->FieldByName("Descricao");
     TField* fValor = ds->FieldByName("ValorTotal");
     TnTituloAdiado cabecalho([&] {
-        IniciarBlocoNaPagina({20, 1, 16, 2, 17, 1, 18, 1});
+        Blocos().IniciarNaPagina({20, 1, 16, 2, 17, 1, 18, 1});
         Espaco();
         Titulo(titulo);
         Espaco();
-        ImprimirColunas(17);
+        Blocos().ImprimirColunas(17);
     });
     for (ds->First(); !ds->Eof();) {
         const std::string descricao = fDescricao->AsString();
-        const std::string valor = fValor->IsNull() ? std::string() : Valor(fValor->AsFloat());
+        const std::string valor = fValor->IsNull() ? std::string() : TnImpressorBlocos::Valor(fValor->AsFloat());
         ds->Next();
-        if (OmitirVlrZerado() && valor.empty() && (ds->Eof() || fValor->IsNull())) continue;
+        if (Blocos().OmitirZerados() && valor.empty() && (ds->Eof() || fValor->IsNull())) continue;
         if (!cabecalho.Impresso())
             cabecalho.Garantir();
         else if (valor.empty())
@@ -159,7 +161,7 @@ void TfrIcmsStatementMG::Informacoes(TnClientDataSet* ds, const std::string& tit
 void TfrIcmsStatementMG::DebitosEstaduais() {
     using F = TnFormatoColuna;
     if (cdsICMSRecolher->IsEmpty()) return;
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
     Espaco();
     TnBloco b;
     b.Dados = cdsICMSRecolher;
@@ -167,7 +169,7 @@ void TfrIcmsStatementMG::DebitosEstaduais() {
     b.Abertura = [this] {
         Titulo("Registro de Apuração - Débitos Estaduais");
         Espaco();
-        ImprimirColunas(21);
+        Blocos().ImprimirColunas(21);
     };
     b.RepetirColunas = true;
     b.Colunas = {{"pDataInicialDebEst", "DataInicial", F::Data},
@@ -176,5 +178,5 @@ void TfrIcmsStatementMG::DebitosEstaduais() {
                  {"pCodImpostoDebEst", "CodigoImposto"},
                  {"pValorDebitoEst", "ValorDebito", F::Valor}};
     b.BandaLinha = 22;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

@@ -31,8 +31,8 @@ private:
         int colunas, linha;
         TGrupo grupos[3];
     };
-    void Espaco() { ImprimirSeCouber(16); }
-    void Titulo(const std::string& texto) { ImprimirTitulo(20, "pTexto", texto); }
+    void Espaco() { Blocos().ImprimirSeCouber(16); }
+    void Titulo(const std::string& texto) { Blocos().ImprimirTitulo(20, "pTexto", texto); }
     void Operacoes(const TQuadro& q);
     void Passada(const TQuadro& q, const TGrupo& g, bool total);
     void Informacoes(TnClientDataSet* ds, const std::string& titulo);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "AoSair.h"
 #include "DateUtils.h"
 #include "Nutil.h"
 #include "Nutildb.h"
@@ -82,18 +81,15 @@ struct TFiltroDamef {
 
 TfrIcmsStatementMGVaf::~TfrIcmsStatementMGVaf() = default;
 
-void TfrIcmsStatementMGVaf::ImprimirInterno() {
-    auto fim = AoSair([this] {
-        cdsTotalDAMEF.reset();
-        MapTotalDAMEF.reset();
-    });
-    TnDeclaracaoICMS::ImprimirInterno();
+void TfrIcmsStatementMGVaf::LiberarProprios() {
+    cdsTotalDAMEF.reset();
+    MapTotalDAMEF.reset();
 }
 
 void TfrIcmsStatementMGVaf::AntesEstabelecimento(int) {
     PeriodoDeclaracao();
-    GetParams()->SetValues("pDataInicial", Data(DataInicial()));
-    GetParams()->SetValues("pDataFinal", Data(DataFinal()));
+    GetParams()->SetValues("pDataInicial", TnImpressorBlocos::Data(DataInicial()));
+    GetParams()->SetValues("pDataFinal", TnImpressorBlocos::Data(DataFinal()));
 }
 
 // The month of the year whose DAMEF totals the establishment stored; without
@@ -116,13 +112,7 @@ void TfrIcmsStatementMGVaf::PeriodoDeclaracao() {
     DefinirPeriodo(mes, DateOf(EndOfTheMonth(mes)));
 }
 
-void TfrIcmsStatementMGVaf::CarregarDM() {
-    DM()->Params()->Param("pDataInicial")->SetValue(Data(DataInicial()));
-    DM()->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
-    DM()->Params()->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
-    DM()->Params()->Param("pOcultarZerados")->SetValue("0");
-    DM()->Executar();
-}
+void TfrIcmsStatementMGVaf::MaisParametros() { DM()->Params()->Param("pOcultarZerados")->SetValue("0"); }
 
 void TfrIcmsStatementMGVaf::PegarDataSets() {
     Buscar("cdsEstoque", cdsEstoque);
@@ -180,7 +170,7 @@ void TfrIcmsStatementMGVaf::Lista2(TnClientDataSet* ds, const char* texto, const
         sa += a->AsFloat();
         sb += b->AsFloat();
     }
-    Cabecalho2("Total:", Valor(sa), Valor(sb));
+    Cabecalho2("Total:", TnImpressorBlocos::Valor(sa), TnImpressorBlocos::Valor(sb));
 }
 
 void TfrIcmsStatementMGVaf::ImprimirBlocos() {

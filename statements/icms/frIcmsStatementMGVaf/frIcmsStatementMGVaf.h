@@ -16,18 +16,18 @@ public:
     using TnDeclaracaoICMS::TnDeclaracaoICMS;
     ~TfrIcmsStatementMGVaf() override;
     std::string Versao() override { return "[versao: 1.1.96.0]"; }
-    void ImprimirInterno() override;
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarICMSMG"; }
     // The period is written for each establishment instead.
-    void EscreverDataFinal() override {}
+    bool EscreveDataFinal() const override { return false; }
     void AntesEstabelecimento(int) override;
-    void CarregarDM() override;
+    void MaisParametros() override;
     void PegarDataSets() override;
     void ImprimirBlocos() override;
     // The provider's datasets stay the provider's.
     bool LiberarDataSetsNoFim() const override { return false; }
+    void LiberarProprios() override;
 
 private:
     void PeriodoDeclaracao();

@@ -10,7 +10,7 @@ using namespace rtl;
 NRW_REGISTRAR_CLASSE(TfrIcmsStatementMS)
 
 void TfrIcmsStatementMS::MaisParametros() {
-    DM()->Params()->Param("pOcultarZerados")->SetValue(OmitirVlrZerado() ? "1" : "0");
+    DM()->Params()->Param("pOcultarZerados")->SetValue(Blocos().OmitirZerados() ? "1" : "0");
 }
 
 void TfrIcmsStatementMS::PegarDataSets() {
@@ -46,7 +46,7 @@ void TfrIcmsStatementMS::DepoisEstabelecimento(bool haMais) {
 }
 
 void TfrIcmsStatementMS::DepoisCabecalho() {
-    const int banda = DetalheTitulo();
+    const int banda = Blocos().DetalheTitulo();
     if (banda != 12 && banda != 13) {
         if (banda > 0) RepPrintSection(banda);
         return;
@@ -65,9 +65,9 @@ void TfrIcmsStatementMS::DepoisCabecalho() {
     p->SetValues("pValor", valor);
 }
 
-void TfrIcmsStatementMS::ImprimirTitulo(const std::string& titulo) { TnDeclaracaoICMS::ImprimirTitulo(10, "pTexto", titulo); }
+void TfrIcmsStatementMS::ImprimirTitulo(const std::string& titulo) { Blocos().ImprimirTitulo(10, "pTexto", titulo); }
 
-void TfrIcmsStatementMS::ImprimirEspaco() { ImprimirSeCouber(11); }
+void TfrIcmsStatementMS::ImprimirEspaco() { Blocos().ImprimirSeCouber(11); }
 
 // Each block's header stands under new page headers only while its lines
 // print, so no line of an ended block repeats on later pages.
@@ -79,7 +79,7 @@ TnBloco TfrIcmsStatementMS::Titulado(TnClientDataSet* ds, const std::string& tit
     b.Abertura = [this, titulo, bandaColunas] {
         ImprimirTitulo(titulo);
         ImprimirEspaco();
-        ImprimirColunas(bandaColunas);
+        Blocos().ImprimirColunas(bandaColunas);
     };
     b.BandaLinha = bandaLinha;
     b.BandaEspaco = 11;
@@ -99,7 +99,7 @@ void TfrIcmsStatementMS::ImprimirDadosIniciais() {
     };
     // The provider's text, as it gives it.
     b.Colunas = {{"pDescricao", "Descricao"}, {"pValor", "Valor"}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMS::ImprimirEstado(TnClientDataSet* ds, const std::string& titulo) {
@@ -108,7 +108,7 @@ void TfrIcmsStatementMS::ImprimirEstado(TnClientDataSet* ds, const std::string& 
     b.Dados = ds;
     b.RepetirColunas = true;
     b.Abertura = [this, titulo] {
-        ImprimirColunas(24);
+        Blocos().ImprimirColunas(24);
         RepParam("pUF", titulo);
         for (const char* v : {"pValorContabil", "pBaseCalculo", "pAliquotaLegal", "pValorImposto", "pIsentas", "pOutras",
                               "pBsCalculoST", "pICMSST"})
@@ -126,7 +126,7 @@ void TfrIcmsStatementMS::ImprimirEstado(TnClientDataSet* ds, const std::string& 
                  {"pICMSST", "VALORIMPOSTOST", F::Valor}};
     b.BandaLinha = 25;
     b.BandaEspaco = 11;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMS::ImprimirEntradas() { ImprimirEstado(cdsEntradas, "Entradas"); }
@@ -144,7 +144,7 @@ void TfrIcmsStatementMS::ImprimirLista(TnClientDataSet* ds, const std::string& t
         RepParam("pValor", "");
         // A heading that opens a page stands on it once.
         ImprimirNegrito(bandaTitulo);
-        DefinirDetalheTitulo(bandaTitulo);
+        Blocos().DefinirDetalheTitulo(bandaTitulo);
     };
     b.Colunas = {{"pValor", "Valor", TnFormatoColuna::Valor}};
     b.Linha = [this, ds] {
@@ -152,7 +152,7 @@ void TfrIcmsStatementMS::ImprimirLista(TnClientDataSet* ds, const std::string& t
         return 13;
     };
     b.BandaEspaco = 11;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMS::ImprimirApuracao() { ImprimirLista(cdsApuracao, "Apuração", 12); }
@@ -166,7 +166,7 @@ void TfrIcmsStatementMS::ImprimirDifAliquota() {
                  {"pBaseCalculo", "ValorBaseCalculo", F::Valor},
                  {"pAliquota", "ValorAliq", F::Valor},
                  {"pImpostoRecolher", "ValorImposto", F::Valor}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMS::ImprimirImpostoRecolher() {
@@ -174,7 +174,7 @@ void TfrIcmsStatementMS::ImprimirImpostoRecolher() {
     b.Colunas = {{"pCodigoImposto", "CodigoImposto"},
                  {"pDataVencimento", "DataVencimento"},
                  {"pValorRecolher", "ValorDebito", TnFormatoColuna::Valor}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMS::ImprimirEstoques() { ImprimirLista(cdsEstoques, "Estoques "); }

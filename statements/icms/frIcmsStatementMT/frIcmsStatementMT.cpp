@@ -132,7 +132,7 @@ void TfrIcmsStatementMT::ImprimirDadosIniciais() {
         RepPrintSection(b.BandaFim);
         return;
     }
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirEstoque() {
@@ -144,7 +144,7 @@ void TfrIcmsStatementMT::ImprimirEstoque() {
                  {"pValor1", "TributacaoNormal"},
                  {"pValor2", "IsentaNaoTributada"},
                  {"pValor3", "Outras"}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirEntradaSaida() {
@@ -158,7 +158,7 @@ void TfrIcmsStatementMT::ImprimirEntradaSaida() {
                  {"pOutras", "Outras", F::Valor},
                  {"pIPI", "IPI", F::Valor},
                  {"pRetido", "Retido", F::Valor}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirApuracao(TnClientDataSet* ds, const std::string& titulo) {
@@ -169,16 +169,16 @@ void TfrIcmsStatementMT::ImprimirApuracao(TnClientDataSet* ds, const std::string
     b.Linha = [this, ds, &p] {
         const bool cabecalho = ds->FieldByName("CodigoOperacao")->AsFloat() == 0;
         const double valor = ds->FieldByName("Valor")->AsFloat();
-        p.pValor->SetAsString(cabecalho ? "" : Valor(valor));
+        p.pValor->SetAsString(cabecalho ? "" : TnImpressorBlocos::Valor(valor));
         return OmitirZerada(valor == 0, cabecalho) ? 0 : 20;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirAnexo(TnClientDataSet* ds, const std::string& titulo) {
     TnBloco b = Bloco(ds, titulo, 21, 22);
     b.Colunas = {{"pDescricao", "Descricao"}, {"pMunicipio", "Municipio"}, {"pValor", "Valor", TnFormatoColuna::Valor}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirGIEntradas() {
@@ -200,7 +200,7 @@ void TfrIcmsStatementMT::ImprimirGIEntradas() {
         p.pValor1->SetAsString("");
         return 24;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirGISaidas() {
@@ -218,13 +218,13 @@ void TfrIcmsStatementMT::ImprimirGISaidas() {
                  {"pValor5", "Outras", F::Valor},
                  {"pValor6", "DemaisValores", F::Valor},
                  {"pValor7", "ICMSST", F::Valor}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirIsencao() {
     TnBloco b = Bloco(cdsIsencao, "Detalhamento do Valor das Isentas ou Não Tributadas", 19, 20);
     b.Colunas = {{"pDescricao", "Descricao"}, {"pValor", "Valor", TnFormatoColuna::Valor}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirMeioProducao() {
@@ -234,7 +234,7 @@ void TfrIcmsStatementMT::ImprimirMeioProducao() {
                  {"pQuantidade", "Quantidade"},
                  {"pValorTotal", "ValorTotalCusto"},
                  {"pInfAdicional", "InformacaoAdicional"}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirCredFiscais() {
@@ -246,7 +246,7 @@ void TfrIcmsStatementMT::ImprimirCredFiscais() {
                  {"pValor4", "CredRecebTranf", F::Valor},
                  {"pValor5", "CredUtilizadoPer", F::Valor},
                  {"pValor6", "CredFiscalTransp", F::Valor}};
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementMT::ImprimirICMRecolher() {
@@ -261,5 +261,5 @@ void TfrIcmsStatementMT::ImprimirICMRecolher() {
                                ds->FieldByName("VariacaoImposto")->AsString());
         return 28;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

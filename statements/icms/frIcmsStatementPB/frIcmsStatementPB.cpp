@@ -25,38 +25,38 @@ void TfrIcmsStatementPB::ImprimirBlocos() {
     ImprimirEntradas();
     ImprimirSaidas();
     ImprimirCabecalhoApuracao();
-    ImprimirBlocoApuracao(cdsCredito, "Registro de Apuração - Créditos do Imposto", false);
+    ImprimirBlocoApuracao(Creditos(), "Registro de Apuração - Créditos do Imposto", false);
     ImprimirBlocoApuracao(cdsCreditosPresum, "CRÉDITOS PRESUMIDOS", true);
     ImprimirBlocoApuracao(cdsChequeHabit, "CRÉDITOS PROG. DE GOVERNO - HABITAÇÃO", true);
     ImprimirBlocoApuracao(cdsChequeEduc, "CRÉDITOS PROG. DE GOVERNO - EDUCAÇÃO", true);
-    ImprimirBlocoApuracao(cdsDebito, "Registro de Apuração - Débitos do Imposto", false);
-    ImprimirBlocoApuracao(cdsICMS, "Registro de Apuração - ICMS do Período", false);
+    ImprimirBlocoApuracao(Debitos(), "Registro de Apuração - Débitos do Imposto", false);
+    ImprimirBlocoApuracao(Icms(), "Registro de Apuração - ICMS do Período", false);
     ImprimirBlocoApuracao(cdsOutrasInf, "Registro de Apuração - Outras Informações", false);
     ImprimirBlocoAgrupado(cdsDadosAnuais, "Registro de Apuração - Dados Anuais");
     ImprimirBlocoApuracao(cdsSubstTribut, "Registro de Apuração - Substituição Tributária", false);
     ImprimirBlocoAgrupado(cdsInfSimples, "Registro de Apuração - Simples Nacional");
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
     ImprimirDebitosEst();
 }
 
 // A spacer never starts a page of its own.
-void TfrIcmsStatementPB::ImprimirEspaco() { ImprimirSeCouber(17); }
+void TfrIcmsStatementPB::ImprimirEspaco() { Blocos().ImprimirSeCouber(17); }
 
 void TfrIcmsStatementPB::ImprimirEntradas() { ImprimirMovimento(true, "Registro de Apuração - Entradas"); }
 
 void TfrIcmsStatementPB::ImprimirSaidas() { ImprimirMovimento(false, "Registro de Apuração - Saídas"); }
 
 void TfrIcmsStatementPB::ImprimirMovimento(bool entradas, const std::string& titulo) {
-    TnClientDataSet* ds = entradas ? cdsEntrada : cdsSaida;
+    TnClientDataSet* ds = entradas ? Entradas() : Saidas();
     if (ds->IsEmpty()) return;
     if (!entradas) ImprimirEspaco();
-    IniciarBlocoNaPagina({16, 1, 17, 1, 10, 1, 11, 1});
+    Blocos().IniciarNaPagina({16, 1, 17, 1, 10, 1, 11, 1});
     ImprimirTitulo(titulo);
     ImprimirEspaco();
     RepParam("pLabelST1", entradas ? "ST/Fonte" : "ST/Estado");
     RepParam("pLabelST2", entradas ? "ST/Entradas" : "ST/Out. UF");
     RepPrintSection(10);
-    DefinirDetalheTitulo(10);
+    Blocos().DefinirDetalheTitulo(10);
     for (ds->First(); !ds->Eof(); ds->Next()) {
         if (entradas ? Zerada(ds, {"ValorContabil", "BaseCalculo", "ICMSCreditado", "ICMSSubs.Fonte",
                                    "ICMSSubs.Entradas", "Isentas", "Outras"})
@@ -66,14 +66,14 @@ void TfrIcmsStatementPB::ImprimirMovimento(bool entradas, const std::string& tit
         ImprimirLinhaCFOP(entradas, ds->FieldByName("TipoReg")->AsInteger() == 2);
     }
     // The entries' header stays repeated until the exits' own replaces it.
-    if (!entradas) DefinirDetalheTitulo(0);
+    if (!entradas) Blocos().DefinirDetalheTitulo(0);
 }
 
 void TfrIcmsStatementPB::ImprimirCabecalhoApuracao() {
     ImprimirEspaco();
-    IniciarBlocoNaPagina({13, 1, 14, 2});
+    Blocos().IniciarNaPagina({13, 1, 14, 2});
     RepPrintSection(13);
-    DefinirDetalheTitulo(13);
+    Blocos().DefinirDetalheTitulo(13);
 }
 
 void TfrIcmsStatementPB::TextosLinha(TnClientDataSet* ds) {
@@ -84,7 +84,7 @@ void TfrIcmsStatementPB::TextosLinha(TnClientDataSet* ds) {
         RepParam("pValor1", "");
     } else {
         RepParam("pTexto1", FormatFloat("00", ds->FieldByName("Seq")->AsInteger()) + "." + descr);
-        RepParam("pValor1", Valor(valor->AsFloat()));
+        RepParam("pValor1", TnImpressorBlocos::Valor(valor->AsFloat()));
     }
 }
 
@@ -94,10 +94,10 @@ void TfrIcmsStatementPB::ImprimirBlocoApuracao(TnClientDataSet* ds, const std::s
     for (ds->First(); !ds->Eof(); ds->Next(), primeira = false) {
         TField* valor = ds->FieldByName("Valor");
         // A heading line (no value) is never left out.
-        if (OmitirVlrZerado() && !valor->IsNull() && valor->AsFloat() == 0) continue;
+        if (Blocos().OmitirZerados() && !valor->IsNull() && valor->AsFloat() == 0) continue;
         if (!comTitulo) {
             comTitulo = true;
-            IniciarBlocoNaPagina({14, 2});
+            Blocos().IniciarNaPagina({14, 2});
             // The chapters' titles bold, the sub-lists' plain.
             EstiloLabels({"EtiqpTexto"}, !subordinado);
             ImprimirLinha(titulo, "");
@@ -119,10 +119,10 @@ void TfrIcmsStatementPB::ImprimirBlocoAgrupado(TnClientDataSet* ds, const std::s
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const int tipo = ds->FieldByName("TipoReg")->AsInteger();
         const bool detalhe = tipo != 1;
-        if (detalhe && OmitirVlrZerado() && ds->FieldByName("Valor")->AsFloat() == 0) continue;
+        if (detalhe && Blocos().OmitirZerados() && ds->FieldByName("Valor")->AsFloat() == 0) continue;
         if (detalhe) {
             if (!comCabecalho) {
-                IniciarBlocoNaPagina({15, 1, 14, 1});
+                Blocos().IniciarNaPagina({15, 1, 14, 1});
                 RepParam("pCabecalho", titulo);
                 RepPrintSection(15);
                 comCabecalho = true;
@@ -140,13 +140,13 @@ void TfrIcmsStatementPB::ImprimirBlocoAgrupado(TnClientDataSet* ds, const std::s
 }
 
 void TfrIcmsStatementPB::ImprimirDebitosEst() {
-    if (cdsDebitoEst->IsEmpty()) return;
+    if (DebitosEst()->IsEmpty()) return;
     ImprimirEspaco();
-    IniciarBlocoNaPagina({16, 1, 17, 1, 18, 1, 19, 1});
+    Blocos().IniciarNaPagina({16, 1, 17, 1, 18, 1, 19, 1});
     ImprimirTitulo("Registro de Apuração - Débitos Estaduais");
     ImprimirEspaco();
     RepPrintSection(18);
-    DefinirDetalheTitulo(18);
+    Blocos().DefinirDetalheTitulo(18);
     ImprimirLinhasDebitosEst();
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
 }

@@ -15,28 +15,19 @@ const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kEsquerda{"Seq", "Descr", "
 const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kCredito{"SeqCred", "DescrCredito", "ValorCred"};
 const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kObrigacao{"SeqObrig", "DescrObrig", "ValorObrig"};
 
-std::string TfrIcmsStatementPE::ClasseProvedor() const {
+std::string TfrIcmsStatementPE::ClasseApuracao() const {
     return FTipo == 1 ? "TnFisDPGerarICMSPE" : FTipo == 2 ? "TnFisDPGerarICMSPESEFII" : "";
 }
 
-void TfrIcmsStatementPE::LerParametros() {
-    LimparParametros();
-    TnDeclaracaoEsqueleto::LerParametros();
-}
-
 // The layout shows the variables the statement never writes empty.
-void TfrIcmsStatementPE::LimparParametros() {
-    for (const char* v : {"pCFOP", "pNatureza", "pVlrContabil", "pVlrBsCalculo", "pICMSCreditado", "pFonte", "pEntradas",
-                          "pIsentas", "pOutras", "pDescrTotal", "pTotalVlrContabil", "pTotalVlrBsCalculo",
-                          "pTotalICMSCreditado", "pTotalFonte", "pTotalEntradas", "pTotalIsentas", "pTotalOutras",
-                          "pDescr1", "pDescr2", "pTexto1", "pTexto2", "pValor1", "pValor2", "pDestino", "pTexto"})
-        GetParams()->SetValues(v, "");
+std::vector<std::string> TfrIcmsStatementPE::VariaveisEmBranco() const {
+    return {"pCFOP", "pNatureza", "pVlrContabil", "pVlrBsCalculo", "pICMSCreditado", "pFonte", "pEntradas",
+            "pIsentas", "pOutras", "pDescrTotal", "pTotalVlrContabil", "pTotalVlrBsCalculo",
+            "pTotalICMSCreditado", "pTotalFonte", "pTotalEntradas", "pTotalIsentas", "pTotalOutras",
+            "pDescr1", "pDescr2", "pTexto1", "pTexto2", "pValor1", "pValor2", "pDestino", "pTexto"};
 }
 
-void TfrIcmsStatementPE::EscreverDataFinal() {
-    TnDeclaracaoEsqueleto::EscreverDataFinal();
-    Rep()->MsgConfigurar({"Mensagem"});
-}
+void TfrIcmsStatementPE::DepoisParametros() { Rep()->MsgConfigurar({"Mensagem"}); }
 
 // The last establishment's provider, with the datasets it gave, and its work
 // tables go; the option helper's kind chooses the new provider.
@@ -48,20 +39,17 @@ void TfrIcmsStatementPE::CriarDMApuracao() {
     cdsDebitoCredito.reset();
     cdsApuracaoObrigacao.reset();
     TrocarProvedor(nullptr);
-    if (FTipo == 1 || FTipo == 2) TrocarProvedor(Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseProvedor()));
+    if (FTipo == 1 || FTipo == 2) TrocarProvedor(Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseApuracao()));
 }
 
-void TfrIcmsStatementPE::CarregarDM() {
+void TfrIcmsStatementPE::AntesProvedor() {
     CriarDMApuracao();
     FOptante = Nutilicmspe::ControleICMSPE()->EhOptanteICMSPE();
-    if (!FOptante) return;
     // An optant of a kind with no provider of its own cannot be assessed.
-    if (!DM())
+    if (FOptante && !DM())
         throw Exception(Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) +
                         ": o tipo de apuração do ICMS de PE do estabelecimento é " + IntToStr(FTipo) +
                         ", que não é SEF I (1) nem SEF II (2); a declaração não foi impressa.");
-    DM()->Params()->Param("pDataInicial")->SetAsDate(DataInicial());
-    TnDeclaracaoEsqueleto::CarregarDM();
 }
 
 void TfrIcmsStatementPE::PegarDataSets() {
@@ -80,7 +68,6 @@ void TfrIcmsStatementPE::DepoisEstabelecimento(bool haMais) {
 void TfrIcmsStatementPE::LiberarProprios() {
     cdsDebitoCredito.reset();
     cdsApuracaoObrigacao.reset();
-    TnDeclaracaoEsqueleto::LiberarProprios();
 }
 
 void TfrIcmsStatementPE::ImprimirBlocos() {
@@ -147,7 +134,7 @@ void TfrIcmsStatementPE::ImprimirMovimento(bool entradas) {
     b.Total = [this, &ultimaImpressa](const std::vector<double>&) {
         if (ultimaImpressa) RepPrintSection(17);
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementPE::LimparValores() {
@@ -168,18 +155,18 @@ void TfrIcmsStatementPE::ImprimirDuasColunas(TnClientDataSet* ds, const TLadoPar
         LimparValores();
         const std::string descr = ds->FieldByName(kEsquerda.Descr)->AsString();
         if (!descr.empty()) {
-            RepParam("pValor1", Valor(ds->FieldByName(kEsquerda.Valor)->AsFloat()));
+            RepParam("pValor1", TnImpressorBlocos::Valor(ds->FieldByName(kEsquerda.Valor)->AsFloat()));
             RepParam("pTexto1", descr);
         }
         const std::string descrDireita = ds->FieldByName(direita.Descr)->AsString();
         if (!descrDireita.empty()) {
-            RepParam("pValor2", Valor(ds->FieldByName(direita.Valor)->AsFloat()));
+            RepParam("pValor2", TnImpressorBlocos::Valor(ds->FieldByName(direita.Valor)->AsFloat()));
             RepParam("pTexto2", descrDireita);
         }
         return 14;
     };
     b.BandaFim = bandaFim;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementPE::ImprimirDebitoCredito() {

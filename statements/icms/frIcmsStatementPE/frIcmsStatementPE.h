@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TnDeclaracaoEsqueleto.h"
 
@@ -15,18 +16,18 @@ public:
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
-    // The provider of the establishment's assessment kind.
-    std::string ClasseProvedor() const override;
-    // Step 5: none for the run; each establishment gets its own.
-    std::unique_ptr<TnDMPowerParam> CriarProvedor() override { return nullptr; }
-    // Step 2: no parameter record.
+    // None for the run; each establishment gets the provider of its
+    // assessment kind (AntesProvedor).
+    std::string ClasseProvedor() const override { return ""; }
+    // No parameter record.
     std::unique_ptr<TnReportParams> CriarRegistro() override { return nullptr; }
-    void LerParametros() override;
-    void EscreverDataFinal() override;
-    // Step 7: progress first, then the establishment's provider; one that
-    // did not opt into the regime prints nothing.
+    std::vector<std::string> VariaveisEmBranco() const override;
+    void DepoisParametros() override;
+    // Progress first, then the establishment's provider; one that did not
+    // opt into the regime runs none and prints nothing.
     bool ProvedorPrimeiro() const override { return true; }
-    void CarregarDM() override;
+    void AntesProvedor() override;
+    TnDMPowerParam* Provedor() override { return FOptante ? DM() : nullptr; }
     bool ImprimeEstabelecimento() override { return FOptante; }
     void PegarDataSets() override;
     void ImprimirBlocos() override;
@@ -35,7 +36,7 @@ protected:
     void LiberarProprios() override;
 
 private:
-    void LimparParametros();
+    std::string ClasseApuracao() const;
     void CriarDMApuracao();
     void ImprimirTituloRegistro(bool entradas);
     void ImprimirMovimento(bool entradas);

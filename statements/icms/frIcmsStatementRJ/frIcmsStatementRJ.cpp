@@ -30,22 +30,22 @@ std::string Texto(TnClientDataSet* ds, const char* campo) { return ds->FieldByNa
 
 }  // namespace
 
-void TfrIcmsStatementRJ::LerParametros() {
+void TfrIcmsStatementRJ::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
     DefinirQuebra(ParamInteiro("pQuebra", 0));
 }
 
-void TfrIcmsStatementRJ::EscreverDataFinal() {
+void TfrIcmsStatementRJ::DepoisParametros() {
     RepParam("pTitulo", "");
     GetParams()->Param("pDataFinal")->SetAsDate(DataFinal());
 }
 
 TnDeclaracaoICMS::TArgsCabecalho TfrIcmsStatementRJ::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.b5 = false;
-    a.bandaColunas = -1;
-    a.i2 = a.i3 = 1;
-    a.flag = Quebra() == 1;
+    a.Opcao5 = false;
+    a.BandaColunas = -1;
+    a.Numero2 = a.Numero3 = 1;
+    a.OpcaoFinal = Quebra() == 1;
     return a;
 }
 
@@ -83,7 +83,7 @@ void TfrIcmsStatementRJ::PegarDataSets() {
 
 void TfrIcmsStatementRJ::Espaco() {
     RepParam("pTitulo", "");
-    ImprimirSeCouber(10);
+    Blocos().ImprimirSeCouber(10);
 }
 
 void TfrIcmsStatementRJ::Secao(const std::string& texto) {
@@ -144,9 +144,9 @@ TnBloco TfrIcmsStatementRJ::BlocoSecao(TnClientDataSet* ds, const std::string& s
 }
 
 void TfrIcmsStatementRJ::Descricoes(TnClientDataSet* ds, const std::string& secao, const std::string& titulo) {
-    ImprimirBloco(BlocoSecao(ds, secao, true, titulo, 14,
-                             Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Valor", TnFormatoColuna::Valor},
-                                     {"DescrComplementar"}})));
+    Blocos().Imprimir(BlocoSecao(
+        ds, secao, true, titulo, 14,
+        Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Valor", TnFormatoColuna::Valor}, {"DescrComplementar"}})));
 }
 
 void TfrIcmsStatementRJ::Movimento(TnClientDataSet* ds, const std::string& titulo) {
@@ -157,18 +157,18 @@ void TfrIcmsStatementRJ::Movimento(TnClientDataSet* ds, const std::string& titul
     b.Soma.assign(std::begin(campos), std::end(campos));
     b.Total = [this, titulo](const std::vector<double>& total) {
         RepParam("pValor1", "TOTAL");
-        for (int i = 0; i < 5; ++i) RepParam("pValor" + std::to_string(i + 2), Valor(total[i]));
+        for (int i = 0; i < 5; ++i) RepParam("pValor" + std::to_string(i + 2), TnImpressorBlocos::Valor(total[i]));
         static const std::initializer_list<const char*> kTotal = {"Etiqueta14", "Etiqueta15", "Etiqueta16",
                                                                   "Etiqueta17", "Etiqueta18", "Etiqueta19"};
         EstiloLabels(kTotal, true);
-        ImprimirLinha(12, 2, [this, titulo] {
+        Blocos().ImprimirLinha(12, 2, [this, titulo] {
             Secao(kInternas);
             Titulo(titulo);
             RepPrintSection(11);
         });
         EstiloLabels(kTotal, false);
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementRJ::Operacoes(TnQuadrosICMSRJ::TQuadro q, const std::string& secao, bool temSecao,
@@ -177,7 +177,7 @@ void TfrIcmsStatementRJ::Operacoes(TnQuadrosICMSRJ::TQuadro q, const std::string
     f.Bloco = BlocoSecao(nullptr, secao, temSecao, titulo, 33, {});
     f.Linha = [this, formatado](const TnQuadrosICMSRJ::TOperacao& r) {
         RepParam("pValor1", r.Descricao->AsString());
-        RepParam("pValor2", formatado ? Valor(r.Valor->AsFloat()) : r.Valor->AsString());
+        RepParam("pValor2", formatado ? TnImpressorBlocos::Valor(r.Valor->AsFloat()) : r.Valor->AsString());
         return 33;
     };
     Quadros().Imprimir(q, std::move(f));
@@ -207,8 +207,8 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
         const auto st = Campos({{"CodigoCFOP", F::CFOP}, {"ValorContabil", F::Valor}, {"BaseCalculo", F::Valor},
                                 {"ValorImposto", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
                                 {"BaseCalculoST", F::Valor}, {"Retido", F::Valor}});
-        ImprimirBloco(BlocoSecao(cdsSTEntrada, kST, true, "Entradas", 17, st));
-        ImprimirBloco(BlocoSecao(cdsSTSaida, kST, true, "Saídas", 17, st));
+        Blocos().Imprimir(BlocoSecao(cdsSTEntrada, kST, true, "Entradas", 17, st));
+        Blocos().Imprimir(BlocoSecao(cdsSTSaida, kST, true, "Saídas", 17, st));
         Descricoes(cdsSTOutrosCreditos, kST, "Outros Créditos");
         Descricoes(cdsSTOutrosDebitos, kST, "Outros Débitos");
         Descricoes(cdsSTEstornoCreditos, kST, "Estorno Créditos");
@@ -236,23 +236,32 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
     // 3. Other ICMS due.
     {
         const TPasso abertura = cabecalhoProprio("OUTROS ICMS DEVIDOS", 18);
-        ImprimirBloco(Bloco(cdsOutrosICMSDevidos, abertura, 19, abertura,
-                            Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Dado3"}, {"Valor", F::Valor},
-                                    {"DescrComplementar"}})));
+        Blocos().Imprimir(Bloco(
+            cdsOutrosICMSDevidos, abertura, 19, abertura,
+            Campos({{"Descricao"}, {"Dado1"}, {"Dado2"}, {"Dado3"}, {"Valor", F::Valor}, {"DescrComplementar"}})));
     }
 
     // 4. Interstate operations.
     const bool interestaduais = AlgumComLinhas({cdsOperInterEstaduaisEntrada, cdsOperInterEstaduaisSaida});
     if (interestaduais) Secao(kInterestaduais);
-    ImprimirBloco(BlocoSecao(cdsOperInterEstaduaisEntrada, kInterestaduais, interestaduais, "Entradas", 21,
-                             Campos({{"SiglaEstado"}, {"ValorContabil", F::Valor}, {"BaseCalculo", F::Valor},
-                                     {"ValorImposto", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
-                                     {"PetroleEnergia", F::Valor}, {"OutrosProdutos", F::Valor}})));
-    ImprimirBloco(BlocoSecao(cdsOperInterEstaduaisSaida, kInterestaduais, interestaduais, "Saída", 23,
-                             Campos({{"SiglaEstado"}, {"ValorContabilNaoContrib", F::Valor},
-                                     {"ValorContabil", F::Valor}, {"BaseCalculoNaoContrib", F::Valor},
-                                     {"BaseCalculo", F::Valor}, {"Isentas", F::Valor}, {"Outras", F::Valor},
-                                     {"ImpostoST", F::Valor}})));
+    Blocos().Imprimir(BlocoSecao(cdsOperInterEstaduaisEntrada, kInterestaduais, interestaduais, "Entradas", 21,
+                                 Campos({{"SiglaEstado"},
+                                         {"ValorContabil", F::Valor},
+                                         {"BaseCalculo", F::Valor},
+                                         {"ValorImposto", F::Valor},
+                                         {"Isentas", F::Valor},
+                                         {"Outras", F::Valor},
+                                         {"PetroleEnergia", F::Valor},
+                                         {"OutrosProdutos", F::Valor}})));
+    Blocos().Imprimir(BlocoSecao(cdsOperInterEstaduaisSaida, kInterestaduais, interestaduais, "Saída", 23,
+                                 Campos({{"SiglaEstado"},
+                                         {"ValorContabilNaoContrib", F::Valor},
+                                         {"ValorContabil", F::Valor},
+                                         {"BaseCalculoNaoContrib", F::Valor},
+                                         {"BaseCalculo", F::Valor},
+                                         {"Isentas", F::Valor},
+                                         {"Outras", F::Valor},
+                                         {"ImpostoST", F::Valor}})));
 
     // 5. Free-trade zone: only its lines of kind 1.
     {
@@ -266,15 +275,15 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
             barra(cdsZonaFranca, "pValor7", "Serie", "SubSerie");
             return 25;
         };
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
 
     // 6. Export credit balance.
     const bool saldo =
         AlgumComLinhas({cdsCompensacaoProprio, cdsCompensacaoEstab, cdsCreditosRecebidos, FQuadros.ApuracaoSaldos});
     if (saldo) Secao(kSaldoCredor);
-    ImprimirBloco(BlocoSecao(cdsCompensacaoProprio, kSaldoCredor, saldo, "Compensação do Próprio", 27,
-                             Campos({{"Descricao"}, {"Valor", F::Valor}, {"DadoComplementar"}})));
+    Blocos().Imprimir(BlocoSecao(cdsCompensacaoProprio, kSaldoCredor, saldo, "Compensação do Próprio", 27,
+                                 Campos({{"Descricao"}, {"Valor", F::Valor}, {"DadoComplementar"}})));
     for (auto [ds, titulo, banda, processo] :
          {std::tuple{cdsCompensacaoEstab, "Compensação Entre Estabelecimentos", 29, false},
           std::tuple{cdsCreditosRecebidos, "Créditos Recebidos", 31, true}}) {
@@ -289,7 +298,7 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
             barra(d, "pValor2", "SerieNF", "SubSerieNF");
             return linha;
         };
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
     Operacoes(TnQuadrosICMSRJ::TQuadro::ApuracaoSaldos, kSaldoCredor, saldo, "Apuração dos Saldos", false);
 
@@ -312,5 +321,5 @@ void TfrIcmsStatementRJ::ImprimirBlocos() {
         barra(cdsICMRecolher, "pValor1", "CodigoImposto", "VariacaoImposto");
         return 35;
     };
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

@@ -18,8 +18,10 @@ public:
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarICMSRJ"; }
-    void LerParametros() override;
-    void EscreverDataFinal() override;
+    void LerOpcoes() override;
+    // pDataFinal written as a date, and the title emptied.
+    bool EscreveDataFinal() const override { return false; }
+    void DepoisParametros() override;
     TArgsCabecalho ArgumentosCabecalho() const override;
     bool EscreverInscricaoEstadual() const override { return false; }
     void PegarDataSets() override;

@@ -20,7 +20,7 @@ void TfrIcmsStatementRN::ImprimirBlocos() {
 }
 
 void TfrIcmsStatementRN::ImprimirEntradas() {
-    if (cdsEntrada->IsEmpty()) return;
+    if (Entradas()->IsEmpty()) return;
     ImprimirMovimento(true, "Registro de Apuração Do ICMS - Notas Fiscais Entradas/Prestação de Serviço Tomados");
 }
 
@@ -30,10 +30,10 @@ void TfrIcmsStatementRN::ImprimirSaidas() {
 }
 
 void TfrIcmsStatementRN::ImprimirMovimento(bool entradas, const std::string& titulo) {
-    TnClientDataSet* ds = entradas ? cdsEntrada : cdsSaida;
+    TnClientDataSet* ds = entradas ? Entradas() : Saidas();
     // The column header prints only under the header of a page begun inside
     // the block.
-    DefinirDetalheTitulo(10);
+    Blocos().DefinirDetalheTitulo(10);
     ImprimirTitulo(titulo);
     for (ds->First(); !ds->Eof(); ds->Next()) {
         if (entradas ? Zerada(ds, {"ValorContabil", "ICMSCreditado", "Isentas", "Outras", "ICMSSubs.Entradas"})
@@ -42,13 +42,13 @@ void TfrIcmsStatementRN::ImprimirMovimento(bool entradas, const std::string& tit
         ImprimirLinhaCFOP(entradas, ds->FieldByName("TipoReg")->AsInteger() == 1);
         if (ds->RecNo() == ds->RecordCount()) ImprimirEspaco();
     }
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
 }
 
 void TfrIcmsStatementRN::ImprimirCabecalhoApuracao() {
-    if (cdsDebito->IsEmpty() && cdsCredito->IsEmpty() && cdsApuracao->IsEmpty() && cdsICMS->IsEmpty()) return;
+    if (Debitos()->IsEmpty() && Creditos()->IsEmpty() && cdsApuracao->IsEmpty() && Icms()->IsEmpty()) return;
     RepPrintSection(13);
-    DefinirDetalheTitulo(13);
+    Blocos().DefinirDetalheTitulo(13);
 }
 
 void TfrIcmsStatementRN::ImprimirDebito() { ImprimirQuadroEstadual(Blocos(), cdsDebito, FormaLista("DÉBITO", true)); }
@@ -67,7 +67,7 @@ TnFormaQuadro<TnQuadrosICMSRN::TLinha> TfrIcmsStatementRN::FormaLista(const std:
     f.Linha = [this, comEstilo](const TnQuadrosICMSRN::TLinha& r) {
         DefinirEstiloValor(comEstilo && r.Total());
         // A row without description shows its own value, never the last row's.
-        ImprimirLinha(r.Descr->AsString(), Valor(r.Valor->AsFloat()));
+        ImprimirLinha(r.Descr->AsString(), TnImpressorBlocos::Valor(r.Valor->AsFloat()));
         return 0;
     };
     f.Bloco.BandaFim = 17;
@@ -77,11 +77,11 @@ TnFormaQuadro<TnQuadrosICMSRN::TLinha> TfrIcmsStatementRN::FormaLista(const std:
 void TfrIcmsStatementRN::DefinirEstiloValor(bool negrito) { EstiloLabels({"Etiqueta32", "Etiqueta33"}, negrito); }
 
 void TfrIcmsStatementRN::ImprimirDebitosEst() {
-    if (cdsDebitoEst->IsEmpty()) return;
-    DefinirDetalheTitulo(18);
+    if (DebitosEst()->IsEmpty()) return;
+    Blocos().DefinirDetalheTitulo(18);
     ImprimirTitulo("Registro de Apuração Do ICMS - Débito Estaduais");
     RepPrintSection(18);
     ImprimirLinhasDebitosEst();
     ImprimirEspaco();
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
 }

@@ -81,7 +81,7 @@ void TfrIcmsStatementRO::ImprimirApuracao(const std::string& titulo) {
             p.pValor->SetAsString("");
             ImprimirNegrito(13);
         } else {
-            p.pValor->SetAsString(Valor(r.Valor->AsFloat()));
+            p.pValor->SetAsString(TnImpressorBlocos::Valor(r.Valor->AsFloat()));
             RepPrintSection(13);
         }
         return 0;
@@ -103,9 +103,9 @@ void TfrIcmsStatementRO::ImprimirInfCompl() {
     f.Linha = [this](const Q::TInfCompl& r) {
         RepParam("pOperacao", r.Operacao->AsString());
         RepParam("pDescricao", r.Descricao->AsString());
-        RepParam("R1", Valor(r.Valor->AsFloat()));
-        RepParam("R2", Valor(r.IncentFis->AsFloat()));
-        RepParam("R3", Valor(r.DebitoICMS->AsFloat()));
+        RepParam("R1", TnImpressorBlocos::Valor(r.Valor->AsFloat()));
+        RepParam("R2", TnImpressorBlocos::Valor(r.IncentFis->AsFloat()));
+        RepParam("R3", TnImpressorBlocos::Valor(r.DebitoICMS->AsFloat()));
         RepParam("R4", r.Receita->AsString());
         return 20;
     };
@@ -122,7 +122,7 @@ void TfrIcmsStatementRO::ImprimirCredFisAnt() {
         RepParam("pDescricao", r.Descricao->AsString());
         RepParam("pDocumento", r.Documento->AsString());
         RepParam("pParcela", r.Parcela->AsString());
-        RepParam("pValor", Valor(r.Valor->AsFloat()));
+        RepParam("pValor", TnImpressorBlocos::Valor(r.Valor->AsFloat()));
         return 15;
     };
     Quadros().ImprimirCredFisAnt(std::move(f));
@@ -133,7 +133,7 @@ void TfrIcmsStatementRO::ImprimirDebitosEst() {
     TnClientDataSet* ds = cdsDebEstadual;
     if (ds->IsEmpty()) return;
     // The space before the block comes before its fit test.
-    DefinirDetalheTitulo(0);
+    Blocos().DefinirDetalheTitulo(0);
     RepPrintSection(17);
     TnBloco b = BlocoAjustado(ds, "DÉBITOS ESTADUAIS", {18, 16, 23, 24}, {18, 16});
     b.BandaColunas = 23;
@@ -146,5 +146,5 @@ void TfrIcmsStatementRO::ImprimirDebitosEst() {
                  {"R5", "ValorDebito", F::Valor}};
     b.BandaLinha = 24;
     b.BandaFim = 0;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }

@@ -65,13 +65,13 @@ const std::vector<C> kAnexoXVI = {{"R1", C::Texto, "NOMEMUNIC"},
 
 }  // namespace
 
-void TfrIcmsStatementRSNormal::LerParametros() { DefinirMes(ParamData("pDataInicial")); }
+void TfrIcmsStatementRSNormal::LerOpcoes() { DefinirMes(ParamData("pDataInicial")); }
 
 TnDeclaracaoICMS::TArgsCabecalho TfrIcmsStatementRSNormal::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.b5 = false;
-    a.bandaColunas = 9;
-    a.i2 = a.i3 = 1;
+    a.Opcao5 = false;
+    a.BandaColunas = 9;
+    a.Numero2 = a.Numero3 = 1;
     return a;
 }
 
@@ -175,7 +175,7 @@ void TfrIcmsStatementRSNormal::ImprimirQuadro(const char* codigo, const char* de
         if (r.Seq->AsInteger() == 15)
             RepParam("RValor1", static_cast<int>(r.Valor->AsFloat()) == 1 ? "Sim" : "Não");
         else
-            RepParam("RValor1", Valor(r.Valor->AsFloat()));
+            RepParam("RValor1", TnImpressorBlocos::Valor(r.Valor->AsFloat()));
         return 12;
     };
     Q(Blocos()).ImprimirQuadro(cdsDados, std::move(f));
@@ -197,7 +197,7 @@ TnBloco TfrIcmsStatementRSNormal::BlocoTabela(const char* codigo, const char* de
         for (const TColuna& c : colunas) {
             TField* a = ds->FieldByName(c.Campo);
             if (c.Tipo == TColuna::Valor)
-                RepParam(c.Var, Valor(a->AsFloat()));
+                RepParam(c.Var, TnImpressorBlocos::Valor(a->AsFloat()));
             else if (c.Tipo == TColuna::Juncao)
                 RepParam(c.Var, a->AsString() + " - " + ds->FieldByName(c.Campo2)->AsString());
             else
@@ -210,7 +210,7 @@ TnBloco TfrIcmsStatementRSNormal::BlocoTabela(const char* codigo, const char* de
     b.Total = [this, banda, colunas](const std::vector<double>& soma) {
         std::size_t k = 0;
         for (std::size_t i = 0; i < colunas.size(); ++i)
-            RepParam(colunas[i].Var, colunas[i].Tipo == TColuna::Valor ? Valor(soma[k++]) : i == 0 ? "TOTAL:" : "");
+            RepParam(colunas[i].Var, colunas[i].Tipo == TColuna::Valor ? TnImpressorBlocos::Valor(soma[k++]) : i == 0 ? "TOTAL:" : "");
         RepPrintSection(banda);
     };
     return b;
@@ -272,8 +272,8 @@ void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char*
         if (tipo == 2) {
             RepParam("R1", "");
             RepParam("RValor1", "");
-            RepParam("RValor2", Valor(fPgtoICMS->AsFloat()));
-            RepParam("R2", Valor(fPgtoST->AsFloat()));
+            RepParam("RValor2", TnImpressorBlocos::Valor(fPgtoICMS->AsFloat()));
+            RepParam("R2", TnImpressorBlocos::Valor(fPgtoST->AsFloat()));
             RepPrintSection(17);
             for (TTotais* t : {&FTotal, &FSubTotal}) {
                 t->Somar(0, fPgtoICMS->AsFloat());
@@ -283,8 +283,8 @@ void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char*
             RepParam("RData1", IntToStr(DayOf(fIni->AsDateTime())) + "-" + fFim->AsString());
             RepParam("RData2", fVenc->AsString());
             RepParam("RData3", "");
-            RepParam("R1", Valor(fProprio->AsFloat()));
-            RepParam("R2", Valor(fSubTribut->AsFloat()));
+            RepParam("R1", TnImpressorBlocos::Valor(fProprio->AsFloat()));
+            RepParam("R2", TnImpressorBlocos::Valor(fSubTribut->AsFloat()));
             RepParam("R3", fInscr->AsString());
             RepPrintSection(16);
             for (TTotais* t : {&FTotal, &FSubTotal}) {
@@ -295,14 +295,14 @@ void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char*
         cdsDados->Next();
         if (cdsDados->Eof() || fTipo->AsInteger() != FOldTipo_AnexoVIII) {
             RepParam("R1", "Subtotal:");
-            RepParam("RValor1", Valor(FSubTotal.Soma[0]));
-            RepParam("RValor2", Valor(FSubTotal.Soma[1]));
+            RepParam("RValor1", TnImpressorBlocos::Valor(FSubTotal.Soma[0]));
+            RepParam("RValor2", TnImpressorBlocos::Valor(FSubTotal.Soma[1]));
             RepParam("R2", "");
             RepPrintSection(17);
             if (cdsDados->Eof()) {
                 RepParam("R1", "TOTAL:");
-                RepParam("RValor1", Valor(FTotal.Soma[0]));
-                RepParam("RValor2", Valor(FTotal.Soma[1]));
+                RepParam("RValor1", TnImpressorBlocos::Valor(FTotal.Soma[0]));
+                RepParam("RValor2", TnImpressorBlocos::Valor(FTotal.Soma[1]));
                 RepParam("R2", "");
                 RepPrintSection(17);
             } else {

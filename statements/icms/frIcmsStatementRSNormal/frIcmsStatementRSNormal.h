@@ -27,10 +27,10 @@ public:
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarICMSRS"; }
     bool TestarCursorVazio() const override { return false; }
-    void LerParametros() override;
-    void EscreverDataFinal() override {}
+    void LerOpcoes() override;
+    bool EscreveDataFinal() const override { return false; }
     TArgsCabecalho ArgumentosCabecalho() const override;
-    bool DataProvedorUmaVez() const override { return true; }
+    TnDataProvedor DataProvedor() const override { return TnDataProvedor::UmaVez; }
     void ImprimirBlocos() override;
     void DepoisCabecalho() override {}
     void AntesEstabelecimento(int) override { FEstabImpresso = false; }

@@ -27,7 +27,7 @@ protected:
         ImprimirDebitosVencidos();
     }
 
-    bool PaginaPropria() const override { return TnDeclaracaoMensal::PaginaPropria() || !cdsICMS->IsEmpty(); }
+    bool PropriosComLinhas() const override { return !cdsICMS->IsEmpty(); }
 
 private:
     // The blocks open where their title, captions and a line fit, even when
@@ -55,8 +55,8 @@ private:
             Linha("Data", r.ValorProprio->DisplayLabel(), r.ValorST->DisplayLabel());
         };
         f.Linha = [this](const Q::TICMS& r) {
-            Linha(r.Ordem->AsString() + "º:  " + r.DataVencimento->AsString(), Valor(r.ValorProprio->AsFloat()),
-                  Valor(r.ValorST->AsFloat()));
+            Linha(r.Ordem->AsString() + "º:  " + r.DataVencimento->AsString(), TnImpressorBlocos::Valor(r.ValorProprio->AsFloat()),
+                  TnImpressorBlocos::Valor(r.ValorST->AsFloat()));
             return 0;
         };
         Q(Blocos(), cdsICMS).ImprimirICMS(std::move(f));
@@ -70,7 +70,7 @@ private:
         TField* fProprio = cdsFator->FieldByName("ValorProprio");
         Linha(fDia->DisplayLabel(), fProprio->DisplayLabel(), "");
         for (cdsFator->First(); !cdsFator->Eof(); cdsFator->Next())
-            Linha(FormatFloat("00", fDia->AsFloat()), Valor(fProprio->AsFloat()), "");
+            Linha(FormatFloat("00", fDia->AsFloat()), TnImpressorBlocos::Valor(fProprio->AsFloat()), "");
     }
 
     TnClientDataSet* cdsICMS = nullptr;

@@ -16,7 +16,7 @@ constexpr int kTitulo = 10, kEspaco = 11, kColunasSaidas = 12, kLinhaSaidas = 13
 }  // namespace
 
 void TfrIcmsStatementSE::MaisParametros() {
-    DM()->Params()->Param("pOcultarZerados")->SetValue(OmitirVlrZerado() ? "1" : "0");
+    DM()->Params()->Param("pOcultarZerados")->SetValue(Blocos().OmitirZerados() ? "1" : "0");
 }
 
 void TfrIcmsStatementSE::PegarDataSets() {
@@ -43,10 +43,10 @@ void TfrIcmsStatementSE::ImprimirTitulo(const std::string& titulo) {
     RepPrintSection(kTitulo);
 }
 
-void TfrIcmsStatementSE::ImprimirEspaco() { ImprimirSeCouber(kEspaco); }
+void TfrIcmsStatementSE::ImprimirEspaco() { Blocos().ImprimirSeCouber(kEspaco); }
 
 void TfrIcmsStatementSE::ImprimirLinha(int bandaLinha, int bandaColunas) {
-    TnDeclaracaoEsqueleto::ImprimirLinha(bandaLinha, 1, [this, bandaColunas] { RepPrintSection(bandaColunas); });
+    Blocos().ImprimirLinha(bandaLinha, 1, [this, bandaColunas] { RepPrintSection(bandaColunas); });
 }
 
 void TfrIcmsStatementSE::AbrirBloco(const std::string& titulo, int bandaColunas, bool testar) {
@@ -86,14 +86,14 @@ void TfrIcmsStatementSE::ImprimirCFOP(TnClientDataSet* ds, bool entradas) {
         RepParam("pCFOP", ds->FieldByName("CFOP")->AsString() + " - " + ds->FieldByName("DESCRCFOP")->AsString());
         // The exits have no difference of rate: the column shows zero, as on
         // their total, never the entries' last figure.
-        if (!entradas) RepParam("pDifAliquota", Valor(0));
+        if (!entradas) RepParam("pDifAliquota", TnImpressorBlocos::Valor(0));
         return linha;
     };
     b.Ajuste.Linha = linha;
     b.Repetir = [this, colunas] { RepPrintSection(colunas); };
     b.Total = [this, linha, colunas](const std::vector<double>&) { ImprimirTotal(linha, colunas); };
     b.BandaEspaco = kEspaco;
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementSE::Totalizar(TnClientDataSet* ds, bool entradas) {
@@ -114,14 +114,14 @@ void TfrIcmsStatementSE::Totalizar(TnClientDataSet* ds, bool entradas) {
 
 void TfrIcmsStatementSE::ImprimirTotal(int bandaLinha, int bandaColunas) {
     RepParam("pCFOP", "Total");
-    RepParam("pValorContabil", Valor(FTotal.VALORCONTABIL));
-    RepParam("pBaseCalculo", Valor(FTotal.BASECALCULO));
-    RepParam("pImpostoDebCred", Valor(FTotal.IMPOSTODEBCRED));
-    RepParam("pIsentas", Valor(FTotal.ISENTASNTRIBUTADAS));
-    RepParam("pOutras", Valor(FTotal.OUTRAS));
-    RepParam("pBaseCalculoRetidos", Valor(FTotal.BASECALCULORETIDOS));
-    RepParam("pImpostosRetidos", Valor(FTotal.IMPOSTOSRETIDOS));
-    RepParam("pDifAliquota", Valor(FTotal.VALORCOMPL));
+    RepParam("pValorContabil", TnImpressorBlocos::Valor(FTotal.VALORCONTABIL));
+    RepParam("pBaseCalculo", TnImpressorBlocos::Valor(FTotal.BASECALCULO));
+    RepParam("pImpostoDebCred", TnImpressorBlocos::Valor(FTotal.IMPOSTODEBCRED));
+    RepParam("pIsentas", TnImpressorBlocos::Valor(FTotal.ISENTASNTRIBUTADAS));
+    RepParam("pOutras", TnImpressorBlocos::Valor(FTotal.OUTRAS));
+    RepParam("pBaseCalculoRetidos", TnImpressorBlocos::Valor(FTotal.BASECALCULORETIDOS));
+    RepParam("pImpostosRetidos", TnImpressorBlocos::Valor(FTotal.IMPOSTOSRETIDOS));
+    RepParam("pDifAliquota", TnImpressorBlocos::Valor(FTotal.VALORCOMPL));
     DefinirEstiloSecao(bandaLinha, true);
     ImprimirLinha(bandaLinha, bandaColunas);
     DefinirEstiloSecao(bandaLinha, false);
@@ -145,7 +145,7 @@ void TfrIcmsStatementSE::ImprimirOperacoes(TnQuadrosICMSSE::TQuadro q, const std
 void TfrIcmsStatementSE::ImprimirOperacao(const TnQuadrosICMSSE::TOperacao& r, bool negrito) {
     RepParam("pSequencia", r.Seq->AsString());
     RepParam("pDescricao", r.Descricao->AsString());
-    RepParam("pValor", Valor(r.Valor->AsFloat()));
+    RepParam("pValor", TnImpressorBlocos::Valor(r.Valor->AsFloat()));
     if (negrito) DefinirEstiloSecao(kLinhaOperacoes, true);
     ImprimirLinha(kLinhaOperacoes, kColunasOperacoes);
     if (negrito) DefinirEstiloSecao(kLinhaOperacoes, false);

@@ -42,9 +42,9 @@ void TfrIcmsStatementSP::PegarDataSets() {
 
 // A page end inside a block repeats its title and column header.
 void TfrIcmsStatementSP::DepoisCabecalho() {
-    if (DetalheTitulo() <= 0) return;
+    if (Blocos().DetalheTitulo() <= 0) return;
     RepPrintSection(10);
-    RepPrintSection(DetalheTitulo());
+    RepPrintSection(Blocos().DetalheTitulo());
 }
 
 TnBloco TfrIcmsStatementSP::Bloco(TnClientDataSet* ds, const std::string& titulo, int cabecalho,
@@ -86,7 +86,7 @@ void TfrIcmsStatementSP::Movimento(TnClientDataSet* ds, const std::string& titul
                      {"ValorContabil", "ValorImposto", "ValorIsentas", "ValorOutros", "ValorSubstituicao",
                       "ValorOutrosImpostos"});
     b.Linha = PorTipo(ds, 12, 13);
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementSP::Dipam(TnClientDataSet* ds, const std::string& titulo) {
@@ -96,7 +96,7 @@ void TfrIcmsStatementSP::Dipam(TnClientDataSet* ds, const std::string& titulo) {
                       {"pValorContabil", "Valor", TnFormatoColuna::Valor}},
                      {"Valor"});
     b.Linha = PorTipo(ds, 28, 29);
-    ImprimirBloco(b);
+    Blocos().Imprimir(b);
 }
 
 void TfrIcmsStatementSP::Operacoes(TnQuadrosICMSSP::TQuadro q, const std::string& titulo) {
@@ -114,7 +114,7 @@ void TfrIcmsStatementSP::Operacoes(TnQuadrosICMSSP::TQuadro q, const std::string
             case 3:
                 RepParam("pClassificacao", r.Classif->AsString());
                 RepParam("pDescricaoOperacao", r.Descricao->AsString());
-                RepParam("pValorContabil", Valor(r.Valor->AsFloat()));
+                RepParam("pValorContabil", TnImpressorBlocos::Valor(r.Valor->AsFloat()));
                 return 26;
             default:
                 return 0;
@@ -142,7 +142,7 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
                           {"pOutrosImpostos", "OutrosProdutos", F::Valor}},
                          {"ValorContabil", "Imposto", "Outras", "PetroleoEnergia", "OutrosProdutos"});
         b.Linha = PorTipo(cdsEntInter, 15, 16);
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
 
     if (!cdsSaiInter->IsEmpty()) {
@@ -159,7 +159,7 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
                           {"pSubstituicao", "Substituicao", F::Valor}},
                          {"ValorContabilContrib", "ValorContabilNContrib", "Imposto", "Outras", "Substituicao"});
         b.Linha = PorTipo(cdsSaiInter, 18, 19);
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
 
     if (!cdsZonaFranca->IsEmpty()) {
@@ -175,23 +175,23 @@ void TfrIcmsStatementSP::ImprimirBlocos() {
                     RepParam("pNumeroNF", m.NumeroNF->AsString());
                     RepParam("pNomeMunicipio", m.NomeMunic->AsString());
                     RepParam("pIncricaoFederal", m.InscricaoFederal->AsString());
-                    RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                    RepParam("pValorContabil", TnImpressorBlocos::Valor(m.Valor->AsFloat()));
                     return 22;
                 case 4:
-                    RepParam("pValorContabil", Valor(m.Valor->AsFloat()));
+                    RepParam("pValorContabil", TnImpressorBlocos::Valor(m.Valor->AsFloat()));
                     return 23;
                 default:
                     return 0;
             }
         };
-        ImprimirBloco(b);
+        Blocos().Imprimir(b);
     }
 
     Dipam(cdsDIPAMB1, "DIPAM-B - CÓDIGO 1");
     Dipam(cdsDIPAMB2, "DIPAM-B - CÓDIGO 2");
-    ImprimirBloco(Bloco(cdsDIPAMB3, "DIPAM-B - CÓDIGO 3", 30, 31,
+    Blocos().Imprimir(Bloco(cdsDIPAMB3, "DIPAM-B - CÓDIGO 3", 30, 31,
                         {{"pClassificacao", "Classificacao"}, {"pValorContabil", "Valor", F::Valor}}, {"Valor"}));
     Operacoes(TnQuadrosICMSSP::TQuadro::Proprias, "OPERAÇÕES PRÓPRIAS");
     Operacoes(TnQuadrosICMSSP::TQuadro::SubstTribut, "SUBSTITUIÇÃO TRIBUTÁRIA");
-    ImprimirBloco(Bloco(cdsExportacao, "REGISTRO DE EXPORTAÇÃO", 32, 33, {{"pNumeroRegistro", "NumeroRegistro"}}));
+    Blocos().Imprimir(Bloco(cdsExportacao, "REGISTRO DE EXPORTAÇÃO", 32, 33, {{"pNumeroRegistro", "NumeroRegistro"}}));
 }

@@ -9,7 +9,7 @@
 
 using namespace rtl;
 
-void TfrIcmsTaxSubstitution::LerParametros() {
+void TfrIcmsTaxSubstitution::LerOpcoes() {
     FCompetIni = ParamData("pDataInicial");
     const TDateTime final = ParamData("pDataFinal");
     FCompetFim = final == 0 ? 0 : EndOfTheMonth(final);
@@ -20,22 +20,13 @@ void TfrIcmsTaxSubstitution::LerParametros() {
 
 TnDeclaracaoICMS::TArgsCabecalho TfrIcmsTaxSubstitution::ArgumentosCabecalho() const {
     TArgsCabecalho a;
-    a.b5 = false;
-    a.bandaColunas = -1;
+    a.Opcao5 = false;
+    a.BandaColunas = -1;
     return a;
 }
 
-std::unique_ptr<TnDMPowerParam> TfrIcmsTaxSubstitution::CriarProvedor() {
-    auto dm = TnDeclaracaoRoteiroProprio::CriarProvedor();
-    dm->Params()->Param("pDataInicial")->SetAsDate(FCompetIni);
-    dm->Params()->Param("pDataFinal")->SetAsDate(FCompetFim);
-    return dm;
-}
-
-void TfrIcmsTaxSubstitution::CarregarDM() {
-    DM()->Params()->Param("pCodigoEmpresa")->SetAsInteger(CodigoEmpresa());
-    DM()->Params()->Param("pCodigoEstab")->SetAsInteger(CodigoEstab());
-    DM()->Executar();
+void TfrIcmsTaxSubstitution::PrepararProvedor(TnDMPowerParam& dm) {
+    dm.Params()->Param("pDataFinal")->SetAsDate(FCompetFim);
 }
 
 void TfrIcmsTaxSubstitution::PegarDataSets() {
@@ -110,7 +101,8 @@ void TfrIcmsTaxSubstitution::ImprimirSubstituicaoTributaria() {
         }
         for (int i = 1; i <= 5; ++i) RepParam("R" + IntToStr(i), "");
         if (PularRegistro()) continue;
-        ImprimirMeses(cdsSubstTrib, meses, FormatFloat("00", linha) + " - " + fDescr->AsString(), n == 1 ? 11 : 9);
+        Blocos().ImprimirMeses(cdsSubstTrib, meses, FormatFloat("00", linha) + " - " + fDescr->AsString(),
+                               n == 1 ? 11 : 9);
         ++linha;
     }
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
@@ -127,7 +119,7 @@ void TfrIcmsTaxSubstitution::DepoisCabecalho() {
 
 void TfrIcmsTaxSubstitution::ImprimeCabecalho() {
     for (int i = 1; i <= 5; ++i) RepParam("C" + IntToStr(i), "");
-    ImprimirMeses(cdsSubstTrib, MesesDaLinha(true), "Discriminação", 8);
+    Blocos().ImprimirMeses(cdsSubstTrib, MesesDaLinha(true), "Discriminação", 8);
     RepPrintSection(12);
 }
 

@@ -19,11 +19,12 @@ public:
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarSubTribut"; }
-    void LerParametros() override;
+    void LerOpcoes() override;
     TArgsCabecalho ArgumentosCabecalho() const override;
     bool CabecalhoDoEstabelecimento() const override { return true; }
-    std::unique_ptr<TnDMPowerParam> CriarProvedor() override;
-    void CarregarDM() override;
+    // The competence months go to the provider once, as dates.
+    TnDataProvedor DataProvedor() const override { return TnDataProvedor::UmaVez; }
+    void PrepararProvedor(TnDMPowerParam& dm) override;
     void PegarDataSets() override;
     TnModoPeriodo ModoPeriodo() const override { return TnModoPeriodo::MesesEmColunas; }
     void ImprimirBlocos() override { ImprimirSubstituicaoTributaria(); }

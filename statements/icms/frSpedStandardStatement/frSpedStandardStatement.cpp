@@ -47,7 +47,7 @@ int Coluna(int tipo, int i) {
 
 }  // namespace
 
-void TfrSpedStandardStatement::LerParametros() {
+void TfrSpedStandardStatement::LerOpcoes() {
     const TDateTime competencia = ParamData("pCompetInicial");
     DefinirMes(StartOfTheMonth(competencia));
     FMes = FormatDateTime("mm/yyyy", competencia);
@@ -62,17 +62,28 @@ void TfrSpedStandardStatement::AntesEstabelecimento(int) {
     GetParams()->SetValues("pNomeEmpresa", estab->FieldByName("NOMEESTAB")->AsString());
 }
 
+TnDeclaracaoICMS::TArgsCabecalho TfrSpedStandardStatement::ArgumentosCabecalho() const {
+    TArgsCabecalho a;
+    a.Opcao5 = false;
+    a.BandaColunas = -1;
+    a.Numero2 = a.Numero3 = 1;
+    a.OpcaoFinal = true;
+    return a;
+}
+
+void TfrSpedStandardStatement::Indicar(TnDMPowerParam& dm, const std::string& indicador) {
+    dm.Params()->Param("pTipoApuracao")->SetValue("5");
+    dm.Params()->Param("pIndSubApuracao")->SetValue(indicador);
+}
+
 void TfrSpedStandardStatement::Carregar(TnDMPowerParam* dm, const std::string& indicador) const {
     auto* p = dm->Params();
     p->Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
     p->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
-    p->Param("pTipoApuracao")->SetValue("5");
-    p->Param("pIndSubApuracao")->SetValue(indicador);
+    Indicar(*dm, indicador);
     p->Param("pDataInicial")->SetValue(DateToStr(DataInicial()));
     dm->Executar();
 }
-
-void TfrSpedStandardStatement::CarregarDM() { Carregar(DM(), FIndSubApuracao); }
 
 void TfrSpedStandardStatement::Separador() {
     if (!Rep()->DelphiCanPrintSection(12)) return;
@@ -123,11 +134,11 @@ void TfrSpedStandardStatement::Bloco(int tipo, TnDMPowerParam* dm) {
         bloco.Total = [this](const std::vector<double>& soma) {
             Separador();
             RepParam("RTextoTotal", "Total");
-            for (int i = 0; i < 3; ++i) RepParam("RTotal" + IntToStr(i), Valor(soma[i]));
+            for (int i = 0; i < 3; ++i) RepParam("RTotal" + IntToStr(i), TnImpressorBlocos::Valor(soma[i]));
             RepPrintSection(11);
         };
     }
-    ImprimirBloco(bloco);
+    Blocos().Imprimir(bloco);
     if (tipo <= 4) ds->EmptyDataSet();
 }
 

@@ -15,13 +15,16 @@ public:
 
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPDemonstrativoSPEDPadrao"; }
-    void LerParametros() override;
-    bool UltimoArgumentoCabecalho() const override { return true; }
+    void LerOpcoes() override;
+    TArgsCabecalho ArgumentosCabecalho() const override;
     void AntesEstabelecimento(int) override;
-    void CarregarDM() override;
+    void MaisParametros() override { Indicar(*DM(), FIndSubApuracao); }
     void ImprimirBlocos() override;
 
 private:
+    // The assessment kind and the sub-assessment's indicator.
+    static void Indicar(TnDMPowerParam& dm, const std::string& indicador);
+    // A sub-assessment's own provider, run as the run's is with its indicator.
     void Carregar(TnDMPowerParam* dm, const std::string& indicador) const;
     void Bloco(int tipo, TnDMPowerParam* dm);
     void Separador();

@@ -128,7 +128,6 @@ TnrwNomesUsados TfrStdaStatementSP::NomesDaDefinicao() const {
 }
 
 void TfrStdaStatementSP::DepoisConfigurar(TWinControl* _AParent) {
-    TnDeclaracaoRoteiroProprio::DepoisConfigurar(_AParent);
     auto* form = dynamic_cast<TnFrmVisual*>(GetParentForm(_AParent, true));
     if (!form) return;
     form->CriarToolButton("Configuracao", "Preencher Planilha", 223,
@@ -155,7 +154,7 @@ void TfrStdaStatementSP::ConfiguracaoClick(TObject*) {
     if (gerador->Resultado) gerador->Resultado->Apresentar();
 }
 
-void TfrStdaStatementSP::LerParametros() { FCompetencia = ParamData("pCompetencia"); }
+void TfrStdaStatementSP::LerOpcoes() { FCompetencia = ParamData("pCompetencia"); }
 
 void TfrStdaStatementSP::CriarTabela(bool comUF) {
     FTabela = std::make_unique<TnClientDataSet>();
@@ -173,7 +172,8 @@ void TfrStdaStatementSP::EscreverMeses(const double* valores) {
     TnpqPowerParam* p = GetParams();
     for (int i = 0; i < 12; ++i)
         p->SetValues("R" + IntToStr(i + 1),
-                     Valor(valores ? valores[i] : FTabela->FieldByName(kMeses[static_cast<std::size_t>(i)])->AsFloat()));
+                     TnImpressorBlocos::Valor(
+                         valores ? valores[i] : FTabela->FieldByName(kMeses[static_cast<std::size_t>(i)])->AsFloat()));
 }
 
 void TfrStdaStatementSP::ImprimirBlocos() {
@@ -244,7 +244,7 @@ void TfrStdaStatementSP::ImprimirLinhaMeses(const std::string& sql, const char* 
         Nutildb::DestruirSQL(ds);
     }
     if (!FTabela->IsEmpty()) {
-        ImprimirSeCouber(kBandaEspaco);
+        Blocos().ImprimirSeCouber(kBandaEspaco);
         GetParams()->SetValues("RTexto", titulo);
         RepPrintSection(kBandaTitulo);
         FTabela->First();

@@ -25,7 +25,7 @@ public:
 
 protected:
     std::string ClasseProvedor() const override { return ""; }
-    void LerParametros() override;
+    void LerOpcoes() override;
     void ImprimirBlocos() override;
     void LiberarProprios() override { FTabela.reset(); }
 
