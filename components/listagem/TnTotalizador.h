@@ -62,6 +62,12 @@ public:
     // After the move: the groups the current row does not continue close
     // (all of them at the end of the rows).
     void Fechar();
+    // The groups of the level and inside it close now (a walk that takes
+    // its rows by range, or skips some, ends a group itself).
+    void Fechar(int nivel) { FQuebra->FecharGruposDesde(nivel); }
+    // Whether the current row continues the open group of the level: the
+    // walk's own loops over one group's rows ask it.
+    bool Continua(int nivel) const { return FQuebra->Continua(nivel); }
 
     // ---- Sums: into every open group and the walk's total.
     // The values of the columns that read a field or a value.

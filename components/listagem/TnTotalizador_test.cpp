@@ -1,7 +1,8 @@
 // The listing engine on one table of walks: three levels of groups with
 // their totals, a level whose key is empty on every row, a key that changes
-// on the last row, no rows at all. Each walk runs both ways (footers with
-// the last row current, and after the move) and prints the same.
+// on the last row, no rows at all. Each walk runs three ways (footers with
+// the last row current; after the move; closing before a row opens, as a
+// walk that skips rows does) and prints the same.
 #include "TnTotalizador.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ const std::vector<TCaso> kCasos = {
     {"sem linhas", {}, {}, "0,00 0"},
 };
 
-enum class TModo { OlhandoAFrente, DepoisDoMovimento };
+enum class TModo { OlhandoAFrente, DepoisDoMovimento, FechandoAntes };
 
 struct TExecucao {
     std::vector<std::string> eventos;
@@ -85,13 +86,24 @@ TExecucao Executar(const TCaso& caso, TModo modo) {
             t.Somar(linhas, 1);
             t.FinalizarLinha();
             ds.Next();
-        } else {
+        } else if (modo == TModo::DepoisDoMovimento) {
             t.Abrir();
             t.Somar();
             t.Somar(linhas, 1);
             ds.Next();
             t.Fechar();
+        } else {
+            t.Fechar();
+            t.Abrir();
+            EXPECT_TRUE(t.Continua(2));
+            t.Somar();
+            t.Somar(linhas, 1);
+            ds.Next();
         }
+    }
+    if (modo == TModo::FechandoAntes) {
+        EXPECT_FALSE(t.Continua(0));
+        t.Fechar(0);
     }
     EXPECT_EQ(t.Nivel(), -1);
     for (int n = 0; n < t.Grupos(); ++n) EXPECT_FALSE(t.Aberto(n)) << n;
@@ -105,8 +117,8 @@ TExecucao Executar(const TCaso& caso, TModo modo) {
 
 TEST(TnTotalizador, GroupsAndTheirTotalsOnATableOfWalks) {
     for (const TCaso& caso : kCasos) {
-        for (TModo modo : {TModo::OlhandoAFrente, TModo::DepoisDoMovimento}) {
-            SCOPED_TRACE(std::string(caso.nome) + (modo == TModo::OlhandoAFrente ? " / olhando" : " / depois"));
+        for (TModo modo : {TModo::OlhandoAFrente, TModo::DepoisDoMovimento, TModo::FechandoAntes}) {
+            SCOPED_TRACE(std::string(caso.nome) + " / modo " + std::to_string(static_cast<int>(modo)));
             const TExecucao r = Executar(caso, modo);
             EXPECT_EQ(r.eventos, caso.esperado);
             EXPECT_EQ(r.geral, caso.geral);

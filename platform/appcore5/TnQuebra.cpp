@@ -140,6 +140,13 @@ void TnQuebra::FecharGrupos() {
     FecharDesde(FQuebras.front().Linhas->Eof() ? 0 : PrimeiraMudada());
 }
 
+void TnQuebra::FecharGruposDesde(int nivel) { FecharDesde(static_cast<std::size_t>(std::max(nivel, 0))); }
+
+bool TnQuebra::Continua(int nivel) const {
+    if (!Aberta(nivel) || FQuebras.front().Linhas->Eof()) return false;
+    return PrimeiraMudada() > static_cast<std::size_t>(nivel);
+}
+
 bool TnQuebra::Aberta(int nivel) const {
     return nivel >= 0 && nivel < QuantidadeQuebras() && FQuebras[static_cast<std::size_t>(nivel)].Aberta;
 }

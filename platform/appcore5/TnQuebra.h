@@ -78,6 +78,12 @@ public:
     // After the move to the next row: the groups that row does not continue
     // close, innermost first (all of them at the end of the rows).
     void FecharGrupos();
+    // The open groups of the level and of those inside it close, innermost
+    // first, whatever the current row.
+    void FecharGruposDesde(int nivel);
+    // Whether the current row continues the open group of the level (and
+    // those outside it): false at the end of the rows.
+    bool Continua(int nivel) const;
     // Adds the values into every open group, after the totalizers' sums.
     void Somar(const TnDoubleArray& valores);
     // Whether a group of the level is open.

@@ -15,6 +15,7 @@
 #include "TnOperacoesTotal.h"
 #include "TnParesSubTribut.h"
 #include "TnRelTotalChave.h"
+#include "TnTotaisPorChave.h"
 #include "TnpqObjetos.h"
 #include "nrwBaseDllReg.h"
 
@@ -51,8 +52,12 @@ protected:
     bool LinhaAntesDoTotalPeriodo() const override {
         return FModelo == 2 && !FQuebraInicialPorOperacao && !FMultiplaSelecaoFilial && !FDetalharOperacao;
     }
-    void AbrirGrupoExterno() override { ImprimirCabecalhoOperacao(); }
-    void FecharGrupoExterno() override { ImprimirTotalOperacao(); }
+    // The operation code's groups, under the initial break by operation.
+    void DefinirGruposExternos(TnTotalizador& grupos) override {
+        if (FQuebraInicialPorOperacao)
+            grupos.Grupo("operacao", cdsTotal->Fields(ixTOT_CODIGOOPERACAOFIS), [this] { ImprimirCabecalhoOperacao(); },
+                         [this] { ImprimirTotalOperacao(); });
+    }
     void SomarLinhaSintetica() override { SomarNosTotais(cdsTotal, true, nullptr); }
     void ImprimirDetalhamentos() override {
         ImprimirDetalheOperacao();
@@ -60,10 +65,9 @@ protected:
     }
     void ImprimirDetalhe() override;
     void ImprimirSubTotal() override;
-    void ImprimirTotalQuebra() override;
     void ImprimirTotalPeriodo() override;
-    void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) override;
-    void CalcularTotal(TRecTotal& r, TnClientDataSet* ds) override { Somar(r, ValoresDaLinha(ds, true)); }
+    void ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) override;
+    TValores ValoresDe(TnClientDataSet* ds) override { return ValoresDaLinha(ds, true); }
     int PegarPosicao(int nivel) override;
 
 private:
@@ -102,12 +106,12 @@ private:
     };
     // The values of the current row of ds (the totals or the tax lines) as
     // they add into a total: read once, added into each.
-    TRecTotal ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const;
-    // A value of the current totals or tax-lines row into the group's totals,
-    // and into those of the period and of Brazil or abroad.
-    void SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo);
+    TValores ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const;
+    // A value of the current totals or tax-lines row into the line's figures,
+    // the walk's groups and the totals of Brazil or abroad.
+    void SomarNosTotais(TnClientDataSet* ds, bool primeiro, TValores* grupo);
     bool TemTotalExterior() const;
-    void EscreverValores(const TRecTotal& t);
+    void EscreverValores(const TValores& t);
 
     double FBaseICMS = 0, FValorICMS = 0;
     double FChaveLcto = 0, FAliqCFOP = 0;
@@ -119,13 +123,14 @@ private:
     TnClientDataSet* cdsOperacao = nullptr;
     TnClientDataSet* cdsEstado = nullptr;
     TnClientDataSetPtr cdsImpostoICMS;
-    TRecTotal FTotalOperacao, FTotalBrasil, FTotalExterior;
+    // The movement's totals in Brazil ("BR") and abroad ("EX").
+    TnTotaisPorChave FTotaisOrigem{10};
     TColunasValor FColunasTotal{}, FColunasImposto{};
     int ixEST_NOMEESTADO = -1, ixOPE_DESCROPERACAOFIS = -1;
     int ixTOT_SIGLAESTADOORIGEM = -1, ixTOT_CODIGOOPERACAOFIS = -1, ixTOT_TIPOREGISTRO = -1, ixTOT_VALORFCPST = -1,
         ixTOT_VALORSTDEDUZIDO = -1;
     std::string FFiltro;
-    std::string FOldCodigoOperacaoFis, FOldDescricaoOperacaoFis;
+    std::string FDescricaoOperacao;  // of the operation group open
     std::set<std::string> FLstChave;  // detail groups already met in the current totals row
 };
 
@@ -242,7 +247,6 @@ std::string TfrTaxByState::FiltroTotal() const {
 }
 
 void TfrTaxByState::PrepararDados() {
-    FOldCodigoOperacaoFis.clear();
     if (SeparaOperacoes()) TnOperacoesTotal::Separar(cdsTotal);
     ZerarOperacaoNula();
     FFiltro = FiltroTotal();
@@ -360,62 +364,38 @@ int TfrTaxByState::PegarPosicao(int nivel) {
 }
 
 void TfrTaxByState::DepoisCabecalhoMovimento() {
-    IniciarTotal(FTotalBrasil);
-    IniciarTotal(FTotalExterior);
+    FTotaisOrigem.Limpar();
     FBaseICMS = FValorICMS = 0;
-    // The operation groups of the next movement open anew (their total
-    // would otherwise run on from the last group of this one).
-    FOldCodigoOperacaoFis.clear();
 }
 
-void TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo) {
-    const TRecTotal linha = ValoresDaLinha(ds, primeiro);
+void TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro, TValores* grupo) {
+    const TValores linha = ValoresDaLinha(ds, primeiro);
     if (grupo) Somar(*grupo, linha);
-    Somar(FTotalQuebra, linha);
-    Somar(FTotalOperacao, linha);
-    Somar(FTotalPeriodo, linha);
-    Somar(Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? FTotalExterior : FTotalBrasil, linha);
+    SomarNosGrupos(linha);
+    FTotaisOrigem.Somar({Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? "EX" : "BR"}, "", Vetor(linha));
 }
 
 void TfrTaxByState::ImprimirCabecalhoOperacao() {
-    if (!FQuebraInicialPorOperacao) return;
     const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
-    if (codigo == FOldCodigoOperacaoFis) return;
-    IniciarTotal(FTotalOperacao);
-    FOldDescricaoOperacaoFis = PegarDescricaoOperacao(codigo);
-    FOldCodigoOperacaoFis = codigo;
-    FDescrQuebra = codigo + "  " + FOldDescricaoOperacaoFis;
+    FDescricaoOperacao = PegarDescricaoOperacao(codigo);
+    FDescrQuebra = codigo + "  " + FDescricaoOperacao;
     PosicionarEtiqueta("etiQuebra", 0);
     RepParam("RQuebra", FDescrQuebra);
     RepPrintSection(8);
-    FOldValor.clear();
     if (!(FModelo != 1 && !FMultiplaSelecaoFilial)) LinhaEmBranco();
 }
 
 void TfrTaxByState::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubQuebra, 2);
-}
-
-void TfrTaxByState::ImprimirTotalQuebra() {
-    const bool fecha = MudouMovimento() || PegarValorQuebra() != FOldValor ||
-                       (FQuebraInicialPorOperacao && Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() != FOldCodigoOperacaoFis);
-    if (fecha && (FMultiplaSelecaoFilial || FQuebra == 1)) {
-        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 1);
-        LinhaEmBranco();
-    } else if (FModelo == 1) {
-        LinhaEmBranco();
-    }
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubQuebra, 2);
 }
 
 void TfrTaxByState::ImprimirTotalOperacao() {
-    if (!FQuebraInicialPorOperacao) return;
-    if (!MudouMovimento() && Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() == FOldCodigoOperacaoFis) return;
-    ImprimirTotal(nullptr, FTotalOperacao, "Total " + FOldDescricaoOperacaoFis, 0);
+    ImprimirTotal(nullptr, TotalGrupo(Grupos().Nivel()), "Total " + FDescricaoOperacao, 0);
     LinhaEmBranco();
 }
 
 bool TfrTaxByState::TemTotalExterior() const {
-    const TRecTotal& t = FTotalExterior;
+    const TValores t = DeVetor(FTotaisOrigem.Soma({"EX"}));
     return t.ValorContabil + t.BaseImposto + t.ValorImposto + t.IsentasImposto + t.OutrasImposto +
                t.BaseCalculoSubTribut + t.ValorSubTribut + t.ValorFCPST >
            0;
@@ -423,13 +403,13 @@ bool TfrTaxByState::TemTotalExterior() const {
 
 void TfrTaxByState::ImprimirTotalPeriodo() {
     if (TemTotalExterior()) {
-        ImprimirTotal(nullptr, FTotalBrasil, "Total no Brasil", 0);
-        ImprimirTotal(nullptr, FTotalExterior, "Total no Exterior", 0);
+        ImprimirTotal(nullptr, DeVetor(FTotaisOrigem.Soma({"BR"})), "Total no Brasil", 0);
+        ImprimirTotal(nullptr, DeVetor(FTotaisOrigem.Soma({"EX"})), "Total no Exterior", 0);
     }
-    ImprimirTotal(nullptr, FTotalPeriodo, DescricaoTotalPeriodo(), 0);
+    ImprimirTotal(nullptr, TotalPeriodo(), DescricaoTotalPeriodo(), 0);
 }
 
-void TfrTaxByState::EscreverValores(const TRecTotal& t) {
+void TfrTaxByState::EscreverValores(const TValores& t) {
     RepParam("RValorContabil", Valor(t.ValorContabil));
     RepParam("RBaseImposto", Valor(t.BaseImposto));
     RepParam("RValorImposto", Valor(t.ValorImposto));
@@ -441,7 +421,7 @@ void TfrTaxByState::EscreverValores(const TRecTotal& t) {
     RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
 }
 
-void TfrTaxByState::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) {
+void TfrTaxByState::ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) {
     if (ds) {
         t.ValorContabil = ds->Fields(ixTOT_VALORCONTABIL)->AsFloat();
         if (FTipoImposto == kSubTribut) {
@@ -471,10 +451,10 @@ TfrTaxByState::TColunasValor TfrTaxByState::TColunasValor::De(const TnClientData
             ds->FieldByName("VALORSTDEDUZIDO")->Index()};
 }
 
-TfrTaxByState::TRecTotal TfrTaxByState::ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const {
+TfrTaxByState::TValores TfrTaxByState::ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const {
     const TColunasValor& c = ds == cdsTotal ? FColunasTotal : FColunasImposto;
     auto v = [ds](int coluna) { return ds->Fields(coluna)->AsFloat(); };
-    TRecTotal r;
+    TValores r;
     r.ValorContabil = v(c.ValorContabil);
     if (FTipoImposto == kSubTribut) {
         if (primeiro) {
@@ -522,7 +502,7 @@ void TfrTaxByState::ImprimirDetalhe() {
                                   " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(1)));
         cdsImpostoICMS->SetFiltered(true);
     }
-    TRecTotal g;
+    TValores g;
     FLstChave.clear();
     cdsImposto->First();
     while (!cdsImposto->Eof()) {
@@ -557,7 +537,7 @@ void TfrTaxByState::ImprimirDetalhe() {
                       cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat() != FAliqCFOP)) {
             EscreverValores(g);
             RepPrintSection(9);
-            IniciarTotal(g);
+            g = TValores();
         }
     }
     AtualizarIndiceTabela(cdsImposto, indice);
@@ -602,7 +582,7 @@ void TfrTaxByState::ImprimirContribuintes() {
         }
         const std::string descricao =
             Tot(ixTOT_TIPOREGISTRO)->AsInteger() == 1 ? "Contribuintes " : "Não Contribuintes ";
-        TRecTotal t;
+        TValores t;
         t.ValorContabil = Tot(ixTOT_VALORCONTABIL)->AsFloat();
         t.BaseImposto = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
         t.ValorImposto = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
