@@ -203,12 +203,16 @@ void TnRelTotalChave::CarregarIndices() {
     }
 }
 
-TnTotalizador& TnRelTotalChave::NovosGrupos() {
-    FGrupos = std::make_unique<TnTotalizador>(cdsTotal);
+void TnRelTotalChave::DeclararValores(TnTotalizador& t) {
     for (const char* v : {"RValorContabil", "RBaseImposto", "RValorImposto", "RIsentasImposto", "ROutrasImposto",
                           "RBaseCalculoSubTribut", "RValorSubTribut", "RValorFCPST", "RValorSTDeduzido",
                           "RExValorAdicional"})
-        FGrupos->Coluna(v);
+        t.Coluna(v);
+}
+
+TnTotalizador& TnRelTotalChave::NovosGrupos() {
+    FGrupos = std::make_unique<TnTotalizador>(cdsTotal);
+    DeclararValores(*FGrupos);
     return *FGrupos;
 }
 

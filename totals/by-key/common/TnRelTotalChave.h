@@ -169,6 +169,8 @@ protected:
     TValores TotalGrupo(int nivel) const;
     TValores TotalChave() const { return TotalGrupo(NivelChave()); }
     TValores TotalPeriodo() const { return TotalGrupo(0); }
+    // The engine's columns of the values, in their order.
+    static void DeclararValores(TnTotalizador& t);
     // A line's values as the engine's columns, and back.
     static TnDoubleArray Vetor(const TValores& v);
     static TValores DeVetor(const TnDoubleArray& t);

@@ -58,7 +58,7 @@ protected:
             grupos.Grupo("operacao", cdsTotal->Fields(ixTOT_CODIGOOPERACAOFIS), [this] { ImprimirCabecalhoOperacao(); },
                          [this] { ImprimirTotalOperacao(); });
     }
-    void SomarLinhaSintetica() override { SomarNosTotais(cdsTotal, true, nullptr); }
+    void SomarLinhaSintetica() override { SomarNosTotais(cdsTotal, true); }
     void ImprimirDetalhamentos() override {
         ImprimirDetalheOperacao();
         ImprimirContribuintes();
@@ -98,7 +98,8 @@ private:
     void ImprimirTotalOperacao();
     void ImprimirDetalheOperacao();
     void ImprimirContribuintes();
-    void CalcularICMSSubTribut(bool primeiro);
+    // The document's own ICMS of its line's CFOP and rate.
+    void CalcularICMSSubTribut(bool primeiro, double chave, int cfop, double aliquota);
     // The positions of the values a row adds, in the totals or the tax lines.
     struct TColunasValor {
         int ValorContabil, BaseImposto, ValorImposto, IsentasImposto, OutrasImposto, ValorFCPST, ValorSTDeduzido;
@@ -107,15 +108,13 @@ private:
     // The values of the current row of ds (the totals or the tax lines) as
     // they add into a total: read once, added into each.
     TValores ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const;
-    // A value of the current totals or tax-lines row into the line's figures,
-    // the walk's groups and the totals of Brazil or abroad.
-    void SomarNosTotais(TnClientDataSet* ds, bool primeiro, TValores* grupo);
+    // A value of the current totals or tax-lines row into the walk's groups
+    // and the totals of Brazil or abroad; the values added.
+    TValores SomarNosTotais(TnClientDataSet* ds, bool primeiro);
     bool TemTotalExterior() const;
     void EscreverValores(const TValores& t);
 
     double FBaseICMS = 0, FValorICMS = 0;
-    double FChaveLcto = 0, FAliqCFOP = 0;
-    int FCodigoCFOP = 0;
     bool FListarTotalContribuinte = false;
     bool FDetalharOperacao = false;
     bool FListarComplementar = false;
@@ -368,11 +367,11 @@ void TfrTaxByState::DepoisCabecalhoMovimento() {
     FBaseICMS = FValorICMS = 0;
 }
 
-void TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro, TValores* grupo) {
+TfrTaxByState::TValores TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro) {
     const TValores linha = ValoresDaLinha(ds, primeiro);
-    if (grupo) Somar(*grupo, linha);
     SomarNosGrupos(linha);
     FTotaisOrigem.Somar({Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? "EX" : "BR"}, "", Vetor(linha));
+    return linha;
 }
 
 void TfrTaxByState::ImprimirCabecalhoOperacao() {
@@ -502,14 +501,28 @@ void TfrTaxByState::ImprimirDetalhe() {
                                   " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(1)));
         cdsImpostoICMS->SetFiltered(true);
     }
-    TValores g;
+    // One line per document, CFOP and rate, with the sums of its tax lines
+    // (a document not found prints and adds nothing).
+    TnTotalizador linhas(cdsImposto);
+    TField* fChave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS);
+    TField* fCfop = cdsImposto->Fields(ixIMP_CODIGOCFOP);
+    TField* fAliquota = cdsImposto->Fields(ixIMP_ALIQIMPOSTO);
+    bool achou = false;
+    linhas.Grupo("documento", [fChave] { return rtl::Variant(fChave->AsFloat()); });
+    linhas.Grupo("cfop", [fCfop] { return rtl::Variant(fCfop->AsInteger()); });
+    linhas.Grupo("aliquota", [fAliquota] { return rtl::Variant(fAliquota->AsFloat()); }, nullptr, [&] {
+        if (!achou) return;
+        EscreverValores(DeVetor(linhas.Totais(linhas.Nivel())));
+        RepPrintSection(9);
+    });
+    DeclararValores(linhas);
     FLstChave.clear();
     cdsImposto->First();
     while (!cdsImposto->Eof()) {
-        FChaveLcto = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
-        FCodigoCFOP = cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger();
-        FAliqCFOP = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
-        const bool achou = LocalizarChave(cdsDocFiscal, {FChaveLcto});
+        linhas.Abrir();
+        const double chave = fChave->AsFloat();
+        const double aliquota = fAliquota->AsFloat();
+        achou = LocalizarChave(cdsDocFiscal, {chave});
         if (achou) {
             RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
             RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
@@ -518,7 +531,7 @@ void TfrTaxByState::ImprimirDetalhe() {
             RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
             RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
             RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));
-            RepParam("RAliqImposto", Valor(FAliqCFOP));
+            RepParam("RAliqImposto", Valor(aliquota));
             // Only the substitution adds its document's own ICMS, once a
             // document, CFOP and rate.
             const bool primeiro =
@@ -527,26 +540,19 @@ void TfrTaxByState::ImprimirDetalhe() {
                                  cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
                                  cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString())
                     .second;
-            CalcularICMSSubTribut(primeiro);
-            SomarNosTotais(cdsImposto, primeiro, &g);
+            CalcularICMSSubTribut(primeiro, chave, fCfop->AsInteger(), aliquota);
+            linhas.Somar(Vetor(SomarNosTotais(cdsImposto, primeiro)));
         }
         cdsImposto->Next();
-        // One line per document, CFOP and rate.
-        if (achou && (cdsImposto->Eof() || cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat() != FChaveLcto ||
-                      cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger() != FCodigoCFOP ||
-                      cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat() != FAliqCFOP)) {
-            EscreverValores(g);
-            RepPrintSection(9);
-            g = TValores();
-        }
+        linhas.Fechar();
     }
     AtualizarIndiceTabela(cdsImposto, indice);
 }
 
-void TfrTaxByState::CalcularICMSSubTribut(bool primeiro) {
+void TfrTaxByState::CalcularICMSSubTribut(bool primeiro, double chave, int cfop, double aliquota) {
     FBaseICMS = FValorICMS = 0;
     if (FTipoImposto != kSubTribut || !primeiro) return;
-    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, FCodigoCFOP, FChaveLcto, FAliqCFOP})) {
+    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, cfop, chave, aliquota})) {
         FBaseICMS = cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat();
         FValorICMS = cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat();
     }
