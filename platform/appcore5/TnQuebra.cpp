@@ -23,9 +23,6 @@ void TnQuebra::AddTotalizador(TField* campo) {
 void TnQuebra::AddQuebra(const std::string& legenda, TField* campo, TnDescricaoQuebra descricao,
                          TnImprimirQuebra imprimir, int nivel, bool flag) {
     if (!campo) throw rtl::Exception("TnQuebra: a quebra '" + legenda + "' não tem campo");
-    // The next row is looked at on the rows' own dataset: every break is on it.
-    if (!FQuebras.empty() && campo->DataSet() != FQuebras.front().Campo->DataSet())
-        throw rtl::Exception("TnQuebra: a quebra '" + legenda + "' é de outro conjunto de dados que a primeira");
     TQuebraReg q;
     q.Legenda = legenda;
     q.Campo = campo;
@@ -33,23 +30,52 @@ void TnQuebra::AddQuebra(const std::string& legenda, TField* campo, TnDescricaoQ
     q.Imprimir = std::move(imprimir);
     q.NivelDado = nivel;
     q.Flag = flag;
+    Registrar(std::move(q));
+}
+
+void TnQuebra::AddQuebra(TnDefinicaoQuebra d) {
+    if (!d.Campo && !(d.Chave && d.Linhas))
+        throw rtl::Exception("TnQuebra: a quebra '" + d.Legenda + "' não tem campo nem chave com suas linhas");
+    TQuebraReg q;
+    q.Legenda = std::move(d.Legenda);
+    q.Campo = d.Campo;
+    q.Chave = std::move(d.Chave);
+    q.Linhas = d.Linhas;
+    q.Imprimir = std::move(d.Cabecalho);
+    q.Rodape = std::move(d.Rodape);
+    Registrar(std::move(q));
+}
+
+void TnQuebra::Registrar(TQuebraReg q) {
+    if (q.Campo) {
+        q.Linhas = q.Campo->DataSet();
+        TField* campo = q.Campo;
+        q.Chave = [campo] { return campo->Value(); };
+    }
+    // The next row is looked at on the rows' own dataset: every break is on it.
+    if (!FQuebras.empty() && q.Linhas != FQuebras.front().Linhas)
+        throw rtl::Exception("TnQuebra: a quebra '" + q.Legenda + "' é de outro conjunto de dados que a primeira");
     FQuebras.push_back(std::move(q));
 }
 
 void TnQuebra::SetFieldQuebraPagina(TField* campo) { FCamposPagina.push_back(campo); }
 
 bool TnQuebra::FimDePagina(const TQuebraReg& q) const {
-    return std::find(FCamposPagina.begin(), FCamposPagina.end(), q.Campo) != FCamposPagina.end();
+    return q.Campo && std::find(FCamposPagina.begin(), FCamposPagina.end(), q.Campo) != FCamposPagina.end();
 }
 
-void TnQuebra::IniciarBloco() {
-    std::size_t abre = 0;
-    while (abre < FQuebras.size() && FQuebras[abre].Aberta && FQuebras[abre].Campo->Value() == FQuebras[abre].Valor)
-        ++abre;
+std::size_t TnQuebra::PrimeiraMudada() const {
+    std::size_t i = 0;
+    while (i < FQuebras.size() && FQuebras[i].Aberta && FQuebras[i].Chave() == FQuebras[i].Valor) ++i;
+    return i;
+}
+
+void TnQuebra::AbrirGrupos() {
+    const std::size_t abre = PrimeiraMudada();
     for (std::size_t i = abre; i < FQuebras.size(); ++i) {
         TQuebraReg& q = FQuebras[i];
         q.Aberta = true;
-        q.Valor = q.Campo->Value();
+        q.Valor = q.Chave();
         q.Somas.assign(FTotalizadores.size(), 0.0);
     }
     for (std::size_t i = abre; i < FQuebras.size(); ++i) {
@@ -58,41 +84,74 @@ void TnQuebra::IniciarBloco() {
         if (q.Imprimir) q.Imprimir();
         else if (q.Descricao) OnImprimirCabecalho(q.Descricao());
     }
+}
+
+void TnQuebra::IniciarBloco() {
+    AbrirGrupos();
+    TnDoubleArray valores(FTotalizadores.size(), 0.0);
+    for (std::size_t t = 0; t < FTotalizadores.size(); ++t) valores[t] = FTotalizadores[t]->AsFloat();
     for (TQuebraReg& q : FQuebras) {
-        q.Somas.resize(FTotalizadores.size(), 0.0);
-        for (std::size_t t = 0; t < FTotalizadores.size(); ++t) q.Somas[t] += FTotalizadores[t]->AsFloat();
+        if (q.Somas.size() < FTotalizadores.size()) q.Somas.resize(FTotalizadores.size(), 0.0);
+        for (std::size_t t = 0; t < FTotalizadores.size(); ++t) q.Somas[t] += valores[t];
+    }
+}
+
+void TnQuebra::Somar(const TnDoubleArray& valores) {
+    for (TQuebraReg& q : FQuebras) {
+        if (!q.Aberta) continue;
+        const std::size_t base = FTotalizadores.size();
+        if (q.Somas.size() < base + valores.size()) q.Somas.resize(base + valores.size(), 0.0);
+        for (std::size_t t = 0; t < valores.size(); ++t) q.Somas[base + t] += valores[t];
     }
 }
 
 std::size_t TnQuebra::PrimeiraQueFecha() const {
     if (FQuebras.empty()) return 0;
-    TnClientDataSet* linhas = FQuebras.front().Campo->DataSet();
+    TnClientDataSet* linhas = FQuebras.front().Linhas;
     const int atual = linhas->RecNo();
     auto volta = rtl::AoSair([&] { linhas->SetRecNo(atual); });
     linhas->Next();
     if (linhas->Eof()) return 0;
-    std::size_t i = 0;
-    while (i < FQuebras.size() && FQuebras[i].Campo->Value() == FQuebras[i].Valor) ++i;
-    return i;
+    return PrimeiraMudada();
 }
 
-void TnQuebra::FinalizarBloco() {
-    const std::size_t fecha = PrimeiraQueFecha();
+void TnQuebra::FecharDesde(std::size_t fecha) {
     for (std::size_t i = FQuebras.size(); i-- > fecha;) {
         TQuebraReg& q = FQuebras[i];
         if (!q.Aberta) continue;
-        const TnDoubleArray somas = q.Somas;
         {
             auto emCurso = NivelEmCurso(FNivel, i);
-            OnImprimirTotal(q.Legenda, FimDePagina(q), somas);
+            if (q.Rodape) {
+                q.Rodape();
+            } else {
+                const TnDoubleArray somas = q.Somas;
+                OnImprimirTotal(q.Legenda, FimDePagina(q), somas);
+            }
         }
         q.Aberta = false;
         q.Somas.assign(FTotalizadores.size(), 0.0);
     }
 }
 
+void TnQuebra::FinalizarBloco() { FecharDesde(PrimeiraQueFecha()); }
+
+void TnQuebra::FecharGrupos() {
+    if (FQuebras.empty()) return;
+    FecharDesde(FQuebras.front().Linhas->Eof() ? 0 : PrimeiraMudada());
+}
+
+void TnQuebra::FecharGruposDesde(int nivel) { FecharDesde(static_cast<std::size_t>(std::max(nivel, 0))); }
+
+bool TnQuebra::Continua(int nivel) const {
+    if (!Aberta(nivel) || FQuebras.front().Linhas->Eof()) return false;
+    return PrimeiraMudada() > static_cast<std::size_t>(nivel);
+}
+
+bool TnQuebra::Aberta(int nivel) const {
+    return nivel >= 0 && nivel < QuantidadeQuebras() && FQuebras[static_cast<std::size_t>(nivel)].Aberta;
+}
+
 TnDoubleArray TnQuebra::Totais(int nivel) const {
-    if (nivel >= 0 && nivel < QuantidadeQuebras() && FQuebras[static_cast<std::size_t>(nivel)].Aberta)
-        return FQuebras[static_cast<std::size_t>(nivel)].Somas;
+    if (Aberta(nivel)) return FQuebras[static_cast<std::size_t>(nivel)].Somas;
     return TnDoubleArray(FTotalizadores.size(), 0.0);
 }

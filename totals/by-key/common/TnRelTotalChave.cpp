@@ -1,5 +1,6 @@
 #include "TnRelTotalChave.h"
 
+#include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nfissfuncoes_u.h"
@@ -68,7 +69,6 @@ void TnRelTotalChave::Passagem() {
     FCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
     if (!FEmpresas.insert(FCodigoEmpresa).second) return;
     FCabecalho->Executar(FCodigoEmpresa);
-    FOldValor = ChaveSemGrupo();
     TnpqPowerParam& p = *ADM->Params();
     ParametrosDaEmpresa(p);
     p.Param("pCodigoEmpresa")->SetValue(std::to_string(FCodigoEmpresa));
@@ -81,6 +81,8 @@ void TnRelTotalChave::Passagem() {
     cdsImposto = cdsDocFiscal = nullptr;
     PrepararDados();
     if (cdsTotal->IsEmpty()) return;
+    // The company's walk and its groups go with it.
+    auto grupos = rtl::AoSair([this] { FGrupos.reset(); });
     if (ListaDocumentos()) {
         cdsImposto = Provedor().TabelaImposto;
         TnFisDPListarLctoFisTotal::AtualizarIndice(cdsImposto, PegarIndiceImposto());
@@ -199,19 +201,67 @@ void TnRelTotalChave::CarregarIndices() {
     }
 }
 
+void TnRelTotalChave::DeclararValores(TnTotalizador& t) {
+    for (const char* v : {"RValorContabil", "RBaseImposto", "RValorImposto", "RIsentasImposto", "ROutrasImposto",
+                          "RBaseCalculoSubTribut", "RValorSubTribut", "RValorFCPST", "RValorSTDeduzido",
+                          "RExValorAdicional"})
+        t.Coluna(v);
+}
+
+TnTotalizador& TnRelTotalChave::NovosGrupos() {
+    FGrupos = std::make_unique<TnTotalizador>(cdsTotal);
+    DeclararValores(*FGrupos);
+    return *FGrupos;
+}
+
+TnTotalizador& TnRelTotalChave::Grupos() const {
+    if (!FGrupos) throw rtl::Exception("TnRelTotalChave: nenhum percurso dos totais em curso");
+    return *FGrupos;
+}
+
+int TnRelTotalChave::GrupoMovimento(TnTotalizador::TnGancho cabecalho, TnTotalizador::TnGancho rodape) {
+    return Grupos().Grupo("movimento", cdsTotal->Fields(ixTOT_ORIGEM), std::move(cabecalho), std::move(rodape));
+}
+
+int TnRelTotalChave::GrupoChave(TnTotalizador::TnGancho cabecalho, TnTotalizador::TnGancho rodape) {
+    return Grupos().Grupo("chave", [this] { return Variant(PegarValorQuebra()); }, std::move(cabecalho),
+                          std::move(rodape));
+}
+
+TnTotalizador& TnRelTotalChave::IniciarGrupos() {
+    TnTotalizador& g = NovosGrupos();
+    GrupoMovimento([this] { ImprimirCabecalhoMovimento(); }, [this] { FinalizarMovimento(); });
+    DefinirGruposExternos(g);
+    GrupoChave([this] { AbrirQuebra(); }, [this] { ImprimirTotalQuebra(); });
+    return g;
+}
+
+TnDoubleArray TnRelTotalChave::Vetor(const TValores& v) {
+    return {v.ValorContabil,        v.BaseImposto,    v.ValorImposto, v.IsentasImposto,  v.OutrasImposto,
+            v.BaseCalculoSubTribut, v.ValorSubTribut, v.ValorFCPST,   v.ValorSTDeduzido, v.ValorExValorAdicional};
+}
+
+TnRelTotalChave::TValores TnRelTotalChave::DeVetor(const TnDoubleArray& t) {
+    if (t.size() < 10) throw rtl::Exception("TnRelTotalChave: valores incompletos");
+    return {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]};
+}
+
+TnRelTotalChave::TValores TnRelTotalChave::TotalGrupo(int nivel) const { return DeVetor(Grupos().Totais(nivel)); }
+
+void TnRelTotalChave::SomarNosGrupos(const TValores& v) { Grupos().Somar(Vetor(v)); }
+
+// The groups close after the move to the next row, with it current.
 void TnRelTotalChave::PercorrerTotais(const std::function<void()>& linha, const std::function<void()>& depois) {
     CarregarIndices();
     cdsTotal->First();
-    ImprimirCabecalhoMovimento();
+    TnTotalizador& grupos = IniciarGrupos();
     while (!cdsTotal->Eof()) {
-        AbrirGrupoExterno();
         VerificarQuebra();
         linha();
         cdsTotal->Next();
         if (depois) depois();
-        ImprimirTotalQuebra();
-        FecharGrupoExterno();
-        FinalizarMovimento();
+        grupos.Fechar();
+        if (grupos.Aberto(NivelChave()) && LinhaEmBrancoSemTotal()) LinhaEmBranco();
     }
 }
 
@@ -228,14 +278,13 @@ void TnRelTotalChave::ImprimirSintetico() {
     if (cdsTotal->IsEmpty()) return;
     PercorrerTotais(
         [this] {
-            ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, NivelQuebra() + 1);
+            ImprimirTotal(cdsTotal, TValores(), FDescrSubQuebra, NivelQuebra() + 1);
             SomarLinhaSintetica();
         },
         [this] { ImprimirDetalhamentos(); });
 }
 
 void TnRelTotalChave::ImprimirCabecalhoMovimento() {
-    IniciarTotal(FTotalPeriodo);
     FTipo = Tot(ixTOT_ORIGEM)->AsString();
     if (!FQuebraPorMovimento && !cdsTotal->Eof()) {
         RepParam("RTipo", "");
@@ -266,19 +315,16 @@ void TnRelTotalChave::DescricaoFilial(const std::string& codigo) {
 }
 
 void TnRelTotalChave::VerificarQuebra() {
-    const std::string codigo = rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger());
-    const std::string chave = PegarValorQuebra();
-    if (chave != FOldValor) {
-        if (FMultiplaSelecaoFilial || FQuebra == 1) {
-            DescreverQuebra(codigo);
-            PosicionarEtiqueta("etiQuebra", NivelQuebra());
-            RepParam("RQuebra", FDescrQuebra);
-            RepPrintSection(8);
-        }
-        FOldValor = chave;
-        IniciarTotal(FTotalQuebra);
-    }
-    DescreverSubQuebra(codigo);
+    Grupos().Abrir();
+    DescreverSubQuebra(rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger()));
+}
+
+void TnRelTotalChave::AbrirQuebra() {
+    if (!(FMultiplaSelecaoFilial || FQuebra == 1)) return;
+    DescreverQuebra(rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger()));
+    PosicionarEtiqueta("etiQuebra", NivelQuebra());
+    RepParam("RQuebra", FDescrQuebra);
+    RepPrintSection(8);
 }
 
 void TnRelTotalChave::DescreverQuebra(const std::string& codigo) {
@@ -333,11 +379,7 @@ void TnRelTotalChave::ImprimirDetalhe() {
         if (!LocalizarDocumento(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat())) continue;
         EscreverDetalhe();
         RepPrintSection(9);
-        // The line's values, read once, into both totals.
-        TRecTotal linha;
-        CalcularTotal(linha, cdsImposto);
-        Somar(FTotalQuebra, linha);
-        Somar(FTotalPeriodo, linha);
+        SomarLinha(cdsImposto);
     }
 }
 
@@ -362,13 +404,12 @@ void TnRelTotalChave::EscreverDetalhe() {
 bool TnRelTotalChave::LocalizarDocumento(double chave) { return LocalizarChave(cdsDocFiscal, {chave}); }
 
 void TnRelTotalChave::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubTotal, NivelQuebra() + 1);
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), FDescrSubTotal, NivelQuebra() + 1);
 }
 
 void TnRelTotalChave::ImprimirTotalQuebra() {
-    const bool fecha = MudouMovimento() || PegarValorQuebra() != FOldValor;
-    if (fecha && (FMultiplaSelecaoFilial || FQuebra == 1)) {
-        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, NivelQuebra());
+    if (FMultiplaSelecaoFilial || FQuebra == 1) {
+        ImprimirTotal(nullptr, TotalChave(), FDescrTotal, NivelQuebra());
         LinhaEmBranco();
     } else if (LinhaEmBrancoSemTotal()) {
         LinhaEmBranco();
@@ -376,13 +417,10 @@ void TnRelTotalChave::ImprimirTotalQuebra() {
 }
 
 void TnRelTotalChave::FinalizarMovimento() {
-    if (!MudouMovimento()) return;
     if (LinhaAntesDoTotalPeriodo()) LinhaEmBranco();
     ImprimirTotalPeriodo();
     if (cdsTotal->Eof() || FQuebraPorMovimento) RepEndOfPage(true);
     else LinhaEmBranco();
-    ImprimirCabecalhoMovimento();
-    FOldValor = ChaveSemGrupo();
 }
 
 std::string TnRelTotalChave::DescricaoTotalPeriodo() const {
@@ -391,9 +429,9 @@ std::string TnRelTotalChave::DescricaoTotalPeriodo() const {
     return d + " do Período de " + rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
 }
 
-void TnRelTotalChave::ImprimirTotalPeriodo() { ImprimirTotal(nullptr, FTotalPeriodo, DescricaoTotalPeriodo(), 0); }
+void TnRelTotalChave::ImprimirTotalPeriodo() { ImprimirTotal(nullptr, TotalPeriodo(), DescricaoTotalPeriodo(), 0); }
 
-void TnRelTotalChave::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) {
+void TnRelTotalChave::ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) {
     if (ds) {
         t.ValorContabil = ds->Fields(ixTOT_VALORCONTABIL)->AsFloat();
         t.BaseImposto = ds->Fields(ixTOT_BASEIMPOSTO)->AsFloat();
@@ -413,15 +451,15 @@ void TnRelTotalChave::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std:
     RepPrintSection(10);
 }
 
-void TnRelTotalChave::CalcularTotal(TRecTotal& r, TnClientDataSet* ds) {
-    r.ValorContabil += ds->FieldByName("ValorContabil")->AsFloat();
-    r.BaseImposto += ds->FieldByName("BaseImposto")->AsFloat();
-    r.ValorImposto += ds->FieldByName("ValorImposto")->AsFloat();
-    r.IsentasImposto += ds->FieldByName("IsentasImposto")->AsFloat();
-    r.OutrasImposto += ds->FieldByName("OutrasImposto")->AsFloat();
+TnRelTotalChave::TValores TnRelTotalChave::ValoresDe(TnClientDataSet* ds) {
+    TValores r;
+    r.ValorContabil = ds->FieldByName("ValorContabil")->AsFloat();
+    r.BaseImposto = ds->FieldByName("BaseImposto")->AsFloat();
+    r.ValorImposto = ds->FieldByName("ValorImposto")->AsFloat();
+    r.IsentasImposto = ds->FieldByName("IsentasImposto")->AsFloat();
+    r.OutrasImposto = ds->FieldByName("OutrasImposto")->AsFloat();
+    return r;
 }
-
-bool TnRelTotalChave::MudouMovimento() { return cdsTotal->Eof() || Tot(ixTOT_ORIGEM)->AsString() != FTipo; }
 
 void TnRelTotalChave::PegarFilial(TRecFilial& filial, const std::string& codigo) {
     filial = TRecFilial();

@@ -5,7 +5,10 @@
 // (the key or the establishment) and a second level (the other one), with
 // the documents' tax lines under each totals row in the analytic model, or
 // one line per totals row in the synthetic one; group totals, the period's
-// total per movement and a page end after each company.
+// total per movement and a page end after each company. The groups (the
+// movement, a member's outer groups, the key) and their totals are the
+// listing engine's (TnTotalizador): a member reads a group's totals from it
+// and keeps none of its own.
 //
 // The run and its steps are this class's; a report of the family gives its
 // key (the totals provider's pTipoTotal, the index of the totals table, the
@@ -20,6 +23,7 @@
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
+#include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
 
 class TnFisDPListarLctoFisTotal;
@@ -31,10 +35,11 @@ public:
     void ImprimirInterno() final;
 
 protected:
-    // Running totals: the five values of every member of the family, the
-    // tax-substitution columns of the totals by state and by fiscal history,
-    // and the excluded added value of the latter.
-    struct TRecTotal {
+    // The values of a line or of a group: the five of every member of the
+    // family, the tax-substitution columns of the totals by state and by
+    // fiscal history, and the excluded added value of the latter. A group's
+    // are read from the engine (TotalChave, TotalPeriodo, TotalGrupo).
+    struct TValores {
         double ValorContabil = 0, BaseImposto = 0, ValorImposto = 0, IsentasImposto = 0, OutrasImposto = 0;
         double BaseCalculoSubTribut = 0, ValorSubTribut = 0, ValorFCPST = 0, ValorSTDeduzido = 0;
         double ValorExValorAdicional = 0;
@@ -91,7 +96,11 @@ protected:
     // member changes once a movement has opened.
     virtual std::string LegendaFornecedor() const { return "Fornec"; }
     virtual void DepoisCabecalhoMovimento() {}
-    virtual void VerificarQuebra();
+    // A row of the walk: the groups that open at it, and the captions of its
+    // second level.
+    void VerificarQuebra();
+    // The key group's header: the first level's caption.
+    void AbrirQuebra();
     // The captions of the first-level group that opens at the current row,
     // and the second level's of the row (codigo: its establishment, "0000").
     virtual void DescreverQuebra(const std::string& codigo);
@@ -99,18 +108,20 @@ protected:
     virtual void ImprimirSubQuebra();
     virtual void ImprimirDetalhe();
     virtual void ImprimirSubTotal();
-    virtual void ImprimirTotalQuebra();
+    // The key group's footer: its total, or the blank line of a group
+    // without one.
+    void ImprimirTotalQuebra();
     // A blank line after a row that closes no first-level group.
     virtual bool LinhaEmBrancoSemTotal() const { return FModelo == 1; }
-    virtual void FinalizarMovimento();
+    // The movement's footer: its period total and the page end or blank
+    // line after it.
+    void FinalizarMovimento();
     virtual void ImprimirTotalPeriodo();
-    virtual void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel);
-    virtual void CalcularTotal(TRecTotal& r, TnClientDataSet* ds);
+    virtual void ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel);
+    // The values a row of ds (the totals or the tax lines) adds.
+    virtual TValores ValoresDe(TnClientDataSet* ds);
     virtual int PegarPosicao(int nivel);
     virtual std::string PegarValorQuebra();
-    // FOldValor while no first-level group is open: a member whose key may be
-    // empty gives a value no row has, so that its first row opens a group.
-    virtual std::string ChaveSemGrupo() const { return ""; }
     // The first level is the establishment (else the key).
     virtual bool QuebraPorFilial() const { return FQuebra == 2; }
     // The filters of the documents and tax lines under a totals row.
@@ -126,15 +137,11 @@ protected:
     virtual int NivelQuebra() const { return 0; }
     // The caption of the key column in the synthetic model by establishment.
     virtual std::string LegendaChave() const { return ""; }
-    // An outer group around the first level (its header before a row, its
-    // total after the first level's), in both walks.
-    virtual void AbrirGrupoExterno() {}
-    virtual void FecharGrupoExterno() {}
-    // The synthetic line's figures into the running totals.
-    virtual void SomarLinhaSintetica() {
-        CalcularTotal(FTotalQuebra, cdsTotal);
-        CalcularTotal(FTotalPeriodo, cdsTotal);
-    }
+    // Groups between the movement and the key (declared on the walk's
+    // engine, with their hooks), in both walks.
+    virtual void DefinirGruposExternos(TnTotalizador& grupos) {}
+    // The synthetic line's figures into the groups.
+    virtual void SomarLinhaSintetica() { SomarLinha(cdsTotal); }
     // Lines that follow a synthetic line and break it down (the rows after it).
     virtual void ImprimirDetalhamentos() {}
     // The member's own columns, after the shared ones.
@@ -146,9 +153,32 @@ protected:
     // move to the next row (and what follows it there) and the groups and
     // movement that closes.
     void PercorrerTotais(const std::function<void()>& linha, const std::function<void()>& depois = {});
-    static void IniciarTotal(TRecTotal& r) { r = TRecTotal(); }
-    // The values of a line or row into a running total.
-    static void Somar(TRecTotal& r, const TRecTotal& v) {
+    // The engine of a company's walk over cdsTotal: the movement, the outer
+    // groups and the key with the family's hooks (IniciarGrupos), or a new
+    // one with the value columns only, where a member's own walk declares
+    // its groups (the movement first, the key last: GrupoMovimento,
+    // GrupoChave).
+    TnTotalizador& IniciarGrupos();
+    TnTotalizador& NovosGrupos();
+    TnTotalizador& Grupos() const;
+    int GrupoMovimento(TnTotalizador::TnGancho cabecalho, TnTotalizador::TnGancho rodape);
+    int GrupoChave(TnTotalizador::TnGancho cabecalho, TnTotalizador::TnGancho rodape);
+    int NivelChave() const { return Grupos().Grupos() - 1; }
+    // The totals of a group of the walk: in its footer, of the group that
+    // closes.
+    TValores TotalGrupo(int nivel) const;
+    TValores TotalChave() const { return TotalGrupo(NivelChave()); }
+    TValores TotalPeriodo() const { return TotalGrupo(0); }
+    // The engine's columns of the values, in their order.
+    static void DeclararValores(TnTotalizador& t);
+    // A line's values as the engine's columns, and back.
+    static TnDoubleArray Vetor(const TValores& v);
+    static TValores DeVetor(const TnDoubleArray& t);
+    // Values into every open group of the walk.
+    void SomarNosGrupos(const TValores& v);
+    void SomarLinha(TnClientDataSet* ds) { SomarNosGrupos(ValoresDe(ds)); }
+    // The values of a line into the line's own figures.
+    static void Somar(TValores& r, const TValores& v) {
         r.ValorContabil += v.ValorContabil;
         r.BaseImposto += v.BaseImposto;
         r.ValorImposto += v.ValorImposto;
@@ -162,7 +192,6 @@ protected:
     }
     // "Total de Entradas do Período de 01/03/2025 a 31/03/2025".
     std::string DescricaoTotalPeriodo() const;
-    bool MudouMovimento();
     void PegarFilial(TRecFilial& filial, const std::string& codigo);
     void LinhaEmBranco();
     bool LocalizarDocumento(double chave);
@@ -201,7 +230,6 @@ protected:
     int FQuebra = 0;
     int FOrdenar = 0;
     int FTipoImposto = 0;
-    std::string FOldValor;
     std::string FDescrQuebra, FDescrSubQuebra, FDescrTotal, FDescrSubTotal;
     std::string FTipo;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
@@ -209,11 +237,11 @@ protected:
     TnClientDataSet* cdsTotal = nullptr;
     TnClientDataSet* cdsImposto = nullptr;
     TnClientDataSet* cdsDocFiscal = nullptr;
-    TRecTotal FTotalQuebra, FTotalPeriodo, FTotalNulo;
     std::unique_ptr<TnDMPowerParam> ADM;
 
 private:
     void DoAfterSection(rtl::TObject* Sender, int Section);
     void Passagem();
+    std::unique_ptr<TnTotalizador> FGrupos;
     std::set<int> FEmpresas;  // companies already listed in this run
 };

@@ -34,7 +34,7 @@ protected:
     void DescreverQuebra(const std::string& codigo) override;
     void DescreverSubQuebra(const std::string& codigo) override;
     void ImprimirSubTotal() override {
-        if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubTotal, 1);
+        if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubTotal, 1);
     }
     std::string FiltroDocumentos() override {
         return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
@@ -43,9 +43,7 @@ protected:
     }
     std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
     bool EscreveCodigoPessoa() const override { return false; }
-    // A posting without a person still opens its group.
-    std::string ChaveSemGrupo() const override { return "-1"; }
-    void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) override;
+    void ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) override;
 
 private:
     std::string PessoaDescricao(bool comInscricoes);
@@ -87,7 +85,6 @@ void TfrCreditTransfer::PrepararDados() {
 }
 
 void TfrCreditTransfer::ImprimirCabecalhoMovimento() {
-    IniciarTotal(FTotalPeriodo);
     FTipo = Tot(ixTOT_ORIGEM)->AsString();
     FDescPessoa = "Cliente: ";
 }
@@ -129,7 +126,7 @@ void TfrCreditTransfer::DescreverSubQuebra(const std::string& codigo) {
     }
 }
 
-void TfrCreditTransfer::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) {
+void TfrCreditTransfer::ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) {
     const double contabil = ds ? ds->Fields(ixTOT_VALORCONTABIL)->AsFloat() : t.ValorContabil;
     // The rate as the user wrote it, in the pt-BR form; a text that is not
     // a number stops the run here.

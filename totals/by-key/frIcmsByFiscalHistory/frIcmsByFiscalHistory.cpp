@@ -40,15 +40,14 @@ protected:
     void ImprimirSintetico() override;
     void ImprimirCabecalhoMovimento() override;
     void ImprimirDetalhe() override;
-    void ImprimirSubTotal() override;
     void ImprimirTotalPeriodo() override;
-    void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) override;
+    void ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) override;
     int PegarPosicao(int nivel) override;
 
 private:
-    void LerTotal(TnClientDataSet* ds, TRecTotal& r);
+    void LerTotal(TnClientDataSet* ds, TValores& r);
     // The figures of the current row alone.
-    static TRecTotal LerLinha(TnClientDataSet* ds);
+    static TValores LerLinha(TnClientDataSet* ds);
     // The tax lines of the movement's documents, each document's in the
     // lines' order, read once per movement.
     void CarregarLinhas(const std::string& origem);
@@ -57,11 +56,10 @@ private:
     std::string DescricaoHistorico();
     // What a totals row and the substitution row read with it share.
     rtl::TVariantArray ChavePar() const;
-    void EscreverValores(const TRecTotal& t);
+    void EscreverValores(const TValores& t);
 
     TnClientDataSet* cdsHistorico = nullptr;
-    TRecTotal FTotalSubQuebra;
-    std::unordered_map<long long, std::vector<TRecTotal>> FLinhasDocumento;
+    std::unordered_map<long long, std::vector<TValores>> FLinhasDocumento;
     std::string FOrigemLinhas;
     bool FLinhasCarregadas = false;
     int ixHIS_DESCRHISTFIS = -1, ixTOT_CODIGOHISTFIS = -1, ixDOC_CHAVELCTOFIS = -1;
@@ -132,25 +130,24 @@ void TfrIcmsByFiscalHistory::ImprimirAnalitico() {
     PercorrerTotais([this] {
         ImprimirSubQuebra();
         ImprimirDetalhe();
-        LerTotal(cdsTotal, FTotalSubQuebra);
-        ImprimirSubTotal();
+        // The totals row's own figures, under its establishment.
+        TValores sub;
+        LerTotal(cdsTotal, sub);
+        if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(nullptr, sub, "Total " + FDescrSubQuebra, 2);
     });
 }
 
 void TfrIcmsByFiscalHistory::ImprimirSintetico() {
     if (cdsTotal->IsEmpty()) return;
     PercorrerTotais([this] {
-        TRecTotal r;
+        TValores r;
         LerTotal(cdsTotal, r);
         ImprimirTotal(nullptr, r, FDescrSubQuebra, 2);
-        Somar(FTotalQuebra, r);
-        Somar(FTotalPeriodo, r);
+        SomarNosGrupos(r);
     });
 }
 
 void TfrIcmsByFiscalHistory::ImprimirCabecalhoMovimento() {
-    IniciarTotal(FTotalPeriodo);
-    IniciarTotal(FTotalQuebra);
     FTipo = Tot(ixTOT_ORIGEM)->AsString();
     if (FQuebraPorMovimento || cdsTotal->Eof()) {
         RepParam("RTipo", FTipo == "A" ? " - Entrada" : " - Saída");
@@ -167,8 +164,8 @@ rtl::TVariantArray TfrIcmsByFiscalHistory::ChavePar() const {
     return {Tot(ixTOT_ORIGEM)->Value(), Tot(ixTOT_CODIGOESTAB)->Value(), Tot(ixTOT_CODIGOHISTFIS)->Value()};
 }
 
-TnRelTotalChave::TRecTotal TfrIcmsByFiscalHistory::LerLinha(TnClientDataSet* ds) {
-    TRecTotal r;
+TnRelTotalChave::TValores TfrIcmsByFiscalHistory::LerLinha(TnClientDataSet* ds) {
+    TValores r;
     TField* imposto = ds->FieldByName("VALORIMPOSTO");
     if (ds->FieldByName("TIPOIMPOSTO")->AsInteger() == kSubTribut) {
         r.ValorSubTribut = imposto->AsFloat();
@@ -187,7 +184,7 @@ TnRelTotalChave::TRecTotal TfrIcmsByFiscalHistory::LerLinha(TnClientDataSet* ds)
 // that follows it when that row is of the same key and a main
 // row, and the table stays on it; else the table stays on the ICMS row. A
 // substitution row of another key is that key's, read on its own.
-void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TRecTotal& r) {
+void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TValores& r) {
     TField* tipo = ds->FieldByName("TIPOIMPOSTO");
     TField* imposto = ds->FieldByName("VALORIMPOSTO");
     r = LerLinha(ds);
@@ -217,13 +214,12 @@ void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
     cdsDocFiscal->SetFiltered(true);
     TField* chave = cdsDocFiscal->Fields(ixDOC_CHAVELCTOFIS);
     for (cdsDocFiscal->First(); !cdsDocFiscal->Eof(); cdsDocFiscal->Next()) {
-        TRecTotal t;
+        TValores t;
         const auto linhas = FLinhasDocumento.find(chave->AsLargeInt());
         if (linhas != FLinhasDocumento.end())
-            for (const TRecTotal& r : linhas->second) {
+            for (const TValores& r : linhas->second) {
                 Somar(t, r);
-                Somar(FTotalQuebra, r);
-                Somar(FTotalPeriodo, r);
+                SomarNosGrupos(r);
             }
         RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
         RepParam("RChaveLctoFis", chave->AsString());
@@ -244,25 +240,21 @@ void TfrIcmsByFiscalHistory::CarregarLinhas(const std::string& origem) {
     FLinhasCarregadas = true;
 }
 
-void TfrIcmsByFiscalHistory::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(nullptr, FTotalSubQuebra, "Total " + FDescrSubQuebra, 2);
-}
-
 void TfrIcmsByFiscalHistory::ImprimirTotalPeriodo() {
     std::string d = "Total";
     if (!FQuebraPorMovimento) d += std::string(" de ") + (FTipo == "A" ? "Entradas" : "Saídas");
-    ImprimirTotal(nullptr, FTotalPeriodo, d + " do Período", 0);
+    ImprimirTotal(nullptr, TotalPeriodo(), d + " do Período", 0);
 }
 
 // Every total line takes its figures from the record.
-void TfrIcmsByFiscalHistory::ImprimirTotal(TnClientDataSet*, TRecTotal t, const std::string& descricao, int nivel) {
+void TfrIcmsByFiscalHistory::ImprimirTotal(TnClientDataSet*, TValores t, const std::string& descricao, int nivel) {
     PosicionarEtiqueta("etiTotal", nivel);
     RepParam("RTotal", descricao);
     EscreverValores(t);
     RepPrintSection(10);
 }
 
-void TfrIcmsByFiscalHistory::EscreverValores(const TRecTotal& t) {
+void TfrIcmsByFiscalHistory::EscreverValores(const TValores& t) {
     RepParam("RValorContabil", Valor(t.ValorContabil));
     RepParam("RBaseImposto", Valor(t.BaseImposto));
     RepParam("RValorImposto", Valor(t.ValorImposto));

@@ -6,6 +6,7 @@
 #include "Nutil.h"
 #include "SysUtils.h"
 #include "TnpqObjetos.h"
+#include "TnTotaisPorChave.h"
 #include "TnpqPowerParam.h"
 #include "nrwBaseDllReg.h"
 
@@ -113,20 +114,7 @@ void TfrTaxByDate::DescreverSubQuebra(const std::string& codigo) {
 }
 
 void TfrTaxByDate::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubTotal, 1);
-}
-
-void TfrTaxByDate::FinalizarMovimento() {
-    if (!MudouMovimento()) {
-        if (FModelo == 3 && FMultiplaSelecaoFilial) LinhaEmBranco();
-        return;
-    }
-    if ((FModelo == 2 && !FMultiplaSelecaoFilial) || FModelo == 3) LinhaEmBranco();
-    ImprimirTotalPeriodo();
-    if (!cdsTotal->Eof() && !FQuebraPorMovimento) LinhaEmBranco();
-    else RepEndOfPage(true);
-    ImprimirCabecalhoMovimento();
-    FOldValor.clear();
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubTotal, 1);
 }
 
 std::string TfrTaxByDate::FiltroDocumentos() {
@@ -161,36 +149,41 @@ void TfrTaxByDate::ImprimirMensal() {
     if (cdsTotal->IsEmpty()) return;
     CarregarIndices();
     cdsTotal->First();
-    ImprimirCabecalhoMovimento();
+    // The establishment's total after its months, and a blank line after it
+    // where the movement goes on.
+    TnTotalizador& grupos = NovosGrupos();
+    GrupoMovimento([this] { ImprimirCabecalhoMovimento(); }, [this] { FinalizarMovimento(); });
+    GrupoChave([this] { AbrirQuebra(); },
+               [this, &grupos] {
+                   if (FMultiplaSelecaoFilial)
+                       ImprimirTotal(nullptr, TotalChave(), "Total Filial: " + FDescrSubQuebra, 0);
+                   if (grupos.Continua(0) && FMultiplaSelecaoFilial) LinhaEmBranco();
+               });
     const int anoInicial = rtl::YearOf(FDataInicial), anoFinal = rtl::YearOf(FDataFinal);
     while (!cdsTotal->Eof()) {
         VerificarQuebra();
-        IniciarTotal(FTotalFilial);
         for (int ano = anoInicial; ano <= anoFinal; ++ano) {
             const int mesFinal = ano == anoFinal ? rtl::MonthOf(FDataFinal) : 12;
             for (int mes = ano == anoInicial ? rtl::MonthOf(FDataInicial) : 1; mes <= mesFinal; ++mes) {
-                IniciarTotal(FTotalQuebra);
-                while (!cdsTotal->Eof() && NoMes(ano, mes) && Tot(ixTOT_ORIGEM)->AsString() == FTipo &&
-                       PegarValorQuebra() == FOldValor) {
-                    CalcularTotal(FTotalQuebra, cdsTotal);
-                    CalcularTotal(FTotalPeriodo, cdsTotal);
-                    CalcularTotal(FTotalFilial, cdsTotal);
-                    FOldValor = PegarValorQuebra();
+                TValores doMes;
+                while (grupos.Continua(NivelChave()) && NoMes(ano, mes)) {
+                    const TValores v = ValoresDe(cdsTotal);
+                    Somar(doMes, v);
+                    SomarNosGrupos(v);
                     cdsTotal->Next();
                 }
-                ImprimirTotal(nullptr, FTotalQuebra, PegarNomeMes(mes, ano), 1);
+                ImprimirTotal(nullptr, doMes, PegarNomeMes(mes, ano), 1);
             }
         }
         // A row of this establishment and movement still here lies outside
         // every month of the period: it would open the same group again
         // without end, and leaving it out would print totals short of it.
-        if (!MudouMovimento() && PegarValorQuebra() == FOldValor)
+        if (grupos.Continua(NivelChave()))
             throw rtl::Exception("O total da filial " + rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger()) +
                                  " com data " + (Tot(ixTOT_DATALCTOFIS)->IsNull() ? std::string("em branco") : ValorChave()) +
                                  " está fora do período de " + rtl::DateToStr(FDataInicial) + " a " +
                                  rtl::DateToStr(FDataFinal) + ". O relatório mensal não pode ser emitido.");
-        if (FMultiplaSelecaoFilial) ImprimirTotal(nullptr, FTotalFilial, "Total Filial: " + FDescrSubQuebra, 0);
-        FinalizarMovimento();
+        grupos.Fechar();
     }
 }
 
@@ -199,25 +192,8 @@ void TfrTaxByDate::ImprimirNatureza() {
     if (cdsDocFiscal->IsEmpty()) return;
     PercorrerTotais([this] {
         ImprimirDetalheNatureza();
-        CalcularTotal(FTotalQuebra, cdsTotal);
-        CalcularTotal(FTotalPeriodo, cdsTotal);
+        SomarLinha(cdsTotal);
     });
-}
-
-namespace {
-// cdsContrl's columns, in their order.
-enum { cDataLcto, cCodigoCFOP, cValores };
-}  // namespace
-
-void TfrTaxByDate::CriarControle() {
-    cdsContrl = std::make_unique<TnClientDataSet>();
-    cdsContrl->FieldDefs().Add("DataLcto", TFieldType::ftDate);
-    cdsContrl->FieldDefs().Add("CodigoCFOP", TFieldType::ftInteger);
-    for (const char* n : {"ValorContabil", "BaseImposto", "ValorImposto", "IsentasImposto", "OutrasImposto"})
-        cdsContrl->FieldDefs().Add(n, TFieldType::ftFloat);
-    cdsContrl->CreateDataSet();
-    cdsContrl->SetIndexFieldNames("DataLcto;CodigoCFOP");
-    cdsContrl->SetLogChanges(false);
 }
 
 void TfrTaxByDate::ImprimirDetalheNatureza() {
@@ -225,46 +201,42 @@ void TfrTaxByDate::ImprimirDetalheNatureza() {
     cdsDocFiscal->SetFiltered(true);
     cdsImposto->SetFilter(FiltroImpostos());
     cdsImposto->SetFiltered(true);
-    if (!cdsContrl) CriarControle();
-    else cdsContrl->EmptyDataSet();
     const int ixValores[] = {ixIMP_VALORCONTABIL, ixIMP_BASEIMPOSTO, ixIMP_VALORIMPOSTO, ixIMP_ISENTASIMPOSTO,
                              ixIMP_OUTRASIMPOSTO};
-    double dia[5] = {0, 0, 0, 0, 0};
+    // The day's lines by date and CFOP.
+    TnTotaisPorChave porCfop(5);
     for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next()) {
         // A line of a document of another day or establishment adds nothing.
         if (!LocalizarDocumento(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat())) continue;
-        const rtl::Variant data = cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->Value();
-        const int cfop = cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger();
-        if (!cdsContrl->FindKey({data, cfop})) {
-            cdsContrl->Append();
-            cdsContrl->Fields(cDataLcto)->SetValue(data);
-            cdsContrl->Fields(cCodigoCFOP)->SetAsInteger(cfop);
-            cdsContrl->Post();
-        }
-        cdsContrl->Edit();
-        for (int i = 0; i < 5; ++i) {
-            const double v = cdsImposto->Fields(ixValores[i])->AsFloat();
-            TField* f = cdsContrl->Fields(cValores + i);
-            f->SetAsFloat(f->AsFloat() + v);
-            dia[i] += v;
-        }
-        cdsContrl->Post();
+        TnDoubleArray valores(5);
+        for (int i = 0; i < 5; ++i) valores[i] = cdsImposto->Fields(ixValores[i])->AsFloat();
+        porCfop.Somar({cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->Value(),
+                       cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger()},
+                      "", valores);
     }
     static const char* const variaveis[] = {"RValorContabil", "RBaseImposto", "RValorImposto", "RIsentasImposto",
                                             "ROutrasImposto"};
-    cdsContrl->First();
-    RepParam("RQuebra", "Dia: " + cdsContrl->Fields(cDataLcto)->AsString());
-    RepParam("RCodigoCFOP", "");
-    for (int i = 0; i < 5; ++i) RepParam(variaveis[i], Valor(dia[i]));
-    RepPrintSection(13);
     // Exempt and other values of the taxes that have them.
     const int escritos = TemIsentasOutras() ? 5 : 3;
-    for (; !cdsContrl->Eof(); cdsContrl->Next()) {
-        RepParam("RQuebra", "");
-        RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsContrl->Fields(cCodigoCFOP)->AsString()));
-        for (int i = 0; i < escritos; ++i) RepParam(variaveis[i], Valor(cdsContrl->Fields(cValores + i)->AsFloat()));
-        RepPrintSection(13);
-    }
+    const auto linhas = porCfop.Linhas();
+    const rtl::Variant dia = linhas.empty() ? rtl::Variant() : linhas[0]->Chave[0];
+    const TnTotaisPorChave::TImpressao como{
+        [&] {
+            RepParam("RQuebra", "Dia: " + (dia.IsNull() ? std::string() : rtl::DateToStr(dia.AsDate())));
+            RepParam("RCodigoCFOP", "");
+            const TnDoubleArray soma = porCfop.Soma();
+            for (int i = 0; i < 5; ++i) RepParam(variaveis[i], Valor(soma[i]));
+            RepPrintSection(13);
+        },
+        [&](const TnTotaisPorChave::TLinha& l) {
+            RepParam("RQuebra", "");
+            RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(l.Chave[1].AsString()));
+            for (int i = 0; i < escritos; ++i) RepParam(variaveis[i], Valor(l.Valores[i]));
+            RepPrintSection(13);
+        },
+        nullptr};
+    // A day without lines prints its line of zeros all the same.
+    if (!porCfop.Imprimir({}, como)) como.Titulo();
 }
 
 NRW_REGISTRAR_CLASSE(TfrTaxByDate)

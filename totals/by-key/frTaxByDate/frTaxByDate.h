@@ -35,7 +35,10 @@ protected:
     void DescreverSubQuebra(const std::string& codigo) override;
     void ImprimirSubTotal() override;
     bool LinhaEmBrancoSemTotal() const override { return FModelo == 1 || FQuebra == 4; }
-    void FinalizarMovimento() override;
+    // The monthly model's period total follows a blank line too.
+    bool LinhaAntesDoTotalPeriodo() const override {
+        return (FModelo == 2 && !FMultiplaSelecaoFilial) || FModelo == 3;
+    }
     std::string FiltroDocumentos() override;
     std::string FiltroImpostos() override;
 
@@ -43,13 +46,9 @@ private:
     void ImprimirMensal();
     void ImprimirNatureza();
     void ImprimirDetalheNatureza();
-    void CriarControle();
     static std::string PegarNomeMes(int mes, int ano);
     bool NoMes(int ano, int mes) const;
 
     int ixTOT_DATALCTOFIS = -1;
     int ixIMP_DATALCTOFIS = -1;
-    // The day's totals per CFOP of the nature break.
-    std::unique_ptr<TnClientDataSet> cdsContrl;
-    TRecTotal FTotalFilial;
 };

@@ -26,8 +26,6 @@ protected:
     std::string DescricaoChave() override {
         return PegarDescricaoMunicipio(Tot(ixTOT_CODIGOMUNICORIGEM)->AsInteger());
     }
-    // An empty municipality is a key of its own: its rows open a group too.
-    std::string ChaveSemGrupo() const override { return "-1"; }
     std::string PegarIndiceTotal() override {
         return std::string("Origem;") + (FQuebra == 2 ? "CodigoEstab;CodigoMunicOrigem" : "CodigoMunicOrigem;CodigoEstab");
     }
@@ -135,7 +133,7 @@ std::string TfrTaxByMunicipality::PegarDescricaoMunicipio(int codigo) {
 // The totals row's line is captioned under an establishment too.
 void TfrTaxByMunicipality::ImprimirSubTotal() {
     if (FMultiplaSelecaoFilial || FQuebra == 2)
-        ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubQuebra, NivelQuebra() + 1);
+        ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubQuebra, NivelQuebra() + 1);
 }
 
 std::string TfrTaxByMunicipality::FiltroDocumentos() {

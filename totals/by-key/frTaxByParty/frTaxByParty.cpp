@@ -44,9 +44,6 @@ protected:
     std::string FiltroDocumentos() override;
     std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
     bool EscreveCodigoPessoa() const override { return false; }
-    // Rows without a person are a group of their own: an empty key would
-    // read as no group open.
-    std::string ChaveSemGrupo() const override { return "-1"; }
 
 private:
     std::string PegarDescricaoPessoa(int codigo, bool curto);
@@ -65,7 +62,12 @@ private:
     bool Cadastrada();
     // A totals row's line in the synthetic model.
     void LinhaSintetica();
-    void VerificarQuebraInscricao();
+    // The groups of a movement's walk by registration: the movement, and the
+    // person, whose total closes it (and whose header, for a person the
+    // register lacks, opens it).
+    TnTotalizador& GruposPorInscricao();
+    void AbrirInscricao();
+    void AbrirPessoaSemCadastro();
     void FinalizarPessoa();
     int CodigoPessoa() const { return Tot(ixTOT_CODIGOPESSOA)->AsInteger(); }
     std::string InscrFederalPessoa() const { return cdsPessoa->Fields(ixPES_INSCRFEDERAL)->AsString(); }
@@ -78,7 +80,6 @@ private:
         ixPES_PRODUTOR = -1, ixPES_INSCRPROD = -1, ixPES_TIPOINSCR = -1;
     int ixTOT_CODIGOPESSOA = -1;
     std::string FDescPessoa, FDescrQuebraTotal;
-    std::string AOldQuebraCPFCNPJ;
     TnClientDataSet* cdsPessoa = nullptr;
     // A second cursor over the persons, by code: the look-ups of the captions
     // leave the walk over cdsPessoa in registration order where it is.
@@ -179,12 +180,11 @@ void TfrTaxByParty::LinhaSintetica() {
         ImprimirSubQuebra();
         FDescrSubQuebra.clear();
     }
-    ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 1);
+    ImprimirTotal(cdsTotal, TValores(), FDescrSubQuebra, 1);
     SomarLinhaSintetica();
 }
 
 void TfrTaxByParty::ImprimirCabecalhoMovimento() {
-    IniciarTotal(FTotalPeriodo);
     FTipo = Tot(ixTOT_ORIGEM)->AsString();
     RepParam("RTipo", FTipo == "A" ? " - Entrada" : " - Saída");
     const bool juntos = !FQuebraPorMovimento && !cdsTotal->Eof();
@@ -250,7 +250,7 @@ void TfrTaxByParty::ImprimirSubQuebra() {
 }
 
 void TfrTaxByParty::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubTotal, 1);
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubTotal, 1);
 }
 
 std::string TfrTaxByParty::FiltroDocumentos() {
@@ -303,11 +303,13 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
     } indice{cdsTotal, cdsTotal->IndexFieldNames()};
     CarregarIndices();
     ImprimirCabecalhoMovimento();
-    // No registration is this: the first person opens its header, also one
-    // without a registration.
-    AOldQuebraCPFCNPJ = "\x01";
+    TnTotalizador& grupos = GruposPorInscricao();
+    // A registration opens its header at its first person, also one without
+    // a registration.
+    TnTotalizador inscricoes(cdsPessoa);
+    inscricoes.Grupo("inscricao", [this] { return rtl::Variant(InscrFederalPessoa()); }, [this] { AbrirInscricao(); });
     for (; !cdsPessoa->Eof(); cdsPessoa->Next()) {
-        VerificarQuebraInscricao();
+        inscricoes.Abrir();
         SelecionarPessoa(origem);
         bool teveLinhas = false;
         for (; !cdsTotal->Eof(); cdsTotal->Next()) {
@@ -316,32 +318,23 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
                 RepPrintSection(8);
                 FControleValor = false;
             }
+            grupos.Abrir();
             ImprimirDetalhe();
         }
-        if (teveLinhas) FinalizarPessoa();
-        AOldQuebraCPFCNPJ = InscrFederalPessoa();
+        if (teveLinhas) grupos.Fechar(NivelChave());
     }
     // Then the rows whose person the register lacks, each code a group of
     // its own: none is left out of the listing and its totals.
-    std::string codigo = ChaveSemGrupo();
-    bool aberto = false;
     FControleValor = false;
+    FSemCadastro = true;
     for (SelecionarSemCadastro(origem); !cdsTotal->Eof(); cdsTotal->Next()) {
         if (Cadastrada()) continue;
-        if (ValorChave() != codigo) {
-            if (aberto) FinalizarPessoa();
-            codigo = ValorChave();
-            aberto = true;
-            FDescrQuebraTotal = FDescPessoa + codigo + "  ";
-            FDescrQuebra = FDescrQuebraTotal;
-            FDescrTotal = "Total " + FDescrQuebraTotal;
-            PosicionarEtiqueta("etiQuebra", 0);
-            RepParam("RQuebra", FDescrQuebra);
-            RepPrintSection(8);
-        }
+        grupos.Fechar();
+        grupos.Abrir();
         ImprimirDetalhe();
     }
-    if (aberto) FinalizarPessoa();
+    grupos.Fechar(NivelChave());
+    FSemCadastro = false;
     ImprimirTotalPeriodo();
     LinhaEmBranco();
 }
@@ -357,10 +350,26 @@ bool TfrTaxByParty::Cadastrada() {
     return !p->IsNull() && cdsPessoaCodigo->FindKey({p->AsInteger()});
 }
 
+TnTotalizador& TfrTaxByParty::GruposPorInscricao() {
+    TnTotalizador& grupos = NovosGrupos();
+    GrupoMovimento(nullptr, nullptr);
+    GrupoChave([this] { AbrirPessoaSemCadastro(); }, [this] { FinalizarPessoa(); });
+    return grupos;
+}
+
+void TfrTaxByParty::AbrirPessoaSemCadastro() {
+    if (!FSemCadastro) return;
+    FDescrQuebraTotal = FDescPessoa + ValorChave() + "  ";
+    FDescrQuebra = FDescrQuebraTotal;
+    FDescrTotal = "Total " + FDescrQuebraTotal;
+    PosicionarEtiqueta("etiQuebra", 0);
+    RepParam("RQuebra", FDescrQuebra);
+    RepPrintSection(8);
+}
+
 // The header of a registration is printed before its first line, so that a
 // registration whose persons have nothing in the movement prints nothing.
-void TfrTaxByParty::VerificarQuebraInscricao() {
-    if (InscrFederalPessoa() == AOldQuebraCPFCNPJ) return;
+void TfrTaxByParty::AbrirInscricao() {
     FDescrQuebraTotal = FDescPessoa + InscrFederalPessoa() + "  " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
     FDescrQuebra = FDescrQuebraTotal;
     FDescrTotal = "Total " + FDescrQuebraTotal;
@@ -370,8 +379,7 @@ void TfrTaxByParty::VerificarQuebraInscricao() {
 }
 
 void TfrTaxByParty::FinalizarPessoa() {
-    ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 0);
-    IniciarTotal(FTotalQuebra);
+    ImprimirTotal(nullptr, TotalChave(), FDescrTotal, 0);
     LinhaEmBranco();
 }
 
@@ -382,7 +390,9 @@ void TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem) {
     ImprimirCabecalhoMovimento();
     // Each movement opens its first person's group anew, also when the
     // entries ended with the same person.
-    FOldValor = ChaveSemGrupo();
+    NovosGrupos();
+    GrupoMovimento(nullptr, nullptr);
+    GrupoChave([this] { AbrirQuebra(); }, nullptr);
     cdsTotal->First();
     cdsPessoa->SetIndexFieldNames("TIPOINSCR;INSCRFEDERAL");
     cdsPessoa->First();
@@ -404,7 +414,7 @@ void TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem) {
     FSemCadastro = false;
     FDescrTotal = std::string("Total das ") + (origem == "B" ? "Saídas" : "Entradas") + " do Período de " +
                   rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
-    ImprimirTotal(nullptr, FTotalPeriodo, FDescrTotal, 0);
+    ImprimirTotal(nullptr, TotalPeriodo(), FDescrTotal, 0);
     LinhaEmBranco();
 }
 

@@ -15,6 +15,7 @@
 #include "TnOperacoesTotal.h"
 #include "TnParesSubTribut.h"
 #include "TnRelTotalChave.h"
+#include "TnTotaisPorChave.h"
 #include "TnpqObjetos.h"
 #include "nrwBaseDllReg.h"
 
@@ -51,19 +52,22 @@ protected:
     bool LinhaAntesDoTotalPeriodo() const override {
         return FModelo == 2 && !FQuebraInicialPorOperacao && !FMultiplaSelecaoFilial && !FDetalharOperacao;
     }
-    void AbrirGrupoExterno() override { ImprimirCabecalhoOperacao(); }
-    void FecharGrupoExterno() override { ImprimirTotalOperacao(); }
-    void SomarLinhaSintetica() override { SomarNosTotais(cdsTotal, true, nullptr); }
+    // The operation code's groups, under the initial break by operation.
+    void DefinirGruposExternos(TnTotalizador& grupos) override {
+        if (FQuebraInicialPorOperacao)
+            grupos.Grupo("operacao", cdsTotal->Fields(ixTOT_CODIGOOPERACAOFIS), [this] { ImprimirCabecalhoOperacao(); },
+                         [this] { ImprimirTotalOperacao(); });
+    }
+    void SomarLinhaSintetica() override { SomarNosTotais(cdsTotal, true); }
     void ImprimirDetalhamentos() override {
         ImprimirDetalheOperacao();
         ImprimirContribuintes();
     }
     void ImprimirDetalhe() override;
     void ImprimirSubTotal() override;
-    void ImprimirTotalQuebra() override;
     void ImprimirTotalPeriodo() override;
-    void ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) override;
-    void CalcularTotal(TRecTotal& r, TnClientDataSet* ds) override { Somar(r, ValoresDaLinha(ds, true)); }
+    void ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) override;
+    TValores ValoresDe(TnClientDataSet* ds) override { return ValoresDaLinha(ds, true); }
     int PegarPosicao(int nivel) override;
 
 private:
@@ -94,7 +98,8 @@ private:
     void ImprimirTotalOperacao();
     void ImprimirDetalheOperacao();
     void ImprimirContribuintes();
-    void CalcularICMSSubTribut(bool primeiro);
+    // The document's own ICMS of its line's CFOP and rate.
+    void CalcularICMSSubTribut(bool primeiro, double chave, int cfop, double aliquota);
     // The positions of the values a row adds, in the totals or the tax lines.
     struct TColunasValor {
         int ValorContabil, BaseImposto, ValorImposto, IsentasImposto, OutrasImposto, ValorFCPST, ValorSTDeduzido;
@@ -102,16 +107,14 @@ private:
     };
     // The values of the current row of ds (the totals or the tax lines) as
     // they add into a total: read once, added into each.
-    TRecTotal ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const;
-    // A value of the current totals or tax-lines row into the group's totals,
-    // and into those of the period and of Brazil or abroad.
-    void SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo);
+    TValores ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const;
+    // A value of the current totals or tax-lines row into the walk's groups
+    // and the totals of Brazil or abroad; the values added.
+    TValores SomarNosTotais(TnClientDataSet* ds, bool primeiro);
     bool TemTotalExterior() const;
-    void EscreverValores(const TRecTotal& t);
+    void EscreverValores(const TValores& t);
 
     double FBaseICMS = 0, FValorICMS = 0;
-    double FChaveLcto = 0, FAliqCFOP = 0;
-    int FCodigoCFOP = 0;
     bool FListarTotalContribuinte = false;
     bool FDetalharOperacao = false;
     bool FListarComplementar = false;
@@ -119,13 +122,14 @@ private:
     TnClientDataSet* cdsOperacao = nullptr;
     TnClientDataSet* cdsEstado = nullptr;
     TnClientDataSetPtr cdsImpostoICMS;
-    TRecTotal FTotalOperacao, FTotalBrasil, FTotalExterior;
+    // The movement's totals in Brazil ("BR") and abroad ("EX").
+    TnTotaisPorChave FTotaisOrigem{10};
     TColunasValor FColunasTotal{}, FColunasImposto{};
     int ixEST_NOMEESTADO = -1, ixOPE_DESCROPERACAOFIS = -1;
     int ixTOT_SIGLAESTADOORIGEM = -1, ixTOT_CODIGOOPERACAOFIS = -1, ixTOT_TIPOREGISTRO = -1, ixTOT_VALORFCPST = -1,
         ixTOT_VALORSTDEDUZIDO = -1;
     std::string FFiltro;
-    std::string FOldCodigoOperacaoFis, FOldDescricaoOperacaoFis;
+    std::string FDescricaoOperacao;  // of the operation group open
     std::set<std::string> FLstChave;  // detail groups already met in the current totals row
 };
 
@@ -242,7 +246,6 @@ std::string TfrTaxByState::FiltroTotal() const {
 }
 
 void TfrTaxByState::PrepararDados() {
-    FOldCodigoOperacaoFis.clear();
     if (SeparaOperacoes()) TnOperacoesTotal::Separar(cdsTotal);
     ZerarOperacaoNula();
     FFiltro = FiltroTotal();
@@ -360,62 +363,38 @@ int TfrTaxByState::PegarPosicao(int nivel) {
 }
 
 void TfrTaxByState::DepoisCabecalhoMovimento() {
-    IniciarTotal(FTotalBrasil);
-    IniciarTotal(FTotalExterior);
+    FTotaisOrigem.Limpar();
     FBaseICMS = FValorICMS = 0;
-    // The operation groups of the next movement open anew (their total
-    // would otherwise run on from the last group of this one).
-    FOldCodigoOperacaoFis.clear();
 }
 
-void TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro, TRecTotal* grupo) {
-    const TRecTotal linha = ValoresDaLinha(ds, primeiro);
-    if (grupo) Somar(*grupo, linha);
-    Somar(FTotalQuebra, linha);
-    Somar(FTotalOperacao, linha);
-    Somar(FTotalPeriodo, linha);
-    Somar(Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? FTotalExterior : FTotalBrasil, linha);
+TfrTaxByState::TValores TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro) {
+    const TValores linha = ValoresDaLinha(ds, primeiro);
+    SomarNosGrupos(linha);
+    FTotaisOrigem.Somar({Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? "EX" : "BR"}, "", Vetor(linha));
+    return linha;
 }
 
 void TfrTaxByState::ImprimirCabecalhoOperacao() {
-    if (!FQuebraInicialPorOperacao) return;
     const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
-    if (codigo == FOldCodigoOperacaoFis) return;
-    IniciarTotal(FTotalOperacao);
-    FOldDescricaoOperacaoFis = PegarDescricaoOperacao(codigo);
-    FOldCodigoOperacaoFis = codigo;
-    FDescrQuebra = codigo + "  " + FOldDescricaoOperacaoFis;
+    FDescricaoOperacao = PegarDescricaoOperacao(codigo);
+    FDescrQuebra = codigo + "  " + FDescricaoOperacao;
     PosicionarEtiqueta("etiQuebra", 0);
     RepParam("RQuebra", FDescrQuebra);
     RepPrintSection(8);
-    FOldValor.clear();
     if (!(FModelo != 1 && !FMultiplaSelecaoFilial)) LinhaEmBranco();
 }
 
 void TfrTaxByState::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubQuebra, 2);
-}
-
-void TfrTaxByState::ImprimirTotalQuebra() {
-    const bool fecha = MudouMovimento() || PegarValorQuebra() != FOldValor ||
-                       (FQuebraInicialPorOperacao && Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() != FOldCodigoOperacaoFis);
-    if (fecha && (FMultiplaSelecaoFilial || FQuebra == 1)) {
-        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 1);
-        LinhaEmBranco();
-    } else if (FModelo == 1) {
-        LinhaEmBranco();
-    }
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubQuebra, 2);
 }
 
 void TfrTaxByState::ImprimirTotalOperacao() {
-    if (!FQuebraInicialPorOperacao) return;
-    if (!MudouMovimento() && Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() == FOldCodigoOperacaoFis) return;
-    ImprimirTotal(nullptr, FTotalOperacao, "Total " + FOldDescricaoOperacaoFis, 0);
+    ImprimirTotal(nullptr, TotalGrupo(Grupos().Nivel()), "Total " + FDescricaoOperacao, 0);
     LinhaEmBranco();
 }
 
 bool TfrTaxByState::TemTotalExterior() const {
-    const TRecTotal& t = FTotalExterior;
+    const TValores t = DeVetor(FTotaisOrigem.Soma({"EX"}));
     return t.ValorContabil + t.BaseImposto + t.ValorImposto + t.IsentasImposto + t.OutrasImposto +
                t.BaseCalculoSubTribut + t.ValorSubTribut + t.ValorFCPST >
            0;
@@ -423,13 +402,13 @@ bool TfrTaxByState::TemTotalExterior() const {
 
 void TfrTaxByState::ImprimirTotalPeriodo() {
     if (TemTotalExterior()) {
-        ImprimirTotal(nullptr, FTotalBrasil, "Total no Brasil", 0);
-        ImprimirTotal(nullptr, FTotalExterior, "Total no Exterior", 0);
+        ImprimirTotal(nullptr, DeVetor(FTotaisOrigem.Soma({"BR"})), "Total no Brasil", 0);
+        ImprimirTotal(nullptr, DeVetor(FTotaisOrigem.Soma({"EX"})), "Total no Exterior", 0);
     }
-    ImprimirTotal(nullptr, FTotalPeriodo, DescricaoTotalPeriodo(), 0);
+    ImprimirTotal(nullptr, TotalPeriodo(), DescricaoTotalPeriodo(), 0);
 }
 
-void TfrTaxByState::EscreverValores(const TRecTotal& t) {
+void TfrTaxByState::EscreverValores(const TValores& t) {
     RepParam("RValorContabil", Valor(t.ValorContabil));
     RepParam("RBaseImposto", Valor(t.BaseImposto));
     RepParam("RValorImposto", Valor(t.ValorImposto));
@@ -441,7 +420,7 @@ void TfrTaxByState::EscreverValores(const TRecTotal& t) {
     RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
 }
 
-void TfrTaxByState::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel) {
+void TfrTaxByState::ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) {
     if (ds) {
         t.ValorContabil = ds->Fields(ixTOT_VALORCONTABIL)->AsFloat();
         if (FTipoImposto == kSubTribut) {
@@ -471,10 +450,10 @@ TfrTaxByState::TColunasValor TfrTaxByState::TColunasValor::De(const TnClientData
             ds->FieldByName("VALORSTDEDUZIDO")->Index()};
 }
 
-TfrTaxByState::TRecTotal TfrTaxByState::ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const {
+TfrTaxByState::TValores TfrTaxByState::ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const {
     const TColunasValor& c = ds == cdsTotal ? FColunasTotal : FColunasImposto;
     auto v = [ds](int coluna) { return ds->Fields(coluna)->AsFloat(); };
-    TRecTotal r;
+    TValores r;
     r.ValorContabil = v(c.ValorContabil);
     if (FTipoImposto == kSubTribut) {
         if (primeiro) {
@@ -522,14 +501,28 @@ void TfrTaxByState::ImprimirDetalhe() {
                                   " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(1)));
         cdsImpostoICMS->SetFiltered(true);
     }
-    TRecTotal g;
+    // One line per document, CFOP and rate, with the sums of its tax lines
+    // (a document not found prints and adds nothing).
+    TnTotalizador linhas(cdsImposto);
+    TField* fChave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS);
+    TField* fCfop = cdsImposto->Fields(ixIMP_CODIGOCFOP);
+    TField* fAliquota = cdsImposto->Fields(ixIMP_ALIQIMPOSTO);
+    bool achou = false;
+    linhas.Grupo("documento", [fChave] { return rtl::Variant(fChave->AsFloat()); });
+    linhas.Grupo("cfop", [fCfop] { return rtl::Variant(fCfop->AsInteger()); });
+    linhas.Grupo("aliquota", [fAliquota] { return rtl::Variant(fAliquota->AsFloat()); }, nullptr, [&] {
+        if (!achou) return;
+        EscreverValores(DeVetor(linhas.Totais(linhas.Nivel())));
+        RepPrintSection(9);
+    });
+    DeclararValores(linhas);
     FLstChave.clear();
     cdsImposto->First();
     while (!cdsImposto->Eof()) {
-        FChaveLcto = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
-        FCodigoCFOP = cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger();
-        FAliqCFOP = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
-        const bool achou = LocalizarChave(cdsDocFiscal, {FChaveLcto});
+        linhas.Abrir();
+        const double chave = fChave->AsFloat();
+        const double aliquota = fAliquota->AsFloat();
+        achou = LocalizarChave(cdsDocFiscal, {chave});
         if (achou) {
             RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
             RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
@@ -538,7 +531,7 @@ void TfrTaxByState::ImprimirDetalhe() {
             RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
             RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
             RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));
-            RepParam("RAliqImposto", Valor(FAliqCFOP));
+            RepParam("RAliqImposto", Valor(aliquota));
             // Only the substitution adds its document's own ICMS, once a
             // document, CFOP and rate.
             const bool primeiro =
@@ -547,26 +540,19 @@ void TfrTaxByState::ImprimirDetalhe() {
                                  cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
                                  cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString())
                     .second;
-            CalcularICMSSubTribut(primeiro);
-            SomarNosTotais(cdsImposto, primeiro, &g);
+            CalcularICMSSubTribut(primeiro, chave, fCfop->AsInteger(), aliquota);
+            linhas.Somar(Vetor(SomarNosTotais(cdsImposto, primeiro)));
         }
         cdsImposto->Next();
-        // One line per document, CFOP and rate.
-        if (achou && (cdsImposto->Eof() || cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat() != FChaveLcto ||
-                      cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger() != FCodigoCFOP ||
-                      cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat() != FAliqCFOP)) {
-            EscreverValores(g);
-            RepPrintSection(9);
-            IniciarTotal(g);
-        }
+        linhas.Fechar();
     }
     AtualizarIndiceTabela(cdsImposto, indice);
 }
 
-void TfrTaxByState::CalcularICMSSubTribut(bool primeiro) {
+void TfrTaxByState::CalcularICMSSubTribut(bool primeiro, double chave, int cfop, double aliquota) {
     FBaseICMS = FValorICMS = 0;
     if (FTipoImposto != kSubTribut || !primeiro) return;
-    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, FCodigoCFOP, FChaveLcto, FAliqCFOP})) {
+    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, cfop, chave, aliquota})) {
         FBaseICMS = cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat();
         FValorICMS = cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat();
     }
@@ -602,7 +588,7 @@ void TfrTaxByState::ImprimirContribuintes() {
         }
         const std::string descricao =
             Tot(ixTOT_TIPOREGISTRO)->AsInteger() == 1 ? "Contribuintes " : "Não Contribuintes ";
-        TRecTotal t;
+        TValores t;
         t.ValorContabil = Tot(ixTOT_VALORCONTABIL)->AsFloat();
         t.BaseImposto = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
         t.ValorImposto = Tot(ixTOT_VALORIMPOSTO)->AsFloat();

@@ -50,8 +50,7 @@ protected:
                "L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataInicial and :pDataFinal and "
                "L.ACRESCIMOFINANCEIRO > 0 ";
     }
-    void IniciarPassagem() override { FValorContabil = FAcrescimo = 0; }
-    void DefinirQuebras(TnQuebra&, TnClientDataSet& linhas) override {
+    void DefinirTotais(TnTotalizador& totais, TnClientDataSet& linhas) override {
         linhas.SetIndexFieldNames("CHAVELCTOFISSAI");
         auto f = [&linhas](const char* nome) { return linhas.FieldByName(nome); };
         ixChaveLctoFisSai = f("CHAVELCTOFISSAI");
@@ -65,6 +64,8 @@ protected:
         ixAcrescimoFinanceiro = f("ACRESCIMOFINANCEIRO");
         ixCodigoPessoa = f("CODIGOPESSOA");
         ixNomePessoa = f("NOMEPESSOA");
+        totais.Coluna("RValorContabil", f("VALORCONTABIL"));
+        totais.Coluna("RAcresFinanceiro", f("ACRESCIMOFINANCEIRO"));
     }
     // An establishment with postings: the page header's company, and under
     // several establishments the caption of this one.
@@ -88,13 +89,10 @@ protected:
         RepParam("RValorContabil", Valor(ixValorContabil->AsFloat()));
         RepParam("RAcresFinanceiro", Valor(ixAcrescimoFinanceiro->AsFloat()));
         RepPrintSection(kBandaLancamento);
-        FValorContabil += ixValorContabil->AsFloat();
-        FAcrescimo += ixAcrescimoFinanceiro->AsFloat();
     }
     void FimDaPassagem() override {
         if (LinhasDaPassagem()->IsEmpty()) return;
-        RepParam("RValorContabil", Valor(FValorContabil));
-        RepParam("RAcresFinanceiro", Valor(FAcrescimo));
+        Totais()->MostrarGeral(*GetParams());
         RepPrintSection(kBandaTotal);
         LinhaEmBranco(kBandaTexto, "RTexto");
     }
@@ -105,7 +103,6 @@ private:
                  *ixEspecieNF = nullptr, *ixSerieNF = nullptr, *ixSubSerieNF = nullptr, *ixDataLctoFis = nullptr,
                  *ixValorContabil = nullptr, *ixAcrescimoFinanceiro = nullptr, *ixCodigoPessoa = nullptr,
                  *ixNomePessoa = nullptr;
-    double FValorContabil = 0, FAcrescimo = 0;
 };
 
 NRW_REGISTRAR_CLASSE(TfrFinancialSurchargeTotals)

@@ -29,7 +29,8 @@ const char* const kColunas =
     "S.CHAVELCTOFISSAI, S.CODIGOPESSOA, S.DATALCTOFIS, S.NUMERONF, S.ESPECIENF, S.SERIENF, c.CODIGOCFOP, O.DESCRCFOP, "
     "c.VALORCONTABILIMPOSTO, c.BASECALCULOIMPOSTO, c.VALORIMPOSTO, c.ISENTASIMPOSTO, c.OUTRASIMPOSTO";
 
-std::string Valor(double v) { return FormatFloat("0.00", v); }
+constexpr const char* kMascara = "0.00";
+std::string Valor(double v) { return FormatFloat(kMascara, v); }
 
 }  // namespace
 
@@ -78,10 +79,6 @@ public:
     }
 
 protected:
-    struct TRecTotal {
-        double ValorContabil = 0, BaseImposto = 0, ValorImposto = 0, IsentasImposto = 0, OutrasImposto = 0;
-    };
-
     void IniciarListagem() override {
         FModelo = ParamInteiro("pModelo", 0);
         FCodigoCfop = Trim(RepParam("pCodigoCFOP"));
@@ -120,18 +117,20 @@ protected:
     void IniciarPassagem() override {
         Cabecalho().SetCodigoEstab(IntToStr(CodigoEstab()));
         Cabecalho().Executar(CodigoEmpresa());
-        FTotalPeriodo = {};
     }
-    void DefinirQuebras(TnQuebra& q, TnClientDataSet& linhas) override {
+    void DefinirTotais(TnTotalizador& t, TnClientDataSet& linhas) override {
         FieldMapper().MapearFields(&linhas, &FMapDados);
         const TnMapDados& d = FMapDados;
-        for (TField* f : {d.VALORCONTABILIMPOSTO, d.BASECALCULOIMPOSTO, d.VALORIMPOSTO, d.ISENTASIMPOSTO,
-                          d.OUTRASIMPOSTO})
-            q.AddTotalizador(f);
+        t.Coluna("pVlrContabil", d.VALORCONTABILIMPOSTO, kMascara);
+        t.Coluna("pBaseICMS", d.BASECALCULOIMPOSTO, kMascara);
+        t.Coluna("pValorICMS", d.VALORIMPOSTO, kMascara);
+        t.Coluna("pIsentasICMS", d.ISENTASIMPOSTO, kMascara);
+        t.Coluna("pOutrasICMS", d.OUTRASIMPOSTO, kMascara);
         if (FModelo == 1)
-            q.AddQuebra("Total Natureza: ", d.CODIGOCFOP, nullptr, [this] { ImprimirNatureza(); });
+            t.Grupo("natureza", d.CODIGOCFOP, [this] { ImprimirNatureza(); },
+                    [this] { ImprimirTotalNatureza("Total Natureza: "); });
         else
-            q.AddQuebra("", d.CODIGOCFOP);
+            t.Grupo("natureza", d.CODIGOCFOP, nullptr, [this] { ImprimirTotalNatureza(""); });
     }
     void ImprimirLinha() override {
         const TnMapDados& d = FMapDados;
@@ -147,26 +146,12 @@ protected:
                      d.ISENTASIMPOSTO->AsFloat(), d.OUTRASIMPOSTO->AsFloat()});
             RepPrintSection(kBandaDocumento);
         }
-        TRecTotal& t = FTotalPeriodo;
-        t.ValorContabil += d.VALORCONTABILIMPOSTO->AsFloat();
-        t.BaseImposto += d.BASECALCULOIMPOSTO->AsFloat();
-        t.ValorImposto += d.VALORIMPOSTO->AsFloat();
-        t.IsentasImposto += d.ISENTASIMPOSTO->AsFloat();
-        t.OutrasImposto += d.OUTRASIMPOSTO->AsFloat();
-    }
-    // The nature's total, its last line still current.
-    void ImprimirTotal(const std::string& legenda, bool, const TnDoubleArray& totais) override {
-        RepParam("pTotalQuebra", legenda + IntToStr(static_cast<std::int64_t>(FMapDados.CODIGOCFOP->AsInteger())) +
-                                     " - " + FMapDados.DESCRCFOP->AsString());
-        Valores({totais[0], totais[1], totais[2], totais[3], totais[4]});
-        RepPrintSection(kBandaTotal);
     }
     void FimDaPassagem() override {
         LinhaEmBranco(kBandaQuebra, "pQuebra");
-        const TRecTotal& t = FTotalPeriodo;
         RepParam("pTotalQuebra",
                  "Total do Período de " + DateToStr(DataInicial()) + " a " + DateToStr(DataFinal()));
-        Valores({t.ValorContabil, t.BaseImposto, t.ValorImposto, t.IsentasImposto, t.OutrasImposto});
+        Totais()->MostrarGeral(*GetParams());
         RepPrintSection(kBandaTotal);
     }
 
@@ -176,6 +161,13 @@ private:
         LinhaEmBranco(kBandaQuebra, "pQuebra");
         RepParam("pQuebra", "Natureza: " + FMapDados.CODIGOCFOP->AsString() + " - " + FMapDados.DESCRCFOP->AsString());
         RepPrintSection(kBandaQuebra);
+    }
+    // The nature's total, its last line still current.
+    void ImprimirTotalNatureza(const std::string& legenda) {
+        RepParam("pTotalQuebra", legenda + IntToStr(static_cast<std::int64_t>(FMapDados.CODIGOCFOP->AsInteger())) +
+                                     " - " + FMapDados.DESCRCFOP->AsString());
+        Totais()->Mostrar(*GetParams(), Totais()->Nivel());
+        RepPrintSection(kBandaTotal);
     }
     void Valores(const TnDoubleArray& v) {
         RepParam("pVlrContabil", Valor(v[0]));
@@ -188,7 +180,6 @@ private:
     int FModelo = 0;
     std::string FCodigoCfop, FEstado;
     TnMapDados FMapDados;
-    TRecTotal FTotalPeriodo;
 };
 
 NRW_REGISTRAR_CLASSE(TfrIcmsByDestinationState)

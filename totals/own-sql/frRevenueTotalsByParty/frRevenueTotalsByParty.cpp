@@ -108,13 +108,12 @@ TnClientDataSet* TfrFederalRevenue::Linhas() { return FNovaEmpresa ? cdsPeriodo.
 
 void TfrFederalRevenue::ImprimirLinha() {
     CarregarValorReceita();
-    AgruparPessoa();
-    CarregarValorDeducao(FCodigoEmpresa);
+    const double receita = SomarFaturamento();
+    const double deducao = ValorDeducao(FCodigoEmpresa);
     const TDateTime inicio = FMapPeriodo->DataInicial->AsDateTime();
     RepParam("RMes", kMeses[MonthOf(inicio) - 1]);
     RepParam("RAno", IntToStr(static_cast<std::int64_t>(YearOf(inicio))));
-    RepParam("R5", FormatFloat("#,##0.00", FValorTotal - FValorDeducao));
-    FValorTotal = 0;
+    RepParam("R5", FormatFloat("#,##0.00", receita - deducao));
     RepPrintSection(kBandaMes);
 }
 
@@ -154,15 +153,17 @@ void TfrFederalRevenue::CarregarValorReceita() {
     FMapDados = FieldMapper().MapearFields<TMapDados>(cdsDados);
 }
 
-void TfrFederalRevenue::AgruparPessoa() {
-    for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next()) FValorTotal += FMapDados->ValorFat->AsFloat();
+double TfrFederalRevenue::SomarFaturamento() {
+    double total = 0;
+    for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next()) total += FMapDados->ValorFat->AsFloat();
+    return total;
 }
 
 // The returns of the month: the accounting value of the entries' ICMS rows
 // (one a CFOP and rate; the other taxes' rows repeat it) with return CFOPs,
 // of entries not cancelled. Every value is bound; the lists reach the text
 // only as markers of their validated numbers.
-void TfrFederalRevenue::CarregarValorDeducao(int codigoEmpresa) {
+double TfrFederalRevenue::ValorDeducao(int codigoEmpresa) {
     TVariantArray valores;
     provedores::TCondicao listas("pLista");
     std::string sql =
@@ -194,9 +195,10 @@ void TfrFederalRevenue::CarregarValorDeducao(int codigoEmpresa) {
     }
     valores.insert(valores.end(), listas.Valores().begin(), listas.Valores().end());
     TnClientDataSetPtr cdsDevolucao = Nutildb::ExecutarSQL(sql, valores);
-    FValorDeducao = 0;
+    double deducao = 0;
     for (cdsDevolucao->First(); !cdsDevolucao->Eof(); cdsDevolucao->Next())
-        FValorDeducao += cdsDevolucao->FieldByName("VALORCONTABILIMPOSTO")->AsFloat();
+        deducao += cdsDevolucao->FieldByName("VALORCONTABILIMPOSTO")->AsFloat();
+    return deducao;
 }
 
 void TfrFederalRevenue::Liberar() {

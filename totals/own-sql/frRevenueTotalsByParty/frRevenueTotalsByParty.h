@@ -61,8 +61,9 @@ protected:
 
 private:
     void CarregarValorReceita();
-    void AgruparPessoa();
-    void CarregarValorDeducao(int codigoEmpresa);
+    // The month's billing of the provider's rows, and its returns.
+    double SomarFaturamento();
+    double ValorDeducao(int codigoEmpresa);
     void ImprimirAssinaturas();
 
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
@@ -88,7 +89,6 @@ private:
     std::unique_ptr<TMapDados> FMapDados;
     TnClientDataSet* cdsDados = nullptr;  // the provider's
     TnDMPowerParam* FDM = nullptr;        // kept by the module factory until released
-    double FValorTotal = 0, FValorDeducao = 0;
 };
 
 }  // namespace frRevenueTotalsByParty

@@ -35,7 +35,7 @@ void TnListagem::ImprimirInterno() {
 
 bool TnListagem::Passagem() {
     auto fim = rtl::AoSair([this] {
-        FQuebra.reset();
+        FTotais.reset();
         FLinhas = nullptr;
         FConsultasDaPassagem.clear();
         FEmPassagem = false;
@@ -49,21 +49,23 @@ bool TnListagem::Passagem() {
     if (porLinha && linhas == CursorPrincipal())
         throw rtl::Exception("TnListagem: uma passagem por linha do cursor principal não percorre o próprio cursor");
     FLinhas = linhas;
-    FQuebra = std::make_unique<TnQuebra>();
-    FQuebra->OnImprimirCabecalho = {this, [this](const std::string& texto) { ImprimirCabecalho(texto); }};
-    FQuebra->OnImprimirTotal = {this, [this](const std::string& legenda, bool fim, const TnDoubleArray& totais) {
-                                    ImprimirTotal(legenda, fim, totais);
-                                }};
+    FTotais = std::make_unique<TnTotalizador>(linhas);
+    TnQuebra& quebra = FTotais->Quebra();
+    quebra.OnImprimirCabecalho = {this, [this](const std::string& texto) { ImprimirCabecalho(texto); }};
+    quebra.OnImprimirTotal = {this, [this](const std::string& legenda, bool fim, const TnDoubleArray& totais) {
+                                  ImprimirTotal(legenda, fim, totais);
+                              }};
     if (linhas) {
-        DefinirQuebras(*FQuebra, *linhas);
+        DefinirQuebras(quebra, *linhas);
+        DefinirTotais(*FTotais, *linhas);
         const int total = linhas->RecordCount();
         linhas->First();
         if (!linhas->Eof()) AntesDaPrimeiraLinha();
         while (!linhas->Eof()) {
             AntesDaLinha();
-            FQuebra->IniciarBloco();
+            FTotais->IniciarLinha();
             ImprimirLinha();
-            FQuebra->FinalizarBloco();
+            FTotais->FinalizarLinha();
             linhas->Next();
             DepoisDaLinha();
             if (!porLinha && ContaNoProgresso() && Progresso(total)) return false;

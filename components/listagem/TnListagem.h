@@ -1,7 +1,8 @@
 #pragma once
-// TnListagem: the run of the listings (totals by key and by product, checks,
-// register listings). A listing walks rows with the host's break engine
-// (TnQuebra): the rows of the host's main cursor, which the host fills from
+// TnListagem: the run of a listing (totals, statements' sheets, checks,
+// register listings): a new report that walks rows, groups and sums them
+// takes it for the walk, and declares its groups and summed columns on the
+// walk's listing engine (TnTotalizador, DefinirTotais). The rows of the host's main cursor, which the host fills from
 // the definition's SQL, or those of a query of the report's own (its values
 // bound to markers, never written into the text), or a table the report fills
 // itself. It walks them once for the run, or once for each row of the main
@@ -10,8 +11,8 @@
 //
 // The run: nothing at all when the main cursor is empty; otherwise Iniciar,
 // the walks, Finalizar; Liberar runs after it also when it fails. One walk:
-// IniciarPassagem, Linhas, DefinirQuebras (the engine's totalizers and
-// breaks, the rows' order), then for each row AntesDaLinha, the groups that
+// IniciarPassagem, Linhas, DefinirQuebras and DefinirTotais (the engine's
+// groups and sums, the rows' order), then for each row AntesDaLinha, the groups that
 // open (ImprimirCabecalho), ImprimirLinha, the groups that close
 // (ImprimirTotal), the move to the next row and DepoisDaLinha; FimDaPassagem
 // after the last row, also when there were none. The query and the engine of
@@ -27,6 +28,7 @@
 
 #include "TnClientDataSet.h"
 #include "TnQuebra.h"
+#include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
 #include "Variant.h"
 
@@ -54,6 +56,9 @@ protected:
     // The engine's totalizers, breaks and page-break fields, on the fields
     // of the walk's rows, and the rows' order.
     virtual void DefinirQuebras(TnQuebra& quebra, TnClientDataSet& linhas) {}
+    // The engine's groups (with their header and footer hooks) and summed
+    // columns, on the walk's rows.
+    virtual void DefinirTotais(TnTotalizador& totais, TnClientDataSet& linhas) {}
     // The first row current, before anything of it.
     virtual void AntesDaPrimeiraLinha() {}
     // A row current, before the engine opens its groups.
@@ -83,7 +88,8 @@ protected:
     // at its end (to the run, outside a walk).
     TnClientDataSet* Consultar(const std::string& sql, const rtl::TVariantArray& valores);
     // The engine of the walk in course (nullptr outside a walk).
-    TnQuebra* Quebra() const { return FQuebra.get(); }
+    TnTotalizador* Totais() const { return FTotais.get(); }
+    TnQuebra* Quebra() const { return FTotais ? &FTotais->Quebra() : nullptr; }
     // The rows of the walk in course (nullptr outside a walk).
     TnClientDataSet* LinhasDaPassagem() const { return FLinhas; }
 
@@ -93,7 +99,7 @@ private:
     bool Progresso(int total);
     std::vector<TnClientDataSetPtr> FConsultasDoRun, FConsultasDaPassagem;
     bool FEmPassagem = false;
-    std::unique_ptr<TnQuebra> FQuebra;
+    std::unique_ptr<TnTotalizador> FTotais;
     TnClientDataSet* FLinhas = nullptr;
     int FProgresso = 0;
 };

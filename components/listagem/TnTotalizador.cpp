@@ -1,0 +1,109 @@
+#include "TnTotalizador.h"
+
+#include "Exception.h"
+#include "SysUtils.h"
+#include "TnClientDataSet.h"
+#include "TnpqPowerParam.h"
+
+TnTotalizador::TnTotalizador(TnClientDataSet* linhas) : FLinhas(linhas), FQuebra(std::make_unique<TnQuebra>()) {}
+
+TnTotalizador::~TnTotalizador() = default;
+
+int TnTotalizador::Grupo(TnDefinicaoQuebra d) {
+    FQuebra->AddQuebra(std::move(d));
+    return FQuebra->QuantidadeQuebras() - 1;
+}
+
+int TnTotalizador::Grupo(const std::string& nome, TField* campo, TnGancho cabecalho, TnGancho rodape) {
+    if (!campo) throw rtl::Exception("TnTotalizador: o grupo '" + nome + "' não tem campo");
+    return Grupo({nome, campo, nullptr, nullptr, std::move(cabecalho), std::move(rodape)});
+}
+
+int TnTotalizador::Grupo(const std::string& nome, TnChaveQuebra chave, TnGancho cabecalho, TnGancho rodape) {
+    return Grupo({nome, nullptr, std::move(chave), FLinhas, std::move(cabecalho), std::move(rodape)});
+}
+
+int TnTotalizador::NovaColuna(TColuna c) {
+    FColunas.push_back(std::move(c));
+    FGeral.push_back(0.0);
+    return Colunas() - 1;
+}
+
+int TnTotalizador::Coluna(const std::string& variavel, TField* campo, const std::string& formato) {
+    if (!campo) throw rtl::Exception("TnTotalizador: a coluna '" + variavel + "' não tem campo");
+    return NovaColuna({variavel, formato, campo, nullptr});
+}
+
+int TnTotalizador::Coluna(const std::string& variavel, TnValor valor, const std::string& formato) {
+    return NovaColuna({variavel, formato, nullptr, std::move(valor)});
+}
+
+int TnTotalizador::Coluna(const std::string& variavel, const std::string& formato) {
+    return NovaColuna({variavel, formato, nullptr, nullptr});
+}
+
+void TnTotalizador::IniciarLinha() {
+    FQuebra->IniciarBloco();
+    Somar();
+}
+
+void TnTotalizador::FinalizarLinha() { FQuebra->FinalizarBloco(); }
+
+void TnTotalizador::Abrir() { FQuebra->AbrirGrupos(); }
+
+void TnTotalizador::Fechar() { FQuebra->FecharGrupos(); }
+
+void TnTotalizador::Somar() {
+    TnDoubleArray valores(FColunas.size(), 0.0);
+    bool algum = false;
+    for (std::size_t i = 0; i < FColunas.size(); ++i) {
+        const TColuna& c = FColunas[i];
+        if (c.Campo) valores[i] = c.Campo->AsFloat();
+        else if (c.Valor) valores[i] = c.Valor();
+        else continue;
+        algum = true;
+    }
+    if (algum) Somar(valores);
+}
+
+void TnTotalizador::Somar(int coluna, double valor) {
+    if (coluna < 0 || coluna >= Colunas()) throw rtl::Exception("TnTotalizador: coluna inexistente");
+    TnDoubleArray valores(FColunas.size(), 0.0);
+    valores[static_cast<std::size_t>(coluna)] = valor;
+    Somar(valores);
+}
+
+void TnTotalizador::Somar(const TnDoubleArray& valores) {
+    TnDoubleArray v(FColunas.size(), 0.0);
+    for (std::size_t i = 0; i < v.size() && i < valores.size(); ++i) v[i] = valores[i];
+    FQuebra->Somar(v);
+    for (std::size_t i = 0; i < v.size(); ++i) FGeral[i] += v[i];
+}
+
+TnDoubleArray TnTotalizador::Totais(int nivel) const {
+    TnDoubleArray out(FColunas.size(), 0.0);
+    if (!Aberto(nivel)) return out;
+    const TnDoubleArray somas = FQuebra->Totais(nivel);
+    const std::size_t base = static_cast<std::size_t>(FQuebra->QuantidadeTotalizadores());
+    for (std::size_t i = 0; i < out.size() && base + i < somas.size(); ++i) out[i] = somas[base + i];
+    return out;
+}
+
+double TnTotalizador::Total(int nivel, int coluna) const {
+    if (coluna < 0 || coluna >= Colunas()) throw rtl::Exception("TnTotalizador: coluna inexistente");
+    return Totais(nivel)[static_cast<std::size_t>(coluna)];
+}
+
+double TnTotalizador::TotalGeral(int coluna) const {
+    if (coluna < 0 || coluna >= Colunas()) throw rtl::Exception("TnTotalizador: coluna inexistente");
+    return FGeral[static_cast<std::size_t>(coluna)];
+}
+
+void TnTotalizador::Exibir(TnpqPowerParam& variaveis, const TnDoubleArray& totais) const {
+    for (std::size_t i = 0; i < FColunas.size(); ++i)
+        variaveis.SetValues(FColunas[i].Variavel, rtl::FormatFloat(FColunas[i].Formato, totais[i]));
+}
+
+void TnTotalizador::Mostrar(TnpqPowerParam& variaveis, int nivel) const { Exibir(variaveis, Totais(nivel)); }
+
+void TnTotalizador::MostrarGeral(TnpqPowerParam& variaveis) const { Exibir(variaveis, FGeral); }

@@ -1,0 +1,112 @@
+#pragma once
+// TnTotalizador: the listing and totals engine. A report that groups rows
+// and prints their totals takes it instead of keeping a previous key or a
+// total struct of its own: it declares its group levels (outermost first)
+// with the key of each and the hooks that print a group's header and
+// footer, and its summed columns (the layout variable a total shows in, the
+// value summed, the mask); the engine keeps the running totals of every
+// open group and of the whole walk, and a footer reads them (Total, Mostrar).
+// The groups are the host's break engine's (TnQuebra), so a group opens at
+// the first row and wherever its key or an outer one changes.
+//
+// Two walks: a listing that prints a group's footer with its last row still
+// current brackets each row with IniciarLinha and FinalizarLinha (the engine
+// looks ahead at the next row); one whose footers follow the move to the
+// next row calls Abrir at a row, Somar with what it adds, and Fechar after
+// the move. TnListagem drives the first walk for the listings on it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TnQuebra.h"
+#include "Variant.h"
+
+class TField;
+class TnClientDataSet;
+class TnpqPowerParam;
+
+class TnTotalizador {
+public:
+    using TnGancho = std::function<void()>;
+    using TnValor = std::function<double()>;
+
+    // The rows the keys are read on (and looked ahead on).
+    explicit TnTotalizador(TnClientDataSet* linhas);
+    ~TnTotalizador();
+    TnTotalizador(const TnTotalizador&) = delete;
+    TnTotalizador& operator=(const TnTotalizador&) = delete;
+
+    // ---- Declaration (before the first row).
+    // A group level inside those declared before it, keyed on a field of the
+    // rows or on a value the report reads from the current row; the level
+    // (0 the outermost). Hooks left empty print nothing.
+    int Grupo(const std::string& nome, TField* campo, TnGancho cabecalho = {}, TnGancho rodape = {});
+    int Grupo(const std::string& nome, TnChaveQuebra chave, TnGancho cabecalho = {}, TnGancho rodape = {});
+    // A summed column: the value of a field (Null as 0) of whatever row that
+    // field's dataset stands on, or one the report reads. The column number.
+    int Coluna(const std::string& variavel, TField* campo, const std::string& formato = "#,##0.00");
+    int Coluna(const std::string& variavel, TnValor valor, const std::string& formato = "#,##0.00");
+    // A column the report feeds itself (Somar(coluna, valor)).
+    int Coluna(const std::string& variavel, const std::string& formato = "#,##0.00");
+
+    // ---- The walk with the last row current at a footer.
+    // The groups that open at the current row, then the columns' values added.
+    void IniciarLinha();
+    // The groups that the next row (or the end) closes.
+    void FinalizarLinha();
+
+    // ---- The walk with the footers after the move.
+    // The groups that open at the current row (their totals at zero).
+    void Abrir();
+    // After the move: the groups the current row does not continue close
+    // (all of them at the end of the rows).
+    void Fechar();
+    // The groups of the level and inside it close now (a walk that takes
+    // its rows by range, or skips some, ends a group itself).
+    void Fechar(int nivel) { FQuebra->FecharGruposDesde(nivel); }
+    // Whether the current row continues the open group of the level: the
+    // walk's own loops over one group's rows ask it.
+    bool Continua(int nivel) const { return FQuebra->Continua(nivel); }
+
+    // ---- Sums: into every open group and the walk's total.
+    // The values of the columns that read a field or a value.
+    void Somar();
+    void Somar(int coluna, double valor);
+    // One value for each column, in their order.
+    void Somar(const TnDoubleArray& valores);
+
+    // ---- Reading.
+    // The level whose hook is running (-1 outside the hooks).
+    int Nivel() const { return FQuebra->Nivel(); }
+    bool Aberto(int nivel) const { return FQuebra->Aberta(nivel); }
+    // The running totals of the open group of a level (zeros when none is
+    // open); in a footer, those of the group that closes.
+    double Total(int nivel, int coluna) const;
+    TnDoubleArray Totais(int nivel) const;
+    // The totals of every row summed in the walk.
+    double TotalGeral(int coluna) const;
+    const TnDoubleArray& TotaisGerais() const { return FGeral; }
+    // Each column's variable gets the level's total in its mask.
+    void Mostrar(TnpqPowerParam& variaveis, int nivel) const;
+    void MostrarGeral(TnpqPowerParam& variaveis) const;
+    int Colunas() const { return static_cast<int>(FColunas.size()); }
+    int Grupos() const { return FQuebra->QuantidadeQuebras(); }
+    // The host's engine under it (for a listing that registers breaks or
+    // totalizers of its own on it).
+    TnQuebra& Quebra() { return *FQuebra; }
+
+private:
+    struct TColuna {
+        std::string Variavel, Formato;
+        TField* Campo = nullptr;
+        TnValor Valor;
+    };
+    int Grupo(TnDefinicaoQuebra definicao);
+    int NovaColuna(TColuna c);
+    void Exibir(TnpqPowerParam& variaveis, const TnDoubleArray& totais) const;
+    TnClientDataSet* FLinhas;
+    std::unique_ptr<TnQuebra> FQuebra;
+    std::vector<TColuna> FColunas;
+    TnDoubleArray FGeral;
+};

@@ -1,0 +1,137 @@
+// The listing engine on one table of walks: three levels of groups with
+// their totals, a level whose key is empty on every row, a key that changes
+// on the last row, no rows at all. Each walk runs three ways (footers with
+// the last row current; after the move; closing before a row opens, as a
+// walk that skips rows does) and prints the same.
+#include "TnTotalizador.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Exception.h"
+#include "SysUtils.h"
+#include "TnClientDataSet.h"
+#include "TnpqPowerParam.h"
+
+namespace {
+
+struct TCaso {
+    const char* nome;
+    std::vector<std::vector<rtl::Variant>> linhas;  // A, B, C, V
+    std::vector<std::string> esperado;
+    const char* geral;  // the walk's totals: V and the rows counted
+};
+
+const rtl::Variant N = rtl::Variant::Null();
+
+const std::vector<TCaso> kCasos = {
+    {"tres niveis",
+     {{1, 1, 1, 10.0}, {1, 1, 2, 5.0}, {1, 2, 2, 7.5}, {2, 2, 2, 3.0}},
+     {"+A 1", "+B 1", "+C 1", "-C 10,00 1", "+C 2", "-C 5,00 1", "-B 15,00 2", "+B 2", "+C 2", "-C 7,50 1",
+      "-B 7,50 1", "-A 22,50 3", "+A 2", "+B 2", "+C 2", "-C 3,00 1", "-B 3,00 1", "-A 3,00 1"},
+     "25,50 4"},
+    {"nivel de chave vazia",
+     {{1, 1, N, 1.0}, {1, 1, N, 2.0}, {1, 2, N, 4.0}},
+     {"+A 1", "+B 1", "+C ", "-C 3,00 2", "-B 3,00 2", "+B 2", "+C ", "-C 4,00 1", "-B 4,00 1", "-A 7,00 3"},
+     "7,00 3"},
+    {"chave que muda na ultima linha",
+     {{1, 1, 1, 10.0}, {1, 1, 1, 5.0}, {1, 1, 2, 7.0}},
+     {"+A 1", "+B 1", "+C 1", "-C 15,00 2", "+C 2", "-C 7,00 1", "-B 22,00 3", "-A 22,00 3"},
+     "22,00 3"},
+    {"sem linhas", {}, {}, "0,00 0"},
+};
+
+enum class TModo { OlhandoAFrente, DepoisDoMovimento, FechandoAntes };
+
+struct TExecucao {
+    std::vector<std::string> eventos;
+    std::string geral;
+};
+
+TExecucao Executar(const TCaso& caso, TModo modo) {
+    TnClientDataSet ds;
+    ds.Carregar({{"A", TFieldType::ftInteger},
+                 {"B", TFieldType::ftInteger},
+                 {"C", TFieldType::ftInteger},
+                 {"V", TFieldType::ftFloat}},
+                caso.linhas);
+    TnTotalizador t(&ds);
+    TnpqPowerParam vars;
+    TExecucao r;
+    // The footer shows its level's totals through the columns' variables.
+    auto rodape = [&](const char* nome) {
+        return [&, nome] {
+            t.Mostrar(vars, t.Nivel());
+            r.eventos.push_back(std::string("-") + nome + " " + vars.GetValues("RValor") + " " +
+                                vars.GetValues("RLinhas"));
+        };
+    };
+    auto cabecalho = [&](const char* nome, const char* campo) {
+        return [&, nome, campo] {
+            EXPECT_EQ(t.Total(t.Nivel(), 0), 0.0);
+            r.eventos.push_back(std::string("+") + nome + " " + ds.FieldByName(campo)->AsString());
+        };
+    };
+    t.Grupo("A", ds.FieldByName("A"), cabecalho("A", "A"), rodape("A"));
+    t.Grupo("B", [&] { return ds.FieldByName("B")->Value(); }, cabecalho("B", "B"), rodape("B"));
+    t.Grupo("C", ds.FieldByName("C"), cabecalho("C", "C"), rodape("C"));
+    const int valor = t.Coluna("RValor", ds.FieldByName("V"));
+    const int linhas = t.Coluna("RLinhas", "0");
+    EXPECT_EQ(valor, 0);
+    for (ds.First(); !ds.Eof();) {
+        if (modo == TModo::OlhandoAFrente) {
+            t.IniciarLinha();
+            t.Somar(linhas, 1);
+            t.FinalizarLinha();
+            ds.Next();
+        } else if (modo == TModo::DepoisDoMovimento) {
+            t.Abrir();
+            t.Somar();
+            t.Somar(linhas, 1);
+            ds.Next();
+            t.Fechar();
+        } else {
+            t.Fechar();
+            t.Abrir();
+            EXPECT_TRUE(t.Continua(2));
+            t.Somar();
+            t.Somar(linhas, 1);
+            ds.Next();
+        }
+    }
+    if (modo == TModo::FechandoAntes) {
+        EXPECT_FALSE(t.Continua(0));
+        t.Fechar(0);
+    }
+    EXPECT_EQ(t.Nivel(), -1);
+    for (int n = 0; n < t.Grupos(); ++n) EXPECT_FALSE(t.Aberto(n)) << n;
+    t.MostrarGeral(vars);
+    r.geral = vars.GetValues("RValor") + " " + vars.GetValues("RLinhas");
+    EXPECT_EQ(rtl::FormatFloat("0", t.TotalGeral(linhas)), std::to_string(caso.linhas.size()));
+    return r;
+}
+
+}  // namespace
+
+TEST(TnTotalizador, GroupsAndTheirTotalsOnATableOfWalks) {
+    for (const TCaso& caso : kCasos) {
+        for (TModo modo : {TModo::OlhandoAFrente, TModo::DepoisDoMovimento, TModo::FechandoAntes}) {
+            SCOPED_TRACE(std::string(caso.nome) + " / modo " + std::to_string(static_cast<int>(modo)));
+            const TExecucao r = Executar(caso, modo);
+            EXPECT_EQ(r.eventos, caso.esperado);
+            EXPECT_EQ(r.geral, caso.geral);
+        }
+    }
+}
+
+TEST(TnTotalizador, AKeyWithoutItsRowsAndAnUnknownColumnAreRefused) {
+    TnClientDataSet ds;
+    ds.Carregar({{"A", TFieldType::ftInteger}}, {{1}});
+    TnTotalizador t(&ds);
+    EXPECT_THROW(t.Grupo("A", static_cast<TField*>(nullptr)), rtl::Exception);
+    TnTotalizador semLinhas(nullptr);
+    EXPECT_THROW(semLinhas.Grupo("A", [] { return rtl::Variant(1); }), rtl::Exception);
+    EXPECT_THROW(t.Somar(3, 1.0), rtl::Exception);
+}
