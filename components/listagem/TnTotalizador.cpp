@@ -53,6 +53,8 @@ void TnTotalizador::Abrir() { FQuebra->AbrirGrupos(); }
 
 void TnTotalizador::Fechar() { FQuebra->FecharGrupos(); }
 
+void TnTotalizador::Encerrar() { FQuebra->EncerrarGrupos(); }
+
 void TnTotalizador::Somar() {
     TnDoubleArray valores(FColunas.size(), 0.0);
     bool algum = false;

@@ -68,6 +68,9 @@ public:
     // Whether the current row continues the open group of the level: the
     // walk's own loops over one group's rows ask it.
     bool Continua(int nivel) const { return FQuebra->Continua(nivel); }
+    // Every open group closes though rows follow: a walk over some of the
+    // rows (a range read from its first row) that stops before their end.
+    void Encerrar();
 
     // ---- Sums: into every open group and the walk's total.
     // The values of the columns that read a field or a value.
@@ -80,6 +83,13 @@ public:
     // The level whose hook is running (-1 outside the hooks).
     int Nivel() const { return FQuebra->Nivel(); }
     bool Aberto(int nivel) const { return FQuebra->Aberta(nivel); }
+    // The key of the open group of a level as it opened (Null when none is
+    // open): a footer that runs after the move names its group by it.
+    rtl::Variant Chave(int nivel) const { return FQuebra->Chave(nivel); }
+    // In a footer: the closing group's totals are not cleared but go on into
+    // the next group of its level (a group whose footer prints nothing and
+    // leaves its rows to the next one's total).
+    void Transportar() { FQuebra->TransportarSomas(); }
     // The running totals of the open group of a level (zeros when none is
     // open); in a footer, those of the group that closes.
     double Total(int nivel, int coluna) const;

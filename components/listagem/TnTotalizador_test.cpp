@@ -135,3 +135,59 @@ TEST(TnTotalizador, AKeyWithoutItsRowsAndAnUnknownColumnAreRefused) {
     EXPECT_THROW(semLinhas.Grupo("A", [] { return rtl::Variant(1); }), rtl::Exception);
     EXPECT_THROW(t.Somar(3, 1.0), rtl::Exception);
 }
+
+// A walk over some of the rows that stops before their end (Encerrar), the
+// key a footer after the move reads (Chave), and a footer that leaves its
+// totals to the next group of its level (Transportar): group B's footer
+// prints only for an even key; an odd one runs on into the next.
+TEST(TnTotalizador, FootersAfterTheMoveReadTheirKeyAndMayCarryTheirTotals) {
+    struct TCasoParte {
+        const char* nome;
+        int ate;  // the rows walked (the rest follow unread); 0: all
+        std::vector<std::string> esperado;
+    };
+    const std::vector<TCasoParte> casos = {
+        {"todas as linhas", 0,
+         {"-B 2 7,00", "-A 1 7,00", "-B 4 11,00", "-A 2 11,00", "-B 4 100,00", "-A 3 100,00"}},
+        {"algumas linhas", 4, {"-B 2 7,00", "-A 1 7,00", "-B 4 11,00", "-A 2 11,00"}},
+        {"parada num grupo que transporta", 3, {"-B 2 7,00", "-A 1 7,00", "-A 2 4,00"}},
+        {"uma linha", 1, {"-A 1 1,00"}},
+    };
+    for (const TCasoParte& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TnClientDataSet ds;
+        ds.Carregar({{"A", TFieldType::ftInteger}, {"B", TFieldType::ftInteger}, {"V", TFieldType::ftFloat}},
+                    {{1, 1, 1.0}, {1, 2, 6.0}, {2, 3, 4.0}, {2, 4, 7.0}, {3, 4, 100.0}});
+        TnTotalizador t(&ds);
+        TnpqPowerParam vars;
+        std::vector<std::string> eventos;
+        auto rodape = [&](const char* nome, bool transporta) {
+            return [&, nome, transporta] {
+                const int nivel = t.Nivel();
+                if (transporta && t.Chave(nivel).AsInteger() % 2 != 0) {
+                    t.Transportar();
+                    return;
+                }
+                t.Mostrar(vars, nivel);
+                eventos.push_back(std::string("-") + nome + " " + t.Chave(nivel).AsString() + " " + vars.GetValues("RValor"));
+            };
+        };
+        t.Grupo("A", ds.FieldByName("A"), {}, rodape("A", false));
+        t.Grupo("B", ds.FieldByName("B"), {}, rodape("B", true));
+        t.Coluna("RValor", ds.FieldByName("V"));
+        int lidas = 0;
+        for (ds.First(); !ds.Eof();) {
+            t.Abrir();
+            t.Somar();
+            ds.Next();
+            if (++lidas == caso.ate) {
+                t.Encerrar();
+                break;
+            }
+            t.Fechar();
+        }
+        EXPECT_EQ(eventos, caso.esperado);
+        EXPECT_FALSE(t.Aberto(0));
+        EXPECT_TRUE(t.Chave(0).IsNull());
+    }
+}

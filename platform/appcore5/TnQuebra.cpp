@@ -76,7 +76,8 @@ void TnQuebra::AbrirGrupos() {
         TQuebraReg& q = FQuebras[i];
         q.Aberta = true;
         q.Valor = q.Chave();
-        q.Somas.assign(FTotalizadores.size(), 0.0);
+        if (q.Transportar) q.Transportar = false;
+        else q.Somas.assign(FTotalizadores.size(), 0.0);
     }
     for (std::size_t i = abre; i < FQuebras.size(); ++i) {
         auto emCurso = NivelEmCurso(FNivel, i);
@@ -129,7 +130,7 @@ void TnQuebra::FecharDesde(std::size_t fecha) {
             }
         }
         q.Aberta = false;
-        q.Somas.assign(FTotalizadores.size(), 0.0);
+        if (!q.Transportar) q.Somas.assign(FTotalizadores.size(), 0.0);
     }
 }
 
@@ -145,6 +146,17 @@ void TnQuebra::FecharGruposDesde(int nivel) { FecharDesde(static_cast<std::size_
 bool TnQuebra::Continua(int nivel) const {
     if (!Aberta(nivel) || FQuebras.front().Linhas->Eof()) return false;
     return PrimeiraMudada() > static_cast<std::size_t>(nivel);
+}
+
+void TnQuebra::EncerrarGrupos() { FecharDesde(0); }
+
+void TnQuebra::TransportarSomas() {
+    if (FNivel < 0) throw rtl::Exception("TnQuebra: transporte de somas fora de um rodapé");
+    FQuebras[static_cast<std::size_t>(FNivel)].Transportar = true;
+}
+
+rtl::Variant TnQuebra::Chave(int nivel) const {
+    return Aberta(nivel) ? FQuebras[static_cast<std::size_t>(nivel)].Valor : rtl::Variant();
 }
 
 bool TnQuebra::Aberta(int nivel) const {

@@ -88,6 +88,15 @@ public:
     void Somar(const TnDoubleArray& valores);
     // Whether a group of the level is open.
     bool Aberta(int nivel) const;
+    // The key of the open group of a level, as it was when the group opened
+    // (Null when none is open): what a footer printed after the move names.
+    rtl::Variant Chave(int nivel) const;
+    // Every open group closes, innermost first, though rows follow: a walk
+    // over some of the rows that stops before their end.
+    void EncerrarGrupos();
+    // In a footer: the sums of the closing group are not cleared but run on
+    // into the next group of its level.
+    void TransportarSomas();
 
     // The level of the break whose event is running; -1 outside the events.
     int Nivel() const { return FNivel; }
@@ -110,6 +119,7 @@ private:
         int NivelDado = 0;
         bool Flag = false;
         bool Aberta = false;
+        bool Transportar = false;  // the next group starts from these sums
         rtl::Variant Valor;  // the field's value in the open group
         TnDoubleArray Somas;
     };

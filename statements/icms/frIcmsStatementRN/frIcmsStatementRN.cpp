@@ -51,9 +51,9 @@ void TfrIcmsStatementRN::ImprimirCabecalhoApuracao() {
     Blocos().DefinirDetalheTitulo(13);
 }
 
-void TfrIcmsStatementRN::ImprimirDebito() { ImprimirQuadroEstadual(Blocos(), cdsDebito, FormaLista("DÉBITO", true)); }
+void TfrIcmsStatementRN::ImprimirDebito() { ImprimirQuadroEstadual(Blocos(), Debitos(), FormaLista("DÉBITO", true)); }
 
-void TfrIcmsStatementRN::ImprimirCredito() { ImprimirQuadroEstadual(Blocos(), cdsCredito, FormaLista("CRÉDITO", true)); }
+void TfrIcmsStatementRN::ImprimirCredito() { ImprimirQuadroEstadual(Blocos(), Creditos(), FormaLista("CRÉDITO", true)); }
 
 void TfrIcmsStatementRN::ImprimirApuracao() {
     Quadros().Imprimir(TnQuadrosICMSRN::TQuadro::Apuracao, FormaLista("APURAÇAO", false));

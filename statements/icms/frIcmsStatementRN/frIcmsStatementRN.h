@@ -32,7 +32,7 @@ private:
     // One of the four lists, in the form of the assessment and ICMS quadros;
     // comEstilo: its TipoReg 1 rows print bold.
     TnFormaQuadro<TnQuadrosICMSRN::TLinha> FormaLista(const std::string& titulo, bool comEstilo);
-    TnQuadrosICMSRN Quadros() { return {Blocos(), {cdsApuracao, cdsICMS}}; }
+    TnQuadrosICMSRN Quadros() { return {Blocos(), {cdsApuracao, Icms()}}; }
     void ImprimirDebitosEst();
     void ImprimirEspaco() { RepPrintSection(17); }
     void DefinirEstiloValor(bool negrito);

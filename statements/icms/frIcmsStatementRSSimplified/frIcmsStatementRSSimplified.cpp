@@ -16,8 +16,7 @@ public:
 protected:
     std::string ClasseProvedor() const override { return "TnFisDPGerarICMSRSSimples"; }
 
-    void PegarDataSets() override {
-        TnDeclaracaoMensal::PegarDataSets();
+    void PegarProprios() override {
         Buscar(TnQuadrosICMSRSSimples::kICMS, cdsICMS);
         Buscar("cdsFator", cdsFator);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nfissfuncoes_u.h"
@@ -27,13 +28,12 @@ std::string TnRelTotalNatureza::Valor(double v) { return v == 0 ? std::string("0
 void TnRelTotalNatureza::ImprimirInterno() {
     if (CdsEstab()->IsEmpty()) return;
     EsquecerValores();
-    IniciarTotal(FTotalClassif);
-    FExisteExValorAdicionado = false;
-    LerParametros();
-    FDetalharOrigem = FDetalharNoEstado ? 1 : FDetalharNoMunicipio ? 2 : 0;
+    FOpcoes = TOpcoes();
+    LerParametros(FOpcoes);
+    FDetalharOrigem = FOpcoes.DetalharNoEstado ? 1 : FOpcoes.DetalharNoMunicipio ? 2 : 0;
     // With one establishment the model fixes the first level.
     FMultiplaSelecaoFilial = rtl::StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
-    if (!FMultiplaSelecaoFilial) FQuebra = FModelo == 2 ? 2 : 1;
+    if (!FMultiplaSelecaoFilial) FOpcoes.Quebra = FOpcoes.Modelo == 2 ? 2 : 1;
     AjustarColunas();
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = rtl::Trim(RepParam("pCodigoEstab"))});
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TnRelTotalNatureza::DoAfterSection);
@@ -60,12 +60,10 @@ void TnRelTotalNatureza::Passagem() {
     if (!FEmpresas.insert(FCodigoEmpresa).second) return;
     LiberarEmpresa();
     EsquecerValores();
-    FOldValor.clear();
-    FOldCodigoOperacaoFis.clear();
     FCabecalho->Executar(FCodigoEmpresa);
     CarregarEmpresa();
     PrepararEmpresa();
-    if (FModelo == 1) ImprimirAnalitico();
+    if (FOpcoes.Modelo == 1) ImprimirAnalitico();
     else ImprimirSintetico();
     FinalizarEmpresa();
     LiberarEmpresa();
@@ -76,12 +74,26 @@ void TnRelTotalNatureza::LiberarEmpresa() {
     FDocumentosPosicionados = nullptr;
     FPosicaoDocumento.clear();
     FPosicoesValidas = false;
-    cdsNatureza = cdsFilial = cdsTotal = cdsOperacao = cdsPessoa = cdsImposto = cdsDocFiscal = nullptr;
-    cdsImpostoICMS.reset();
+    cdsNatureza = cdsFilial = cdsTotal = cdsOperacao = cdsImposto = cdsDocFiscal = nullptr;
     cdsTotalOperacao.reset();
     FNaturezaPropria.reset();
     FTotalProprio.reset();
     FColunas.clear();
+}
+
+void TnRelTotalNatureza::DepoisConfigurar(rtl::TWinControl* _AParent) {
+    TnrwBaseDll::DepoisConfigurar(_AParent);
+    ConfigurarFormulario();
+}
+
+void TnRelTotalNatureza::DefinirTotal(TnClientDataSetPtr proprio) {
+    FTotalProprio = std::move(proprio);
+    cdsTotal = FTotalProprio.get();
+}
+
+void TnRelTotalNatureza::DefinirNatureza(TnClientDataSetPtr propria) {
+    FNaturezaPropria = std::move(propria);
+    cdsNatureza = FNaturezaPropria.get();
 }
 
 void TnRelTotalNatureza::DoAfterSection(rtl::TObject* Sender, int Section) {
@@ -240,9 +252,9 @@ void TnRelTotalNatureza::SepararOperacoes(bool porOperacao) {
 
 std::string TnRelTotalNatureza::PegarIndiceTotal() const {
     std::string s = "Origem;";
-    if (FQuebraInicialPorOperacao) s += "CodigoOperacaoFis;";
-    s += FQuebra == 2 ? "CodigoEstab;CodigoCFOP" : "CodigoCFOP;CodigoEstab";
-    if (FDetalharOperacao) s += ";CodigoOperacaoFis";
+    if (FOpcoes.QuebraInicialPorOperacao) s += "CodigoOperacaoFis;";
+    s += FOpcoes.Quebra == 2 ? "CodigoEstab;CodigoCFOP" : "CodigoCFOP;CodigoEstab";
+    if (FOpcoes.DetalharOperacao) s += ";CodigoOperacaoFis";
     return s;
 }
 
@@ -251,7 +263,7 @@ void TnRelTotalNatureza::TomarCadastros() {
     cdsFilial = TabelaProvedor("cdsFilial");
     cdsFilial->SetIndexFieldNames("CODIGOESTAB");
     cdsOperacao = nullptr;
-    if (FQuebraInicialPorOperacao || FDetalharOperacao) {
+    if (FOpcoes.QuebraInicialPorOperacao || FOpcoes.DetalharOperacao) {
         cdsOperacao = TabelaProvedor("cdsOperacaoFis");
         cdsOperacao->SetIndexFieldNames("CODIGOOPERACAOFIS");
     }
@@ -259,13 +271,13 @@ void TnRelTotalNatureza::TomarCadastros() {
 
 void TnRelTotalNatureza::AjustarColunas() {
     TnpqLabel* nr = Rep()->LabelByName("etiNrLcto");
-    if (FModelo == 2 && FQuebra == 2) {
+    if (FOpcoes.Modelo == 2 && FOpcoes.Quebra == 2) {
         nr->Left = PosicaoNivel(2);
         nr->Width = 60;
         nr->Alignment = 0;
         nr->SetCaption("Natureza");
         nr->Visible = true;
-    } else if (FModelo == 1) {
+    } else if (FOpcoes.Modelo == 1) {
         nr->Left = PosicaoNivel(0);
         nr->Width = 42;
         nr->Alignment = 1;
@@ -274,9 +286,9 @@ void TnRelTotalNatureza::AjustarColunas() {
     } else {
         nr->Visible = false;
     }
-    if (FTipoImposto != 12) Rep()->LabelByName("etiAliqImposto")->Visible = FModelo == 1;
+    if (FOpcoes.TipoImposto != 12) Rep()->LabelByName("etiAliqImposto")->Visible = FOpcoes.Modelo == 1;
     for (const char* n : {"etiPessoa", "etiDataLctoFis", "etiNumeroNF", "etiEspecieNF", "etiSerieNF", "etiCodigoCFOP"})
-        Rep()->LabelByName(n)->Visible = FModelo == 1;
+        Rep()->LabelByName(n)->Visible = FOpcoes.Modelo == 1;
     AjustarColunasProprias();
 }
 
@@ -329,28 +341,8 @@ void TnRelTotalNatureza::CarregarIndices() {
 
 // ---- Values and totals.
 
-void TnRelTotalNatureza::Somar(TRecTotal& r, const TRecTotal& v) {
-    r.ValorContabil += v.ValorContabil;
-    r.BaseImposto += v.BaseImposto;
-    r.ValorImposto += v.ValorImposto;
-    r.ValorSTDeduzido += v.ValorSTDeduzido;
-    r.IsentasImposto += v.IsentasImposto;
-    r.OutrasImposto += v.OutrasImposto;
-    r.BaseCalculoSubTribut += v.BaseCalculoSubTribut;
-    r.ValorExAdicional += v.ValorExAdicional;
-    r.ValorSubTribut += v.ValorSubTribut;
-    r.ValorIpiNaoCreditado += v.ValorIpiNaoCreditado;
-    r.ValorFCPST += v.ValorFCPST;
-}
-
-bool TnRelTotalNatureza::TotalNaoZerado(const TRecTotal& t) {
-    return t.ValorContabil + t.BaseImposto + t.ValorImposto + t.IsentasImposto + t.OutrasImposto +
-               t.ValorIpiNaoCreditado + t.BaseCalculoSubTribut + t.ValorExAdicional + t.ValorSubTribut !=
-           0;
-}
-
 bool TnRelTotalNatureza::LinhaDeGrupo(TnClientDataSet* ds) {
-    if (FTipoTotal != 2) return false;
+    if (FOpcoes.TipoTotal != 2) return false;
     const int c = ColunasDe(ds).CodigoCFOP;
     if (c < 0) return false;
     const std::string codigo = ds->Fields(c)->AsString();
@@ -358,58 +350,64 @@ bool TnRelTotalNatureza::LinhaDeGrupo(TnClientDataSet* ds) {
 }
 
 bool TnRelTotalNatureza::CFOPSemApuracaoIPI(TnClientDataSet* ds) {
-    if (!FEhIpiSP || !cdsNatureza) return false;
+    if (!FOpcoes.EhIpiSP || !cdsNatureza) return false;
     if (!cdsNatureza->FindKey({ds->FieldByName("CodigoCFOP")->AsInteger()})) return false;
     return cdsNatureza->FieldByName("ApuraIpi")->AsInteger() == 0;
 }
 
-TnRelTotalNatureza::TRecTotal TnRelTotalNatureza::ValoresDaLinha(TnClientDataSet* ds, bool comICMSProprio,
-                                                                   bool& somada) {
-    TRecTotal r;
+TnDoubleArray TnRelTotalNatureza::ValoresDaLinha(TnClientDataSet* ds, bool& somada) {
+    TnDoubleArray r(kValores, 0.0);
     somada = false;
     // Group total rows are printed, never summed.
     if (LinhaDeGrupo(ds)) return r;
     const TColunas& c = ColunasDe(ds);
     auto v = [ds](int coluna) { return coluna < 0 ? 0.0 : ds->Fields(coluna)->AsFloat(); };
-    if (FExisteExValorAdicionado) {
-        r.ValorExAdicional = v(c.ValorExAdicional);
-        if (r.ValorExAdicional == 0) return r;
+    if (FOpcoes.ExisteExValorAdicionado) {
+        r[vValorExAdicional] = v(c.ValorExAdicional);
+        if (r[vValorExAdicional] == 0) return r;
     }
     somada = true;
-    r.ValorContabil = v(c.ValorContabil);
-    if (FTipoImposto == 13) {
-        if (comICMSProprio) {
-            r.BaseImposto = FBaseICMS;
-            r.ValorImposto = FValorICMS;
-        }
-        r.BaseCalculoSubTribut = v(c.BaseImposto);
-        r.ValorSubTribut = v(c.ValorImposto);
-        r.ValorSTDeduzido = v(c.ValorSTDeduzido);
-        r.ValorFCPST = v(c.ValorFCPST);
+    r[vValorContabil] = v(c.ValorContabil);
+    if (FOpcoes.TipoImposto == 13) {
+        // The base and tax of the document's own ICMS are the document walk's.
+        r[vBaseCalculoSubTribut] = v(c.BaseImposto);
+        r[vValorSubTribut] = v(c.ValorImposto);
+        r[vValorSTDeduzido] = v(c.ValorSTDeduzido);
+        r[vValorFCPST] = v(c.ValorFCPST);
     } else {
-        r.ValorIpiNaoCreditado = v(c.ValorIpiNaoCreditado);
-        r.BaseImposto = v(c.BaseImposto);
-        if (!(FModelo == 1 && CFOPSemApuracaoIPI(ds))) r.ValorImposto = v(c.ValorImposto);
+        r[vValorIpiNaoCreditado] = v(c.ValorIpiNaoCreditado);
+        r[vBaseImposto] = v(c.BaseImposto);
+        if (!(FOpcoes.Modelo == 1 && CFOPSemApuracaoIPI(ds))) r[vValorImposto] = v(c.ValorImposto);
     }
     if (TemIsentasOutras()) {
-        r.IsentasImposto = v(c.IsentasImposto);
-        r.OutrasImposto = v(c.OutrasImposto);
+        r[vIsentasImposto] = v(c.IsentasImposto);
+        r[vOutrasImposto] = v(c.OutrasImposto);
     }
     return r;
 }
 
-void TnRelTotalNatureza::CalcularTotal(TRecTotal& r, TnClientDataSet* ds, bool comICMSProprio) {
-    bool somada = false;
-    const TRecTotal v = ValoresDaLinha(ds, comICMSProprio, somada);
-    if (somada) Somar(r, v);
+bool TnRelTotalNatureza::TotalNaoZerado(const TnDoubleArray& t) {
+    return t[vValorContabil] + t[vBaseImposto] + t[vValorImposto] + t[vIsentasImposto] + t[vOutrasImposto] +
+               t[vValorIpiNaoCreditado] + t[vBaseCalculoSubTribut] + t[vValorExAdicional] + t[vValorSubTribut] !=
+           0;
+}
+
+void TnRelTotalNatureza::SomarNosGrupos(const TnDoubleArray& v) {
+    if (FTotais) FTotais->Somar(v);
 }
 
 namespace {
+// The variables of the amounts, in the order of the columns (the value
+// added last).
 const std::string kVariaveisValor[] = {"RValorContabil",  "RBaseImposto",          "RValorImposto",
                                        "RIsentasImposto", "RValorIPINaoCreditado", "ROutrasImposto",
                                        "RBaseCalculoSubTribut", "RValorSubTribut",  "RValorSTDeduzido",
-                                       "RValorFCPST"};
+                                       "RValorFCPST",     "RValorAdicional"};
 }  // namespace
+
+void TnRelTotalNatureza::DeclararValores(TnTotalizador& t) {
+    for (const std::string& n : kVariaveisValor) t.Coluna(n);
+}
 
 void TnRelTotalNatureza::EscreverValor(std::size_t i, double v) {
     TValorEscrito& e = FValoresEscritos[i];
@@ -418,56 +416,61 @@ void TnRelTotalNatureza::EscreverValor(std::size_t i, double v) {
     e = {v, true};
 }
 
-void TnRelTotalNatureza::EscreverValores(const TRecTotal& t) {
-    const double v[] = {t.ValorContabil,        t.BaseImposto,    t.ValorImposto,    t.IsentasImposto,
-                        t.ValorIpiNaoCreditado, t.OutrasImposto,  t.BaseCalculoSubTribut, t.ValorSubTribut,
-                        t.ValorSTDeduzido,      t.ValorFCPST};
-    for (std::size_t i = 0; i < std::size(v); ++i) EscreverValor(i, v[i]);
-    if (FExisteExValorAdicionado) RepParam("RValorAdicional", Valor(t.ValorExAdicional));
+void TnRelTotalNatureza::EscreverValores(const TnDoubleArray& t) {
+    for (std::size_t i = 0; i < FValoresEscritos.size(); ++i) EscreverValor(i, t[i]);
+    if (FOpcoes.ExisteExValorAdicionado) RepParam(kVariaveisValor[vValorExAdicional], Valor(t[vValorExAdicional]));
 }
 
 void TnRelTotalNatureza::LimparValores() {
-    for (const std::string& n : kVariaveisValor) RepParam(n, "");
+    for (std::size_t i = 0; i < FValoresEscritos.size(); ++i) RepParam(kVariaveisValor[i], "");
     EsquecerValores();
-    if (FExisteExValorAdicionado) RepParam("RValorAdicional", "");
+    if (FOpcoes.ExisteExValorAdicionado) RepParam(kVariaveisValor[vValorExAdicional], "");
 }
 
-void TnRelTotalNatureza::ImprimirTotal(TnClientDataSet* ds, TRecTotal t, const std::string& descricao, int nivel,
-                                       bool comValores) {
-    if (ds) {
-        if (FExisteExValorAdicionado && Tot(ixTOT_VALOREXADICIONAL)->AsFloat() == 0) return;
-        t.ValorContabil = Tot(ixTOT_VALORCONTABIL)->AsFloat();
-        if (FExisteExValorAdicionado) t.ValorExAdicional = Tot(ixTOT_VALOREXADICIONAL)->AsFloat();
-        if (FTipoImposto == 13) {
-            t.BaseCalculoSubTribut = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
-            t.ValorSubTribut = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
-            t.ValorSTDeduzido = Tot(ixTOT_VALORSTDEDUZIDO)->AsFloat();
-            t.ValorFCPST = Tot(ixTOT_VALORFCPST)->AsFloat();
-        } else {
-            if (ixTOT_VALORIPINAOCREDITADO >= 0) t.ValorIpiNaoCreditado += Tot(ixTOT_VALORIPINAOCREDITADO)->AsFloat();
-            t.BaseImposto = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
-            t.ValorImposto = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
-        }
-        if (TemIsentasOutras()) {
-            t.IsentasImposto = Tot(ixTOT_ISENTASIMPOSTO)->AsFloat();
-            t.OutrasImposto = Tot(ixTOT_OUTRASIMPOSTO)->AsFloat();
-        }
+void TnRelTotalNatureza::ImprimirLinhaTotal(const std::string& descricao, int nivel, bool comValores) {
+    if (FOpcoes.ExisteExValorAdicionado && Tot(ixTOT_VALOREXADICIONAL)->AsFloat() == 0) return;
+    if (!comValores) {
+        PosicionarEtiqueta("etiTotal", nivel);
+        RepParam("RTotal", descricao);
+        LimparValores();
+        RepPrintSection(10);
+        return;
     }
+    TnDoubleArray t(kValores, 0.0);
+    t[vValorContabil] = Tot(ixTOT_VALORCONTABIL)->AsFloat();
+    if (FOpcoes.ExisteExValorAdicionado) t[vValorExAdicional] = Tot(ixTOT_VALOREXADICIONAL)->AsFloat();
+    if (FOpcoes.TipoImposto == 13) {
+        t[vBaseCalculoSubTribut] = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
+        t[vValorSubTribut] = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
+        t[vValorSTDeduzido] = Tot(ixTOT_VALORSTDEDUZIDO)->AsFloat();
+        t[vValorFCPST] = Tot(ixTOT_VALORFCPST)->AsFloat();
+    } else {
+        if (ixTOT_VALORIPINAOCREDITADO >= 0) t[vValorIpiNaoCreditado] = Tot(ixTOT_VALORIPINAOCREDITADO)->AsFloat();
+        t[vBaseImposto] = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
+        t[vValorImposto] = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
+    }
+    if (TemIsentasOutras()) {
+        t[vIsentasImposto] = Tot(ixTOT_ISENTASIMPOSTO)->AsFloat();
+        t[vOutrasImposto] = Tot(ixTOT_OUTRASIMPOSTO)->AsFloat();
+    }
+    ImprimirTotal(t, descricao, nivel);
+}
+
+void TnRelTotalNatureza::ImprimirTotal(const TnDoubleArray& t, const std::string& descricao, int nivel) {
     PosicionarEtiqueta("etiTotal", nivel);
     RepParam("RTotal", descricao);
-    if (comValores) EscreverValores(t);
-    else LimparValores();
+    EscreverValores(t);
     RepPrintSection(10);
 }
 
-void TnRelTotalNatureza::ImprimirTotalST(const TRecTotal& t, const std::string& descricao, int nivel) {
+void TnRelTotalNatureza::ImprimirTotalST(const TnDoubleArray& t, const std::string& descricao, int nivel) {
     PosicionarEtiqueta("etiTotal", nivel);
     RepParam("RTotal", descricao);
     for (const char* n : {"RValorContabil", "RValorIPINaoCreditado", "RBaseImposto", "RValorImposto"}) RepParam(n, "");
-    RepParam("RValorSubTribut", Valor(t.ValorSubTribut));
-    RepParam("RValorSTDeduzido", Valor(t.ValorSTDeduzido));
-    RepParam("RValorFCPST", Valor(t.ValorFCPST));
-    RepParam("RBaseCalculoSubTribut", Valor(t.BaseCalculoSubTribut));
+    RepParam("RValorSubTribut", Valor(t[vValorSubTribut]));
+    RepParam("RValorSTDeduzido", Valor(t[vValorSTDeduzido]));
+    RepParam("RValorFCPST", Valor(t[vValorFCPST]));
+    RepParam("RBaseCalculoSubTribut", Valor(t[vBaseCalculoSubTribut]));
     EsquecerValores();
     RepPrintSection(10);
 }
@@ -483,7 +486,7 @@ void TnRelTotalNatureza::LinhaEmBranco() {
 
 int TnRelTotalNatureza::PosicaoNivel(int nivel) const {
     if (nivel <= 0) return 30;
-    const int a = FQuebraInicialPorOperacao ? 0 : 1;
+    const int a = FOpcoes.QuebraInicialPorOperacao ? 0 : 1;
     const int b = nivel > 1 && !FMultiplaSelecaoFilial ? 1 : 0;
     return 30 + 18 * (nivel - a - b);
 }
@@ -492,25 +495,21 @@ void TnRelTotalNatureza::PosicionarEtiqueta(const char* nome, int nivel) {
     Rep()->LabelByName(nome)->Left = PosicaoNivel(nivel);
 }
 
+namespace {
+// The first level's value of the postings without a CFOP: a nature of their
+// own (an empty value would read as no nature at all).
+const std::string kSemCFOP = "(sem CFOP)";
+}  // namespace
+
 std::string TnRelTotalNatureza::PegarValorQuebra() const {
-    if (FQuebra == 2) return Tot(ixTOT_CODIGOESTAB)->AsString();
-    // Postings without a CFOP are a nature of their own: an empty value
-    // would read as no nature open and print no header.
-    return SemCFOP() ? std::string("(sem CFOP)") : Tot(ixTOT_CODIGOCFOP)->AsString();
+    if (FOpcoes.Quebra == 2) return Tot(ixTOT_CODIGOESTAB)->AsString();
+    return SemCFOP() ? kSemCFOP : Tot(ixTOT_CODIGOCFOP)->AsString();
 }
 
 bool TnRelTotalNatureza::SemCFOP() const { return Tot(ixTOT_CODIGOCFOP)->IsNull(); }
 
 Variant TnRelTotalNatureza::CFOPDoTotal() const {
     return SemCFOP() ? Variant() : Variant(Tot(ixTOT_CODIGOCFOP)->AsInteger());
-}
-
-bool TnRelTotalNatureza::MudouMovimento() const {
-    return cdsTotal->Eof() || Tot(ixTOT_ORIGEM)->AsString() != FTipo;
-}
-
-bool TnRelTotalNatureza::MudouOperacao() const {
-    return FQuebraInicialPorOperacao && Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() != FOldCodigoOperacaoFis;
 }
 
 // ---- Lookups.
@@ -526,7 +525,7 @@ std::string TnRelTotalNatureza::GambiFormatarCFOP(const std::string& codigo) {
 }
 
 std::string TnRelTotalNatureza::DescricaoCFOP(const std::string& codigo) {
-    if (FTipoTotal == 2 && codigo.size() >= 7 && codigo.substr(4, 3) == "999") return "*** Totalização";
+    if (FOpcoes.TipoTotal == 2 && codigo.size() >= 7 && codigo.substr(4, 3) == "999") return "*** Totalização";
     bool achou = cdsNatureza->FindKey({rtl::StrToIntDef(codigo, 0)});
     if (!achou && codigo.size() == 7 && codigo.substr(4) == "000")
         achou = cdsNatureza->FindKey({rtl::StrToIntDef(codigo.substr(0, 4), 0)});
@@ -547,23 +546,33 @@ std::string TnRelTotalNatureza::DescricaoOperacao(const std::string& codigo) {
     return "";
 }
 
-// ---- Headers and totals of the walks.
+// ---- The groups of the walks, their headers and totals.
+
+void TnRelTotalNatureza::DeclararGrupos(TnTotalizador& t) {
+    FNivelMovimento = t.Grupo(
+        "Movimento", [this] { return Variant(Tot(ixTOT_ORIGEM)->AsString()); }, [this] { ImprimirCabecalhoMovimento(); },
+        [this] { FinalizarMovimento(); });
+    FNivelOperacao = -1;
+    if (FOpcoes.QuebraInicialPorOperacao)
+        FNivelOperacao = t.Grupo(
+            "Operação", [this] { return Variant(Tot(ixTOT_CODIGOOPERACAOFIS)->AsString()); },
+            [this] { ImprimirCabecalhoOperacao(); }, [this] { ImprimirTotalOperacao(); });
+    FNivelQuebra = t.Grupo(
+        "Quebra", [this] { return Variant(PegarValorQuebra()); }, [this] { ImprimirCabecalhoQuebra(); },
+        [this] { ImprimirTotalQuebra(); });
+    DeclararValores(t);
+}
 
 void TnRelTotalNatureza::ImprimirCabecalhoMovimento() {
-    IniciarTotal(FTotalPeriodo);
-    FTipo = Tot(ixTOT_ORIGEM)->AsString();
-    FBaseICMS = FValorICMS = 0;
-    // The operation groups of a movement open anew: the exits' first group
-    // gets its header, and its total does not run on from the entries'.
-    FOldCodigoOperacaoFis.clear();
-    if (!FQuebraPorMovimento && !cdsTotal->Eof()) {
+    const std::string tipo = Tot(ixTOT_ORIGEM)->AsString();
+    if (!FOpcoes.QuebraPorMovimento) {
         RepParam("RTipo", "");
         Rep()->SetDelphiObjCaption("etiPessoa", "Pessoa");
         PosicionarEtiqueta("etiQuebra", 0);
-        RepParam("RQuebra", FTipo == "A" ? "- Entradas" : "- Saídas");
+        RepParam("RQuebra", tipo == "A" ? "- Entradas" : "- Saídas");
         RepPrintSection(8);
         LinhaEmBranco();
-    } else if (FTipo == "A") {
+    } else if (tipo == "A") {
         RepParam("RTipo", " - Entrada");
         Rep()->SetDelphiObjCaption("etiPessoa", "Fornecedor");
     } else {
@@ -573,125 +582,95 @@ void TnRelTotalNatureza::ImprimirCabecalhoMovimento() {
 }
 
 void TnRelTotalNatureza::ImprimirCabecalhoOperacao() {
-    if (!FQuebraInicialPorOperacao) return;
     const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
-    if (codigo == FOldCodigoOperacaoFis) return;
-    IniciarTotal(FTotalOperacao);
-    FOldDescricaoOperacaoFis = DescricaoOperacao(codigo);
-    FOldCodigoOperacaoFis = codigo;
     const bool achou = cdsOperacao && cdsOperacao->FindKey({rtl::StrToIntDef(codigo, 0)});
-    FDescrQuebra = "Operação " + codigo + " - " + (achou ? cdsOperacao->Fields(ixOPE_DESCROPERACAOFIS)->AsString() : "");
     PosicionarEtiqueta("etiQuebra", 0);
-    RepParam("RQuebra", FDescrQuebra);
+    RepParam("RQuebra", "Operação " + codigo + " - " + (achou ? cdsOperacao->Fields(ixOPE_DESCROPERACAOFIS)->AsString() : ""));
     RepPrintSection(8);
-    FOldValor.clear();
-    if (!(FModelo != 1 && !FMultiplaSelecaoFilial)) LinhaEmBranco();
+    if (!(FOpcoes.Modelo != 1 && !FMultiplaSelecaoFilial)) LinhaEmBranco();
 }
 
-void TnRelTotalNatureza::VerificarQuebra() {
-    const std::string filial = rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger());
-    const std::string cfop = Tot(ixTOT_CODIGOCFOP)->AsString();
-    const std::string valor = PegarValorQuebra();
-    TRecFilial f;
-    if (valor != FOldValor) {
-        if (FMultiplaSelecaoFilial || FQuebra == 1) {
-            if (FQuebra == 2) {
-                DadosFilial(f, filial);
-                FDescrQuebra = "Filial: " + filial + "  " + f.NomeEstab + " - " + f.ApelidoEstab;
-                FDescrTotal = "Total Filial: " + filial + "  " + f.ApelidoEstab;
-            } else {
-                FDescrQuebra = "Natureza: " + GambiFormatarCFOP(cfop) + "  " + DescricaoCFOP(cfop);
-                FDescrTotal = "Total " + FDescrQuebra;
-            }
-            PosicionarEtiqueta("etiQuebra", 1);
-            RepParam("RQuebra", FDescrQuebra);
-            RepPrintSection(8);
-        }
-        FOldValor = valor;
-        IniciarTotal(FTotalQuebra);
-    }
-    if (FQuebra == 2) {
-        FDescrSubQuebra = (FModelo == 2 ? "" : "Natureza: ") + GambiFormatarCFOP(cfop) + "  " + DescricaoCFOP(cfop);
-    } else {
+std::string TnRelTotalNatureza::DescricaoQuebra(const std::string& valor, bool total) {
+    if (FOpcoes.Quebra == 2) {
+        const std::string filial = rtl::FormatFloat("0000", rtl::StrToIntDef(valor, 0));
+        TRecFilial f;
         DadosFilial(f, filial);
-        FDescrSubQuebra = filial + "  " + f.ApelidoEstab;
+        return total ? "Total Filial: " + filial + "  " + f.ApelidoEstab
+                     : "Filial: " + filial + "  " + f.NomeEstab + " - " + f.ApelidoEstab;
     }
+    const std::string cfop = valor == kSemCFOP ? std::string() : valor;
+    const std::string d = "Natureza: " + GambiFormatarCFOP(cfop) + "  " + DescricaoCFOP(cfop);
+    return total ? "Total " + d : d;
 }
 
-void TnRelTotalNatureza::ImprimirSubQuebra() {
-    if (!(FMultiplaSelecaoFilial || FQuebra == 2)) return;
-    PosicionarEtiqueta("etiQuebra", 2);
-    RepParam("RQuebra", FDescrSubQuebra);
+void TnRelTotalNatureza::ImprimirCabecalhoQuebra() {
+    if (!(FMultiplaSelecaoFilial || FOpcoes.Quebra == 1)) return;
+    PosicionarEtiqueta("etiQuebra", 1);
+    RepParam("RQuebra", DescricaoQuebra(PegarValorQuebra(), false));
     RepPrintSection(8);
 }
 
-void TnRelTotalNatureza::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, FTotalNulo, "Total " + FDescrSubQuebra, 2, true);
+std::string TnRelTotalNatureza::DescricaoSubQuebra() {
+    const std::string cfop = Tot(ixTOT_CODIGOCFOP)->AsString();
+    if (FOpcoes.Quebra == 2)
+        return (FOpcoes.Modelo == 2 ? "" : "Natureza: ") + GambiFormatarCFOP(cfop) + "  " + DescricaoCFOP(cfop);
+    const std::string filial = rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger());
+    TRecFilial f;
+    DadosFilial(f, filial);
+    return filial + "  " + f.ApelidoEstab;
 }
 
-void TnRelTotalNatureza::ImprimirTotalClassificacao() {
-    if (FTipoImposto == 12) return;
-    const std::string chave =
-        cdsTotal->Eof() ? std::string() : Tot(ixTOT_ORIGEM)->AsString() + Tot(ixTOT_CODIGOCFOP)->AsString().substr(0, 1);
-    if (!cdsTotal->Eof() && chave == FClassif) return;
-    std::string descricao;
-    switch (FClassif.size() > 1 ? rtl::StrToIntDef(FClassif.substr(1, 1), 0) : 0) {
-        case 1: case 5: descricao = "*** Totais no Estado"; break;
-        case 2: case 6: descricao = "*** Totais Outros Estados"; break;
-        case 3: case 7: descricao = "*** Totais no Exterior"; break;
-        default: break;
-    }
-    FClassif = chave;
-    if (descricao.empty()) return;
-    LinhaEmBranco();
-    if (TotalNaoZerado(FTotalClassif)) {
-        ImprimirTotal(nullptr, FTotalClassif, descricao, 1, true);
-        LinhaEmBranco();
-    }
-    IniciarTotal(FTotalClassif);
+void TnRelTotalNatureza::ImprimirSubQuebra(const std::string& descricao) {
+    if (!(FMultiplaSelecaoFilial || FOpcoes.Quebra == 2)) return;
+    PosicionarEtiqueta("etiQuebra", 2);
+    RepParam("RQuebra", descricao);
+    RepPrintSection(8);
 }
 
+void TnRelTotalNatureza::ImprimirSubTotal(const std::string& descricao) {
+    if (FMultiplaSelecaoFilial || FOpcoes.Quebra == 2) ImprimirLinhaTotal("Total " + descricao, 2, true);
+}
+
+// The first level's total, after the walk has moved on.
 void TnRelTotalNatureza::ImprimirTotalQuebra() {
-    const bool mudou = MudouMovimento() || PegarValorQuebra() != FOldValor || MudouOperacao();
-    if (mudou && (FMultiplaSelecaoFilial || FQuebra == 1)) {
-        ImprimirTotal(nullptr, FTotalQuebra, FDescrTotal, 1, true);
+    if (FMultiplaSelecaoFilial || FOpcoes.Quebra == 1) {
+        ImprimirTotal(FTotais->Totais(FNivelQuebra), DescricaoQuebra(FTotais->Chave(FNivelQuebra).AsString(), true), 1);
         if (FDetalharOrigem == 0) LinhaEmBranco();
-    } else if (FModelo == 1) {
+    } else if (FOpcoes.Modelo == 1) {
         LinhaEmBranco();
     }
+}
+
+void TnRelTotalNatureza::ContinuarQuebra() {
+    if (FOpcoes.Modelo == 1 && FTotais->Aberto(FNivelQuebra)) LinhaEmBranco();
 }
 
 void TnRelTotalNatureza::ImprimirTotalOperacao() {
-    if (!FQuebraInicialPorOperacao) return;
-    if (!MudouMovimento() && !MudouOperacao()) return;
-    ImprimirTotal(nullptr, FTotalOperacao, "Total " + FOldDescricaoOperacaoFis, 0, true);
+    ImprimirTotal(FTotais->Totais(FNivelOperacao),
+                  "Total " + DescricaoOperacao(FTotais->Chave(FNivelOperacao).AsString()), 0);
     LinhaEmBranco();
 }
 
 void TnRelTotalNatureza::FinalizarMovimento() {
-    if (!MudouMovimento()) return;
-    if (FModelo != 1 && !FQuebraInicialPorOperacao && !FMultiplaSelecaoFilial && !FDetalharOperacao &&
-        FDetalharOrigem == 0)
+    if (FOpcoes.Modelo != 1 && !FOpcoes.QuebraInicialPorOperacao && !FMultiplaSelecaoFilial &&
+        !FOpcoes.DetalharOperacao && FDetalharOrigem == 0)
         LinhaEmBranco();
-    ImprimirTotalPeriodo();
+    ImprimirTotalPeriodo(FTotais->Chave(FNivelMovimento).AsString());
     // The company's last movement ends its page, as every movement does
     // on pages of its own.
-    if (!cdsTotal->Eof() && !FQuebraPorMovimento) LinhaEmBranco();
+    if (!cdsTotal->Eof() && !FOpcoes.QuebraPorMovimento) LinhaEmBranco();
     else RepEndOfPage(true);
-    ImprimirCabecalhoMovimento();
-    FOldValor.clear();
 }
 
-void TnRelTotalNatureza::ImprimirTotalPeriodo() {
+void TnRelTotalNatureza::ImprimirTotalPeriodo(const std::string& movimento) {
     std::string d = "Total";
-    if (!FQuebraPorMovimento) d += std::string(" de ") + (FTipo == "A" ? "Entradas" : "Saídas");
-    d += " do Período de " + rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
-    ImprimirTotal(nullptr, FTotalPeriodo, d, 0, true);
-    if (FDetalharOperacao) ImprimirTotaisOperacao(FTipo);
+    if (!FOpcoes.QuebraPorMovimento) d += std::string(" de ") + (movimento == "A" ? "Entradas" : "Saídas");
+    d += " do Período de " + rtl::DateToStr(FOpcoes.DataInicial) + " a " + rtl::DateToStr(FOpcoes.DataFinal);
+    ImprimirTotal(FTotais->Totais(FNivelMovimento), d, 0);
+    if (FOpcoes.DetalharOperacao) ImprimirTotaisOperacao(movimento);
 }
 
 void TnRelTotalNatureza::ImprimirTotaisOperacao(const std::string& movimento) {
-    IniciarTotal(FTotalizar);
     TnClientDataSet* t = cdsTotalOperacao.get();
     if (!t) return;
     CancelarFaixa(t);
@@ -700,27 +679,111 @@ void TnRelTotalNatureza::ImprimirTotaisOperacao(const std::string& movimento) {
     t->SetFiltered(true);
     t->First();
     if (t->Eof()) return;
-    const int ixOp = t->FieldByName("CodigoOperacaoFis")->Index();
-    IniciarTotal(FTotalOperacao);
+    TField* operacao = t->FieldByName("CodigoOperacaoFis");
+    TnTotalizador totais(t);
+    totais.Grupo(
+        "Operação", [operacao] { return Variant(operacao->AsString()); }, {},
+        [this, &totais] {
+            ImprimirTotalST(totais.Totais(totais.Nivel()), DescricaoOperacao(totais.Chave(totais.Nivel()).AsString()),
+                            0);
+        });
+    DeclararValores(totais);
     LinhaEmBranco();
     RepParam("RQuebra", movimento == "A" ? "Total de Entradas por Operação" : "Total de Saídas por Operação");
     RepPrintSection(8);
     while (!t->Eof()) {
-        const std::string codigo = t->Fields(ixOp)->AsString();
+        totais.Abrir();
         bool somada = false;
-        const TRecTotal v = ValoresDaLinha(t, true, somada);
-        if (somada) {
-            Somar(FTotalOperacao, v);
-            Somar(FTotalizar, v);
-        }
+        const TnDoubleArray v = ValoresDaLinha(t, somada);
+        if (somada) totais.Somar(v);
         t->Next();
-        if (t->Eof() || t->Fields(ixOp)->AsString() != codigo) {
-            ImprimirTotalST(FTotalOperacao, DescricaoOperacao(codigo), 0);
-            IniciarTotal(FTotalOperacao);
-        }
+        totais.Fechar();
     }
     LinhaEmBranco();
-    ImprimirTotalST(FTotalizar, "Total das Operações", 0);
+    ImprimirTotalST(totais.TotaisGerais(), "Total das Operações", 0);
+}
+
+// The key of a classification: the movement and the CFOP's first digit.
+std::unique_ptr<TnTotalizador> TnRelTotalNatureza::TotaisClassificacao() {
+    if (FOpcoes.TipoImposto == 12) return nullptr;
+    auto t = std::make_unique<TnTotalizador>(cdsTotal);
+    TnTotalizador* p = t.get();
+    t->Grupo(
+        "Classificação",
+        [this] { return Variant(Tot(ixTOT_ORIGEM)->AsString() + Tot(ixTOT_CODIGOCFOP)->AsString().substr(0, 1)); }, {},
+        [this, p] { ImprimirTotalClassificacao(*p); });
+    DeclararValores(*t);
+    return t;
+}
+
+void TnRelTotalNatureza::ImprimirTotalClassificacao(TnTotalizador& t) {
+    const std::string chave = t.Chave(t.Nivel()).AsString();
+    std::string descricao;
+    switch (chave.size() > 1 ? rtl::StrToIntDef(chave.substr(1, 1), 0) : 0) {
+        case 1: case 5: descricao = "*** Totais no Estado"; break;
+        case 2: case 6: descricao = "*** Totais Outros Estados"; break;
+        case 3: case 7: descricao = "*** Totais no Exterior"; break;
+        default: break;
+    }
+    // A classification without a caption leaves its rows to the next one.
+    if (descricao.empty()) {
+        t.Transportar();
+        return;
+    }
+    LinhaEmBranco();
+    const TnDoubleArray total = t.Totais(t.Nivel());
+    if (TotalNaoZerado(total)) {
+        ImprimirTotal(total, descricao, 1);
+        LinhaEmBranco();
+    }
+}
+
+// A nature's rows by state and rate go on up to the next nature, branch,
+// operation code or movement: the rows of another branch never print under
+// this one's line. Their total is of the values as the rows hold them.
+std::unique_ptr<TnTotalizador> TnRelTotalNatureza::TotaisDetalheEstado() {
+    auto t = std::make_unique<TnTotalizador>(cdsTotal);
+    TnTotalizador* p = t.get();
+    t->Grupo(
+        "Natureza",
+        [this] {
+            return Variant(Tot(ixTOT_CODIGOCFOP)->AsString() + '\x1f' + Tot(ixTOT_CODIGOESTAB)->AsString() + '\x1f' +
+                           Tot(ixTOT_ORIGEM)->AsString() + '\x1f' + Tot(ixTOT_CODIGOOPERACAOFIS)->AsString());
+        },
+        [this] { ImprimirLinhaTotal(DescricaoSubQuebra(), 2, false); },
+        [this, p] {
+            RepParam("RTotal", "*** Total");
+            EscreverValores(p->Totais(p->Nivel()));
+            RepPrintSection(10);
+            LinhaEmBranco();
+        });
+    DeclararValores(*t);
+    return t;
+}
+
+void TnRelTotalNatureza::ImprimirDetalheEstado(TnTotalizador& detalhe) {
+    detalhe.Abrir();
+    ImprimirLinhaTotal(Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() + " (" +
+                           rtl::FormatFloat("#0.00", Tot(ixTOT_ALIQIMPOSTO)->AsFloat()) + "%)",
+                       3, true);
+    bool somada = false;
+    const TnDoubleArray v = ValoresDaLinha(cdsTotal, somada);
+    if (somada) FTotais->Somar(v);
+    TnDoubleArray linha(kValores, 0.0);
+    if (ixTOT_VALORIPINAOCREDITADO >= 0) linha[vValorIpiNaoCreditado] = Tot(ixTOT_VALORIPINAOCREDITADO)->AsFloat();
+    linha[vValorContabil] = Tot(ixTOT_VALORCONTABIL)->AsFloat();
+    linha[vBaseImposto] = linha[vBaseCalculoSubTribut] = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
+    linha[vValorImposto] = linha[vValorSubTribut] = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
+    linha[vValorSTDeduzido] = Tot(ixTOT_VALORSTDEDUZIDO)->AsFloat();
+    linha[vValorFCPST] = Tot(ixTOT_VALORFCPST)->AsFloat();
+    if (FOpcoes.ExisteExValorAdicionado) linha[vValorExAdicional] = Tot(ixTOT_VALOREXADICIONAL)->AsFloat();
+    if (TemIsentasOutras()) {
+        linha[vIsentasImposto] = Tot(ixTOT_ISENTASIMPOSTO)->AsFloat();
+        linha[vOutrasImposto] = Tot(ixTOT_OUTRASIMPOSTO)->AsFloat();
+    }
+    detalhe.Somar(linha);
+    cdsTotal->Next();
+    detalhe.Fechar();
 }
 
 // ---- The totals walk.
@@ -730,31 +793,31 @@ void TnRelTotalNatureza::ImprimirSintetico() {
     CarregarIndices();
     ConsolidarNaturezas();
     CompletarCFOP();
-    cdsTotal->First();
-    ImprimirCabecalhoMovimento();
-    while (!cdsTotal->Eof()) {
-        ImprimirCabecalhoOperacao();
-        VerificarQuebra();
-        ImprimirTotal(cdsTotal, FTotalNulo, FDescrSubQuebra, 2, !FDetalharNoEstado);
-        if (!FDetalharNoEstado) {
-            bool somada = false;
-            const TRecTotal v = ValoresDaLinha(cdsTotal, true, somada);
-            if (somada) {
-                Somar(FTotalQuebra, v);
-                // A nature without a CFOP is in no state.
-                if (!SemCFOP()) Somar(FTotalClassif, v);
-                Somar(FTotalPeriodo, v);
-                Somar(FTotalOperacao, v);
-            }
-            ImprimirTotalClassificacao();
-            cdsTotal->Next();
-            ImprimirTotalClassificacao();
+    TnTotalizador totais(cdsTotal);
+    DeclararGrupos(totais);
+    FTotais = &totais;
+    const auto fim = rtl::AoSair([this] { FTotais = nullptr; });
+    const std::unique_ptr<TnTotalizador> detalhe = FOpcoes.DetalharNoEstado ? TotaisDetalheEstado() : nullptr;
+    const std::unique_ptr<TnTotalizador> classificacao = FOpcoes.DetalharNoEstado ? nullptr : TotaisClassificacao();
+    for (cdsTotal->First(); !cdsTotal->Eof();) {
+        totais.Abrir();
+        if (detalhe) {
+            ImprimirDetalheEstado(*detalhe);
         } else {
-            ImprimirDetalheEstado();
+            if (classificacao) classificacao->Abrir();
+            ImprimirLinhaTotal(DescricaoSubQuebra(), 2, true);
+            bool somada = false;
+            const TnDoubleArray v = ValoresDaLinha(cdsTotal, somada);
+            if (somada) {
+                totais.Somar(v);
+                // A nature without a CFOP is in no state.
+                if (classificacao && !SemCFOP()) classificacao->Somar(v);
+            }
+            cdsTotal->Next();
+            // The classifications close before the first level.
+            if (classificacao) classificacao->Fechar();
         }
-        ImprimirTotalQuebra();
-        ImprimirTotalOperacao();
-        FinalizarMovimento();
+        totais.Fechar();
     }
 }
 
@@ -772,25 +835,24 @@ void TnRelTotalNatureza::ImprimirAnalitico() {
     ixIMP_CHAVELCTOFIS = ix(cdsImposto, "CHAVELCTOFIS");
     ixIMP_CODIGOCFOP = ix(cdsImposto, "CODIGOCFOP");
     ixIMP_ALIQIMPOSTO = ix(cdsImposto, "ALIQIMPOSTO");
-    ixIMP_CODIGOOPERACAOFIS = ix(cdsImposto, "CODIGOOPERACAOFIS");
-    ixIMP_VALORCONTABIL = ix(cdsImposto, "VALORCONTABIL");
-    ixIMP_BASEIMPOSTO = ix(cdsImposto, "BASEIMPOSTO");
-    ixIMP_VALORIMPOSTO = ix(cdsImposto, "VALORIMPOSTO");
-    ixIMP_TIPOIMPOSTO = ix(cdsImposto, "TIPOIMPOSTO");
-    ixIMP_VALORADICIONAL = ix(cdsImposto, "VALOREXVALORADICIONAL");
-    cdsTotal->First();
-    ImprimirCabecalhoMovimento();
-    while (!cdsTotal->Eof()) {
-        ImprimirCabecalhoOperacao();
-        VerificarQuebra();
-        ImprimirSubQuebra();
+    // The columns the reports' document lines read.
+    for (const char* n : {"CODIGOOPERACAOFIS", "VALORCONTABIL", "BASEIMPOSTO", "VALORIMPOSTO", "TIPOIMPOSTO",
+                          "VALOREXVALORADICIONAL"})
+        ix(cdsImposto, n);
+    TnTotalizador totais(cdsTotal);
+    DeclararGrupos(totais);
+    FTotais = &totais;
+    const auto fim = rtl::AoSair([this] { FTotais = nullptr; });
+    for (cdsTotal->First(); !cdsTotal->Eof();) {
+        totais.Abrir();
+        const std::string sub = DescricaoSubQuebra();
+        ImprimirSubQuebra(sub);
         SomarAntesDosDocumentos();
         ImprimirDocumentos();
-        ImprimirSubTotal();
+        ImprimirSubTotal(sub);
         cdsTotal->Next();
-        ImprimirTotalQuebra();
-        ImprimirTotalOperacao();
-        FinalizarMovimento();
+        totais.Fechar();
+        ContinuarQuebra();
         LinhaEmBranco();
     }
 }
@@ -806,55 +868,10 @@ void TnRelTotalNatureza::EscreverDocumento() {
     RepParam("RAliqImposto", Valor(cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat()));
 }
 
-// The nature's rows by state and rate, up to the next nature, branch,
-// operation code or movement: the rows of another branch never print under
-// this one's line.
-void TnRelTotalNatureza::ImprimirDetalheEstado() {
-    TRecTotal soma;
-    const std::string cfop = Tot(ixTOT_CODIGOCFOP)->AsString();
-    const std::string estab = Tot(ixTOT_CODIGOESTAB)->AsString();
-    const std::string origem = Tot(ixTOT_ORIGEM)->AsString();
-    const std::string operacao = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
-    do {
-        const std::string descricao = Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() + " (" +
-                                      rtl::FormatFloat("#0.00", Tot(ixTOT_ALIQIMPOSTO)->AsFloat()) + "%)";
-        IniciarTotal(FTotalNulo);
-        ImprimirTotal(cdsTotal, FTotalNulo, descricao, 3, true);
-        bool somada = false;
-        const TRecTotal v = ValoresDaLinha(cdsTotal, true, somada);
-        if (somada) {
-            Somar(FTotalQuebra, v);
-            Somar(FTotalPeriodo, v);
-            Somar(FTotalOperacao, v);
-        }
-        if (ixTOT_VALORIPINAOCREDITADO >= 0) soma.ValorIpiNaoCreditado += Tot(ixTOT_VALORIPINAOCREDITADO)->AsFloat();
-        soma.ValorContabil += Tot(ixTOT_VALORCONTABIL)->AsFloat();
-        soma.BaseImposto += Tot(ixTOT_BASEIMPOSTO)->AsFloat();
-        soma.BaseCalculoSubTribut += Tot(ixTOT_BASEIMPOSTO)->AsFloat();
-        soma.ValorImposto += Tot(ixTOT_VALORIMPOSTO)->AsFloat();
-        soma.ValorSubTribut += Tot(ixTOT_VALORIMPOSTO)->AsFloat();
-        soma.ValorSTDeduzido += Tot(ixTOT_VALORSTDEDUZIDO)->AsFloat();
-        soma.ValorFCPST += Tot(ixTOT_VALORFCPST)->AsFloat();
-        if (FExisteExValorAdicionado) soma.ValorExAdicional += Tot(ixTOT_VALOREXADICIONAL)->AsFloat();
-        if (TemIsentasOutras()) {
-            soma.IsentasImposto += Tot(ixTOT_ISENTASIMPOSTO)->AsFloat();
-            soma.OutrasImposto += Tot(ixTOT_OUTRASIMPOSTO)->AsFloat();
-        }
-        cdsTotal->Next();
-        FImp = true;
-    } while (!cdsTotal->Eof() && Tot(ixTOT_CODIGOCFOP)->AsString() == cfop &&
-             Tot(ixTOT_CODIGOESTAB)->AsString() == estab && Tot(ixTOT_ORIGEM)->AsString() == origem &&
-             Tot(ixTOT_CODIGOOPERACAOFIS)->AsString() == operacao);
-    RepParam("RTotal", "*** Total");
-    EscreverValores(soma);
-    RepPrintSection(10);
-    LinhaEmBranco();
-}
-
 // ---- Regrouping by the four-digit CFOP.
 
 void TnRelTotalNatureza::ConsolidarNaturezas() {
-    if (FTipoTotal == 0) return;
+    if (FOpcoes.TipoTotal == 0) return;
     TnClientDataSet* t = cdsTotal;
     const std::vector<std::string> somadas = ColunasSomadas();
     std::vector<int> chave, valores;
@@ -903,14 +920,14 @@ void TnRelTotalNatureza::ConsolidarNaturezas() {
             // The IPI of a CFOP that assesses none is the group's IPI not
             // credited: still in the tax of the rows regrouped (1), already
             // moved to its own column in the rows kept (2).
-            somar(ixIpi, FTipoTotal == 1 ? Tot(ixTOT_VALORIMPOSTO)->AsFloat() : Tot(ixIpi)->AsFloat());
+            somar(ixIpi, FOpcoes.TipoTotal == 1 ? Tot(ixTOT_VALORIMPOSTO)->AsFloat() : Tot(ixIpi)->AsFloat());
         }
-        if (FTipoTotal == 2) ++g.Count;
+        if (FOpcoes.TipoTotal == 2) ++g.Count;
     }
     if (t->BookmarkValid(marca)) t->GotoBookmark(marca);
     const std::string indice = t->IndexFieldNames();
     const bool filtrado = t->Filtered();
-    if (FTipoTotal == 1) {
+    if (FOpcoes.TipoTotal == 1) {
         t->SetFiltered(false);
         t->EmptyDataSet();
         for (auto& g : grupos) t->AppendRecord(g.Linha);

@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 #include "TnFisDPListarLctoFisTotal.h"
 #include "TnRelTotalNatureza.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 namespace frSupplementByOperationNature {
@@ -40,7 +41,7 @@ public:
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* item) override;
 
 protected:
-    void LerParametros() override;
+    void LerParametros(TOpcoes& o) override;
     void ParametrosFixos(TnpqPowerParam& p) override;
     void CarregarEmpresa() override;
     void PrepararEmpresa() override;
@@ -48,7 +49,7 @@ protected:
     std::vector<std::string> ColunasSomadas() const override {
         return {"CODIGOCFOP", "VALORCONTABIL", "BASEIMPOSTO", "VALORIMPOSTO"};
     }
-    void EscreverValores(const TRecTotal& t) override;
+    void EscreverValores(const TnDoubleArray& t) override;
     void LimparValores() override;
 
 private:
@@ -80,24 +81,24 @@ void TfrTaxByOperationNature::DoParamChange(rtl::TObject*, TnpqParamItem* item) 
     p->EdRequiredField("pOrdenar", !totais);
 }
 
-void TfrTaxByOperationNature::LerParametros() {
-    FDataInicial = ParamData("pDataInicial");
-    FDataFinal = ParamData("pDataFinal");
-    FModelo = ParamInteiro("pModelo", 1);
-    FQuebra = ParamInteiro("pQuebra", 1);
-    FOrdenar = ParamInteiro("pOrdenar", 0);
-    FQuebraInicialPorOperacao = ParamInteiro("pQuebraInicialPorOperacao", 0) == 1;
-    FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
-    FDetalharNoEstado = FModelo == 2 && ParamInteiro("pDetalharNoEstado", 0) == 1;
-    FDetalharNoMunicipio = ParamInteiro("pDetalharNoMunicipio", 0) == 1;
-    FTipoTotal = ParamInteiro("pTipoTotal", 0);
-    if (FDataInicial > FDataFinal) throw rtl::Exception("Data inicial deve ser inferior a data final.");
+void TfrTaxByOperationNature::LerParametros(TOpcoes& o) {
+    o.DataInicial = ParamData("pDataInicial");
+    o.DataFinal = ParamData("pDataFinal");
+    o.Modelo = ParamInteiro("pModelo", 1);
+    o.Quebra = ParamInteiro("pQuebra", 1);
+    o.Ordenar = ParamInteiro("pOrdenar", 0);
+    o.QuebraInicialPorOperacao = ParamInteiro("pQuebraInicialPorOperacao", 0) == 1;
+    o.QuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
+    o.DetalharNoEstado = o.Modelo == 2 && ParamInteiro("pDetalharNoEstado", 0) == 1;
+    o.DetalharNoMunicipio = ParamInteiro("pDetalharNoMunicipio", 0) == 1;
+    o.TipoTotal = ParamInteiro("pTipoTotal", 0);
+    if (o.DataInicial > o.DataFinal) throw rtl::Exception("Data inicial deve ser inferior a data final.");
 }
 
 void TfrTaxByOperationNature::ParametrosFixos(TnpqPowerParam& p) {
-    p.Param("pDataInicial")->SetAsDate(FDataInicial);
-    p.Param("pDataFinal")->SetAsDate(FDataFinal);
-    p.Param("pTipoTotal")->SetAsString(FModelo == 2 && FDetalharNoEstado ? "9" : "4");
+    p.Param("pDataInicial")->SetAsDate(Opcoes().DataInicial);
+    p.Param("pDataFinal")->SetAsDate(Opcoes().DataFinal);
+    p.Param("pTipoTotal")->SetAsString(Opcoes().Modelo == 2 && Opcoes().DetalharNoEstado ? "9" : "4");
     p.Param("pListarDadosPessoa")->SetAsInteger(1);
     p.Param("pListarComplementar")->SetAsString("1");
     p.Param("pSaida")->SetAsInteger(VerificarOpcao("2"));
@@ -107,36 +108,37 @@ void TfrTaxByOperationNature::ParametrosFixos(TnpqPowerParam& p) {
 }
 
 void TfrTaxByOperationNature::CarregarEmpresa() {
-    RodarProvedor(FDataInicial, FDataFinal);
-    cdsTotal = TabelaProvedor("cdsTotal");
+    RodarProvedor(Opcoes().DataInicial, Opcoes().DataFinal);
+    DefinirTotal(TabelaProvedor("cdsTotal"));
 }
 
 void TfrTaxByOperationNature::PrepararEmpresa() {
     // The complements are posted under an operation code: a row for each.
     SepararOperacoes(true);
-    cdsTotal->SetIndexFieldNames(PegarIndiceTotal());
+    Total()->SetIndexFieldNames(PegarIndiceTotal());
     TomarCadastros();
-    cdsNatureza = TabelaProvedor("cdsCFOP");
-    cdsNatureza->SetIndexFieldNames("CODIGOCFOP");
-    cdsImposto = Provedor().TabelaImposto;
-    cdsDocFiscal = Provedor().TabelaDocFiscal;
+    DefinirNatureza(TabelaProvedor("cdsCFOP"));
+    Natureza()->SetIndexFieldNames("CODIGOCFOP");
+    TnClientDataSet* impostos = Provedor().TabelaImposto;
+    DefinirImpostos(impostos);
+    DefinirDocumentos(Provedor().TabelaDocFiscal);
     ConsultarComplementos();
-    if (cdsImposto) {
-        switch (FOrdenar) {
+    if (impostos) {
+        switch (Opcoes().Ordenar) {
             case 1:
-                AtualizarIndiceTabela(cdsImposto, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;DATALCTOFIS;CHAVELCTOFIS;ALIQIMPOSTO");
+                AtualizarIndiceTabela(impostos, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;DATALCTOFIS;CHAVELCTOFIS;ALIQIMPOSTO");
                 break;
-            case 2: AtualizarIndiceTabela(cdsImposto, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;CHAVELCTOFIS;ALIQIMPOSTO"); break;
-            default: AtualizarIndiceTabela(cdsImposto, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;NUMERONF"); break;
+            case 2: AtualizarIndiceTabela(impostos, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;CHAVELCTOFIS;ALIQIMPOSTO"); break;
+            default: AtualizarIndiceTabela(impostos, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;NUMERONF"); break;
         }
     }
-    AtualizarIndiceTabela(cdsDocFiscal, "ORIGEM;CODIGOESTAB;CHAVELCTOFIS");
+    AtualizarIndiceTabela(Documentos(), "ORIGEM;CODIGOESTAB;CHAVELCTOFIS");
 }
 
 // The supplementary entries of the company's documents of the period, with
 // the observations they name.
 void TfrTaxByOperationNature::ConsultarComplementos() {
-    const rtl::TVariantArray valores = {FCodigoEmpresa, Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)};
+    const rtl::TVariantArray valores = {CodigoEmpresa(), Variant::FromDate(Opcoes().DataInicial), Variant::FromDate(Opcoes().DataFinal)};
     if (!cdsComplementar) {
         const std::string texto = rtl::Trim(RepParam("pCodigoEstab"));
         const std::string estab =
@@ -165,10 +167,10 @@ void TfrTaxByOperationNature::ConsultarComplementos() {
     cdsComplementar->First();
 }
 
-void TfrTaxByOperationNature::EscreverValores(const TRecTotal& t) {
-    RepParam("RValorContabil", Valor(t.ValorContabil));
-    RepParam("RBaseImposto", Valor(t.BaseImposto));
-    RepParam("RValorImposto", Valor(t.ValorImposto));
+void TfrTaxByOperationNature::EscreverValores(const TnDoubleArray& t) {
+    RepParam("RValorContabil", Valor(t[vValorContabil]));
+    RepParam("RBaseImposto", Valor(t[vBaseImposto]));
+    RepParam("RValorImposto", Valor(t[vValorImposto]));
 }
 
 void TfrTaxByOperationNature::LimparValores() {
@@ -197,53 +199,65 @@ void TfrTaxByOperationNature::ImprimirObservacoes(const rtl::TVariantArray& chav
 // operation code), a line per document, CFOP and rate, each followed by the
 // observations of its supplementary entries.
 void TfrTaxByOperationNature::ImprimirDocumentos() {
-    const Variant origem = Tot(ixTOT_ORIGEM)->Value();
-    const Variant estab = Tot(ixTOT_CODIGOESTAB)->Value();
-    const Variant operacao = Variant(static_cast<long long>(Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger()));
+    TnClientDataSet* total = Total();
+    TnClientDataSet* impostos = Impostos();
+    const Variant origem = total->FieldByName("ORIGEM")->Value();
+    const Variant estab = total->FieldByName("CODIGOESTAB")->Value();
+    const Variant operacao = Variant(static_cast<long long>(total->FieldByName("CODIGOOPERACAOFIS")->AsInteger()));
     // The lines without a CFOP are those of the row without one.
     const rtl::TVariantArray faixa = {origem, CFOPDoTotal(), operacao};
-    DefinirFaixa(cdsImposto, faixa, faixa);
-    TRecTotal linha;
-    cdsImposto->First();
-    auto chaveObservacao = [this] {
-        return cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() +
-               cdsImposto->Fields(ixIMP_CODIGOOPERACAOFIS)->AsString() +
-               cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + cdsImposto->Fields(ixIMP_TIPOIMPOSTO)->AsString() +
-               cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString();
-    };
-    // The next line's key, made once: it is the current one's after the move.
-    std::string proxima = cdsImposto->Eof() ? std::string() : chaveObservacao();
-    while (!cdsImposto->Eof()) {
-        const double chave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
-        const int cfop = cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger();
-        const double aliq = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
-        const std::string observacao = std::move(proxima);
-        const rtl::TVariantArray k = {origem, estab, static_cast<long long>(chave), operacao, aliq};
-        const bool achou = LocalizarDocumento(origem, estab, chave);
-        TRecTotal doc;
+    DefinirFaixa(impostos, faixa, faixa);
+    TField* fChave = impostos->FieldByName("CHAVELCTOFIS");
+    TField* fCfop = impostos->FieldByName("CODIGOCFOP");
+    TField* fAliq = impostos->FieldByName("ALIQIMPOSTO");
+    TField* fOperacao = impostos->FieldByName("CODIGOOPERACAOFIS");
+    TField* fTipo = impostos->FieldByName("TIPOIMPOSTO");
+    TField* fContabil = impostos->FieldByName("VALORCONTABIL");
+    TField* fBase = impostos->FieldByName("BASEIMPOSTO");
+    TField* fImposto = impostos->FieldByName("VALORIMPOSTO");
+    // Of the last tax line read: whether its document is the branch's, and
+    // the key of its observations.
+    bool achou = false;
+    rtl::TVariantArray observacao;
+    // A document's line sums its adjacent tax lines of one CFOP and rate. A
+    // line whose document is missing prints nowhere: its values never reach
+    // another document's line.
+    TnTotalizador linha(impostos);
+    linha.Grupo("Documento", [fChave] { return Variant(fChave->AsFloat()); });
+    linha.Grupo("CFOP", [fCfop] { return Variant(static_cast<long long>(fCfop->AsInteger())); });
+    linha.Grupo("Alíquota", [fAliq] { return Variant(fAliq->AsFloat()); }, {}, [&] {
+        if (!achou) return;
+        EscreverValores(linha.Totais(linha.Nivel()));
+        RepPrintSection(9);
+    });
+    DeclararValores(linha);
+    // The observations follow the line, by a key of their own.
+    TnTotalizador observacoes(impostos);
+    observacoes.Grupo(
+        "Observação",
+        [=] {
+            return Variant(fChave->AsString() + fOperacao->AsString() + fCfop->AsString() + fTipo->AsString() +
+                           fAliq->AsString());
+        },
+        {}, [&] { ImprimirObservacoes(observacao); });
+    for (impostos->First(); !impostos->Eof();) {
+        linha.Abrir();
+        observacoes.Abrir();
+        const double chave = fChave->AsFloat();
+        observacao = {origem, estab, static_cast<long long>(chave), operacao, fAliq->AsFloat()};
+        achou = LocalizarDocumento(origem, estab, chave);
+        TnDoubleArray doc(kValores, 0.0);
         if (achou) {
             EscreverDocumento();
-            doc.ValorContabil = cdsImposto->Fields(ixIMP_VALORCONTABIL)->AsFloat();
-            doc.BaseImposto = cdsImposto->Fields(ixIMP_BASEIMPOSTO)->AsFloat();
-            doc.ValorImposto = cdsImposto->Fields(ixIMP_VALORIMPOSTO)->AsFloat();
-            // A line whose document is missing prints nowhere: its values
-            // never reach another document's line.
-            Somar(linha, doc);
+            doc[vValorContabil] = fContabil->AsFloat();
+            doc[vBaseImposto] = fBase->AsFloat();
+            doc[vValorImposto] = fImposto->AsFloat();
+            linha.Somar(doc);
         }
-        cdsImposto->Next();
-        const bool fim = cdsImposto->Eof();
-        if (achou && (fim || cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat() != chave ||
-                      cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger() != cfop ||
-                      cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat() != aliq)) {
-            EscreverValores(linha);
-            RepPrintSection(9);
-            IniciarTotal(linha);
-        }
-        if (!fim) proxima = chaveObservacao();
-        if (fim || proxima != observacao) ImprimirObservacoes(k);
-        Somar(FTotalQuebra, doc);
-        Somar(FTotalPeriodo, doc);
-        Somar(FTotalOperacao, doc);
+        impostos->Next();
+        linha.Fechar();
+        observacoes.Fechar();
+        SomarNosGrupos(doc);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "TnFraCtrlNDLinkEdit.h"
 #include "TnParesSubTribut.h"
 #include "TnRelTotalNatureza.h"
+#include "TnTotalizador.h"
 #include "TnpqObjetos.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
@@ -34,14 +35,18 @@ public:
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* item) override;
     void DoParamEnter(rtl::TObject*, TnpqParamItem*) override {}
     void DoParamExit(rtl::TObject*, TnpqParamItem*) override {}
-    void DepoisConfigurar(rtl::TWinControl* _AParent) override;
 
 protected:
-    void LerParametros() override;
+    void ConfigurarFormulario() override;
+    void LerParametros(TOpcoes& o) override;
     void ParametrosFixos(TnpqPowerParam& p) override;
     void CarregarEmpresa() override;
     void PrepararEmpresa() override;
-    void FinalizarEmpresa() override { Nutildb::DestruirSQL(cdsLcto); }
+    void FinalizarEmpresa() override {
+        Nutildb::DestruirSQL(cdsLcto);
+        cdsImpostoICMS.reset();
+        cdsPessoa = nullptr;
+    }
     void SomarAntesDosDocumentos() override;
     void ImprimirDocumentos() override;
     std::vector<std::string> ColunasSomadas() const override {
@@ -51,18 +56,22 @@ protected:
     void AjustarColunasProprias() override;
 
 private:
-    void AcumularTotalPeriodo();
+    void AcumularTotalPeriodo(TnClientDataSetPtr& total);
     void MontarTotalIPISP();
     void RemoverDuplicidadeST();
     void SubtrairDuplicidadeST(TnClientDataSet& retida);
     void OrdenarImpostos();
-    void BuscarICMSProprio(bool novaChave);
+    // The document's own ICMS (base, tax) of a tax line of a new key.
+    std::pair<double, double> BuscarICMSProprio(bool novaChave, const std::string& origem, double chave, double aliq);
     std::string BuscarNomePessoa(const std::string& codigo);
     void DoFiltroOperacaoFiscal(rtl::TObject* Sender, std::string& filtro);
     std::string FiltroOperacaoFiscal();
     static std::string ListaOperacoesST(const std::string& estado);
 
     TnClientDataSetPtr cdsPeriodo, cdsLcto;
+    // The persons, and the ICMS lines of the company's documents (tax type 13).
+    TnClientDataSet* cdsPessoa = nullptr;
+    TnClientDataSetPtr cdsImpostoICMS;
     // The IPI not credited of cdsLcto by establishment, movement and
     // document (a document line asks for it once it is listed).
     struct TChaveIPI {
@@ -85,52 +94,52 @@ private:
     int FDetalhar = 0;
 };
 
-void TfrTaxByOperationNature::LerParametros() {
-    FDataInicial = ParamData("pDataInicial");
-    FDataFinal = ParamData("pDataFinal");
-    if (FDataInicial > FDataFinal) throw rtl::Exception("Data inicial deve ser inferior a data final.");
-    FModelo = ParamInteiro("pModelo", 0);
-    FQuebra = ParamInteiro("pQuebra", 0);
-    FOrdenar = ParamInteiro("pOrdenar", 0);
-    FEhIpiSP = ParamInteiro("pEhIpiSP", 0) == 1;
-    FTipoImposto = ParamInteiro("pTipoImposto", 0);
-    if (FTipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
-    if (FModelo == 2 && FEhIpiSP) {
-        cdsPeriodo = Vexfuncoes_u::GerarDataPeriodo(FDataInicial, FDataFinal, 3);
+void TfrTaxByOperationNature::LerParametros(TOpcoes& o) {
+    o.DataInicial = ParamData("pDataInicial");
+    o.DataFinal = ParamData("pDataFinal");
+    if (o.DataInicial > o.DataFinal) throw rtl::Exception("Data inicial deve ser inferior a data final.");
+    o.Modelo = ParamInteiro("pModelo", 0);
+    o.Quebra = ParamInteiro("pQuebra", 0);
+    o.Ordenar = ParamInteiro("pOrdenar", 0);
+    o.EhIpiSP = ParamInteiro("pEhIpiSP", 0) == 1;
+    o.TipoImposto = ParamInteiro("pTipoImposto", 0);
+    if (o.TipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
+    if (o.Modelo == 2 && o.EhIpiSP) {
+        cdsPeriodo = Vexfuncoes_u::GerarDataPeriodo(o.DataInicial, o.DataFinal, 3);
     } else {
         cdsPeriodo = std::make_unique<TnClientDataSet>();
         cdsPeriodo->FieldDefs().Add("Seq", TFieldType::ftSmallint);
         cdsPeriodo->FieldDefs().Add("DataInicial", TFieldType::ftDate);
         cdsPeriodo->FieldDefs().Add("DataFinal", TFieldType::ftDate);
         cdsPeriodo->CreateDataSet();
-        cdsPeriodo->AppendRecord({1, Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)});
+        cdsPeriodo->AppendRecord({1, Variant::FromDate(o.DataInicial), Variant::FromDate(o.DataFinal)});
     }
     cdsPeriodo->SetIndexFieldNames("Seq");
-    FDetalharOperacao = ParamInteiro("pDetalharOperacao", 0) == 1;
-    FQuebraInicialPorOperacao = ParamInteiro("pQuebraInicialPorOperacao", 0) == 1;
-    FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
-    FDetalharNoEstado = FModelo == 2 && ParamInteiro("pDetalharNoEstado", 0) == 1;
-    FDetalharNoMunicipio = ParamInteiro("pDetalharNoMunicipio", 0) == 1;
-    if (FQuebraInicialPorOperacao && FDetalharOperacao)
+    o.DetalharOperacao = ParamInteiro("pDetalharOperacao", 0) == 1;
+    o.QuebraInicialPorOperacao = ParamInteiro("pQuebraInicialPorOperacao", 0) == 1;
+    o.QuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
+    o.DetalharNoEstado = o.Modelo == 2 && ParamInteiro("pDetalharNoEstado", 0) == 1;
+    o.DetalharNoMunicipio = ParamInteiro("pDetalharNoMunicipio", 0) == 1;
+    if (o.QuebraInicialPorOperacao && o.DetalharOperacao)
         throw rtl::Exception(
             "Opções de inválidas. Não é possível Quebra Inicial Por Operação e Detalhar Operação, simultaneamente.");
-    FTipoTotal = ParamInteiro("pTipoTotal", 0);
-    FExisteExValorAdicionado = ParamInteiro("pExValorAdicionado", 0) == 1;
+    o.TipoTotal = ParamInteiro("pTipoTotal", 0);
+    o.ExisteExValorAdicionado = ParamInteiro("pExValorAdicionado", 0) == 1;
 }
 
 void TfrTaxByOperationNature::AjustarColunasProprias() {
-    if (FTipoImposto != 13) return;
+    if (Opcoes().TipoImposto != 13) return;
     for (const char* n : {"etiBaseICMS", "etiValorICMS", "etqTotalBaseImposto", "etqTotalValorImposto"})
-        if (auto* l = dynamic_cast<TnpqLabel*>(Rep()->ObjectByName(n))) l->Visible = FModelo == 1;
+        if (auto* l = dynamic_cast<TnpqLabel*>(Rep()->ObjectByName(n))) l->Visible = Opcoes().Modelo == 1;
 }
 
 void TfrTaxByOperationNature::ParametrosFixos(TnpqPowerParam& p) {
     auto listar = [this](std::initializer_list<int> tipos) {
         for (int t : tipos)
-            if (t == FTipoImposto) return "1";
+            if (t == Opcoes().TipoImposto) return "1";
         return "0";
     };
-    p.Param("pTipoTotal")->SetAsString(FModelo == 2 && FDetalharNoEstado ? "9" : "4");
+    p.Param("pTipoTotal")->SetAsString(Opcoes().Modelo == 2 && Opcoes().DetalharNoEstado ? "9" : "4");
     p.Param("pListarDadosPessoa")->SetAsInteger(1);
     p.Param("pListarICMS")->SetAsString(listar({1, 13}));
     p.Param("pListarISS")->SetAsString(listar({2}));
@@ -143,36 +152,37 @@ void TfrTaxByOperationNature::ParametrosFixos(TnpqPowerParam& p) {
     p.Param("pCodigoCFOP")->SetAsString(RepParam("pCodigoCFOP"));
     p.Param("pListarAgropecuario")->SetAsInteger(ParamInteiro("pListarAgropecuario", 0));
     p.Param("pCampoAdicional")->SetAsString("1");
-    if (FEhIpiSP) {
+    if (Opcoes().EhIpiSP) {
         p.Param("pEhTotalIPISP")->SetAsString("1");
         p.Param("pApurarIPIDetProd")->SetAsInteger(1);
     }
-    if (FTipoImposto == 13) p.Param("pOperacaoFisST")->SetAsString(RepParam("pOperacaoFiscal"));
-    p.Param("pControleDados")->SetAsString(FModelo == 1 ? "0" : "1");
-    if (FExisteExValorAdicionado) p.Param("pCalcularVlrAdicional")->SetAsInteger(ParamInteiro("pCalcularVlrAdicional", 0));
+    if (Opcoes().TipoImposto == 13) p.Param("pOperacaoFisST")->SetAsString(RepParam("pOperacaoFiscal"));
+    p.Param("pControleDados")->SetAsString(Opcoes().Modelo == 1 ? "0" : "1");
+    if (Opcoes().ExisteExValorAdicionado) p.Param("pCalcularVlrAdicional")->SetAsInteger(ParamInteiro("pCalcularVlrAdicional", 0));
 }
 
 void TfrTaxByOperationNature::CarregarEmpresa() {
+    TnClientDataSetPtr total;
     for (cdsPeriodo->First(); !cdsPeriodo->Eof(); cdsPeriodo->Next()) {
         RodarProvedor(cdsPeriodo->FieldByName("DataInicial")->AsDateTime(),
                       cdsPeriodo->FieldByName("DataFinal")->AsDateTime());
-        AcumularTotalPeriodo();
+        AcumularTotalPeriodo(total);
     }
-    if (!FTotalProprio) FTotalProprio = Nutildb::CloneCDS(TabelaProvedor("cdsTotal"));
-    cdsTotal = FTotalProprio.get();
+    if (!total) total = Nutildb::CloneCDS(TabelaProvedor("cdsTotal"));
+    DefinirTotal(std::move(total));
 }
 
 // The sub-periods' totals into the company's: a row per movement, tax,
 // branch, CFOP and operation code (and state and rate, the rate in cents),
 // every value summed.
-void TfrTaxByOperationNature::AcumularTotalPeriodo() {
+void TfrTaxByOperationNature::AcumularTotalPeriodo(TnClientDataSetPtr& total) {
     TnClientDataSetPtr copia = Nutildb::CloneCDS(TabelaProvedor("cdsTotal"));
-    if (!FTotalProprio) {
-        FTotalProprio = std::move(copia);
+    if (!total) {
+        total = std::move(copia);
         return;
     }
-    TnClientDataSet* t = FTotalProprio.get();
-    const bool porEstado = FModelo == 2 && FDetalharNoEstado;
+    TnClientDataSet* t = total.get();
+    const bool porEstado = Opcoes().Modelo == 2 && Opcoes().DetalharNoEstado;
     auto chave = [porEstado](TnClientDataSet* ds) {
         std::string k;
         for (const char* c : {"Origem", "TipoImposto", "CodigoEstab", "CodigoCFOP", "CodigoOperacaoFis", "TipoRegistro"})
@@ -203,6 +213,7 @@ void TfrTaxByOperationNature::AcumularTotalPeriodo() {
 }
 
 void TfrTaxByOperationNature::PrepararEmpresa() {
+    cdsImpostoICMS.reset();
     // The IPI of the product lines of the company's documents whose CFOP
     // assesses no IPI (the only ones a document line looks up).
     const std::string estab = rtl::Trim(RepParam("pCodigoEstab"));
@@ -222,97 +233,100 @@ void TfrTaxByOperationNature::PrepararEmpresa() {
         "AND L.VALORIPI > 0 AND C.APURAIPI = 0 GROUP BY L.CODIGOEMPRESA, L.CODIGOESTAB, L.CHAVELCTOFISSAI, C.APURAIPI";
     // The establishments' condition (numbers only) in both selects.
     for (std::size_t i; (i = sql.find("%0:s")) != std::string::npos;) sql.replace(i, 4, filtro);
-    cdsLcto = Nutildb::ExecutarSQL(sql, {Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal), FCodigoEmpresa},
+    cdsLcto = Nutildb::ExecutarSQL(sql, {Variant::FromDate(Opcoes().DataInicial), Variant::FromDate(Opcoes().DataFinal), CodigoEmpresa()},
                                    true, false, 10, "", nullptr, true);
     cdsLcto->SetIndexFieldNames("CODIGOESTAB;ORIGEM;CHAVE;APURAIPI");
-    if (FModelo == 1) LerIpiNaoCreditado();
-    FNaturezaPropria = Nutildb::CloneCDS(TabelaProvedor("cdsCFOP"));
-    cdsNatureza = FNaturezaPropria.get();
-    cdsNatureza->SetIndexFieldNames("CODIGOCFOP");
+    if (Opcoes().Modelo == 1) LerIpiNaoCreditado();
+    DefinirNatureza(Nutildb::CloneCDS(TabelaProvedor("cdsCFOP")));
+    Natureza()->SetIndexFieldNames("CODIGOCFOP");
     // The provider's rows of a key and of its operation codes: the rows by
     // operation where the operations are listed apart.
-    SepararOperacoes(FTipoImposto == 13 || FQuebraInicialPorOperacao || FDetalharOperacao);
-    if (FEhIpiSP) MontarTotalIPISP();
-    cdsTotal->SetIndexFieldNames(PegarIndiceTotal());
-    cdsNatureza->First();
+    SepararOperacoes(Opcoes().TipoImposto == 13 || Opcoes().QuebraInicialPorOperacao || Opcoes().DetalharOperacao);
+    if (Opcoes().EhIpiSP) MontarTotalIPISP();
+    TnClientDataSet* total = Total();
+    total->SetIndexFieldNames(PegarIndiceTotal());
+    Natureza()->First();
     FFiltro.clear();
-    if (FTipoImposto == 13) {
+    if (Opcoes().TipoImposto == 13) {
         FFiltro = "(TipoImposto = " + Nutil::ValorParaFiltro(Variant(13), TFieldType::ftInteger) + ")";
-        FFiltro += FModelo == 1 ? " and (CodigoOperacaoFis > 0)"
+        FFiltro += Opcoes().Modelo == 1 ? " and (CodigoOperacaoFis > 0)"
                                 : " and (CodigoOperacaoFis > 0) and (CodigoOperacaoFis <> " +
                                       Nutil::ValorParaSQL(Variant(11407.0), TFieldType::ftFloat) + ")";
-        cdsTotal->SetFilter(FFiltro);
-        cdsTotal->SetFiltered(true);
-    } else if (FExisteExValorAdicionado) {
-        cdsTotal->SetFilter("VALOREXVALORADICIONAL <> 0");
-        cdsTotal->SetFiltered(true);
+        total->SetFilter(FFiltro);
+        total->SetFiltered(true);
+    } else if (Opcoes().ExisteExValorAdicionado) {
+        total->SetFilter("VALOREXVALORADICIONAL <> 0");
+        total->SetFiltered(true);
     }
     TomarCadastros();
-    cdsImposto = nullptr;
-    if (FModelo == 1 || FTipoImposto == 13) {
-        cdsImposto = Provedor().TabelaImposto;
+    DefinirImpostos(nullptr);
+    TnClientDataSet* impostos = nullptr;
+    if (Opcoes().Modelo == 1 || Opcoes().TipoImposto == 13) {
+        impostos = Provedor().TabelaImposto;
+        DefinirImpostos(impostos);
         RemoverDuplicidadeST();
-        if (FDetalharOperacao) {
-            cdsTotalOperacao = CopiarTabela(cdsImposto, "TotOpe");
-            AtualizarIndiceTabela(cdsTotalOperacao.get(), "Origem;TipoImposto;CodigoOperacaoFis");
+        if (Opcoes().DetalharOperacao) {
+            TnClientDataSetPtr copia = CopiarTabela(impostos, "TotOpe");
+            AtualizarIndiceTabela(copia.get(), "Origem;TipoImposto;CodigoOperacaoFis");
+            DefinirTotalOperacao(std::move(copia));
         }
     }
-    cdsDocFiscal = Provedor().TabelaDocFiscal;
+    DefinirDocumentos(Provedor().TabelaDocFiscal);
     cdsPessoa = TabelaProvedor("cdsPessoa");
     cdsPessoa->SetIndexFieldNames("CODIGOPESSOA");
     FNomesPessoa.clear();
-    if (FTipoImposto == 13 && cdsImposto) {
-        cdsImpostoICMS = CopiarTabela(cdsImposto, "ImpICMS");
+    if (Opcoes().TipoImposto == 13 && impostos) {
+        cdsImpostoICMS = CopiarTabela(impostos, "ImpICMS");
         AtualizarIndiceTabela(cdsImpostoICMS.get(), "Origem;TipoImposto;CodigoCFOP;ChaveLctoFis;AliqImposto;");
     }
-    if (cdsImposto) OrdenarImpostos();
-    AtualizarIndiceTabela(cdsDocFiscal, "ORIGEM;CODIGOESTAB;CHAVELCTOFIS");
+    if (impostos) OrdenarImpostos();
+    AtualizarIndiceTabela(Documentos(), "ORIGEM;CODIGOESTAB;CHAVELCTOFIS");
 }
 
 void TfrTaxByOperationNature::OrdenarImpostos() {
     std::string indice;
-    if (FTipoImposto == 13) {
-        if (FOrdenar == 1) indice = "ORIGEM;CODIGOCFOP;TipoImposto;DATALCTOFIS;CHAVELCTOFIS;ALIQIMPOSTO";
-        else if (FOrdenar == 2) indice = "ORIGEM;CODIGOCFOP;TipoImposto;CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
+    if (Opcoes().TipoImposto == 13) {
+        if (Opcoes().Ordenar == 1) indice = "ORIGEM;CODIGOCFOP;TipoImposto;DATALCTOFIS;CHAVELCTOFIS;ALIQIMPOSTO";
+        else if (Opcoes().Ordenar == 2) indice = "ORIGEM;CODIGOCFOP;TipoImposto;CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
         else return;
     } else {
-        switch (FOrdenar) {
+        switch (Opcoes().Ordenar) {
             case 1: indice = "ORIGEM;CODIGOCFOP;TipoImposto;DATALCTOFIS;CHAVELCTOFIS"; break;
             case 2: indice = "ORIGEM;CODIGOCFOP;TipoImposto;CHAVELCTOFIS"; break;
             case 3: indice = "ORIGEM;CODIGOCFOP;TipoImposto;ALIQIMPOSTO;CHAVELCTOFIS"; break;
             default: indice = "ORIGEM;CODIGOCFOP;TipoImposto;NUMERONF"; break;
         }
     }
-    AtualizarIndiceTabela(cdsImposto, indice);
+    AtualizarIndiceTabela(Impostos(), indice);
 }
 
 // The totals with the IPI not credited of the CFOPs that assess no IPI.
 void TfrTaxByOperationNature::MontarTotalIPISP() {
+    TnClientDataSet* total = Total();
     auto t = std::make_unique<TnClientDataSet>();
-    t->FieldDefs().Assign(cdsTotal->FieldDefs());
+    t->FieldDefs().Assign(total->FieldDefs());
     t->FieldDefs().Add("VALORIPINAOCREDITADO", TFieldType::ftFloat);
     t->CreateDataSet();
-    const int n = cdsTotal->FieldCount();
+    const int n = total->FieldCount();
     TField* naoCreditado = t->FieldByName("VALORIPINAOCREDITADO");
     TField* imposto = t->FieldByName("VALORIMPOSTO");
-    for (cdsTotal->First(); !cdsTotal->Eof(); cdsTotal->Next()) {
+    for (total->First(); !total->Eof(); total->Next()) {
         t->Append();
-        for (int i = 0; i < n; ++i) t->Fields(i)->SetValue(cdsTotal->Fields(i)->Value());
+        for (int i = 0; i < n; ++i) t->Fields(i)->SetValue(total->Fields(i)->Value());
         if (CFOPSemApuracaoIPI(t.get())) {
             naoCreditado->SetAsFloat(naoCreditado->AsFloat() + imposto->AsFloat());
-            if (FTipoTotal != 1) imposto->SetAsFloat(0);
+            if (Opcoes().TipoTotal != 1) imposto->SetAsFloat(0);
         }
         t->Post();
     }
     t->First();
-    FTotalProprio = std::move(t);
-    cdsTotal = FTotalProprio.get();
+    DefinirTotal(std::move(t));
 }
 
 void TfrTaxByOperationNature::RemoverDuplicidadeST() {
     // The provider lists substitution lines only when it is the tax listed.
-    if (FTipoImposto != 13) return;
-    TnParesSubTribut::Excluir(cdsImposto, UsarSQLite(), "Subs",
+    if (Opcoes().TipoImposto != 13) return;
+    TnParesSubTribut::Excluir(Impostos(), UsarSQLite(), "Subs",
                               [this](TnClientDataSet& retida) { SubtrairDuplicidadeST(retida); });
 }
 
@@ -320,8 +334,10 @@ void TfrTaxByOperationNature::RemoverDuplicidadeST() {
 // its movement, branch, CFOP and the counterpart operation: the row goes
 // when it held only this line (in cents), else keeps the rest.
 void TfrTaxByOperationNature::SubtrairDuplicidadeST(TnClientDataSet&) {
-    const std::string origem = cdsImposto->FieldByName("ORIGEM")->AsString();
-    const Variant chave = cdsImposto->FieldByName("CHAVELCTOFIS")->Value();
+    TnClientDataSet* impostos = Impostos();
+    TnClientDataSet* total = Total();
+    const std::string origem = impostos->FieldByName("ORIGEM")->AsString();
+    const Variant chave = impostos->FieldByName("CHAVELCTOFIS")->Value();
     TnClientDataSet* docs = Provedor().TabelaDocFiscal;
     const std::string indiceDocs = docs->IndexFieldNames();
     AtualizarIndiceTabela(docs, "ORIGEM;CHAVELCTOFIS");
@@ -329,23 +345,23 @@ void TfrTaxByOperationNature::SubtrairDuplicidadeST(TnClientDataSet&) {
     const Variant estab = achou ? docs->FieldByName("CODIGOESTAB")->Value() : Variant();
     AtualizarIndiceTabela(docs, indiceDocs);
     if (!achou) return;
-    const std::string indice = cdsTotal->IndexFieldNames();
-    cdsTotal->SetIndexFieldNames("Origem;CodigoEstab;TipoImposto;CodigoOperacaoFis;CodigoCFOP");
-    if (cdsTotal->FindKey({origem, estab, 13, kOperacaoDuplicado, cdsImposto->FieldByName("CodigoCFOP")->AsInteger()})) {
-        if (Centavos(cdsTotal->FieldByName("ValorImposto")->AsFloat()) ==
-            Centavos(cdsImposto->FieldByName("ValorImposto")->AsFloat())) {
-            cdsTotal->Delete();
+    const std::string indice = total->IndexFieldNames();
+    total->SetIndexFieldNames("Origem;CodigoEstab;TipoImposto;CodigoOperacaoFis;CodigoCFOP");
+    if (total->FindKey({origem, estab, 13, kOperacaoDuplicado, impostos->FieldByName("CodigoCFOP")->AsInteger()})) {
+        if (Centavos(total->FieldByName("ValorImposto")->AsFloat()) ==
+            Centavos(impostos->FieldByName("ValorImposto")->AsFloat())) {
+            total->Delete();
         } else {
-            cdsTotal->Edit();
+            total->Edit();
             for (const char* c : {"ValorContabil", "BaseImposto", "ValorImposto", "IsentasImposto", "OutrasImposto",
                                   "ValorExValorAdicional", "ValorFCPST", "ValorSTDeduzido"}) {
-                TField* f = cdsTotal->FieldByName(c);
-                f->SetAsFloat(f->AsFloat() - cdsImposto->FieldByName(c)->AsFloat());
+                TField* f = total->FieldByName(c);
+                f->SetAsFloat(f->AsFloat() - impostos->FieldByName(c)->AsFloat());
             }
-            cdsTotal->Post();
+            total->Post();
         }
     }
-    cdsTotal->SetIndexFieldNames(indice);
+    total->SetIndexFieldNames(indice);
 }
 
 // ---- The document walk.
@@ -375,35 +391,38 @@ std::string TfrTaxByOperationNature::BuscarNomePessoa(const std::string& codigo)
     return FNomesPessoa.emplace(codigo, std::move(nome)).first->second;
 }
 
-void TfrTaxByOperationNature::BuscarICMSProprio(bool novaChave) {
-    FBaseICMS = FValorICMS = 0;
-    if (FTipoImposto != 13 || !novaChave) return;
-    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, CFOPDoTotal(), FChaveLcto, FAliqCFOP})) {
-        FBaseICMS += cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat();
-        FValorICMS += cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat();
-    }
+std::pair<double, double> TfrTaxByOperationNature::BuscarICMSProprio(bool novaChave, const std::string& origem,
+                                                                      double chave, double aliq) {
+    if (Opcoes().TipoImposto != 13 || !novaChave) return {0, 0};
+    if (!LocalizarChave(cdsImpostoICMS.get(), {origem, 1, CFOPDoTotal(), chave, aliq})) return {0, 0};
+    return {cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat(), cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat()};
 }
 
 void TfrTaxByOperationNature::SomarAntesDosDocumentos() {
-    if (!CFOPSemApuracaoIPI(cdsTotal)) return;
-    const double ipi = Tot(ixTOT_VALORIPINAOCREDITADO)->AsFloat();
-    for (TRecTotal* t : {&FTotalQuebra, &FTotalClassif, &FTotalOperacao, &FTotalPeriodo}) t->ValorIpiNaoCreditado += ipi;
+    if (!CFOPSemApuracaoIPI(Total())) return;
+    TnDoubleArray v(kValores, 0.0);
+    v[vValorIpiNaoCreditado] = Total()->FieldByName("VALORIPINAOCREDITADO")->AsFloat();
+    SomarNosGrupos(v);
 }
 
 // The documents of the current totals row: those of its branch whose tax
 // lines are of its movement, CFOP and (where the totals are by operation)
 // operation code, one line per document.
 void TfrTaxByOperationNature::ImprimirDocumentos() {
-    const bool porOperacao = FTipoImposto == 13 || FQuebraInicialPorOperacao || FDetalharOperacao;
-    const Variant origemTot = Tot(ixTOT_ORIGEM)->Value();
+    const TOpcoes& o = Opcoes();
+    TnClientDataSet* total = Total();
+    TnClientDataSet* impostos = Impostos();
+    const bool porOperacao = o.TipoImposto == 13 || o.QuebraInicialPorOperacao || o.DetalharOperacao;
+    TField* totOrigem = total->FieldByName("ORIGEM");
+    const Variant origemTot = totOrigem->Value();
     // The lines without a CFOP are those of the row without one.
     const Variant cfop = CFOPDoTotal();
-    const int operacaoTot = Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger();
+    const int operacaoTot = total->FieldByName("CODIGOOPERACAOFIS")->AsInteger();
     // Memory tables ordered by movement and CFOP first are read from the
     // row's first line on, the lines of other taxes or operations passed
     // over: no view of the table is rebuilt for each totals row. Otherwise
     // the lines are ranged or filtered to the row's.
-    const bool porFaixa = rtl::UpperCase(cdsImposto->IndexFieldNames()).rfind("ORIGEM;CODIGOCFOP;", 0) == 0;
+    const bool porFaixa = rtl::UpperCase(impostos->IndexFieldNames()).rfind("ORIGEM;CODIGOCFOP;", 0) == 0;
     const bool porChave = porFaixa && !UsarSQLite();
     if (!porChave) {
         std::string filtro = FFiltro;
@@ -415,41 +434,45 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
         if (porOperacao)
             e(operacaoTot == 0 ? "CodigoOperacaoFis is null"
                                : "CodigoOperacaoFis = " + Nutil::ValorParaFiltro(Variant(operacaoTot)));
-        if (cdsImposto->Filtered() && filtro.empty()) cdsImposto->SetFiltered(false);
-        if (porFaixa) DefinirFaixa(cdsImposto, {origemTot, cfop}, {origemTot, cfop});
+        if (impostos->Filtered() && filtro.empty()) impostos->SetFiltered(false);
+        if (porFaixa) DefinirFaixa(impostos, {origemTot, cfop}, {origemTot, cfop});
         if (!filtro.empty()) {
-            cdsImposto->SetFilter(filtro);
-            cdsImposto->SetFiltered(true);
+            impostos->SetFilter(filtro);
+            impostos->SetFiltered(true);
         }
     }
-    TField* fOrigem = cdsImposto->FieldByName("ORIGEM");
-    TField* fTipo = cdsImposto->Fields(ixIMP_TIPOIMPOSTO);
-    TField* fOperacao = cdsImposto->Fields(ixIMP_CODIGOOPERACAOFIS);
-    TField* fCfop = cdsImposto->Fields(ixIMP_CODIGOCFOP);
+    TField* fOrigem = impostos->FieldByName("ORIGEM");
+    TField* fTipo = impostos->FieldByName("TIPOIMPOSTO");
+    TField* fOperacao = impostos->FieldByName("CODIGOOPERACAOFIS");
+    TField* fCfop = impostos->FieldByName("CODIGOCFOP");
+    TField* fChave = impostos->FieldByName("CHAVELCTOFIS");
+    TField* fAliq = impostos->FieldByName("ALIQIMPOSTO");
+    TField* fAdicional = impostos->FieldByName("VALOREXVALORADICIONAL");
+    TField* fPessoa = Documentos()->FieldByName("CODIGOPESSOA");
     const std::string origemTexto = origemTot.AsString();
     const long long codigoCfop = cfop.AsInteger();
     const bool semCfop = cfop.IsNull();
     // What the filter asks, read from the line.
     auto aceita = [&] {
         const int op = fOperacao->AsInteger();
-        if (FTipoImposto == 13 && (fTipo->AsInteger() != 13 || op <= 0 || (FModelo != 1 && op == kOperacaoDuplicado)))
+        if (o.TipoImposto == 13 && (fTipo->AsInteger() != 13 || op <= 0 || (o.Modelo != 1 && op == kOperacaoDuplicado)))
             return false;
         return !porOperacao || (operacaoTot == 0 ? fOperacao->IsNull() : op == operacaoTot);
     };
     auto fim = [&] {
-        return cdsImposto->Eof() ||
+        return impostos->Eof() ||
                (porChave && (fOrigem->AsString() != origemTexto || fCfop->IsNull() != semCfop ||
                              fCfop->AsInteger() != codigoCfop));
     };
     auto seguinte = [&] {
         if (!porChave) return;
-        while (!fim() && !aceita()) cdsImposto->Next();
+        while (!fim() && !aceita()) impostos->Next();
     };
-    if (porChave) cdsImposto->FindNearest({origemTot, cfop});
-    else cdsImposto->First();
+    if (porChave) impostos->FindNearest({origemTot, cfop});
+    else impostos->First();
     seguinte();
-    if (FTipoImposto == 13) {
-        const std::string icms = Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) +
+    if (o.TipoImposto == 13) {
+        const std::string icms = Nutil::ValorParaFiltro(totOrigem, "=", true) +
                                  " and TipoImposto = " + Nutil::ValorParaSQL(Variant(1), TFieldType::ftInteger) +
                                  (semCfop ? std::string(" and CodigoCFOP is null")
                                           : " and CodigoCFOP  = " + Nutil::ValorParaFiltro(cfop, TFieldType::ftInteger));
@@ -458,68 +481,73 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
             cdsImpostoICMS->SetFiltered(true);
         }
     }
-    const std::string origem = Tot(ixTOT_ORIGEM)->AsString();
-    const Variant estab = Tot(ixTOT_CODIGOESTAB)->Value();
-    TRecTotal linha;
+    const std::string origem = totOrigem->AsString();
+    const Variant estab = total->FieldByName("CODIGOESTAB")->Value();
     FLstChave.clear();
     // The documents whose IPI not credited is already on a line.
     std::set<double> comIPI;
     const long long estabIPI = estab.AsInteger();
     const char origemIPI = origem.size() == 1 ? origem[0] : '\0';
+    // The operation code of the last tax line read.
     std::string operacao;
+    // A document's line: its adjacent tax lines summed.
+    TnTotalizador linha(impostos);
+    linha.Grupo(
+        "Documento", [fChave] { return Variant(fChave->AsFloat()); }, {},
+        [&] {
+            const TnDoubleArray t = linha.Totais(linha.Nivel());
+            EscreverValores(t);
+            if (!o.ExisteExValorAdicionado || t[vValorExAdicional] != 0) RepPrintSection(9);
+            if (o.DetalharOperacao) {
+                RepParam("RQuebra", DescricaoOperacao(operacao));
+                RepPrintSection(8);
+            }
+        });
+    DeclararValores(linha);
     // The document found last: the next lines of it need no search.
     double documento = 0;
     bool temDocumento = false;
     while (!fim()) {
-        FChaveLcto = cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat();
-        FAliqCFOP = cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat();
-        operacao = cdsImposto->Fields(ixIMP_CODIGOOPERACAOFIS)->AsString();
-        if (!(temDocumento && documento == FChaveLcto)) {
-            temDocumento = LocalizarDocumento(origem, estab, FChaveLcto);
-            documento = FChaveLcto;
+        const double chave = fChave->AsFloat();
+        const double aliq = fAliq->AsFloat();
+        operacao = fOperacao->AsString();
+        if (!(temDocumento && documento == chave)) {
+            temDocumento = LocalizarDocumento(origem, estab, chave);
+            documento = chave;
         }
         if (!temDocumento) {
-            cdsImposto->Next();
+            impostos->Next();
             seguinte();
             continue;
         }
+        linha.Abrir();
         EscreverDocumento();
-        RepParam("RNomePessoa", BuscarNomePessoa(cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString()));
-        if (FExisteExValorAdicionado)
-            RepParam("RValorAdicional", Valor(cdsImposto->Fields(ixIMP_VALORADICIONAL)->AsFloat()));
+        RepParam("RNomePessoa", BuscarNomePessoa(fPessoa->AsString()));
+        if (o.ExisteExValorAdicionado) RepParam("RValorAdicional", Valor(fAdicional->AsFloat()));
         // The own ICMS of a document, CFOP and rate counts once.
-        const bool nova = FTipoImposto != 13 ||
-                          FLstChave
-                              .insert(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
-                                      cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
-                                      cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString())
-                              .second;
-        BuscarICMSProprio(nova);
+        const bool nova = o.TipoImposto != 13 ||
+                          FLstChave.insert(fChave->AsString() + ";" + fCfop->AsString() + ";" + fAliq->AsString()).second;
+        const auto [baseICMS, valorICMS] = BuscarICMSProprio(nova, origem, chave, aliq);
         bool somada = false;
-        const TRecTotal v = ValoresDaLinha(cdsImposto, nova, somada);
+        TnDoubleArray v = ValoresDaLinha(impostos, somada);
         if (somada) {
-            Somar(linha, v);
-            Somar(FTotalQuebra, v);
-            Somar(FTotalPeriodo, v);
-            Somar(FTotalOperacao, v);
+            if (o.TipoImposto == 13) {
+                v[vBaseImposto] = baseICMS;
+                v[vValorImposto] = valorICMS;
+            }
+            linha.Somar(v);
+            SomarNosGrupos(v);
             // The IPI not credited of a document's product lines, once.
-            if (comIPI.insert(FChaveLcto).second) {
-                const auto ipi =
-                    FIpiNaoCreditado.find({estabIPI, static_cast<long long>(FChaveLcto), origemIPI});
-                if (ipi != FIpiNaoCreditado.end()) linha.ValorIpiNaoCreditado += ipi->second;
+            if (comIPI.insert(chave).second) {
+                const auto ipi = FIpiNaoCreditado.find({estabIPI, static_cast<long long>(chave), origemIPI});
+                if (ipi != FIpiNaoCreditado.end()) linha.Somar(vValorIpiNaoCreditado, ipi->second);
             }
         }
-        cdsImposto->Next();
+        impostos->Next();
         seguinte();
-        if (fim() || cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat() != FChaveLcto) {
-            EscreverValores(linha);
-            if (!FExisteExValorAdicionado || linha.ValorExAdicional != 0) RepPrintSection(9);
-            if (FDetalharOperacao) {
-                RepParam("RQuebra", DescricaoOperacao(operacao));
-                RepPrintSection(8);
-            }
-            IniciarTotal(linha);
-        }
+        // The row's lines end where the range read ends.
+        if (fim()) linha.Encerrar();
+        else linha.Fechar();
     }
 }
 
@@ -535,8 +563,7 @@ void TfrTaxByOperationNature::DoParamChange(rtl::TObject*, TnpqParamItem* item) 
     p->EdRequiredField("pDetalharOperacao", modelo != "2");
 }
 
-void TfrTaxByOperationNature::DepoisConfigurar(rtl::TWinControl* _AParent) {
-    TnRelTotalNatureza::DepoisConfigurar(_AParent);
+void TfrTaxByOperationNature::ConfigurarFormulario() {
     TnpqPowerParam* p = GetParams();
     // A form without the field has no lookup to narrow.
     const TnpqParamItem* item = p->FindParam("pOperacaoFiscal");
