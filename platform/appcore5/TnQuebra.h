@@ -32,6 +32,8 @@ using TnDescricaoQuebra = std::function<std::string()>;
 using TnImprimirQuebra = std::function<void()>;
 // The key of a break read from the current row by the report.
 using TnChaveQuebra = std::function<rtl::Variant()>;
+// How a running sum takes a value: the new sum.
+using TnAcumular = std::function<double(double soma, double valor)>;
 
 // A break declared whole: its key is a field of the rows or a function of
 // their current row (then Linhas names the rows, which the engine looks
@@ -80,6 +82,9 @@ public:
     void FecharGrupos();
     // Adds the values into every open group, after the totalizers' sums.
     void Somar(const TnDoubleArray& valores);
+    // The sums of one of Somar's values (its place among them) take it by
+    // the report's rule rather than by plain addition.
+    void SetAcumular(std::size_t coluna, TnAcumular acumular);
     // Whether a group of the level is open.
     bool Aberta(int nivel) const;
 
@@ -120,5 +125,6 @@ private:
     std::vector<TQuebraReg> FQuebras;
     std::vector<TField*> FTotalizadores;
     std::vector<TField*> FCamposPagina;
+    std::vector<TnAcumular> FAcumular;
     int FNivel = -1;
 };

@@ -230,7 +230,6 @@ public:
     using TnRelatorioProduto::TnRelatorioProduto;
 
     std::string Versao() override { return "[versao: 1.1.129.0]"; }
-    void ImprimirInterno() override;
 
 protected:
     // This report's debit types come from nine SPED tables and its model
@@ -239,6 +238,11 @@ protected:
         return {kTabelasDebito, true,
                 [](TnpqPowerParam& p, bool sintetico) { p.EdEnabledField("pGerarDados", !sintetico); }};
     }
+    void Iniciar() override;
+    TnCabecalhoRelatorio* Cabecalho() const override { return FCabecalho.get(); }
+    // The loads take the whole establishment parameter.
+    void ListarEmpresa(int codigoEmpresa) override;
+    void Liberar() override;
 
 private:
     // ---- run
@@ -350,48 +354,41 @@ private:
          FGerarTipoDebCredPIS = false, FGerarTipoDebCredCOFINS = false;
     TRecTotal FTotalProduto, FTotalMovimento, FTotalProdutoSintetico;
     std::string FMascaraQtde;
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
 };
 
 // ---------------------------------------------------------------- run
 
-void TfrPisCofinsByProduct::ImprimirInterno() {
-    TnClientDataSet* cursor = CdsEstab();
-    cursor->First();
-    if (cursor->Eof()) return;
-    auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TfrPisCofinsByProduct::DoAfterSection);
-    auto fim = AoSair([this] {
-        LiberarConsultas();
-        Nutildb::DestruirSQL(curLctoProduto);
-        FTotalizacao.reset();
-    });
+void TfrPisCofinsByProduct::Iniciar() {
     CarregarParametros();
     FTotalProduto = FTotalMovimento = FTotalProdutoSintetico = TRecTotal{};
     AjustarColunas();
-    // The loads take the whole establishment parameter: a company is listed
-    // once, however many of its establishments the cursor holds.
-    std::set<int> empresas;
-    PercorrerEstabelecimentos([&] {
-        const int empresa = cursor->FieldByName("CodigoEmpresa")->AsInteger();
-        if (!empresas.insert(empresa).second) return;
-        TnConsultasProduto::CriarCursorFilial(curFilial, empresa);
-        DeterminarAgrupamento();
-        ConfigurarCabecalho();
-        FCodigoEmpresa = empresa;
-        FCabecalho->Executar(FCodigoEmpresa);
-        FUsarReferenciaProduto = TnConsultasProduto::UsaReferenciaProduto(cdsUsarReferencia, FCodigoEmpresa);
-        FMascaraQtde = TnConsultasProduto::GetMaskQtdeCasaDecimal(FCodigoEmpresa);
-        CriarCDSTotalizacao();
-        TnConsultasProduto::CriarCdsTabelaSped(cdsTabelaSped);
-        DeterminarAgrupamento();
-        TnConsultasProduto::CriarCdsCFOP(cdsCFOP, FCodigoEmpresa, RepParam("pCodigoEstab"));
-        if (FModelo == 1) ListarAnalitico();
-        else if (FModelo == 2 || FModelo == 3) {
-            if (FAgruparRegistros) ListarAgrupamento();
-            else ListarSintetico();
-        }
-    });
 }
 
+void TfrPisCofinsByProduct::Liberar() {
+    FCabecalho.reset();
+    Nutildb::DestruirSQL(curLctoProduto);
+    FTotalizacao.reset();
+}
+
+void TfrPisCofinsByProduct::ListarEmpresa(int empresa) {
+    CarregarFiliais(empresa);
+    DeterminarAgrupamento();
+    ConfigurarCabecalho();
+    FCodigoEmpresa = empresa;
+    FCabecalho->Executar(FCodigoEmpresa);
+    FUsarReferenciaProduto = UsaReferenciaProduto(FCodigoEmpresa);
+    FMascaraQtde = TnConsultasProduto::GetMaskQtdeCasaDecimal(FCodigoEmpresa);
+    CriarCDSTotalizacao();
+    CarregarTabelaSped();
+    DeterminarAgrupamento();
+    CarregarCFOP(FCodigoEmpresa, RepParam("pCodigoEstab"));
+    if (FModelo == 1) ListarAnalitico();
+    else if (FModelo == 2 || FModelo == 3) {
+        if (FAgruparRegistros) ListarAgrupamento();
+        else ListarSintetico();
+    }
+}
 
 void TfrPisCofinsByProduct::CarregarParametros() {
     TnpqPowerParam* p = GetParams();
@@ -409,7 +406,7 @@ void TfrPisCofinsByProduct::CarregarParametros() {
     ConferirParametros();
     FOrdenar = inteiro("pOrdenar", 0);
     FCodigoProduto = p->GetValues("pCodigoProduto");
-    FMultiplaSelecaoFilial = multipla();
+    SetMultiplaSelecaoFilial(multipla());
     FGerarTotalizacao = p->GetValues("pGerarTotalizacao");
     FGerarDados = p->GetValues("pGerarDados");
     FClassificacaoFiscal = Trim(p->GetValues("pClassifFiscal"));
@@ -433,8 +430,8 @@ void TfrPisCofinsByProduct::CarregarParametros() {
                              &FGerarDesconto, &FGerarIPI, &FGerarST, &FGerarTipoDebCredPIS, &FGerarTipoDebCredCOFINS};
     for (std::size_t i = 0; i < std::size(colunas); ++i)
         *colunas[i] = VerificarOpcao(IntToStr(static_cast<std::int64_t>(i + 1)), FGerarDados);
-    Nutildb::DestruirSQL(curFilial);
-    FMultiplaSelecaoFilial = multipla();
+    LiberarFiliais();
+    SetMultiplaSelecaoFilial(multipla());
 }
 
 void TfrPisCofinsByProduct::ConfigurarCabecalho() {
@@ -847,7 +844,7 @@ void TfrPisCofinsByProduct::ImprimirAgrupamento() {
         niveis.push_back(naCFOP);
         quebra.AddQuebra("CFOP", m.CODIGOCFOP, nullptr, [&, cabecalho] {
             nivelDe(naCFOP);
-            const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), I(m.CODIGOESTAB), I(m.CODIGOCFOP));
+            const std::string d = DescricaoCFOP(I(m.CODIGOESTAB), I(m.CODIGOCFOP));
             cabecalho(LN, Nfissfuncoes_u::FormatarCFOP(I(m.CODIGOCFOP)) + (d.empty() ? "" : " - " + d));
         });
     }
@@ -855,7 +852,7 @@ void TfrPisCofinsByProduct::ImprimirAgrupamento() {
         niveis.push_back(naDebCred);
         quebra.AddQuebra("Tipo", tipo, nullptr, [&, cabecalho] {
             nivelDe(naDebCred);
-            const std::string d = TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), S(tipo));
+            const std::string d = DescricaoTabelaSped(S(tipo));
             cabecalho(LD, S(tipo) + (d.empty() ? "" : " - " + d));
         });
     }
@@ -1021,9 +1018,9 @@ void TfrPisCofinsByProduct::ImprimirTipoMovimento() {
 
 void TfrPisCofinsByProduct::ImprimirQuebraFilial() {
     const int estab = I(FMapLctos->CODIGOESTAB);
-    if (!FMultiplaSelecaoFilial || estab == FOldCodEstab) return;
+    if (!MultiplaSelecaoFilial() || estab == FOldCodEstab) return;
     if (FModelo == 2) LinhaEmBranco();
-    FDescrFilial = TnConsultasProduto::DescricaoFilial(curFilial.get(), estab);
+    FDescrFilial = DescricaoFilial(estab);
     RepParam("RQuebra", "Filial: " + FDescrFilial);
     if (FModelo != 1) RepPrintSection(10);
     LinhaEmBranco();
@@ -1136,7 +1133,7 @@ void TfrPisCofinsByProduct::ListarTotalizacaoCFOP() {
     CabecalhoTotalizacao("Totalização por Natureza da Operação (CFOP)", "Natureza da Operação (CFOP)", "R$ PIS",
                          "R$ COFINS");
     for (const auto* l : FTotalizacao->Linhas(ttCFOP)) {
-        const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), l->Estab, StrToIntDef(l->Chave, 0));
+        const std::string d = DescricaoCFOP(l->Estab, StrToIntDef(l->Chave, 0));
         LinhaTotalizacao(*this, *l, Nfissfuncoes_u::FormatarCFOP(l->Chave) + (d.empty() ? "" : " - " + d),
                          Arredondado(DeMoeda(l->Valores[tvValorPIS])), Arredondado(DeMoeda(l->Valores[tvValorCOFINS])));
     }
@@ -1147,7 +1144,7 @@ void TfrPisCofinsByProduct::ListarTotalizacaoDEBCRED(const std::string& t) {
     CabecalhoTotalizacao("Totalização por tipo Débito/Crédito", "Totalização por tipo Débito/Crédito " + t, "R$ " + t, "");
     for (const auto* l : FTotalizacao->Linhas(pis ? ttDebCredPIS : ttDebCredCOFINS)) {
         const std::string& chave = l->Chave;
-        const std::string d = TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), chave);
+        const std::string d = DescricaoTabelaSped(chave);
         LinhaTotalizacao(*this, *l, chave + (d.empty() ? "" : " - " + d),
                          Arredondado(DeMoeda(l->Valores[pis ? tvValorPIS : tvValorCOFINS])), "");
     }
