@@ -123,3 +123,51 @@ TEST(TnTotalizador, AKeyWithoutItsRowsAndAnUnknownColumnAreRefused) {
     EXPECT_THROW(semLinhas.Grupo("A", [] { return rtl::Variant(1); }), rtl::Exception);
     EXPECT_THROW(t.Somar(3, 1.0), rtl::Exception);
 }
+
+// A column with a rule of its own (rounded to two decimals at each value)
+// against a plain one, in a group and in the walk's total; a row's own
+// values shown through the columns; a column without a variable shows
+// nothing.
+TEST(TnTotalizador, AColumnsOwnRuleOfSummingAndARowsOwnValuesShown) {
+    struct TCasoSoma {
+        std::vector<double> valores;
+        const char *simples, *arredondada;
+    };
+    const TCasoSoma casos[] = {
+        {{0.004, 0.004, 0.004}, "0,012", "0,000"},
+        {{0.006, 0.006}, "0,012", "0,020"},
+        {{1.25, -0.5}, "0,750", "0,750"},
+        {{}, "0,000", "0,000"},
+    };
+    for (const TCasoSoma& c : casos) {
+        SCOPED_TRACE(c.simples);
+        TnClientDataSet ds;
+        std::vector<std::vector<rtl::Variant>> linhas;
+        for (double v : c.valores) linhas.push_back({1, v});
+        ds.Carregar({{"A", TFieldType::ftInteger}, {"V", TFieldType::ftFloat}}, linhas);
+        TnTotalizador t(&ds);
+        TnpqPowerParam vars;
+        std::string noGrupo;
+        t.Grupo("A", ds.FieldByName("A"), {}, [&] {
+            t.Mostrar(vars, t.Nivel());
+            noGrupo = vars.GetValues("RSimples") + " " + vars.GetValues("RArredondada");
+        });
+        t.Coluna("RSimples", ds.FieldByName("V"), "0.000");
+        const int arredondada = t.Coluna("RArredondada", ds.FieldByName("V"), "0.000");
+        t.Acumular(arredondada, [](double soma, double v) { return rtl::RoundTo(soma + v, 2); });
+        t.Coluna("", [] { return 1.0; });
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            t.IniciarLinha();
+            t.FinalizarLinha();
+        }
+        const std::string esperado = std::string(c.simples) + " " + c.arredondada;
+        if (!c.valores.empty()) {
+            EXPECT_EQ(noGrupo, esperado);
+        }
+        t.MostrarGeral(vars);
+        EXPECT_EQ(vars.GetValues("RSimples") + " " + vars.GetValues("RArredondada"), esperado);
+        t.Mostrar(vars, TnDoubleArray{2.5, 0.125, 7.0});
+        EXPECT_EQ(vars.GetValues("RSimples") + " " + vars.GetValues("RArredondada"), "2,500 0,125");
+        EXPECT_THROW(t.Acumular(5, nullptr), rtl::Exception);
+    }
+}
