@@ -79,6 +79,12 @@ public:
     // The level whose hook is running (-1 outside the hooks).
     int Nivel() const { return FQuebra->Nivel(); }
     bool Aberto(int nivel) const { return FQuebra->Aberta(nivel); }
+    // In a footer: whether the open group of that level closes at this row
+    // too (a report that prints one subtotal where several groups close
+    // asks which of them are closing).
+    bool Fechando(int nivel) const {
+        return Aberto(nivel) && FQuebra->FechandoDesde() >= 0 && nivel >= FQuebra->FechandoDesde();
+    }
     // The running totals of the open group of a level (zeros when none is
     // open); in a footer, those of the group that closes.
     double Total(int nivel, int coluna) const;

@@ -171,3 +171,47 @@ TEST(TnTotalizador, AColumnsOwnRuleOfSummingAndARowsOwnValuesShown) {
         EXPECT_THROW(t.Acumular(5, nullptr), rtl::Exception);
     }
 }
+
+// In a footer, the levels that close at that row with it: the innermost
+// footer already knows how far the closing goes.
+TEST(TnTotalizador, AFooterKnowsWhichLevelsCloseWithIt) {
+    struct TCasoFecho {
+        const char* nome;
+        std::vector<std::vector<rtl::Variant>> linhas;  // A, B
+        std::vector<std::string> esperado;              // footer: level, then each level closing
+    };
+    const TCasoFecho casos[] = {
+        {"so o interno", {{1, 1}, {1, 2}}, {"1:-+", "1:++", "0:+-"}},
+        {"os dois", {{1, 1}, {2, 1}}, {"1:++", "0:+-", "1:++", "0:+-"}},
+        {"uma linha", {{1, 1}}, {"1:++", "0:+-"}},
+    };
+    for (const TCasoFecho& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (bool olhandoAFrente : {true, false}) {
+            TnClientDataSet ds;
+            ds.Carregar({{"A", TFieldType::ftInteger}, {"B", TFieldType::ftInteger}}, c.linhas);
+            TnTotalizador t(&ds);
+            std::vector<std::string> eventos;
+            auto rodape = [&] {
+                std::string e = std::to_string(t.Nivel()) + ":";
+                for (int n = 0; n < 2; ++n) e += t.Fechando(n) ? "+" : "-";
+                eventos.push_back(e);
+            };
+            t.Grupo("A", ds.FieldByName("A"), {}, rodape);
+            t.Grupo("B", ds.FieldByName("B"), {}, rodape);
+            for (ds.First(); !ds.Eof();) {
+                if (olhandoAFrente) {
+                    t.IniciarLinha();
+                    t.FinalizarLinha();
+                    ds.Next();
+                } else {
+                    t.Abrir();
+                    ds.Next();
+                    t.Fechar();
+                }
+            }
+            EXPECT_EQ(eventos, c.esperado);
+            EXPECT_FALSE(t.Fechando(0));
+        }
+    }
+}

@@ -124,6 +124,7 @@ std::size_t TnQuebra::PrimeiraQueFecha() const {
 }
 
 void TnQuebra::FecharDesde(std::size_t fecha) {
+    auto fechando = NivelEmCurso(FFechandoDesde, fecha);
     for (std::size_t i = FQuebras.size(); i-- > fecha;) {
         TQuebraReg& q = FQuebras[i];
         if (!q.Aberta) continue;

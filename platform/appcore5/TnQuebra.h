@@ -90,6 +90,9 @@ public:
 
     // The level of the break whose event is running; -1 outside the events.
     int Nivel() const { return FNivel; }
+    // While groups close: the outermost level that closes with them (its
+    // footer runs after those inside it); -1 outside.
+    int FechandoDesde() const { return FFechandoDesde; }
     int NivelAtual() const { return FNivel; }
     // The running sums of the open group of a level (zeros when none is open).
     TnDoubleArray Totais(int nivel) const;
@@ -127,4 +130,5 @@ private:
     std::vector<TField*> FCamposPagina;
     std::vector<TnAcumular> FAcumular;
     int FNivel = -1;
+    int FFechandoDesde = -1;
 };

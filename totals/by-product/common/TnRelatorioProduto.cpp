@@ -33,12 +33,26 @@ void TnRelatorioProduto::ImprimirInterno() {
 }
 
 void TnRelatorioProduto::Percorrer(TnTotalizador& totais, TnClientDataSet& linhas,
-                                   const std::function<void()>& linha) {
+                                   const std::function<void()>& linha, const std::function<void()>& antes) {
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        if (antes) antes();
         totais.IniciarLinha();
         linha();
         totais.FinalizarLinha();
     }
+}
+
+void TnRelatorioProduto::PercorrerListadas(TnTotalizador& totais, TnClientDataSet& linhas,
+                                           const std::function<bool()>& listar,
+                                           const std::function<void()>& linha) {
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        if (!listar()) continue;
+        totais.Fechar();
+        totais.Abrir();
+        totais.Somar();
+        linha();
+    }
+    totais.Fechar();
 }
 
 void TnRelatorioProduto::DoAfterSection(rtl::TObject*, int Section) {

@@ -6,8 +6,9 @@
 // each company of the establishments cursor once (however many of its
 // establishments the cursor holds), and keeps the look-ups of
 // TnConsultasProduto, the indentation of the levels and the blank line. A
-// listing walks its rows with the listing engine (Percorrer) and declares
-// its groups and summed columns on it.
+// listing walks its rows with the listing engine (Percorrer, or
+// PercorrerListadas where it leaves some rows out) and declares its groups
+// and summed columns on it.
 //
 // The run: nothing when the cursor is empty; otherwise Iniciar, then
 // ListarEmpresa for each company; Liberar, the look-ups and the page header
@@ -42,9 +43,17 @@ protected:
     virtual void Liberar() {}
 
     // ---- Steps for the hooks.
-    // Walks the engine's rows from the first: for each, the groups that open,
-    // the row (linha), the groups that close with it still current.
-    void Percorrer(TnTotalizador& totais, TnClientDataSet& linhas, const std::function<void()>& linha);
+    // Walks the engine's rows from the first: for each, what comes before
+    // its groups (antes: a line that is no group of theirs), the groups that
+    // open, the row (linha), the groups that close with it still current.
+    void Percorrer(TnTotalizador& totais, TnClientDataSet& linhas, const std::function<void()>& linha,
+                   const std::function<void()>& antes = {});
+    // Walks only the rows the report lists (listar): a row left out neither
+    // opens nor closes a group. At a listed row the groups it does not
+    // continue close (their footers with it current), those it opens open,
+    // its values are summed and the row (linha) prints; all close at the end.
+    void PercorrerListadas(TnTotalizador& totais, TnClientDataSet& linhas, const std::function<bool()>& listar,
+                           const std::function<void()>& linha);
     // Whether the establishment parameter chooses more than one branch (the
     // branch lines and the indentation depend on it).
     bool MultiplaSelecaoFilial() const { return FMultiplaSelecaoFilial; }

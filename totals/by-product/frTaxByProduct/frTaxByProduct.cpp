@@ -5,7 +5,6 @@
 // with its total and the closing tables chosen in pGerarTotalizacao.
 #include <array>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +26,7 @@
 #include "TnDMPowerParam.h"
 #include "TnFormProduto.h"
 #include "TnRelatorioProduto.h"
+#include "TnTotaisPorChave.h"
 #include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
 #include "nrwBaseDllReg.h"
@@ -86,12 +86,8 @@ enum TCampoTot {
     ctReceita, ctBase, ctPis, ctCofins, ctQuantidade, ctValorIcms, ctIsentasIcms, ctOutrasIcms, ctValorIss,
     ctIsentasIss, ctOutrasIss, ctValorSubTrib, ctValorIpi, ctIsentasIpi, ctOutrasIpi, ctQuantos
 };
-struct TLinhaTot {
-    int Estab = 0;  // establishment of the posting that made the row
-    std::array<double, ctQuantos> V{};
-};
-// One row per (kind, key), read in key order within a kind.
-using TTotalizacao = std::map<std::pair<int, std::string>, TLinhaTot>;
+// A row per (kind, key) on the closing tables, read in key order within a
+// kind.
 
 // The option codes, in the order of the flags.
 enum TOpcao {
@@ -207,28 +203,11 @@ private:
     void ListarTotalizacao(const std::string& origem);
     void TituloTotalizacao(const std::string& titulo, const std::string& dsc, bool pisCofins,
                            const std::string& pis = "R$ Pis", const std::string& cofins = "R$ Cofins");
-    void ListarTabela(int tipo, const std::string& titulo, const std::string& dsc, int linha,
-                      std::string (TfrTaxByProduct::*chave)(int, const std::string&, const TLinhaTot&) const);
+    void ListarTabela(int tipo, const std::string& titulo, const std::string& dsc, int linha);
     void ListarTotalizacaoALIQ(const std::string& origem);
-    std::string ChaveCst(int, const std::string& k, const TLinhaTot&) const { return RetornaCst(k); }
-    std::string ChaveCstIcms(int, const std::string& k, const TLinhaTot&) const {
-        return RetornaCstIcms(Nutil::PadCharLeft(k, 3, '0'));
-    }
-    std::string ChaveCFOP(int, const std::string& k, const TLinhaTot& l) const;
-    std::string ChaveDebCred(int, const std::string& k, const TLinhaTot&) const;
-    std::string ChaveTexto(int, const std::string& k, const TLinhaTot&) const { return k; }
-    std::string ChaveCstIss(int, const std::string& k, const TLinhaTot&) const {
-        return k.empty() ? k : RetornaCstIss(Nutil::PadCharLeft(k, 2, '0'));
-    }
-    std::string ChaveServico(int, const std::string& k, const TLinhaTot&) const {
-        return k.empty() ? k : FormatFloat("0\".\"00", StrToFloatDef(k, 0));
-    }
-    std::string ChaveCstSubTrib(int, const std::string& k, const TLinhaTot&) const {
-        return k.empty() ? k : RetornaCstIcms2013(Nutil::PadCharLeft(k, 3, '0'));
-    }
-    std::string ChaveCstIpi(int, const std::string& k, const TLinhaTot&) const {
-        return k.empty() ? k : RetornaCstIpi(Nutil::PadCharLeft(k, 2, '0'));
-    }
+    // A row's description, read from the posting that makes it (a CFOP is
+    // its branch's).
+    std::string DescricaoTotalizacao(int tipo, const std::string& k) const;
     std::string RetornaCst(const std::string& c) const { return Procurar(Nfissconsts::LstCSTCxPIS, c, 2); }
     std::string RetornaCstIcms(const std::string& c) const {
         return Procurar(EncodeDate(2013, 1, 1) > FDataInicial ? Nfissconsts::LstCSTCxICMS
@@ -244,7 +223,7 @@ private:
     // ---- state
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDP;
-    std::unique_ptr<TTotalizacao> cdsTotalizacao;
+    std::unique_ptr<TnTotaisPorChave> cdsTotalizacao;
     TnClientDataSet *cdsTotal = nullptr, *cdsTotalAliq = nullptr, *cdsDetalhe = nullptr;
     TColunas FTot, FDet;
 
@@ -280,7 +259,11 @@ void TfrTaxByProduct::Iniciar() {
     const int cabecalho = FModelo == 1 && FImprimeNovo ? 16 : FAgruparRegistros && !AgrupaSomenteCST() ? 21 : 9;
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), false, false, false, false, false, TVariantArray{8, 8},
                                                         cabecalho, 1, 1, Trim(RepParam("pCodigoEstab")), "", false);
-    if (FGerarTotalizacao) cdsTotalizacao = std::make_unique<TTotalizacao>();
+    if (FGerarTotalizacao) {
+        cdsTotalizacao = std::make_unique<TnTotaisPorChave>(ctQuantos);
+        for (std::size_t v = 0; v < static_cast<std::size_t>(ctQuantos); ++v)
+            cdsTotalizacao->Acumular(v, SomarDecimal);
+    }
     CarregarTabelaSped();
     ConfigurarProvedor();
 }
@@ -792,7 +775,7 @@ void TfrTaxByProduct::ImprimirTotalMovimento(const TnTotalizador& t) {
         if (!FQuebraPorMovimento) texto = std::string(" de ") + (origem == "A" ? "Entradas" : "Saídas");
         texto += " do Período de " + DateToStr(FDataInicial) + " a " + DateToStr(FDataFinal);
         ImprimirTotal(t, t.Totais(t.Nivel()), "Total" + texto, false);
-        if (FGerarTotalizacao && !cdsTotalizacao->empty()) ListarTotalizacao(origem);
+        if (FGerarTotalizacao && !cdsTotalizacao->Vazia()) ListarTotalizacao(origem);
     }
     if (!HaProximaLinha(*cdsTotal)) return;
     if (FQuebraPorMovimento) RepEndOfPage(true);
@@ -919,7 +902,7 @@ void TfrTaxByProduct::ImprimirMovimentoAgrupado() {
 // The movement closes with its tables, then the page or two blank lines
 // before the next one.
 void TfrTaxByProduct::FecharMovimentoAgrupado() {
-    if (FGerarTotalizacao && !cdsTotalizacao->empty()) ListarTotalizacao(S(FDet.ORIGEM));
+    if (FGerarTotalizacao && !cdsTotalizacao->Vazia()) ListarTotalizacao(S(FDet.ORIGEM));
     if (!HaProximaLinha(*cdsDetalhe)) return;
     if (FQuebraPorMovimento) {
         RepEndOfPage(true);
@@ -1076,10 +1059,8 @@ void TfrTaxByProduct::GerarTotalizacao() {
 
 void TfrTaxByProduct::AcumularTotalizacao(int tipo, const std::string& chave) {
     const TColunas& c = FDet;
-    auto [it, novo] = cdsTotalizacao->try_emplace({tipo, chave.substr(0, 50)});
-    if (novo) it->second.Estab = I(c.CODIGOESTAB);
-    auto& v = it->second.V;
-    auto somar = [&v](int campo, double x) { v[static_cast<std::size_t>(campo)] = SomarDecimal(v[static_cast<std::size_t>(campo)], x); };
+    TnDoubleArray v(ctQuantos, 0.0);
+    auto somar = [&v](int campo, double x) { v[static_cast<std::size_t>(campo)] = x; };
     const double qtd = N(c.QUANTIDADE), total = N(c.VALORTOTAL), base = N(c.BASE), valor = N(c.VALOR),
                  isentas = N(c.ISENTAS), outras = N(c.OUTRAS);
     auto grupo = [&](int vlr, int ise, int out) {
@@ -1113,6 +1094,32 @@ void TfrTaxByProduct::AcumularTotalizacao(int tipo, const std::string& chave) {
             if (tipo != tpAliqCofins) somar(ctPis, N(c.VALORPIS));
             if (tipo != tpAliqPis) somar(ctCofins, N(c.VALORCOFINS));
     }
+    const std::string k = chave.substr(0, 50);
+    cdsTotalizacao->Somar({tipo, k}, [&] { return DescricaoTotalizacao(tipo, k); }, v);
+}
+
+std::string TfrTaxByProduct::DescricaoTotalizacao(int tipo, const std::string& k) const {
+    switch (tipo) {
+        case tpCst: return RetornaCst(k);
+        case tpCstIcms: return RetornaCstIcms(Nutil::PadCharLeft(k, 3, '0'));
+        case tpNat:
+        case tpNatIcms:
+        case tpNatIss:
+        case tpNatSubTrib:
+        case tpNatIpi: {
+            const std::string d = DescricaoCFOP(I(FDet.CODIGOESTAB), StrToIntDef(k, 0));
+            return Nfissfuncoes_u::FormatarCFOP(k) + (d.empty() ? "" : " - " + d);
+        }
+        case tpCredDeb: {
+            const std::string d = DescricaoTabelaSped(k);
+            return d.empty() ? k : k + " - " + d;
+        }
+        case tpCstIss: return k.empty() ? k : RetornaCstIss(Nutil::PadCharLeft(k, 2, '0'));
+        case tpServico: return k.empty() ? k : FormatFloat("0\".\"00", StrToFloatDef(k, 0));
+        case tpCstSubTrib: return k.empty() ? k : RetornaCstIcms2013(Nutil::PadCharLeft(k, 3, '0'));
+        case tpCstIpi: return k.empty() ? k : RetornaCstIpi(Nutil::PadCharLeft(k, 2, '0'));
+        default: return k;  // the ICMS rate, the state, the NCM
+    }
 }
 
 namespace {
@@ -1121,44 +1128,40 @@ enum TLinhaValores { lvPisCofins, lvIcms, lvIpi, lvIss, lvSubTrib };
 }  // namespace
 
 void TfrTaxByProduct::ListarTotalizacao(const std::string& origem) {
-    auto limpar = AoSair([this] { cdsTotalizacao->clear(); });
-    using T = TfrTaxByProduct;
+    auto limpar = AoSair([this] { cdsTotalizacao->Limpar(); });
     const auto& g = FGerarTotalizacaoOp;
     const std::string cfop = "Totalização por Natureza da Operação (CFOP)", dscCfop = "Natureza da Operação (CFOP)";
     if (g[opCst])
         ListarTabela(tpCst, "Totalização por Código da Situação Tributária Pis/Cofins",
-                     "Código da Situação Tributária Pis/Cofins", lvPisCofins, &T::ChaveCst);
+                     "Código da Situação Tributária Pis/Cofins", lvPisCofins);
     if (g[opCstIcms])
         ListarTabela(tpCstIcms, "Totalização por Código da Situação Tributária ICMS",
-                     "Código da Situação Tributária ICMS", lvIcms, &T::ChaveCstIcms);
-    if (g[opNat]) ListarTabela(tpNat, cfop, dscCfop, lvPisCofins, &T::ChaveCFOP);
-    if (g[opNatIcms]) ListarTabela(tpNatIcms, cfop, dscCfop, lvIcms, &T::ChaveCFOP);
+                     "Código da Situação Tributária ICMS", lvIcms);
+    if (g[opNat]) ListarTabela(tpNat, cfop, dscCfop, lvPisCofins);
+    if (g[opNatIcms]) ListarTabela(tpNatIcms, cfop, dscCfop, lvIcms);
     if (g[opCredDeb])
-        ListarTabela(tpCredDeb, "Totalização por Tipo de Crédito/Débito", "Tipo de Crédito/Débito", lvPisCofins,
-                     &T::ChaveDebCred);
+        ListarTabela(tpCredDeb, "Totalização por Tipo de Crédito/Débito", "Tipo de Crédito/Débito", lvPisCofins);
     if (g[opAlq]) ListarTotalizacaoALIQ(origem);
     if (g[opAlqIcms])
-        ListarTabela(tpAliqIcms, "Totalização por Alíquota de ICMS", "Alíquota de ICMS", lvIcms, &T::ChaveTexto);
+        ListarTabela(tpAliqIcms, "Totalização por Alíquota de ICMS", "Alíquota de ICMS", lvIcms);
     if (g[opCstIss])
         ListarTabela(tpCstIss, "Totalização por Código da Situação Tributária ISS",
-                     "Código da Situação Tributária ISS", lvIss, &T::ChaveCstIss);
+                     "Código da Situação Tributária ISS", lvIss);
     if (g[opCodigoServico])
-        ListarTabela(tpServico, "Totalização por Código de Servico - Tabela Lei 116/2003", "Códido de Serviço", lvIss,
-                     &T::ChaveServico);
-    if (g[opNatIss]) ListarTabela(tpNatIss, cfop, dscCfop, lvIss, &T::ChaveCFOP);
+        ListarTabela(tpServico, "Totalização por Código de Servico - Tabela Lei 116/2003", "Códido de Serviço", lvIss);
+    if (g[opNatIss]) ListarTabela(tpNatIss, cfop, dscCfop, lvIss);
     if (g[opCstSubTrib])
         ListarTabela(tpCstSubTrib, "Totalização por Código da Substituição Tributária",
-                     "Código da Substituição Tributária", lvSubTrib, &T::ChaveCstSubTrib);
-    if (g[opNatSubTrib]) ListarTabela(tpNatSubTrib, cfop, dscCfop, lvSubTrib, &T::ChaveCFOP);
+                     "Código da Substituição Tributária", lvSubTrib);
+    if (g[opNatSubTrib]) ListarTabela(tpNatSubTrib, cfop, dscCfop, lvSubTrib);
     if (g[opEstadoSubTrib])
-        ListarTabela(tpEstadoSubTrib, "Totalização por Estado da Substituição Tributária", "Estado ", lvSubTrib,
-                     &T::ChaveTexto);
+        ListarTabela(tpEstadoSubTrib, "Totalização por Estado da Substituição Tributária", "Estado ", lvSubTrib);
     if (g[opCstIpi])
         ListarTabela(tpCstIpi, "Totalização por Código da Situação Tributária IPI", "Código da Situação Tributária IPI",
-                     lvIpi, &T::ChaveCstIpi);
-    if (g[opNatIpi]) ListarTabela(tpNatIpi, cfop, dscCfop, lvIpi, &T::ChaveCFOP);
+                     lvIpi);
+    if (g[opNatIpi]) ListarTabela(tpNatIpi, cfop, dscCfop, lvIpi);
     if (g[opNCM])
-        ListarTabela(tpNCM, "Totalização por Classificação Fiscal/NCM", "Classificação Fiscal", lvIcms, &T::ChaveTexto);
+        ListarTabela(tpNCM, "Totalização por Classificação Fiscal/NCM", "Classificação Fiscal", lvIcms);
 }
 
 void TfrTaxByProduct::TituloTotalizacao(const std::string& titulo, const std::string& dsc, bool pisCofins,
@@ -1174,15 +1177,12 @@ void TfrTaxByProduct::TituloTotalizacao(const std::string& titulo, const std::st
     RepPrintSection(19);
 }
 
-void TfrTaxByProduct::ListarTabela(int tipo, const std::string& titulo, const std::string& dsc, int linha,
-                                   std::string (TfrTaxByProduct::*chave)(int, const std::string&,
-                                                                         const TLinhaTot&) const) {
+void TfrTaxByProduct::ListarTabela(int tipo, const std::string& titulo, const std::string& dsc, int linha) {
     TituloTotalizacao(titulo, dsc, linha == lvPisCofins);
-    auto it = cdsTotalizacao->lower_bound({tipo, std::string()});
-    for (; it != cdsTotalizacao->end() && it->first.first == tipo; ++it) {
-        const auto& v = it->second.V;
+    for (const TnTotaisPorChave::TLinha* l : cdsTotalizacao->Linhas({tipo})) {
+        const TnDoubleArray& v = l->Valores;
         auto f = [&v](int campo) { return Valor(v[static_cast<std::size_t>(campo)]); };
-        RepParam("pTotalizacaoDscIt", (this->*chave)(tipo, it->first.second, it->second));
+        RepParam("pTotalizacaoDscIt", l->Descricao);
         if (linha == lvPisCofins) {
             RepParam("pTotalizacaoRec", f(ctReceita));
             RepParam("pTotalizacaoBas", f(ctBase));
@@ -1203,16 +1203,6 @@ void TfrTaxByProduct::ListarTabela(int tipo, const std::string& titulo, const st
         }
         RepPrintSection(18);
     }
-}
-
-std::string TfrTaxByProduct::ChaveCFOP(int, const std::string& k, const TLinhaTot& l) const {
-    const std::string d = DescricaoCFOP(l.Estab, StrToIntDef(k, 0));
-    return Nfissfuncoes_u::FormatarCFOP(k) + (d.empty() ? "" : " - " + d);
-}
-
-std::string TfrTaxByProduct::ChaveDebCred(int, const std::string& k, const TLinhaTot&) const {
-    const std::string d = DescricaoTabelaSped(k);
-    return d.empty() ? k : k + " - " + d;
 }
 
 void TfrTaxByProduct::ListarTotalizacaoALIQ(const std::string& origem) {
