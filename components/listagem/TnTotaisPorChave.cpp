@@ -10,14 +10,31 @@ bool TnTotaisPorChave::TMenor::operator()(const rtl::TVariantArray& a, const rtl
 
 void TnTotaisPorChave::Somar(const rtl::TVariantArray& chave, const std::string& descricao,
                              const TnDoubleArray& valores) {
+    Somar(chave, [&descricao] { return descricao; }, valores);
+}
+
+void TnTotaisPorChave::Somar(const rtl::TVariantArray& chave, const std::function<std::string()>& descricao,
+                             const TnDoubleArray& valores) {
     auto [it, nova] = FLinhas.try_emplace(chave);
     TLinha& l = it->second;
     if (nova) {
         l.Chave = chave;
-        l.Descricao = descricao;
+        l.Descricao = descricao ? descricao() : std::string();
         l.Valores.assign(FValores, 0.0);
     }
-    for (std::size_t i = 0; i < FValores && i < valores.size(); ++i) l.Valores[i] += valores[i];
+    Adicionar(l.Valores, valores);
+}
+
+void TnTotaisPorChave::Acumular(std::size_t valor, TnAcumular acumular) {
+    if (FAcumular.size() <= valor) FAcumular.resize(valor + 1);
+    FAcumular[valor] = std::move(acumular);
+}
+
+void TnTotaisPorChave::Adicionar(TnDoubleArray& somas, const TnDoubleArray& valores) const {
+    for (std::size_t i = 0; i < FValores && i < valores.size(); ++i) {
+        const bool regra = i < FAcumular.size() && FAcumular[i];
+        somas[i] = regra ? FAcumular[i](somas[i], valores[i]) : somas[i] + valores[i];
+    }
 }
 
 std::pair<TnTotaisPorChave::TMapa::const_iterator, TnTotaisPorChave::TMapa::const_iterator> TnTotaisPorChave::Trecho(
@@ -40,8 +57,7 @@ std::vector<const TnTotaisPorChave::TLinha*> TnTotaisPorChave::Linhas(const rtl:
 
 TnDoubleArray TnTotaisPorChave::Soma(const rtl::TVariantArray& prefixo) const {
     TnDoubleArray soma(FValores, 0.0);
-    for (const TLinha* l : Linhas(prefixo))
-        for (std::size_t i = 0; i < FValores; ++i) soma[i] += l->Valores[i];
+    for (const TLinha* l : Linhas(prefixo)) Adicionar(soma, l->Valores);
     return soma;
 }
 

@@ -33,6 +33,13 @@ public:
     // Adds the values (as many as the table has; the missing ones add 0)
     // under the key.
     void Somar(const rtl::TVariantArray& chave, const std::string& descricao, const TnDoubleArray& valores);
+    // The same, the description read only when the key first comes (a
+    // look-up, from the row that makes the line).
+    void Somar(const rtl::TVariantArray& chave, const std::function<std::string()>& descricao,
+               const TnDoubleArray& valores);
+    // Where a report's sums of a value are not plain additions (rounded at
+    // each value): how that value's sums take one, in its rows and in Soma.
+    void Acumular(std::size_t valor, TnAcumular acumular);
     // The rows whose key begins with prefixo, in key order.
     std::vector<const TLinha*> Linhas(const rtl::TVariantArray& prefixo = {}) const;
     TnDoubleArray Soma(const rtl::TVariantArray& prefixo = {}) const;
@@ -49,6 +56,8 @@ private:
     using TMapa = std::map<rtl::TVariantArray, TLinha, TMenor>;
     // The rows under prefixo: [first, last).
     std::pair<TMapa::const_iterator, TMapa::const_iterator> Trecho(const rtl::TVariantArray& prefixo) const;
+    void Adicionar(TnDoubleArray& somas, const TnDoubleArray& valores) const;
     std::size_t FValores;
     TMapa FLinhas;
+    std::vector<TnAcumular> FAcumular;
 };

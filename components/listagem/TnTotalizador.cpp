@@ -31,15 +31,15 @@ int TnTotalizador::NovaColuna(TColuna c) {
 
 int TnTotalizador::Coluna(const std::string& variavel, TField* campo, const std::string& formato) {
     if (!campo) throw rtl::Exception("TnTotalizador: a coluna '" + variavel + "' não tem campo");
-    return NovaColuna({variavel, formato, campo, nullptr});
+    return NovaColuna({variavel, formato, campo, nullptr, nullptr});
 }
 
 int TnTotalizador::Coluna(const std::string& variavel, TnValor valor, const std::string& formato) {
-    return NovaColuna({variavel, formato, nullptr, std::move(valor)});
+    return NovaColuna({variavel, formato, nullptr, std::move(valor), nullptr});
 }
 
 int TnTotalizador::Coluna(const std::string& variavel, const std::string& formato) {
-    return NovaColuna({variavel, formato, nullptr, nullptr});
+    return NovaColuna({variavel, formato, nullptr, nullptr, nullptr});
 }
 
 void TnTotalizador::IniciarLinha() {
@@ -79,7 +79,16 @@ void TnTotalizador::Somar(const TnDoubleArray& valores) {
     TnDoubleArray v(FColunas.size(), 0.0);
     for (std::size_t i = 0; i < v.size() && i < valores.size(); ++i) v[i] = valores[i];
     FQuebra->Somar(v);
-    for (std::size_t i = 0; i < v.size(); ++i) FGeral[i] += v[i];
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const TnAcumular& a = FColunas[i].Acumular;
+        FGeral[i] = a ? a(FGeral[i], v[i]) : FGeral[i] + v[i];
+    }
+}
+
+void TnTotalizador::Acumular(int coluna, TnAcumular acumular) {
+    if (coluna < 0 || coluna >= Colunas()) throw rtl::Exception("TnTotalizador: coluna inexistente");
+    FColunas[static_cast<std::size_t>(coluna)].Acumular = acumular;
+    FQuebra->SetAcumular(static_cast<std::size_t>(coluna), std::move(acumular));
 }
 
 TnDoubleArray TnTotalizador::Totais(int nivel) const {
@@ -102,10 +111,15 @@ double TnTotalizador::TotalGeral(int coluna) const {
 }
 
 void TnTotalizador::Exibir(TnpqPowerParam& variaveis, const TnDoubleArray& totais) const {
-    for (std::size_t i = 0; i < FColunas.size(); ++i)
-        variaveis.SetValues(FColunas[i].Variavel, rtl::FormatFloat(FColunas[i].Formato, totais[i]));
+    for (std::size_t i = 0; i < FColunas.size() && i < totais.size(); ++i)
+        if (!FColunas[i].Variavel.empty())
+            variaveis.SetValues(FColunas[i].Variavel, rtl::FormatFloat(FColunas[i].Formato, totais[i]));
 }
 
 void TnTotalizador::Mostrar(TnpqPowerParam& variaveis, int nivel) const { Exibir(variaveis, Totais(nivel)); }
 
 void TnTotalizador::MostrarGeral(TnpqPowerParam& variaveis) const { Exibir(variaveis, FGeral); }
+
+void TnTotalizador::Mostrar(TnpqPowerParam& variaveis, const TnDoubleArray& valores) const {
+    Exibir(variaveis, valores);
+}

@@ -47,8 +47,13 @@ public:
     // field's dataset stands on, or one the report reads. The column number.
     int Coluna(const std::string& variavel, TField* campo, const std::string& formato = "#,##0.00");
     int Coluna(const std::string& variavel, TnValor valor, const std::string& formato = "#,##0.00");
-    // A column the report feeds itself (Somar(coluna, valor)).
+    // A column the report feeds itself (Somar(coluna, valor)). A column
+    // without a variable is summed and read, never shown (a count of lines).
     int Coluna(const std::string& variavel, const std::string& formato = "#,##0.00");
+    // Where the report's sums of a column are not plain additions (rounded
+    // at each value, as the host's decimal sums are): how its sums take a
+    // value, at every level and in the walk's total.
+    void Acumular(int coluna, TnAcumular acumular);
 
     // ---- The walk with the last row current at a footer.
     // The groups that open at the current row, then the columns' values added.
@@ -90,6 +95,12 @@ public:
     // the next group of its level (a group whose footer prints nothing and
     // leaves its rows to the next one's total).
     void Transportar() { FQuebra->TransportarSomas(); }
+    // In a footer: whether the open group of that level closes at this row
+    // too (a report that prints one subtotal where several groups close
+    // asks which of them are closing).
+    bool Fechando(int nivel) const {
+        return Aberto(nivel) && FQuebra->FechandoDesde() >= 0 && nivel >= FQuebra->FechandoDesde();
+    }
     // The running totals of the open group of a level (zeros when none is
     // open); in a footer, those of the group that closes.
     double Total(int nivel, int coluna) const;
@@ -100,6 +111,9 @@ public:
     // Each column's variable gets the level's total in its mask.
     void Mostrar(TnpqPowerParam& variaveis, int nivel) const;
     void MostrarGeral(TnpqPowerParam& variaveis) const;
+    // Each column's variable gets its value among these (one for each
+    // column, in their order): a line of a row's own values shown as a total.
+    void Mostrar(TnpqPowerParam& variaveis, const TnDoubleArray& valores) const;
     int Colunas() const { return static_cast<int>(FColunas.size()); }
     int Grupos() const { return FQuebra->QuantidadeQuebras(); }
     // The host's engine under it (for a listing that registers breaks or
@@ -111,6 +125,7 @@ private:
         std::string Variavel, Formato;
         TField* Campo = nullptr;
         TnValor Valor;
+        TnAcumular Acumular;
     };
     int Grupo(TnDefinicaoQuebra definicao);
     int NovaColuna(TColuna c);

@@ -191,3 +191,95 @@ TEST(TnTotalizador, FootersAfterTheMoveReadTheirKeyAndMayCarryTheirTotals) {
         EXPECT_TRUE(t.Chave(0).IsNull());
     }
 }
+
+// A column with a rule of its own (rounded to two decimals at each value)
+// against a plain one, in a group and in the walk's total; a row's own
+// values shown through the columns; a column without a variable shows
+// nothing.
+TEST(TnTotalizador, AColumnsOwnRuleOfSummingAndARowsOwnValuesShown) {
+    struct TCasoSoma {
+        std::vector<double> valores;
+        const char *simples, *arredondada;
+    };
+    const TCasoSoma casos[] = {
+        {{0.004, 0.004, 0.004}, "0,012", "0,000"},
+        {{0.006, 0.006}, "0,012", "0,020"},
+        {{1.25, -0.5}, "0,750", "0,750"},
+        {{}, "0,000", "0,000"},
+    };
+    for (const TCasoSoma& c : casos) {
+        SCOPED_TRACE(c.simples);
+        TnClientDataSet ds;
+        std::vector<std::vector<rtl::Variant>> linhas;
+        for (double v : c.valores) linhas.push_back({1, v});
+        ds.Carregar({{"A", TFieldType::ftInteger}, {"V", TFieldType::ftFloat}}, linhas);
+        TnTotalizador t(&ds);
+        TnpqPowerParam vars;
+        std::string noGrupo;
+        t.Grupo("A", ds.FieldByName("A"), {}, [&] {
+            t.Mostrar(vars, t.Nivel());
+            noGrupo = vars.GetValues("RSimples") + " " + vars.GetValues("RArredondada");
+        });
+        t.Coluna("RSimples", ds.FieldByName("V"), "0.000");
+        const int arredondada = t.Coluna("RArredondada", ds.FieldByName("V"), "0.000");
+        t.Acumular(arredondada, [](double soma, double v) { return rtl::RoundTo(soma + v, 2); });
+        t.Coluna("", [] { return 1.0; });
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            t.IniciarLinha();
+            t.FinalizarLinha();
+        }
+        const std::string esperado = std::string(c.simples) + " " + c.arredondada;
+        if (!c.valores.empty()) {
+            EXPECT_EQ(noGrupo, esperado);
+        }
+        t.MostrarGeral(vars);
+        EXPECT_EQ(vars.GetValues("RSimples") + " " + vars.GetValues("RArredondada"), esperado);
+        t.Mostrar(vars, TnDoubleArray{2.5, 0.125, 7.0});
+        EXPECT_EQ(vars.GetValues("RSimples") + " " + vars.GetValues("RArredondada"), "2,500 0,125");
+        EXPECT_THROW(t.Acumular(5, nullptr), rtl::Exception);
+    }
+}
+
+// In a footer, the levels that close at that row with it: the innermost
+// footer already knows how far the closing goes.
+TEST(TnTotalizador, AFooterKnowsWhichLevelsCloseWithIt) {
+    struct TCasoFecho {
+        const char* nome;
+        std::vector<std::vector<rtl::Variant>> linhas;  // A, B
+        std::vector<std::string> esperado;              // footer: level, then each level closing
+    };
+    const TCasoFecho casos[] = {
+        {"so o interno", {{1, 1}, {1, 2}}, {"1:-+", "1:++", "0:+-"}},
+        {"os dois", {{1, 1}, {2, 1}}, {"1:++", "0:+-", "1:++", "0:+-"}},
+        {"uma linha", {{1, 1}}, {"1:++", "0:+-"}},
+    };
+    for (const TCasoFecho& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (bool olhandoAFrente : {true, false}) {
+            TnClientDataSet ds;
+            ds.Carregar({{"A", TFieldType::ftInteger}, {"B", TFieldType::ftInteger}}, c.linhas);
+            TnTotalizador t(&ds);
+            std::vector<std::string> eventos;
+            auto rodape = [&] {
+                std::string e = std::to_string(t.Nivel()) + ":";
+                for (int n = 0; n < 2; ++n) e += t.Fechando(n) ? "+" : "-";
+                eventos.push_back(e);
+            };
+            t.Grupo("A", ds.FieldByName("A"), {}, rodape);
+            t.Grupo("B", ds.FieldByName("B"), {}, rodape);
+            for (ds.First(); !ds.Eof();) {
+                if (olhandoAFrente) {
+                    t.IniciarLinha();
+                    t.FinalizarLinha();
+                    ds.Next();
+                } else {
+                    t.Abrir();
+                    ds.Next();
+                    t.Fechar();
+                }
+            }
+            EXPECT_EQ(eventos, c.esperado);
+            EXPECT_FALSE(t.Fechando(0));
+        }
+    }
+}

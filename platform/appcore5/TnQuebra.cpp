@@ -102,8 +102,16 @@ void TnQuebra::Somar(const TnDoubleArray& valores) {
         if (!q.Aberta) continue;
         const std::size_t base = FTotalizadores.size();
         if (q.Somas.size() < base + valores.size()) q.Somas.resize(base + valores.size(), 0.0);
-        for (std::size_t t = 0; t < valores.size(); ++t) q.Somas[base + t] += valores[t];
+        for (std::size_t t = 0; t < valores.size(); ++t) {
+            double& soma = q.Somas[base + t];
+            soma = t < FAcumular.size() && FAcumular[t] ? FAcumular[t](soma, valores[t]) : soma + valores[t];
+        }
     }
+}
+
+void TnQuebra::SetAcumular(std::size_t coluna, TnAcumular acumular) {
+    if (FAcumular.size() <= coluna) FAcumular.resize(coluna + 1);
+    FAcumular[coluna] = std::move(acumular);
 }
 
 std::size_t TnQuebra::PrimeiraQueFecha() const {
@@ -117,6 +125,7 @@ std::size_t TnQuebra::PrimeiraQueFecha() const {
 }
 
 void TnQuebra::FecharDesde(std::size_t fecha) {
+    auto fechando = NivelEmCurso(FFechandoDesde, fecha);
     for (std::size_t i = FQuebras.size(); i-- > fecha;) {
         TQuebraReg& q = FQuebras[i];
         if (!q.Aberta) continue;

@@ -32,6 +32,8 @@ using TnDescricaoQuebra = std::function<std::string()>;
 using TnImprimirQuebra = std::function<void()>;
 // The key of a break read from the current row by the report.
 using TnChaveQuebra = std::function<rtl::Variant()>;
+// How a running sum takes a value: the new sum.
+using TnAcumular = std::function<double(double soma, double valor)>;
 
 // A break declared whole: its key is a field of the rows or a function of
 // their current row (then Linhas names the rows, which the engine looks
@@ -86,6 +88,9 @@ public:
     bool Continua(int nivel) const;
     // Adds the values into every open group, after the totalizers' sums.
     void Somar(const TnDoubleArray& valores);
+    // The sums of one of Somar's values (its place among them) take it by
+    // the report's rule rather than by plain addition.
+    void SetAcumular(std::size_t coluna, TnAcumular acumular);
     // Whether a group of the level is open.
     bool Aberta(int nivel) const;
     // The key of the open group of a level, as it was when the group opened
@@ -100,6 +105,9 @@ public:
 
     // The level of the break whose event is running; -1 outside the events.
     int Nivel() const { return FNivel; }
+    // While groups close: the outermost level that closes with them (its
+    // footer runs after those inside it); -1 outside.
+    int FechandoDesde() const { return FFechandoDesde; }
     int NivelAtual() const { return FNivel; }
     // The running sums of the open group of a level (zeros when none is open).
     TnDoubleArray Totais(int nivel) const;
@@ -136,5 +144,7 @@ private:
     std::vector<TQuebraReg> FQuebras;
     std::vector<TField*> FTotalizadores;
     std::vector<TField*> FCamposPagina;
+    std::vector<TnAcumular> FAcumular;
     int FNivel = -1;
+    int FFechandoDesde = -1;
 };

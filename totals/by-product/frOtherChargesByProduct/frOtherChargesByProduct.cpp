@@ -4,6 +4,7 @@
 // its classification), entries and exits apart, with a total per movement
 // and its closing tables by classification and by CFOP. One listing per
 // establishment of the run; cancelled documents are left out.
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
 #include "TnCabecalhoRelatorio.h"
+#include "TnConsultasProduto.h"
 #include "TnImpressorBlocos.h"
 #include "TnListagem.h"
 #include "nrwBaseDllReg.h"
@@ -34,8 +36,6 @@ const char* const kVariaveis[] = {"RQuantidade", "RVlrTotal", "RVlrDesconto", "R
                                   "RVlrFrete",   "RVlrSeguro", "RVlrNaoTrib"};
 const char* const kEtiquetasDocumento[] = {"etiNrLcto", "etiDataLcto", "etiNumero", "etiEspecie",
                                            "etiSerie",  "etiPessoa",   "etiCfop",   "etiProdutoItem"};
-
-std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ protected:
         // Each row of the cursor lists its own establishment, and its pages say so.
         FCabecalho->SetCodigoEstab(IntToStr(FEstab));
         FCabecalho->Executar(FCodigoEmpresa);
-        FMaskQtdeCasaDecimal = MascaraQuantidade();
+        FMaskQtdeCasaDecimal = TnConsultasProduto::GetMaskQtdeCasaDecimal(FCodigoEmpresa);
         FLinhas = 0;
     }
     TnClientDataSet* Linhas() override {
@@ -99,17 +99,20 @@ protected:
         else sql = texto(1, false) + " Union all " + texto(2, true);
         return Consultar(sql, valores);
     }
-    void DefinirQuebras(TnQuebra& q, TnClientDataSet& l) override {
-        for (const char* t : kTotalizadores) q.AddTotalizador(l.FieldByName(t));
+    void DefinirTotais(TnTotalizador& t, TnClientDataSet& l) override {
+        for (std::size_t i = 0; i < std::size(kTotalizadores); ++i)
+            t.Coluna(kVariaveis[i], l.FieldByName(kTotalizadores[i]), i == 0 ? FMaskQtdeCasaDecimal : "#,##0.00");
         std::string indice = "CODIGOEMPRESA";
-        q.AddQuebra("Empresa", l.FieldByName("CODIGOEMPRESA"));
+        t.Grupo("Empresa", l.FieldByName("CODIGOEMPRESA"), {}, [this] { FecharEmpresa(); });
         indice += ";ORIGEM";
-        q.AddQuebra("Tipo Movimento", l.FieldByName("ORIGEM"),
-                    [&l] { return l.FieldByName("ORIGEM")->AsInteger() == 1 ? "- Entradas" : "- Saídas"; });
+        t.Grupo("Tipo Movimento", l.FieldByName("ORIGEM"),
+                [this, &l] { ImprimirQuebra(l.FieldByName("ORIGEM")->AsInteger() == 1 ? "- Entradas" : "- Saídas"); },
+                [this] { FecharMovimento(); });
         indice += FOrdenar == 1 ? ";CODIGOPRODUTO" : ";DESCRPRODUTO";
         indice += ";CHAVELCTOFIS";
-        if (FModelo == 1) q.AddQuebra("Produto", l.FieldByName("CODIGOPRODUTO"), [this] { return DescricaoProduto(); });
-        if (FQuebraPorMovimento) q.SetFieldQuebraPagina(l.FieldByName("ORIGEM"));
+        if (FModelo == 1)
+            t.Grupo("Produto", l.FieldByName("CODIGOPRODUTO"), [this] { ImprimirQuebra(DescricaoProduto()); },
+                    [this] { ImprimirTotalGrupo("Total Produto"); });
         l.SetIndexFieldNames(indice);
     }
     void AntesDaLinha() override { AjustarEtiquetas(); }
@@ -130,38 +133,8 @@ protected:
             RepParam("RCfop", Nfissfuncoes_u::FormatarCFOP(texto("CODIGOCFOP")));
         }
         RepParam("RDescricao", FModelo == 3 ? texto("CODIGONCM") + " - " + texto("DESCRPRODUTO") : DescricaoProduto());
-        TnDoubleArray valores;
-        for (const char* t : kTotalizadores) valores.push_back(l->FieldByName(t)->AsFloat());
-        Valores(valores);
+        Valores(*l);
         RepPrintSection(12);
-    }
-    void ImprimirCabecalho(const std::string& texto) override {
-        if (Trim(texto).empty()) return;
-        RepParam("RQuebra", texto);
-        TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{10, 2}, TnFimPagina::Depois, false);
-        RepPrintSection(10);
-    }
-    void ImprimirTotal(const std::string& legenda, bool fimDePagina, const TnDoubleArray& totais) override {
-        if (legenda == "Empresa") {
-            if (CursorPrincipal()->RecNo() < CursorPrincipal()->RecordCount()) RepEndOfPage(true);
-            return;
-        }
-        const bool movimento = legenda == "Tipo Movimento";
-        const int origem = static_cast<int>(LinhasDaPassagem()->FieldByName("ORIGEM")->AsInteger());
-        if (movimento) {
-            LinhaEmBranco();
-            RepParam("RTotalizacaoDesc", std::string("Total de ") + (origem == 1 ? "Entradas" : "Saídas") +
-                                             " do período de " + DateToStr(FDataInicial) + " a " +
-                                             DateToStr(FDataFinal));
-        } else {
-            RepParam("RTotalizacaoDesc", "Total " + legenda);
-        }
-        Valores(totais);
-        TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{13, 2}, TnFimPagina::Depois, false);
-        RepPrintSection(13);
-        LinhaEmBranco();
-        if (movimento) Totalizacoes(origem);
-        if (fimDePagina) RepEndOfPage(true);
     }
     bool ContaNoProgresso() const override { return FLinhas > 0; }
     void Liberar() override {
@@ -170,6 +143,32 @@ protected:
     }
 
 private:
+    void ImprimirQuebra(const std::string& texto) {
+        if (Trim(texto).empty()) return;
+        RepParam("RQuebra", texto);
+        TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{10, 2}, TnFimPagina::Depois, false);
+        RepPrintSection(10);
+    }
+    // Each establishment of the cursor starts on a page of its own.
+    void FecharEmpresa() {
+        if (CursorPrincipal()->RecNo() < CursorPrincipal()->RecordCount()) RepEndOfPage(true);
+    }
+    void FecharMovimento() {
+        const int origem = static_cast<int>(LinhasDaPassagem()->FieldByName("ORIGEM")->AsInteger());
+        LinhaEmBranco();
+        ImprimirTotalGrupo(std::string("Total de ") + (origem == 1 ? "Entradas" : "Saídas") + " do período de " +
+                      DateToStr(FDataInicial) + " a " + DateToStr(FDataFinal));
+        Totalizacoes(origem);
+        if (FQuebraPorMovimento) RepEndOfPage(true);
+    }
+    // The total of the group that closes.
+    void ImprimirTotalGrupo(const std::string& descricao) {
+        RepParam("RTotalizacaoDesc", descricao);
+        Totais()->Mostrar(*GetParams(), Totais()->Nivel());
+        TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), std::vector<int>{13, 2}, TnFimPagina::Depois, false);
+        RepPrintSection(13);
+        LinhaEmBranco();
+    }
     static constexpr const char* kColunasProduto =
         ", cast(0 as integer) CHAVELCTOFIS, cast(0 as integer) CODIGOPESSOA, cast('' as varchar(1)) DATALCTOFIS, "
         "cast('' as varchar(1)) NUMERONF, cast('' as varchar(1)) ESPECIENF, cast('' as varchar(1)) SERIENF, "
@@ -215,16 +214,12 @@ private:
         TnClientDataSet* l = LinhasDaPassagem();
         return l->FieldByName("CODIGOPRODUTO")->AsString() + " - " + l->FieldByName("DESCRPRODUTO")->AsString();
     }
-    void Valores(const TnDoubleArray& v) {
-        for (std::size_t i = 0; i < 7; ++i)
-            RepParam(kVariaveis[i], i == 0 ? FormatFloat(FMaskQtdeCasaDecimal, v[0]) : Valor(v[i]));
-    }
-    std::string MascaraQuantidade() const {
-        const Variant casas = nDMSQLDataSet->PegarValorCampo("CFGEMPRESAFIS", "QTDECASADECIMAL",
-                                                             "CODIGOEMPRESA = " + Nutil::ValorParaSQL(FCodigoEmpresa));
-        const int n = casas.IsNull() ? 0 : casas.AsInteger();
-        if (n < 2 || n > 6) return "#,##0.000000";
-        return "#,##0." + std::string(static_cast<std::size_t>(n), '0');
+    // A row's own values (a listed line, a line of a closing table) in the
+    // columns' variables and masks.
+    void Valores(TnClientDataSet& ds) {
+        TnDoubleArray valores;
+        for (const char* t : kTotalizadores) valores.push_back(ds.FieldByName(t)->AsFloat());
+        Totais()->Mostrar(*GetParams(), valores);
     }
     void AjustarEtiquetas() {
         for (const char* n : {"etiProduto", "etiDescricao"}) Rep()->LabelByName(n)->Visible = FModelo == 2 || FModelo == 3;
@@ -283,9 +278,7 @@ private:
         RepPrintSection(9);
         for (ds.First(); !ds.Eof(); ds.Next()) {
             RepParam("RTotalizacaoDesc", descricao());
-            TnDoubleArray valores;
-            for (const char* t : kTotalizadores) valores.push_back(ds.FieldByName(t)->AsFloat());
-            Valores(valores);
+            Valores(ds);
             RepPrintSection(13);
         }
     }

@@ -6,6 +6,7 @@
 // operations of manufactured goods); those of the other configured
 // operations from the host's base-calculation provider. Rows are gathered
 // for every establishment of the run first, then printed.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -133,32 +134,44 @@ protected:
         Coletar();
     }
     TnClientDataSet* Linhas() override { return FDados.get(); }
-    void DefinirQuebras(TnQuebra& q, TnClientDataSet& l) override {
-        for (const char* t : {"ValorReceita", "BaseCalculo", "ValorImposto"}) q.AddTotalizador(l.FieldByName(t));
-        q.AddQuebra("Total Geral da Empresa Neste Período", l.FieldByName("CodigoEmpresa"));
+    void DefinirTotais(TnTotalizador& q, TnClientDataSet& l) override {
+        int coluna = 0;
+        for (const char* t : {"ValorReceita", "BaseCalculo", "ValorImposto"})
+            q.Coluna("R" + std::to_string(++coluna), l.FieldByName(t));
+        // The company's groups end the page, or (one page a movement) the movement's.
+        const bool porMovimento = FModelo == 2 && FQuebraPorMovimento, porEmpresa = FModelo == 2 && !FQuebraPorMovimento;
+        auto total = [this](const char* legenda, bool fimDePagina) {
+            return [this, legenda, fimDePagina] { ImprimirTotalGrupo(legenda, fimDePagina); };
+        };
+        auto cabecalho = [this](std::function<std::string()> texto) {
+            return [this, texto] { ImprimirQuebra(texto()); };
+        };
+        q.Grupo("Empresa", l.FieldByName("CodigoEmpresa"), {}, total("Total Geral da Empresa Neste Período", porEmpresa));
         auto texto = [&l](const char* c) { return l.FieldByName(c)->AsString(); };
         const std::string ordem = FOrdenar == 1 ? ";CODIGOPRODUTO" : FOrdenar == 3 ? ";CodigoNCM" : "";
         if (FModelo == 1) {
             l.SetIndexFieldNames("CODIGOEMPRESA;CHAVELCTOFIS;NumeroNF;SEQ" + ordem);
         } else if (FModelo == 2) {
             std::string indice = "CODIGOEMPRESA;MOVIMENTO";
-            q.AddQuebra("Total do Movimento", l.FieldByName("Movimento"), [&l] {
-                return l.FieldByName("Movimento")->AsInteger() == 1 ? "Movimento Entrada" : "Movimento Saida";
-            });
+            q.Grupo("Movimento", l.FieldByName("Movimento"), cabecalho([&l]() -> std::string {
+                        return l.FieldByName("Movimento")->AsInteger() == 1 ? "Movimento Entrada" : "Movimento Saida";
+                    }),
+                    total("Total do Movimento", porMovimento));
             const bool natureza = SameText(FAgrupar, "1;2") || SameText(FAgrupar, "1");
             const bool classif = SameText(FAgrupar, "1;2") || SameText(FAgrupar, "2");
             if (natureza) {
                 indice += ";CodigoCFOP";
-                q.AddQuebra("Total da Natureza", l.FieldByName("CodigoCFOP"),
-                            [texto] { return "Natureza: " + texto("CodigoCFOP") + " " + texto("DescrCFOP"); });
+                q.Grupo("Natureza", l.FieldByName("CodigoCFOP"),
+                        cabecalho([texto] { return "Natureza: " + texto("CodigoCFOP") + " " + texto("DescrCFOP"); }),
+                        total("Total da Natureza", false));
             }
             if (classif) {
                 indice += ";CodigoNCM";
-                q.AddQuebra("Total da Classificação", l.FieldByName("CodigoNCM"),
-                            [texto] { return "Classificação Fiscal: " + texto("CodigoNCM"); });
+                q.Grupo("Classificação", l.FieldByName("CodigoNCM"),
+                        cabecalho([texto] { return "Classificação Fiscal: " + texto("CodigoNCM"); }),
+                        total("Total da Classificação", false));
             }
             l.SetIndexFieldNames(indice + ordem);
-            q.SetFieldQuebraPagina(l.FieldByName(FQuebraPorMovimento ? "Movimento" : "CodigoEmpresa"));
         }
     }
     // The page header shows the registrations of the row's establishment:
@@ -167,8 +180,8 @@ protected:
         CursorPrincipal()->Locate("CODIGOEMPRESA;CODIGOESTAB", {Campo(dCodigoEmpresa)->Value(), Campo(dCodigoEstab)->Value()});
         FCabecalho->Executar(static_cast<int>(Campo(dCodigoEmpresa)->AsInteger()));
     }
-    void ImprimirCabecalho(const std::string& texto) override {
-        RepParam("RQuebra", std::string(static_cast<std::size_t>(std::max(0, Quebra()->Nivel())), ' ') + texto);
+    void ImprimirQuebra(const std::string& texto) {
+        RepParam("RQuebra", std::string(static_cast<std::size_t>(std::max(0, Totais()->Nivel())), ' ') + texto);
         CaberOuFecharPagina({8, 2});
         RepPrintSection(8);
     }
@@ -189,16 +202,16 @@ protected:
         CaberOuFecharPagina({9, 2});
         RepPrintSection(9);
     }
-    void ImprimirTotal(const std::string& legenda, bool fimDePagina, const TnDoubleArray& totais) override {
+    void ImprimirTotalGrupo(const std::string& legenda, bool fimDePagina) {
         RepParam("RDescrTotalQuebra", legenda);
-        for (std::size_t i = 0; i < 3; ++i) RepParam("R" + std::to_string(i + 1), Valor(totais[i]));
+        Totais()->Mostrar(*GetParams(), Totais()->Nivel());
         CaberOuFecharPagina({10, 2});
         RepPrintSection(10);
         if (fimDePagina) {
             RepPrintSection(11);
             RepEndOfPage(true);
         }
-        if (Quebra()->Nivel() == 0) {
+        if (Totais()->Nivel() == 0) {
             RepPrintSection(11);
             TabelasDeFechamento();
         }

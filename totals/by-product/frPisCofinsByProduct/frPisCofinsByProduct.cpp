@@ -5,12 +5,8 @@
 // product (under its NCM in model 3), or, with groupings, one line per
 // product or NCM under nested CST, CFOP, credit/debit type and rate groups
 // with their subtotals and the closing tables.
-#include <algorithm>
-#include <array>
-#include <map>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -28,7 +24,8 @@
 #include "TnConsultasProduto.h"
 #include "TnFormProduto.h"
 #include "TnRelatorioProduto.h"
-#include "TnQuebra.h"
+#include "TnTotaisPorChave.h"
+#include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
 #include "nrwBaseDllReg.h"
 
@@ -122,9 +119,10 @@ std::string Cst(const std::string& c) { return Nutil::PreencherEsquerda(c, 2, '0
 double Moeda(double v) { return static_cast<double>(std::llround(v * 10000.0)); }
 double DeMoeda(double v) { return v / 10000.0; }
 
-struct TRecTotal {
-    double Quantidade = 0, ValorContabil = 0, BaseImposto = 0, ValorImposto = 0, ValorPIS = 0, ValorCOFINS = 0,
-           ValorTotal = 0, Frete = 0, Despesas = 0, Desconto = 0, ValorIPI = 0, ValorST = 0;
+// The summed columns of a product's and a movement's totals on the listing
+// engine, in their order.
+enum TColunaTotal {
+    tcQuantidade, tcReceita, tcBase, tcPis, tcCofins, tcTotal, tcFrete, tcDespesas, tcDesconto, tcIpi, tcST, tcColunas
 };
 
 // The columns of the movement's rows; a column the load does not select
@@ -166,59 +164,12 @@ std::string S(const TField* f) { return f ? f->AsString() : std::string(); }
 int I(const TField* f) { return f ? f->AsInteger() : 0; }
 
 // The kinds of the closing table.
+// The kinds of the closing table: the first value of a row's key, the text
+// of the line's key the second (rows read in its text order).
 enum TTipoTotalizacao { ttCstPIS, ttCstCOFINS, ttCFOP, ttDebCredPIS, ttDebCredCOFINS, ttAliqPIS, ttAliqCOFINS };
 // Values of a row of the closing table.
 enum TValorTotalizacao { tvQuantidade, tvValorContabil, tvBaseImposto, tvValorImposto, tvValorPIS, tvValorCOFINS,
                          tvValorTotal, tvQuantos };
-
-// The closing table: per kind, the sums of the lines by the text of their
-// key, read in the text order of the keys. The row of the key of the line
-// before is kept, so that a run of lines of one key converts it once.
-class TTotalizacao {
-public:
-    struct TLinha {
-        std::string Chave;
-        double Numero = 0;  // the key read as a number (the rate tables')
-        int Estab = 0;      // branch of the line that made the row
-        std::array<double, tvQuantos> Valores{};
-    };
-    // The row of the line's key, made when the key first comes.
-    TLinha& Linha(int tipo, const TField* campo, int estab) {
-        TTipo& t = FTipos[static_cast<std::size_t>(tipo)];
-        const Variant bruto = campo ? campo->Value() : Variant();
-        if (!t.Ultima || !(bruto == t.UltimoBruto)) {
-            const std::string chave = campo ? campo->AsString() : std::string();
-            auto [it, novo] = t.Linhas.try_emplace(chave);
-            if (novo) {
-                it->second.Chave = chave;
-                it->second.Numero = StrToFloatDef(chave, 0);
-                it->second.Estab = estab;
-            }
-            t.Ultima = &it->second;
-            t.UltimoBruto = bruto;
-        }
-        return *t.Ultima;
-    }
-    std::vector<const TLinha*> Linhas(int tipo) const {
-        std::vector<const TLinha*> out;
-        for (const auto& [k, l] : FTipos[static_cast<std::size_t>(tipo)].Linhas) out.push_back(&l);
-        return out;
-    }
-    bool Vazia() const {
-        return std::all_of(FTipos.begin(), FTipos.end(), [](const TTipo& t) { return t.Linhas.empty(); });
-    }
-    void Limpar() {
-        for (auto& t : FTipos) t = TTipo{};
-    }
-
-private:
-    struct TTipo {
-        std::map<std::string, TLinha> Linhas;
-        TLinha* Ultima = nullptr;
-        Variant UltimoBruto;
-    };
-    std::array<TTipo, 7> FTipos;
-};
 
 // The levels of the grouped listing, outermost first.
 enum TNivelAgrupamento { naCST, naCFOP, naDebCred, naAliquota };
@@ -230,7 +181,6 @@ public:
     using TnRelatorioProduto::TnRelatorioProduto;
 
     std::string Versao() override { return "[versao: 1.1.129.0]"; }
-    void ImprimirInterno() override;
 
 protected:
     // This report's debit types come from nine SPED tables and its model
@@ -239,6 +189,11 @@ protected:
         return {kTabelasDebito, true,
                 [](TnpqPowerParam& p, bool sintetico) { p.EdEnabledField("pGerarDados", !sintetico); }};
     }
+    void Iniciar() override;
+    TnCabecalhoRelatorio* Cabecalho() const override { return FCabecalho.get(); }
+    // The loads take the whole establishment parameter.
+    void ListarEmpresa(int codigoEmpresa) override;
+    void Liberar() override;
 
 private:
     // ---- run
@@ -296,15 +251,16 @@ private:
     void ImprimirAgrupamento();
     void ImprimirTotalizacaoAgrupamento(const std::string& prefixo, const TnDoubleArray& totais);
 
-    void Totalizar(TRecTotal& t, bool comTotal) const;
-    void ImprimirTotais(const TRecTotal& t, bool arredondar);
-    void ImprimirTotalProduto(const std::string& legenda);
-    void ImprimirTotalMovimento();
-    void ImprimirLinhaTotal(TRecTotal& t, const std::string& legenda, bool negrito);
-    void ImprimirTotalProdutoSintetico();
-    bool PodeImprimirTotal(const TRecTotal& t) const {
-        return t.ValorImposto > 0 || StrToIntDef(Trim(RepParam("pEHPISCOFINS")), 1) == 1;
-    }
+    // The columns of the totals; the lines' values of the document (only
+    // with a product's and a movement's) add as currency.
+    void DeclararTotais(TnTotalizador& t, bool comTotal) const;
+    void ImprimirTotais(const TnDoubleArray& t, bool arredondar);
+    void ImprimirTotalMovimento(const TnDoubleArray& t);
+    void ImprimirLinhaTotal(const TnDoubleArray& t, const std::string& legenda, bool negrito);
+    void ImprimirTotalProdutoSintetico(const TnDoubleArray& t);
+    // These totals sum no tax of their own (it shows as zero): a total line
+    // prints by pEHPISCOFINS alone.
+    bool PodeImprimirTotal() const { return StrToIntDef(Trim(RepParam("pEHPISCOFINS")), 1) == 1; }
 
     void QuebrarPagina();
     void ImprimirTipoMovimento();
@@ -312,10 +268,13 @@ private:
     void Negrito(const std::vector<const char*>& rotulos, bool negrito);
 
     // ---- closing tables
-    void CriarCDSTotalizacao() { FTotalizacao = std::make_unique<TTotalizacao>(); }
     void GerarTotalizacao();
     void GerarTotalizacaoCds(int tipo, const TField* chave);
     void GerarTotalizacaoCdsDebCred(int tipo, const TField* chave);
+    // A line's values under the kind and the text of its key.
+    void SomarTotalizacao(int tipo, const std::string& chave, const TnDoubleArray& valores);
+    // The description of a closing table's row, read when its key first comes.
+    std::string DescricaoTotalizacao(int tipo, const std::string& chave) const;
     void ImprimirTotalizacao();
     void CabecalhoTotalizacao(const std::string& titulo, const std::string& dsc, const std::string& impCab,
                               const std::string& cofCab);
@@ -327,7 +286,7 @@ private:
 
     // ---- state
     TnClientDataSetPtr curLctoProduto;
-    std::unique_ptr<TTotalizacao> FTotalizacao;
+    TnTotaisPorChave FTotalizacao{tvQuantos};
     // Keys of the documents left out of the analytic movement.
     std::unordered_set<std::int64_t> CurLctoInvalido;
     std::unique_ptr<TMapLcto> FMapLctos;
@@ -335,9 +294,8 @@ private:
     bool FQuebraPorMovimento = false, FAgruparRegistros = false, FAgruparRegistrosCst = false,
          FAgruparRegistrosNat = false, FAgruparRegistrosCredDeb = false, FAgruparRegistrosAlq = false,
          FDetalharProdutos = true;
-    std::string FClassificacaoFiscal, FCFOP, FTipoCredito, FTipoDebito, FDescricao, FAgrupar, FGerarTotalizacao,
-        FGerarDados, FCodigoCST, FParametroMov, FDescrFilial, FCodigoEstab, FCodigoProduto;
-    int FOldCodEstab = 0;
+    std::string FClassificacaoFiscal, FCFOP, FTipoCredito, FTipoDebito, FAgrupar, FGerarTotalizacao, FGerarDados,
+        FCodigoCST, FParametroMov, FCodigoEstab, FCodigoProduto;
     bool FUsarReferenciaProduto = false;
     int FCodigoEmpresa = 0;
     TDateTime FDataInicial = 0, FDataFinal = 0;
@@ -348,50 +306,41 @@ private:
          FGerarDespesas = false, FGerarDesconto = false, FGerarIPI = false, FGerarST = false,
          FGerarFornecedor = false, FGerarNumeroNF = false, FGerarCodProduto = false, FGerarCFOP = false,
          FGerarTipoDebCredPIS = false, FGerarTipoDebCredCOFINS = false;
-    TRecTotal FTotalProduto, FTotalMovimento, FTotalProdutoSintetico;
     std::string FMascaraQtde;
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
 };
 
 // ---------------------------------------------------------------- run
 
-void TfrPisCofinsByProduct::ImprimirInterno() {
-    TnClientDataSet* cursor = CdsEstab();
-    cursor->First();
-    if (cursor->Eof()) return;
-    auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TfrPisCofinsByProduct::DoAfterSection);
-    auto fim = AoSair([this] {
-        LiberarConsultas();
-        Nutildb::DestruirSQL(curLctoProduto);
-        FTotalizacao.reset();
-    });
+void TfrPisCofinsByProduct::Iniciar() {
     CarregarParametros();
-    FTotalProduto = FTotalMovimento = FTotalProdutoSintetico = TRecTotal{};
     AjustarColunas();
-    // The loads take the whole establishment parameter: a company is listed
-    // once, however many of its establishments the cursor holds.
-    std::set<int> empresas;
-    PercorrerEstabelecimentos([&] {
-        const int empresa = cursor->FieldByName("CodigoEmpresa")->AsInteger();
-        if (!empresas.insert(empresa).second) return;
-        TnConsultasProduto::CriarCursorFilial(curFilial, empresa);
-        DeterminarAgrupamento();
-        ConfigurarCabecalho();
-        FCodigoEmpresa = empresa;
-        FCabecalho->Executar(FCodigoEmpresa);
-        FUsarReferenciaProduto = TnConsultasProduto::UsaReferenciaProduto(cdsUsarReferencia, FCodigoEmpresa);
-        FMascaraQtde = TnConsultasProduto::GetMaskQtdeCasaDecimal(FCodigoEmpresa);
-        CriarCDSTotalizacao();
-        TnConsultasProduto::CriarCdsTabelaSped(cdsTabelaSped);
-        DeterminarAgrupamento();
-        TnConsultasProduto::CriarCdsCFOP(cdsCFOP, FCodigoEmpresa, RepParam("pCodigoEstab"));
-        if (FModelo == 1) ListarAnalitico();
-        else if (FModelo == 2 || FModelo == 3) {
-            if (FAgruparRegistros) ListarAgrupamento();
-            else ListarSintetico();
-        }
-    });
 }
 
+void TfrPisCofinsByProduct::Liberar() {
+    FCabecalho.reset();
+    Nutildb::DestruirSQL(curLctoProduto);
+    FTotalizacao.Limpar();
+}
+
+void TfrPisCofinsByProduct::ListarEmpresa(int empresa) {
+    CarregarFiliais(empresa);
+    DeterminarAgrupamento();
+    ConfigurarCabecalho();
+    FCodigoEmpresa = empresa;
+    FCabecalho->Executar(FCodigoEmpresa);
+    FUsarReferenciaProduto = UsaReferenciaProduto(FCodigoEmpresa);
+    FMascaraQtde = TnConsultasProduto::GetMaskQtdeCasaDecimal(FCodigoEmpresa);
+    FTotalizacao.Limpar();
+    CarregarTabelaSped();
+    DeterminarAgrupamento();
+    CarregarCFOP(FCodigoEmpresa, RepParam("pCodigoEstab"));
+    if (FModelo == 1) ListarAnalitico();
+    else if (FModelo == 2 || FModelo == 3) {
+        if (FAgruparRegistros) ListarAgrupamento();
+        else ListarSintetico();
+    }
+}
 
 void TfrPisCofinsByProduct::CarregarParametros() {
     TnpqPowerParam* p = GetParams();
@@ -409,7 +358,7 @@ void TfrPisCofinsByProduct::CarregarParametros() {
     ConferirParametros();
     FOrdenar = inteiro("pOrdenar", 0);
     FCodigoProduto = p->GetValues("pCodigoProduto");
-    FMultiplaSelecaoFilial = multipla();
+    SetMultiplaSelecaoFilial(multipla());
     FGerarTotalizacao = p->GetValues("pGerarTotalizacao");
     FGerarDados = p->GetValues("pGerarDados");
     FClassificacaoFiscal = Trim(p->GetValues("pClassifFiscal"));
@@ -433,8 +382,8 @@ void TfrPisCofinsByProduct::CarregarParametros() {
                              &FGerarDesconto, &FGerarIPI, &FGerarST, &FGerarTipoDebCredPIS, &FGerarTipoDebCredCOFINS};
     for (std::size_t i = 0; i < std::size(colunas); ++i)
         *colunas[i] = VerificarOpcao(IntToStr(static_cast<std::int64_t>(i + 1)), FGerarDados);
-    Nutildb::DestruirSQL(curFilial);
-    FMultiplaSelecaoFilial = multipla();
+    LiberarFiliais();
+    SetMultiplaSelecaoFilial(multipla());
 }
 
 void TfrPisCofinsByProduct::ConfigurarCabecalho() {
@@ -725,20 +674,23 @@ void TfrPisCofinsByProduct::ListarAgrupamentoEntradaSaida(int m) {
 void TfrPisCofinsByProduct::ImprimirDadosAnalitico() {
     TMapLcto& m = *FMapLctos;
     const bool entrada = FTipoMovimento == 1;
-    CriarCDSTotalizacao();
+    FTotalizacao.Limpar();
+    TnTotalizador t(curLctoProduto.get());
+    DeclararTotais(t, true);
     // A product run: the listed lines of one product with no listed line of
-    // another between them (the lines left out neither open nor close one);
-    // its header before the first line, its total after the last.
-    bool emCurso = false;
-    Variant produto;
-    for (curLctoProduto->First(); !curLctoProduto->Eof(); curLctoProduto->Next()) {
-        if (!ImprimirZerado()) continue;
-        if (CurLctoInvalido.count(m.CHAVELCTOFIS ? m.CHAVELCTOFIS->AsLargeInt() : 0)) continue;
-        const Variant esta = m.CODIGOPRODUTO ? m.CODIGOPRODUTO->Value() : Variant();
-        if (emCurso && !(esta == produto)) {
-            ImprimirTotalProduto(FDescricao);
-            emCurso = false;
-        }
+    // another between them; its header before the first line, its total
+    // after the last.
+    t.Grupo(
+        "Produto", m.CODIGOPRODUTO,
+        [this, &m] {
+            RepParam("RDescProduto", S(m.CODIGOPRODUTO) + " - " + S(m.DESCRPRODUTO));
+            RepPrintSection(24);
+        },
+        [this, &t] { ImprimirLinhaTotal(t.Totais(t.Nivel()), "*** Total Produto", false); });
+    auto listar = [this, &m] {
+        return ImprimirZerado() && !CurLctoInvalido.count(m.CHAVELCTOFIS ? m.CHAVELCTOFIS->AsLargeInt() : 0);
+    };
+    PercorrerListadas(t, *curLctoProduto, listar, [&] {
         RepParam("RNrLcto", S(m.CHAVELCTOFIS));
         RepParam("RDataLcto", S(m.DATALCTOFIS));
         RepParam("REspecie", S(m.ESPECIENF));
@@ -769,32 +721,22 @@ void TfrPisCofinsByProduct::ImprimirDadosAnalitico() {
         RepParam("RValorST", Valor(N(m.VALORSUBTRIBUT)));
         RepParam("RTipoDebCredPIS", S(entrada ? m.TIPOCREDITOPIS : m.TIPODEBITOPIS));
         RepParam("RTipoDebCredCOFINS", S(entrada ? m.TIPOCREDITO : m.TIPODEBITO));
-        Totalizar(FTotalProduto, true);
-        Totalizar(FTotalMovimento, true);
         GerarTotalizacao();
-        FDescricao = "*** Total Produto";
-        if (!emCurso) {
-            RepParam("RDescProduto", S(m.CODIGOPRODUTO) + " - " + S(m.DESCRPRODUTO));
-            RepPrintSection(24);
-            emCurso = true;
-            produto = esta;
-        }
         RepPrintSection(12);
-    }
-    if (emCurso) ImprimirTotalProduto(FDescricao);
-    if (!FTotalizacao->Vazia()) {
-        ImprimirTotalMovimento();
+    });
+    if (!FTotalizacao.Vazia()) {
+        ImprimirTotalMovimento(t.TotaisGerais());
         ImprimirTotalizacao();
     }
 }
 
 void TfrPisCofinsByProduct::ImprimirSintetico() {
     TMapLcto& m = *FMapLctos;
+    TnTotalizador t(curLctoProduto.get());
+    DeclararTotais(t, false);
     // Each movement announces its first branch.
-    FOldCodEstab = -1;
-    for (curLctoProduto->First(); !curLctoProduto->Eof(); curLctoProduto->Next()) {
-        if (!ImprimirZerado()) continue;
-        if (FModelo == 2) ImprimirQuebraFilial();
+    if (FModelo == 2) t.Grupo("Filial", m.CODIGOESTAB, [this] { ImprimirQuebraFilial(); });
+    PercorrerListadas(t, *curLctoProduto, [this] { return ImprimirZerado(); }, [&] {
         RepParam("RDescricao", S(m.REFERENPRODUTO) + "   " + S(m.CODIGONCM) + "   " + S(m.DESCRPRODUTO) + " ");
         RepParam("RReceita", Valor(N(m.RECEITAPISCOFINS)));
         RepParam("RBaseCalculo", Valor(N(m.BASECALCULOPISCOFINS)));
@@ -807,14 +749,12 @@ void TfrPisCofinsByProduct::ImprimirSintetico() {
         RepParam("RValorIPI", Valor(N(m.VALORIPI)));
         RepParam("RValorST", Valor(N(m.VALORSUBTRIBUT)));
         RepPrintSection(23);
-        Totalizar(FTotalProdutoSintetico, false);
-    }
-    ImprimirTotalProdutoSintetico();
+    });
+    ImprimirTotalProdutoSintetico(t.TotaisGerais());
 }
 
 void TfrPisCofinsByProduct::ImprimirAgrupamento() {
     TMapLcto& m = *FMapLctos;
-    FOldCodEstab = -1;
     const int LN = (FAgruparRegistrosCst ? 1 : 0) + (FAgruparRegistrosNat ? 1 : 0);
     const int LD = LN + (FAgruparRegistrosCredDeb ? 1 : 0);
     const int LA = LD + (FAgruparRegistrosAlq ? 1 : 0);
@@ -825,88 +765,91 @@ void TfrPisCofinsByProduct::ImprimirAgrupamento() {
         RepParam("pAgrupar", (nivel > 0 ? prefixo : std::string()) + legenda);
         RepPrintSection(20);
     };
+    // The branch line is no group of the grouping: a branch that changes
+    // leaves the groups open. Each movement announces its first branch.
+    TnTotalizador filiais(curLctoProduto.get());
+    if (FModelo == 2) filiais.Grupo("Filial", m.CODIGOESTAB, [this] { ImprimirQuebraFilial(); });
 
-    // The engine's levels, outermost first; the rate pair is two breaks, the
-    // PIS rate's silent, so that a change of either opens a rate group.
-    TnQuebra quebra;
-    std::vector<int> niveis;     // level of the grouping of each break (-1: silent)
-    std::array<int, 4> linhas{}; // lines in the open group of each grouping
-    auto nivelDe = [&](int n) {
-        for (int k = n; k < 4; ++k) linhas[static_cast<std::size_t>(k)] = 0;
+    TnTotalizador t(curLctoProduto.get());
+    for (TField* f : {m.RECEITAPISCOFINS, m.BASECALCULOPISCOFINS, m.VALORPIS, m.VALORCOFINS}) t.Coluna("", f);
+    const int linhas = t.Coluna("", [] { return 1.0; });
+    // The grouping of each level, outermost first (-1: silent); the rate pair
+    // is two levels, the PIS rate's silent, so that a change of either opens
+    // a rate group.
+    std::vector<int> niveis;
+    // A group closing with enough lines (three for CST, CFOP and type, two
+    // for a rate) gives a subtotal; at most one a line: that of the
+    // outermost group that closes there with enough.
+    auto basta = [&](int nivel) {
+        const int n = niveis[static_cast<std::size_t>(nivel)];
+        return n >= 0 && t.Total(nivel, linhas) >= (n == naAliquota ? 2 : 3);
     };
-    for (TField* f : {m.RECEITAPISCOFINS, m.BASECALCULOPISCOFINS, m.VALORPIS, m.VALORCOFINS}) quebra.AddTotalizador(f);
+    auto subtotal = [&] {
+        const int nivel = t.Nivel();
+        if (!basta(nivel)) return;
+        for (int fora = 0; fora < nivel; ++fora)
+            if (t.Fechando(fora) && basta(fora)) return;
+        ImprimirTotalizacaoAgrupamento(niveis[static_cast<std::size_t>(nivel)] == naCST ? std::string() : prefixo,
+                                       t.Totais(nivel));
+    };
     if (FAgruparRegistrosCst) {
         niveis.push_back(naCST);
-        quebra.AddQuebra("CST", m.CDSITUATRIBUTPIS, nullptr, [&, cabecalho] {
-            nivelDe(naCST);
-            cabecalho(0, RetornaCst(Cst(S(m.CDSITUATRIBUTPIS))));
-        });
+        t.Grupo("CST", m.CDSITUATRIBUTPIS,
+                [&, cabecalho] { cabecalho(0, RetornaCst(Cst(S(m.CDSITUATRIBUTPIS)))); }, subtotal);
     }
     if (FAgruparRegistrosNat) {
         niveis.push_back(naCFOP);
-        quebra.AddQuebra("CFOP", m.CODIGOCFOP, nullptr, [&, cabecalho] {
-            nivelDe(naCFOP);
-            const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), I(m.CODIGOESTAB), I(m.CODIGOCFOP));
-            cabecalho(LN, Nfissfuncoes_u::FormatarCFOP(I(m.CODIGOCFOP)) + (d.empty() ? "" : " - " + d));
-        });
+        t.Grupo(
+            "CFOP", m.CODIGOCFOP,
+            [&, cabecalho] {
+                const std::string d = DescricaoCFOP(I(m.CODIGOESTAB), I(m.CODIGOCFOP));
+                cabecalho(LN, Nfissfuncoes_u::FormatarCFOP(I(m.CODIGOCFOP)) + (d.empty() ? "" : " - " + d));
+            },
+            subtotal);
     }
     if (FAgruparRegistrosCredDeb) {
         niveis.push_back(naDebCred);
-        quebra.AddQuebra("Tipo", tipo, nullptr, [&, cabecalho] {
-            nivelDe(naDebCred);
-            const std::string d = TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), S(tipo));
-            cabecalho(LD, S(tipo) + (d.empty() ? "" : " - " + d));
-        });
+        t.Grupo(
+            "Tipo", tipo,
+            [&, cabecalho] {
+                const std::string d = DescricaoTabelaSped(S(tipo));
+                cabecalho(LD, S(tipo) + (d.empty() ? "" : " - " + d));
+            },
+            subtotal);
     }
     if (FAgruparRegistrosAlq) {
         niveis.push_back(-1);
-        quebra.AddQuebra("", m.ALIQPIS);
+        t.Grupo("", m.ALIQPIS);
         niveis.push_back(naAliquota);
-        quebra.AddQuebra("Alíquota", m.ALIQCOFINS, nullptr, [&, cabecalho] {
-            nivelDe(naAliquota);
-            cabecalho(LA, "Alíquota de " + FormatFloat("#,####0.0000", N(m.ALIQPIS)) + "% PIS e " +
-                              FormatFloat("#,####0.0000", N(m.ALIQCOFINS)) + "% COFINS");
-        });
+        t.Grupo(
+            "Alíquota", m.ALIQCOFINS,
+            [&, cabecalho] {
+                cabecalho(LA, "Alíquota de " + FormatFloat("#,####0.0000", N(m.ALIQPIS)) + "% PIS e " +
+                                  FormatFloat("#,####0.0000", N(m.ALIQCOFINS)) + "% COFINS");
+            },
+            subtotal);
     }
-    // The groups that close after a line, with their sums.
-    std::vector<std::pair<int, TnDoubleArray>> fechados;
-    quebra.OnImprimirTotal = {this, [&](const std::string&, bool, const TnDoubleArray& totais) {
-                                  const int n = niveis[static_cast<std::size_t>(quebra.Nivel())];
-                                  if (n >= 0) fechados.emplace_back(n, totais);
-                              }};
-    for (curLctoProduto->First(); !curLctoProduto->Eof(); curLctoProduto->Next()) {
-        if (FModelo == 2) ImprimirQuebraFilial();
-        quebra.IniciarBloco();
-        for (auto& l : linhas) ++l;
-        RepParam("pAgruparProduto", FModelo == 2 ? prefixo + "   " + S(m.REFERENPRODUTO) + "  " + S(m.CODIGONCM) + " " +
-                                                       " " + S(m.DESCRPRODUTO)
-                                                 : prefixo + "   " + S(m.CODIGONCM));
-        RepParam("pAgruparSped", S(tipo));
-        RepParam("pAgruparCFOP", FAgruparRegistrosNat ? prefixo + S(m.CODIGOCFOP) : std::string());
-        RepParam("pAgruparReceita", Valor(N(m.RECEITAPISCOFINS)));
-        RepParam("pAgruparBase", Valor(N(m.BASECALCULOPISCOFINS)));
-        RepParam("pAgruparPisCst", Cst(S(m.CDSITUATRIBUTPIS)));
-        RepParam("pAgruparCofinsCst", Cst(S(m.CDSITUATRIBUTCOFINS)));
-        RepParam("pAgruparPisAliq", FormatFloat("#,####0.0000", N(m.ALIQPIS)));
-        RepParam("pAgruparCofinsAliq", FormatFloat("#,####0.0000", N(m.ALIQCOFINS)));
-        RepParam("pAgruparPisValor", Arredondado(N(m.VALORPIS)));
-        RepParam("pAgruparCofinsValor", Arredondado(N(m.VALORCOFINS)));
-        RepPrintSection(22);
-        GerarTotalizacao();
-        fechados.clear();
-        quebra.FinalizarBloco();
-        // At most one subtotal a line: that of the outermost group that
-        // closes here with enough lines (three for CST, CFOP and type, two
-        // for a rate).
-        for (int n : {naCST, naCFOP, naDebCred, naAliquota}) {
-            const auto f = std::find_if(fechados.begin(), fechados.end(), [n](const auto& x) { return x.first == n; });
-            if (f == fechados.end()) continue;
-            if (linhas[static_cast<std::size_t>(n)] < (n == naAliquota ? 2 : 3)) continue;
-            ImprimirTotalizacaoAgrupamento(n == naCST ? std::string() : prefixo, f->second);
-            break;
-        }
-    }
-    if (!FTotalizacao->Vazia()) ImprimirTotalizacao();
+    Percorrer(
+        t, *curLctoProduto,
+        [&] {
+            RepParam("pAgruparProduto", FModelo == 2 ? prefixo + "   " + S(m.REFERENPRODUTO) + "  " + S(m.CODIGONCM) + " " +
+                                                           " " + S(m.DESCRPRODUTO)
+                                                     : prefixo + "   " + S(m.CODIGONCM));
+            RepParam("pAgruparSped", S(tipo));
+            RepParam("pAgruparCFOP", FAgruparRegistrosNat ? prefixo + S(m.CODIGOCFOP) : std::string());
+            RepParam("pAgruparReceita", Valor(N(m.RECEITAPISCOFINS)));
+            RepParam("pAgruparBase", Valor(N(m.BASECALCULOPISCOFINS)));
+            RepParam("pAgruparPisCst", Cst(S(m.CDSITUATRIBUTPIS)));
+            RepParam("pAgruparCofinsCst", Cst(S(m.CDSITUATRIBUTCOFINS)));
+            RepParam("pAgruparPisAliq", FormatFloat("#,####0.0000", N(m.ALIQPIS)));
+            RepParam("pAgruparCofinsAliq", FormatFloat("#,####0.0000", N(m.ALIQCOFINS)));
+            RepParam("pAgruparPisValor", Arredondado(N(m.VALORPIS)));
+            RepParam("pAgruparCofinsValor", Arredondado(N(m.VALORCOFINS)));
+            RepPrintSection(22);
+            GerarTotalizacao();
+        },
+        [&filiais] { filiais.Abrir(); });
+    if (!FTotalizacao.Vazia()) ImprimirTotalizacao();
 }
 
 void TfrPisCofinsByProduct::ImprimirTotalizacaoAgrupamento(const std::string& prefixo, const TnDoubleArray& t) {
@@ -927,46 +870,37 @@ void TfrPisCofinsByProduct::ImprimirTotalizacaoAgrupamento(const std::string& pr
 
 // ---------------------------------------------------------------- totals
 
-void TfrPisCofinsByProduct::Totalizar(TRecTotal& t, bool comTotal) const {
+void TfrPisCofinsByProduct::DeclararTotais(TnTotalizador& t, bool comTotal) const {
     const TMapLcto& m = *FMapLctos;
-    t.Quantidade += N(m.Quantidade);
-    t.ValorContabil += N(m.RECEITAPISCOFINS);
-    t.BaseImposto += N(m.BASECALCULOPISCOFINS);
-    t.ValorPIS += N(m.VALORPIS);
-    t.ValorCOFINS += N(m.VALORCOFINS);
-    t.ValorIPI += N(m.VALORIPI);
-    t.Frete += N(m.VLRFRETE);
-    t.Despesas += N(m.VALORDESPESA);
-    t.Desconto += N(m.VALORDESCONTO);
-    t.ValorST += N(m.VALORSUBTRIBUT);
-    if (comTotal) t.ValorTotal = DeMoeda(Moeda(t.ValorTotal) + Moeda(N(m.VALORTOTAL)));
+    const TField* const campos[tcColunas] = {m.Quantidade,    m.RECEITAPISCOFINS, m.BASECALCULOPISCOFINS,
+                                             m.VALORPIS,      m.VALORCOFINS,      comTotal ? m.VALORTOTAL : nullptr,
+                                             m.VLRFRETE,      m.VALORDESPESA,     m.VALORDESCONTO,
+                                             m.VALORIPI,      m.VALORSUBTRIBUT};
+    for (const TField* f : campos) t.Coluna("", [f] { return N(f); });
+    t.Acumular(tcTotal, [](double soma, double v) { return DeMoeda(Moeda(soma) + Moeda(v)); });
 }
 
-void TfrPisCofinsByProduct::ImprimirTotais(const TRecTotal& t, bool arredondar) {
+void TfrPisCofinsByProduct::ImprimirTotais(const TnDoubleArray& t, bool arredondar) {
     auto v = [arredondar](double x) { return arredondar ? Arredondado(x) : Valor(x); };
-    RepParam("RQuantidade", arredondar ? FormatFloat(FMascaraQtde, Nutil::RoundValor(t.Quantidade, 2))
-                                       : Aliquota(t.Quantidade));
-    RepParam("RBaseCalculo", v(t.BaseImposto));
-    RepParam("RVlrImposto", v(t.ValorImposto));
-    RepParam("RValorCOFINS", Arredondado(t.ValorCOFINS));
-    RepParam("RValorPIS", Arredondado(t.ValorPIS));
-    RepParam("RReceita", v(t.ValorContabil));
-    RepParam("RFrete", v(t.Frete));
-    RepParam("RDespesas", v(t.Despesas));
-    RepParam("RDesconto", v(t.Desconto));
-    RepParam("RValorIPI", v(t.ValorIPI));
-    RepParam("RValorST", v(t.ValorST));
+    RepParam("RQuantidade", arredondar ? FormatFloat(FMascaraQtde, Nutil::RoundValor(t[tcQuantidade], 2))
+                                       : Aliquota(t[tcQuantidade]));
+    RepParam("RBaseCalculo", v(t[tcBase]));
+    RepParam("RVlrImposto", v(0));
+    RepParam("RValorCOFINS", Arredondado(t[tcCofins]));
+    RepParam("RValorPIS", Arredondado(t[tcPis]));
+    RepParam("RReceita", v(t[tcReceita]));
+    RepParam("RFrete", v(t[tcFrete]));
+    RepParam("RDespesas", v(t[tcDespesas]));
+    RepParam("RDesconto", v(t[tcDesconto]));
+    RepParam("RValorIPI", v(t[tcIpi]));
+    RepParam("RValorST", v(t[tcST]));
 }
 
-void TfrPisCofinsByProduct::ImprimirTotalProduto(const std::string& legenda) {
-    ImprimirLinhaTotal(FTotalProduto, legenda, false);
+void TfrPisCofinsByProduct::ImprimirTotalMovimento(const TnDoubleArray& t) {
+    ImprimirLinhaTotal(t, FTipoMovimento == 1 ? "Total de Entradas" : "Total de Saídas", true);
 }
 
-void TfrPisCofinsByProduct::ImprimirTotalMovimento() {
-    ImprimirLinhaTotal(FTotalMovimento, FTipoMovimento == 1 ? "Total de Entradas" : "Total de Saídas", true);
-}
-
-void TfrPisCofinsByProduct::ImprimirLinhaTotal(TRecTotal& t, const std::string& legenda, bool negrito) {
+void TfrPisCofinsByProduct::ImprimirLinhaTotal(const TnDoubleArray& t, const std::string& legenda, bool negrito) {
     ImprimirTotais(t, true);
     TnpqLabel* d = Rep()->LabelByName("etiDescricao");
     d->Left = RetornaTabulacao(0);
@@ -981,23 +915,21 @@ void TfrPisCofinsByProduct::ImprimirLinhaTotal(TRecTotal& t, const std::string& 
     {
         auto fim = AoSair([&] { Negrito(rotulos, false); });
         RepParam("RDescricao", legenda);
-        RepParam("RTotal", Valor(t.ValorTotal));
-        if (PodeImprimirTotal(t)) RepPrintSection(15);
+        RepParam("RTotal", Valor(t[tcTotal]));
+        if (PodeImprimirTotal()) RepPrintSection(15);
     }
     LinhaEmBranco();
-    t = TRecTotal{};
 }
 
-void TfrPisCofinsByProduct::ImprimirTotalProdutoSintetico() {
-    ImprimirTotais(FTotalProdutoSintetico, false);
+void TfrPisCofinsByProduct::ImprimirTotalProdutoSintetico(const TnDoubleArray& t) {
+    ImprimirTotais(t, false);
     TnpqLabel* d = Rep()->LabelByName("etiDescricao");
     d->Left = RetornaTabulacao(0);
     d->Width = 300;
     RepParam("RDescricao", "Total Produto");
     LinhaEmBranco();
-    if (PodeImprimirTotal(FTotalProdutoSintetico)) RepPrintSection(23);
+    if (PodeImprimirTotal()) RepPrintSection(23);
     LinhaEmBranco();
-    FTotalProdutoSintetico = TRecTotal{};
 }
 
 void TfrPisCofinsByProduct::Negrito(const std::vector<const char*>& rotulos, bool negrito) {
@@ -1019,14 +951,11 @@ void TfrPisCofinsByProduct::ImprimirTipoMovimento() {
 
 
 void TfrPisCofinsByProduct::ImprimirQuebraFilial() {
-    const int estab = I(FMapLctos->CODIGOESTAB);
-    if (!FMultiplaSelecaoFilial || estab == FOldCodEstab) return;
+    if (!MultiplaSelecaoFilial()) return;
     if (FModelo == 2) LinhaEmBranco();
-    FDescrFilial = TnConsultasProduto::DescricaoFilial(curFilial.get(), estab);
-    RepParam("RQuebra", "Filial: " + FDescrFilial);
+    RepParam("RQuebra", "Filial: " + DescricaoFilial(I(FMapLctos->CODIGOESTAB)));
     if (FModelo != 1) RepPrintSection(10);
     LinhaEmBranco();
-    FOldCodEstab = estab;
 }
 
 // ---------------------------------------------------------------- closing tables
@@ -1051,37 +980,64 @@ void TfrPisCofinsByProduct::GerarTotalizacao() {
 
 void TfrPisCofinsByProduct::GerarTotalizacaoCds(int tipo, const TField* chave) {
     const TMapLcto& m = *FMapLctos;
-    TTotalizacao::TLinha& l = FTotalizacao->Linha(tipo, chave, I(m.CODIGOESTAB));
-    auto& v = l.Valores;
+    const std::string k = chave ? chave->AsString() : std::string();
+    TnDoubleArray v(tvQuantos, 0.0);
     const double qtd = N(m.Quantidade), base = N(m.BASECALCULOPISCOFINS);
-    v[tvQuantidade] += qtd;
-    v[tvValorContabil] += N(m.RECEITAPISCOFINS);
+    v[tvQuantidade] = qtd;
+    v[tvValorContabil] = N(m.RECEITAPISCOFINS);
     if (tipo == ttAliqPIS || tipo == ttAliqCOFINS) {
+        const double aliquota = StrToFloatDef(k, 0);
         // A rate per unit applies to the quantity.
         if (I(m.DACONTIPORECEITA) == 10) {
-            v[tvBaseImposto] += qtd;
-            v[tvValorImposto] += qtd * l.Numero;
+            v[tvBaseImposto] = qtd;
+            v[tvValorImposto] = qtd * aliquota;
         } else {
-            v[tvBaseImposto] += base;
-            v[tvValorImposto] += base * (l.Numero / 100);
+            v[tvBaseImposto] = base;
+            v[tvValorImposto] = base * (aliquota / 100);
         }
     } else {
-        v[tvBaseImposto] += base;
+        v[tvBaseImposto] = base;
     }
-    v[tvValorPIS] += Moeda(N(m.VALORPIS));
-    v[tvValorCOFINS] += Moeda(N(m.VALORCOFINS));
-    v[tvValorTotal] += Moeda(N(m.VALORTOTAL));
+    v[tvValorPIS] = Moeda(N(m.VALORPIS));
+    v[tvValorCOFINS] = Moeda(N(m.VALORCOFINS));
+    v[tvValorTotal] = Moeda(N(m.VALORTOTAL));
+    SomarTotalizacao(tipo, k, v);
 }
 
 void TfrPisCofinsByProduct::GerarTotalizacaoCdsDebCred(int tipo, const TField* chave) {
     const TMapLcto& m = *FMapLctos;
-    auto& v = FTotalizacao->Linha(tipo, chave, I(m.CODIGOESTAB)).Valores;
-    v[tvQuantidade] += N(m.Quantidade);
-    v[tvValorContabil] += N(m.RECEITAPISCOFINS);
-    v[tvBaseImposto] += N(m.BASECALCULOPISCOFINS);
-    v[tvValorTotal] += Moeda(N(m.VALORTOTAL));
-    if (tipo == ttDebCredPIS) v[tvValorPIS] += Moeda(N(m.VALORPIS));
-    else v[tvValorCOFINS] += Moeda(N(m.VALORCOFINS));
+    TnDoubleArray v(tvQuantos, 0.0);
+    v[tvQuantidade] = N(m.Quantidade);
+    v[tvValorContabil] = N(m.RECEITAPISCOFINS);
+    v[tvBaseImposto] = N(m.BASECALCULOPISCOFINS);
+    v[tvValorTotal] = Moeda(N(m.VALORTOTAL));
+    if (tipo == ttDebCredPIS) v[tvValorPIS] = Moeda(N(m.VALORPIS));
+    else v[tvValorCOFINS] = Moeda(N(m.VALORCOFINS));
+    SomarTotalizacao(tipo, chave ? chave->AsString() : std::string(), v);
+}
+
+void TfrPisCofinsByProduct::SomarTotalizacao(int tipo, const std::string& chave, const TnDoubleArray& valores) {
+    FTotalizacao.Somar({tipo, chave}, [&] { return DescricaoTotalizacao(tipo, chave); }, valores);
+}
+
+// A CFOP is described as its branch's, that of the line that makes the row.
+std::string TfrPisCofinsByProduct::DescricaoTotalizacao(int tipo, const std::string& chave) const {
+    switch (tipo) {
+        case ttCstPIS:
+        case ttCstCOFINS: return RetornaCst(Cst(chave));
+        case ttCFOP: {
+            const std::string d = DescricaoCFOP(I(FMapLctos->CODIGOESTAB), StrToIntDef(chave, 0));
+            return Nfissfuncoes_u::FormatarCFOP(chave) + (d.empty() ? "" : " - " + d);
+        }
+        case ttDebCredPIS:
+        case ttDebCredCOFINS: {
+            const std::string d = DescricaoTabelaSped(chave);
+            return chave + (d.empty() ? "" : " - " + d);
+        }
+        default:
+            return "Alíquota de " + FormatFloat("0.0000", StrToFloatDef(chave, 0)) + " " +
+                   (tipo == ttAliqPIS ? "% PIS" : "% COFINS");
+    }
 }
 
 void TfrPisCofinsByProduct::ImprimirTotalizacao() {
@@ -1095,7 +1051,7 @@ void TfrPisCofinsByProduct::ImprimirTotalizacao() {
         ListarTotalizacaoDEBCRED("COFINS");
     }
     if (FTotalizarAliq) ListarTotalizacaoALIQ();
-    FTotalizacao->Limpar();
+    FTotalizacao.Limpar();
 }
 
 void TfrPisCofinsByProduct::CabecalhoTotalizacao(const std::string& titulo, const std::string& dsc,
@@ -1110,10 +1066,10 @@ void TfrPisCofinsByProduct::CabecalhoTotalizacao(const std::string& titulo, cons
 }
 
 namespace {
-// Receipts and base of a row of a closing table.
-void LinhaTotalizacao(TnrwBaseDll& r, const TTotalizacao::TLinha& l, const std::string& dsc, const std::string& imp,
+// Receipts and base of a row of a closing table, under its description.
+void LinhaTotalizacao(TnrwBaseDll& r, const TnTotaisPorChave::TLinha& l, const std::string& imp,
                       const std::string& cof) {
-    r.RepParam("pTotalizacaoDscIt", dsc);
+    r.RepParam("pTotalizacaoDscIt", l.Descricao);
     r.RepParam("pTotalizacaoRec", Valor(l.Valores[tvValorContabil]));
     r.RepParam("pTotalizacaoBas", Valor(l.Valores[tvBaseImposto]));
     r.RepParam("pTotalizacaoImp", imp);
@@ -1126,41 +1082,30 @@ void TfrPisCofinsByProduct::ListarTotalizacaoCST(const std::string& t) {
     const bool pis = t == "PIS";
     CabecalhoTotalizacao("Totalização por Código da Situação Tributária " + t, "Código da Situação Tributária " + t,
                          "R$ " + t, "");
-    for (const auto* l : FTotalizacao->Linhas(pis ? ttCstPIS : ttCstCOFINS))
-        LinhaTotalizacao(*this, *l, RetornaCst(Cst(l->Chave)),
-                         Arredondado(DeMoeda(l->Valores[pis ? tvValorPIS : tvValorCOFINS])), "");
+    for (const auto* l : FTotalizacao.Linhas({pis ? ttCstPIS : ttCstCOFINS}))
+        LinhaTotalizacao(*this, *l, Arredondado(DeMoeda(l->Valores[pis ? tvValorPIS : tvValorCOFINS])), "");
 }
 
 void TfrPisCofinsByProduct::ListarTotalizacaoCFOP() {
     CabecalhoTotalizacao("Totalização por Natureza da Operação (CFOP)", "Natureza da Operação (CFOP)", "R$ PIS",
                          "R$ COFINS");
-    for (const auto* l : FTotalizacao->Linhas(ttCFOP)) {
-        const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), l->Estab, StrToIntDef(l->Chave, 0));
-        LinhaTotalizacao(*this, *l, Nfissfuncoes_u::FormatarCFOP(l->Chave) + (d.empty() ? "" : " - " + d),
-                         Arredondado(DeMoeda(l->Valores[tvValorPIS])), Arredondado(DeMoeda(l->Valores[tvValorCOFINS])));
-    }
+    for (const auto* l : FTotalizacao.Linhas({ttCFOP}))
+        LinhaTotalizacao(*this, *l, Arredondado(DeMoeda(l->Valores[tvValorPIS])),
+                         Arredondado(DeMoeda(l->Valores[tvValorCOFINS])));
 }
 
 void TfrPisCofinsByProduct::ListarTotalizacaoDEBCRED(const std::string& t) {
     const bool pis = t == "PIS";
     CabecalhoTotalizacao("Totalização por tipo Débito/Crédito", "Totalização por tipo Débito/Crédito " + t, "R$ " + t, "");
-    for (const auto* l : FTotalizacao->Linhas(pis ? ttDebCredPIS : ttDebCredCOFINS)) {
-        const std::string& chave = l->Chave;
-        const std::string d = TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), chave);
-        LinhaTotalizacao(*this, *l, chave + (d.empty() ? "" : " - " + d),
-                         Arredondado(DeMoeda(l->Valores[pis ? tvValorPIS : tvValorCOFINS])), "");
-    }
+    for (const auto* l : FTotalizacao.Linhas({pis ? ttDebCredPIS : ttDebCredCOFINS}))
+        LinhaTotalizacao(*this, *l, Arredondado(DeMoeda(l->Valores[pis ? tvValorPIS : tvValorCOFINS])), "");
 }
 
 void TfrPisCofinsByProduct::ListarTotalizacaoALIQ() {
     CabecalhoTotalizacao("Totalização por Alíquota de Pis/Cofins", "Alíquota de Pis/Cofins", "", "R$ Imposto");
     RepParam("pTotalizacaoImp", "");
     for (int tipo : {ttAliqPIS, ttAliqCOFINS})
-        for (const auto* l : FTotalizacao->Linhas(tipo))
-            LinhaTotalizacao(*this, *l,
-                             "Alíquota de " + FormatFloat("0.0000", l->Numero) + " " +
-                                 (tipo == ttAliqPIS ? "% PIS" : "% COFINS"),
-                             "", Valor(l->Valores[tvValorImposto]));
+        for (const auto* l : FTotalizacao.Linhas({tipo})) LinhaTotalizacao(*this, *l, "", Valor(l->Valores[tvValorImposto]));
 }
 
 // A code the list lacks is shown as it is.

@@ -5,7 +5,6 @@
 // with its total and the closing tables chosen in pGerarTotalizacao.
 #include <array>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +26,8 @@
 #include "TnDMPowerParam.h"
 #include "TnFormProduto.h"
 #include "TnRelatorioProduto.h"
+#include "TnTotaisPorChave.h"
+#include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
 #include "nrwBaseDllReg.h"
 
@@ -38,12 +39,22 @@ std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 double N(const TField* f) { return f ? f->AsFloat() : 0.0; }
 std::string S(const TField* f) { return f ? f->AsString() : std::string(); }
 int I(const TField* f) { return f ? f->AsInteger() : 0; }
-double Somar(double total, double v) { return Nutil::RoundValorBcd(total + v, 2); }
+// The host adds these amounts as two-decimal ones, rounding at each value.
+double SomarDecimal(double total, double v) { return Nutil::RoundValorBcd(total + v, 2); }
 std::string RemoverPontos(const std::string& s) { return StringReplace(s, ".", "", rfReplaceAll); }
 
-struct TRecTotal {
-    double Quantidade = 0, ValorContabil = 0, BaseImposto = 0, ValorImposto = 0, IsentasImposto = 0,
-           OutrasImposto = 0, ValorPIS = 0, ValorCOFINS = 0, ValorTotal = 0;
+// The columns of a movement's total on the listing engine, in their order,
+// and the variables they show in; the last counts the products listed.
+enum TColunaTotal {
+    tcQuantidade, tcReceita, tcBase, tcImposto, tcIsentas, tcOutras, tcPis, tcCofins, tcTotal, tcProdutos, tcColunas
+};
+const char* const kVariaveisTotal[tcColunas] = {"RQuantidade", "RReceita",  "RBaseCalculo", "RVlrImposto",
+                                                "RIsentas",    "ROutras",   "RValorPIS",    "RValorCOFINS",
+                                                "RTotal",      ""};
+// The columns of a grouped line and of its group's total; the lines of a
+// group and the rows of a line are counted.
+enum TColunaAgrupada {
+    gcQuantidade, gcReceita, gcBase, gcImposto, gcIsentas, gcOutras, gcPis, gcCofins, gcItens, gcLinhas, gcColunas
 };
 
 // The columns a listing reads; one its options do not need stays nullptr
@@ -75,12 +86,8 @@ enum TCampoTot {
     ctReceita, ctBase, ctPis, ctCofins, ctQuantidade, ctValorIcms, ctIsentasIcms, ctOutrasIcms, ctValorIss,
     ctIsentasIss, ctOutrasIss, ctValorSubTrib, ctValorIpi, ctIsentasIpi, ctOutrasIpi, ctQuantos
 };
-struct TLinhaTot {
-    int Estab = 0;  // establishment of the posting that made the row
-    std::array<double, ctQuantos> V{};
-};
-// One row per (kind, key), read in key order within a kind.
-using TTotalizacao = std::map<std::pair<int, std::string>, TLinhaTot>;
+// A row per (kind, key) on the closing tables, read in key order within a
+// kind.
 
 // The option codes, in the order of the flags.
 enum TOpcao {
@@ -91,25 +98,11 @@ const char* const kCodigos[opQuantas] = {"1", "2", "3", "4", "5", "6", "7", "8",
                                          "9", "10", "11", "12", "13", "16", "17", "18"};
 using TOpcoes = std::array<bool, opQuantas>;
 
-// The grouped listing: one key level, a tax of a product line, a product
-// line (and the sum of a group's lines).
-struct TRecChave {
-    std::string Chave, Dados;
+// A key level of the grouped listing: its level code and column (and the
+// second column of the PIS/COFINS rate).
+struct TNivel {
     int Tipo = 0;
     TField *Campo = nullptr, *Campo2 = nullptr;
-    int Grau = 0;
-    bool Imprimir = true;
-};
-struct TRecImposto {
-    std::string Cst;
-    double Aliq = 0, Valor = 0;
-};
-struct TRecProduto {
-    int Itens = 0;
-    std::string Produto, Descricao, Referencia, NCM, CFOP, TabSped;
-    double Quantidade = 0, Receita = 0, BaseCalc = 0;
-    TRecImposto Pis, Cofins, Icms, Iss, Ipi, SubTrib;
-    double VlrIsentas = 0, VlrOutras = 0;
 };
 // The levels in their fixed order: option, level code and column (and the
 // second column of the PIS/COFINS rate).
@@ -131,7 +124,6 @@ std::string Procurar(const std::vector<std::string>& lista, const std::string& c
         if (t.substr(0, n) == codigo) return t;
     return std::string();
 }
-
 }  // namespace
 
 class TfrTaxByProduct : public TnRelatorioProduto {
@@ -139,7 +131,6 @@ public:
     using TnRelatorioProduto::TnRelatorioProduto;
 
     std::string Versao() override { return "[versao: 1.1.92.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(TObject*, TnpqParamItem*) override {}
     void DoParamEnter(TObject*, TnpqParamItem*) override {}
     void DoParamExit(TObject*, TnpqParamItem*) override {}
@@ -148,6 +139,11 @@ protected:
     // This report's debit types come from the SPED tables 4.3.05 and its
     // model switches nothing further.
     TnFormProduto::TDiferencas DiferencasDoForm() const override { return {{"4.3.05"}, false, nullptr}; }
+    void Iniciar() override;
+    TnCabecalhoRelatorio* Cabecalho() const override { return FCabecalho.get(); }
+    // The provider lists the whole establishment selection of a company.
+    void ListarEmpresa(int codigoEmpresa) override;
+    void Liberar() override;
 
 private:
     // ---- run
@@ -159,7 +155,6 @@ private:
     void AjustarLayout();
     std::string IndiceTotal() const;
     void ConfigurarProvedor();
-    void Passagem();
     TnpqLabel* LabelUnCheck(const std::string& nome) const;
     bool ICMS_ISS_IPI() const { return FListarICMS || FListarISS || FListarIPI; }
     bool ComQuantidade() const { return ICMS_ISS_IPI() || FListarSubTribut; }
@@ -170,68 +165,49 @@ private:
     bool TemValorPisCofins(double a, double b, double c, double d) const {
         return FValor || a != 0 || b != 0 || c != 0 || d != 0;
     }
-    void ListarAnalitico();
-    void ListarSintetico();
+    void ListarProdutos();
+    void DeclararTotais(TnTotalizador& t) const;
+    void ImprimirProdutoAnalitico(TnTotalizador& t, int movimento, int filial);
+    void ImprimirProdutoSintetico(TnTotalizador& t);
     void ImprimirTipoMovimento();
-    void ImprimirQuebraFilial();
+    void ImprimirQuebraFilial(const TnTotalizador& t, int movimento);
     void ImprimirQuebraProduto();
-    void ImprimirDadosAnalitico();
-    void ImprimirTotal(const TColunas* linha, const TRecTotal& base, const std::string& legenda, int nivel,
-                       bool linhaEmBranco, bool quantidade);
-    void ImprimirTotalMovimento();
-    void TotalizarMovimento(TRecTotal& t, const TColunas& c) const;
-    bool MudouMovimento() const { return !cdsTotal->Eof() && S(FTot.ORIGEM) != FOldOrigem; }
-    bool FimMovimento() const { return cdsTotal->Eof() || S(FTot.ORIGEM) != FOldOrigem; }
-    bool MudouFilial() const { return FMultiplaSelecaoFilial && I(FTot.CODIGOESTAB) != FOldCodEstab; }
+    void ImprimirDadosAnalitico(TnTotalizador& t, const TVariantArray& produto);
+    void ImprimirTotal(const TnTotalizador& t, const TnDoubleArray& valores, const std::string& legenda,
+                       bool linhaEmBranco);
+    void ImprimirTotalMovimento(const TnTotalizador& t);
+    // A posting's (or a product row's) values added into the movement's total.
+    TnDoubleArray ValoresDoMovimento(const TColunas& c) const;
+    // A product row's own values, as its total line shows them.
+    TnDoubleArray ValoresDoProduto() const;
+    bool HaProximaLinha(TnClientDataSet& linhas) const { return linhas.RecNo() < linhas.RecordCount(); }
 
     // ---- grouped listing
     void ListarAgrupamento();
-    void DescreverNivel(TRecChave& n) const;
+    std::vector<TNivel> NiveisAgrupados();
+    void DeclararColunasAgrupadas(TnTotalizador& t) const;
+    std::string DescreverNivel(const TNivel& n) const;
     std::string TextoCFOP() const;
-    std::string ChaveGrupo() const;
-    std::string ChaveLinha() const;
-    bool MovimentoMudou() const { return cdsDetalhe->Eof() || S(FDet.ORIGEM) != FOrigemAgrupada; }
+    void ImprimirMovimentoAgrupado();
     void FecharMovimentoAgrupado();
-    bool ImprimirMovimentoAgrupado(bool forcado);
-    bool QuebrarFilialAgrupada();
-    void ListarRegistrosGrupo();
-    void CarregarRegistroAgrupado(TRecProduto& r) const;
+    bool FilialMudou() const;
+    void ImprimirQuebraFilialAgrupada();
+    std::string UltimoCst(TField* campo, int linhas) const;
     void FormatarLinhaAgrupada(bool negrito);
-    void ImprimirValoresAgrupados(const TRecProduto& r, bool total);
-    std::vector<TRecChave> FChaves;
-    TRecProduto FRegistro, FTotalGrupo;
-    std::string FOrigemAgrupada;
-    int FEstabAgrupado = 0;
+    void ImprimirValoresAgrupados(const TnDoubleArray& v, bool total, std::size_t niveis, int linhas);
     TField *FDetALIQISS = nullptr, *FDetALIQIPI = nullptr;
 
     // ---- closing tables
     void GerarTotalizacao();
     void AcumularTotalizacao(int tipo, const std::string& chave);
-    void ListarTotalizacao();
+    void ListarTotalizacao(const std::string& origem);
     void TituloTotalizacao(const std::string& titulo, const std::string& dsc, bool pisCofins,
                            const std::string& pis = "R$ Pis", const std::string& cofins = "R$ Cofins");
-    void ListarTabela(int tipo, const std::string& titulo, const std::string& dsc, int linha,
-                      std::string (TfrTaxByProduct::*chave)(int, const std::string&, const TLinhaTot&) const);
-    void ListarTotalizacaoALIQ();
-    std::string ChaveCst(int, const std::string& k, const TLinhaTot&) const { return RetornaCst(k); }
-    std::string ChaveCstIcms(int, const std::string& k, const TLinhaTot&) const {
-        return RetornaCstIcms(Nutil::PadCharLeft(k, 3, '0'));
-    }
-    std::string ChaveCFOP(int, const std::string& k, const TLinhaTot& l) const;
-    std::string ChaveDebCred(int, const std::string& k, const TLinhaTot&) const;
-    std::string ChaveTexto(int, const std::string& k, const TLinhaTot&) const { return k; }
-    std::string ChaveCstIss(int, const std::string& k, const TLinhaTot&) const {
-        return k.empty() ? k : RetornaCstIss(Nutil::PadCharLeft(k, 2, '0'));
-    }
-    std::string ChaveServico(int, const std::string& k, const TLinhaTot&) const {
-        return k.empty() ? k : FormatFloat("0\".\"00", StrToFloatDef(k, 0));
-    }
-    std::string ChaveCstSubTrib(int, const std::string& k, const TLinhaTot&) const {
-        return k.empty() ? k : RetornaCstIcms2013(Nutil::PadCharLeft(k, 3, '0'));
-    }
-    std::string ChaveCstIpi(int, const std::string& k, const TLinhaTot&) const {
-        return k.empty() ? k : RetornaCstIpi(Nutil::PadCharLeft(k, 2, '0'));
-    }
+    void ListarTabela(int tipo, const std::string& titulo, const std::string& dsc, int linha);
+    void ListarTotalizacaoALIQ(const std::string& origem);
+    // A row's description, read from the posting that makes it (a CFOP is
+    // its branch's).
+    std::string DescricaoTotalizacao(int tipo, const std::string& k) const;
     std::string RetornaCst(const std::string& c) const { return Procurar(Nfissconsts::LstCSTCxPIS, c, 2); }
     std::string RetornaCstIcms(const std::string& c) const {
         return Procurar(EncodeDate(2013, 1, 1) > FDataInicial ? Nfissconsts::LstCSTCxICMS
@@ -245,35 +221,28 @@ private:
     std::string RetornaCstIss(const std::string& c) const { return Procurar(Nfissconsts::LstCSTCxISS, c, 2); }
 
     // ---- state
+    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDP;
-    std::unique_ptr<TTotalizacao> cdsTotalizacao;
+    std::unique_ptr<TnTotaisPorChave> cdsTotalizacao;
     TnClientDataSet *cdsTotal = nullptr, *cdsTotalAliq = nullptr, *cdsDetalhe = nullptr;
     TColunas FTot, FDet;
-    std::set<int> FEmpresas;
 
     TDateTime FDataInicial = 0, FDataFinal = 0;
     std::string FSiglaEstado, FImposto, FCstIcms, FAliqIcms, FCfop, FTipoCredito, FTipoDebito, FCodigoCstISS,
-        FCodigoSubTribut, FCodigoCstIPI, FCodigoServico, FAgrupar, FTotalizacao, FMaskQtdeCasaDecimal,
-        FDescrFilial, FOldOrigem, FTotOrigemAux;
-    bool FQuebraPorMovimento = false, FControle = false, FListarICMS = false,
-         FListarISS = false, FListarIPI = false, FListarSubTribut = false, FListarPISCOFINS = false, FValor = false,
-         FUsarReferenciaProduto = false, FPaisagem = false, FICMSProdPaissagem = false, FImprimeNovo = false,
-         FGerarTotalizacao = false, FAgruparRegistros = false;
+        FCodigoSubTribut, FCodigoCstIPI, FCodigoServico, FAgrupar, FTotalizacao, FMaskQtdeCasaDecimal;
+    bool FQuebraPorMovimento = false, FListarICMS = false, FListarISS = false, FListarIPI = false,
+         FListarSubTribut = false, FListarPISCOFINS = false, FValor = false, FUsarReferenciaProduto = false,
+         FPaisagem = false, FICMSProdPaissagem = false, FImprimeNovo = false, FGerarTotalizacao = false,
+         FAgruparRegistros = false;
     TOpcoes FAgruparRegistrosOp{}, FGerarTotalizacaoOp{};
-    int FCodigoEmpresa = 0, FModelo = 0, FOrdenar = 0, FOldCodEstab = -1, FDetalharLancamento = 0,
-        FTotCodigoEstabAux = 0;
-    double FOldCodProduto = -1, FTotCodigoProdutoAux = 0;
-    TRecTotal FTotalPeriodo, FTotalNulo;
+    int FCodigoEmpresa = 0, FModelo = 0, FOrdenar = 0, FDetalharLancamento = 0;
     TnpqParamItem* FParam = nullptr;  // the layout's pCst, owned by the report object
 };
 
 // ---------------------------------------------------------------- run
 
-void TfrTaxByProduct::ImprimirInterno() {
+void TfrTaxByProduct::Iniciar() {
     FImprimeNovo = false;
-    TnClientDataSet* cursor = CdsEstab();
-    cursor->First();
-    if (cursor->Eof()) return;
     CarregarParametros();
     FAgruparRegistrosOp = LerOpcoes(FAgrupar);
     FAgruparRegistros = false;
@@ -288,29 +257,29 @@ void TfrTaxByProduct::ImprimirInterno() {
     FParam = GetParams()->ParamUnCheck("pCst");
     FImprimeNovo = FParam != nullptr && FModelo == 1;
     const int cabecalho = FModelo == 1 && FImprimeNovo ? 16 : FAgruparRegistros && !AgrupaSomenteCST() ? 21 : 9;
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = cabecalho, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
-    auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TfrTaxByProduct::DoAfterSection);
-    auto fim = AoSair([this] {
-        LiberarConsultas();
-        cdsTotal = cdsTotalAliq = cdsDetalhe = nullptr;
-        FDP.reset();
-        cdsTotalizacao.reset();
-    });
-    if (FGerarTotalizacao) cdsTotalizacao = std::make_unique<TTotalizacao>();
-    TnConsultasProduto::CriarCdsTabelaSped(cdsTabelaSped);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(
+        Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = cabecalho, .Numero2 = 1, .Numero3 = 1,
+                                 .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
+    if (FGerarTotalizacao) {
+        cdsTotalizacao = std::make_unique<TnTotaisPorChave>(ctQuantos);
+        for (std::size_t v = 0; v < static_cast<std::size_t>(ctQuantos); ++v)
+            cdsTotalizacao->Acumular(v, SomarDecimal);
+    }
+    CarregarTabelaSped();
     ConfigurarProvedor();
-    FEmpresas.clear();
-    PercorrerEstabelecimentos([this] { Passagem(); });
 }
 
-// The provider lists the whole establishment selection of a company, so a
-// company is listed once, however many of its establishments the cursor
-// holds.
-void TfrTaxByProduct::Passagem() {
-    FCodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA")->AsInteger();
-    if (!FEmpresas.insert(FCodigoEmpresa).second) return;
+void TfrTaxByProduct::Liberar() {
+    FCabecalho.reset();
+    cdsTotal = cdsTotalAliq = cdsDetalhe = nullptr;
+    FDP.reset();
+    cdsTotalizacao.reset();
+}
+
+void TfrTaxByProduct::ListarEmpresa(int codigoEmpresa) {
+    FCodigoEmpresa = codigoEmpresa;
     FCabecalho->Executar(FCodigoEmpresa);
-    FUsarReferenciaProduto = TnConsultasProduto::UsaReferenciaProduto(cdsUsarReferencia, FCodigoEmpresa);
+    FUsarReferenciaProduto = UsaReferenciaProduto(FCodigoEmpresa);
     TnpqPowerParam& p = *FDP->Params();
     p.Param("pCodigoEmpresa")->SetValue(IntToStr(static_cast<std::int64_t>(FCodigoEmpresa)));
     p.Param("pCodigoEstab")->SetValue(Trim(RepParam("pCodigoEstab")));
@@ -322,21 +291,19 @@ void TfrTaxByProduct::Passagem() {
     cdsDetalhe = nullptr;
     if (cdsTotal->IsEmpty()) return;
     FMaskQtdeCasaDecimal = TnConsultasProduto::GetMaskQtdeCasaDecimal(FCodigoEmpresa);
-    TnConsultasProduto::CriarCursorFilial(curFilial, FCodigoEmpresa);
-    TnConsultasProduto::CriarCdsCFOP(cdsCFOP, FCodigoEmpresa, RepParam("pCodigoEstab"));
+    CarregarFiliais(FCodigoEmpresa);
+    CarregarCFOP(FCodigoEmpresa, RepParam("pCodigoEstab"));
     if (FModelo == 1) {
         cdsDetalhe = FDP->Tabela("nClientDataSet");
         cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOPRODUTO;CODIGOESTAB;DATALCTOFIS;CHAVELCTOFIS");
-        ListarAnalitico();
+        ListarProdutos();
     } else if (!FAgruparRegistros) {
-        ListarSintetico();
+        ListarProdutos();
     } else {
         cdsDetalhe = FDP->Tabela("nClientDataSet");
         ListarAgrupamento();
     }
 }
-
-
 void TfrTaxByProduct::CarregarParametros() {
     auto inteiro = [this](const char* nome, int padrao) { return StrToIntDef(Trim(RepParam(nome)), padrao); };
     auto opcional = [this](const char* nome) {
@@ -367,7 +334,7 @@ void TfrTaxByProduct::CarregarParametros() {
     FTipoDebito = Trim(RepParam("pTipoDebito"));
     FTotalizacao = Trim(RepParam("pGerarTotalizacao"));
     FAgrupar = Trim(RepParam("pAgrupar"));
-    FMultiplaSelecaoFilial = StrToIntDef(Trim(RepParam("pCodigoEstab")), 0) == 0;
+    SetMultiplaSelecaoFilial(StrToIntDef(Trim(RepParam("pCodigoEstab")), 0) == 0);
     if (FDataInicial > FDataFinal) throw Exception("Data inicial deve ser inferior a data final.");
     DefinirImposto();
     for (const char* v : {"RQuantidade", "RReceita", "RBaseCalculo", "RVlrImposto", "RIsentas", "ROutras", "RAliqPIS",
@@ -584,101 +551,132 @@ bool TfrTaxByProduct::TemValorLancamento() const {
     if (FListarPISCOFINS) return TemValorPisCofins(N(c.VALORPIS), N(c.VALORCOFINS), N(c.BASE), N(c.RECEITAPISCOFINS));
     return true;
 }
-
 // ---------------------------------------------------------------- listings
 
-void TfrTaxByProduct::ListarAnalitico() {
-    FTotalPeriodo = TRecTotal{};
+// Models 1 to 3 without groupings: the rows of the provider's totals (a
+// product, or an NCM) under their movement and branch; each movement closes
+// with its total and its closing tables.
+void TfrTaxByProduct::ListarProdutos() {
     CarregarIndicesCampos();
-    cdsTotal->First();
-    ImprimirTipoMovimento();
-    while (!cdsTotal->Eof()) {
-        // Every product is listed: one whose values add up to less than
-        // zero (returns, credit notes) too.
-        FTotOrigemAux = S(FTot.ORIGEM);
-        FTotCodigoProdutoAux = N(FTot.CODIGOPRODUTO);
-        FTotCodigoEstabAux = I(FTot.CODIGOESTAB);
-        const TVariantArray chave{FTotOrigemAux, FTotCodigoProdutoAux, FTotCodigoEstabAux};
-        bool imprimir = cdsDetalhe->FindKey(chave);
-        if (imprimir && FListarPISCOFINS) {
-            imprimir = false;
-            for (; !cdsDetalhe->Eof() && S(FDet.ORIGEM) == FTotOrigemAux &&
-                   N(FDet.CODIGOPRODUTO) == FTotCodigoProdutoAux && I(FDet.CODIGOESTAB) == FTotCodigoEstabAux;
-                 cdsDetalhe->Next())
-                if (TemValorPisCofins(N(FDet.VALORPIS), N(FDet.VALORCOFINS), N(FDet.BASE), N(FDet.RECEITAPISCOFINS))) {
-                    imprimir = true;
-                    break;
-                }
-        }
-        if (imprimir) {
-            std::string legenda = "*** Total Produto";
-            if (FPaisagem) legenda += " " + S(FTot.CODIGOPRODUTO) + " - " + S(FTot.DESCRPRODUTO);
-            ImprimirQuebraFilial();
-            ImprimirDadosAnalitico();
-            ImprimirTotal(&FTot, FTotalNulo, legenda, 0, true, true);
-            FControle = true;
-        }
-        cdsTotal->Next();
-        if (FimMovimento()) ImprimirTotalMovimento();
+    TnTotalizador t(cdsTotal);
+    DeclararTotais(t);
+    const bool analitico = FModelo == 1;
+    const int movimento =
+        t.Grupo("Movimento", FTot.ORIGEM, [this] { ImprimirTipoMovimento(); }, [this, &t] { ImprimirTotalMovimento(t); });
+    // A line a product: each branch opens with its line. The postings: the
+    // line comes before the branch's first product listed.
+    const int filial = analitico ? t.Grupo("Filial", FTot.CODIGOESTAB)
+                                 : t.Grupo("Filial", FTot.CODIGOESTAB, [this, &t, movimento] {
+                                       ImprimirQuebraFilial(t, movimento);
+                                   });
+    Percorrer(t, *cdsTotal, [&] {
+        if (analitico) ImprimirProdutoAnalitico(t, movimento, filial);
+        else ImprimirProdutoSintetico(t);
+    });
+}
+
+void TfrTaxByProduct::DeclararTotais(TnTotalizador& t) const {
+    for (int c = 0; c < tcColunas; ++c) {
+        const int n = t.Coluna(kVariaveisTotal[c], c == tcQuantidade ? FMaskQtdeCasaDecimal : "#,##0.00");
+        if (c != tcProdutos) t.Acumular(n, [](double soma, double v) { return SomarDecimal(soma, v); });
     }
 }
 
-void TfrTaxByProduct::ListarSintetico() {
-    CarregarIndicesCampos();
-    cdsTotal->First();
-    ImprimirTipoMovimento();
-    while (!cdsTotal->Eof()) {
-        ImprimirQuebraFilial();
-        std::string descr;
-        if (FModelo != 3 && FUsarReferenciaProduto)
-            descr = S(FTot.REFERENPRODUTO).substr(0, 15) + "  " + S(FTot.CODIGONCM) + "  " + S(FTot.DESCRPRODUTO);
-        else if (FModelo == 3)
-            descr = S(FTot.CODIGONCM);
-        else  // a product line names the product, as the column title says
-            descr = S(FTot.CODIGOPRODUTO) + "  " + S(FTot.CODIGONCM) + "  " + S(FTot.DESCRPRODUTO);
-        if (FListarPISCOFINS && FModelo == 2 && !S(FTot.DACONCODIGOESPEC).empty())
-            descr += " (" + S(FTot.DACONCODIGOESPEC) + ")";
-        const bool imprimir =
-            !FListarPISCOFINS || TemValorPisCofins(N(FTot.VALORPIS), Nutil::RoundValor(N(FTot.VALORCOFINS), 2),
-                                                   N(FTot.BASE), N(FTot.RECEITAPISCOFINS));
-        if (imprimir) {
-            ImprimirTotal(&FTot, FTotalNulo, descr, 0, false, true);
-            TotalizarMovimento(FTotalPeriodo, FTot);
-            FControle = true;
-        }
-        cdsTotal->Next();
-        if (FimMovimento()) ImprimirTotalMovimento();
+TnDoubleArray TfrTaxByProduct::ValoresDoMovimento(const TColunas& c) const {
+    TnDoubleArray v(tcColunas, 0.0);
+    v[tcBase] = N(c.BASE);
+    if (!FListarPISCOFINS) v[tcTotal] = N(c.VALORTOTAL);
+    if (ComQuantidade()) {
+        v[tcImposto] = N(c.VALOR);
+        v[tcQuantidade] = N(c.QUANTIDADE);
     }
+    if (ICMS_ISS_IPI()) {
+        v[tcIsentas] = N(c.ISENTAS);
+        v[tcOutras] = N(c.OUTRAS);
+    }
+    if (FListarPISCOFINS) {
+        v[tcReceita] = N(c.RECEITAPISCOFINS);
+        v[tcCofins] = N(c.VALORCOFINS);
+        v[tcPis] = N(c.VALORPIS);
+    }
+    return v;
+}
+
+TnDoubleArray TfrTaxByProduct::ValoresDoProduto() const {
+    TnDoubleArray v = ValoresDoMovimento(FTot);
+    if (FListarPISCOFINS) {
+        v[tcCofins] = Nutil::RoundValor(v[tcCofins], 2);
+        v[tcPis] = Nutil::RoundValor(v[tcPis], 2);
+    }
+    return v;
+}
+
+void TfrTaxByProduct::ImprimirProdutoAnalitico(TnTotalizador& t, int movimento, int filial) {
+    // Every product is listed: one whose values add up to less than zero
+    // (returns, credit notes) too.
+    const std::string origem = S(FTot.ORIGEM);
+    const double produto = N(FTot.CODIGOPRODUTO);
+    const int estab = I(FTot.CODIGOESTAB);
+    const TVariantArray chave{origem, produto, estab};
+    bool imprimir = cdsDetalhe->FindKey(chave);
+    if (imprimir && FListarPISCOFINS) {
+        imprimir = false;
+        for (; !cdsDetalhe->Eof() && S(FDet.ORIGEM) == origem && N(FDet.CODIGOPRODUTO) == produto &&
+               I(FDet.CODIGOESTAB) == estab;
+             cdsDetalhe->Next())
+            if (TemValorPisCofins(N(FDet.VALORPIS), N(FDet.VALORCOFINS), N(FDet.BASE), N(FDet.RECEITAPISCOFINS))) {
+                imprimir = true;
+                break;
+            }
+    }
+    if (!imprimir) return;
+    std::string legenda = "*** Total Produto";
+    if (FPaisagem) legenda += " " + S(FTot.CODIGOPRODUTO) + " - " + S(FTot.DESCRPRODUTO);
+    if (t.Total(filial, tcProdutos) == 0) ImprimirQuebraFilial(t, movimento);
+    ImprimirDadosAnalitico(t, chave);
+    ImprimirTotal(t, ValoresDoProduto(), legenda, true);
+    t.Somar(tcProdutos, 1);
+}
+
+void TfrTaxByProduct::ImprimirProdutoSintetico(TnTotalizador& t) {
+    std::string descr;
+    if (FModelo != 3 && FUsarReferenciaProduto)
+        descr = S(FTot.REFERENPRODUTO).substr(0, 15) + "  " + S(FTot.CODIGONCM) + "  " + S(FTot.DESCRPRODUTO);
+    else if (FModelo == 3)
+        descr = S(FTot.CODIGONCM);
+    else  // a product line names the product, as the column title says
+        descr = S(FTot.CODIGOPRODUTO) + "  " + S(FTot.CODIGONCM) + "  " + S(FTot.DESCRPRODUTO);
+    if (FListarPISCOFINS && FModelo == 2 && !S(FTot.DACONCODIGOESPEC).empty())
+        descr += " (" + S(FTot.DACONCODIGOESPEC) + ")";
+    const bool imprimir =
+        !FListarPISCOFINS || TemValorPisCofins(N(FTot.VALORPIS), Nutil::RoundValor(N(FTot.VALORCOFINS), 2),
+                                               N(FTot.BASE), N(FTot.RECEITAPISCOFINS));
+    if (!imprimir) return;
+    ImprimirTotal(t, ValoresDoProduto(), descr, false);
+    TnDoubleArray v = ValoresDoMovimento(FTot);
+    v[tcProdutos] = 1;
+    t.Somar(v);
 }
 
 void TfrTaxByProduct::ImprimirTipoMovimento() {
-    FOldOrigem = S(FTot.ORIGEM);
-    FOldCodEstab = -1;
-    FOldCodProduto = -1;
-    FControle = false;
-    FTotalPeriodo = TRecTotal{};
     RepParam("pDescrTipo", "");
     if (FModelo == 1) Rep()->LabelByName("etiPessoa")->SetCaption("Pessoa");
-    RepParam("RQuebra", FOldOrigem == "A" ? "- Entradas" : "- Saídas");
+    RepParam("RQuebra", S(FTot.ORIGEM) == "A" ? "- Entradas" : "- Saídas");
     Rep()->LabelByName("etiQuebra")->Left = RetornaTabulacao(0);
     RepPrintSection(10);
     LinhaEmBranco();
 }
 
-void TfrTaxByProduct::ImprimirQuebraFilial() {
-    if (!MudouFilial()) return;
-    if (FModelo != 1 && FControle) LinhaEmBranco();
-    const int estab = I(FTot.CODIGOESTAB);
-    FDescrFilial = TnConsultasProduto::DescricaoFilial(curFilial.get(), estab);
-    RepParam("RQuebra", "Filial: " + FDescrFilial);
+void TfrTaxByProduct::ImprimirQuebraFilial(const TnTotalizador& t, int movimento) {
+    if (!MultiplaSelecaoFilial()) return;
+    if (FModelo != 1 && t.Total(movimento, tcProdutos) != 0) LinhaEmBranco();
+    RepParam("RQuebra", "Filial: " + DescricaoFilial(I(FTot.CODIGOESTAB)));
     if (FModelo != 1) RepPrintSection(10);
     LinhaEmBranco();
-    FOldCodEstab = estab;
-    FOldCodProduto = -1;
 }
 
+// The product's heading, before its first posting listed.
 void TfrTaxByProduct::ImprimirQuebraProduto() {
-    if (N(FTot.CODIGOPRODUTO) == FOldCodProduto) return;
     static const char* const kProduto[] = {"RReferencia", "RCodigoProduto", "RNCM", "RDescricaoProduto"};
     if (FImprimeNovo) {
         RepParam("RReferencia", S(FTot.REFERENPRODUTO).substr(0, 15));
@@ -696,16 +694,17 @@ void TfrTaxByProduct::ImprimirQuebraProduto() {
     // shows on its own header only.
     if (FImprimeNovo)
         for (const char* v : kProduto) RepParam(v, "");
-    FOldCodProduto = N(FTot.CODIGOPRODUTO);
 }
 
-void TfrTaxByProduct::ImprimirDadosAnalitico() {
+void TfrTaxByProduct::ImprimirDadosAnalitico(TnTotalizador& t, const TVariantArray& produto) {
     const TColunas& c = FDet;
-    cdsDetalhe->FindKey({FTotOrigemAux, FTotCodigoProdutoAux, FTotCodigoEstabAux});
-    while (!cdsDetalhe->Eof() && S(c.ORIGEM) == FTotOrigemAux && N(c.CODIGOPRODUTO) == FTotCodigoProdutoAux &&
-           I(c.CODIGOESTAB) == FTotCodigoEstabAux) {
+    bool cabecalho = false;
+    cdsDetalhe->FindKey(produto);
+    while (!cdsDetalhe->Eof() && S(c.ORIGEM) == produto[0].AsString() && N(c.CODIGOPRODUTO) == produto[1].AsFloat() &&
+           I(c.CODIGOESTAB) == produto[2].AsInteger()) {
         if (TemValorLancamento()) {
-            ImprimirQuebraProduto();
+            if (!cabecalho) ImprimirQuebraProduto();
+            cabecalho = true;
             RepParam("RNrLcto", S(c.CHAVELCTOFIS));
             RepParam("RDataLcto", c.DATALCTOFIS->IsNull() ? std::string() : DateToStr(c.DATALCTOFIS->AsDateTime()));
             RepParam("REspecie", S(c.ESPECIENF));
@@ -748,105 +747,55 @@ void TfrTaxByProduct::ImprimirDadosAnalitico() {
             } else {
                 RepPrintSection(12);
             }
-            TotalizarMovimento(FTotalPeriodo, c);
+            t.Somar(ValoresDoMovimento(c));
         }
         if (FGerarTotalizacao) GerarTotalizacao();
         cdsDetalhe->Next();
     }
 }
 
-void TfrTaxByProduct::TotalizarMovimento(TRecTotal& t, const TColunas& c) const {
-    t.BaseImposto = Somar(t.BaseImposto, N(c.BASE));
-    if (!FListarPISCOFINS) t.ValorTotal = Somar(t.ValorTotal, N(c.VALORTOTAL));
-    if (ComQuantidade()) {
-        t.ValorImposto = Somar(t.ValorImposto, N(c.VALOR));
-        t.Quantidade = Somar(t.Quantidade, N(c.QUANTIDADE));
-    }
-    if (ICMS_ISS_IPI()) {
-        t.IsentasImposto = Somar(t.IsentasImposto, N(c.ISENTAS));
-        t.OutrasImposto = Somar(t.OutrasImposto, N(c.OUTRAS));
-    }
-    if (FListarPISCOFINS) {
-        t.ValorContabil = Somar(t.ValorContabil, N(c.RECEITAPISCOFINS));
-        t.ValorCOFINS = Somar(t.ValorCOFINS, N(c.VALORCOFINS));
-        t.ValorPIS = Somar(t.ValorPIS, N(c.VALORPIS));
-    }
-}
-
-void TfrTaxByProduct::ImprimirTotal(const TColunas* linha, const TRecTotal& base, const std::string& legenda,
-                                    int nivel, bool linhaEmBranco, bool quantidade) {
-    TRecTotal t = base;
-    if (linha) {
-        const TColunas& c = *linha;
-        t.BaseImposto = N(c.BASE);
-        if (ComQuantidade()) {
-            t.Quantidade = N(c.QUANTIDADE);
-            t.ValorImposto = N(c.VALOR);
-        }
-        if (ICMS_ISS_IPI()) {
-            t.IsentasImposto = N(c.ISENTAS);
-            t.OutrasImposto = N(c.OUTRAS);
-        }
-        if (FListarPISCOFINS) {
-            t.ValorContabil = N(c.RECEITAPISCOFINS);
-            t.ValorCOFINS = Nutil::RoundValor(N(c.VALORCOFINS), 2);
-            t.ValorPIS = Nutil::RoundValor(N(c.VALORPIS), 2);
-        } else {
-            t.ValorTotal = N(c.VALORTOTAL);
-        }
-    }
-    RepParam("RQuantidade", quantidade ? FormatFloat(FMaskQtdeCasaDecimal, t.Quantidade) : std::string());
-    RepParam("RIsentas", Valor(t.IsentasImposto));
-    RepParam("ROutras", Valor(t.OutrasImposto));
-    RepParam("RBaseCalculo", Valor(t.BaseImposto));
-    RepParam("RVlrImposto", Valor(t.ValorImposto));
-    RepParam("RValorCOFINS", Valor(t.ValorCOFINS));
-    RepParam("RValorPIS", Valor(t.ValorPIS));
-    RepParam("RReceita", Valor(t.ValorContabil));
-    RepParam("RTotal", Valor(t.ValorTotal));
+void TfrTaxByProduct::ImprimirTotal(const TnTotalizador& t, const TnDoubleArray& valores, const std::string& legenda,
+                                    bool linhaEmBranco) {
+    t.Mostrar(*GetParams(), valores);
     TnpqLabel* d = Rep()->LabelByName("etiDescricao");
-    d->Left = RetornaTabulacao(nivel);
+    d->Left = RetornaTabulacao(0);
     d->Width = 300;
     RepParam("RDescricao", legenda);
-    if (t.ValorImposto > 0 || StrToIntDef(Trim(RepParam("pEHPISCOFINS")), 1) == 1) RepPrintSection(FPaisagem ? 15 : 11);
+    if (valores[tcImposto] > 0 || StrToIntDef(Trim(RepParam("pEHPISCOFINS")), 1) == 1)
+        RepPrintSection(FPaisagem ? 15 : 11);
     if (linhaEmBranco) LinhaEmBranco();
 }
 
-void TfrTaxByProduct::ImprimirTotalMovimento() {
-    if (FControle) {
+// The movement's footer, its last row current: its total and closing tables
+// when it listed a product; then the page, or a blank line, before the next.
+void TfrTaxByProduct::ImprimirTotalMovimento(const TnTotalizador& t) {
+    const std::string origem = S(FTot.ORIGEM);
+    if (t.Total(t.Nivel(), tcProdutos) != 0) {
         if (FModelo != 1) LinhaEmBranco();
         std::string texto;
-        if (!FQuebraPorMovimento) texto = std::string(" de ") + (FOldOrigem == "A" ? "Entradas" : "Saídas");
+        if (!FQuebraPorMovimento) texto = std::string(" de ") + (origem == "A" ? "Entradas" : "Saídas");
         texto += " do Período de " + DateToStr(FDataInicial) + " a " + DateToStr(FDataFinal);
-        ImprimirTotal(nullptr, FTotalPeriodo, "Total" + texto, 0, false, true);
-        if (FGerarTotalizacao && !cdsTotalizacao->empty()) ListarTotalizacao();
+        ImprimirTotal(t, t.Totais(t.Nivel()), "Total" + texto, false);
+        if (FGerarTotalizacao && !cdsTotalizacao->Vazia()) ListarTotalizacao(origem);
     }
-    if (MudouMovimento()) {
-        if (FQuebraPorMovimento) RepEndOfPage(true);
-        else LinhaEmBranco();
-        ImprimirTipoMovimento();
-    }
+    if (!HaProximaLinha(*cdsTotal)) return;
+    if (FQuebraPorMovimento) RepEndOfPage(true);
+    else LinhaEmBranco();
 }
 
 // ---------------------------------------------------------------- grouped listing
 
-void TfrTaxByProduct::ListarAgrupamento() {
-    CarregarIndicesCampos();
-    FRegistro = FTotalGrupo = TRecProduto{};
-    // The levels of the options chosen, in their fixed order; the columns of
-    // those past the seventh still sort the postings.
-    FChaves.clear();
+// The levels of the options chosen, in their fixed order, sort the postings
+// (the columns of those past the seventh only sort them).
+std::vector<TNivel> TfrTaxByProduct::NiveisAgrupados() {
+    std::vector<TNivel> niveis;
     std::string indice;
     for (const auto& n : kNiveis) {
         if (!FAgruparRegistrosOp[static_cast<std::size_t>(n.Opcao)]) continue;
         indice += std::string(n.Coluna) + ";";
-        if (static_cast<int>(FChaves.size()) == kMaxNiveis) continue;
-        TRecChave c;
-        c.Tipo = n.Tipo;
-        c.Campo = cdsDetalhe->FieldByName(n.Coluna);
-        c.Campo2 = n.Coluna2 ? cdsDetalhe->FieldByName(n.Coluna2) : nullptr;
-        c.Grau = static_cast<int>(FChaves.size()) + 1;
-        FChaves.push_back(c);
+        if (static_cast<int>(niveis.size()) == kMaxNiveis) continue;
+        niveis.push_back({n.Tipo, cdsDetalhe->FieldByName(n.Coluna),
+                          n.Coluna2 ? cdsDetalhe->FieldByName(n.Coluna2) : nullptr});
     }
     if (!indice.empty()) indice.pop_back();
     if (FModelo == 2) indice += ";REFERENPRODUTO";
@@ -855,195 +804,145 @@ void TfrTaxByProduct::ListarAgrupamento() {
     if (FOrdenar == 2) indice += ";DESCRPRODUTO";
     if (FOrdenar == 3) indice += ";CODIGONCM";
     cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOESTAB;" + indice);
-    cdsDetalhe->First();
-    FEstabAgrupado = I(FDet.CODIGOESTAB);
-    FOrigemAgrupada = S(FDet.ORIGEM);
-    ImprimirMovimentoAgrupado(true);
-    while (!cdsDetalhe->Eof()) {
-        // The movement closes (its tables, the page or the blank lines)
-        // before the branch line of the next one.
-        FecharMovimentoAgrupado();
-        FTotOrigemAux = S(FDet.ORIGEM);
-        if (MovimentoMudou()) {
-            if (FQuebraPorMovimento) {
-                RepEndOfPage(true);
-            } else {
-                LinhaEmBranco();
-                LinhaEmBranco();
-            }
-        }
-        // A new movement or branch prints its headings again.
-        if (ImprimirMovimentoAgrupado(false) | QuebrarFilialAgrupada())
-            for (auto& n : FChaves) n.Chave.clear();
-        for (auto& n : FChaves) {
-            DescreverNivel(n);
-            if (!n.Imprimir) continue;
-            for (auto& abaixo : FChaves)
-                if (abaixo.Grau > n.Grau) abaixo.Chave.clear();
-            RepParam("pAgrupar", std::string(static_cast<std::size_t>(n.Grau) * 3, ' ') + n.Dados);
+    return niveis;
+}
+
+// The postings of a grouped line add the values of the tax listed.
+void TfrTaxByProduct::DeclararColunasAgrupadas(TnTotalizador& t) const {
+    const TColunas& c = FDet;
+    const bool pc = FListarPISCOFINS, st = !pc && !FListarISS && !FListarIPI && FListarSubTribut;
+    auto valor = [](bool sim, TField* f) { return [sim, f] { return sim ? N(f) : 0.0; }; };
+    t.Coluna("", valor(!pc, c.QUANTIDADE));
+    t.Coluna("", valor(true, pc ? c.RECEITAPISCOFINS : c.VALORTOTAL));
+    t.Coluna("", valor(true, c.BASE));
+    t.Coluna("", valor(!pc, c.VALOR));
+    t.Coluna("", valor(!pc && !st, c.ISENTAS));
+    t.Coluna("", valor(!pc && !st, c.OUTRAS));
+    t.Coluna("", valor(pc, c.VALORPIS));
+    t.Coluna("", valor(pc, c.VALORCOFINS));
+    t.Coluna("");
+    t.Coluna("", [] { return 1.0; });
+}
+
+// Models 2 and 3 with groupings: the postings under their movement, branch
+// and key levels, a line per product (model 2) or NCM (model 3) of a group,
+// the group's total when it has more than one line, and the movement's
+// closing tables.
+void TfrTaxByProduct::ListarAgrupamento() {
+    CarregarIndicesCampos();
+    const std::vector<TNivel> niveis = NiveisAgrupados();
+    TnTotalizador t(cdsDetalhe);
+    DeclararColunasAgrupadas(t);
+    t.Grupo("Movimento", FDet.ORIGEM, [this] { ImprimirMovimentoAgrupado(); }, [this] { FecharMovimentoAgrupado(); });
+    t.Grupo("Filial", FDet.CODIGOESTAB, [this] { ImprimirQuebraFilialAgrupada(); });
+    for (std::size_t k = 0; k < niveis.size(); ++k) {
+        const TNivel n = niveis[k];
+        const int fora = t.Grupos() - 1;
+        // A level opens where its text changes; one without a value has no
+        // heading where it opens with the group around it.
+        auto cabecalho = [this, &t, n, k, fora] {
+            if (S(n.Campo).empty() && t.Total(fora, gcLinhas) == 0) return;
+            RepParam("pAgrupar", std::string((k + 1) * 3, ' ') + DescreverNivel(n));
             RepPrintSection(20);
             RepParam("pAgrupar", FAgrupar);
-        }
-        ListarRegistrosGrupo();
+        };
+        TnTotalizador::TnGancho rodape;
+        if (k + 1 == niveis.size())
+            rodape = [this, &t, &niveis] {
+                if (t.Total(t.Nivel(), gcItens) > 1) ImprimirValoresAgrupados(t.Totais(t.Nivel()), true, niveis.size(), 0);
+            };
+        t.Grupo("Nivel", [campo = n.Campo] { return Variant(S(campo)); }, cabecalho, rodape);
     }
-    FecharMovimentoAgrupado();
+    // A line: the postings of one product (in model 2 its reference and its
+    // code, so that products without a reference stay apart) within the
+    // group.
+    auto produto = [this] {
+        return Variant(FModelo == 2 ? S(FDet.REFERENPRODUTO) + "\n" + S(FDet.CODIGOPRODUTO) : S(FDet.CODIGONCM));
+    };
+    t.Grupo("Linha", produto, {}, [this, &t, &niveis] {
+        ImprimirValoresAgrupados(t.Totais(t.Nivel()), false, niveis.size(),
+                                 static_cast<int>(t.Total(t.Nivel(), gcLinhas)));
+        t.Somar(gcItens, 1);
+    });
+    Percorrer(t, *cdsDetalhe, [this] {
+        if (FGerarTotalizacao) GerarTotalizacao();
+    });
 }
 
 std::string TfrTaxByProduct::TextoCFOP() const {
-    const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), I(FDet.CODIGOESTAB), I(FDet.CODIGOCFOP));
+    const std::string d = DescricaoCFOP(I(FDet.CODIGOESTAB), I(FDet.CODIGOCFOP));
     return Nfissfuncoes_u::FormatarCFOP(S(FDet.CODIGOCFOP)) + (d.empty() ? "" : " - " + d);
 }
 
-void TfrTaxByProduct::DescreverNivel(TRecChave& n) const {
+std::string TfrTaxByProduct::DescreverNivel(const TNivel& n) const {
     const std::string v = S(n.Campo);
-    if (v == n.Chave) {
-        n.Imprimir = false;
-        return;
-    }
-    n.Chave = v;
-    n.Imprimir = true;
     auto aliq = [](double a) { return FormatFloat("#,####0.0000", a); };
     switch (n.Tipo) {
-        case 1: n.Dados = RetornaCst(Nutil::PadCharLeft(v, 2, '0')); break;
-        case 7: n.Dados = RetornaCstIcms(Nutil::PadCharLeft(v, 3, '0')); break;
-        case 2: case 8: case 11: case 13: case 15: n.Dados = TextoCFOP(); break;
+        case 1: return RetornaCst(Nutil::PadCharLeft(v, 2, '0'));
+        case 7: return RetornaCstIcms(Nutil::PadCharLeft(v, 3, '0'));
+        case 2: case 8: case 11: case 13: case 15: return TextoCFOP();
         case 3: {
-            const std::string d = TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), v);
-            n.Dados = d.empty() ? v : v + " - " + d;
-            break;
+            const std::string d = DescricaoTabelaSped(v);
+            return d.empty() ? v : v + " - " + d;
         }
-        case 4:
-            n.Dados = "Aliquota de " + aliq(N(n.Campo)) + " % Pis e " + aliq(N(n.Campo2)) + " % de Cofins";
-            break;
-        case 6: n.Dados = "Aliquota de " + aliq(N(n.Campo)) + " % de Icms"; break;
-        case 10: n.Dados = RetornaCstIss(Nutil::PadCharLeft(v, 2, '0')); break;
-        case 17: n.Dados = v.empty() ? v : "Código de Serviço: " + FormatFloat("0\".\"00", StrToFloatDef(v, 0)); break;
-        case 12: n.Dados = RetornaCstIcms2013(Nutil::PadCharLeft(v, 3, '0')); break;
-        case 14: n.Dados = v.empty() ? v : RetornaCstIpi(Nutil::PadCharLeft(v, 2, '0')); break;
-        default: n.Dados = v;  // state, NCM
+        case 4: return "Aliquota de " + aliq(N(n.Campo)) + " % Pis e " + aliq(N(n.Campo2)) + " % de Cofins";
+        case 6: return "Aliquota de " + aliq(N(n.Campo)) + " % de Icms";
+        case 10: return RetornaCstIss(Nutil::PadCharLeft(v, 2, '0'));
+        case 17: return v.empty() ? v : "Código de Serviço: " + FormatFloat("0\".\"00", StrToFloatDef(v, 0));
+        case 12: return RetornaCstIcms2013(Nutil::PadCharLeft(v, 3, '0'));
+        case 14: return v.empty() ? v : RetornaCstIpi(Nutil::PadCharLeft(v, 2, '0'));
+        default: return v;  // state, NCM
     }
 }
 
-std::string TfrTaxByProduct::ChaveGrupo() const {
-    std::string k = S(FDet.ORIGEM) + S(FDet.CODIGOESTAB);
-    for (const auto& n : FChaves) k += "|" + n.Chave;
-    return k;
+void TfrTaxByProduct::ImprimirMovimentoAgrupado() {
+    RepParam("RQuebra", S(FDet.ORIGEM) == "A" ? "- Entradas" : "- Saídas");
+    RepPrintSection(10);
 }
 
-std::string TfrTaxByProduct::ChaveLinha() const {
-    std::string k = S(FDet.ORIGEM) + S(FDet.CODIGOESTAB);
-    for (const auto& n : FChaves) k += "|" + S(n.Campo);
-    return k;
-}
-
+// The movement closes with its tables, then the page or two blank lines
+// before the next one.
 void TfrTaxByProduct::FecharMovimentoAgrupado() {
-    if (MovimentoMudou() && FGerarTotalizacao && !cdsTotalizacao->empty()) ListarTotalizacao();
-}
-
-bool TfrTaxByProduct::ImprimirMovimentoAgrupado(bool forcado) {
-    if (!forcado && S(FDet.ORIGEM) == FOrigemAgrupada) return false;
-    FOrigemAgrupada = S(FDet.ORIGEM);
-    RepParam("RQuebra", FOrigemAgrupada == "A" ? "- Entradas" : "- Saídas");
-    RepPrintSection(10);
-    return true;
-}
-
-bool TfrTaxByProduct::QuebrarFilialAgrupada() {
-    if (!FMultiplaSelecaoFilial || I(FDet.CODIGOESTAB) == FEstabAgrupado) return false;
-    LinhaEmBranco();
-    RepParam("RQuebra", "Filial: " + TnConsultasProduto::DescricaoFilial(curFilial.get(), I(FDet.CODIGOESTAB)));
-    RepPrintSection(10);
-    LinhaEmBranco();
-    FEstabAgrupado = I(FDet.CODIGOESTAB);
-    return true;
-}
-
-void TfrTaxByProduct::ListarRegistrosGrupo() {
-    const std::string movimento = S(FDet.ORIGEM);
-    for (;;) {
-        FRegistro = TRecProduto{};
-        // A product line: the postings of one product (in model 2 its
-        // reference and its code, so that products without a reference stay
-        // apart) within the group.
-        for (;;) {
-            CarregarRegistroAgrupado(FRegistro);
-            if (FGerarTotalizacao) GerarTotalizacao();
-            cdsDetalhe->Next();
-            if (cdsDetalhe->Eof() || S(FDet.ORIGEM) != movimento) break;
-            if (FModelo == 2 ? (FRegistro.Referencia != S(FDet.REFERENPRODUTO) ||
-                                FRegistro.Produto != S(FDet.CODIGOPRODUTO))
-                             : FRegistro.NCM != S(FDet.CODIGONCM))
-                break;
-            if (ChaveGrupo() != ChaveLinha()) break;
-        }
-        TRecProduto& t = FTotalGrupo;
-        const TRecProduto& r = FRegistro;
-        ++t.Itens;
-        t.Quantidade += r.Quantidade;
-        t.Receita += r.Receita;
-        t.BaseCalc += r.BaseCalc;
-        t.Pis.Valor += r.Pis.Valor;
-        t.Cofins.Valor += r.Cofins.Valor;
-        t.Icms.Valor += r.Icms.Valor;
-        t.Iss.Valor += r.Iss.Valor;
-        t.Ipi.Valor += r.Ipi.Valor;
-        t.SubTrib.Valor += r.SubTrib.Valor;
-        t.VlrIsentas += r.VlrIsentas;
-        t.VlrOutras += r.VlrOutras;
-        t.Pis.Aliq = r.Pis.Aliq;
-        t.Cofins.Aliq = r.Cofins.Aliq;
-        ImprimirValoresAgrupados(r, false);
-        if (cdsDetalhe->Eof() || S(FDet.ORIGEM) != movimento || ChaveGrupo() != ChaveLinha()) break;
-    }
-    if (FTotalGrupo.Itens > 1) ImprimirValoresAgrupados(FTotalGrupo, true);
-    FTotalGrupo = TRecProduto{};
-}
-
-void TfrTaxByProduct::CarregarRegistroAgrupado(TRecProduto& r) const {
-    const TColunas& c = FDet;
-    r.Produto = S(c.CODIGOPRODUTO);
-    r.Referencia = S(c.REFERENPRODUTO);
-    r.NCM = S(c.CODIGONCM);
-    r.Descricao = S(c.DESCRPRODUTO);
-    r.CFOP = Nfissfuncoes_u::FormatarCFOP(S(c.CODIGOCFOP));
-    auto pad = [](const std::string& v, int n) { return v.empty() ? v : Nutil::PadCharLeft(v, n, '0'); };
-    auto somar = [&](TRecImposto& i) {
-        r.Quantidade += N(c.QUANTIDADE);
-        r.Receita += N(c.VALORTOTAL);
-        r.BaseCalc += N(c.BASE);
-        i.Valor += N(c.VALOR);
-        r.VlrIsentas += N(c.ISENTAS);
-        r.VlrOutras += N(c.OUTRAS);
-    };
-    if (FListarPISCOFINS) {
-        r.TabSped = S(c.TABELASPED);
-        r.Pis.Cst = Nutil::PadCharLeft(S(c.CDSITUATRIBUTPIS), 2, '0');
-        r.Pis.Aliq = N(c.ALIQPIS);
-        r.Cofins.Cst = Nutil::PadCharLeft(S(c.CDSITUATRIBUTCOFINS), 2, '0');
-        r.Cofins.Aliq = N(c.ALIQCOFINS);
-        r.Receita += N(c.RECEITAPISCOFINS);
-        r.BaseCalc += N(c.BASE);
-        r.Pis.Valor += N(c.VALORPIS);
-        r.Cofins.Valor += N(c.VALORCOFINS);
-    } else if (FListarISS) {
-        r.Iss.Aliq = N(FDetALIQISS);
-        if (!S(c.CSTISS).empty()) r.Iss.Cst = S(c.CSTISS);
-        somar(r.Iss);
-    } else if (FListarIPI) {
-        r.Ipi.Aliq = N(FDetALIQIPI);
-        if (!S(c.CSTIPI).empty()) r.Ipi.Cst = pad(S(c.CSTIPI), 2);
-        somar(r.Ipi);
-    } else if (FListarSubTribut) {
-        if (!S(c.CSTSTICMS).empty()) r.SubTrib.Cst = pad(S(c.CSTSTICMS), 3);
-        r.Quantidade += N(c.QUANTIDADE);
-        r.Receita += N(c.VALORTOTAL);
-        r.BaseCalc += N(c.BASE);
-        r.SubTrib.Valor += N(c.VALOR);
+    if (FGerarTotalizacao && !cdsTotalizacao->Vazia()) ListarTotalizacao(S(FDet.ORIGEM));
+    if (!HaProximaLinha(*cdsDetalhe)) return;
+    if (FQuebraPorMovimento) {
+        RepEndOfPage(true);
     } else {
-        r.Icms.Aliq = N(c.ALIQICMS);
-        r.Icms.Cst = S(c.CODIGOSITUACAOTRIBUT);
-        somar(r.Icms);
+        LinhaEmBranco();
+        LinhaEmBranco();
     }
+}
+
+// Whether the branch differs from the row before (the first branch of the
+// listing is under the movement's line alone).
+bool TfrTaxByProduct::FilialMudou() const {
+    const int atual = cdsDetalhe->RecNo();
+    if (atual <= 1) return false;
+    const int estab = I(FDet.CODIGOESTAB);
+    cdsDetalhe->Prior();
+    const int anterior = I(FDet.CODIGOESTAB);
+    cdsDetalhe->SetRecNo(atual);
+    return anterior != estab;
+}
+
+void TfrTaxByProduct::ImprimirQuebraFilialAgrupada() {
+    if (!MultiplaSelecaoFilial() || !FilialMudou()) return;
+    LinhaEmBranco();
+    RepParam("RQuebra", "Filial: " + DescricaoFilial(I(FDet.CODIGOESTAB)));
+    RepPrintSection(10);
+    LinhaEmBranco();
+}
+
+// A line shows the CST of its last posting that has one.
+std::string TfrTaxByProduct::UltimoCst(TField* campo, int linhas) const {
+    const int atual = cdsDetalhe->RecNo();
+    std::string cst = S(campo);
+    for (int i = 1; i < linhas && cst.empty(); ++i) {
+        cdsDetalhe->Prior();
+        cst = S(campo);
+    }
+    cdsDetalhe->SetRecNo(atual);
+    return cst;
 }
 
 namespace {
@@ -1072,44 +971,64 @@ void TfrTaxByProduct::FormatarLinhaAgrupada(bool negrito) {
     for (const char* n : r) Rep()->LabelByName(n)->Font.Bold = negrito;
 }
 
-void TfrTaxByProduct::ImprimirValoresAgrupados(const TRecProduto& r, bool total) {
+// A grouped line (its last posting current; linhas: its postings) or its
+// group's total.
+void TfrTaxByProduct::ImprimirValoresAgrupados(const TnDoubleArray& v, bool total, std::size_t niveis, int linhas) {
+    const TColunas& c = FDet;
     FormatarLinhaAgrupada(total);
     auto fim = AoSair([this, total] {
         if (total) FormatarLinhaAgrupada(false);
     });
-    const std::string recuo(static_cast<std::size_t>(FChaves.size() + 1) * 3, ' ');
+    auto pad = [](const std::string& s, int n) { return s.empty() ? s : Nutil::PadCharLeft(s, n, '0'); };
+    const std::string recuo((niveis + 1) * 3, ' ');
     if (total) RepParam("pAgruparProduto", recuo + "*** Totalização");
-    else if (FModelo == 2) RepParam("pAgruparProduto", recuo + r.Referencia + "  " + r.NCM + "  " + r.Descricao);
-    else RepParam("pAgruparProduto", recuo + r.NCM);
-    RepParam("pAgruparCFOP", total || AgrupaSomenteCST() ? std::string() : r.CFOP);
-    RepParam("pAgruparReceita", Valor(r.Receita));
-    RepParam("pAgruparBase", Valor(r.BaseCalc));
+    else if (FModelo == 2)
+        RepParam("pAgruparProduto", recuo + S(c.REFERENPRODUTO) + "  " + S(c.CODIGONCM) + "  " + S(c.DESCRPRODUTO));
+    else RepParam("pAgruparProduto", recuo + S(c.CODIGONCM));
+    RepParam("pAgruparCFOP", total || AgrupaSomenteCST() ? std::string() : Nfissfuncoes_u::FormatarCFOP(S(c.CODIGOCFOP)));
+    RepParam("pAgruparReceita", Valor(v[gcReceita]));
+    RepParam("pAgruparBase", Valor(v[gcBase]));
     auto texto = [total](const std::string& t) { return total ? std::string() : t; };
     auto aliq = [total](double a) { return total ? std::string() : FormatFloat("#,####0.0000", a); };
     if (FListarPISCOFINS) {
-        RepParam("pAgruparSped", texto(r.TabSped));
-        RepParam("pAgruparPisCst", texto(r.Pis.Cst));
-        RepParam("pAgruparCofinsCst", texto(r.Cofins.Cst));
-        RepParam("pAgruparPisAliq", aliq(r.Pis.Aliq));
-        RepParam("pAgruparPisValor", Valor(r.Pis.Valor));
-        RepParam("pAgruparCofinsAliq", aliq(r.Cofins.Aliq));
-        RepParam("pAgruparCofinsValor", Valor(r.Cofins.Valor));
+        RepParam("pAgruparSped", texto(S(c.TABELASPED)));
+        RepParam("pAgruparPisCst", texto(Nutil::PadCharLeft(S(c.CDSITUATRIBUTPIS), 2, '0')));
+        RepParam("pAgruparCofinsCst", texto(Nutil::PadCharLeft(S(c.CDSITUATRIBUTCOFINS), 2, '0')));
+        RepParam("pAgruparPisAliq", aliq(N(c.ALIQPIS)));
+        RepParam("pAgruparPisValor", Valor(v[gcPis]));
+        RepParam("pAgruparCofinsAliq", aliq(N(c.ALIQCOFINS)));
+        RepParam("pAgruparCofinsValor", Valor(v[gcCofins]));
     } else {
         const bool st = !FListarISS && !FListarIPI && FListarSubTribut;
-        const TVarImposto& v = FListarISS ? kVarIss : FListarIPI ? kVarIpi : st ? kVarSubTrib : kVarIcms;
-        const TRecImposto& i = FListarISS ? r.Iss : FListarIPI ? r.Ipi : st ? r.SubTrib : r.Icms;
-        RepParam(v.Cst, texto(i.Cst));
-        RepParam("pAgruparQuantidade", FormatFloat(FMaskQtdeCasaDecimal, r.Quantidade));
-        RepParam(v.Valor, Valor(i.Valor));
+        const TVarImposto& var = FListarISS ? kVarIss : FListarIPI ? kVarIpi : st ? kVarSubTrib : kVarIcms;
+        // Lines have no CST or rate of their own in a total.
+        std::string cst;
+        double aliquota = 0;
+        if (!total) {
+            if (FListarISS) {
+                cst = UltimoCst(c.CSTISS, linhas);
+                aliquota = N(FDetALIQISS);
+            } else if (FListarIPI) {
+                cst = pad(UltimoCst(c.CSTIPI, linhas), 2);
+                aliquota = N(FDetALIQIPI);
+            } else if (st) {
+                cst = pad(UltimoCst(c.CSTSTICMS, linhas), 3);
+            } else {
+                cst = S(c.CODIGOSITUACAOTRIBUT);
+                aliquota = N(c.ALIQICMS);
+            }
+        }
+        RepParam(var.Cst, cst);
+        RepParam("pAgruparQuantidade", FormatFloat(FMaskQtdeCasaDecimal, v[gcQuantidade]));
+        RepParam(var.Valor, Valor(v[gcImposto]));
         if (!st) {
-            RepParam(v.Aliq, aliq(i.Aliq));
-            RepParam("pAgruparIsentas", Valor(r.VlrIsentas));
-            RepParam("pAgruparOutras", Valor(r.VlrOutras));
+            RepParam(var.Aliq, aliq(aliquota));
+            RepParam("pAgruparIsentas", Valor(v[gcIsentas]));
+            RepParam("pAgruparOutras", Valor(v[gcOutras]));
         }
     }
     RepPrintSection(22);
 }
-
 // ---------------------------------------------------------------- closing tables
 
 void TfrTaxByProduct::GerarTotalizacao() {
@@ -1141,10 +1060,8 @@ void TfrTaxByProduct::GerarTotalizacao() {
 
 void TfrTaxByProduct::AcumularTotalizacao(int tipo, const std::string& chave) {
     const TColunas& c = FDet;
-    auto [it, novo] = cdsTotalizacao->try_emplace({tipo, chave.substr(0, 50)});
-    if (novo) it->second.Estab = I(c.CODIGOESTAB);
-    auto& v = it->second.V;
-    auto somar = [&v](int campo, double x) { v[static_cast<std::size_t>(campo)] = Somar(v[static_cast<std::size_t>(campo)], x); };
+    TnDoubleArray v(ctQuantos, 0.0);
+    auto somar = [&v](int campo, double x) { v[static_cast<std::size_t>(campo)] = x; };
     const double qtd = N(c.QUANTIDADE), total = N(c.VALORTOTAL), base = N(c.BASE), valor = N(c.VALOR),
                  isentas = N(c.ISENTAS), outras = N(c.OUTRAS);
     auto grupo = [&](int vlr, int ise, int out) {
@@ -1178,6 +1095,32 @@ void TfrTaxByProduct::AcumularTotalizacao(int tipo, const std::string& chave) {
             if (tipo != tpAliqCofins) somar(ctPis, N(c.VALORPIS));
             if (tipo != tpAliqPis) somar(ctCofins, N(c.VALORCOFINS));
     }
+    const std::string k = chave.substr(0, 50);
+    cdsTotalizacao->Somar({tipo, k}, [&] { return DescricaoTotalizacao(tipo, k); }, v);
+}
+
+std::string TfrTaxByProduct::DescricaoTotalizacao(int tipo, const std::string& k) const {
+    switch (tipo) {
+        case tpCst: return RetornaCst(k);
+        case tpCstIcms: return RetornaCstIcms(Nutil::PadCharLeft(k, 3, '0'));
+        case tpNat:
+        case tpNatIcms:
+        case tpNatIss:
+        case tpNatSubTrib:
+        case tpNatIpi: {
+            const std::string d = DescricaoCFOP(I(FDet.CODIGOESTAB), StrToIntDef(k, 0));
+            return Nfissfuncoes_u::FormatarCFOP(k) + (d.empty() ? "" : " - " + d);
+        }
+        case tpCredDeb: {
+            const std::string d = DescricaoTabelaSped(k);
+            return d.empty() ? k : k + " - " + d;
+        }
+        case tpCstIss: return k.empty() ? k : RetornaCstIss(Nutil::PadCharLeft(k, 2, '0'));
+        case tpServico: return k.empty() ? k : FormatFloat("0\".\"00", StrToFloatDef(k, 0));
+        case tpCstSubTrib: return k.empty() ? k : RetornaCstIcms2013(Nutil::PadCharLeft(k, 3, '0'));
+        case tpCstIpi: return k.empty() ? k : RetornaCstIpi(Nutil::PadCharLeft(k, 2, '0'));
+        default: return k;  // the ICMS rate, the state, the NCM
+    }
 }
 
 namespace {
@@ -1185,45 +1128,41 @@ namespace {
 enum TLinhaValores { lvPisCofins, lvIcms, lvIpi, lvIss, lvSubTrib };
 }  // namespace
 
-void TfrTaxByProduct::ListarTotalizacao() {
-    auto limpar = AoSair([this] { cdsTotalizacao->clear(); });
-    using T = TfrTaxByProduct;
+void TfrTaxByProduct::ListarTotalizacao(const std::string& origem) {
+    auto limpar = AoSair([this] { cdsTotalizacao->Limpar(); });
     const auto& g = FGerarTotalizacaoOp;
     const std::string cfop = "Totalização por Natureza da Operação (CFOP)", dscCfop = "Natureza da Operação (CFOP)";
     if (g[opCst])
         ListarTabela(tpCst, "Totalização por Código da Situação Tributária Pis/Cofins",
-                     "Código da Situação Tributária Pis/Cofins", lvPisCofins, &T::ChaveCst);
+                     "Código da Situação Tributária Pis/Cofins", lvPisCofins);
     if (g[opCstIcms])
         ListarTabela(tpCstIcms, "Totalização por Código da Situação Tributária ICMS",
-                     "Código da Situação Tributária ICMS", lvIcms, &T::ChaveCstIcms);
-    if (g[opNat]) ListarTabela(tpNat, cfop, dscCfop, lvPisCofins, &T::ChaveCFOP);
-    if (g[opNatIcms]) ListarTabela(tpNatIcms, cfop, dscCfop, lvIcms, &T::ChaveCFOP);
+                     "Código da Situação Tributária ICMS", lvIcms);
+    if (g[opNat]) ListarTabela(tpNat, cfop, dscCfop, lvPisCofins);
+    if (g[opNatIcms]) ListarTabela(tpNatIcms, cfop, dscCfop, lvIcms);
     if (g[opCredDeb])
-        ListarTabela(tpCredDeb, "Totalização por Tipo de Crédito/Débito", "Tipo de Crédito/Débito", lvPisCofins,
-                     &T::ChaveDebCred);
-    if (g[opAlq]) ListarTotalizacaoALIQ();
+        ListarTabela(tpCredDeb, "Totalização por Tipo de Crédito/Débito", "Tipo de Crédito/Débito", lvPisCofins);
+    if (g[opAlq]) ListarTotalizacaoALIQ(origem);
     if (g[opAlqIcms])
-        ListarTabela(tpAliqIcms, "Totalização por Alíquota de ICMS", "Alíquota de ICMS", lvIcms, &T::ChaveTexto);
+        ListarTabela(tpAliqIcms, "Totalização por Alíquota de ICMS", "Alíquota de ICMS", lvIcms);
     if (g[opCstIss])
         ListarTabela(tpCstIss, "Totalização por Código da Situação Tributária ISS",
-                     "Código da Situação Tributária ISS", lvIss, &T::ChaveCstIss);
+                     "Código da Situação Tributária ISS", lvIss);
     if (g[opCodigoServico])
-        ListarTabela(tpServico, "Totalização por Código de Servico - Tabela Lei 116/2003", "Códido de Serviço", lvIss,
-                     &T::ChaveServico);
-    if (g[opNatIss]) ListarTabela(tpNatIss, cfop, dscCfop, lvIss, &T::ChaveCFOP);
+        ListarTabela(tpServico, "Totalização por Código de Servico - Tabela Lei 116/2003", "Códido de Serviço", lvIss);
+    if (g[opNatIss]) ListarTabela(tpNatIss, cfop, dscCfop, lvIss);
     if (g[opCstSubTrib])
         ListarTabela(tpCstSubTrib, "Totalização por Código da Substituição Tributária",
-                     "Código da Substituição Tributária", lvSubTrib, &T::ChaveCstSubTrib);
-    if (g[opNatSubTrib]) ListarTabela(tpNatSubTrib, cfop, dscCfop, lvSubTrib, &T::ChaveCFOP);
+                     "Código da Substituição Tributária", lvSubTrib);
+    if (g[opNatSubTrib]) ListarTabela(tpNatSubTrib, cfop, dscCfop, lvSubTrib);
     if (g[opEstadoSubTrib])
-        ListarTabela(tpEstadoSubTrib, "Totalização por Estado da Substituição Tributária", "Estado ", lvSubTrib,
-                     &T::ChaveTexto);
+        ListarTabela(tpEstadoSubTrib, "Totalização por Estado da Substituição Tributária", "Estado ", lvSubTrib);
     if (g[opCstIpi])
         ListarTabela(tpCstIpi, "Totalização por Código da Situação Tributária IPI", "Código da Situação Tributária IPI",
-                     lvIpi, &T::ChaveCstIpi);
-    if (g[opNatIpi]) ListarTabela(tpNatIpi, cfop, dscCfop, lvIpi, &T::ChaveCFOP);
+                     lvIpi);
+    if (g[opNatIpi]) ListarTabela(tpNatIpi, cfop, dscCfop, lvIpi);
     if (g[opNCM])
-        ListarTabela(tpNCM, "Totalização por Classificação Fiscal/NCM", "Classificação Fiscal", lvIcms, &T::ChaveTexto);
+        ListarTabela(tpNCM, "Totalização por Classificação Fiscal/NCM", "Classificação Fiscal", lvIcms);
 }
 
 void TfrTaxByProduct::TituloTotalizacao(const std::string& titulo, const std::string& dsc, bool pisCofins,
@@ -1239,15 +1178,12 @@ void TfrTaxByProduct::TituloTotalizacao(const std::string& titulo, const std::st
     RepPrintSection(19);
 }
 
-void TfrTaxByProduct::ListarTabela(int tipo, const std::string& titulo, const std::string& dsc, int linha,
-                                   std::string (TfrTaxByProduct::*chave)(int, const std::string&,
-                                                                         const TLinhaTot&) const) {
+void TfrTaxByProduct::ListarTabela(int tipo, const std::string& titulo, const std::string& dsc, int linha) {
     TituloTotalizacao(titulo, dsc, linha == lvPisCofins);
-    auto it = cdsTotalizacao->lower_bound({tipo, std::string()});
-    for (; it != cdsTotalizacao->end() && it->first.first == tipo; ++it) {
-        const auto& v = it->second.V;
+    for (const TnTotaisPorChave::TLinha* l : cdsTotalizacao->Linhas({tipo})) {
+        const TnDoubleArray& v = l->Valores;
         auto f = [&v](int campo) { return Valor(v[static_cast<std::size_t>(campo)]); };
-        RepParam("pTotalizacaoDscIt", (this->*chave)(tipo, it->first.second, it->second));
+        RepParam("pTotalizacaoDscIt", l->Descricao);
         if (linha == lvPisCofins) {
             RepParam("pTotalizacaoRec", f(ctReceita));
             RepParam("pTotalizacaoBas", f(ctBase));
@@ -1270,21 +1206,11 @@ void TfrTaxByProduct::ListarTabela(int tipo, const std::string& titulo, const st
     }
 }
 
-std::string TfrTaxByProduct::ChaveCFOP(int, const std::string& k, const TLinhaTot& l) const {
-    const std::string d = TnConsultasProduto::DescricaoCFOP(cdsCFOP.get(), l.Estab, StrToIntDef(k, 0));
-    return Nfissfuncoes_u::FormatarCFOP(k) + (d.empty() ? "" : " - " + d);
-}
-
-std::string TfrTaxByProduct::ChaveDebCred(int, const std::string& k, const TLinhaTot&) const {
-    const std::string d = TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), k);
-    return d.empty() ? k : k + " - " + d;
-}
-
-void TfrTaxByProduct::ListarTotalizacaoALIQ() {
+void TfrTaxByProduct::ListarTotalizacaoALIQ(const std::string& origem) {
     TituloTotalizacao("Totalização por Alíquota de Pis/Cofins", "Alíquota de Pis/Cofins", true, "", "R$ Imposto");
     TnClientDataSet* a = cdsTotalAliq;
     a->SetIndexFieldNames("CODIGOESTABSCP;ORIGEM;IMPOSTO;ALIQUOTA");
-    a->SetRange({0, FTotOrigemAux}, {0, FTotOrigemAux});
+    a->SetRange({0, origem}, {0, origem});
     a->First();
     TField *imp = a->FieldByName("IMPOSTO"), *aliq = a->FieldByName("ALIQUOTA"), *rec = a->FieldByName("RECEITA"),
            *bas = a->FieldByName("BASECALCULO");

@@ -1,0 +1,48 @@
+// The closing tables' own rules: a description looked up only when its key
+// first comes, and a value whose sums are rounded at each value, in its
+// rows and in their sum.
+#include "TnTotaisPorChave.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+double Arredondar(double soma, double v) { return std::round((soma + v) * 100.0) / 100.0; }
+}  // namespace
+
+TEST(TnTotaisPorChave, ADescriptionReadOnceAndAValuesOwnRuleOfSumming) {
+    struct TCaso {
+        std::vector<std::pair<std::string, double>> somas;  // key, value
+        std::vector<std::string> linhas;                    // description: plain, rounded
+        std::string soma;
+        int consultas;
+    };
+    const TCaso casos[] = {
+        {{{"b", 0.004}, {"a", 0.006}, {"b", 0.004}}, {"a1: 0.006 0.01", "b0: 0.008 0"}, "0.014 0.01", 2},
+        {{{"a", 1.25}, {"a", -0.5}}, {"a0: 0.75 0.75"}, "0.75 0.75", 1},
+        {{}, {}, "0 0", 0},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.soma);
+        TnTotaisPorChave t(2);
+        t.Acumular(1, Arredondar);
+        int consultas = 0;
+        for (const auto& [chave, v] : c.somas)
+            t.Somar({1, chave}, [&, chave = chave] { return chave + std::to_string(consultas++); }, {v, v});
+        auto texto = [](const TnDoubleArray& v) {
+            char b[64];
+            std::snprintf(b, sizeof b, "%g %g", v[0], v[1]);
+            return std::string(b);
+        };
+        std::vector<std::string> linhas;
+        for (const auto* l : t.Linhas({1})) linhas.push_back(l->Descricao + ": " + texto(l->Valores));
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(texto(t.Soma()), c.soma);
+        EXPECT_EQ(consultas, c.consultas);
+        EXPECT_TRUE(t.Linhas({2}).empty());
+    }
+}
