@@ -81,6 +81,7 @@ void TnDeclaracaoICMS::DoAfterSection(TObject* Sender, int Section) {
 void TnDeclaracaoICMS::ImprimirInterno() {
     TnClientDataSet* estab = CdsEstab();
     if (TestarCursorVazio() && estab->IsEmpty()) return;
+    auto fim = AoSair([this] { Liberar(); });
     LerParametros();
     EscreverDataFinal();
     DepoisParametros();
@@ -90,7 +91,6 @@ void TnDeclaracaoICMS::ImprimirInterno() {
     TField* fEmpresa = vazio ? nullptr : estab->FieldByName("CODIGOEMPRESA");
     TField* fInscr = vazio ? nullptr : estab->FieldByName("INSCRESTAD");
 
-    auto fim = AoSair([this] { Liberar(); });
     Ligar(Rep()->AfterSection, &TnDeclaracaoICMS::DoAfterSection);
     const TArgsCabecalho a = ArgumentosCabecalho();
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(
@@ -138,6 +138,7 @@ void TnDeclaracaoICMS::ImprimirInterno() {
 
 void TnDeclaracaoICMS::Liberar() {
     LiberarProprios();
+    FPassada.Encerrar();
     Desligar(Rep()->AfterSection);
     FCabecalho.reset();
     for (TnClientDataSet** m : FBuscados) {

@@ -3,7 +3,9 @@
 // establishment, the state provider's figures block by block. The run and
 // its provider are here once, and the block printer (TnImpressorBlocos) is
 // held as by any report; a statement holds its provider, datasets, block
-// declarations and the hooks where its state departs from the frame.
+// declarations and the hooks where its state departs from the frame. What a
+// statement makes or borrows for a run it gives once to Passada(), in its
+// constructor: it goes at the run's clean-up, also when the run fails.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +19,7 @@
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
+#include "TnEscopoPassada.h"
 #include "TnImpressorBlocos.h"
 #include "TnParamMapper.h"
 #include "TnrwBaseDll.h"
@@ -38,7 +41,7 @@ public:
     //                                                         DataProvedor, PrepararProvedor
     //   4  per establishment: its provider's run, datasets,   AntesProvedor, Provedor, MaisParametros,
     //      blocks of the period, page ends                    PegarDataSets, ImprimirBlocos ...
-    //   5  clean-up, also when the run fails                  LiberarProprios
+    //   5  clean-up, also when the run fails                  LiberarProprios, then Passada()
     void ImprimirInterno() final;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
@@ -122,9 +125,13 @@ protected:
     // Frees the fetched datasets at the end (DF form) rather than leaving
     // them to the provider.
     virtual bool LiberarDataSetsNoFim() const { return true; }
-    // At the clean-up, before the frame's own objects: what the statement
-    // created itself.
+    // At the clean-up, before Passada() and the frame's own objects: what
+    // the statement created itself that Passada() can't hold.
     virtual void LiberarProprios() {}
+
+    // The run's scope: owning pointers and borrowed tables given to it once
+    // are reset at the clean-up, the last given first.
+    TnEscopoPassada& Passada() { return FPassada; }
 
     // A new provider of ClasseProvedor, prepared as the run's is (nullptr
     // when the statement names none).
@@ -232,6 +239,7 @@ private:
     void Liberar();
     void ImprimirPeriodo();
 
+    TnEscopoPassada FPassada;
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDM;
     std::unique_ptr<TnReportParams> FRegistro;

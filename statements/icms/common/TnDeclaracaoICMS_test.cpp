@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AoSair.h"
+#include "Exception.h"
 #include "DeclaracaoTeste.h"
 #include "Nutilform.h"
 #include "Schema.h"
@@ -413,6 +415,33 @@ TEST_F(BlocoDeclarado, OneSheetPerMonthPrintsTheBlocksOnceAMonthEachOnItsPage) {
     EXPECT_EQ(bandas, (std::vector<std::string>{"1/9", "1/10:Bloco", "1/11", "1/12:Linha 1|10,00|||", "2/9",
                                                 "2/10:Bloco", "2/11", "2/12:Linha 1|20,00|||", "3/9", "3/10:Bloco",
                                                 "3/11", "3/12:Linha 1|30,00|||"}));
+}
+
+// What the statement gave to the run's scope goes at the clean-up of a run
+// that fails in its blocks, so the next run starts without it.
+class TDeclaracaoEscopo : public TDeclaracaoTeste {
+public:
+    explicit TDeclaracaoEscopo(TnrwReport* rep) : TDeclaracaoTeste(rep) {
+        Passada().Possuir(FPropria);
+        Passada().Emprestar(FEmprestada);
+    }
+    std::unique_ptr<TnClientDataSet> FPropria;
+    TnClientDataSet* FEmprestada = nullptr;
+};
+
+TEST_F(BlocoDeclarado, AFailedRunResetsWhatItsStatementGaveToTheRunsScope) {
+    TDeclaracaoEscopo d{&rep};
+    d.FDados = &dados;
+    d.Conteudo = [](TDeclaracaoTeste& t) {
+        auto& e = static_cast<TDeclaracaoEscopo&>(t);
+        e.FPropria = std::make_unique<TnClientDataSet>();
+        e.FEmprestada = &e.Dados();
+        throw rtl::Exception("falhou no bloco");
+    };
+    EXPECT_THROW(rep.Executar([&] { d.ImprimirInterno(); }), rtl::Exception);
+    EXPECT_EQ(d.FPropria, nullptr);
+    EXPECT_EQ(d.FEmprestada, nullptr);
+    EXPECT_FALSE(rep.AfterSection);
 }
 
 // How pDataInicial reaches the run's provider, and an establishment whose

@@ -52,6 +52,15 @@ std::string LegendaDetalhe(int codigo) {
 
 }  // namespace
 
+TfrDotAssessmentStatement::TfrDotAssessmentStatement(TnrwReport* _ARep) : TnDeclaracaoRoteiroProprio(_ARep) {
+    // The provider goes last: the tables and records borrowed from it first.
+    Passada().Possuir(FListarDadosICMSESDOT);
+    Passada().Emprestar(cdsOperacoesDot);
+    Passada().Emprestar(cdsDetalheDot);
+    Passada().Emprestar(FMapApuracaoDOT);
+    Passada().Emprestar(FMapDetalhe);
+}
+
 void TfrDotAssessmentStatement::LerOpcoes() {
     const TDateTime competencia = ParamData("pCompetencia");
     DefinirPeriodo(StartOfTheYear(competencia), EndOfTheYear(competencia));
@@ -66,11 +75,9 @@ void TfrDotAssessmentStatement::AntesEstabelecimento(int) {
     Fld_InscrFederal = estab->FieldByName("InscrFederal");
 }
 
+// The establishment's own provider in place of the last one; its tables
+// and their records are the new provider's.
 void TfrDotAssessmentStatement::PegarDataSets() {
-    cdsOperacoesDot = cdsDetalheDot = nullptr;
-    FMapApuracaoDOT = nullptr;
-    FMapDetalhe = nullptr;
-    FListarDadosICMSESDOT.reset();
     FListarDadosICMSESDOT = std::make_unique<TnFisDPListarDadosICMSESDOT>();
     TnFisDPListarDadosICMSESDOT& dp = *FListarDadosICMSESDOT;
     dp.CodigoEmpresa = Fld_CodigoEmpresa->AsInteger();
@@ -85,13 +92,6 @@ void TfrDotAssessmentStatement::PegarDataSets() {
         cdsDetalheDot = dp.Detalhe();
         FMapDetalhe = cdsDetalheDot->PegarMapa<TMapDetalhe>();
     }
-}
-
-void TfrDotAssessmentStatement::LiberarProprios() {
-    cdsOperacoesDot = cdsDetalheDot = nullptr;
-    FMapApuracaoDOT = nullptr;
-    FMapDetalhe = nullptr;
-    FListarDadosICMSESDOT.reset();
 }
 
 void TfrDotAssessmentStatement::ImprimirOperacoes() {

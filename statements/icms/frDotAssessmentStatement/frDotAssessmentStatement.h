@@ -14,7 +14,7 @@ class TMapDetalhe;
 
 class TfrDotAssessmentStatement : public TnDeclaracaoRoteiroProprio {
 public:
-    using TnDeclaracaoRoteiroProprio::TnDeclaracaoRoteiroProprio;
+    explicit TfrDotAssessmentStatement(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.1.2.0]"; }
 
 protected:
@@ -25,7 +25,6 @@ protected:
     void AntesEstabelecimento(int) override;
     void PegarDataSets() override;
     void ImprimirBlocos() override;
-    void LiberarProprios() override;
 
 private:
     void ImprimirOperacoes();

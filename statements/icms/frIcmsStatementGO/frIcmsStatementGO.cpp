@@ -68,26 +68,14 @@ void TfrIcmsStatementGO::PegarDataSets() {
 void TfrIcmsStatementGO::ImprimirBlocos() {
     ImprimirEntradas();
     ImprimirSaidas();
-    ImprimirDescricaoValor(curDebitos, MapDebitoCredito, "Débito de Imposto", true);
-    ImprimirDescricaoValor(curCreditos, MapDebitoCredito, "Crédito de Imposto", true);
-    ImprimirDescricaoValor(curInformacoesAdicionais, MapInformacoesAdic, "Informações Adicionais", false);
-    ImprimirDescricaoValor(curAbatimentoDeducao, MapDeducaoAbatimento, "Abatimento / Deduções", false);
+    ImprimirDescricaoValor<TMapDebitoCredito>(curDebitos, "Débito de Imposto", true);
+    ImprimirDescricaoValor<TMapDebitoCredito>(curCreditos, "Crédito de Imposto", true);
+    ImprimirDescricaoValor<TMapInformacoesAdic>(curInformacoesAdicionais, "Informações Adicionais", false);
+    ImprimirDescricaoValor<TMapDeducaoAbatimento>(curAbatimentoDeducao, "Abatimento / Deduções", false);
     ImprimirCreditosFiscais();
-    ImprimirDescricaoValor(curApuracao, MapApuracao, "Apuração", true);
-    ImprimirDescricaoValor(curSubstituicaoTributaria, MapSubstituicaoTrib, "Substituição Tributária", true);
+    ImprimirDescricaoValor<TMapApuracao>(curApuracao, "Apuração", true);
+    ImprimirDescricaoValor<TMapSubstTrib>(curSubstituicaoTributaria, "Substituição Tributária", true);
     ImprimirICMSARecolher();
-}
-
-void TfrIcmsStatementGO::LiberarProprios() {
-    MapLctosEnt.reset();
-    MapLctosSai.reset();
-    MapDebitoCredito.reset();
-    MapInformacoesAdic.reset();
-    MapDeducaoAbatimento.reset();
-    MapApuracao.reset();
-    MapSubstituicaoTrib.reset();
-    MapCreditosFiscais.reset();
-    MapICMSARecolher.reset();
 }
 
 void TfrIcmsStatementGO::AjustarPagina() { Blocos().IniciarNaPagina({kAjuste, 1}); }
@@ -117,14 +105,13 @@ void TfrIcmsStatementGO::ImprimirQuadro(TnClientDataSet* ds, const std::string& 
     Blocos().Imprimir(b);
 }
 
-void TfrIcmsStatementGO::ImprimirEntradas() { ImprimirLctos(curEntradas, MapLctosEnt, "Entradas", false); }
+void TfrIcmsStatementGO::ImprimirEntradas() { ImprimirLctos(curEntradas, "Entradas", false); }
 
-void TfrIcmsStatementGO::ImprimirSaidas() { ImprimirLctos(cdsSaidas, MapLctosSai, "Saídas", true); }
+void TfrIcmsStatementGO::ImprimirSaidas() { ImprimirLctos(cdsSaidas, "Saídas", true); }
 
-void TfrIcmsStatementGO::ImprimirLctos(TnClientDataSet* ds, std::unique_ptr<TMapLcto>& mapa, const std::string& titulo,
-                                       bool saidas) {
+void TfrIcmsStatementGO::ImprimirLctos(TnClientDataSet* ds, const std::string& titulo, bool saidas) {
     if (ds->IsEmpty()) return;
-    mapa = FieldMapper().MapearFields<TMapLcto>(ds);
+    const auto mapa = FieldMapper().MapearFields<TMapLcto>(ds);
     TMapLcto& m = *mapa;
     // The exits' tax and their substitution within and outside the state,
     // by the provider's own column names.
@@ -149,10 +136,9 @@ void TfrIcmsStatementGO::ImprimirLctos(TnClientDataSet* ds, std::unique_ptr<TMap
 }
 
 template <class M>
-void TfrIcmsStatementGO::ImprimirDescricaoValor(TnClientDataSet* ds, std::unique_ptr<M>& mapa,
-                                                const std::string& titulo, bool omitir) {
+void TfrIcmsStatementGO::ImprimirDescricaoValor(TnClientDataSet* ds, const std::string& titulo, bool omitir) {
     if (ds->IsEmpty()) return;
-    mapa = FieldMapper().MapearFields<M>(ds);
+    const auto mapa = FieldMapper().MapearFields<M>(ds);
     M& m = *mapa;
     std::function<bool()> zerada;
     if (omitir) zerada = [&m] { return m.Valor->AsFloat() == 0; };
@@ -165,8 +151,8 @@ void TfrIcmsStatementGO::ImprimirDescricaoValor(TnClientDataSet* ds, std::unique
 void TfrIcmsStatementGO::ImprimirCreditosFiscais() {
     TnClientDataSet* ds = curControleCreditoFiscais;
     if (ds->IsEmpty()) return;
-    MapCreditosFiscais = FieldMapper().MapearFields<TMapCreditosFiscais>(ds);
-    TMapCreditosFiscais& m = *MapCreditosFiscais;
+    const auto mapa = FieldMapper().MapearFields<TMapCreditosFiscais>(ds);
+    TMapCreditosFiscais& m = *mapa;
     ImprimirQuadro(ds, "Controle de Créditos Fiscais", kCreditosColunas, kCreditosLinha, nullptr, [&m, this] {
         RepParam("pOperacao", m.CodigoOperacao->AsString());
         RepParam("pDescricao", m.Descricao->AsString());
@@ -183,8 +169,8 @@ void TfrIcmsStatementGO::ImprimirICMSARecolher() {
     AjustarPagina();
     TnClientDataSet* ds = curICMSARecolher;
     if (ds->IsEmpty()) return;
-    MapICMSARecolher = FieldMapper().MapearFields<TMapICMSARecolher>(ds);
-    TMapICMSARecolher& m = *MapICMSARecolher;
+    const auto mapa = FieldMapper().MapearFields<TMapICMSARecolher>(ds);
+    TMapICMSARecolher& m = *mapa;
     ImprimirQuadro(ds, "ICMS a Recolher", kRecolherColunas, kRecolherLinha, nullptr, [&m, this] {
         RepParam("R1", m.DataInicial->AsString());
         RepParam("R2", m.DataFinal->AsString());

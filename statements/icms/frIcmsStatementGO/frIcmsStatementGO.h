@@ -56,16 +56,14 @@ protected:
     std::unique_ptr<TnReportParams> CriarRegistro() override { return nullptr; }
     void PegarDataSets() override;
     void ImprimirBlocos() override;
-    // Step 10: the record objects of the blocks.
-    void LiberarProprios() override;
 
 private:
     void ImprimirEntradas();
     void ImprimirSaidas();
-    void ImprimirLctos(TnClientDataSet* ds, std::unique_ptr<TMapLcto>& mapa, const std::string& titulo, bool saidas);
+    void ImprimirLctos(TnClientDataSet* ds, const std::string& titulo, bool saidas);
     // A block of descriptions and values; omitir: its zero lines may be left out.
     template <class M>
-    void ImprimirDescricaoValor(TnClientDataSet* ds, std::unique_ptr<M>& mapa, const std::string& titulo, bool omitir);
+    void ImprimirDescricaoValor(TnClientDataSet* ds, const std::string& titulo, bool omitir);
     void ImprimirCreditosFiscais();
     void ImprimirICMSARecolher();
     // One block: band 21, the title, the fit test, the column header, then
@@ -80,12 +78,4 @@ private:
                     *curInformacoesAdicionais = nullptr, *curAbatimentoDeducao = nullptr,
                     *curControleCreditoFiscais = nullptr, *curApuracao = nullptr,
                     *curSubstituicaoTributaria = nullptr, *curICMSARecolher = nullptr;
-    std::unique_ptr<TMapLcto> MapLctosEnt, MapLctosSai;
-    std::unique_ptr<TMapDebitoCredito> MapDebitoCredito;
-    std::unique_ptr<TMapInformacoesAdic> MapInformacoesAdic;
-    std::unique_ptr<TMapDeducaoAbatimento> MapDeducaoAbatimento;
-    std::unique_ptr<TMapApuracao> MapApuracao;
-    std::unique_ptr<TMapSubstTrib> MapSubstituicaoTrib;
-    std::unique_ptr<TMapCreditosFiscais> MapCreditosFiscais;
-    std::unique_ptr<TMapICMSARecolher> MapICMSARecolher;
 };

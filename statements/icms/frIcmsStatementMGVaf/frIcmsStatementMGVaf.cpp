@@ -79,12 +79,12 @@ struct TFiltroDamef {
 
 }  // namespace
 
-TfrIcmsStatementMGVaf::~TfrIcmsStatementMGVaf() = default;
-
-void TfrIcmsStatementMGVaf::LiberarProprios() {
-    cdsTotalDAMEF.reset();
-    MapTotalDAMEF.reset();
+TfrIcmsStatementMGVaf::TfrIcmsStatementMGVaf(TnrwReport* _ARep) : TnDeclaracaoICMS(_ARep) {
+    Passada().Possuir(cdsTotalDAMEF);
+    Passada().Possuir(MapTotalDAMEF);
 }
+
+TfrIcmsStatementMGVaf::~TfrIcmsStatementMGVaf() = default;
 
 void TfrIcmsStatementMGVaf::AntesEstabelecimento(int) {
     PeriodoDeclaracao();

@@ -13,7 +13,7 @@ class TMapTotalDAMEF;
 
 class TfrIcmsStatementMGVaf : public TnDeclaracaoICMS {
 public:
-    using TnDeclaracaoICMS::TnDeclaracaoICMS;
+    explicit TfrIcmsStatementMGVaf(TnrwReport* _ARep);
     ~TfrIcmsStatementMGVaf() override;
     std::string Versao() override { return "[versao: 1.1.96.0]"; }
 
@@ -27,7 +27,6 @@ protected:
     void ImprimirBlocos() override;
     // The provider's datasets stay the provider's.
     bool LiberarDataSetsNoFim() const override { return false; }
-    void LiberarProprios() override;
 
 private:
     void PeriodoDeclaracao();

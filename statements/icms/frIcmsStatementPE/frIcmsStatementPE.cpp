@@ -15,6 +15,11 @@ const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kEsquerda{"Seq", "Descr", "
 const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kCredito{"SeqCred", "DescrCredito", "ValorCred"};
 const TnDeclaracaoICMS::TLadoPar TfrIcmsStatementPE::kObrigacao{"SeqObrig", "DescrObrig", "ValorObrig"};
 
+TfrIcmsStatementPE::TfrIcmsStatementPE(TnrwReport* _ARep) : TnDeclaracaoEsqueleto(_ARep) {
+    Passada().Possuir(cdsDebitoCredito);
+    Passada().Possuir(cdsApuracaoObrigacao);
+}
+
 std::string TfrIcmsStatementPE::ClasseApuracao() const {
     return FTipo == 1 ? "TnFisDPGerarICMSPE" : FTipo == 2 ? "TnFisDPGerarICMSPESEFII" : "";
 }
@@ -29,15 +34,13 @@ std::vector<std::string> TfrIcmsStatementPE::VariaveisEmBranco() const {
 
 void TfrIcmsStatementPE::DepoisParametros() { Rep()->MsgConfigurar({"Mensagem"}); }
 
-// The last establishment's provider, with the datasets it gave, and its work
-// tables go; the option helper's kind chooses the new provider.
+// The last establishment's provider goes with the datasets it gave; the
+// option helper's kind chooses the new provider.
 void TfrIcmsStatementPE::CriarDMApuracao() {
     Nutilicmspe::ControleICMSPE()->SetCodigoEmpresa(CodigoEmpresa());
     Nutilicmspe::ControleICMSPE()->SetCodigoEstab(CodigoEstab());
     Nutilicmspe::ControleICMSPE()->SetDataOpcao(DataInicial());
     FTipo = Nutilicmspe::ControleICMSPE()->GetTipoApuracao();
-    cdsDebitoCredito.reset();
-    cdsApuracaoObrigacao.reset();
     TrocarProvedor(nullptr);
     if (FTipo == 1 || FTipo == 2) TrocarProvedor(Nutilform::CriarDMNovoComo<TnDMPowerParam>(ClasseApuracao()));
 }
@@ -63,11 +66,6 @@ void TfrIcmsStatementPE::PegarDataSets() {
 
 void TfrIcmsStatementPE::DepoisEstabelecimento(bool haMais) {
     if (Quebra() == 1 && haMais) Rep()->SetCSLIsPageEnd(true);
-}
-
-void TfrIcmsStatementPE::LiberarProprios() {
-    cdsDebitoCredito.reset();
-    cdsApuracaoObrigacao.reset();
 }
 
 void TfrIcmsStatementPE::ImprimirBlocos() {

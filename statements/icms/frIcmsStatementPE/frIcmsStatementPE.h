@@ -12,7 +12,7 @@
 
 class TfrIcmsStatementPE : public TnDeclaracaoEsqueleto {
 public:
-    using TnDeclaracaoEsqueleto::TnDeclaracaoEsqueleto;
+    explicit TfrIcmsStatementPE(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
@@ -33,7 +33,6 @@ protected:
     void ImprimirBlocos() override;
     // A new page only by pQuebra; a new company forces none.
     void DepoisEstabelecimento(bool haMais) override;
-    void LiberarProprios() override;
 
 private:
     std::string ClasseApuracao() const;

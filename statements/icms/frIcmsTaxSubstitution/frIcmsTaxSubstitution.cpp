@@ -9,6 +9,10 @@
 
 using namespace rtl;
 
+TfrIcmsTaxSubstitution::TfrIcmsTaxSubstitution(TnrwReport* _ARep) : TnDeclaracaoRoteiroProprio(_ARep) {
+    Passada().Possuir(curEstado);
+}
+
 void TfrIcmsTaxSubstitution::LerOpcoes() {
     FCompetIni = ParamData("pDataInicial");
     const TDateTime final = ParamData("pDataFinal");
@@ -43,7 +47,6 @@ void TfrIcmsTaxSubstitution::CriarCurEstado() {
 }
 
 void TfrIcmsTaxSubstitution::LiberarProprios() {
-    Nutildb::DestruirSQL(curEstado);
     FPeriodos.clear();
     FColunasPeriodos.clear();
 }

@@ -11,7 +11,7 @@
 
 class TfrIcmsTaxSubstitution : public TnDeclaracaoRoteiroProprio {
 public:
-    using TnDeclaracaoRoteiroProprio::TnDeclaracaoRoteiroProprio;
+    explicit TfrIcmsTaxSubstitution(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.1.20.0]"; }
     void ImprimirSubstituicaoTributaria();
     void ImprimeCabecalho();
@@ -29,6 +29,7 @@ protected:
     TnModoPeriodo ModoPeriodo() const override { return TnModoPeriodo::MesesEmColunas; }
     void ImprimirBlocos() override { ImprimirSubstituicaoTributaria(); }
     void DepoisCabecalho() override;
+    // The month columns, which the page header reads, go with the run.
     void LiberarProprios() override;
 
 private:

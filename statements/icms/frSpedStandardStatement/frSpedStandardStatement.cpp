@@ -47,6 +47,13 @@ int Coluna(int tipo, int i) {
 
 }  // namespace
 
+TfrSpedStandardStatement::TfrSpedStandardStatement(TnrwReport* _ARep) : TnDeclaracaoRoteiroProprio(_ARep) {
+    Passada().Emprestar(FcdsDadosResumoICMS);
+    Passada().Emprestar(FcdsDadosResumoAjuste);
+    Passada().Emprestar(FcdsDadosBlocoE);
+    Passada().Emprestar(FcdsDadosBloco1900);
+}
+
 void TfrSpedStandardStatement::LerOpcoes() {
     const TDateTime competencia = ParamData("pCompetInicial");
     DefinirMes(StartOfTheMonth(competencia));
@@ -174,8 +181,8 @@ void TfrSpedStandardStatement::ImprimirBlocos() {
         std::unique_ptr<TnDMPowerParam> dm = CriarProvedor();
         Carregar(dm.get(), indicador);
         for (int tipo : {9, 10, 11, 12}) Bloco(tipo, dm.get());
+        // Its provider goes with the sub-assessment.
         FcdsDadosBloco1900 = nullptr;
         RepEndOfPage(true);
     }
-    FcdsDadosResumoICMS = FcdsDadosResumoAjuste = FcdsDadosBlocoE = nullptr;
 }

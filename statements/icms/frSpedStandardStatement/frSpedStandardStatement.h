@@ -10,7 +10,7 @@
 
 class TfrSpedStandardStatement : public TnDeclaracaoRoteiroProprio {
 public:
-    using TnDeclaracaoRoteiroProprio::TnDeclaracaoRoteiroProprio;
+    explicit TfrSpedStandardStatement(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:

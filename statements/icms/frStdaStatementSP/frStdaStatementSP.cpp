@@ -156,24 +156,28 @@ void TfrStdaStatementSP::ConfiguracaoClick(TObject*) {
 
 void TfrStdaStatementSP::LerOpcoes() { FCompetencia = ParamData("pCompetencia"); }
 
-void TfrStdaStatementSP::CriarTabela(bool comUF) {
-    FTabela = std::make_unique<TnClientDataSet>();
-    if (comUF) FTabela->FieldDefs().Add("UF", TFieldType::ftString, 2);
-    for (const char* mes : kMeses) FTabela->FieldDefs().Add(mes, TFieldType::ftFloat);
-    FTabela->CreateDataSet();
-    if (comUF) FTabela->SetIndexFieldNames("UF");
+TnClientDataSetPtr TfrStdaStatementSP::CriarTabela(bool comUF) {
+    auto tabela = std::make_unique<TnClientDataSet>();
+    if (comUF) tabela->FieldDefs().Add("UF", TFieldType::ftString, 2);
+    for (const char* mes : kMeses) tabela->FieldDefs().Add(mes, TFieldType::ftFloat);
+    tabela->CreateDataSet();
+    if (comUF) tabela->SetIndexFieldNames("UF");
+    return tabela;
 }
 
 TnClientDataSetPtr TfrStdaStatementSP::Consultar(const std::string& sql) const {
     return Nutildb::ExecutarSQL(sql, {CodigoEmpresa(), CodigoEstab(), YearOf(FCompetencia)}, false);
 }
 
+void TfrStdaStatementSP::EscreverMeses(TnClientDataSet& tabela) {
+    double valores[12];
+    for (int i = 0; i < 12; ++i) valores[i] = tabela.FieldByName(kMeses[static_cast<std::size_t>(i)])->AsFloat();
+    EscreverMeses(valores);
+}
+
 void TfrStdaStatementSP::EscreverMeses(const double* valores) {
     TnpqPowerParam* p = GetParams();
-    for (int i = 0; i < 12; ++i)
-        p->SetValues("R" + IntToStr(i + 1),
-                     TnImpressorBlocos::Valor(
-                         valores ? valores[i] : FTabela->FieldByName(kMeses[static_cast<std::size_t>(i)])->AsFloat()));
+    for (int i = 0; i < 12; ++i) p->SetValues("R" + IntToStr(i + 1), TnImpressorBlocos::Valor(valores[i]));
 }
 
 void TfrStdaStatementSP::ImprimirBlocos() {
@@ -185,7 +189,7 @@ void TfrStdaStatementSP::ImprimirBlocos() {
 }
 
 void TfrStdaStatementSP::ImprimirEntradasPorUF() {
-    CriarTabela(true);
+    const TnClientDataSetPtr tabela = CriarTabela(true);
     {
         TnClientDataSetPtr ds = Consultar(kSqlEntradasPorUF);
         TField* fUF = ds->FieldByName("SIGLAESTADO");
@@ -193,66 +197,62 @@ void TfrStdaStatementSP::ImprimirEntradasPorUF() {
         TField* fValor = ds->FieldByName("VALOR");
         for (ds->First(); !ds->Eof(); ds->Next()) {
             const std::string uf = fUF->AsString();
-            if (FTabela->FindKey({uf})) {
-                FTabela->Edit();
+            if (tabela->FindKey({uf})) {
+                tabela->Edit();
             } else {
-                FTabela->Append();
-                FTabela->FieldByName("UF")->SetAsString(uf);
+                tabela->Append();
+                tabela->FieldByName("UF")->SetAsString(uf);
             }
-            if (const char* coluna = ColunaDoMes(fMes->AsInteger())) FTabela->FieldByName(coluna)->SetAsFloat(fValor->AsFloat());
-            FTabela->Post();
+            if (const char* coluna = ColunaDoMes(fMes->AsInteger())) tabela->FieldByName(coluna)->SetAsFloat(fValor->AsFloat());
+            tabela->Post();
         }
-        Nutildb::DestruirSQL(ds);
     }
-    if (!FTabela->IsEmpty()) {
+    if (!tabela->IsEmpty()) {
         TnpqPowerParam* p = GetParams();
         double totais[12] = {};
-        for (FTabela->First(); !FTabela->Eof(); FTabela->Next()) {
-            p->SetValues("R0", FTabela->FieldByName("UF")->AsString());
-            EscreverMeses();
+        for (tabela->First(); !tabela->Eof(); tabela->Next()) {
+            p->SetValues("R0", tabela->FieldByName("UF")->AsString());
+            EscreverMeses(*tabela);
             const bool cabe = Rep()->DelphiCanPrintSection({kBandaLinhaUF, 2});
             RepPrintSection(kBandaLinhaUF);
             if (!cabe) Rep()->SetCSLIsPageEnd(true);
-            for (int i = 0; i < 12; ++i) totais[i] += FTabela->FieldByName(kMeses[static_cast<std::size_t>(i)])->AsFloat();
+            for (int i = 0; i < 12; ++i) totais[i] += tabela->FieldByName(kMeses[static_cast<std::size_t>(i)])->AsFloat();
         }
         EscreverMeses(totais);
         const bool cabe = Rep()->DelphiCanPrintSection({kBandaTotalUF, 2});
         RepPrintSection(kBandaTotalUF);
         if (!cabe) Rep()->SetCSLIsPageEnd(true);
     }
-    FTabela.reset();
 }
 
 void TfrStdaStatementSP::ImprimirLinhaMeses(const std::string& sql, const char* campo, bool somar,
                                             const std::string& titulo) {
-    CriarTabela(false);
+    const TnClientDataSetPtr tabela = CriarTabela(false);
     {
         TnClientDataSetPtr ds = Consultar(sql);
         TField* fMes = ds->FieldByName("COMPETENCIA");
         TField* fValor = ds->FieldByName(campo);
         for (ds->First(); !ds->Eof(); ds->Next()) {
-            if (FTabela->IsEmpty())
-                FTabela->Append();
+            if (tabela->IsEmpty())
+                tabela->Append();
             else
-                FTabela->Edit();
+                tabela->Edit();
             if (const char* coluna = ColunaDoMes(fMes->AsInteger())) {
-                TField* f = FTabela->FieldByName(coluna);
+                TField* f = tabela->FieldByName(coluna);
                 f->SetAsFloat((somar ? f->AsFloat() : 0.0) + fValor->AsFloat());
             }
-            FTabela->Post();
+            tabela->Post();
         }
-        Nutildb::DestruirSQL(ds);
     }
-    if (!FTabela->IsEmpty()) {
+    if (!tabela->IsEmpty()) {
         Blocos().ImprimirSeCouber(kBandaEspaco);
         GetParams()->SetValues("RTexto", titulo);
         RepPrintSection(kBandaTitulo);
-        FTabela->First();
-        EscreverMeses();
+        tabela->First();
+        EscreverMeses(*tabela);
         const bool cabe = Rep()->DelphiCanPrintSection({kBandaLinha, 2});
         RepPrintSection(kBandaLinha);
         if (!cabe) Rep()->SetCSLIsPageEnd(true);
         RepPrintSection(kBandaFecho);
     }
-    FTabela.reset();
 }

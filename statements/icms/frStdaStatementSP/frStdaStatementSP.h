@@ -27,21 +27,20 @@ protected:
     std::string ClasseProvedor() const override { return ""; }
     void LerOpcoes() override;
     void ImprimirBlocos() override;
-    void LiberarProprios() override { FTabela.reset(); }
 
 private:
     // The month table of a block: UF (the first block's, its index) and a
     // float column a month.
-    void CriarTabela(bool comUF);
+    static TnClientDataSetPtr CriarTabela(bool comUF);
     TnClientDataSetPtr Consultar(const std::string& sql) const;
     void ImprimirEntradasPorUF();
     // A block of one line: the statement's rows by COMPETENCIA, the month's
     // field of campo set, or added with somar.
     void ImprimirLinhaMeses(const std::string& sql, const char* campo, bool somar, const std::string& titulo);
-    // R1 to R12: the months of the current row, or the values given.
-    void EscreverMeses(const double* valores = nullptr);
+    // R1 to R12: the months of the table's current row, or the values given.
+    void EscreverMeses(TnClientDataSet& tabela);
+    void EscreverMeses(const double* valores);
 
     rtl::TDateTime FCompetencia = 0;
-    TnClientDataSetPtr FTabela;
     TAction* FAction = nullptr;
 };
