@@ -13,6 +13,7 @@ void TnListagem::ImprimirInterno() {
         FConsultasDoRun.clear();
     });
     FProgresso = 0;
+    FEmpresaNova = false;
     Iniciar();
     if (UmaPassagemPorLinha()) {
         TnClientDataSet* cursor = CursorPrincipal();
@@ -21,7 +22,8 @@ void TnListagem::ImprimirInterno() {
         std::optional<int> anterior;
         for (cursor->First(); !cursor->Eof(); cursor->Next()) {
             if (empresa) {
-                if (anterior && empresa->AsInteger() != *anterior) RepEndOfPage(true);
+                FEmpresaNova = !anterior || empresa->AsInteger() != *anterior;
+                if (anterior && FEmpresaNova) RepEndOfPage(true);
                 anterior = empresa->AsInteger();
             }
             Passagem();

@@ -92,6 +92,9 @@ protected:
     TnQuebra* Quebra() const { return FTotais ? &FTotais->Quebra() : nullptr; }
     // The rows of the walk in course (nullptr outside a walk).
     TnClientDataSet* LinhasDaPassagem() const { return FLinhas; }
+    // Where each company has pages of its own: whether the walk in course is
+    // the first of its company (the cursor row before it of another one).
+    bool EmpresaNova() const { return FEmpresaNova; }
 
 private:
     // One walk; false when the writer asked the run to stop.
@@ -102,4 +105,5 @@ private:
     std::unique_ptr<TnTotalizador> FTotais;
     TnClientDataSet* FLinhas = nullptr;
     int FProgresso = 0;
+    bool FEmpresaNova = false;
 };

@@ -54,20 +54,19 @@ void TnRelTotalChave::ImprimirInterno() {
     p.Param("pCodigoCFOP")->SetAsString(RepParam("pCodigoCFOP"));
     p.Param("pControleDados")->SetAsString(ListaDocumentos() ? "0" : "1");
 
-    FEmpresas.clear();
-    PercorrerEstabelecimentos([this] { Passagem(); });
+    // One pass per company: the provider lists the whole establishment
+    // selection, so a second cursor row of a company would print it again.
+    TnTotalizador empresas(CdsEstab());
+    empresas.Grupo("empresa", CdsEstab()->FieldByName("CODIGOEMPRESA"), [this] { Passagem(); });
+    PercorrerEstabelecimentos([&empresas] { empresas.Abrir(); });
 }
 
 void TnRelTotalChave::DoAfterSection(rtl::TObject* Sender, int Section) {
     if (Section == 1 && FCabecalho) FCabecalho->ImpressaoCabecalho(Sender);
 }
 
-// One pass per company: the provider lists the whole establishment
-// selection, so a second cursor row of a company would print it again.
 void TnRelTotalChave::Passagem() {
-    TnClientDataSet* estab = CdsEstab();
-    FCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
-    if (!FEmpresas.insert(FCodigoEmpresa).second) return;
+    FCodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA")->AsInteger();
     FCabecalho->Executar(FCodigoEmpresa);
     TnpqPowerParam& p = *ADM->Params();
     ParametrosDaEmpresa(p);
@@ -101,6 +100,8 @@ TnClientDataSet* TnRelTotalChave::TabelaProvedor(const std::string& nome) {
     return Nutildb::CDSM(ADM->FindComponent(nome));
 }
 
+TnClientDataSet* TnRelTotalChave::TomarTabelaImposto() { return cdsImposto = Provedor().TabelaImposto; }
+
 TnFisDPListarLctoFisTotal& TnRelTotalChave::Provedor() const {
     auto* p = dynamic_cast<TnFisDPListarLctoFisTotal*>(ADM.get());
     if (!p) throw rtl::Exception("O provedor TnFisDPListarLctoFisTotal não é do tipo esperado.");
@@ -113,28 +114,41 @@ bool TnRelTotalChave::LocalizarChave(TnClientDataSet* tabela, const rtl::TVarian
 }
 
 void TnRelTotalChave::IniciarParametros() {
+    const bool obrigatorios = ParametrosObrigatorios();
+    auto exigir = [obrigatorios](bool falta, const char* mensagem) {
+        if (obrigatorios && falta) throw rtl::Exception(mensagem);
+    };
     FDataInicial = ParamData("pDataInicial");
+    exigir(FDataInicial == 0, "Data inicial inválida.");
     FDataFinal = ParamData("pDataFinal");
+    exigir(FDataFinal == 0, "Data final inválida.");
     if (FDataInicial > FDataFinal) throw rtl::Exception("Data inicial deve ser inferior a data final.");
     FModelo = ParamInteiro("pModelo", 0);
+    exigir(FModelo == 0, "Nenhum modelo foi selecionado.");
     FQuebra = ParamInteiro("pQuebra", 0);
+    exigir(FQuebra == 0, "Nenhuma quebra foi selecionada.");
     FOrdenar = ParamInteiro("pOrdenar", 0);
+    exigir(FOrdenar == 0, "Nenhuma ordem foi definida.");
+    if (obrigatorios) LerTipoImposto();
     IniciarParametrosProprios();
     FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
-    if (EscolheImposto()) {
-        FTipoImposto = ParamInteiro("pTipoImposto", 0);
-        if (FTipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
-    }
+    if (!obrigatorios && EscolheImposto()) LerTipoImposto();
     // A list, an interval, "0" or an empty text: several establishments.
     FMultiplaSelecaoFilial = rtl::StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
-    AjustarQuebra();
+    FQuebra = AjustarQuebra(FQuebra);
 }
 
-void TnRelTotalChave::AjustarQuebra() {
+void TnRelTotalChave::LerTipoImposto() {
+    FTipoImposto = ParamInteiro("pTipoImposto", 0);
+    if (FTipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
+}
+
+int TnRelTotalChave::AjustarQuebra(int quebra) const {
     if (!FMultiplaSelecaoFilial) {
-        if (FModelo == 2) FQuebra = 2;
-        else if (FModelo == 1) FQuebra = 1;
+        if (FModelo == 2) return 2;
+        if (FModelo == 1) return 1;
     }
+    return quebra;
 }
 
 int TnRelTotalChave::VerificarOpcao(const std::string& texto) const {
@@ -170,34 +184,36 @@ std::string TnRelTotalChave::IndiceImpostoComAliquota() const {
 }
 
 void TnRelTotalChave::CarregarIndices() {
-    ixFIL_APELIDOESTAB = cdsFilial->FieldByName("APELIDOESTAB")->Index();
-    ixFIL_NOMEESTAB = cdsFilial->FieldByName("NOMEESTAB")->Index();
-    ixTOT_ORIGEM = cdsTotal->FieldByName("ORIGEM")->Index();
-    ixTOT_CODIGOESTAB = cdsTotal->FieldByName("CODIGOESTAB")->Index();
-    ixTOT_VALORCONTABIL = cdsTotal->FieldByName("VALORCONTABIL")->Index();
-    ixTOT_BASEIMPOSTO = cdsTotal->FieldByName("BASEIMPOSTO")->Index();
-    ixTOT_VALORIMPOSTO = cdsTotal->FieldByName("VALORIMPOSTO")->Index();
+    FIx.FIL_APELIDOESTAB = cdsFilial->FieldByName("APELIDOESTAB")->Index();
+    FIx.FIL_NOMEESTAB = cdsFilial->FieldByName("NOMEESTAB")->Index();
+    FIx.TOT_ORIGEM = cdsTotal->FieldByName("ORIGEM")->Index();
+    FIx.TOT_CODIGOESTAB = cdsTotal->FieldByName("CODIGOESTAB")->Index();
+    FIx.TOT_VALORCONTABIL = cdsTotal->FieldByName("VALORCONTABIL")->Index();
+    FIx.TOT_BASEIMPOSTO = cdsTotal->FieldByName("BASEIMPOSTO")->Index();
+    FIx.TOT_VALORIMPOSTO = cdsTotal->FieldByName("VALORIMPOSTO")->Index();
     CarregarIndicesProprios();
     if (TemIsentasOutras()) {
-        ixTOT_ISENTASIMPOSTO = cdsTotal->FieldByName("ISENTASIMPOSTO")->Index();
-        ixTOT_OUTRASIMPOSTO = cdsTotal->FieldByName("OUTRASIMPOSTO")->Index();
-        if (ListaDocumentos() && cdsImposto) {
-            ixIMP_ISENTASIMPOSTO = cdsImposto->FieldByName("ISENTASIMPOSTO")->Index();
-            ixIMP_OUTRASIMPOSTO = cdsImposto->FieldByName("OUTRASIMPOSTO")->Index();
-        }
+        FIx.TOT_ISENTASIMPOSTO = cdsTotal->FieldByName("ISENTASIMPOSTO")->Index();
+        FIx.TOT_OUTRASIMPOSTO = cdsTotal->FieldByName("OUTRASIMPOSTO")->Index();
+    }
+    // A member's walk may add all five values of the tax lines, whatever
+    // the tax.
+    if (ListaDocumentos() && cdsImposto) {
+        FIx.IMP_ISENTASIMPOSTO = cdsImposto->FieldByName("ISENTASIMPOSTO")->Index();
+        FIx.IMP_OUTRASIMPOSTO = cdsImposto->FieldByName("OUTRASIMPOSTO")->Index();
     }
     if (ListaDocumentos() && cdsImposto && cdsDocFiscal) {
-        ixDOC_DATALCTOFIS = cdsDocFiscal->FieldByName("DATALCTOFIS")->Index();
-        ixDOC_NUMERONF = cdsDocFiscal->FieldByName("NUMERONF")->Index();
-        ixDOC_ESPECIENF = cdsDocFiscal->FieldByName("ESPECIENF")->Index();
-        ixDOC_SERIENF = cdsDocFiscal->FieldByName("SERIENF")->Index();
-        ixDOC_CODIGOPESSOA = cdsDocFiscal->FieldByName("CODIGOPESSOA")->Index();
-        ixIMP_CHAVELCTOFIS = cdsImposto->FieldByName("CHAVELCTOFIS")->Index();
-        ixIMP_CODIGOCFOP = cdsImposto->FieldByName("CODIGOCFOP")->Index();
-        ixIMP_VALORCONTABIL = cdsImposto->FieldByName("VALORCONTABIL")->Index();
-        ixIMP_BASEIMPOSTO = cdsImposto->FieldByName("BASEIMPOSTO")->Index();
-        ixIMP_VALORIMPOSTO = cdsImposto->FieldByName("VALORIMPOSTO")->Index();
-        ixIMP_ALIQIMPOSTO = cdsImposto->FieldByName("ALIQIMPOSTO")->Index();
+        FIx.DOC_DATALCTOFIS = cdsDocFiscal->FieldByName("DATALCTOFIS")->Index();
+        FIx.DOC_NUMERONF = cdsDocFiscal->FieldByName("NUMERONF")->Index();
+        FIx.DOC_ESPECIENF = cdsDocFiscal->FieldByName("ESPECIENF")->Index();
+        FIx.DOC_SERIENF = cdsDocFiscal->FieldByName("SERIENF")->Index();
+        FIx.DOC_CODIGOPESSOA = cdsDocFiscal->FieldByName("CODIGOPESSOA")->Index();
+        FIx.IMP_CHAVELCTOFIS = cdsImposto->FieldByName("CHAVELCTOFIS")->Index();
+        FIx.IMP_CODIGOCFOP = cdsImposto->FieldByName("CODIGOCFOP")->Index();
+        FIx.IMP_VALORCONTABIL = cdsImposto->FieldByName("VALORCONTABIL")->Index();
+        FIx.IMP_BASEIMPOSTO = cdsImposto->FieldByName("BASEIMPOSTO")->Index();
+        FIx.IMP_VALORIMPOSTO = cdsImposto->FieldByName("VALORIMPOSTO")->Index();
+        FIx.IMP_ALIQIMPOSTO = cdsImposto->FieldByName("ALIQIMPOSTO")->Index();
     }
 }
 
@@ -209,6 +225,7 @@ void TnRelTotalChave::DeclararValores(TnTotalizador& t) {
 }
 
 TnTotalizador& TnRelTotalChave::NovosGrupos() {
+    FNivelChave = -1;
     FGrupos = std::make_unique<TnTotalizador>(cdsTotal);
     DeclararValores(*FGrupos);
     return *FGrupos;
@@ -220,17 +237,17 @@ TnTotalizador& TnRelTotalChave::Grupos() const {
 }
 
 int TnRelTotalChave::GrupoMovimento(TnTotalizador::TnGancho cabecalho, TnTotalizador::TnGancho rodape) {
-    return Grupos().Grupo("movimento", cdsTotal->Fields(ixTOT_ORIGEM), std::move(cabecalho), std::move(rodape));
+    return Grupos().Grupo("movimento", cdsTotal->Fields(FIx.TOT_ORIGEM), std::move(cabecalho), std::move(rodape));
 }
 
 int TnRelTotalChave::GrupoChave(TnTotalizador::TnGancho cabecalho, TnTotalizador::TnGancho rodape) {
-    return Grupos().Grupo("chave", [this] { return Variant(PegarValorQuebra()); }, std::move(cabecalho),
+    return FNivelChave = Grupos().Grupo("chave", [this] { return Variant(PegarValorQuebra()); }, std::move(cabecalho),
                           std::move(rodape));
 }
 
 TnTotalizador& TnRelTotalChave::IniciarGrupos() {
     TnTotalizador& g = NovosGrupos();
-    GrupoMovimento([this] { ImprimirCabecalhoMovimento(); }, [this] { FinalizarMovimento(); });
+    GrupoMovimento([this] { AbrirMovimento(); }, [this] { FinalizarMovimento(); });
     DefinirGruposExternos(g);
     GrupoChave([this] { AbrirQuebra(); }, [this] { ImprimirTotalQuebra(); });
     return g;
@@ -284,8 +301,12 @@ void TnRelTotalChave::ImprimirSintetico() {
         [this] { ImprimirDetalhamentos(); });
 }
 
+void TnRelTotalChave::AbrirMovimento() {
+    FTipo = Tot(FIx.TOT_ORIGEM)->AsString();
+    ImprimirCabecalhoMovimento();
+}
+
 void TnRelTotalChave::ImprimirCabecalhoMovimento() {
-    FTipo = Tot(ixTOT_ORIGEM)->AsString();
     if (!FQuebraPorMovimento && !cdsTotal->Eof()) {
         RepParam("RTipo", "");
         Rep()->SetDelphiObjCaption("etiPessoa", "Pessoa");
@@ -304,7 +325,7 @@ void TnRelTotalChave::ImprimirCabecalhoMovimento() {
 }
 
 std::string TnRelTotalChave::PegarValorQuebra() {
-    return QuebraPorFilial() ? Tot(ixTOT_CODIGOESTAB)->AsString() : ValorChave();
+    return QuebraPorFilial() ? Tot(FIx.TOT_CODIGOESTAB)->AsString() : ValorChave();
 }
 
 void TnRelTotalChave::DescricaoFilial(const std::string& codigo) {
@@ -316,12 +337,12 @@ void TnRelTotalChave::DescricaoFilial(const std::string& codigo) {
 
 void TnRelTotalChave::VerificarQuebra() {
     Grupos().Abrir();
-    DescreverSubQuebra(rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger()));
+    DescreverSubQuebra(rtl::FormatFloat("0000", Tot(FIx.TOT_CODIGOESTAB)->AsInteger()));
 }
 
 void TnRelTotalChave::AbrirQuebra() {
     if (!(FMultiplaSelecaoFilial || FQuebra == 1)) return;
-    DescreverQuebra(rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger()));
+    DescreverQuebra(rtl::FormatFloat("0000", Tot(FIx.TOT_CODIGOESTAB)->AsInteger()));
     PosicionarEtiqueta("etiQuebra", NivelQuebra());
     RepParam("RQuebra", FDescrQuebra);
     RepPrintSection(8);
@@ -359,13 +380,13 @@ void TnRelTotalChave::ImprimirSubQuebra() {
 }
 
 std::string TnRelTotalChave::FiltroDocumentos() {
-    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
-           Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
+    return Nutil::ValorParaFiltro(Tot(FIx.TOT_ORIGEM), "=", true) + " and " +
+           Nutil::ValorParaFiltro(Tot(FIx.TOT_CODIGOESTAB), "=", true);
 }
 
 std::string TnRelTotalChave::FiltroImpostos() {
     return Nutil::ValorParaFiltro(cdsTotal->FieldByName("ALIQIMPOSTO"), "=", true) + " and " +
-           Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true);
+           Nutil::ValorParaFiltro(Tot(FIx.TOT_ORIGEM), "=", true);
 }
 
 void TnRelTotalChave::ImprimirDetalhe() {
@@ -376,7 +397,7 @@ void TnRelTotalChave::ImprimirDetalhe() {
     for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next()) {
         // A line whose document is not among these (another establishment)
         // is neither printed nor added.
-        if (!LocalizarDocumento(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat())) continue;
+        if (!LocalizarDocumento(cdsImposto->Fields(FIx.IMP_CHAVELCTOFIS)->AsFloat())) continue;
         EscreverDetalhe();
         RepPrintSection(9);
         SomarLinha(cdsImposto);
@@ -384,27 +405,29 @@ void TnRelTotalChave::ImprimirDetalhe() {
 }
 
 void TnRelTotalChave::EscreverDetalhe() {
-    RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
-    RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
-    RepParam("REspecieNF", cdsDocFiscal->Fields(ixDOC_ESPECIENF)->AsString());
-    RepParam("RSerieNF", cdsDocFiscal->Fields(ixDOC_SERIENF)->AsString());
-    if (EscreveCodigoPessoa()) RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
-    RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
-    RepParam("RAliqImposto", Valor(cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsFloat()));
-    RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));
-    RepParam("RValorContabil", Valor(cdsImposto->Fields(ixIMP_VALORCONTABIL)->AsFloat()));
-    RepParam("RBaseImposto", Valor(cdsImposto->Fields(ixIMP_BASEIMPOSTO)->AsFloat()));
-    RepParam("RValorImposto", Valor(cdsImposto->Fields(ixIMP_VALORIMPOSTO)->AsFloat()));
+    RepParam("RDataLctoFis", cdsDocFiscal->Fields(FIx.DOC_DATALCTOFIS)->AsString());
+    RepParam("RNumeroNF", cdsDocFiscal->Fields(FIx.DOC_NUMERONF)->AsString());
+    RepParam("REspecieNF", cdsDocFiscal->Fields(FIx.DOC_ESPECIENF)->AsString());
+    RepParam("RSerieNF", cdsDocFiscal->Fields(FIx.DOC_SERIENF)->AsString());
+    if (EscreveCodigoPessoa()) RepParam("RCodigoPessoa", cdsDocFiscal->Fields(FIx.DOC_CODIGOPESSOA)->AsString());
+    RepParam("RChaveLctoFis", cdsImposto->Fields(FIx.IMP_CHAVELCTOFIS)->AsString());
+    RepParam("RAliqImposto", Valor(cdsImposto->Fields(FIx.IMP_ALIQIMPOSTO)->AsFloat()));
+    RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(FIx.IMP_CODIGOCFOP)->AsString()));
+    RepParam("RValorContabil", Valor(cdsImposto->Fields(FIx.IMP_VALORCONTABIL)->AsFloat()));
+    RepParam("RBaseImposto", Valor(cdsImposto->Fields(FIx.IMP_BASEIMPOSTO)->AsFloat()));
+    RepParam("RValorImposto", Valor(cdsImposto->Fields(FIx.IMP_VALORIMPOSTO)->AsFloat()));
     if (TemIsentasOutras()) {
-        RepParam("RIsentasImposto", Valor(cdsImposto->Fields(ixIMP_ISENTASIMPOSTO)->AsFloat()));
-        RepParam("ROutrasImposto", Valor(cdsImposto->Fields(ixIMP_OUTRASIMPOSTO)->AsFloat()));
+        RepParam("RIsentasImposto", Valor(cdsImposto->Fields(FIx.IMP_ISENTASIMPOSTO)->AsFloat()));
+        RepParam("ROutrasImposto", Valor(cdsImposto->Fields(FIx.IMP_OUTRASIMPOSTO)->AsFloat()));
     }
 }
 
 bool TnRelTotalChave::LocalizarDocumento(double chave) { return LocalizarChave(cdsDocFiscal, {chave}); }
 
-void TnRelTotalChave::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), FDescrSubTotal, NivelQuebra() + 1);
+void TnRelTotalChave::ImprimirSubTotal() { ImprimirLinhaSubQuebra(FDescrSubTotal, NivelQuebra() + 1); }
+
+void TnRelTotalChave::ImprimirLinhaSubQuebra(const std::string& descricao, int nivel) {
+    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), descricao, nivel);
 }
 
 void TnRelTotalChave::ImprimirTotalQuebra() {
@@ -433,12 +456,12 @@ void TnRelTotalChave::ImprimirTotalPeriodo() { ImprimirTotal(nullptr, TotalPerio
 
 void TnRelTotalChave::ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) {
     if (ds) {
-        t.ValorContabil = ds->Fields(ixTOT_VALORCONTABIL)->AsFloat();
-        t.BaseImposto = ds->Fields(ixTOT_BASEIMPOSTO)->AsFloat();
-        t.ValorImposto = ds->Fields(ixTOT_VALORIMPOSTO)->AsFloat();
+        t.ValorContabil = ds->Fields(FIx.TOT_VALORCONTABIL)->AsFloat();
+        t.BaseImposto = ds->Fields(FIx.TOT_BASEIMPOSTO)->AsFloat();
+        t.ValorImposto = ds->Fields(FIx.TOT_VALORIMPOSTO)->AsFloat();
         if (TemIsentasOutras()) {
-            t.IsentasImposto = ds->Fields(ixTOT_ISENTASIMPOSTO)->AsFloat();
-            t.OutrasImposto = ds->Fields(ixTOT_OUTRASIMPOSTO)->AsFloat();
+            t.IsentasImposto = ds->Fields(FIx.TOT_ISENTASIMPOSTO)->AsFloat();
+            t.OutrasImposto = ds->Fields(FIx.TOT_OUTRASIMPOSTO)->AsFloat();
         }
     }
     PosicionarEtiqueta("etiTotal", nivel);
@@ -464,8 +487,8 @@ TnRelTotalChave::TValores TnRelTotalChave::ValoresDe(TnClientDataSet* ds) {
 void TnRelTotalChave::PegarFilial(TRecFilial& filial, const std::string& codigo) {
     filial = TRecFilial();
     if (cdsFilial->FindKey({codigo})) {
-        filial.ApelidoEstab = cdsFilial->Fields(ixFIL_APELIDOESTAB)->AsString();
-        filial.NomeEstab = cdsFilial->Fields(ixFIL_NOMEESTAB)->AsString();
+        filial.ApelidoEstab = cdsFilial->Fields(FIx.FIL_APELIDOESTAB)->AsString();
+        filial.NomeEstab = cdsFilial->Fields(FIx.FIL_NOMEESTAB)->AsString();
     }
 }
 

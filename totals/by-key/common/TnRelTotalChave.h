@@ -17,8 +17,8 @@
 // (RTotal, etiTotal); the page header on band 1 and the columns on band 12.
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
+#include <utility>
 
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
@@ -76,9 +76,12 @@ protected:
     virtual void Imprimir();
 
     // ---- The steps (a member replaces those its rules change).
-    virtual void IniciarParametros();
-    // With one establishment the model fixes the first level.
-    virtual void AjustarQuebra();
+    // Whether the dates, the model, the break, the order and the tax must
+    // be given (each its own message), the tax read before the member's.
+    virtual bool ParametrosObrigatorios() const { return false; }
+    // The first level the run takes for the one chosen: with one
+    // establishment the model fixes it.
+    virtual int AjustarQuebra(int quebra) const;
     virtual void AjustarColunas();
     virtual std::string PegarIndiceImposto();
     // The tax lines by pOrdenar with the rate as option 3: 1 date, 2 key,
@@ -91,11 +94,15 @@ protected:
     virtual bool ListaDocumentos() const { return FModelo == 1; }
     virtual void ImprimirAnalitico();
     virtual void ImprimirSintetico();
+    // The movement's header (Tipo() already the movement's).
+    // The movement's header, Tipo() already the movement's.
     virtual void ImprimirCabecalhoMovimento();
     // The person column's caption of an entries-only listing, and what a
     // member changes once a movement has opened.
     virtual std::string LegendaFornecedor() const { return "Fornec"; }
     virtual void DepoisCabecalhoMovimento() {}
+    // The movement opens at the current row: its origin, then its header.
+    void AbrirMovimento();
     // A row of the walk: the groups that open at it, and the captions of its
     // second level.
     void VerificarQuebra();
@@ -108,6 +115,9 @@ protected:
     virtual void ImprimirSubQuebra();
     virtual void ImprimirDetalhe();
     virtual void ImprimirSubTotal();
+    // The totals row's own line under the second level, where that level
+    // shows (several establishments, or the establishment first).
+    void ImprimirLinhaSubQuebra(const std::string& descricao, int nivel);
     // The key group's footer: its total, or the blank line of a group
     // without one.
     void ImprimirTotalQuebra();
@@ -163,7 +173,8 @@ protected:
     TnTotalizador& Grupos() const;
     int GrupoMovimento(TnTotalizador::TnGancho cabecalho, TnTotalizador::TnGancho rodape);
     int GrupoChave(TnTotalizador::TnGancho cabecalho, TnTotalizador::TnGancho rodape);
-    int NivelChave() const { return Grupos().Grupos() - 1; }
+    // The key's level (a member's groups inside the key come after it).
+    int NivelChave() const { return FNivelChave; }
     // The totals of a group of the walk: in its footer, of the group that
     // closes.
     TValores TotalGrupo(int nivel) const;
@@ -177,19 +188,6 @@ protected:
     // Values into every open group of the walk.
     void SomarNosGrupos(const TValores& v);
     void SomarLinha(TnClientDataSet* ds) { SomarNosGrupos(ValoresDe(ds)); }
-    // The values of a line into the line's own figures.
-    static void Somar(TValores& r, const TValores& v) {
-        r.ValorContabil += v.ValorContabil;
-        r.BaseImposto += v.BaseImposto;
-        r.ValorImposto += v.ValorImposto;
-        r.IsentasImposto += v.IsentasImposto;
-        r.OutrasImposto += v.OutrasImposto;
-        r.BaseCalculoSubTribut += v.BaseCalculoSubTribut;
-        r.ValorSubTribut += v.ValorSubTribut;
-        r.ValorFCPST += v.ValorFCPST;
-        r.ValorSTDeduzido += v.ValorSTDeduzido;
-        r.ValorExValorAdicional += v.ValorExValorAdicional;
-    }
     // "Total de Entradas do Período de 01/03/2025 a 31/03/2025".
     std::string DescricaoTotalPeriodo() const;
     void PegarFilial(TRecFilial& filial, const std::string& codigo);
@@ -215,16 +213,59 @@ protected:
     TField* Tot(int ix) const { return cdsTotal->Fields(ix); }
     bool TemIsentasOutras() const { return FTipoImposto == 1 || FTipoImposto == 2 || FTipoImposto == 10; }
 
+    // ---- The run's values, as the parameters gave them.
+    int CodigoEmpresa() const { return FCodigoEmpresa; }
+    int Modelo() const { return FModelo; }
+    int Quebra() const { return FQuebra; }
+    int Ordenar() const { return FOrdenar; }
+    int TipoImposto() const { return FTipoImposto; }
+    bool QuebraPorMovimento() const { return FQuebraPorMovimento; }
+    // A list, an interval, "0" or no establishment: several of them.
+    bool MultiplaSelecaoFilial() const { return FMultiplaSelecaoFilial; }
+    rtl::TDateTime DataInicial() const { return FDataInicial; }
+    rtl::TDateTime DataFinal() const { return FDataFinal; }
+    // The movement open: "A" entries, "B" exits.
+    const std::string& Tipo() const { return FTipo; }
+
+    // ---- The provider's tables of the company's pass (the tax lines and
+    // documents where the lists are taken).
+    TnClientDataSet* TabelaTotal() const { return cdsTotal; }
+    TnClientDataSet* TabelaImposto() const { return cdsImposto; }
+    TnClientDataSet* TabelaDocFiscal() const { return cdsDocFiscal; }
+    // The tax lines of a walk that lists no documents.
+    TnClientDataSet* TomarTabelaImposto();
+    // The positions of the shared columns, loaded by CarregarIndices.
+    struct TIndices {
+        int FIL_APELIDOESTAB = -1, FIL_NOMEESTAB = -1;
+        int TOT_ORIGEM = -1, TOT_CODIGOESTAB = -1, TOT_VALORCONTABIL = -1, TOT_BASEIMPOSTO = -1,
+            TOT_VALORIMPOSTO = -1, TOT_ISENTASIMPOSTO = -1, TOT_OUTRASIMPOSTO = -1;
+        int DOC_DATALCTOFIS = -1, DOC_NUMERONF = -1, DOC_ESPECIENF = -1, DOC_SERIENF = -1, DOC_CODIGOPESSOA = -1;
+        int IMP_CHAVELCTOFIS = -1, IMP_CODIGOCFOP = -1, IMP_VALORCONTABIL = -1, IMP_BASEIMPOSTO = -1,
+            IMP_VALORIMPOSTO = -1, IMP_ISENTASIMPOSTO = -1, IMP_OUTRASIMPOSTO = -1, IMP_ALIQIMPOSTO = -1;
+    };
+    const TIndices& Ix() const { return FIx; }
+
+    // ---- The captions of the groups: the first level's header and total,
+    // the second level's line and total.
+    const std::string& DescrQuebra() const { return FDescrQuebra; }
+    const std::string& DescrTotal() const { return FDescrTotal; }
+    const std::string& DescrSubQuebra() const { return FDescrSubQuebra; }
+    const std::string& DescrSubTotal() const { return FDescrSubTotal; }
+    void DescrQuebra(std::string v) { FDescrQuebra = std::move(v); }
+    void DescrTotal(std::string v) { FDescrTotal = std::move(v); }
+    void DescrSubQuebra(std::string v) { FDescrSubQuebra = std::move(v); }
+    void DescrSubTotal(std::string v) { FDescrSubTotal = std::move(v); }
+
+private:
+    void IniciarParametros();
+    void LerTipoImposto();
+    void DoAfterSection(rtl::TObject* Sender, int Section);
+    void Passagem();
+
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     bool FQuebraPorMovimento = false;
     bool FMultiplaSelecaoFilial = false;
-    int ixFIL_APELIDOESTAB = -1, ixFIL_NOMEESTAB = -1;
-    int ixTOT_ORIGEM = -1, ixTOT_CODIGOESTAB = -1, ixTOT_VALORCONTABIL = -1, ixTOT_BASEIMPOSTO = -1,
-        ixTOT_VALORIMPOSTO = -1, ixTOT_ISENTASIMPOSTO = -1, ixTOT_OUTRASIMPOSTO = -1;
-    int ixDOC_DATALCTOFIS = -1, ixDOC_NUMERONF = -1, ixDOC_ESPECIENF = -1, ixDOC_SERIENF = -1,
-        ixDOC_CODIGOPESSOA = -1;
-    int ixIMP_CHAVELCTOFIS = -1, ixIMP_CODIGOCFOP = -1, ixIMP_VALORCONTABIL = -1, ixIMP_BASEIMPOSTO = -1,
-        ixIMP_VALORIMPOSTO = -1, ixIMP_ISENTASIMPOSTO = -1, ixIMP_OUTRASIMPOSTO = -1, ixIMP_ALIQIMPOSTO = -1;
+    TIndices FIx;
     int FCodigoEmpresa = 0;
     int FModelo = 0;
     int FQuebra = 0;
@@ -238,10 +279,6 @@ protected:
     TnClientDataSet* cdsImposto = nullptr;
     TnClientDataSet* cdsDocFiscal = nullptr;
     std::unique_ptr<TnDMPowerParam> ADM;
-
-private:
-    void DoAfterSection(rtl::TObject* Sender, int Section);
-    void Passagem();
     std::unique_ptr<TnTotalizador> FGrupos;
-    std::set<int> FEmpresas;  // companies already listed in this run
+    int FNivelChave = -1;
 };

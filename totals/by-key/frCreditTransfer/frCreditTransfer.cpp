@@ -25,23 +25,23 @@ protected:
     std::string ValorChave() override { return Tot(ixTOT_CODIGOPESSOA)->AsString(); }
     std::string DescricaoChave() override { return FDescPessoa + ValorChave(); }
     std::string PegarIndiceTotal() override {
-        return FQuebra == 2 ? "Origem;CodigoEstab;CodigoPessoa" : "Origem;CodigoPessoa;CodigoEstab";
+        return Quebra() == 2 ? "Origem;CodigoEstab;CodigoPessoa" : "Origem;CodigoPessoa;CodigoEstab";
     }
-    std::string PegarIndiceImposto() override { return FOrdenar == 1 ? "DATALCTOFIS" : "CHAVELCTOFIS"; }
+    std::string PegarIndiceImposto() override { return Ordenar() == 1 ? "DATALCTOFIS" : "CHAVELCTOFIS"; }
     void CarregarIndicesProprios() override;
     void PrepararDados() override;
     void ImprimirCabecalhoMovimento() override;
     void DescreverQuebra(const std::string& codigo) override;
     void DescreverSubQuebra(const std::string& codigo) override;
     void ImprimirSubTotal() override {
-        if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubTotal, 1);
+        ImprimirLinhaSubQuebra("Total " + DescrSubTotal(), 1);
     }
     std::string FiltroDocumentos() override {
-        return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+        return Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
                Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOPESSOA), "=", true) + " and " +
-               Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
+               Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true);
     }
-    std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
+    std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true); }
     bool EscreveCodigoPessoa() const override { return false; }
     void ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) override;
 
@@ -72,7 +72,7 @@ void TfrCreditTransfer::ParametrosProprios(TnpqPowerParam& p) {
 }
 
 void TfrCreditTransfer::CarregarIndicesProprios() {
-    ixTOT_CODIGOPESSOA = cdsTotal->FieldByName("CODIGOPESSOA")->Index();
+    ixTOT_CODIGOPESSOA = TabelaTotal()->FieldByName("CODIGOPESSOA")->Index();
     ixPES_NOMEPESSOA = cdsPessoa->FieldByName("NOMEPESSOA")->Index();
     ixPES_INSCRFEDERAL = cdsPessoa->FieldByName("INSCRFEDERAL")->Index();
     ixPES_INSCRESTADUAL = cdsPessoa->FieldByName("INSCRESTAD")->Index();
@@ -85,7 +85,6 @@ void TfrCreditTransfer::PrepararDados() {
 }
 
 void TfrCreditTransfer::ImprimirCabecalhoMovimento() {
-    FTipo = Tot(ixTOT_ORIGEM)->AsString();
     FDescPessoa = "Cliente: ";
 }
 
@@ -106,28 +105,28 @@ std::string TfrCreditTransfer::PessoaDescricao(bool comInscricoes) {
 }
 
 void TfrCreditTransfer::DescreverQuebra(const std::string& codigo) {
-    if (FQuebra == 2) {
+    if (Quebra() == 2) {
         DescricaoFilial(codigo);
         return;
     }
     const std::string pessoa = FDescPessoa + ValorChave() + "  ";
     FDescrQuebraTotal = pessoa + PessoaDescricao(false);
-    FDescrQuebra = pessoa + PessoaDescricao(FModelo == 1);
-    FDescrTotal = "Total " + FDescrQuebraTotal;
+    DescrQuebra(pessoa + PessoaDescricao(Modelo() == 1));
+    DescrTotal("Total " + FDescrQuebraTotal);
 }
 
 void TfrCreditTransfer::DescreverSubQuebra(const std::string& codigo) {
-    if (FQuebra == 2) {
+    if (Quebra() == 2) {
         const std::string nome = PessoaDescricao(false);
-        FDescrSubQuebra = ValorChave() + "  " + nome;
-        FDescrSubTotal = nome;
+        DescrSubQuebra(ValorChave() + "  " + nome);
+        DescrSubTotal(nome);
     } else {
         DescricaoSubFilial(codigo);
     }
 }
 
 void TfrCreditTransfer::ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) {
-    const double contabil = ds ? ds->Fields(ixTOT_VALORCONTABIL)->AsFloat() : t.ValorContabil;
+    const double contabil = ds ? ds->Fields(Ix().TOT_VALORCONTABIL)->AsFloat() : t.ValorContabil;
     // The rate as the user wrote it, in the pt-BR form; a text that is not
     // a number stops the run here.
     const double aliquota = rtl::StrToFloat(rtl::Trim(RepParam("pAliquota")));

@@ -30,7 +30,7 @@ protected:
     std::string DescricaoSubChave() override;
     std::string PegarIndiceTotal() override;
     std::string PegarIndiceImposto() override {
-        return FOrdenar == 1 ? "DATALCTOFIS;TIPOIMPOSTO" : "CHAVELCTOFIS;TIPOIMPOSTO";
+        return Ordenar() == 1 ? "DATALCTOFIS;TIPOIMPOSTO" : "CHAVELCTOFIS;TIPOIMPOSTO";
     }
     void CarregarIndicesProprios() override;
     void PrepararDados() override;
@@ -80,7 +80,7 @@ std::string TfrIcmsByFiscalHistory::ValorChave() {
 }
 
 std::string TfrIcmsByFiscalHistory::DescricaoSubChave() {
-    return FModelo == 2 ? DescricaoHistorico() : DescricaoChave();
+    return Modelo() == 2 ? DescricaoHistorico() : DescricaoChave();
 }
 
 std::string TfrIcmsByFiscalHistory::DescricaoHistorico() {
@@ -96,72 +96,71 @@ std::string TfrIcmsByFiscalHistory::PegarHistorico(const std::string& codigo) {
 
 std::string TfrIcmsByFiscalHistory::PegarIndiceTotal() {
     // A key's ICMS row (1) before its substitution row (13).
-    return std::string("Origem;") + (FQuebra == 2 ? "CodigoEstab;CodigoHistFis" : "CodigoHistFis;CodigoEstab") +
+    return std::string("Origem;") + (Quebra() == 2 ? "CodigoEstab;CodigoHistFis" : "CodigoHistFis;CodigoEstab") +
            ";TipoImposto";
 }
 
 void TfrIcmsByFiscalHistory::CarregarIndicesProprios() {
     ixHIS_DESCRHISTFIS = cdsHistorico->FieldByName("DESCRHISTFIS")->Index();
-    ixTOT_CODIGOHISTFIS = cdsTotal->FieldByName("CODIGOHISTFIS")->Index();
-    if (cdsDocFiscal) ixDOC_CHAVELCTOFIS = cdsDocFiscal->FieldByName("CHAVELCTOFIS")->Index();
+    ixTOT_CODIGOHISTFIS = TabelaTotal()->FieldByName("CODIGOHISTFIS")->Index();
+    if (TabelaDocFiscal()) ixDOC_CHAVELCTOFIS = TabelaDocFiscal()->FieldByName("CHAVELCTOFIS")->Index();
 }
 
 void TfrIcmsByFiscalHistory::PrepararDados() {
     FLinhasDocumento.clear();
     FLinhasCarregadas = false;
     // The rows by operation code repeat part of the main rows.
-    cdsTotal->SetFilter("CodigoOperacaoFis is Null");
-    cdsTotal->SetFiltered(true);
+    TabelaTotal()->SetFilter("CodigoOperacaoFis is Null");
+    TabelaTotal()->SetFiltered(true);
     cdsHistorico = TabelaProvedor("cdsHistoricoFis");
     cdsHistorico->SetIndexFieldNames("CODIGOHISTFIS");
     cdsHistorico->First();
 }
 
 void TfrIcmsByFiscalHistory::AjustarColunas() {
-    if (FModelo == 2 && FQuebra == 2) MostrarColunaChave(2, 0, "Histórico");
-    else if (FModelo == 1) MostrarColunaChave(0, 1, "Nr Lcto");
+    if (Modelo() == 2 && Quebra() == 2) MostrarColunaChave(2, 0, "Histórico");
+    else if (Modelo() == 1) MostrarColunaChave(0, 1, "Nr Lcto");
     else Rep()->LabelByName("etiNrLcto")->Visible = false;
-    Rep()->LabelByName("etiData")->Visible = FModelo == 1;
+    Rep()->LabelByName("etiData")->Visible = Modelo() == 1;
     RepParam("RDataLctoFis", "");
 }
 
 void TfrIcmsByFiscalHistory::ImprimirAnalitico() {
-    if (cdsTotal->IsEmpty()) return;
+    if (TabelaTotal()->IsEmpty()) return;
     PercorrerTotais([this] {
         ImprimirSubQuebra();
         ImprimirDetalhe();
         // The totals row's own figures, under its establishment.
         TValores sub;
-        LerTotal(cdsTotal, sub);
-        if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(nullptr, sub, "Total " + FDescrSubQuebra, 2);
+        LerTotal(TabelaTotal(), sub);
+        if (MultiplaSelecaoFilial() || Quebra() == 2) ImprimirTotal(nullptr, sub, "Total " + DescrSubQuebra(), 2);
     });
 }
 
 void TfrIcmsByFiscalHistory::ImprimirSintetico() {
-    if (cdsTotal->IsEmpty()) return;
+    if (TabelaTotal()->IsEmpty()) return;
     PercorrerTotais([this] {
         TValores r;
-        LerTotal(cdsTotal, r);
-        ImprimirTotal(nullptr, r, FDescrSubQuebra, 2);
+        LerTotal(TabelaTotal(), r);
+        ImprimirTotal(nullptr, r, DescrSubQuebra(), 2);
         SomarNosGrupos(r);
     });
 }
 
 void TfrIcmsByFiscalHistory::ImprimirCabecalhoMovimento() {
-    FTipo = Tot(ixTOT_ORIGEM)->AsString();
-    if (FQuebraPorMovimento || cdsTotal->Eof()) {
-        RepParam("RTipo", FTipo == "A" ? " - Entrada" : " - Saída");
+    if (QuebraPorMovimento() || TabelaTotal()->Eof()) {
+        RepParam("RTipo", Tipo() == "A" ? " - Entrada" : " - Saída");
         return;
     }
     RepParam("RTipo", "");
     PosicionarEtiqueta("etiQuebra", 0);
-    RepParam("RQuebra", FTipo == "A" ? "- Entradas" : "- Saídas");
+    RepParam("RQuebra", Tipo() == "A" ? "- Entradas" : "- Saídas");
     RepPrintSection(8);
     LinhaEmBranco();
 }
 
 rtl::TVariantArray TfrIcmsByFiscalHistory::ChavePar() const {
-    return {Tot(ixTOT_ORIGEM)->Value(), Tot(ixTOT_CODIGOESTAB)->Value(), Tot(ixTOT_CODIGOHISTFIS)->Value()};
+    return {Tot(Ix().TOT_ORIGEM)->Value(), Tot(Ix().TOT_CODIGOESTAB)->Value(), Tot(ixTOT_CODIGOHISTFIS)->Value()};
 }
 
 TnRelTotalChave::TValores TfrIcmsByFiscalHistory::LerLinha(TnClientDataSet* ds) {
@@ -206,43 +205,50 @@ void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TValores& r) {
 // add up member by member, so reading an ICMS line together with its
 // substitution line or each on its own gives the same sums.
 void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
-    const std::string origem = Tot(ixTOT_ORIGEM)->AsString();
+    const std::string origem = Tot(Ix().TOT_ORIGEM)->AsString();
     if (!FLinhasCarregadas || origem != FOrigemLinhas) CarregarLinhas(origem);
-    cdsDocFiscal->SetFilter(Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
-                            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true) + " and " +
+    TabelaDocFiscal()->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
+                            Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true) + " and " +
                             Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOHISTFIS), "=", true));
-    cdsDocFiscal->SetFiltered(true);
-    TField* chave = cdsDocFiscal->Fields(ixDOC_CHAVELCTOFIS);
-    for (cdsDocFiscal->First(); !cdsDocFiscal->Eof(); cdsDocFiscal->Next()) {
-        TValores t;
+    TabelaDocFiscal()->SetFiltered(true);
+    TnClientDataSet* docs = TabelaDocFiscal();
+    TField* chave = docs->Fields(ixDOC_CHAVELCTOFIS);
+    // The document's line closes its group, the document still current.
+    TnTotalizador documento(docs);
+    DeclararValores(documento);
+    documento.Grupo("documento", chave, nullptr, [&] {
+        RepParam("RDataLctoFis", docs->Fields(Ix().DOC_DATALCTOFIS)->AsString());
+        RepParam("RChaveLctoFis", chave->AsString());
+        EscreverValores(DeVetor(documento.Totais(documento.Nivel())));
+        RepPrintSection(9);
+    });
+    for (docs->First(); !docs->Eof(); docs->Next()) {
+        documento.IniciarLinha();
         const auto linhas = FLinhasDocumento.find(chave->AsLargeInt());
         if (linhas != FLinhasDocumento.end())
             for (const TValores& r : linhas->second) {
-                Somar(t, r);
+                documento.Somar(Vetor(r));
                 SomarNosGrupos(r);
             }
-        RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
-        RepParam("RChaveLctoFis", chave->AsString());
-        EscreverValores(t);
-        RepPrintSection(9);
+        documento.FinalizarLinha();
     }
 }
 
 void TfrIcmsByFiscalHistory::CarregarLinhas(const std::string& origem) {
     FLinhasDocumento.clear();
     // The current totals row is of this movement.
-    cdsImposto->SetFilter(Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true));
-    cdsImposto->SetFiltered(true);
-    TField* chave = cdsImposto->FieldByName("CHAVELCTOFIS");
-    for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next())
-        FLinhasDocumento[chave->AsLargeInt()].push_back(LerLinha(cdsImposto));
+    TabelaImposto()->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true));
+    TabelaImposto()->SetFiltered(true);
+    TField* chave = TabelaImposto()->FieldByName("CHAVELCTOFIS");
+    for (TabelaImposto()->First(); !TabelaImposto()->Eof(); TabelaImposto()->Next())
+        FLinhasDocumento[chave->AsLargeInt()].push_back(LerLinha(TabelaImposto()));
     FOrigemLinhas = origem;
     FLinhasCarregadas = true;
 }
 
 void TfrIcmsByFiscalHistory::ImprimirTotalPeriodo() {
     std::string d = "Total";
-    if (!FQuebraPorMovimento) d += std::string(" de ") + (FTipo == "A" ? "Entradas" : "Saídas");
+    if (!QuebraPorMovimento()) d += std::string(" de ") + (Tipo() == "A" ? "Entradas" : "Saídas");
     ImprimirTotal(nullptr, TotalPeriodo(), d + " do Período", 0);
 }
 
@@ -267,7 +273,7 @@ void TfrIcmsByFiscalHistory::EscreverValores(const TValores& t) {
 // One level more than the family's: with one establishment only the levels
 // below the first step back.
 int TfrIcmsByFiscalHistory::PegarPosicao(int nivel) {
-    const int n = nivel > 1 && !FMultiplaSelecaoFilial ? nivel - 1 : nivel;
+    const int n = nivel > 1 && !MultiplaSelecaoFilial() ? nivel - 1 : nivel;
     return 30 + 18 * n;
 }
 

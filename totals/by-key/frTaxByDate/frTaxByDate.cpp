@@ -20,15 +20,16 @@ void TfrTaxByDate::DoParamChange(rtl::TObject*, TnpqParamItem* AParam) {
 }
 
 void TfrTaxByDate::IniciarParametrosProprios() {
-    if (FModelo == 3 && FQuebra == 1) throw rtl::Exception("O modelo mensal somente pode usar a quebra por filial.");
-    if (FQuebra == 4 && FModelo != 2) throw rtl::Exception("Quando a quebra é pela natureza, o modelo deve ser sintético!");
+    if (Modelo() == 3 && Quebra() == 1) throw rtl::Exception("O modelo mensal somente pode usar a quebra por filial.");
+    if (Quebra() == 4 && Modelo() != 2) throw rtl::Exception("Quando a quebra é pela natureza, o modelo deve ser sintético!");
 }
 
-void TfrTaxByDate::AjustarQuebra() {
-    if (FQuebra == 4) return;
-    if (!FMultiplaSelecaoFilial && FModelo == 2) FQuebra = 2;
-    else if (!FMultiplaSelecaoFilial && FModelo == 1) FQuebra = 1;
-    else if (FModelo == 3) FQuebra = 3;
+int TfrTaxByDate::AjustarQuebra(int quebra) const {
+    if (quebra == 4) return quebra;
+    if (!MultiplaSelecaoFilial() && Modelo() == 2) return 2;
+    if (!MultiplaSelecaoFilial() && Modelo() == 1) return 1;
+    if (Modelo() == 3) return 3;
+    return quebra;
 }
 
 void TfrTaxByDate::ParametrosProprios(TnpqPowerParam& p) { p.Param("pCampoAdicional")->SetAsString("1"); }
@@ -38,28 +39,25 @@ std::string TfrTaxByDate::ValorChave() { return Tot(ixTOT_DATALCTOFIS)->AsString
 std::string TfrTaxByDate::DescricaoChave() { return "Dia: " + ValorChave(); }
 
 std::string TfrTaxByDate::PegarIndiceTotal() {
-    return std::string("Origem;") + (FQuebra == 1 ? "DataLctoFis;CodigoEstab" : "CodigoEstab;DataLctoFis");
+    return std::string("Origem;") + (Quebra() == 1 ? "DataLctoFis;CodigoEstab" : "CodigoEstab;DataLctoFis");
 }
 
 std::string TfrTaxByDate::PegarIndiceImposto() {
-    if (FQuebra == 4) return "DATALCTOFIS;CODIGOCFOP";
+    if (Quebra() == 4) return "DATALCTOFIS;CODIGOCFOP";
     return IndiceImpostoComAliquota();
 }
 
 void TfrTaxByDate::CarregarIndicesProprios() {
-    ixTOT_DATALCTOFIS = cdsTotal->FieldByName("DATALCTOFIS")->Index();
-    if (!ListaDocumentos() || !cdsImposto) return;
-    ixIMP_DATALCTOFIS = cdsImposto->FieldByName("DATALCTOFIS")->Index();
-    // The day's CFOP lines add all five values, whatever the tax.
-    ixIMP_ISENTASIMPOSTO = cdsImposto->FieldByName("ISENTASIMPOSTO")->Index();
-    ixIMP_OUTRASIMPOSTO = cdsImposto->FieldByName("OUTRASIMPOSTO")->Index();
+    ixTOT_DATALCTOFIS = TabelaTotal()->FieldByName("DATALCTOFIS")->Index();
+    if (!ListaDocumentos() || !TabelaImposto()) return;
+    ixIMP_DATALCTOFIS = TabelaImposto()->FieldByName("DATALCTOFIS")->Index();
 }
 
 void TfrTaxByDate::Imprimir() {
     if (ListaDocumentos()) {
-        if (FQuebra == 4) ImprimirNatureza();
+        if (Quebra() == 4) ImprimirNatureza();
         else ImprimirAnalitico();
-    } else if (FModelo == 3) {
+    } else if (Modelo() == 3) {
         ImprimirMensal();
     } else {
         ImprimirSintetico();
@@ -68,17 +66,17 @@ void TfrTaxByDate::Imprimir() {
 
 void TfrTaxByDate::AjustarColunas() {
     TnpqLabel* nr = Rep()->LabelByName("etiNrLcto");
-    if (FModelo == 2) {
+    if (Modelo() == 2) {
         nr->Left = PegarPosicao(1);
         nr->Alignment = 0;
-        nr->SetCaption(FQuebra == 2 ? "Data" : "Filial");
+        nr->SetCaption(Quebra() == 2 ? "Data" : "Filial");
         nr->Visible = true;
-    } else if (FModelo == 1) {
+    } else if (Modelo() == 1) {
         nr->Left = PegarPosicao(0);
         nr->Alignment = 1;
         nr->SetCaption("Nr Lcto");
         nr->Visible = true;
-    } else if (FModelo == 3) {
+    } else if (Modelo() == 3) {
         nr->Left = PegarPosicao(1);
         nr->Alignment = 0;
         nr->SetCaption("Mês");
@@ -87,8 +85,8 @@ void TfrTaxByDate::AjustarColunas() {
         nr->Visible = false;
     }
     for (const char* n : {"etiPessoa", "etiNumeroNF", "etiEspecieNF", "etiSerieNF", "etiCodigoCFOP"})
-        Rep()->LabelByName(n)->Visible = FModelo == 1;
-    if (FQuebra == 4) {
+        Rep()->LabelByName(n)->Visible = Modelo() == 1;
+    if (Quebra() == 4) {
         // The column holds the days from the first page on, as the movement
         // header names it.
         nr->SetCaption("Data");
@@ -100,34 +98,34 @@ void TfrTaxByDate::AjustarColunas() {
 }
 
 void TfrTaxByDate::DepoisCabecalhoMovimento() {
-    if (FModelo == 2 && FQuebra == 2) Rep()->SetDelphiObjCaption("etiNrLcto", "Data");
-    else if (FModelo == 3) Rep()->SetDelphiObjCaption("etiNrLcto", "Mês");
-    if (FQuebra == 4) Rep()->SetDelphiObjCaption("etiNrLcto", "Data");
+    if (Modelo() == 2 && Quebra() == 2) Rep()->SetDelphiObjCaption("etiNrLcto", "Data");
+    else if (Modelo() == 3) Rep()->SetDelphiObjCaption("etiNrLcto", "Mês");
+    if (Quebra() == 4) Rep()->SetDelphiObjCaption("etiNrLcto", "Data");
 }
 
 // Under an establishment, the day; under a day, the establishment.
 void TfrTaxByDate::DescreverSubQuebra(const std::string& codigo) {
-    if (FQuebra != 2) return DescricaoSubFilial(codigo);
+    if (Quebra() != 2) return DescricaoSubFilial(codigo);
     const std::string data = ValorChave();
-    FDescrSubQuebra = FModelo == 1 ? "Dia: " + data : data;
-    FDescrSubTotal = "Dia: " + data;
+    DescrSubQuebra(Modelo() == 1 ? "Dia: " + data : data);
+    DescrSubTotal("Dia: " + data);
 }
 
 void TfrTaxByDate::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubTotal, 1);
+    ImprimirLinhaSubQuebra("Total " + DescrSubTotal(), 1);
 }
 
 std::string TfrTaxByDate::FiltroDocumentos() {
-    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+    return Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
            Nutil::ValorParaFiltro(Tot(ixTOT_DATALCTOFIS), "=", true) + " and " +
-           Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
+           Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true);
 }
 
 // A tax line carries its document's posting date: the day's lines are
 // those of the date too, so each day reads its own lines, not the
 // movement's.
 std::string TfrTaxByDate::FiltroImpostos() {
-    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+    return Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
            "[DATALCTOFIS] = " + Nutil::ValorParaFiltro(Tot(ixTOT_DATALCTOFIS)->Value(), TFieldType::ftDate);
 }
 
@@ -146,72 +144,79 @@ bool TfrTaxByDate::NoMes(int ano, int mes) const {
 // One line per month of the period for each establishment, with zeros for
 // a month without postings.
 void TfrTaxByDate::ImprimirMensal() {
-    if (cdsTotal->IsEmpty()) return;
+    if (TabelaTotal()->IsEmpty()) return;
     CarregarIndices();
-    cdsTotal->First();
+    TabelaTotal()->First();
     // The establishment's total after its months, and a blank line after it
     // where the movement goes on.
     TnTotalizador& grupos = NovosGrupos();
-    GrupoMovimento([this] { ImprimirCabecalhoMovimento(); }, [this] { FinalizarMovimento(); });
+    GrupoMovimento([this] { AbrirMovimento(); }, [this] { FinalizarMovimento(); });
     GrupoChave([this] { AbrirQuebra(); },
                [this, &grupos] {
-                   if (FMultiplaSelecaoFilial)
-                       ImprimirTotal(nullptr, TotalChave(), "Total Filial: " + FDescrSubQuebra, 0);
-                   if (grupos.Continua(0) && FMultiplaSelecaoFilial) LinhaEmBranco();
+                   if (MultiplaSelecaoFilial())
+                       ImprimirTotal(nullptr, TotalChave(), "Total Filial: " + DescrSubQuebra(), 0);
+                   if (grupos.Continua(0) && MultiplaSelecaoFilial()) LinhaEmBranco();
                });
-    const int anoInicial = rtl::YearOf(FDataInicial), anoFinal = rtl::YearOf(FDataFinal);
-    while (!cdsTotal->Eof()) {
+    // Each month of the establishment a group inside it; a month without
+    // postings opens none and prints its zeros.
+    TField* data = TabelaTotal()->Fields(ixTOT_DATALCTOFIS);
+    const int nivelMes = grupos.Grupo("mes", [data] {
+        int a = 0, m = 0, d = 0;
+        rtl::DecodeDate(data->AsDateTime(), a, m, d);
+        return rtl::Variant(a * 12 + m);
+    });
+    const int anoInicial = rtl::YearOf(DataInicial()), anoFinal = rtl::YearOf(DataFinal());
+    while (!TabelaTotal()->Eof()) {
         VerificarQuebra();
         for (int ano = anoInicial; ano <= anoFinal; ++ano) {
-            const int mesFinal = ano == anoFinal ? rtl::MonthOf(FDataFinal) : 12;
-            for (int mes = ano == anoInicial ? rtl::MonthOf(FDataInicial) : 1; mes <= mesFinal; ++mes) {
-                TValores doMes;
+            const int mesFinal = ano == anoFinal ? rtl::MonthOf(DataFinal()) : 12;
+            for (int mes = ano == anoInicial ? rtl::MonthOf(DataInicial()) : 1; mes <= mesFinal; ++mes) {
                 while (grupos.Continua(NivelChave()) && NoMes(ano, mes)) {
-                    const TValores v = ValoresDe(cdsTotal);
-                    Somar(doMes, v);
-                    SomarNosGrupos(v);
-                    cdsTotal->Next();
+                    grupos.Abrir();
+                    SomarLinha(TabelaTotal());
+                    TabelaTotal()->Next();
                 }
-                ImprimirTotal(nullptr, doMes, PegarNomeMes(mes, ano), 1);
+                ImprimirTotal(nullptr, TotalGrupo(nivelMes), PegarNomeMes(mes, ano), 1);
+                grupos.Fechar(nivelMes);
             }
         }
         // A row of this establishment and movement still here lies outside
         // every month of the period: it would open the same group again
         // without end, and leaving it out would print totals short of it.
         if (grupos.Continua(NivelChave()))
-            throw rtl::Exception("O total da filial " + rtl::FormatFloat("0000", Tot(ixTOT_CODIGOESTAB)->AsInteger()) +
+            throw rtl::Exception("O total da filial " + rtl::FormatFloat("0000", Tot(Ix().TOT_CODIGOESTAB)->AsInteger()) +
                                  " com data " + (Tot(ixTOT_DATALCTOFIS)->IsNull() ? std::string("em branco") : ValorChave()) +
-                                 " está fora do período de " + rtl::DateToStr(FDataInicial) + " a " +
-                                 rtl::DateToStr(FDataFinal) + ". O relatório mensal não pode ser emitido.");
+                                 " está fora do período de " + rtl::DateToStr(DataInicial()) + " a " +
+                                 rtl::DateToStr(DataFinal()) + ". O relatório mensal não pode ser emitido.");
         grupos.Fechar();
     }
 }
 
 // Each day of the establishment and movement, then its lines by CFOP.
 void TfrTaxByDate::ImprimirNatureza() {
-    if (cdsDocFiscal->IsEmpty()) return;
+    if (TabelaDocFiscal()->IsEmpty()) return;
     PercorrerTotais([this] {
         ImprimirDetalheNatureza();
-        SomarLinha(cdsTotal);
+        SomarLinha(TabelaTotal());
     });
 }
 
 void TfrTaxByDate::ImprimirDetalheNatureza() {
-    cdsDocFiscal->SetFilter(FiltroDocumentos());
-    cdsDocFiscal->SetFiltered(true);
-    cdsImposto->SetFilter(FiltroImpostos());
-    cdsImposto->SetFiltered(true);
-    const int ixValores[] = {ixIMP_VALORCONTABIL, ixIMP_BASEIMPOSTO, ixIMP_VALORIMPOSTO, ixIMP_ISENTASIMPOSTO,
-                             ixIMP_OUTRASIMPOSTO};
+    TabelaDocFiscal()->SetFilter(FiltroDocumentos());
+    TabelaDocFiscal()->SetFiltered(true);
+    TabelaImposto()->SetFilter(FiltroImpostos());
+    TabelaImposto()->SetFiltered(true);
+    const int ixValores[] = {Ix().IMP_VALORCONTABIL, Ix().IMP_BASEIMPOSTO, Ix().IMP_VALORIMPOSTO, Ix().IMP_ISENTASIMPOSTO,
+                             Ix().IMP_OUTRASIMPOSTO};
     // The day's lines by date and CFOP.
     TnTotaisPorChave porCfop(5);
-    for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next()) {
+    for (TabelaImposto()->First(); !TabelaImposto()->Eof(); TabelaImposto()->Next()) {
         // A line of a document of another day or establishment adds nothing.
-        if (!LocalizarDocumento(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsFloat())) continue;
+        if (!LocalizarDocumento(TabelaImposto()->Fields(Ix().IMP_CHAVELCTOFIS)->AsFloat())) continue;
         TnDoubleArray valores(5);
-        for (int i = 0; i < 5; ++i) valores[i] = cdsImposto->Fields(ixValores[i])->AsFloat();
-        porCfop.Somar({cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->Value(),
-                       cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsInteger()},
+        for (int i = 0; i < 5; ++i) valores[i] = TabelaImposto()->Fields(ixValores[i])->AsFloat();
+        porCfop.Somar({TabelaDocFiscal()->Fields(Ix().DOC_DATALCTOFIS)->Value(),
+                       TabelaImposto()->Fields(Ix().IMP_CODIGOCFOP)->AsInteger()},
                       "", valores);
     }
     static const char* const variaveis[] = {"RValorContabil", "RBaseImposto", "RValorImposto", "RIsentasImposto",

@@ -18,26 +18,26 @@ public:
 protected:
     std::string TipoTotal() const override { return "7"; }
     void IniciarParametrosProprios() override;
-    void AjustarQuebra() override;
+    int AjustarQuebra(int quebra) const override;
     void ParametrosProprios(TnpqPowerParam& p) override;
     std::string ValorChave() override;
     std::string DescricaoChave() override;
     std::string PegarIndiceTotal() override;
     std::string PegarIndiceImposto() override;
     void CarregarIndicesProprios() override;
-    bool ListaDocumentos() const override { return FModelo == 1 || FQuebra == 4; }
+    bool ListaDocumentos() const override { return Modelo() == 1 || Quebra() == 4; }
     void Imprimir() override;
 
     void AjustarColunas() override;
     std::string LegendaFornecedor() const override { return "Fornecedor"; }
     void DepoisCabecalhoMovimento() override;
-    bool QuebraPorFilial() const override { return FQuebra != 1 && FQuebra != 4; }
+    bool QuebraPorFilial() const override { return Quebra() != 1 && Quebra() != 4; }
     void DescreverSubQuebra(const std::string& codigo) override;
     void ImprimirSubTotal() override;
-    bool LinhaEmBrancoSemTotal() const override { return FModelo == 1 || FQuebra == 4; }
+    bool LinhaEmBrancoSemTotal() const override { return Modelo() == 1 || Quebra() == 4; }
     // The monthly model's period total follows a blank line too.
     bool LinhaAntesDoTotalPeriodo() const override {
-        return (FModelo == 2 && !FMultiplaSelecaoFilial) || FModelo == 3;
+        return (Modelo() == 2 && !MultiplaSelecaoFilial()) || Modelo() == 3;
     }
     std::string FiltroDocumentos() override;
     std::string FiltroImpostos() override;

@@ -27,7 +27,7 @@ protected:
         return PegarDescricaoMunicipio(Tot(ixTOT_CODIGOMUNICORIGEM)->AsInteger());
     }
     std::string PegarIndiceTotal() override {
-        return std::string("Origem;") + (FQuebra == 2 ? "CodigoEstab;CodigoMunicOrigem" : "CodigoMunicOrigem;CodigoEstab");
+        return std::string("Origem;") + (Quebra() == 2 ? "CodigoEstab;CodigoMunicOrigem" : "CodigoMunicOrigem;CodigoEstab");
     }
     std::string PegarIndiceImposto() override { return IndiceImpostoComAliquota(); }
     void CarregarIndicesProprios() override;
@@ -35,7 +35,7 @@ protected:
     std::string LegendaChave() const override { return "Município"; }
     void ImprimirSubTotal() override;
     std::string FiltroDocumentos() override;
-    std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
+    std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true); }
 
 private:
     std::string PegarDescricaoMunicipio(int codigo);
@@ -91,12 +91,12 @@ std::string TfrTaxByMunicipality::PegarEstadoFilial() {
     const std::string filial = "A filial " + rtl::FormatFloat("0000", estab);
     const rtl::TVariantArray v = nDMSQLDataSet->PegarValoresCampos(
         "ESTAB", "CODIGOESTAB, SIGLAESTADO",
-        "CODIGOEMPRESA = " + std::to_string(FCodigoEmpresa) + " and CODIGOESTAB = " + std::to_string(estab));
+        "CODIGOEMPRESA = " + std::to_string(CodigoEmpresa()) + " and CODIGOESTAB = " + std::to_string(estab));
     if (v.empty() || v[0].IsNull())
-        throw rtl::Exception(filial + " não foi encontrada na empresa " + std::to_string(FCodigoEmpresa) + motivo);
+        throw rtl::Exception(filial + " não foi encontrada na empresa " + std::to_string(CodigoEmpresa()) + motivo);
     const std::string estado = rtl::Trim(v[1].AsString());
     if (estado.empty())
-        throw rtl::Exception(filial + " da empresa " + std::to_string(FCodigoEmpresa) + " não tem estado cadastrado" +
+        throw rtl::Exception(filial + " da empresa " + std::to_string(CodigoEmpresa()) + " não tem estado cadastrado" +
                              motivo);
     return estado;
 }
@@ -107,7 +107,7 @@ void TfrTaxByMunicipality::PrepararDados() {
 }
 
 void TfrTaxByMunicipality::CarregarIndicesProprios() {
-    ixTOT_CODIGOMUNICORIGEM = cdsTotal->FieldByName("CODIGOMUNICORIGEM")->Index();
+    ixTOT_CODIGOMUNICORIGEM = TabelaTotal()->FieldByName("CODIGOMUNICORIGEM")->Index();
     ixMUN_NOMEMUNIC = cdsMunicipio->FieldByName("NOMEMUNIC")->Index();
     ixMUN_CODIGOESTAD = cdsMunicipio->FieldByName("CODIGOESTAD")->Index();
     ixMUN_CODIGOFEDERAL = cdsMunicipio->FieldByName("CODIGOFEDERAL")->Index();
@@ -132,14 +132,13 @@ std::string TfrTaxByMunicipality::PegarDescricaoMunicipio(int codigo) {
 
 // The totals row's line is captioned under an establishment too.
 void TfrTaxByMunicipality::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2)
-        ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubQuebra, NivelQuebra() + 1);
+    ImprimirLinhaSubQuebra("Total " + DescrSubQuebra(), NivelQuebra() + 1);
 }
 
 std::string TfrTaxByMunicipality::FiltroDocumentos() {
-    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+    return Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOMUNICORIGEM), "=", true) + " and " +
-           Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
+           Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true);
 }
 
 NRW_REGISTRAR_CLASSE(TfrTaxByMunicipality)

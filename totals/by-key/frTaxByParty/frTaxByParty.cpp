@@ -25,7 +25,7 @@ public:
 protected:
     std::string TipoTotal() const override { return "5"; }
     void IniciarParametrosProprios() override;
-    void AjustarQuebra() override;
+    int AjustarQuebra(int quebra) const override;
     void ParametrosProprios(TnpqPowerParam& p) override;
     std::string ValorChave() override { return Tot(ixTOT_CODIGOPESSOA)->AsString(); }
     std::string DescricaoChave() override { return FDescPessoa + ValorChave(); }
@@ -42,7 +42,7 @@ protected:
     void ImprimirSubQuebra() override;
     void ImprimirSubTotal() override;
     std::string FiltroDocumentos() override;
-    std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true); }
+    std::string FiltroImpostos() override { return Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true); }
     bool EscreveCodigoPessoa() const override { return false; }
 
 private:
@@ -98,10 +98,11 @@ void TfrTaxByParty::IniciarParametrosProprios() {
 }
 
 // The grouping by registration stays with one establishment too.
-void TfrTaxByParty::AjustarQuebra() {
-    if (FQuebra == 3 || FMultiplaSelecaoFilial) return;
-    if (FModelo == 2) FQuebra = 2;
-    else if (FModelo == 1) FQuebra = 1;
+int TfrTaxByParty::AjustarQuebra(int quebra) const {
+    if (quebra == 3 || MultiplaSelecaoFilial()) return quebra;
+    if (Modelo() == 2) return 2;
+    if (Modelo() == 1) return 1;
+    return quebra;
 }
 
 void TfrTaxByParty::ParametrosProprios(TnpqPowerParam& p) {
@@ -112,13 +113,13 @@ void TfrTaxByParty::ParametrosProprios(TnpqPowerParam& p) {
 }
 
 std::string TfrTaxByParty::PegarIndiceTotal() {
-    if (FQuebra == 2) return std::string("Origem;CodigoEstab;") + (FOrdenar == 5 ? "NomePessoa" : "CodigoPessoa");
+    if (Quebra() == 2) return std::string("Origem;CodigoEstab;") + (Ordenar() == 5 ? "NomePessoa" : "CodigoPessoa");
     // By name, two persons of one name still make a group each.
-    return std::string("Origem;") + (FOrdenar == 5 ? "NomePessoa;CodigoPessoa" : "CodigoPessoa") + ";CodigoEstab";
+    return std::string("Origem;") + (Ordenar() == 5 ? "NomePessoa;CodigoPessoa" : "CodigoPessoa") + ";CodigoEstab";
 }
 
 void TfrTaxByParty::CarregarIndicesProprios() {
-    ixTOT_CODIGOPESSOA = cdsTotal->FieldByName("CODIGOPESSOA")->Index();
+    ixTOT_CODIGOPESSOA = TabelaTotal()->FieldByName("CODIGOPESSOA")->Index();
     ixPES_CODIGOPESSOA = cdsPessoa->FieldByName("CODIGOPESSOA")->Index();
     ixPES_NOMEPESSOA = cdsPessoa->FieldByName("NOMEPESSOA")->Index();
     ixPES_INSCRFEDERAL = cdsPessoa->FieldByName("INSCRFEDERAL")->Index();
@@ -136,10 +137,10 @@ void TfrTaxByParty::PrepararDados() {
 }
 
 void TfrTaxByParty::Imprimir() {
-    if (FModelo == 1) {
-        if (FQuebra == 3) ImprimirAnaliticoPorInscricao();
+    if (Modelo() == 1) {
+        if (Quebra() == 3) ImprimirAnaliticoPorInscricao();
         else ImprimirAnalitico();
-    } else if (FQuebra == 3) {
+    } else if (Quebra() == 3) {
         ImprimirSinteticoPorInscricao();
     } else {
         ImprimirSintetico();
@@ -169,7 +170,7 @@ std::string TfrTaxByParty::PegarDescricaoPessoa(int codigo, bool curto) {
 }
 
 void TfrTaxByParty::ImprimirSintetico() {
-    if (cdsTotal->IsEmpty()) return;
+    if (TabelaTotal()->IsEmpty()) return;
     PercorrerTotais([this] { LinhaSintetica(); });
 }
 
@@ -178,16 +179,15 @@ void TfrTaxByParty::ImprimirSintetico() {
 void TfrTaxByParty::LinhaSintetica() {
     if (ListarInfAdicional()) {
         ImprimirSubQuebra();
-        FDescrSubQuebra.clear();
+        DescrSubQuebra("");
     }
-    ImprimirTotal(cdsTotal, TValores(), FDescrSubQuebra, 1);
+    ImprimirTotal(TabelaTotal(), TValores(), DescrSubQuebra(), 1);
     SomarLinhaSintetica();
 }
 
 void TfrTaxByParty::ImprimirCabecalhoMovimento() {
-    FTipo = Tot(ixTOT_ORIGEM)->AsString();
-    RepParam("RTipo", FTipo == "A" ? " - Entrada" : " - Saída");
-    const bool juntos = !FQuebraPorMovimento && !cdsTotal->Eof();
+    RepParam("RTipo", Tipo() == "A" ? " - Entrada" : " - Saída");
+    const bool juntos = !QuebraPorMovimento() && !TabelaTotal()->Eof();
     std::string pessoa, coluna;
     if (FListarAgropecuario) {
         FDescPessoa = "Produtor: ";
@@ -195,7 +195,7 @@ void TfrTaxByParty::ImprimirCabecalhoMovimento() {
     } else if (juntos) {
         FDescPessoa = "Pessoa: ";
         pessoa = coluna = "Pessoa";
-    } else if (FTipo == "A") {
+    } else if (Tipo() == "A") {
         FDescPessoa = "Fornecedor: ";
         pessoa = "Fornec";
         coluna = "Fornecedor";
@@ -204,37 +204,37 @@ void TfrTaxByParty::ImprimirCabecalhoMovimento() {
         pessoa = coluna = "Cliente";
     }
     Rep()->SetDelphiObjCaption("etiPessoa", pessoa);
-    if (FModelo == 2 && FQuebra == 2) Rep()->SetDelphiObjCaption("etiNrLcto", coluna);
+    if (Modelo() == 2 && Quebra() == 2) Rep()->SetDelphiObjCaption("etiNrLcto", coluna);
     if (!juntos) return;
     RepParam("RTipo", "");
     PosicionarEtiqueta("etiQuebra", 0);
-    RepParam("RQuebra", FTipo == "A" ? "- Entradas" : "- Saídas");
+    RepParam("RQuebra", Tipo() == "A" ? "- Entradas" : "- Saídas");
     RepPrintSection(8);
     LinhaEmBranco();
 }
 
 // The header shows the registrations, the total the name only.
 void TfrTaxByParty::DescreverQuebra(const std::string& codigo) {
-    if (FQuebra == 2) {
+    if (Quebra() == 2) {
         DescricaoFilial(codigo);
         return;
     }
     const std::string pessoa = FDescPessoa + ValorChave() + "  ";
     FDescrQuebraTotal = pessoa + PegarDescricaoPessoa(CodigoPessoa(), true);
-    FDescrQuebra = pessoa + PegarDescricaoPessoa(CodigoPessoa(), false);
-    FDescrTotal = "Total " + FDescrQuebraTotal;
+    DescrQuebra(pessoa + PegarDescricaoPessoa(CodigoPessoa(), false));
+    DescrTotal("Total " + FDescrQuebraTotal);
 }
 
 void TfrTaxByParty::DescreverSubQuebra(const std::string& codigo) {
-    if (FQuebra == 2) {
+    if (Quebra() == 2) {
         const bool curto = !(RepParam("pListarInfAdicional") == "1" && RepParam("pModelo") == "2");
         const std::string d = PegarDescricaoPessoa(CodigoPessoa(), curto);
-        FDescrSubQuebra = (ListarInfAdicional() ? FDescPessoa : std::string()) + ValorChave() + "  " + d;
-        FDescrSubTotal = d;
-    } else if (FQuebra == 3 && FModelo == 2) {
+        DescrSubQuebra((ListarInfAdicional() ? FDescPessoa : std::string()) + ValorChave() + "  " + d);
+        DescrSubTotal(d);
+    } else if (Quebra() == 3 && Modelo() == 2) {
         // A person the register lacks is named by its code.
-        FDescrSubQuebra = FSemCadastro ? ValorChave() + "  "
-                                       : InscrFederalPessoa() + " - " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
+        DescrSubQuebra(FSemCadastro ? ValorChave() + "  "
+                                    : InscrFederalPessoa() + " - " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString());
     } else {
         DescricaoSubFilial(codigo);
     }
@@ -243,20 +243,20 @@ void TfrTaxByParty::DescreverSubQuebra(const std::string& codigo) {
 // In the grouping by registration the person's line of its own prints with
 // one establishment too: the figures line under it has no caption.
 void TfrTaxByParty::ImprimirSubQuebra() {
-    if (!(FMultiplaSelecaoFilial || FQuebra == 2 || FQuebra == 3)) return;
+    if (!(MultiplaSelecaoFilial() || Quebra() == 2 || Quebra() == 3)) return;
     PosicionarEtiqueta("etiQuebra", 1);
-    RepParam("RQuebra", FDescrSubQuebra);
+    RepParam("RQuebra", DescrSubQuebra());
     RepPrintSection(8);
 }
 
 void TfrTaxByParty::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubTotal, 1);
+    ImprimirLinhaSubQuebra("Total " + DescrSubTotal(), 1);
 }
 
 std::string TfrTaxByParty::FiltroDocumentos() {
-    return Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+    return Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOPESSOA), "=", true) + " and " +
-           Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true);
+           Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true);
 }
 
 // A company's listing ends its page: the next company's starts under its
@@ -276,22 +276,22 @@ void TfrTaxByParty::ImprimirSinteticoPorInscricao() {
 }
 
 bool TfrTaxByParty::IniciarMovimentoInscricao(const std::string& origem) {
-    cdsTotal->SetRange({origem}, {origem});
-    if (cdsTotal->IsEmpty()) return false;
-    if (FTemMovimentoEnt && FQuebraPorMovimento && origem == "B") RepEndOfPage(true);
+    TabelaTotal()->SetRange({origem}, {origem});
+    if (TabelaTotal()->IsEmpty()) return false;
+    if (FTemMovimentoEnt && QuebraPorMovimento() && origem == "B") RepEndOfPage(true);
     FTemMovimentoEnt = true;
     return true;
 }
 
 void TfrTaxByParty::SelecionarPessoa(const std::string& origem) {
     const int codigo = cdsPessoa->Fields(ixPES_CODIGOPESSOA)->AsInteger();
-    cdsTotal->CancelRange();
-    cdsTotal->SetRange({origem, codigo}, {origem, codigo});
+    TabelaTotal()->CancelRange();
+    TabelaTotal()->SetRange({origem, codigo}, {origem, codigo});
 }
 
 void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
-    if (cdsDocFiscal->IsEmpty()) return;
-    cdsTotal->SetIndexFieldNames("ORIGEM;CodigoPessoa");
+    if (TabelaDocFiscal()->IsEmpty()) return;
+    TabelaTotal()->SetIndexFieldNames("ORIGEM;CodigoPessoa");
     if (!IniciarMovimentoInscricao(origem)) return;
     cdsPessoa->SetIndexFieldNames("TIPOINSCR;INSCRFEDERAL");
     cdsPessoa->First();
@@ -300,9 +300,9 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
         TnClientDataSet* t;
         std::string indice;
         ~TIndice() { t->SetIndexFieldNames(indice); }
-    } indice{cdsTotal, cdsTotal->IndexFieldNames()};
+    } indice{TabelaTotal(), TabelaTotal()->IndexFieldNames()};
     CarregarIndices();
-    ImprimirCabecalhoMovimento();
+    AbrirMovimento();
     TnTotalizador& grupos = GruposPorInscricao();
     // A registration opens its header at its first person, also one without
     // a registration.
@@ -312,7 +312,7 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
         inscricoes.Abrir();
         SelecionarPessoa(origem);
         bool teveLinhas = false;
-        for (; !cdsTotal->Eof(); cdsTotal->Next()) {
+        for (; !TabelaTotal()->Eof(); TabelaTotal()->Next()) {
             teveLinhas = true;
             if (FControleValor) {
                 RepPrintSection(8);
@@ -327,7 +327,7 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
     // its own: none is left out of the listing and its totals.
     FControleValor = false;
     FSemCadastro = true;
-    for (SelecionarSemCadastro(origem); !cdsTotal->Eof(); cdsTotal->Next()) {
+    for (SelecionarSemCadastro(origem); !TabelaTotal()->Eof(); TabelaTotal()->Next()) {
         if (Cadastrada()) continue;
         grupos.Fechar();
         grupos.Abrir();
@@ -340,9 +340,9 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
 }
 
 void TfrTaxByParty::SelecionarSemCadastro(const std::string& origem) {
-    cdsTotal->CancelRange();
-    cdsTotal->SetRange({origem}, {origem});
-    cdsTotal->First();
+    TabelaTotal()->CancelRange();
+    TabelaTotal()->SetRange({origem}, {origem});
+    TabelaTotal()->First();
 }
 
 bool TfrTaxByParty::Cadastrada() {
@@ -360,10 +360,10 @@ TnTotalizador& TfrTaxByParty::GruposPorInscricao() {
 void TfrTaxByParty::AbrirPessoaSemCadastro() {
     if (!FSemCadastro) return;
     FDescrQuebraTotal = FDescPessoa + ValorChave() + "  ";
-    FDescrQuebra = FDescrQuebraTotal;
-    FDescrTotal = "Total " + FDescrQuebraTotal;
+    DescrQuebra(FDescrQuebraTotal);
+    DescrTotal("Total " + FDescrQuebraTotal);
     PosicionarEtiqueta("etiQuebra", 0);
-    RepParam("RQuebra", FDescrQuebra);
+    RepParam("RQuebra", DescrQuebra());
     RepPrintSection(8);
 }
 
@@ -371,50 +371,50 @@ void TfrTaxByParty::AbrirPessoaSemCadastro() {
 // registration whose persons have nothing in the movement prints nothing.
 void TfrTaxByParty::AbrirInscricao() {
     FDescrQuebraTotal = FDescPessoa + InscrFederalPessoa() + "  " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
-    FDescrQuebra = FDescrQuebraTotal;
-    FDescrTotal = "Total " + FDescrQuebraTotal;
+    DescrQuebra(FDescrQuebraTotal);
+    DescrTotal("Total " + FDescrQuebraTotal);
     PosicionarEtiqueta("etiQuebra", 0);
-    RepParam("RQuebra", FDescrQuebra);
+    RepParam("RQuebra", DescrQuebra());
     FControleValor = true;
 }
 
 void TfrTaxByParty::FinalizarPessoa() {
-    ImprimirTotal(nullptr, TotalChave(), FDescrTotal, 0);
+    ImprimirTotal(nullptr, TotalChave(), DescrTotal(), 0);
     LinhaEmBranco();
 }
 
 void TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem) {
-    cdsTotal->SetIndexFieldNames("ORIGEM");
+    TabelaTotal()->SetIndexFieldNames("ORIGEM");
     if (!IniciarMovimentoInscricao(origem)) return;
     CarregarIndices();
-    ImprimirCabecalhoMovimento();
+    AbrirMovimento();
     // Each movement opens its first person's group anew, also when the
     // entries ended with the same person.
     NovosGrupos();
     GrupoMovimento(nullptr, nullptr);
     GrupoChave([this] { AbrirQuebra(); }, nullptr);
-    cdsTotal->First();
+    TabelaTotal()->First();
     cdsPessoa->SetIndexFieldNames("TIPOINSCR;INSCRFEDERAL");
     cdsPessoa->First();
-    cdsTotal->SetIndexFieldNames("ORIGEM;CodigoPessoa");
+    TabelaTotal()->SetIndexFieldNames("ORIGEM;CodigoPessoa");
     for (; !cdsPessoa->Eof(); cdsPessoa->Next()) {
         SelecionarPessoa(origem);
-        for (; !cdsTotal->Eof(); cdsTotal->Next()) {
+        for (; !TabelaTotal()->Eof(); TabelaTotal()->Next()) {
             VerificarQuebra();
             LinhaSintetica();
         }
     }
     // Then the rows whose person the register lacks.
     FSemCadastro = true;
-    for (SelecionarSemCadastro(origem); !cdsTotal->Eof(); cdsTotal->Next()) {
+    for (SelecionarSemCadastro(origem); !TabelaTotal()->Eof(); TabelaTotal()->Next()) {
         if (Cadastrada()) continue;
         VerificarQuebra();
         LinhaSintetica();
     }
     FSemCadastro = false;
-    FDescrTotal = std::string("Total das ") + (origem == "B" ? "Saídas" : "Entradas") + " do Período de " +
-                  rtl::DateToStr(FDataInicial) + " a " + rtl::DateToStr(FDataFinal);
-    ImprimirTotal(nullptr, TotalPeriodo(), FDescrTotal, 0);
+    DescrTotal(std::string("Total das ") + (origem == "B" ? "Saídas" : "Entradas") + " do Período de " +
+               rtl::DateToStr(DataInicial()) + " a " + rtl::DateToStr(DataFinal()));
+    ImprimirTotal(nullptr, TotalPeriodo(), DescrTotal(), 0);
     LinhaEmBranco();
 }
 

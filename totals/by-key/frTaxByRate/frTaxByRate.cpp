@@ -12,9 +12,9 @@ protected:
     std::string TipoTotal() const override { return "3"; }
     void ParametrosProprios(TnpqPowerParam& p) override { p.Param("pAliquota")->SetValue(GetParams()->GetValues("pAliquota")); }
     std::string PegarIndiceTotal() override {
-        return std::string("Origem;") + (FQuebra == 2 ? "CodigoEstab;AliqImposto" : "AliqImposto;CodigoEstab");
+        return std::string("Origem;") + (Quebra() == 2 ? "CodigoEstab;AliqImposto" : "AliqImposto;CodigoEstab");
     }
-    void CarregarIndicesProprios() override { ixTOT_ALIQIMPOSTO = cdsTotal->FieldByName("ALIQIMPOSTO")->Index(); }
+    void CarregarIndicesProprios() override { ixTOT_ALIQIMPOSTO = TabelaTotal()->FieldByName("ALIQIMPOSTO")->Index(); }
     std::string ValorChave() override { return Tot(ixTOT_ALIQIMPOSTO)->AsString(); }
     std::string DescricaoChave() override {
         return "Alíquota " + rtl::FormatFloat("#,##0.##", Tot(ixTOT_ALIQIMPOSTO)->AsFloat()) + "%";

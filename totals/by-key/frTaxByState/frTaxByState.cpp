@@ -35,7 +35,8 @@ public:
 
 protected:
     std::string TipoTotal() const override { return "1"; }
-    void IniciarParametros() override;
+    bool ParametrosObrigatorios() const override { return true; }
+    void IniciarParametrosProprios() override;
     void AjustarColunasProprias() override;
     void ParametrosProprios(TnpqPowerParam& p) override;
     std::string ValorChave() override { return Tot(ixTOT_SIGLAESTADOORIGEM)->AsString(); }
@@ -50,15 +51,15 @@ protected:
     std::string LegendaFornecedor() const override { return "Fornecedor"; }
     std::string LegendaChave() const override { return "Estado"; }
     bool LinhaAntesDoTotalPeriodo() const override {
-        return FModelo == 2 && !FQuebraInicialPorOperacao && !FMultiplaSelecaoFilial && !FDetalharOperacao;
+        return Modelo() == 2 && !FQuebraInicialPorOperacao && !MultiplaSelecaoFilial() && !FDetalharOperacao;
     }
     // The operation code's groups, under the initial break by operation.
     void DefinirGruposExternos(TnTotalizador& grupos) override {
         if (FQuebraInicialPorOperacao)
-            grupos.Grupo("operacao", cdsTotal->Fields(ixTOT_CODIGOOPERACAOFIS), [this] { ImprimirCabecalhoOperacao(); },
+            grupos.Grupo("operacao", TabelaTotal()->Fields(ixTOT_CODIGOOPERACAOFIS), [this] { ImprimirCabecalhoOperacao(); },
                          [this] { ImprimirTotalOperacao(); });
     }
-    void SomarLinhaSintetica() override { SomarNosTotais(cdsTotal, true); }
+    void SomarLinhaSintetica() override { SomarNosTotais(TabelaTotal(), true); }
     void ImprimirDetalhamentos() override {
         ImprimirDetalheOperacao();
         ImprimirContribuintes();
@@ -71,18 +72,18 @@ protected:
     int PegarPosicao(int nivel) override;
 
 private:
-    std::string ListarICMS() const { return FTipoImposto == 1 || FTipoImposto == kSubTribut ? "1" : "0"; }
+    std::string ListarICMS() const { return TipoImposto() == 1 || TipoImposto() == kSubTribut ? "1" : "0"; }
     int PegarDetalharOrigem() const { return FListarTotalContribuinte ? 3 : 0; }
     // The walks read the operation rows of a key only where a break or a
     // breakdown shows them, and its rows by kind of customer only where the
     // breakdown does: the main row of a key already totals them all.
-    bool PercorreOperacoes() const { return FQuebraInicialPorOperacao || (FDetalharOperacao && FModelo != 1); }
-    bool PercorreContribuintes() const { return FListarTotalContribuinte && FModelo != 1; }
+    bool PercorreOperacoes() const { return FQuebraInicialPorOperacao || (FDetalharOperacao && Modelo() != 1); }
+    bool PercorreContribuintes() const { return FListarTotalContribuinte && Modelo() != 1; }
     // Under the operation break each line goes to the group of its
     // operation: a key's main row keeps only the lines posted under none.
     // Not so where only the main rows are walked (the substitution's
     // document lines): each lists every line of its key.
-    bool SeparaOperacoes() const { return FQuebraInicialPorOperacao && !(FTipoImposto == kSubTribut && FModelo == 1); }
+    bool SeparaOperacoes() const { return FQuebraInicialPorOperacao && !(TipoImposto() == kSubTribut && Modelo() == 1); }
     void ZerarOperacaoNula();
     std::string FiltroTotal() const;
     void ExcluirParesSubTribut();
@@ -147,37 +148,21 @@ void TfrTaxByState::DoParamChange(rtl::TObject*, TnpqParamItem* item) {
     }
 }
 
-void TfrTaxByState::IniciarParametros() {
-    FDataInicial = ParamData("pDataInicial");
-    if (FDataInicial == 0) throw rtl::Exception("Data inicial inválida.");
-    FDataFinal = ParamData("pDataFinal");
-    if (FDataFinal == 0) throw rtl::Exception("Data final inválida.");
-    if (FDataInicial > FDataFinal) throw rtl::Exception("Data inicial deve ser inferior a data final.");
-    FModelo = ParamInteiro("pModelo", 0);
-    if (FModelo == 0) throw rtl::Exception("Nenhum modelo foi selecionado.");
-    FQuebra = ParamInteiro("pQuebra", 0);
-    if (FQuebra == 0) throw rtl::Exception("Nenhuma quebra foi selecionada.");
-    FOrdenar = ParamInteiro("pOrdenar", 0);
-    if (FOrdenar == 0) throw rtl::Exception("Nenhuma ordem foi definida.");
-    FTipoImposto = ParamInteiro("pTipoImposto", 0);
-    if (FTipoImposto == 0) throw rtl::Exception("O tipo de imposto não foi definido.");
+void TfrTaxByState::IniciarParametrosProprios() {
     FDetalharOperacao = ParamInteiro("pDetalharOperacao", 0) == 1;
     FQuebraInicialPorOperacao = ParamInteiro("pQuebraInicialPorOperacao", 0) == 1;
-    FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
     FListarTotalContribuinte = ParamInteiro("pListarTotalContribuinte", 0) == 1 && VerificarOpcao("2") == 1;
     if (FQuebraInicialPorOperacao && FDetalharOperacao)
         throw rtl::Exception(
             "Opções de inválidas. Não é possível Quebra Inicial Por Operação e Detalhar Operação, simultaneamente.");
     FListarComplementar = ListarImposto(12) == "1";
-    FMultiplaSelecaoFilial = rtl::StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
-    AjustarQuebra();
 }
 
 void TfrTaxByState::AjustarColunasProprias() {
-    const bool analitico = FModelo == 1;
+    const bool analitico = Modelo() == 1;
     if (FListarComplementar) Rep()->LabelByName("etiAliqImposto")->Visible = analitico;
     // The own ICMS beside the substitution: only the document lines have it.
-    if (FTipoImposto == kSubTribut)
+    if (TipoImposto() == kSubTribut)
         for (const char* n : {"etiBaseICMS", "etiValorICMS", "etqTotalBaseImposto", "etqTotalValorImposto"})
             if (auto* l = dynamic_cast<TnpqLabel*>(Rep()->ObjectByName(n))) l->Visible = analitico;
 }
@@ -193,7 +178,7 @@ void TfrTaxByState::ParametrosProprios(TnpqPowerParam& p) {
 std::string TfrTaxByState::PegarIndiceTotal() {
     std::string s = "Origem;";
     if (FQuebraInicialPorOperacao) s += "CodigoOperacaoFis;";
-    s += FQuebra == 2 ? "CodigoEstab;SiglaEstadoOrigem" : "SiglaEstadoOrigem;CodigoEstab";
+    s += Quebra() == 2 ? "CodigoEstab;SiglaEstadoOrigem" : "SiglaEstadoOrigem;CodigoEstab";
     // A key's main row, then its operation rows, then its rows by kind of
     // customer: each breakdown takes the rows that follow the main one.
     if (FListarTotalContribuinte) s += ";TipoRegistro";
@@ -202,56 +187,56 @@ std::string TfrTaxByState::PegarIndiceTotal() {
 }
 
 std::string TfrTaxByState::PegarIndiceImposto() {
-    if (FTipoImposto == kSubTribut) {
-        if (FOrdenar == 1) return "DATALCTOFIS;CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
-        if (FOrdenar == 2) return "CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
-        return PegarIndiceTabela(cdsImposto);
+    if (TipoImposto() == kSubTribut) {
+        if (Ordenar() == 1) return "DATALCTOFIS;CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
+        if (Ordenar() == 2) return "CHAVELCTOFIS;CODIGOCFOP;ALIQIMPOSTO";
+        return PegarIndiceTabela(TabelaImposto());
     }
     return IndiceImpostoComAliquota();
 }
 
 void TfrTaxByState::CarregarIndicesProprios() {
     ixEST_NOMEESTADO = cdsEstado->FieldByName("NOMEESTADO")->Index();
-    ixTOT_SIGLAESTADOORIGEM = cdsTotal->FieldByName("SIGLAESTADOORIGEM")->Index();
-    ixTOT_VALORFCPST = cdsTotal->FieldByName("VALORFCPST")->Index();
-    ixTOT_VALORSTDEDUZIDO = cdsTotal->FieldByName("VALORSTDEDUZIDO")->Index();
-    ixTOT_CODIGOOPERACAOFIS = cdsTotal->FieldByName("CODIGOOPERACAOFIS")->Index();
-    if (FListarTotalContribuinte) ixTOT_TIPOREGISTRO = cdsTotal->FieldByName("TIPOREGISTRO")->Index();
+    ixTOT_SIGLAESTADOORIGEM = TabelaTotal()->FieldByName("SIGLAESTADOORIGEM")->Index();
+    ixTOT_VALORFCPST = TabelaTotal()->FieldByName("VALORFCPST")->Index();
+    ixTOT_VALORSTDEDUZIDO = TabelaTotal()->FieldByName("VALORSTDEDUZIDO")->Index();
+    ixTOT_CODIGOOPERACAOFIS = TabelaTotal()->FieldByName("CODIGOOPERACAOFIS")->Index();
+    if (FListarTotalContribuinte) ixTOT_TIPOREGISTRO = TabelaTotal()->FieldByName("TIPOREGISTRO")->Index();
     if (cdsOperacao) ixOPE_DESCROPERACAOFIS = cdsOperacao->FieldByName("DESCROPERACAOFIS")->Index();
-    FColunasTotal = TColunasValor::De(cdsTotal);
-    if (cdsImposto) FColunasImposto = TColunasValor::De(cdsImposto);
+    FColunasTotal = TColunasValor::De(TabelaTotal());
+    if (TabelaImposto()) FColunasImposto = TColunasValor::De(TabelaImposto());
 }
 
 void TfrTaxByState::ZerarOperacaoNula() {
     // The rows leave the filter's view as they are set.
-    cdsTotal->SetFilter("CODIGOOPERACAOFIS is null");
-    cdsTotal->SetFiltered(true);
-    while (!cdsTotal->IsEmpty()) {
-        cdsTotal->First();
-        cdsTotal->Edit();
-        cdsTotal->FieldByName("CODIGOOPERACAOFIS")->SetAsInteger(0);
-        cdsTotal->Post();
+    TabelaTotal()->SetFilter("CODIGOOPERACAOFIS is null");
+    TabelaTotal()->SetFiltered(true);
+    while (!TabelaTotal()->IsEmpty()) {
+        TabelaTotal()->First();
+        TabelaTotal()->Edit();
+        TabelaTotal()->FieldByName("CODIGOOPERACAOFIS")->SetAsInteger(0);
+        TabelaTotal()->Post();
     }
-    cdsTotal->SetFiltered(false);
-    cdsTotal->SetFilter("");
+    TabelaTotal()->SetFiltered(false);
+    TabelaTotal()->SetFilter("");
 }
 
 std::string TfrTaxByState::FiltroTotal() const {
     std::string f;
     auto e = [&f](const std::string& c) { f += (f.empty() ? "" : " and ") + c; };
-    if (FTipoImposto == kSubTribut) e("(TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut)) + ")");
-    if ((FTipoImposto == kSubTribut && FModelo == 1) || !PercorreOperacoes()) e("(CodigoOperacaoFis = 0)");
+    if (TipoImposto() == kSubTribut) e("(TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut)) + ")");
+    if ((TipoImposto() == kSubTribut && Modelo() == 1) || !PercorreOperacoes()) e("(CodigoOperacaoFis = 0)");
     if (FListarTotalContribuinte && !PercorreContribuintes()) e("(TipoRegistro = 0)");
     return f;
 }
 
 void TfrTaxByState::PrepararDados() {
-    if (SeparaOperacoes()) TnOperacoesTotal::Separar(cdsTotal);
+    if (SeparaOperacoes()) TnOperacoesTotal::Separar(TabelaTotal());
     ZerarOperacaoNula();
     FFiltro = FiltroTotal();
     if (!FFiltro.empty()) {
-        cdsTotal->SetFilter(FFiltro);
-        cdsTotal->SetFiltered(true);
+        TabelaTotal()->SetFilter(FFiltro);
+        TabelaTotal()->SetFiltered(true);
     }
     cdsEstado = TabelaProvedor("cdsEstado");
     cdsEstado->SetIndexFieldNames("SIGLAESTADO");
@@ -263,12 +248,12 @@ void TfrTaxByState::PrepararDados() {
 }
 
 void TfrTaxByState::Imprimir() {
-    if (FModelo != 1) {
+    if (Modelo() != 1) {
         // The substitution's duplicate pairs leave the totals rows in both
         // models: the provider lists its tax lines and their documents in
         // every model.
-        if (FTipoImposto == kSubTribut) {
-            cdsImposto = Provedor().TabelaImposto;
+        if (TipoImposto() == kSubTribut) {
+            TomarTabelaImposto();
             ExcluirParesSubTribut();
         }
         ImprimirSintetico();
@@ -280,8 +265,8 @@ void TfrTaxByState::Imprimir() {
         TnClientDataSetPtr& t;
         ~TLiberar() { t.reset(); }
     } liberar{cdsImpostoICMS};
-    if (FTipoImposto == kSubTribut) {
-        cdsImpostoICMS = CopiarTabela(cdsImposto, "Imp");
+    if (TipoImposto() == kSubTribut) {
+        cdsImpostoICMS = CopiarTabela(TabelaImposto(), "Imp");
         AtualizarIndiceTabela(cdsImpostoICMS.get(), "Origem;TipoImposto;CodigoCFOP;ChaveLctoFis;AliqImposto;");
     }
     ImprimirAnalitico();
@@ -297,8 +282,8 @@ TnClientDataSetPtr TfrTaxByState::CopiarTabela(TnClientDataSet* tabela, const st
 void TfrTaxByState::ExcluirParesSubTribut() {
     // The provider lists the substitution's lines only when it is the tax
     // listed.
-    if (FTipoImposto != kSubTribut) return;
-    TnParesSubTribut::Excluir(cdsImposto, Provedor().UsarFDTableSQLite, "OpFis", [this](TnClientDataSet& retida) {
+    if (TipoImposto() != kSubTribut) return;
+    TnParesSubTribut::Excluir(TabelaImposto(), Provedor().UsarFDTableSQLite, "OpFis", [this](TnClientDataSet& retida) {
         AjustarTotalSubTribut(retida.FieldByName("SiglaEstadoSubst")->AsString());
     });
 }
@@ -311,39 +296,39 @@ void TfrTaxByState::ExcluirParesSubTribut() {
 // document's establishment and state (the key of the totals); entries and
 // exits number their documents apart.
 void TfrTaxByState::AjustarTotalSubTribut(const std::string& estado) {
-    const std::string origem = cdsImposto->FieldByName("ORIGEM")->AsString();
+    const std::string origem = TabelaImposto()->FieldByName("ORIGEM")->AsString();
     TnClientDataSet* docs = Provedor().TabelaDocFiscal;
     const std::string indiceDocs = PegarIndiceTabela(docs);
     AtualizarIndiceTabela(docs, "ORIGEM;CHAVELCTOFIS");
-    const bool achou = LocalizarChave(docs, {origem, cdsImposto->FieldByName("ChaveLctoFis")->AsFloat()});
+    const bool achou = LocalizarChave(docs, {origem, TabelaImposto()->FieldByName("ChaveLctoFis")->AsFloat()});
     const rtl::Variant estab = achou ? docs->FieldByName("CODIGOESTAB")->Value() : rtl::Variant();
     AtualizarIndiceTabela(docs, indiceDocs);
     if (!achou) return;
-    TField* uf = cdsImposto->FindField("SIGLAESTADOORIGEM");
+    TField* uf = TabelaImposto()->FindField("SIGLAESTADOORIGEM");
     const rtl::Variant sigla = uf ? uf->Value() : rtl::Variant(estado);
-    const std::string indice = cdsTotal->IndexFieldNames();
-    const bool filtrado = cdsTotal->Filtered();
-    cdsTotal->SetFiltered(false);
-    cdsTotal->SetIndexFieldNames("Origem;CodigoEstab;SiglaEstadoOrigem;TipoImposto;CodigoOperacaoFis;TipoRegistro");
+    const std::string indice = TabelaTotal()->IndexFieldNames();
+    const bool filtrado = TabelaTotal()->Filtered();
+    TabelaTotal()->SetFiltered(false);
+    TabelaTotal()->SetIndexFieldNames("Origem;CodigoEstab;SiglaEstadoOrigem;TipoImposto;CodigoOperacaoFis;TipoRegistro");
     auto ajustar = [&](int operacao, bool apagarSeIgual) {
-        if (!cdsTotal->FindKey({origem, estab, sigla, kSubTribut, operacao, 0})) return;
-        if (apagarSeIgual && Centavos(cdsTotal->FieldByName("ValorImposto")->AsFloat()) ==
-                                 Centavos(cdsImposto->FieldByName("ValorImposto")->AsFloat())) {
-            cdsTotal->Delete();
+        if (!TabelaTotal()->FindKey({origem, estab, sigla, kSubTribut, operacao, 0})) return;
+        if (apagarSeIgual && Centavos(TabelaTotal()->FieldByName("ValorImposto")->AsFloat()) ==
+                                 Centavos(TabelaImposto()->FieldByName("ValorImposto")->AsFloat())) {
+            TabelaTotal()->Delete();
             return;
         }
-        cdsTotal->Edit();
+        TabelaTotal()->Edit();
         for (const char* c : {"ValorContabil", "BaseImposto", "ValorImposto", "IsentasImposto", "OutrasImposto",
                               "ValorFCPST", "ValorSTDeduzido", "ValorExValorAdicional"}) {
-            TField* f = cdsTotal->FieldByName(c);
-            f->SetAsFloat(f->AsFloat() - cdsImposto->FieldByName(c)->AsFloat());
+            TField* f = TabelaTotal()->FieldByName(c);
+            f->SetAsFloat(f->AsFloat() - TabelaImposto()->FieldByName(c)->AsFloat());
         }
-        cdsTotal->Post();
+        TabelaTotal()->Post();
     };
     if (!SeparaOperacoes()) ajustar(0, false);
     ajustar(kOperacaoDuplicado, true);
-    cdsTotal->SetIndexFieldNames(indice);
-    cdsTotal->SetFiltered(filtrado);
+    TabelaTotal()->SetIndexFieldNames(indice);
+    TabelaTotal()->SetFiltered(filtrado);
 }
 
 std::string TfrTaxByState::PegarNomeEstado(const std::string& sigla) {
@@ -358,7 +343,7 @@ std::string TfrTaxByState::PegarDescricaoOperacao(const std::string& codigo) {
 int TfrTaxByState::PegarPosicao(int nivel) {
     if (nivel <= 0) return 30;
     int n = FQuebraInicialPorOperacao ? nivel : nivel - 1;
-    if (!FMultiplaSelecaoFilial && nivel > 1) --n;
+    if (!MultiplaSelecaoFilial() && nivel > 1) --n;
     return 30 + 18 * n;
 }
 
@@ -377,15 +362,15 @@ TfrTaxByState::TValores TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool 
 void TfrTaxByState::ImprimirCabecalhoOperacao() {
     const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
     FDescricaoOperacao = PegarDescricaoOperacao(codigo);
-    FDescrQuebra = codigo + "  " + FDescricaoOperacao;
+    DescrQuebra(codigo + "  " + FDescricaoOperacao);
     PosicionarEtiqueta("etiQuebra", 0);
-    RepParam("RQuebra", FDescrQuebra);
+    RepParam("RQuebra", DescrQuebra());
     RepPrintSection(8);
-    if (!(FModelo != 1 && !FMultiplaSelecaoFilial)) LinhaEmBranco();
+    if (!(Modelo() != 1 && !MultiplaSelecaoFilial())) LinhaEmBranco();
 }
 
 void TfrTaxByState::ImprimirSubTotal() {
-    if (FMultiplaSelecaoFilial || FQuebra == 2) ImprimirTotal(cdsTotal, TValores(), "Total " + FDescrSubQuebra, 2);
+    ImprimirLinhaSubQuebra("Total " + DescrSubQuebra(), 2);
 }
 
 void TfrTaxByState::ImprimirTotalOperacao() {
@@ -422,19 +407,19 @@ void TfrTaxByState::EscreverValores(const TValores& t) {
 
 void TfrTaxByState::ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) {
     if (ds) {
-        t.ValorContabil = ds->Fields(ixTOT_VALORCONTABIL)->AsFloat();
-        if (FTipoImposto == kSubTribut) {
-            t.BaseCalculoSubTribut = ds->Fields(ixTOT_BASEIMPOSTO)->AsFloat();
-            t.ValorSubTribut = ds->Fields(ixTOT_VALORIMPOSTO)->AsFloat();
+        t.ValorContabil = ds->Fields(Ix().TOT_VALORCONTABIL)->AsFloat();
+        if (TipoImposto() == kSubTribut) {
+            t.BaseCalculoSubTribut = ds->Fields(Ix().TOT_BASEIMPOSTO)->AsFloat();
+            t.ValorSubTribut = ds->Fields(Ix().TOT_VALORIMPOSTO)->AsFloat();
             t.ValorFCPST = ds->Fields(ixTOT_VALORFCPST)->AsFloat();
             t.ValorSTDeduzido = ds->Fields(ixTOT_VALORSTDEDUZIDO)->AsFloat();
         } else {
-            t.BaseImposto = ds->Fields(ixTOT_BASEIMPOSTO)->AsFloat();
-            t.ValorImposto = ds->Fields(ixTOT_VALORIMPOSTO)->AsFloat();
+            t.BaseImposto = ds->Fields(Ix().TOT_BASEIMPOSTO)->AsFloat();
+            t.ValorImposto = ds->Fields(Ix().TOT_VALORIMPOSTO)->AsFloat();
         }
         if (TemIsentasOutras()) {
-            t.IsentasImposto = ds->Fields(ixTOT_ISENTASIMPOSTO)->AsFloat();
-            t.OutrasImposto = ds->Fields(ixTOT_OUTRASIMPOSTO)->AsFloat();
+            t.IsentasImposto = ds->Fields(Ix().TOT_ISENTASIMPOSTO)->AsFloat();
+            t.OutrasImposto = ds->Fields(Ix().TOT_OUTRASIMPOSTO)->AsFloat();
         }
     }
     PosicionarEtiqueta("etiTotal", nivel);
@@ -451,11 +436,11 @@ TfrTaxByState::TColunasValor TfrTaxByState::TColunasValor::De(const TnClientData
 }
 
 TfrTaxByState::TValores TfrTaxByState::ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const {
-    const TColunasValor& c = ds == cdsTotal ? FColunasTotal : FColunasImposto;
+    const TColunasValor& c = ds == TabelaTotal() ? FColunasTotal : FColunasImposto;
     auto v = [ds](int coluna) { return ds->Fields(coluna)->AsFloat(); };
     TValores r;
     r.ValorContabil = v(c.ValorContabil);
-    if (FTipoImposto == kSubTribut) {
+    if (TipoImposto() == kSubTribut) {
         if (primeiro) {
             r.BaseImposto = FBaseICMS;
             r.ValorImposto = FValorICMS;
@@ -476,16 +461,16 @@ TfrTaxByState::TValores TfrTaxByState::ValoresDaLinha(TnClientDataSet* ds, bool 
 }
 
 void TfrTaxByState::ImprimirDetalhe() {
-    cdsDocFiscal->SetFilter(Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) + " and " +
+    TabelaDocFiscal()->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
                             Nutil::ValorParaFiltro(Tot(ixTOT_SIGLAESTADOORIGEM), "=", true) + " and " +
-                            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOESTAB), "=", true));
-    cdsDocFiscal->SetFiltered(true);
-    const std::string indice = PegarIndiceTabela(cdsImposto);
-    AtualizarIndiceTabela(cdsImposto, "ORIGEM;TIPOIMPOSTO;CODIGOCFOP;CHAVELCTOFIS;ALIQIMPOSTO");
-    FFiltro = Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true);
+                            Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true));
+    TabelaDocFiscal()->SetFiltered(true);
+    const std::string indice = PegarIndiceTabela(TabelaImposto());
+    AtualizarIndiceTabela(TabelaImposto(), "ORIGEM;TIPOIMPOSTO;CODIGOCFOP;CHAVELCTOFIS;ALIQIMPOSTO");
+    FFiltro = Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true);
     // A tax line carries its document's state: the row's lines are read
     // among the lines of its state, not the movement's.
-    if (cdsImposto->FindField("SIGLAESTADOORIGEM"))
+    if (TabelaImposto()->FindField("SIGLAESTADOORIGEM"))
         FFiltro += " and " + Nutil::ValorParaFiltro(Tot(ixTOT_SIGLAESTADOORIGEM), "=", true);
     // Where the operations have groups of their own, the group of operation 0
     // lists the lines posted under none.
@@ -493,20 +478,20 @@ void TfrTaxByState::ImprimirDetalhe() {
         FFiltro += Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() == 0
                        ? " and CodigoOperacaoFis is null"
                        : " and " + Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOOPERACAOFIS), "=", true);
-    if (FTipoImposto == kSubTribut) FFiltro += " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut));
-    cdsImposto->SetFilter(FFiltro);
-    cdsImposto->SetFiltered(true);
-    if (FTipoImposto == kSubTribut) {
-        cdsImpostoICMS->SetFilter(Nutil::ValorParaFiltro(Tot(ixTOT_ORIGEM), "=", true) +
+    if (TipoImposto() == kSubTribut) FFiltro += " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut));
+    TabelaImposto()->SetFilter(FFiltro);
+    TabelaImposto()->SetFiltered(true);
+    if (TipoImposto() == kSubTribut) {
+        cdsImpostoICMS->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) +
                                   " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(1)));
         cdsImpostoICMS->SetFiltered(true);
     }
     // One line per document, CFOP and rate, with the sums of its tax lines
     // (a document not found prints and adds nothing).
-    TnTotalizador linhas(cdsImposto);
-    TField* fChave = cdsImposto->Fields(ixIMP_CHAVELCTOFIS);
-    TField* fCfop = cdsImposto->Fields(ixIMP_CODIGOCFOP);
-    TField* fAliquota = cdsImposto->Fields(ixIMP_ALIQIMPOSTO);
+    TnTotalizador linhas(TabelaImposto());
+    TField* fChave = TabelaImposto()->Fields(Ix().IMP_CHAVELCTOFIS);
+    TField* fCfop = TabelaImposto()->Fields(Ix().IMP_CODIGOCFOP);
+    TField* fAliquota = TabelaImposto()->Fields(Ix().IMP_ALIQIMPOSTO);
     bool achou = false;
     linhas.Grupo("documento", [fChave] { return rtl::Variant(fChave->AsFloat()); });
     linhas.Grupo("cfop", [fCfop] { return rtl::Variant(fCfop->AsInteger()); });
@@ -517,42 +502,42 @@ void TfrTaxByState::ImprimirDetalhe() {
     });
     DeclararValores(linhas);
     FLstChave.clear();
-    cdsImposto->First();
-    while (!cdsImposto->Eof()) {
+    TabelaImposto()->First();
+    while (!TabelaImposto()->Eof()) {
         linhas.Abrir();
         const double chave = fChave->AsFloat();
         const double aliquota = fAliquota->AsFloat();
-        achou = LocalizarChave(cdsDocFiscal, {chave});
+        achou = LocalizarChave(TabelaDocFiscal(), {chave});
         if (achou) {
-            RepParam("RDataLctoFis", cdsDocFiscal->Fields(ixDOC_DATALCTOFIS)->AsString());
-            RepParam("RNumeroNF", cdsDocFiscal->Fields(ixDOC_NUMERONF)->AsString());
-            RepParam("REspecieNF", cdsDocFiscal->Fields(ixDOC_ESPECIENF)->AsString());
-            RepParam("RSerieNF", cdsDocFiscal->Fields(ixDOC_SERIENF)->AsString());
-            RepParam("RCodigoPessoa", cdsDocFiscal->Fields(ixDOC_CODIGOPESSOA)->AsString());
-            RepParam("RChaveLctoFis", cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString());
-            RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString()));
+            RepParam("RDataLctoFis", TabelaDocFiscal()->Fields(Ix().DOC_DATALCTOFIS)->AsString());
+            RepParam("RNumeroNF", TabelaDocFiscal()->Fields(Ix().DOC_NUMERONF)->AsString());
+            RepParam("REspecieNF", TabelaDocFiscal()->Fields(Ix().DOC_ESPECIENF)->AsString());
+            RepParam("RSerieNF", TabelaDocFiscal()->Fields(Ix().DOC_SERIENF)->AsString());
+            RepParam("RCodigoPessoa", TabelaDocFiscal()->Fields(Ix().DOC_CODIGOPESSOA)->AsString());
+            RepParam("RChaveLctoFis", TabelaImposto()->Fields(Ix().IMP_CHAVELCTOFIS)->AsString());
+            RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(TabelaImposto()->Fields(Ix().IMP_CODIGOCFOP)->AsString()));
             RepParam("RAliqImposto", Valor(aliquota));
             // Only the substitution adds its document's own ICMS, once a
             // document, CFOP and rate.
             const bool primeiro =
-                FTipoImposto != kSubTribut ||
-                FLstChave.insert(cdsImposto->Fields(ixIMP_CHAVELCTOFIS)->AsString() + ";" +
-                                 cdsImposto->Fields(ixIMP_CODIGOCFOP)->AsString() + ";" +
-                                 cdsImposto->Fields(ixIMP_ALIQIMPOSTO)->AsString())
+                TipoImposto() != kSubTribut ||
+                FLstChave.insert(TabelaImposto()->Fields(Ix().IMP_CHAVELCTOFIS)->AsString() + ";" +
+                                 TabelaImposto()->Fields(Ix().IMP_CODIGOCFOP)->AsString() + ";" +
+                                 TabelaImposto()->Fields(Ix().IMP_ALIQIMPOSTO)->AsString())
                     .second;
             CalcularICMSSubTribut(primeiro, chave, fCfop->AsInteger(), aliquota);
-            linhas.Somar(Vetor(SomarNosTotais(cdsImposto, primeiro)));
+            linhas.Somar(Vetor(SomarNosTotais(TabelaImposto(), primeiro)));
         }
-        cdsImposto->Next();
+        TabelaImposto()->Next();
         linhas.Fechar();
     }
-    AtualizarIndiceTabela(cdsImposto, indice);
+    AtualizarIndiceTabela(TabelaImposto(), indice);
 }
 
 void TfrTaxByState::CalcularICMSSubTribut(bool primeiro, double chave, int cfop, double aliquota) {
     FBaseICMS = FValorICMS = 0;
-    if (FTipoImposto != kSubTribut || !primeiro) return;
-    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(ixTOT_ORIGEM)->AsString(), 1, cfop, chave, aliquota})) {
+    if (TipoImposto() != kSubTribut || !primeiro) return;
+    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(Ix().TOT_ORIGEM)->AsString(), 1, cfop, chave, aliquota})) {
         FBaseICMS = cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat();
         FValorICMS = cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat();
     }
@@ -560,41 +545,41 @@ void TfrTaxByState::CalcularICMSSubTribut(bool primeiro, double chave, int cfop,
 
 void TfrTaxByState::ImprimirDetalheOperacao() {
     if (!FDetalharOperacao) return;
-    while (!cdsTotal->Eof() && Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() != 0) {
+    while (!TabelaTotal()->Eof() && Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() != 0) {
         const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
         PosicionarEtiqueta("etiTotal", 3);
         RepParam("RTotal", codigo + "  " + PegarDescricaoOperacao(codigo));
-        RepParam("RValorContabil", Valor(Tot(ixTOT_VALORCONTABIL)->AsFloat()));
+        RepParam("RValorContabil", Valor(Tot(Ix().TOT_VALORCONTABIL)->AsFloat()));
         // Every value of a total line is this line's: none is left from the
         // line above.
         for (const char* v : {"RBaseImposto", "RValorImposto", "RIsentasImposto", "ROutrasImposto"}) RepParam(v, "");
-        RepParam("RBaseCalculoSubTribut", Valor(Tot(ixTOT_BASEIMPOSTO)->AsFloat()));
-        RepParam("RValorSubTribut", Valor(Tot(ixTOT_VALORIMPOSTO)->AsFloat()));
+        RepParam("RBaseCalculoSubTribut", Valor(Tot(Ix().TOT_BASEIMPOSTO)->AsFloat()));
+        RepParam("RValorSubTribut", Valor(Tot(Ix().TOT_VALORIMPOSTO)->AsFloat()));
         RepParam("RValorFCPST", Valor(Tot(ixTOT_VALORFCPST)->AsFloat()));
         RepParam("RValorSTDeduzido", Valor(Tot(ixTOT_VALORSTDEDUZIDO)->AsFloat()));
         RepPrintSection(10);
-        cdsTotal->Next();
+        TabelaTotal()->Next();
     }
     LinhaEmBranco();
 }
 
 void TfrTaxByState::ImprimirContribuintes() {
     if (!FListarTotalContribuinte) return;
-    const bool saidas = FTipo == "B";
-    while (!cdsTotal->Eof() && Tot(ixTOT_TIPOREGISTRO)->AsInteger() >= 1) {
+    const bool saidas = Tipo() == "B";
+    while (!TabelaTotal()->Eof() && Tot(ixTOT_TIPOREGISTRO)->AsInteger() >= 1) {
         if (!saidas) {
-            cdsTotal->Next();
+            TabelaTotal()->Next();
             continue;
         }
         const std::string descricao =
             Tot(ixTOT_TIPOREGISTRO)->AsInteger() == 1 ? "Contribuintes " : "Não Contribuintes ";
         TValores t;
-        t.ValorContabil = Tot(ixTOT_VALORCONTABIL)->AsFloat();
-        t.BaseImposto = Tot(ixTOT_BASEIMPOSTO)->AsFloat();
-        t.ValorImposto = Tot(ixTOT_VALORIMPOSTO)->AsFloat();
-        t.IsentasImposto = cdsTotal->FieldByName("ISENTASIMPOSTO")->AsFloat();
-        t.OutrasImposto = cdsTotal->FieldByName("OUTRASIMPOSTO")->AsFloat();
-        cdsTotal->Next();
+        t.ValorContabil = Tot(Ix().TOT_VALORCONTABIL)->AsFloat();
+        t.BaseImposto = Tot(Ix().TOT_BASEIMPOSTO)->AsFloat();
+        t.ValorImposto = Tot(Ix().TOT_VALORIMPOSTO)->AsFloat();
+        t.IsentasImposto = TabelaTotal()->FieldByName("ISENTASIMPOSTO")->AsFloat();
+        t.OutrasImposto = TabelaTotal()->FieldByName("OUTRASIMPOSTO")->AsFloat();
+        TabelaTotal()->Next();
         ImprimirTotal(nullptr, t, descricao, 3);
     }
     if (saidas) LinhaEmBranco();

@@ -88,15 +88,12 @@ void TfrFederalRevenue::Iniciar() {
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {9, 9, 8}, .BandaColunas = kBandaColunas, .Numero2 = 1, .Numero3 = 1});
     FCabecalho->SetCodigoEstab(FCodigoEstab);
     Ligar(Rep()->AfterSection, &TfrFederalRevenue::DoAfterSection);
-    FUltimaEmpresa = -1;
 }
 
 void TfrFederalRevenue::IniciarPassagem() {
+    if (!EmpresaNova()) return;
     TnClientDataSet* estab = CursorPrincipal();
-    const int empresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
-    FNovaEmpresa = empresa != FUltimaEmpresa;
-    if (!FNovaEmpresa) return;
-    FUltimaEmpresa = FCodigoEmpresa = empresa;
+    FCodigoEmpresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
     FNomeEmpresa = estab->FieldByName("NOMEEMPRESA")->AsString();
     FCabecalho->Executar(FCodigoEmpresa);
     FMapPeriodo.reset();
@@ -104,7 +101,7 @@ void TfrFederalRevenue::IniciarPassagem() {
     FMapPeriodo = FieldMapper().MapearFields<TMapPeriodo>(cdsPeriodo.get());
 }
 
-TnClientDataSet* TfrFederalRevenue::Linhas() { return FNovaEmpresa ? cdsPeriodo.get() : nullptr; }
+TnClientDataSet* TfrFederalRevenue::Linhas() { return EmpresaNova() ? cdsPeriodo.get() : nullptr; }
 
 void TfrFederalRevenue::ImprimirLinha() {
     CarregarValorReceita();
@@ -118,7 +115,7 @@ void TfrFederalRevenue::ImprimirLinha() {
 }
 
 void TfrFederalRevenue::FimDaPassagem() {
-    if (FNovaEmpresa && (FAssContador || FAssSocio)) ImprimirAssinaturas();
+    if (EmpresaNova() && (FAssContador || FAssSocio)) ImprimirAssinaturas();
 }
 
 void TfrFederalRevenue::ImprimirAssinaturas() {

@@ -80,8 +80,6 @@ private:
 
     int FCodigoEmpresa = 0;
     std::string FNomeEmpresa;
-    int FUltimaEmpresa = -1;
-    bool FNovaEmpresa = false;
 
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     TnClientDataSetPtr cdsPeriodo;
