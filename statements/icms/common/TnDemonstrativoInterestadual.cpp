@@ -1,5 +1,6 @@
 #include "TnDemonstrativoInterestadual.h"
 
+#include "AoSair.h"
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -42,6 +43,8 @@ TnDemonstrativoInterestadual::TnDemonstrativoInterestadual(TnrwReport* _ARep) : 
 void TnDemonstrativoInterestadual::Imprimir() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
+    // The statement hooks no handler: the event is left clear, whoever set it.
+    auto semEvento = AoSair([this] { Rep()->AfterSection = nullptr; });
     AntesEstabelecimentos();
     // Each establishment ends its page, the last one too.
     PercorrerEstabelecimentos({[this] { ImprimirEstabelecimento(); }, {}, [this](int passo, int total) {
