@@ -21,9 +21,11 @@ void TnRelatorio::ImprimirInterno() {
 
 TnCabecalhoRelatorio& TnRelatorio::CriarCabecalho(const TnOpcoesCabecalho& opcoes) {
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), opcoes);
-    if (CabecalhoNasPaginas()) Ligar(Rep()->AfterSection, &TnRelatorio::DoAfterSection);
+    if (CabecalhoNasPaginas()) LigarPaginas();
     return *FCabecalho;
 }
+
+void TnRelatorio::LigarPaginas() { Ligar(Rep()->AfterSection, &TnRelatorio::DoAfterSection); }
 
 TnCabecalhoRelatorio& TnRelatorio::Cabecalho() const {
     if (!FCabecalho) throw rtl::Exception(Rep()->Definicao().Report + ": o cabeçalho da página não foi criado");
@@ -32,7 +34,7 @@ TnCabecalhoRelatorio& TnRelatorio::Cabecalho() const {
 
 void TnRelatorio::DoAfterSection(rtl::TObject* Sender, int Section) {
     if (Section != TnrwReport::PageHeaderBand) return AposSecao(Section);
-    FCabecalho->ImpressaoCabecalho(Sender);
+    if (FCabecalho) FCabecalho->ImpressaoCabecalho(Sender);
     AposCabecalho();
 }
 
@@ -43,14 +45,17 @@ bool TnRelatorio::PercorrerEstabelecimentos(const TnPercurso& percurso) {
     bool primeiro = true;
     // A company ends where the next establishment is of another one: told
     // before that one's step, and after the walk for the last company.
-    const bool inteiro = TnrwBaseDll::PercorrerEstabelecimentos([&] {
-        const int atual = static_cast<int>(empresa->AsInteger());
-        if (!primeiro && atual != FCodigoEmpresa && percurso.FimEmpresa) percurso.FimEmpresa(false);
-        primeiro = false;
-        FCodigoEmpresa = atual;
-        FCodigoEstab = static_cast<int>(codigo->AsInteger());
-        percurso.Estabelecimento();
-    });
+    const bool inteiro = TnrwBaseDll::PercorrerEstabelecimentos(
+        [&] {
+            const int atual = static_cast<int>(empresa->AsInteger());
+            FPrimeiroDaEmpresa = primeiro || atual != FCodigoEmpresa;
+            if (!primeiro && FPrimeiroDaEmpresa && percurso.FimEmpresa) percurso.FimEmpresa(false);
+            primeiro = false;
+            FCodigoEmpresa = atual;
+            FCodigoEstab = static_cast<int>(codigo->AsInteger());
+            percurso.Estabelecimento();
+        },
+        percurso.Progresso);
     if (inteiro && !primeiro && percurso.FimEmpresa) percurso.FimEmpresa(true);
     return inteiro;
 }

@@ -3,10 +3,12 @@
 // worksheet, a guide). A new report takes it for four things:
 //  - the page header: CriarCabecalho(options) makes the TnCabecalhoRelatorio
 //    of the pass and hooks band 1, after which the header's column band and
-//    the report's AposCabecalho print on every page;
+//    the report's AposCabecalho print on every page (LigarPaginas, for a
+//    report whose band 1 shows its own values, hooks AposCabecalho alone);
 //  - the establishments walk: PercorrerEstabelecimentos calls the step on
 //    each establishment of the main cursor, with CodigoEmpresa and
-//    CodigoEstab set, shows the progress after it and tells the end of each
+//    CodigoEstab set, shows the progress after it (or what the report shows
+//    in its place) and tells the first establishment and the end of each
 //    company;
 //  - its declared parameters, read typed: ParamData, ParamLigado and the
 //    integer reader ParamInteiro, which trims blanks as the form does;
@@ -45,6 +47,9 @@ protected:
     virtual void AposCabecalho() {}
     // After any other band, once the page header is made.
     virtual void AposSecao(int Section) {}
+    // For a report whose band 1 shows its own values: AposCabecalho and
+    // AposSecao follow the bands as they do after CriarCabecalho.
+    void LigarPaginas();
 
     // ---- the establishments walk ----
     struct TnPercurso {
@@ -53,6 +58,9 @@ protected:
         // After a company's last establishment (and its progress); ultima:
         // no company follows.
         std::function<void(bool ultima)> FimEmpresa = {};
+        // In place of the writer's progress after each establishment (feitos
+        // of total done); true asks the walk to stop. None: the progress.
+        std::function<bool(int feitos, int total)> Progresso = {};
     };
     // false when the writer asked the run to stop (no company end then).
     bool PercorrerEstabelecimentos(const TnPercurso& percurso);
@@ -62,6 +70,8 @@ protected:
     // The establishment the walk stands on.
     int CodigoEmpresa() const { return FCodigoEmpresa; }
     int CodigoEstab() const { return FCodigoEstab; }
+    // The walk stands on its company's first establishment.
+    bool PrimeiroDaEmpresa() const { return FPrimeiroDaEmpresa; }
 
     // ---- declared parameters ----
     // An integer parameter, blanks around it trimmed as the form trims them;
@@ -78,4 +88,5 @@ private:
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     int FCodigoEmpresa = 0;
     int FCodigoEstab = 0;
+    bool FPrimeiroDaEmpresa = false;
 };

@@ -1,5 +1,5 @@
-// The report base on a small definition: the integer reader, the pass scope
-// and the establishments walk, each a table of cases.
+// The report base on a small definition: the integer reader, the pass scope,
+// the establishments walk and the pages' hooks, each a table of cases.
 #include "TnRelatorio.h"
 
 #include <gtest/gtest.h>
@@ -39,22 +39,36 @@ public:
         Passada().Possuir(FPrimeiro);
         Passada().Emprestar(FEmprestada);
         Passada().Possuir(FUltimo);
+        Passada().Restaurar(FContagem);
     }
     std::function<void(TRelatorioTeste&)> Corpo;
     std::vector<std::string> Notas;
     TAnotado FPrimeiro{nullptr, TNota{&Notas, "primeiro"}};
     TAnotado FUltimo{nullptr, TNota{&Notas, "ultimo"}};
     TnClientDataSet* FEmprestada = nullptr;
+    int FContagem = 5;
     using TnRelatorio::CodigoEmpresa;
     using TnRelatorio::CodigoEstab;
     using TnRelatorio::CriarCabecalho;
+    using TnRelatorio::LigarPaginas;
+    using TnRelatorio::PrimeiroDaEmpresa;
     using TnRelatorio::ParamInteiro;
     using TnRelatorio::PercorrerEstabelecimentos;
+    using TnRelatorio::TnPercurso;
 
 protected:
     void Imprimir() override { Corpo(*this); }
     void AposCabecalho() override { Notas.push_back("apos cabecalho"); }
+    void AposSecao(int Section) override { Notas.push_back("apos " + std::to_string(Section)); }
 };
+
+TnClientDataSet& Estabelecimentos(TnClientDataSet& estab) {
+    estab.FieldDefs().Add("CODIGOEMPRESA", TFieldType::ftInteger);
+    estab.FieldDefs().Add("CODIGOESTAB", TFieldType::ftInteger);
+    estab.CreateDataSet();
+    for (auto [e, s] : {std::pair{1, 1}, {1, 2}, {2, 5}}) estab.AppendRecord({e, s});
+    return estab;
+}
 
 std::string Erro(const std::function<void()>& f) {
     try {
@@ -119,6 +133,7 @@ TEST(Relatorio, PassScopeResetsOwnedAndBorrowedLastGivenFirst) {
             t.FPrimeiro.reset(new int(1));
             t.FEmprestada = tabela.get();
             t.FUltimo.reset(new int(2));
+            t.FContagem = 9;
             t.CriarCabecalho({.BandaColunas = 2});
             if (c.liberaCedo) t.FUltimo.reset(new int(3));
             if (c.falha) throw rtl::Exception("falhou");
@@ -127,6 +142,7 @@ TEST(Relatorio, PassScopeResetsOwnedAndBorrowedLastGivenFirst) {
         EXPECT_EQ(r.FPrimeiro, nullptr);
         EXPECT_EQ(r.FUltimo, nullptr);
         EXPECT_EQ(r.FEmprestada, nullptr);
+        EXPECT_EQ(r.FContagem, 5);
         EXPECT_FALSE(rep.AfterSection);
         const std::vector<std::string> esperadas =
             c.liberaCedo ? std::vector<std::string>{"ultimo", "ultimo", "primeiro"}
@@ -140,49 +156,84 @@ TEST(Relatorio, PassScopeResetsOwnedAndBorrowedLastGivenFirst) {
     }
 }
 
-// The walk: each establishment with its codes, the progress after it, the
-// end of each company (the last told so), and a stop asked by the writer
-// ending the walk there.
+// The walk: each establishment with its codes and whether it is its
+// company's first, the progress after it (the writer's, or what the report
+// shows in its place), the end of each company (the last told so), and a
+// stop asked by either ending the walk there.
 TEST(Relatorio, EstablishmentsWalkTellsCodesProgressAndCompanyEnds) {
     struct TCaso {
         const char* nome;
-        int paraEm;  // the progress step the writer answers stop (0: never)
+        bool proprio;  // the report shows its own progress
+        int paraEm;    // the progress step that answers stop (0: never)
         std::vector<std::string> esperado;
         bool inteiro;
     };
     const std::vector<TCaso> casos = {
-        {"inteiro", 0,
-         {"1/1", "progresso 1/3", "1/2", "progresso 2/3", "fim 1", "2/5", "progresso 3/3", "fim 2 ultima"}, true},
-        {"parado", 2, {"1/1", "progresso 1/3", "1/2", "progresso 2/3"}, false},
+        {"inteiro", false, 0,
+         {"1/1 primeiro", "progresso 1/3", "1/2", "progresso 2/3", "fim 1", "2/5 primeiro", "progresso 3/3",
+          "fim 2 ultima"},
+         true},
+        {"parado", false, 2, {"1/1 primeiro", "progresso 1/3", "1/2", "progresso 2/3"}, false},
+        {"progresso proprio", true, 0,
+         {"1/1 primeiro", "feito 1/3", "1/2", "feito 2/3", "fim 1", "2/5 primeiro", "feito 3/3", "fim 2 ultima"},
+         true},
+        {"parado pelo proprio", true, 1, {"1/1 primeiro", "feito 1/3"}, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         TnrwReport rep(Definicao());
         TnClientDataSet estab;
-        estab.FieldDefs().Add("CODIGOEMPRESA", TFieldType::ftInteger);
-        estab.FieldDefs().Add("CODIGOESTAB", TFieldType::ftInteger);
-        estab.CreateDataSet();
-        for (auto [e, s] : {std::pair{1, 1}, {1, 2}, {2, 5}}) estab.AppendRecord({e, s});
-        rep.SetCursor(&estab);
+        rep.SetCursor(&Estabelecimentos(estab));
         std::vector<std::string> visto;
-        rep.OnProgress = [&](int atual, int total) {
-            visto.push_back("progresso " + std::to_string(atual) + "/" + std::to_string(total));
+        auto progresso = [&](const char* nome, int atual, int total) {
+            visto.push_back(nome + std::to_string(atual) + "/" + std::to_string(total));
             return atual == c.paraEm;
         };
+        rep.OnProgress = [&](int atual, int total) { return progresso("progresso ", atual, total); };
         TRelatorioTeste r(&rep);
         bool inteiro = false;
         r.Corpo = [&](TRelatorioTeste& t) {
-            inteiro = t.PercorrerEstabelecimentos({[&] {
-                                                       visto.push_back(std::to_string(t.CodigoEmpresa()) + "/" +
-                                                                       std::to_string(t.CodigoEstab()));
-                                                   },
-                                                   [&](bool ultima) {
-                                                       visto.push_back("fim " + std::to_string(t.CodigoEmpresa()) +
-                                                                       (ultima ? " ultima" : ""));
-                                                   }});
+            TRelatorioTeste::TnPercurso percurso{
+                [&] {
+                    visto.push_back(std::to_string(t.CodigoEmpresa()) + "/" + std::to_string(t.CodigoEstab()) +
+                                    (t.PrimeiroDaEmpresa() ? " primeiro" : ""));
+                },
+                [&](bool ultima) {
+                    visto.push_back("fim " + std::to_string(t.CodigoEmpresa()) + (ultima ? " ultima" : ""));
+                }};
+            if (c.proprio) percurso.Progresso = [&](int atual, int total) { return progresso("feito ", atual, total); };
+            inteiro = t.PercorrerEstabelecimentos(percurso);
         };
         r.ImprimirInterno();
         EXPECT_EQ(visto, c.esperado);
         EXPECT_EQ(inteiro, c.inteiro);
+    }
+}
+
+// Band 1 hooked without a header helper (the report's own) or with one: the
+// report's hooks follow the bands the same way, and go with the pass.
+TEST(Relatorio, PagesHookTheReportWithOrWithoutHeaderHelper) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TRelatorioTeste&)> ligar;
+        std::vector<std::string> esperado;
+    };
+    const std::vector<TCaso> casos = {
+        {"banda 1 propria", [](TRelatorioTeste& t) { t.LigarPaginas(); }, {"apos cabecalho", "apos 2", "apos 2"}},
+        {"com cabecalho", [](TRelatorioTeste& t) { t.CriarCabecalho({}); }, {"apos cabecalho", "apos 2", "apos 2"}},
+        {"sem ligar", [](TRelatorioTeste&) {}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TnrwReport rep(Definicao());
+        TRelatorioTeste r(&rep);
+        r.Corpo = [&](TRelatorioTeste& t) {
+            c.ligar(t);
+            t.RepPrintSection(2);
+            t.RepPrintSection(2);
+        };
+        r.ImprimirInterno();
+        EXPECT_EQ(r.Notas, c.esperado);
+        EXPECT_FALSE(rep.AfterSection);
     }
 }

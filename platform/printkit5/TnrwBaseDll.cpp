@@ -15,13 +15,15 @@ TnrwBaseDll::~TnrwBaseDll() {
     Desligar(FRep->AfterSection);
 }
 
-bool TnrwBaseDll::PercorrerEstabelecimentos(const std::function<void()>& passo) {
+bool TnrwBaseDll::PercorrerEstabelecimentos(const std::function<void()>& passo,
+                                            const std::function<bool(int, int)>& progresso) {
     TnClientDataSet* estab = CdsEstab();
     const int total = estab->RecordCount();
     int k = 0;
     for (estab->First(); !estab->Eof(); estab->Next()) {
         passo();
-        if (FRep->CSLShowProgress(++k, total)) return false;
+        ++k;
+        if (progresso ? progresso(k, total) : FRep->CSLShowProgress(k, total)) return false;
     }
     return true;
 }

@@ -108,9 +108,10 @@ public:
     bool IsDrawNormal() const { return FRep->IsDrawNormal(); }
 
     // Walks the establishments cursor from its first row, calling passo on
-    // each and showing progress after it; false when the writer asked the run
-    // to stop.
-    bool PercorrerEstabelecimentos(const std::function<void()>& passo);
+    // each and showing progress after it (progresso, when given, in its
+    // place: true to stop); false when the writer asked the run to stop.
+    bool PercorrerEstabelecimentos(const std::function<void()>& passo,
+                                   const std::function<bool(int feitos, int total)>& progresso = {});
 
 protected:
     // Hooks a writer event to a handler of this instance; it comes off when

@@ -1,6 +1,5 @@
 #include "frIpiStatement.h"
 
-#include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nrwutilapp.h"
@@ -19,13 +18,11 @@ void TfrIpiStatement::DoParamChange(TObject*, TnpqParamItem*) {}
 void TfrIpiStatement::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TfrIpiStatement::DoParamExit(TObject*, TnpqParamItem*) {}
 
-void TfrIpiStatement::Liberar() {
-    cdsPeriodoApurado.reset();
-    cdsDados = nullptr;
-    FDM.reset();
-    FPeriodos.clear();
-    FCabecalho.reset();
-    Desligar(Rep()->AfterSection);
+TfrIpiStatement::TfrIpiStatement(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Restaurar(FPeriodos);
+    Passada().Possuir(FDM);
+    Passada().Emprestar(cdsDados);
+    Passada().Possuir(cdsPeriodoApurado);
 }
 
 namespace {
@@ -33,7 +30,7 @@ namespace {
 TDateTime FimDoMes(TDateTime d) { return d == 0 ? 0 : EndOfTheMonth(d); }
 }  // namespace
 
-void TfrIpiStatement::ImprimirInterno() {
+void TfrIpiStatement::Imprimir() {
     TnClientDataSet* estab = CdsEstab();
     estab->First();
     int contador = 0;
@@ -51,9 +48,7 @@ void TfrIpiStatement::ImprimirInterno() {
     if (FDataInicial == 0 || FDataFinal == 0 || FDataInicial > FDataFinal || YearOf(FDataInicial) != YearOf(FDataFinal))
         throw Exception("Competência Inválida!");
 
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Individual = individual, .Opcao5 = true});
-    Ligar(Rep()->AfterSection, &TfrIpiStatement::DoAfterSection);
-    auto fim = AoSair([this] { Liberar(); });
+    TnCabecalhoRelatorio& cabecalho = CriarCabecalho({.Individual = individual, .Opcao5 = true});
 
     FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPGerarIPI");
     FDM->Params()->Param("pCompetenciaIni")->SetValue(DateToStr(FDataInicial));
@@ -68,8 +63,8 @@ void TfrIpiStatement::ImprimirInterno() {
         FDM->Params()->Param("pCompetenciaFim")->SetValue(cdsPeriodoApurado->FieldByName("MAIOR_DATA")->AsString());
         ++contador;
         Rep()->CSLShowProgress(contador, total);
-        FCabecalho->SetCodigoEstab(ixCodigoEstab->AsString());
-        FCabecalho->Executar(ixCodigoEmpresa->AsInteger());
+        cabecalho.SetCodigoEstab(ixCodigoEstab->AsString());
+        cabecalho.Executar(ixCodigoEmpresa->AsInteger());
         FDM->Params()->Param("pCodigoEmpresa")->SetValue(ixCodigoEmpresa->AsString());
         FDM->Params()->Param("pCodigoEstab")->SetValue(ixCodigoEstab->AsString());
         FDM->Executar();
@@ -102,8 +97,6 @@ void TfrIpiStatement::ImprimirInterno() {
 void TfrIpiStatement::BuscarPeriodoApurado(int codigoEmpresa) {
     const TDateTime ini = FDataInicial;
     const TDateTime fim = FDataFinal;
-    // The company's periods replace the previous company's once those are gone.
-    cdsPeriodoApurado.reset();
     cdsPeriodoApurado = Nutildb::ExecutarSQL(
         "select TIPOIMPOSTO ,DATAINICIAL ,DATAFINAL ,P.CODIGOUSUARIO ,DATAHORAUSUARIO ,U.NOMEUSUARIO ,ATUALIZADO ,(select "
         "max(DATAFINAL) from PERIODOAPURADOFIS Where CODIGOEMPRESA = :pCodigoEmpresa and DATAINICIAL between :pDataIni and "
@@ -215,8 +208,7 @@ void TfrIpiStatement::ImprimirCabecalhoColunas() {
     RepPrintSection(12);
 }
 
-void TfrIpiStatement::DoAfterSection(TObject*, int Section) {
-    if (Section != 1) return;
+void TfrIpiStatement::AposCabecalho() {
     if (FImpFichaIndiv) {
         bool valido = FIndex >= 0 && FIndex < static_cast<int>(FPeriodos.size());
         RepParam("C1", !FPeriodos.empty() && valido ? FPeriodos[static_cast<std::size_t>(FIndex)].Display : std::string());

@@ -6,22 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrIpiStatement : public TnrwBaseDll {
+class TfrIpiStatement : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrIpiStatement(TnrwReport* _ARep);
     std::string Versao() override;
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
-    void DoAfterSection(rtl::TObject* Sender, int Section);
 
 private:
+    // Its own walk: the progress counts the establishments with assessed
+    // periods, shown before each one prints.
+    void Imprimir() override;
+    // Under the page header the column headers of the page's months.
+    void AposCabecalho() override;
     struct TPeriodo {
         std::string Campo;
         std::string Display;
@@ -34,7 +36,6 @@ private:
     void ImprimirCabecalhoColunas();
     void EscreverPeriodoColunas(bool primeiro);
     void Estilo(const std::vector<const char*>& labels, bool negrito);
-    void Liberar();
 
     int FIndex = -1;
     bool FImpFichaIndiv = false;
@@ -43,7 +44,6 @@ private:
     rtl::TDateTime FDataFinal = 0;
     TnClientDataSetPtr cdsPeriodoApurado;
     std::vector<TPeriodo> FPeriodos;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> FDM;
     TnClientDataSet* cdsDados = nullptr;  // the provider's
     TField* fldSeq = nullptr;

@@ -63,7 +63,9 @@ const char* const kSqlContador =
 // when the run fails.
 class TPedido {
 public:
-    explicit TPedido(TfrMerchantBooksRequest& rel) : FRel(rel) {}
+    // modelo and linhasLista: the integer parameters, read by the report.
+    TPedido(TfrMerchantBooksRequest& rel, int modelo, int linhasLista)
+        : FRel(rel), FModelo(modelo), FLinhasLista(linhasLista) {}
     TPedido(const TPedido&) = delete;
     TPedido& operator=(const TPedido&) = delete;
 
@@ -108,13 +110,11 @@ private:
 };
 
 void TPedido::LerParametros() {
-    FModelo = StrToIntDef(Trim(FRel.RepParam("ReportFor")), 2);
     FInicio = FRel.ParamData("pDataIniApur");
     FFim = FRel.ParamData("pDataFimApur");
     FFiltroTipo = Trim(FRel.RepParam("pTipoControleLivro"));
     FValorLivro = StrToFloatDef(Trim(FRel.RepParam("pValorAutenticação")), 0);
     FDataReq = FRel.ParamData("pDataReq");
-    FLinhasLista = StrToIntDef(Trim(FRel.RepParam("PQtdLivrosRel")), 15);
 
     TnClientDataSet* c = FRel.CdsEstab();
     fldEmpresa = c->FieldByName("CODIGOEMPRESA");
@@ -351,10 +351,10 @@ void TPedido::ImprimirLivros(int& linhas, double& totalLivros) {
 
 }  // namespace
 
-void TfrMerchantBooksRequest::ImprimirInterno() {
+void TfrMerchantBooksRequest::Imprimir() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
     if (CdsEstab()->IsEmpty()) return;
-    TPedido pedido(*this);
+    TPedido pedido(*this, ParamInteiro("ReportFor", 2), ParamInteiro("PQtdLivrosRel", 15));
     pedido.Executar();
 }

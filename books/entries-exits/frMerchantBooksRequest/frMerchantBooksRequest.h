@@ -5,14 +5,18 @@
 // periods and the fee to pay.
 #include <string>
 
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrMerchantBooksRequest : public TnrwBaseDll {
+class TfrMerchantBooksRequest : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    using TnRelatorio::TnRelatorio;
     std::string Versao() override;
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
+
+private:
+    // Its own walk: the progress before each establishment, a request for
+    // each establishment that printed books.
+    void Imprimir() override;
 };

@@ -1,6 +1,5 @@
 #include "frOpeningClosingTerms.h"
 
-#include "AoSair.h"
 #include "DateUtils.h"
 #include "Nutil.h"
 #include "Nutildb.h"
@@ -50,9 +49,11 @@ std::string Elemento(const TnStringArray& dados, std::size_t i) {
 
 std::string TfrOpeningClosingTerms::Versao() { return "[versao: 1.1.23.0]"; }
 
-void TfrOpeningClosingTerms::Liberar() {
-    curEmpresas.reset();
-    FControleAssinatura.reset();
+TfrOpeningClosingTerms::TfrOpeningClosingTerms(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(FControleAssinatura);
+    Passada().Possuir(curEmpresas);
+    Passada().Restaurar(FFlag);
+    Passada().Restaurar(FDescPaginas);
 }
 
 std::string TfrOpeningClosingTerms::TituloEspacado(int tipoLivro) {
@@ -90,22 +91,19 @@ std::string TfrOpeningClosingTerms::FormatarDescrFolha(const std::string& texto)
     return s;
 }
 
-void TfrOpeningClosingTerms::ImprimirInterno() {
+void TfrOpeningClosingTerms::Imprimir() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
-    auto fim = AoSair([this] { Liberar(); });
     TnpqPowerParam* p = GetParams();
 
     RepParam("pAtivMuncipal", "");
     FCodigoCont = Trim(p->GetValues("pCodigoCont"));
     FModoGrafico = ParamInteiro("ReportFor", 0) == 1;
     FRedimensionar = ParamInteiro("rRedimensionar", 0) == 0;
-    FFlag = false;
     p->SetValues("pModelo", "");
     const int assinSocio = StrToInt(p->GetValues("pAssinSocio"));
     FImpSocio = assinSocio == 1 || assinSocio == 2;
     FImpContador = StrToInt(p->GetValues("pAssinCont")) == 1;
-    FDescPaginas = "Folha";
     p->SetValues("pTituloDoLivro", TituloEspacado(ParamInteiro("pTipoLivro", 1)));
 
     AbrirEmpresas();

@@ -7,17 +7,16 @@
 
 #include "TnClientDataSet.h"
 #include "TnControleAssinaturas.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 #include "Types.h"
 #include "Variant.h"
 
 class TnClientDataSet;
 
-class TfrOpeningClosingTerms : public TnrwBaseDll {
+class TfrOpeningClosingTerms : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrOpeningClosingTerms(TnrwReport* _ARep);
     std::string Versao() override;
-    void ImprimirInterno() override;
 
     // Spaced title of a book type; "" for a code without one.
     static std::string TituloEspacado(int tipoLivro);
@@ -26,6 +25,8 @@ public:
     static std::string FormatarDescrFolha(const std::string& texto);
 
 private:
+    // Its own walk, over the establishments of the companies it selects.
+    void Imprimir() override;
     void AbrirEmpresas();
     void LerPosicoes();
     void CopiarLinha();
@@ -44,13 +45,12 @@ private:
     void ImprimirVersoAbertura();
     void ImprimirPeriodoSemMovimentacao();
     void CompletarPagina();
-    void Liberar();
 
     bool FModoGrafico = false;
     // The start of the range, read as each company's terms are set up.
     rtl::TDateTime FDataInicial = 0;
     TnClientDataSetPtr curEmpresas;
-    std::string FDescPaginas;
+    std::string FDescPaginas = "Folha";
     std::string FCodigoCont;
     bool FImpSocio = false;
     bool FImpContador = false;

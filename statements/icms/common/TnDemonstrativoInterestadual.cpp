@@ -31,44 +31,36 @@ std::vector<TnMapa::TCampo> TMapEstado::Campos() {
     return {{"SIGLAESTADO", &SIGLAESTADO}, {"NOMEESTADO", &NOMEESTADO}};
 }
 
-void TnDemonstrativoInterestadual::ImprimirInterno() {
+TnDemonstrativoInterestadual::TnDemonstrativoInterestadual(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(curEstado);
+    for (TnClientDataSet** ds : {&curLctoEnt, &curLctoSai, &curLctoEntST, &curLctoSaiST}) Passada().Emprestar(*ds);
+    // The records point into the datasets and go with them.
+    Passada().Possuir(FLctoFisSai);
+    Passada().Possuir(FLctoFisEnt);
+    Passada().Possuir(FEstado);
+}
+
+void TnDemonstrativoInterestadual::Imprimir() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
-    TnClientDataSet* estab = CdsEstab();
-    auto fim = AoSair([this] { LiberarTudo(); });
+    // The statement hooks no handler: the event is left clear, whoever set it.
+    auto semEvento = AoSair([this] { Rep()->AfterSection = nullptr; });
     AntesEstabelecimentos();
-    const int total = estab->RecordCount();
-    int passo = 0;
-    estab->First();
-    while (!estab->Eof()) {
-        fld_CodigoEmpresa = estab->FieldByName("CODIGOEMPRESA");
-        fld_CodigoEstab = estab->FieldByName("CODIGOESTAB");
-        CarregarParams();
-        CarregarEstado();
-        CarregarTotais();
-        ListarEntradas();
-        ListarSaida();
-        DepoisEstabelecimento(++passo, total);
-        estab->Next();
-        if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
-    }
+    // Each establishment ends its page, the last one too.
+    PercorrerEstabelecimentos({[this] { ImprimirEstabelecimento(); }, {}, [this](int passo, int total) {
+                                   DepoisEstabelecimento(passo, total);
+                                   if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+                                   return false;
+                               }});
 }
 
-void TnDemonstrativoInterestadual::LiberarTudo() {
-    // The records first: they point into the datasets.
-    FEstado.reset();
-    FLctoFisEnt.reset();
-    FLctoFisSai.reset();
-    curLctoEnt = curLctoSai = curLctoEntST = curLctoSaiST = nullptr;
-    Liberar();
-    Nutildb::DestruirSQL(curEstado);
-    fld_CodigoEmpresa = fld_CodigoEstab = nullptr;
-    // The statement hooks no handler; the event is left clear.
-    Rep()->AfterSection = nullptr;
+void TnDemonstrativoInterestadual::ImprimirEstabelecimento() {
+    CarregarParams();
+    CarregarEstado();
+    CarregarTotais();
+    ListarEntradas();
+    ListarSaida();
 }
-
-int TnDemonstrativoInterestadual::CodigoEmpresa() const { return fld_CodigoEmpresa->AsInteger(); }
-int TnDemonstrativoInterestadual::CodigoEstab() const { return fld_CodigoEstab->AsInteger(); }
 
 void TnDemonstrativoInterestadual::CarregarParams() {
     FDataInicial = ParamData("pDataInicial");

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "TnClientDataSet.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
 // The figures of a state (of a state and kind of person in RN's exits),
 // bound by column name: a column the dataset lacks stays unbound and reads 0.
@@ -32,13 +32,14 @@ public:
     std::vector<TCampo> Campos() override;
 };
 
-class TnDemonstrativoInterestadual : public TnrwBaseDll {
+class TnDemonstrativoInterestadual : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TnDemonstrativoInterestadual(TnrwReport* _ARep);
     std::string Versao() override { return "[versao: 1.1.2.0]"; }
-    void ImprimirInterno() final;
 
 protected:
+    void Imprimir() final;
+
     // ---- Variation points.
     // Before the first establishment.
     virtual void AntesEstabelecimentos() {}
@@ -51,10 +52,9 @@ protected:
     virtual void CompletarLinhaEntrada() {}
     virtual void FecharEntradas() {}
     virtual void ListarSaida() = 0;
-    // After an establishment's lists, before the cursor moves on.
+    // After an establishment's lists, in place of the walk's progress; the
+    // page ends after it.
     virtual void DepoisEstabelecimento(int passo, int total) {}
-    // At the clean-up (also when the run fails): what the statement made.
-    virtual void Liberar() {}
 
     // ---- Steps the statements share.
     // The totals datasets (by state, indexed here on SIGLAESTADO and bound to
@@ -101,8 +101,6 @@ protected:
     bool ListarEstado() const { return FListarEstado; }
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
-    int CodigoEmpresa() const;
-    int CodigoEstab() const;
 
 private:
     void CarregarParams();
@@ -114,9 +112,8 @@ private:
     void FiltrarST(TnClientDataSet* ds, const std::string& estado) const;
     template <class F>
     static bool PercorrerST(TnClientDataSet* ds, const std::string& estado, F&& somar);
-    void LiberarTudo();
+    void ImprimirEstabelecimento();
 
-    TField *fld_CodigoEmpresa = nullptr, *fld_CodigoEstab = nullptr;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
     bool FListarEstado = false;
     TnClientDataSetPtr curEstado;

@@ -1,6 +1,5 @@
 #include "TnDemonstrativoPeriodos.h"
 
-#include "AoSair.h"
 #include "SysUtils.h"
 #include "TnpqObjetos.h"
 #include "Vexfuncoes_u.h"
@@ -9,30 +8,22 @@ using namespace rtl;
 
 int TnDemonstrativoPeriodos::TipoPeriodo() const { return tpMensal; }
 
-void TnDemonstrativoPeriodos::DoAfterSection(TObject*, int Section) {
-    if (Section == 1 && ColunasDaPagina() > 0) RepPrintSection(ColunasDaPagina());
+void TnDemonstrativoPeriodos::AposCabecalho() {
+    if (ColunasDaPagina() > 0) RepPrintSection(ColunasDaPagina());
 }
 
-void TnDemonstrativoPeriodos::ImprimirInterno() {
+void TnDemonstrativoPeriodos::Imprimir() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
-    auto fim = AoSair([this] {
-        Liberar();
-        Desligar(Rep()->AfterSection);
-    });
-    if (ComColunas()) Ligar(Rep()->AfterSection, &TnDemonstrativoPeriodos::DoAfterSection);
+    if (ComColunas()) LigarPaginas();
     LerParametros();
     TnClientDataSetPtr periodos = Vexfuncoes_u::GerarDataPeriodo(FDataInicial, FDataFinal, TipoPeriodo());
     periodos->SetIndexFieldNames("Seq");
     TField* fInicio = periodos->FieldByName("DataInicial");
     TField* fFim = periodos->FieldByName("DataFinal");
-    TField* fEmpresa = estab->FieldByName("CODIGOEMPRESA");
-    TField* fEstab = estab->FieldByName("CODIGOESTAB");
-    for (estab->First(); !estab->Eof(); estab->Next()) {
-        FCodigoEmpresa = fEmpresa->AsInteger();
-        FCodigoEstab = fEstab->AsInteger();
+    auto estabelecimento = [&] {
         AntesEstabelecimento();
         for (periodos->First(); !periodos->Eof(); periodos->Next()) {
             FPeriodoInicial = fInicio->AsDateTime();
@@ -41,7 +32,8 @@ void TnDemonstrativoPeriodos::ImprimirInterno() {
             ImprimirPeriodo();
             DepoisPeriodo();
         }
-    }
+    };
+    PercorrerEstabelecimentos({estabelecimento, {}, [](int, int) { return false; }});
 }
 
 void TnDemonstrativoPeriodos::EscreverCabecalho() {

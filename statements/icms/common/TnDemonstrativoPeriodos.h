@@ -7,23 +7,25 @@
 // The run: an empty cursor prints nothing; the statement's parameters; the
 // sub-periods (GerarDataPeriodo); then for each establishment its set-up and,
 // for each sub-period, the page header's values, the sub-period's print and
-// its end. The clean-up also runs when the run fails.
+// its end. No progress is shown. What a statement makes it gives to the pass
+// scope, which frees it also when the run fails.
 #include <string>
 
 #include "TnClientDataSet.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TnDemonstrativoPeriodos : public TnrwBaseDll {
+class TnDemonstrativoPeriodos : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
-    void ImprimirInterno() final;
+    using TnRelatorio::TnRelatorio;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override {}
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override {}
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override {}
-    // Under each page header, the column header band of ColunasDaPagina.
-    void DoAfterSection(rtl::TObject* Sender, int Section);
 
 protected:
+    void Imprimir() final;
+    // Under each page header, the column header band of ColunasDaPagina.
+    void AposCabecalho() final;
+
     // ---- Variation points.
     // Reads the statement's parameters; the run's period with DefinirPeriodo.
     virtual void LerParametros() = 0;
@@ -40,8 +42,6 @@ protected:
     virtual void ImprimirPeriodo() = 0;
     // After each sub-period: the page ends after the current band.
     virtual void DepoisPeriodo();
-    // At the clean-up: what the statement made itself.
-    virtual void Liberar() {}
 
     // A page that says the sub-period had no movement: a diagonal of "**"
     // lines, the notice centred on label EtiSemMovimento, and a diagonal
@@ -59,11 +59,8 @@ protected:
     // The sub-period being printed.
     rtl::TDateTime PeriodoInicial() const { return FPeriodoInicial; }
     rtl::TDateTime PeriodoFinal() const { return FPeriodoFinal; }
-    int CodigoEmpresa() const { return FCodigoEmpresa; }
-    int CodigoEstab() const { return FCodigoEstab; }
     static std::string Valor(double v);
 
 private:
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0, FPeriodoInicial = 0, FPeriodoFinal = 0;
-    int FCodigoEmpresa = 0, FCodigoEstab = 0;
 };

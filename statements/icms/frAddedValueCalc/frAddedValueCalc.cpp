@@ -6,35 +6,42 @@
 #include <memory>
 #include <string>
 
-#include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nfissfuncoes_u.h"
 #include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
 #include "TnpqObjetos.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
 
-class TfrAddedValueCalc : public TnrwBaseDll {
+class TfrAddedValueCalc : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrAddedValueCalc(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+        Passada().Possuir(FDM);
+        Passada().Emprestar(cdsTotal);
+        Passada().Restaurar(FTotalEmpresa);
+        Passada().Restaurar(FTotalEscritorio);
+        Passada().Restaurar(FQuantidadeFilial);
+    }
     std::string Versao() override { return "[versao: 1.1.5.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(TObject*, TnpqParamItem*) override {}
     void DoParamEnter(TObject*, TnpqParamItem*) override {}
     void DoParamExit(TObject*, TnpqParamItem*) override {}
-    void DoAfterSection(TObject* Sender, int Section) {
-        if (Section == 1) FCabecalho->ImpressaoCabecalho(Sender);
-    }
 
 private:
+    void Imprimir() override;
+    // Only the statement of each establishment has the column header.
+    bool CabecalhoNasPaginas() const override { return FModelo == 1; }
+    void ImprimirEstabelecimento();
+    // After a company's establishments: its total, when it had several, and
+    // after the last company the office's.
+    void FimEmpresa(bool ultima);
     struct TRecTotalFilial {
         std::string Nome;
         double SaidasBase = 0, SaidasExclusoes = 0, EntradasBase = 0, EntradasExclusoes = 0, ValorAdicionado = 0;
@@ -55,12 +62,12 @@ private:
     void ImprimirModelo2();
     void ImprimirFilial(const TRecTotalFilial& t);
 
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     TRecTotalFilial FTotalEmpresa, FTotalEscritorio;
     bool FMultiplaSelecaoFilial = false;
+    std::unique_ptr<TnDMPowerParam> FDM;
     TnClientDataSet* cdsTotal = nullptr;
     TDateTime FDataInicial = 0, FDataFinal = 0;
-    int FCodigoEmpresa = 0, FOldCodigoEmpresa = -1, FQuantidadeFilial = 0, FCodigoEstab = 0, FModelo = 0;
+    int FQuantidadeFilial = 0, FModelo = 0;
     double FTotalLiquidoSaida = 0, FTotalLiquidoEntrada = 0;
     double FBaseValorAdicionado = 0, FExclusoes = 0, FOutrasExclusoes = 0;
     int FCalcularVlrAdicional = 1;
@@ -72,10 +79,9 @@ namespace {
 std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
 }  // namespace
 
-void TfrAddedValueCalc::ImprimirInterno() {
+void TfrAddedValueCalc::Imprimir() {
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
-    FTotalEmpresa = FTotalEscritorio = TRecTotalFilial();
     FCalcularVlrAdicional = ParamInteiro("pCalcularVlrAdicional", 1);
     FDataInicial = StartOfTheMonth(ParamDataExigida("pCompetInicial"));
     FDataFinal = EndOfTheMonth(ParamDataExigida("pCompetFinal"));
@@ -86,57 +92,44 @@ void TfrAddedValueCalc::ImprimirInterno() {
     if (FModelo == 0) throw Exception("pModelo não informado no relatório.");
     FMultiplaSelecaoFilial = StrToIntDef(Trim(RepParam("pCodigoEstab")), 0) == 0;
 
-    std::unique_ptr<TnDMPowerParam> dm;
-    auto fim = AoSair([this, &dm] {
-        cdsTotal = nullptr;
-        dm.reset();
-        FCabecalho.reset();
-        Desligar(Rep()->AfterSection);
-    });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = 9, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
-    if (FModelo == 1) Ligar(Rep()->AfterSection, &TfrAddedValueCalc::DoAfterSection);
+    CriarCabecalho({.Bandas = {8, 8}, .BandaColunas = 9, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
     RepParam("pDataInicial", DateToStr(FDataInicial));
     RepParam("pDataFinal", DateToStr(FDataFinal));
-    const int total = estab->RecordCount();
-    FOldCodigoEmpresa = -1;
-    FQuantidadeFilial = 0;
-    dm = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarDemoCalcValorAdicionado");
-    TnpqPowerParam* p = dm->Params();
+    FDM = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarDemoCalcValorAdicionado");
+    TnpqPowerParam* p = FDM->Params();
     p->Param("pDataInicial")->SetAsDate(FDataInicial);
     p->Param("pDataFinal")->SetAsDate(FDataFinal);
     p->Param("pListarPorEmpresa")->SetAsInteger(FModelo == 2 ? 1 : 0);
     p->Param("pCalcularVlrAdicional")->SetAsInteger(FCalcularVlrAdicional);
-    TField* fEmpresa = estab->FieldByName("CODIGOEMPRESA");
-    TField* fEstab = estab->FieldByName("CODIGOESTAB");
-    int contador = 0;
-    for (estab->First(); !estab->Eof();) {
-        FCodigoEmpresa = fEmpresa->AsInteger();
-        FCodigoEstab = fEstab->AsInteger();
-        FTotalLiquidoSaida = FTotalLiquidoEntrada = 0;
-        p->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
-        p->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
-        dm->Executar();
-        cdsTotal = dm->Tabela("nClientDataSet");
-        if (FModelo == 1) {
-            FCabecalho->Executar(FCodigoEmpresa);
-            ImprimirModelo1();
-        } else if (FModelo == 2) {
-            ImprimirModelo2();
-            FOldCodigoEmpresa = FCodigoEmpresa;
-        }
-        Rep()->CSLShowProgress(++contador, total);
-        estab->Next();
-        if (FModelo != 2) continue;
-        if (FQuantidadeFilial > 1 && (estab->Eof() || fEmpresa->AsInteger() != FOldCodigoEmpresa)) {
-            FTotalEmpresa.Nome = "TOTAL EMPRESA " + FormatFloat("0000", FOldCodigoEmpresa);
-            ImprimirFilial(FTotalEmpresa);
-            FQuantidadeFilial = 0;
-        }
-        if (estab->Eof()) {
-            Separador();
-            FTotalEscritorio.Nome = "TOTAL ESCRITÓRIO";
-            ImprimirFilial(FTotalEscritorio);
-        }
+    PercorrerEstabelecimentos({[this] { ImprimirEstabelecimento(); }, [this](bool ultima) { FimEmpresa(ultima); }});
+}
+
+void TfrAddedValueCalc::ImprimirEstabelecimento() {
+    FTotalLiquidoSaida = FTotalLiquidoEntrada = 0;
+    TnpqPowerParam* p = FDM->Params();
+    p->Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
+    p->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
+    FDM->Executar();
+    cdsTotal = FDM->Tabela("nClientDataSet");
+    if (FModelo == 1) {
+        Cabecalho().Executar(CodigoEmpresa());
+        ImprimirModelo1();
+    } else if (FModelo == 2) {
+        ImprimirModelo2();
+    }
+}
+
+void TfrAddedValueCalc::FimEmpresa(bool ultima) {
+    if (FModelo != 2) return;
+    if (FQuantidadeFilial > 1) {
+        FTotalEmpresa.Nome = "TOTAL EMPRESA " + FormatFloat("0000", CodigoEmpresa());
+        ImprimirFilial(FTotalEmpresa);
+        FQuantidadeFilial = 0;
+    }
+    if (ultima) {
+        Separador();
+        FTotalEscritorio.Nome = "TOTAL ESCRITÓRIO";
+        ImprimirFilial(FTotalEscritorio);
     }
 }
 
@@ -156,7 +149,7 @@ void TfrAddedValueCalc::Separador() {
 void TfrAddedValueCalc::ImprimirModelo1() {
     if (cdsTotal->IsEmpty()) return;
     if (FMultiplaSelecaoFilial) {
-        RepParam("RTotal", IntToStr(FCodigoEstab) + "  " + CdsEstab()->FieldByName("APELIDOESTAB")->AsString());
+        RepParam("RTotal", IntToStr(CodigoEstab()) + "  " + CdsEstab()->FieldByName("APELIDOESTAB")->AsString());
         RepPrintSection(10);
         Separador();
     }
@@ -214,7 +207,7 @@ void TfrAddedValueCalc::ImprimirLiquido(const std::string& texto, const std::str
 void TfrAddedValueCalc::ImprimirModelo2() {
     if (cdsTotal->IsEmpty()) return;
     TnClientDataSet* estab = CdsEstab();
-    if (FOldCodigoEmpresa == FCodigoEmpresa) {
+    if (!PrimeiroDaEmpresa()) {
         ++FQuantidadeFilial;
     } else {
         if (estab->RecNo() != 1) Separador();
@@ -239,7 +232,7 @@ void TfrAddedValueCalc::ImprimirModelo2() {
         if (outras > 0) exclusoes += outras;
     }
     t.ValorAdicionado = (t.SaidasBase - t.SaidasExclusoes) - (t.EntradasBase - t.EntradasExclusoes);
-    t.Nome = FormatFloat("0000", FCodigoEstab) + " - " + estab->FieldByName("APELIDOESTAB")->AsString();
+    t.Nome = FormatFloat("0000", CodigoEstab()) + " - " + estab->FieldByName("APELIDOESTAB")->AsString();
     ImprimirFilial(t);
     FTotalEmpresa.Somar(t);
     FTotalEscritorio.Somar(t);

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "AoSair.h"
 #include "Exception.h"
 #include "Nfisdmcontroleregra_u.h"
 #include "Nfissfuncoes_u.h"
@@ -16,10 +15,9 @@
 #include "Nutildb.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnpqObjetos.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -51,17 +49,22 @@ std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
 
 }  // namespace
 
-class TfrAddedValueExclusion : public TnrwBaseDll {
+class TfrAddedValueExclusion : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrAddedValueExclusion(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+        Passada().Possuir(cdsResumo);
+        Passada().Possuir(curDetalhe);
+        Passada().Possuir(curFilial);
+    }
     std::string Versao() override { return "[versao: 1.1.18.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(TObject*, TnpqParamItem*) override {}
     void DoParamEnter(TObject*, TnpqParamItem*) override {}
     void DoParamExit(TObject*, TnpqParamItem*) override {}
-    void DoAfterSection(TObject* Sender, int Section);
 
 private:
+    void Imprimir() override;
+    // Under the page header the column header of the list printing.
+    void AposCabecalho() override;
     void CriarResumo();
     void AbrirLancamentos();
     void AbrirFiliais();
@@ -71,15 +74,11 @@ private:
     void ImprimirLancamentos();
     void ImprimirResumo();
     void LinhaEmBranco();
-    // Also written at once: the page header is laid out before its handler runs.
-    void DescrMovto(const std::string& texto) {
-        FDescrMovto = texto;
-        RepParam("RDescrMovto", texto);
-    }
+    // Written at once: the page header is laid out before its handler runs.
+    void DescrMovto(const std::string& texto) { RepParam("RDescrMovto", texto); }
     Variant Coluna(int ix) const { return curDetalhe->Fields(ix)->Value(); }
     std::string Texto(int ix) const { return curDetalhe->Fields(ix)->AsString(); }
 
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     bool FEntrada = false, FSaida = false;
     int FModelo = 0, FOrdenar = 0, FCodigoEmpresa = 0;
     int ixFIL_NOMEESTAB = 0, ixFIL_APELIDOESTAB = 0;
@@ -88,7 +87,7 @@ private:
         ixSERIENF = 0, ixVALORCONTABILIMPOSTO = 0, ixVALOREXVALORADICIONAL = 0, ixEXVALORADICIONAL = 0,
         ixREGRABASEEXVALORADICIONAL = 0, ixCODIGOCFOP = 0, ixCOMPLHIST = 0;
     TDateTime FDataInicial = 0, FDataFinal = 0;
-    std::string FDescrMovto, FTipoCabecalhoAtual, FCodigoEstab;
+    std::string FTipoCabecalhoAtual, FCodigoEstab;
     TnClientDataSetPtr curDetalhe, curFilial, cdsResumo;
     bool FExValorAdicionado = false;
     // Rows made by the split of code 13: their stored value is the sum of
@@ -98,7 +97,7 @@ private:
 
 NRW_REGISTRAR_CLASSE(TfrAddedValueExclusion)
 
-void TfrAddedValueExclusion::ImprimirInterno() {
+void TfrAddedValueExclusion::Imprimir() {
     TnClientDataSet* cursor = CdsEstab();
     if (cursor->IsEmpty()) return;
     Rep()->MsgConfigurar({"Mensagem"});
@@ -118,21 +117,13 @@ void TfrAddedValueExclusion::ImprimirInterno() {
     // A bad list is refused before anything is printed.
     Nutilinclusao::FilterInterval("CODIGOESTAB", FCodigoEstab, Nutilinclusao::tiNumero, true);
 
-    auto fim = AoSair([this] {
-        Nutildb::DestruirSQL(curFilial);
-        Nutildb::DestruirSQL(curDetalhe);
-        cdsResumo.reset();
-        FCabecalho.reset();
-        Desligar(Rep()->AfterSection);
-    });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {9, 9}, .BandaColunas = 10, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = FCodigoEstab});
-    Ligar(Rep()->AfterSection, &TfrAddedValueExclusion::DoAfterSection);
+    CriarCabecalho({.Bandas = {9, 9}, .BandaColunas = 10, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = FCodigoEstab});
     RepParam("pDataInicial", DateToStr(FDataInicial));
     RepParam("pDataFinal", DateToStr(FDataFinal));
     if (!cdsResumo) CriarResumo();
 
     // The cursor has a row per establishment, the query takes the whole
-    // company: each company is printed once.
+    // company: each company is printed once, its own walk.
     TField* fEmpresa = cursor->FieldByName("CODIGOEMPRESA");
     std::set<int> empresas;
     for (cursor->First(); !cursor->Eof(); cursor->Next()) empresas.insert(static_cast<int>(fEmpresa->AsInteger()));
@@ -143,7 +134,7 @@ void TfrAddedValueExclusion::ImprimirInterno() {
     while (!cursor->Eof()) {
         FCodigoEmpresa = static_cast<int>(fEmpresa->AsInteger());
         feitas.insert(FCodigoEmpresa);
-        FCabecalho->Executar(FCodigoEmpresa);
+        Cabecalho().Executar(FCodigoEmpresa);
         for (cdsResumo->First(); !cdsResumo->Eof(); cdsResumo->Next()) {
             cdsResumo->Edit();
             cdsResumo->Fields(ixRES_ENTRADAS)->SetAsFloat(0);
@@ -169,12 +160,7 @@ void TfrAddedValueExclusion::ImprimirInterno() {
     }
 }
 
-void TfrAddedValueExclusion::DoAfterSection(TObject* Sender, int Section) {
-    if (Section != 1) return;
-    RepParam("RDescrMovto", FDescrMovto);
-    FCabecalho->ImpressaoCabecalho(Sender);
-    RepPrintSection(FTipoCabecalhoAtual == "R" ? 13 : 11);
-}
+void TfrAddedValueExclusion::AposCabecalho() { RepPrintSection(FTipoCabecalhoAtual == "R" ? 13 : 11); }
 
 void TfrAddedValueExclusion::CriarResumo() {
     cdsResumo = std::make_unique<TnClientDataSet>();
@@ -194,7 +180,6 @@ void TfrAddedValueExclusion::CriarResumo() {
 }
 
 void TfrAddedValueExclusion::AbrirLancamentos() {
-    Nutildb::DestruirSQL(curDetalhe);
     FDivididas.clear();
     auto parte = [this](const std::string& sufixo, const std::string& origem) {
         const std::string l = "LCTOFIS" + sufixo;
@@ -240,7 +225,6 @@ void TfrAddedValueExclusion::AbrirLancamentos() {
 }
 
 void TfrAddedValueExclusion::AbrirFiliais() {
-    Nutildb::DestruirSQL(curFilial);
     curFilial = Nutildb::ExecutarSQL(
         "select CODIGOESTAB, APELIDOESTAB, NOMEESTAB from ESTAB where CodigoEmpresa = :pCodigoEmpresa" +
             Nutilinclusao::FilterInterval("CODIGOESTAB", FCodigoEstab, Nutilinclusao::tiNumero, true),

@@ -56,26 +56,18 @@ TnrwNomesUsados TfrAdvanceIcmsSummary::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrAdvanceIcmsSummary::DoAfterSection(TObject* Sender, int Section) {
-    if (Section == 1) FCabecalho->ImpressaoCabecalho(Sender);
-}
-
 void TfrAdvanceIcmsSummary::DoBeforeSection(TObject*, int) {}
 void TfrAdvanceIcmsSummary::DoAfterPage(TObject*) {}
 
-void TfrAdvanceIcmsSummary::Liberar() {
-    Desligar(Rep()->BeforeSection);
-    Desligar(Rep()->AfterPage);
-    Desligar(Rep()->AfterSection);
+TfrAdvanceIcmsSummary::TfrAdvanceIcmsSummary(TnrwReport* _ARep) : TnRelatorio(_ARep) {
     // Everything goes, whatever the pass the run ended in.
-    cdsResumo = nullptr;
-    FDMTotalICMS.reset();
-    FCabecalho.reset();
-    Nutildb::DestruirSQL(curOpcaoIcms);
-    Nutildb::DestruirSQL(CdsOperacao);
+    Passada().Possuir(CdsOperacao);
+    Passada().Possuir(curOpcaoIcms);
+    Passada().Possuir(FDMTotalICMS);
+    Passada().Emprestar(cdsResumo);
 }
 
-void TfrAdvanceIcmsSummary::ImprimirInterno() {
+void TfrAdvanceIcmsSummary::Imprimir() {
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
 
@@ -88,75 +80,67 @@ void TfrAdvanceIcmsSummary::ImprimirInterno() {
     const std::string textoFim = GetParams()->GetValues("pCompetFinal");
     RepParam("pPeriodo", textoIni == textoFim ? Copy(textoIni, 4, 7) : Copy(textoIni, 4, 7) + " a " + Copy(textoFim, 4, 7));
 
-    auto fim = AoSair([this] { Liberar(); });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
-    Ligar(Rep()->BeforeSection, &TfrAdvanceIcmsSummary::DoBeforeSection);
-    Ligar(Rep()->AfterPage, &TfrAdvanceIcmsSummary::DoAfterPage);
-    Ligar(Rep()->AfterSection, &TfrAdvanceIcmsSummary::DoAfterSection);
+    CriarCabecalho({.Bandas = {8, 8}, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
+    auto antes = LigarNoEscopo(Rep()->BeforeSection, &TfrAdvanceIcmsSummary::DoBeforeSection);
+    auto pagina = LigarNoEscopo(Rep()->AfterPage, &TfrAdvanceIcmsSummary::DoAfterPage);
 
-    fldCodigoEmpresa = estab->FieldByName("CodigoEmpresa");
-    fldCodigoEstab = estab->FieldByName("CodigoEstab");
     fldNomeEstab = estab->FieldByName("NomeEstab");
     fldInscrEstad = estab->FieldByName("InscrEstad");
-    const int total = estab->RecordCount();
-    int passo = 0;
-    for (estab->First(); !estab->Eof(); estab->Next()) {
-        FCodigoEmpresa = static_cast<int>(fldCodigoEmpresa->AsInteger());
-        FCodigoEstab = static_cast<int>(fldCodigoEstab->AsInteger());
-        FOpcaoICMS = OpcaoICMSEmpresa();
-        if (FOpcaoICMS == "RS") {
-            FCodigoOPIni = 1501;
-            FCodigoOPFin = 1532;
-        } else if (FOpcaoICMS == "OUTROS") {
-            FCodigoOPIni = 1598;
-            FCodigoOPFin = 1613;
-        } else {
-            // The run ends here; the host must not take it for a summary printed.
-            throw Exception("Relatório válido somente para optantes do ICMS Rio Grande do Sul e Demais Estados");
-        }
+    PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
+}
 
-        cdsResumo = nullptr;  // the last establishment's provider goes with its totals
-        FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(
-            FOpcaoICMS == "RS" ? "TnFisDPApurarICMSRS2006" : "TnFisDPApurarICMSOutrosEstados2006");
-        FCabecalho->Executar(FCodigoEmpresa);
-        FDMTotalICMS->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
-        FDMTotalICMS->Params()->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
-        GetParams()->SetValues("pNomeEstab", fldNomeEstab->AsString());
-
-        APrimeiro = StartOfTheMonth(FDataInicial);
-        AUltimo = EndOfTheMonth(FDataFinal);
-
-        FFiltro = "CODIGOEMPRESA = " + Nutil::ValorParaSQL(FCodigoEmpresa, TFieldType::ftInteger) +
-                  " and CODIGOESTAB = " + Nutil::ValorParaSQL(FCodigoEstab, TFieldType::ftInteger) + " and " +
-                  Nutil::ValorParaSQL(Variant::FromDate(APrimeiro - 1), TFieldType::ftDate) +
-                  "  between DATAINICIAL and DATAFINAL " + " and TIPOIMPOSTO = 1";
-        AAux = nDMSQLDataSet->PegarValorCampo("PERIODOAPURADOFIS", "ATUALIZADO", FFiltro);
-        if (AAux.IsNull()) throw Exception("Mês anterior não apurado");
-
-        FApu = false;
-        FValor = 0;
-        if (!(APrimeiro == FDataInicial && DateOf(AUltimo) == DateOf(FDataFinal))) {
-            BuscarSaldoAnterior();
-            FApu = true;
-        }
-
-        FPeriodoInicial = FDataInicial;
-        FPeriodoFinal = FDataFinal;
-        GetParams()->SetValues("pDataPeriodoIni", DateToStr(FPeriodoInicial));
-        GetParams()->SetValues("pDataPeriodoFim", DateToStr(FPeriodoFinal));
-        // In the run-time's own number form, which the provider reads.
-        FDMTotalICMS->Params()->Param("pValor")->SetValue(FloatToStr(FValor));
-        ExecutarProvedor(FDataInicial, FDataFinal, FApu);
-
-        ListarResumo();
-        if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
-        Rep()->CSLShowProgress(++passo, total);
+void TfrAdvanceIcmsSummary::ImprimirEstabelecimento() {
+    FOpcaoICMS = OpcaoICMSEmpresa();
+    if (FOpcaoICMS == "RS") {
+        FCodigoOPIni = 1501;
+        FCodigoOPFin = 1532;
+    } else if (FOpcaoICMS == "OUTROS") {
+        FCodigoOPIni = 1598;
+        FCodigoOPFin = 1613;
+    } else {
+        // The run ends here; the host must not take it for a summary printed.
+        throw Exception("Relatório válido somente para optantes do ICMS Rio Grande do Sul e Demais Estados");
     }
+
+    cdsResumo = nullptr;  // the last establishment's provider goes with its totals
+    FDMTotalICMS = Nutilform::CriarDMNovoComo<TnDMPowerParam>(
+        FOpcaoICMS == "RS" ? "TnFisDPApurarICMSRS2006" : "TnFisDPApurarICMSOutrosEstados2006");
+    Cabecalho().Executar(CodigoEmpresa());
+    FDMTotalICMS->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
+    FDMTotalICMS->Params()->Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
+    GetParams()->SetValues("pNomeEstab", fldNomeEstab->AsString());
+
+    APrimeiro = StartOfTheMonth(FDataInicial);
+    AUltimo = EndOfTheMonth(FDataFinal);
+
+    FFiltro = "CODIGOEMPRESA = " + Nutil::ValorParaSQL(CodigoEmpresa(), TFieldType::ftInteger) +
+              " and CODIGOESTAB = " + Nutil::ValorParaSQL(CodigoEstab(), TFieldType::ftInteger) + " and " +
+              Nutil::ValorParaSQL(Variant::FromDate(APrimeiro - 1), TFieldType::ftDate) +
+              "  between DATAINICIAL and DATAFINAL " + " and TIPOIMPOSTO = 1";
+    AAux = nDMSQLDataSet->PegarValorCampo("PERIODOAPURADOFIS", "ATUALIZADO", FFiltro);
+    if (AAux.IsNull()) throw Exception("Mês anterior não apurado");
+
+    FApu = false;
+    FValor = 0;
+    if (!(APrimeiro == FDataInicial && DateOf(AUltimo) == DateOf(FDataFinal))) {
+        BuscarSaldoAnterior();
+        FApu = true;
+    }
+
+    FPeriodoInicial = FDataInicial;
+    FPeriodoFinal = FDataFinal;
+    GetParams()->SetValues("pDataPeriodoIni", DateToStr(FPeriodoInicial));
+    GetParams()->SetValues("pDataPeriodoFim", DateToStr(FPeriodoFinal));
+    // In the run-time's own number form, which the provider reads.
+    FDMTotalICMS->Params()->Param("pValor")->SetValue(FloatToStr(FValor));
+    ExecutarProvedor(FDataInicial, FDataFinal, FApu);
+
+    ListarResumo();
+    if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
 }
 
 std::string TfrAdvanceIcmsSummary::OpcaoICMSEmpresa() {
-    Nutildb::DestruirSQL(curOpcaoIcms);
-    curOpcaoIcms = Nutildb::ExecutarSQL(SqlOpcaoICMS(), {FCodigoEmpresa, FCodigoEstab, Variant::FromDate(FDataInicial)},
+    curOpcaoIcms = Nutildb::ExecutarSQL(SqlOpcaoICMS(), {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(FDataInicial)},
                                         false);
     curOpcaoIcms->First();
     return curOpcaoIcms->Eof() ? std::string() : curOpcaoIcms->Fields(0)->AsString();
@@ -197,7 +181,6 @@ void TfrAdvanceIcmsSummary::BuscarSaldoAnterior() {
 }
 
 void TfrAdvanceIcmsSummary::BuscarDescrOPeracao() {
-    Nutildb::DestruirSQL(CdsOperacao);
     CdsOperacao = Nutildb::ExecutarSQL(kSqlOperacoes, {FCodigoOPIni, FCodigoOPFin});
 }
 

@@ -8,28 +8,27 @@
 #include <memory>
 #include <string>
 
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 #include "Variant.h"
 
-class TfrAdvanceIcmsSummary : public TnrwBaseDll {
+class TfrAdvanceIcmsSummary : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrAdvanceIcmsSummary(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
     void DoBeforeSection(rtl::TObject* Sender, int Section);
     void DoAfterPage(rtl::TObject* Sender);
 
 private:
+    void Imprimir() override;
+    void ImprimirEstabelecimento();
     std::string OpcaoICMSEmpresa();
     void BuscarSaldoAnterior();
     void ListarResumo();
@@ -37,17 +36,14 @@ private:
     void ImprimirTitulo(const std::string& titulo);
     // The provider's run over the days given, saving nothing.
     void ExecutarProvedor(rtl::TDateTime inicio, rtl::TDateTime fim, bool apu);
-    void Liberar();
 
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
     rtl::TDateTime APrimeiro = 0, AUltimo = 0;
     rtl::TDateTime FPeriodoInicial = 0, FPeriodoFinal = 0;
     std::string FFiltro;
     rtl::Variant AAux;
     std::string FOpcaoICMS;
-    int FCodigoEmpresa = 0, FCodigoEstab = 0;
-    TField *fldCodigoEmpresa = nullptr, *fldCodigoEstab = nullptr, *fldNomeEstab = nullptr, *fldInscrEstad = nullptr;
+    TField *fldNomeEstab = nullptr, *fldInscrEstad = nullptr;
     int FCodigoOPIni = 0, FCodigoOPFin = 0;
     bool FApu = false;
     double FValor = 0;

@@ -34,8 +34,6 @@ const char* TituloAnexo(int anexo) { return anexo == 14 ? kTituloAnexo14 : kTitu
 }  // namespace
 
 void TfrAnnex14And15RS::LerParametros() {
-    curAnexos.reset();
-    FTotalALiquota = {};
     DefinirPeriodo(ParamData("pDataInicial"), ParamData("pDataFinal"));
     FTotalizacao = ParamInteiro("pTotalizacao", 3);
     FTipoAnexo = ParamInteiro("pTipoAnexo", 0);
@@ -126,8 +124,6 @@ void TfrAnnex14And15RS::ImprimirPeriodo() {
 }
 
 void TfrAnnex14And15RS::DepoisPeriodo() { curAnexos->SetFiltered(false); }
-
-void TfrAnnex14And15RS::Liberar() { Nutildb::DestruirSQL(curAnexos); }
 
 void TfrAnnex14And15RS::ImprimirTotais(const std::string& rotulo, TTotal& total, bool fornecedor) {
     // A total without lines since the last one prints nothing; one with

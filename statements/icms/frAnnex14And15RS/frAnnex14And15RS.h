@@ -10,7 +10,10 @@
 
 class TfrAnnex14And15RS : public TnDemonstrativoPeriodos {
 public:
-    using TnDemonstrativoPeriodos::TnDemonstrativoPeriodos;
+    explicit TfrAnnex14And15RS(TnrwReport* _ARep) : TnDemonstrativoPeriodos(_ARep) {
+        Passada().Possuir(curAnexos);
+        Passada().Restaurar(FTotalALiquota);
+    }
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
@@ -22,7 +25,6 @@ protected:
     void ImprimirPeriodo() override;
     // The filter comes off; the sub-period's print has ended its page.
     void DepoisPeriodo() override;
-    void Liberar() override;
 
 private:
     // A running total and whether a line went into it since its total line.

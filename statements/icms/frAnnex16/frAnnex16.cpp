@@ -153,11 +153,6 @@ void TfrAnnex16::LerParametros() {
     cdsDadosImp->CreateDataSet();
 }
 
-void TfrAnnex16::Liberar() {
-    cdsRegimeEspecial.reset();
-    cdsDadosImp.reset();
-}
-
 void TfrAnnex16::LimparParametros() {
     for (const char* n : {"pData", "pNotaFiscal", "pUFOrigem", "pNomeMunicipio", "pValor", "pTotal", "pCodigoMunic"})
         GetParams()->SetValues(n, "");

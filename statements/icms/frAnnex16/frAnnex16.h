@@ -12,7 +12,10 @@
 
 class TfrAnnex16 : public TnDemonstrativoPeriodos {
 public:
-    using TnDemonstrativoPeriodos::TnDemonstrativoPeriodos;
+    explicit TfrAnnex16(TnrwReport* _ARep) : TnDemonstrativoPeriodos(_ARep) {
+        Passada().Possuir(cdsDadosImp);
+        Passada().Possuir(cdsRegimeEspecial);
+    }
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
@@ -21,7 +24,6 @@ protected:
     // The services' column headers, or the special regime's.
     int ColunasDaPagina() const override { return FCabecalhoPagina == 0 ? 8 : 11; }
     void ImprimirPeriodo() override;
-    void Liberar() override;
 
 private:
     void LimparParametros();

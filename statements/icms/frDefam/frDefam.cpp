@@ -56,7 +56,15 @@ TnDMConexao& Conexao() {
 
 }  // namespace
 
-TfrDefam::TfrDefam(TnrwReport* _ARep) : TnrwBaseDll(_ARep), cdsFunc(std::make_unique<TnClientDataSet>()) {
+TfrDefam::TfrDefam(TnrwReport* _ARep) : TnRelatorio(_ARep), cdsFunc(std::make_unique<TnClientDataSet>()) {
+    // The providers are made on the pass's first establishment and serve the
+    // others; the rule evaluators read the balances' tables.
+    for (auto* dm : {&FDMFunc, &FDMFat, &FDMFis, &FDMSaldo, &FDMSaldoZera}) Passada().Possuir(*dm);
+    Passada().Possuir(FDMRegraZera);
+    Passada().Possuir(FDMRegra);
+    for (auto* ds : {&cdsDadosFat, &cdsSaldo, &cdsSaldoZera}) Passada().Emprestar(*ds);
+    Passada().Emprestar(cdsTotal);
+    Passada().Possuir(CmdRegras);
     auto& d = cdsFunc->FieldDefs();
     d.Add("CodigoEmpresa", TFieldType::ftInteger, 0);
     d.Add("CodigoEstab", TFieldType::ftInteger, 0);
@@ -66,27 +74,7 @@ TfrDefam::TfrDefam(TnrwReport* _ARep) : TnrwBaseDll(_ARep), cdsFunc(std::make_un
     cdsFunc->CreateDataSet();
 }
 
-TfrDefam::~TfrDefam() {
-    cdsFunc.reset();
-    CmdRegras.reset();
-    FDMSaldo.reset();
-    FDMSaldoZera.reset();
-    FDMRegra.reset();
-    FDMRegraZera.reset();
-    FDMFat.reset();
-    FDMFunc.reset();
-    FDMFis.reset();
-    cdsTotal = nullptr;
-    cdsDadosFat = nullptr;
-    cdsSaldo = nullptr;
-    cdsSaldoZera = nullptr;
-}
-
-void TfrDefam::DoAfterSection(TObject* Sender, int Section) {
-    if (Section == 1) FCabecalho->ImpressaoCabecalho(Sender);
-}
-
-void TfrDefam::ImprimirInterno() {
+void TfrDefam::Imprimir() {
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
     FSubstitutiva = ParamInteiro("pSubstitutiva", 0);
@@ -101,12 +89,7 @@ void TfrDefam::ImprimirInterno() {
     TField* fEmpresa = estab->FieldByName("CODIGOEMPRESA");
     TField* fEstab = estab->FieldByName("CODIGOESTAB");
     TField* fInscrMunic = estab->FieldByName("INSCRMUNIC");
-    auto fim = AoSair([this] {
-        FCabecalho.reset();
-        Desligar(Rep()->AfterSection);
-    });
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1});
-    Ligar(Rep()->AfterSection, &TfrDefam::DoAfterSection);
+    TnCabecalhoRelatorio& cabecalho = CriarCabecalho({.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1});
     MarcarTiposEmpresa();
 
     const int total = 4 * estab->RecordCount();
@@ -115,8 +98,8 @@ void TfrDefam::ImprimirInterno() {
         FCodigoEmpresa = fEmpresa->AsInteger();
         FCodigoEstab = fEstab->AsString();
         // The header names the establishment it loads: set before it loads.
-        FCabecalho->SetCodigoEstab(FCodigoEstab);
-        FCabecalho->Executar(FCodigoEmpresa);
+        cabecalho.SetCodigoEstab(FCodigoEstab);
+        cabecalho.Executar(FCodigoEmpresa);
         Rep()->CSLShowProgress(++contador, total);
         CarregarFontes();
         ConsultarRegras();
@@ -214,7 +197,6 @@ void TfrDefam::CarregarFontes() {
 }
 
 void TfrDefam::ConsultarRegras() {
-    CmdRegras.reset();
     CmdRegras = Conexao().ExecuteQuery(kSqlRegras, {FCodigoEmpresa, StrToInt(FCodigoEstab), kPrimeiraDespesa, kTotalDespesas});
 }
 

@@ -10,24 +10,23 @@
 #include <vector>
 
 #include "DateUtils.h"
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
 #include "TnDMRegraBaseCalculo.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrDefam : public TnrwBaseDll {
+class TfrDefam : public TnRelatorio {
 public:
     explicit TfrDefam(TnrwReport* _ARep);
-    ~TfrDefam() override;
     std::string Versao() override { return "[versao: 1.1.44.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override {}
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override {}
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override {}
-    void DoAfterSection(rtl::TObject* Sender, int Section);
 
 private:
+    // Its own walk: four progress steps an establishment, the first once
+    // the page header has loaded it.
+    void Imprimir() override;
     // The company-type marks "pT1" to "pT6": "X" for each type pTipoEmpresa lists.
     void MarcarTiposEmpresa();
     // Runs the totals and the two balance providers for the establishment
@@ -44,7 +43,6 @@ private:
     void ImprimirQuadroK();
     void ImprimirQuadroM();
 
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     int FCodigoEmpresa = 0;
     std::string FCodigoEstab;
     int FSubstitutiva = 0;

@@ -19,7 +19,6 @@ constexpr int kInformacao = 2;
 }  // namespace
 
 void TfrGareStatementSP::DoParamChange(TObject* Sender, TnpqParamItem* _AParam) {
-    TnrwBaseDll::DoParamChange(Sender, _AParam);
     if (!_AParam || !SameText(_AParam->Name(), "pCalcularMultaJuros")) return;
     TnpqPowerParam* p = GetParams();
     const bool calcular = p->EdFindFieldControl("pCalcularMultaJuros")->GetAsString() == "1";
@@ -88,14 +87,13 @@ void TfrGareStatementSP::ImprimirVias(TnClientDataSet& debito) {
     }
 }
 
-void TfrGareStatementSP::ImprimirInterno() {
+void TfrGareStatementSP::Imprimir() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
     TnClientDataSet* debitos = CdsEstab();  // the main dataset
     if (debitos->IsEmpty()) return;
     ValidarDado();
     auto evento = LigarNoEscopo(Rep()->AfterPage, &TfrGareStatementSP::DoAfterPage);
-    FImprime = true;
     const TDateTime pagamento = FCalcularJurosMulta ? ParamData("pDataPagamento") : 0;
     for (debitos->First(); !debitos->Eof(); debitos->Next()) {
         CalcularJurosMulta(*debitos, pagamento);

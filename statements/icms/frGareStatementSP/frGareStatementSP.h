@@ -5,25 +5,27 @@
 // date, or as the debit foresees them.
 #include <string>
 
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
-class TfrGareStatementSP : public TnrwBaseDll {
+class TfrGareStatementSP : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrGareStatementSP(TnrwReport* _ARep) : TnRelatorio(_ARep) { Passada().Restaurar(FImprime); }
 
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
     void DoAfterPage(rtl::TObject* Sender);
 
 private:
+    void Imprimir() override;
     void ValidarDado();
     void CalcularJurosMulta(TnClientDataSet& debito, rtl::TDateTime pagamento);
     void ImprimirVias(TnClientDataSet& debito);
 
-    bool FImprime = false;
+    // A copy may still share its page: set on each new page, cleared once
+    // two share one.
+    bool FImprime = true;
     int FQtdeRegistro = 0;
     bool FCalcularJurosMulta = false;
 };

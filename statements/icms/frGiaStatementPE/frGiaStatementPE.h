@@ -9,13 +9,12 @@
 
 class TfrGiaStatementPE : public TnDemonstrativoInterestadual {
 public:
-    using TnDemonstrativoInterestadual::TnDemonstrativoInterestadual;
+    explicit TfrGiaStatementPE(TnrwReport* _ARep) : TnDemonstrativoInterestadual(_ARep) { Passada().Possuir(FGerador); }
 
 protected:
     void AntesEstabelecimentos() override;
     void CarregarTotais() override;
     void ListarSaida() override;
-    void Liberar() override { FGerador.reset(); }
 
 private:
     std::unique_ptr<TnDMPowerParam> FGerador;

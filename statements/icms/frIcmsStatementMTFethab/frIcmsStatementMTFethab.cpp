@@ -84,9 +84,15 @@ TnrwNomesUsados TfrIcmsStatementMTFethab::NomesDaDefinicao() const {
     return n;
 }
 
-void TfrIcmsStatementMTFethab::DoAfterSection(TObject* Sender, int Section) {
-    if (Section != 1) return;
-    FCabecalho->ImpressaoCabecalho(Sender);
+TfrIcmsStatementMTFethab::TfrIcmsStatementMTFethab(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    Passada().Possuir(cdsDadosFethab);
+    Passada().Emprestar(FMap);  // the dataset's own
+    Passada().Possuir(cdsSintetico);
+    Passada().Emprestar(FMapSint);
+    Passada().Restaurar(FImprimindoFETHAB);
+}
+
+void TfrIcmsStatementMTFethab::AposCabecalho() {
     RepPrintSection(kBandaLinhaTopo);
     if (FImprimindoFETHAB) {
         RepPrintSection(kBandaEspaco);
@@ -101,14 +107,6 @@ void TfrIcmsStatementMTFethab::DoBeforeSection(TObject*, int Section) {
     // none opens the next page, after this one is closed by band 13.
     if (!TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {kBandaLancamento, 2}, TnFimPagina::Depois, false))
         RepPrintSection(kBandaFecho);
-}
-
-void TfrIcmsStatementMTFethab::Liberar() {
-    Nutildb::DestruirSQL(cdsDadosFethab);
-    Desligar(Rep()->AfterSection);
-    Desligar(Rep()->BeforeSection);
-    FCabecalho.reset();
-    FMap = nullptr;  // the dataset's own
 }
 
 // The period the statement prints, from the MT option in force at the end of
@@ -152,7 +150,7 @@ void TfrIcmsStatementMTFethab::AvisarNaoImpressos() {
                               ".");
 }
 
-void TfrIcmsStatementMTFethab::ImprimirInterno() {
+void TfrIcmsStatementMTFethab::Imprimir() {
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
 
@@ -173,12 +171,9 @@ void TfrIcmsStatementMTFethab::ImprimirInterno() {
             "Não há apuração para o período informado! Execute a apuração no período antes de gerar o relatório.");
     AvisarNaoImpressos();
 
-    auto fim = AoSair([this] { Liberar(); });
-    Ligar(Rep()->AfterSection, &TfrIcmsStatementMTFethab::DoAfterSection);
-    Ligar(Rep()->BeforeSection, &TfrIcmsStatementMTFethab::DoBeforeSection);
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Opcao5 = true, .Bandas = {8, 8}, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
-    FCabecalho->Executar(empresa);
-    FImprimindoFETHAB = false;
+    auto antes = LigarNoEscopo(Rep()->BeforeSection, &TfrIcmsStatementMTFethab::DoBeforeSection);
+    CriarCabecalho({.Opcao5 = true, .Bandas = {8, 8}, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))})
+        .Executar(empresa);
 
     cdsDadosFethab = Nutildb::ExecutarSQL(
         kSqlLancamentos, {empresa, codEstab, Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)});
@@ -229,10 +224,6 @@ void TfrIcmsStatementMTFethab::ImprimirLinhaLancamento() {
 }
 
 void TfrIcmsStatementMTFethab::ImprimirSintetico(int empresa, int estab) {
-    auto semSintetico = AoSair([this] {
-        FMapSint = nullptr;
-        Nutildb::DestruirSQL(cdsSintetico);
-    });
     cdsSintetico = Nutildb::ExecutarSQL(
         kSqlSintetico, {empresa, estab, Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)});
     cdsSintetico->SetIndexFieldNames("ORIGEM;PERCENTUAL");

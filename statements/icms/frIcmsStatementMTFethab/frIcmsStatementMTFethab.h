@@ -6,9 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
-#include "TnrwBaseDll.h"
+#include "TnRelatorio.h"
 
 // A posting of the period.
 class TMapDado : public TnMapa {
@@ -39,21 +38,23 @@ public:
     std::vector<TCampo> Campos() override;
 };
 
-class TfrIcmsStatementMTFethab : public TnrwBaseDll {
+class TfrIcmsStatementMTFethab : public TnRelatorio {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TfrIcmsStatementMTFethab(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.1.96.0]"; }
-    void ImprimirInterno() override;
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamEnter(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     void DoParamExit(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
     TnrwNomesUsados NomesDaDefinicao() const override;
 
-    void DoAfterSection(rtl::TObject* Sender, int Section);
     void DoBeforeSection(rtl::TObject* Sender, int Section);
 
 private:
+    void Imprimir() override;
+    // Under the page header the top line and, while the postings print,
+    // their column header.
+    void AposCabecalho() override;
     void Configurar(int empresa, int estab);
     void AvisarNaoImpressos();
     void ImprimirLancamentos();
@@ -62,7 +63,6 @@ private:
     void ImprimirGrupo(int origem);
     void ImprimirLinhaSintetico(const std::string& descricao, double quantidade, double valor);
     void FecharPagina();
-    void Liberar();
 
     TField* ixCodigoEstab = nullptr;
     TField* ixCodigoEmpresa = nullptr;
@@ -73,6 +73,5 @@ private:
     int FDecimaisUPF = 2;
     bool FImprimindoFETHAB = false;
     bool FConvUnidadeMedida = true;
-    std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     TnClientDataSetPtr cdsDadosFethab, cdsSintetico;
 };

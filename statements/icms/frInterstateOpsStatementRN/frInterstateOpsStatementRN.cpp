@@ -59,6 +59,10 @@ const std::vector<int>& OperacoesST(bool entrada) { return entrada ? kOperacoesS
 
 }  // namespace
 
+TfrInterstateOpsStatementRN::TfrInterstateOpsStatementRN(TnrwReport* _ARep) : TnDemonstrativoInterestadual(_ARep) {
+    for (TnClientDataSetPtr* ds : {&FLctoEnt, &FLctoSai, &FLctoEntST, &FLctoSaiST}) Passada().Possuir(*ds);
+}
+
 std::string TfrInterstateOpsStatementRN::GetSql(bool entrada) {
     std::string s = StringReplace(kSql, "%0", entrada ? "ENT" : "SAI");
     s = StringReplace(s, "%1", entrada ? "" : "L.CONTRIBUINTE, ");
@@ -168,11 +172,4 @@ void TfrInterstateOpsStatementRN::ListarSaida() {
     ImprimirLinhaSaida("TOTAIS", {FRecTotal.VALORCONTABIL, FRecTotal.BASECALCULO, FRecTotal.VALORCONTABILNCONT,
                                   FRecTotal.BASECALCULONCONT, FRecTotal.OUTRAS, FRecTotal.OUTROSPRODUTOS});
     RepPrintSection(13);
-}
-
-void TfrInterstateOpsStatementRN::Liberar() {
-    Nutildb::DestruirSQL(FLctoEnt);
-    Nutildb::DestruirSQL(FLctoSai);
-    Nutildb::DestruirSQL(FLctoEntST);
-    Nutildb::DestruirSQL(FLctoSaiST);
 }

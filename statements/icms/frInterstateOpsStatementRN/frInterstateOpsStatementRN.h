@@ -10,7 +10,7 @@
 
 class TfrInterstateOpsStatementRN : public TnDemonstrativoInterestadual {
 public:
-    using TnDemonstrativoInterestadual::TnDemonstrativoInterestadual;
+    explicit TfrInterstateOpsStatementRN(TnrwReport* _ARep);
 
 protected:
     void CarregarTotais() override;
@@ -19,7 +19,6 @@ protected:
     void FecharEntradas() override;
     void ListarSaida() override;
     void DepoisEstabelecimento(int passo, int total) override { Rep()->CSLShowProgress(passo, total); }
-    void Liberar() override;
 
 private:
     struct TRecTotal {

@@ -126,12 +126,6 @@ void TfrProdepSefIIStatement::AntesEstabelecimento() {
         throw Exception("Opção ICMS/PE SEFII não cadastrada. Efetuar a mesma antes de continuar!");
 }
 
-void TfrProdepSefIIStatement::Liberar() {
-    cdsTotalGerarSubApuracao.reset();
-    curDados = nullptr;
-    FDM.reset();
-}
-
 bool TfrProdepSefIIStatement::VerificarOpcao(const std::string& codigo) const {
     if (codigo.empty()) return false;
     for (const auto& c : FSubApuracoes)

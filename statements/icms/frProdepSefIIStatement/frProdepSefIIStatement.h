@@ -13,14 +13,17 @@
 
 class TfrProdepSefIIStatement : public TnDemonstrativoProdepe {
 public:
-    using TnDemonstrativoProdepe::TnDemonstrativoProdepe;
+    explicit TfrProdepSefIIStatement(TnrwReport* _ARep) : TnDemonstrativoProdepe(_ARep) {
+        Passada().Possuir(FDM);
+        Passada().Emprestar(curDados);
+        Passada().Possuir(cdsTotalGerarSubApuracao);
+    }
     std::string Versao() override { return "[versao: 1.1.2.0]"; }
 
 protected:
     void LerParametros() override;
     void AntesEstabelecimento() override;
     void ImprimirPeriodo() override;
-    void Liberar() override;
 
 private:
     struct TTotais {

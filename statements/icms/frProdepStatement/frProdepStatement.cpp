@@ -71,10 +71,7 @@ void TfrProdepStatement::LerParametros() {
     FModelo = ParamInteiro("pModelo", 0);
 }
 
-void TfrProdepStatement::Liberar() { Nutildb::DestruirSQL(curDados); }
-
 void TfrProdepStatement::Carregar(const std::string& sql) {
-    Nutildb::DestruirSQL(curDados);
     curDados = Nutildb::ExecutarSQL(sql, {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
                                           Variant::FromDate(PeriodoFinal())});
 }

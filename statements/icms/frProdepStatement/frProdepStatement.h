@@ -13,13 +13,12 @@
 
 class TfrProdepStatement : public TnDemonstrativoProdepe {
 public:
-    using TnDemonstrativoProdepe::TnDemonstrativoProdepe;
+    explicit TfrProdepStatement(TnrwReport* _ARep) : TnDemonstrativoProdepe(_ARep) { Passada().Possuir(curDados); }
     std::string Versao() override { return "[versao: 1.1.2.0]"; }
 
 protected:
     void LerParametros() override;
     void ImprimirPeriodo() override;
-    void Liberar() override;
 
 private:
     struct TRecTotal {
