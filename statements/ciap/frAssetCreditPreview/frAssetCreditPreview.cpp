@@ -5,6 +5,7 @@
 #include "Nutilciap.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -47,6 +48,7 @@ TnrwNomesUsados TfrAssetCreditPreview::NomesDaDefinicao() const {
 TfrAssetCreditPreview::TfrAssetCreditPreview(TnrwReport* _ARep) : TnRelatorio(_ARep) {
     Passada().Possuir(FProvedor);
     Passada().Emprestar(cdsDados);
+    Passada().Possuir(FTotais);
 }
 
 void TfrAssetCreditPreview::Imprimir() {
@@ -68,8 +70,12 @@ void TfrAssetCreditPreview::Imprimir() {
     p->Param("pDataFinal")->SetAsDate(FDataFinal);
     p->Param("pPeriodoApuracao")->SetAsString(RepParam("pPeriodoApuracao"));
 
-    FSomas = {};
-    FEmpresaComDados = false;
+    // The company's group on the establishments' walk, each establishment's
+    // rows summed into it.
+    FTotais = std::make_unique<TnTotalizador>(estab);
+    FTotais->Grupo("Empresa", [this] { return Variant(CodigoEmpresa()); }, {}, [this] { TotalEmpresa(); });
+    for (const char* v : {"RValorTotalVendas", "RValorTotalIsentas", "RValorCredito", "RValorNCredito"})
+        FTotais->Coluna(v, kMoeda);
     PercorrerEstabelecimentos({[this] {
                                    Cabecalho().Executar(CodigoEmpresa());
                                    TnUtilCIAP* ciap = Nutilciap::ControleCIAP();
@@ -77,19 +83,19 @@ void TfrAssetCreditPreview::Imprimir() {
                                    ciap->SetCodigoEstab(CodigoEstab());
                                    ciap->SetDataInicial(FDataInicial);
                                    const bool componentes = ciap->CreditarComponentes();
-                                   if (ImprimirEstab(CodigoEmpresa(), CodigoEstab(), componentes))
-                                       FEmpresaComDados = true;
+                                   ImprimirEstab(CodigoEmpresa(), CodigoEstab(), componentes);
                                },
-                               [this](bool) { FimEmpresa(); }});
+                               [this](bool) { FTotais->Encerrar(); }});
 }
 
-bool TfrAssetCreditPreview::ImprimirEstab(int empresa, int estab, bool componentes) {
+void TfrAssetCreditPreview::ImprimirEstab(int empresa, int estab, bool componentes) {
     TnpqPowerParam* p = FProvedor->Params();
     p->Param("pCodigoEmpresa")->SetAsString(IntToStr(empresa));
     p->Param("pCodigoEstab")->SetAsString(IntToStr(estab));
     FProvedor->Executar();
     cdsDados = FProvedor->Tabela("nClientDataSet");
-    if (cdsDados->IsEmpty()) return false;
+    if (cdsDados->IsEmpty()) return;
+    FTotais->Abrir();
     TnClientDataSet* estabs = CdsEstab();
     if (estabs->RecordCount() > 1) {
         RepParam("RDescrBem", "Filial: " + FormatFloat("0000", estab) + " " +
@@ -113,10 +119,7 @@ bool TfrAssetCreditPreview::ImprimirEstab(int empresa, int estab, bool component
         if (!componentes && ident->AsInteger() == TnUtilCIAP::kComponente) continue;
         const bool periodo = chave->IsNull();
         if (periodo) {
-            FSomas.Vendas += vendas->AsFloat();
-            FSomas.Isentas += isentas->AsFloat();
-            FSomas.Credito += credito->AsFloat();
-            FSomas.NCredito += nCredito->AsFloat();
+            FTotais->Somar({vendas->AsFloat(), isentas->AsFloat(), credito->AsFloat(), nCredito->AsFloat()});
             RepParam("RDataInicial", FormatarCampo(inicio));
             RepParam("RDataFinal", FormatarCampo(final));
             RepParam("RValorTotalVendas", FormatarCampo(vendas));
@@ -136,21 +139,13 @@ bool TfrAssetCreditPreview::ImprimirEstab(int empresa, int estab, bool component
             RepPrintSection(kBandaBem);
         }
     }
-    return true;
 }
 
-void TfrAssetCreditPreview::FimEmpresa() {
-    if (FEmpresaComDados) {
-        for (const char* v : {"RFator", "RChaveLctoBem", "RFixo", "RFatorCalculo"}) RepParam(v, "");
-        RepParam("RDescrBem", "*** Total da Empresa");
-        RepParam("RDataInicial", DateToStr(FDataInicial));
-        RepParam("RDataFinal", DateToStr(FDataFinal));
-        RepParam("RValorTotalVendas", FormatFloat(kMoeda, FSomas.Vendas));
-        RepParam("RValorTotalIsentas", FormatFloat(kMoeda, FSomas.Isentas));
-        RepParam("RValorCredito", FormatFloat(kMoeda, FSomas.Credito));
-        RepParam("RValorNCredito", FormatFloat(kMoeda, FSomas.NCredito));
-        RepPrintSection(kBandaBem);
-    }
-    FSomas = {};
-    FEmpresaComDados = false;
+void TfrAssetCreditPreview::TotalEmpresa() {
+    for (const char* v : {"RFator", "RChaveLctoBem", "RFixo", "RFatorCalculo"}) RepParam(v, "");
+    RepParam("RDescrBem", "*** Total da Empresa");
+    RepParam("RDataInicial", DateToStr(FDataInicial));
+    RepParam("RDataFinal", DateToStr(FDataFinal));
+    FTotais->Mostrar(*GetParams(), FTotais->Nivel());
+    RepPrintSection(kBandaBem);
 }

@@ -11,6 +11,8 @@
 #include "TnDMPowerParam.h"
 #include "TnRelatorio.h"
 
+class TnTotalizador;
+
 class TfrAssetCreditPreview : public TnRelatorio {
 public:
     explicit TfrAssetCreditPreview(TnrwReport* _ARep);
@@ -23,24 +25,17 @@ public:
 
 private:
     void Imprimir() override;
-    // The company's sums: sales, exempt sales, credit, credit not taken.
-    struct TSomas {
-        double Vendas = 0;
-        double Isentas = 0;
-        double Credito = 0;
-        double NCredito = 0;
-    };
-
-    // Prints the establishment's periods and assets; false when the
-    // provider gave it nothing.
-    bool ImprimirEstab(int empresa, int estab, bool componentes);
-    // The company's total, when it printed anything; its sums start again.
-    void FimEmpresa();
+    // Prints the establishment's periods and assets (nothing when the
+    // provider gave it nothing).
+    void ImprimirEstab(int empresa, int estab, bool componentes);
+    // The company's total, the footer of its group.
+    void TotalEmpresa();
 
     std::unique_ptr<TnDMPowerParam> FProvedor;
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;
     TnClientDataSet* cdsDados = nullptr;
-    TSomas FSomas;
-    bool FEmpresaComDados = false;
+    // The company's group (opened by an establishment the provider gave
+    // rows) and its sums: sales, exempt sales, credit, credit not taken.
+    std::unique_ptr<TnTotalizador> FTotais;
 };

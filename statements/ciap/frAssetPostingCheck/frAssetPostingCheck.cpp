@@ -5,6 +5,7 @@
 #include "Nutil.h"
 #include "SysUtils.h"
 #include "TnCiap.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -104,10 +105,13 @@ void TfrAssetPostingCheck::ImprimirEstab() {
     const TField* chave = curDados->FieldByName("ChaveLctoBem");
     const TField* descr = curDados->FieldByName("DescrLctoBem");
     const TField* entrada = curDados->FieldByName("DataEntrada");
-    const TField* credito = curDados->FieldByName("TotalCredito");
-    const TField* aCreditar = curDados->FieldByName("ValorCreditoACred");
+    TField* credito = curDados->FieldByName("TotalCredito");
+    TField* aCreditar = curDados->FieldByName("ValorCreditoACred");
     const TField* venda = curDados->FieldByName("DataVenda");
-    double somaCredito = 0, somaACreditar = 0;
+    // The establishment's totals; its heading at the first row.
+    TnTotalizador t(curDados);
+    t.Coluna("pTotalValorCredito", credito, kMoeda);
+    t.Coluna("pTotalValor", aCreditar, kMoeda);
     bool impresso = false;
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
         if (!impresso) {
@@ -124,8 +128,7 @@ void TfrAssetPostingCheck::ImprimirEstab() {
             RepPrintSection(kBandaFilial);
             impresso = true;
         }
-        somaCredito += credito->AsFloat();
-        somaACreditar += aCreditar->AsFloat();
+        t.Somar();
         RepParam("RChaveLctoFis", chave->AsString());
         RepParam("RDescrBem", descr->AsString());
         RepParam("RDataLctoFis", entrada->AsString());
@@ -135,8 +138,7 @@ void TfrAssetPostingCheck::ImprimirEstab() {
         RepPrintSection(kBandaBem);
     }
     if (!impresso) return;
-    RepParam("pTotalValor", FormatFloat(kMoeda, somaACreditar));
-    RepParam("pTotalValorCredito", FormatFloat(kMoeda, somaCredito));
+    t.MostrarGeral(*GetParams());
     RepPrintSection(kBandaSeparador);
     RepPrintSection(kBandaTotal);
     RepPrintSection(kBandaFim);

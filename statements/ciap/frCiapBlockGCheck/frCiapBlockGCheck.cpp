@@ -7,6 +7,7 @@
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "TnImpressorBlocos.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -58,8 +59,6 @@ void TfrCiapBlockGCheck::Imprimir() {
     ConferirParametros();
     TnClientDataSet* estab = CdsEstab();
     if (estab->IsEmpty()) return;
-    FSomaSaldoInicial = FSomaCreditoMensal = FSomaCredMenApr = FSomaCredMenNaoApr = FSomaSaldo = 0;
-    FOldDataApuracao = 0;
     FDataInicial = ParamData("pDataInicialPer");
     FDataFinal = ParamData("pDataFinalPer");
     FPeriodoApurado = ParamInteiro("pPeriodoCalculo", 3);
@@ -86,14 +85,13 @@ void TfrCiapBlockGCheck::CabecalhoPeriodo() {
              "Fator do Crédito: " + FormatFloat("#,##0.00000000", FCdsBens->FieldByName("FATORCALCULO")->AsFloat()));
 }
 
-void TfrCiapBlockGCheck::TotalPeriodo() {
-    RepParam("pSomaSaldoInicial", FormatFloat(kMoeda, FSomaSaldoInicial));
-    RepParam("pSomaValCredMen", FormatFloat(kMoeda, FSomaCreditoMensal));
-    RepParam("pSomaValCredMenApr", FormatFloat(kMoeda, FSomaCredMenApr));
-    RepParam("pSomaValCredMenNaoApr", FormatFloat(kMoeda, FSomaCredMenNaoApr));
-    RepParam("pSomaSaldoApr", FormatFloat(kMoeda, FSomaSaldo));
+void TfrCiapBlockGCheck::TotalPeriodo(const TnTotalizador& t) {
+    t.Mostrar(*GetParams(), t.Nivel());
     RepPrintSection(kBandaTotal);
-    FSomaSaldoInicial = FSomaCreditoMensal = FSomaCredMenApr = FSomaCredMenNaoApr = FSomaSaldo = 0;
+    if (FCdsBens->Eof()) return;
+    Rep()->SetPageNo(0);
+    RepEndOfPage(true);
+    CabecalhoPeriodo();
 }
 
 void TfrCiapBlockGCheck::ImprimirEstab(int empresa, int estab) {
@@ -124,25 +122,34 @@ void TfrCiapBlockGCheck::ImprimirEstab(int empresa, int estab) {
     FCdsDadosBens = FDMTotalCredito->Tabela("nClientDataset");
 
     const TField* chave = FCdsBens->FieldByName("CHAVELCTOBEM");
-    const TField* data = FCdsBens->FieldByName("DATAAPURACAO");
+    TField* data = FCdsBens->FieldByName("DATAAPURACAO");
     const TField* descr = FCdsDadosBens->FieldByName("DescrLctoBem");
     const TField* parcCred = FCdsDadosBens->FieldByName("NrParcelaCred");
     const TField* parcACred = FCdsDadosBens->FieldByName("NrParcelaACred");
-    const TField* saldoCred = FCdsDadosBens->FieldByName("ValorCreditoCred");
-    const TField* credito = FCdsDadosBens->FieldByName("ValorCredito");
-    const TField* periodo = FCdsDadosBens->FieldByName("ValorCreditoPeriodo");
-    const TField* saldoACred = FCdsDadosBens->FieldByName("ValorCreditoACred");
+    TField* saldoCred = FCdsDadosBens->FieldByName("ValorCreditoCred");
+    TField* credito = FCdsDadosBens->FieldByName("ValorCredito");
+    TField* periodo = FCdsDadosBens->FieldByName("ValorCreditoPeriodo");
+    TField* saldoACred = FCdsDadosBens->FieldByName("ValorCreditoACred");
+    auto naoApropriado = [&] { return Nutil::RoundValor(Nutil::RoundValor(credito->AsFloat(), 2) - periodo->AsFloat(), 2); };
+    // The apportionment period's group, its footer after the move to the
+    // next period's first row.
+    TnTotalizador t(FCdsBens.get());
+    t.Grupo("Periodo", data, {}, [&] { TotalPeriodo(t); });
+    t.Coluna("pSomaSaldoInicial", saldoCred, kMoeda);
+    t.Coluna("pSomaValCredMen", credito, kMoeda);
+    t.Coluna("pSomaValCredMenApr", periodo, kMoeda);
+    t.Coluna("pSomaValCredMenNaoApr", naoApropriado, kMoeda);
+    t.Coluna("pSomaSaldoApr", saldoACred, kMoeda);
     while (!FCdsBens->Eof()) {
+        t.Abrir();
         if (FCdsDadosBens->FindKey({chave->Value()})) {
-            const double mensal = Nutil::RoundValor(credito->AsFloat(), 2);
-            const double naoApropriado = Nutil::RoundValor(mensal - periodo->AsFloat(), 2);
             RepParam("pChaveLctoBem", chave->AsString());
             RepParam("pDescrChaveLctoBem", descr->AsString());
             RepParam("pParcela", parcCred->AsInteger());
             RepParam("pSaldoInicial", FormatFloat(kMoeda, saldoCred->AsFloat()));
-            RepParam("pValCredMen", FormatFloat(kMoeda, mensal));
+            RepParam("pValCredMen", FormatFloat(kMoeda, Nutil::RoundValor(credito->AsFloat(), 2)));
             RepParam("pValCredMenApr", FormatFloat(kMoeda, periodo->AsFloat()));
-            RepParam("pValCredMenNaoApr", FormatFloat(kMoeda, naoApropriado));
+            RepParam("pValCredMenNaoApr", FormatFloat(kMoeda, naoApropriado()));
             RepParam("pParcApr", parcACred->AsInteger());
             RepParam("pSaldoApr", FormatFloat(kMoeda, saldoACred->AsFloat()));
             // Room for the line and the band after it, each once.
@@ -150,21 +157,9 @@ void TfrCiapBlockGCheck::ImprimirEstab(int empresa, int estab) {
                                                      TnFimPagina::Agora, false);
             RepPrintSection(kBandaBem);
             RepPrintSection(kBandaAposBem);
-            FSomaSaldoInicial += saldoCred->AsFloat();
-            FSomaCreditoMensal += credito->AsFloat();
-            FSomaCredMenApr += periodo->AsFloat();
-            FSomaCredMenNaoApr += naoApropriado;
-            FSomaSaldo += saldoACred->AsFloat();
-            FOldDataApuracao = data->AsDateTime();
+            t.Somar();
         }
-        const TDateTime atual = data->AsDateTime();
         FCdsBens->Next();
-        if (!FCdsBens->Eof() && data->AsDateTime() != atual) {
-            TotalPeriodo();
-            Rep()->SetPageNo(0);
-            RepEndOfPage(true);
-            CabecalhoPeriodo();
-        }
+        t.Fechar();
     }
-    TotalPeriodo();
 }

@@ -11,6 +11,8 @@
 #include "TnDMPowerParam.h"
 #include "TnRelatorio.h"
 
+class TnTotalizador;
+
 class TfrCiapBlockGCheck : public TnRelatorio {
 public:
     explicit TfrCiapBlockGCheck(TnrwReport* _ARep);
@@ -25,17 +27,12 @@ private:
     void Imprimir() override;
     void ImprimirEstab(int empresa, int estab);
     void CabecalhoPeriodo();
-    void TotalPeriodo();
+    // The period's totals, then a new page for the next period's assets.
+    void TotalPeriodo(const TnTotalizador& t);
 
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;
-    rtl::TDateTime FOldDataApuracao = 0;
     int FPeriodoApurado = 3;
-    double FSomaSaldoInicial = 0;
-    double FSomaCreditoMensal = 0;
-    double FSomaCredMenApr = 0;
-    double FSomaCredMenNaoApr = 0;
-    double FSomaSaldo = 0;
     TnClientDataSetPtr FCdsBens;
     TnClientDataSet* FCdsDadosBens = nullptr;
     std::unique_ptr<TnDMPowerParam> FDMTotalCredito;

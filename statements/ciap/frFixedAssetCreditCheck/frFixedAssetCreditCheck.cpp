@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "SysUtils.h"
 #include "TnCiap.h"
+#include "TnTotalizador.h"
 #include "nDMConexao.h"
 #include "nrwBaseDllReg.h"
 
@@ -27,16 +28,6 @@ const char* const kSqlParcelas =
     ":pCODIGOESTAB and C.CHAVELCTOBEM = :pCHAVELCTOBEM and C.DATAAPURACAO < :pDATAAPURACAO ";
 
 }  // namespace
-
-void TRecTotal::Somar(const TRecTotal& o) {
-    TotalCredito += o.TotalCredito;
-    ParcelasCreditadas += o.ParcelasCreditadas;
-    SaldoCreditado += o.SaldoCreditado;
-    CreditoNaoUsado += o.CreditoNaoUsado;
-    ParcelasCreditar += o.ParcelasCreditar;
-    SaldoCreditar += o.SaldoCreditar;
-    TotalPeriodo += o.TotalPeriodo;
-}
 
 TnrwNomesUsados TfrFixedAssetCreditCheck::NomesDaDefinicao() const {
     TnrwNomesUsados n;
@@ -104,15 +95,11 @@ void TfrFixedAssetCreditCheck::Carregar(TnClientDataSet& ds) {
     }
 }
 
-void TfrFixedAssetCreditCheck::ImprimirTotal(const std::string& descricao, const TRecTotal& t, int banda) {
+void TfrFixedAssetCreditCheck::ImprimirTotal(const std::string& descricao, const TnTotalizador& t, int nivel,
+                                             int banda) {
     RepParam("pDescricao", descricao);
-    RepParam("pTotalCredito", FormatFloat(kMoeda, t.TotalCredito));
-    RepParam("pParcelasCreditadas", FormatFloat(kParcelas, t.ParcelasCreditadas));
-    RepParam("pSaldoCreditado", FormatFloat(kMoeda, t.SaldoCreditado));
-    RepParam("pCreditosNaoUsados", FormatFloat(kMoeda, t.CreditoNaoUsado));
-    RepParam("pParcelasCreditar", FormatFloat(kParcelas, t.ParcelasCreditar));
-    RepParam("pSaldoCreditar", FormatFloat(kMoeda, t.SaldoCreditar));
-    RepParam("pTotalPeriodo", FormatFloat(kMoeda, t.TotalPeriodo));
+    if (nivel < 0) t.MostrarGeral(*GetParams());
+    else t.Mostrar(*GetParams(), nivel);
     RepPrintSection(banda);
 }
 
@@ -122,47 +109,39 @@ void TfrFixedAssetCreditCheck::ImprimirBens(TnClientDataSet& ds) {
     const TField* nf = ds.FieldByName("NumeroNF");
     const TField* entrada = ds.FieldByName("DataEntrada");
     const TField* descr = ds.FieldByName("DescrLctoBem");
-    const TField* limite = ds.FieldByName("NrParcelaLimite");
     const TField* venda = ds.FieldByName("DataVenda");
-    const TField* totalCredito = ds.FieldByName("TotalCredito");
-    const TField* parcCred = ds.FieldByName("NrParcelaCred");
-    const TField* saldoCred = ds.FieldByName("ValorCreditoCred");
-    const TField* naoUsado = ds.FieldByName("ValorCreditoNCred");
-    const TField* parcACred = ds.FieldByName("NrParcelaACred");
-    const TField* saldoACred = ds.FieldByName("ValorCreditoACred");
-    const TField* periodo = ds.FieldByName("ValorCreditoPeriodo");
-    TRecTotal grupo;
-    FTotalEmpresa = {};
-    bool emGrupo = false;
-    int limiteGrupo = 0;
-    Variant ultimaChave;
-    auto fecharGrupo = [&] {
-        ImprimirTotal("*** Total da regra para " + IntToStr(limiteGrupo) + " meses ", grupo, kBandaTotalRegra);
-        grupo = {};
+    TnTotalizador t(&ds);
+    // The rule's group; inside it the asset's, whose first row is the
+    // asset's line (a row repeating the asset adds nothing).
+    t.Grupo("Regra", ds.FieldByName("NrParcelaLimite"), {}, [&] {
+        ImprimirTotal("*** Total da regra para " + IntToStr(t.Chave(t.Nivel()).AsInteger()) + " meses ", t, t.Nivel(),
+                      kBandaTotalRegra);
         Ciap::LinhaEmBranco(*this, kBandaTexto);
-    };
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        const TDateTime v = venda->AsDateTime();
-        if (v != 0 && v <= DataFinal()) continue;
-        const Variant k = chave->Value();
-        if (!ultimaChave.IsNull() && k.AsString() == ultimaChave.AsString()) continue;
-        ultimaChave = k;
-        if (emGrupo && limite->AsInteger() != limiteGrupo) fecharGrupo();
-        emGrupo = true;
-        limiteGrupo = limite->AsInteger();
-        RepParam("pChaveLctoBem", k.AsString());
+    });
+    t.Grupo("Bem", ds.FieldByName("ChaveLctoBem"), [&] {
+        RepParam("pChaveLctoBem", chave->AsString());
         RepParam("pEspecieNF", especie->AsString());
         RepParam("pNumeroNF", FormatFloat("000000", nf->AsInteger()));
         RepParam("pDataEntrada", entrada->AsString());
-        const TRecTotal bem{totalCredito->AsFloat(), static_cast<double>(parcCred->AsInteger()), saldoCred->AsFloat(),
-                            naoUsado->AsFloat(),     static_cast<double>(parcACred->AsInteger()), saldoACred->AsFloat(),
-                            periodo->AsFloat()};
-        ImprimirTotal(descr->AsString(), bem, kBandaBem);
-        grupo.Somar(bem);
-        FTotalEmpresa.Somar(bem);
+        t.Somar();
+        ImprimirTotal(descr->AsString(), t, t.Nivel(), kBandaBem);
+    });
+    t.Coluna("pTotalCredito", ds.FieldByName("TotalCredito"), kMoeda);
+    t.Coluna("pParcelasCreditadas", ds.FieldByName("NrParcelaCred"), kParcelas);
+    t.Coluna("pSaldoCreditado", ds.FieldByName("ValorCreditoCred"), kMoeda);
+    t.Coluna("pCreditosNaoUsados", ds.FieldByName("ValorCreditoNCred"), kMoeda);
+    t.Coluna("pParcelasCreditar", ds.FieldByName("NrParcelaACred"), kParcelas);
+    t.Coluna("pSaldoCreditar", ds.FieldByName("ValorCreditoACred"), kMoeda);
+    t.Coluna("pTotalPeriodo", ds.FieldByName("ValorCreditoPeriodo"), kMoeda);
+    // The assets sold by the period's end are skipped: the groups close and
+    // open only at the rows printed.
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        const TDateTime v = venda->AsDateTime();
+        if (v != 0 && v <= DataFinal()) continue;
+        t.Fechar();
+        t.Abrir();
     }
-    if (emGrupo) fecharGrupo();
-    ImprimirTotal("*** Total do estabelecimento ", FTotalEmpresa, kBandaTotalEstab);
-    FTotalEmpresa = {};
+    t.Encerrar();
+    ImprimirTotal("*** Total do estabelecimento ", t, -1, kBandaTotalEstab);
     Ciap::LinhaEmBranco(*this, kBandaTexto);
 }

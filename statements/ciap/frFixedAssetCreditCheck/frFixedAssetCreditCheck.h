@@ -8,17 +8,7 @@
 
 #include "TnConferenciaCreditoCiap.h"
 
-// The figures of an asset, a group or an establishment.
-struct TRecTotal {
-    double TotalCredito = 0;
-    double ParcelasCreditadas = 0;
-    double SaldoCreditado = 0;
-    double CreditoNaoUsado = 0;
-    double ParcelasCreditar = 0;
-    double SaldoCreditar = 0;
-    double TotalPeriodo = 0;
-    void Somar(const TRecTotal& o);
-};
+class TnTotalizador;
 
 class TfrFixedAssetCreditCheck : public TnConferenciaCreditoCiap {
 public:
@@ -34,9 +24,9 @@ private:
     void Carregar(TnClientDataSet& ds) override;
     void ImprimirBens(TnClientDataSet& ds) override;
     int ParcelasAntes(const rtl::Variant& chave) const;
-    void ImprimirTotal(const std::string& descricao, const TRecTotal& t, int banda);
+    // The columns' figures of a level (-1: the establishment's) in a band.
+    void ImprimirTotal(const std::string& descricao, const TnTotalizador& t, int nivel, int banda);
 
     bool FImpressaoIndividual = true;
     bool FGeraCredCiapComp = false;
-    TRecTotal FTotalEmpresa;
 };

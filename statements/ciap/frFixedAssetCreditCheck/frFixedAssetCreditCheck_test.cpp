@@ -130,10 +130,24 @@ TEST_F(ConferenciaCreditoAtivo, StartAfterEndIsRefused) {
     EXPECT_EQ(r.Erro(), "A data inicial deve ser inferior a data final.");
 }
 
-// Only the keys asked for.
+// Only the keys asked for; when all of them are out (the asset sold in the
+// year), no rule's group, the establishment's total at zero.
 TEST_F(ConferenciaCreditoAtivo, AssetKeysGiven) {
-    TResultado r = Rodar({{"pChaveBem", "70"}});
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Linhas(r).front(), "8:70|NF|000100|10/12/2024|G|2.400,00|1|45,00|5,00|46|2.300,00|50,00");
-    EXPECT_EQ(Linhas(r).size(), 5u);
+    struct TCaso {
+        const char* chaves;
+        TLinhas esperado;
+    };
+    const TCaso casos[] = {
+        {"70",
+         {"8:70|NF|000100|10/12/2024|G|2.400,00|1|45,00|5,00|46|2.300,00|50,00",
+          "9:*** Total da regra para 48 meses |2.400,00|1|45,00|5,00|46|2.300,00|50,00", "10:",
+          "11:*** Total do estabelecimento |2.400,00|1|45,00|5,00|46|2.300,00|50,00", "10:"}},
+        {"30", {"11:*** Total do estabelecimento |0,00|0|0,00|0,00|0|0,00|0,00", "10:"}},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.chaves);
+        TResultado r = Rodar({{"pChaveBem", c.chaves}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Linhas(r), c.esperado);
+    }
 }

@@ -4,6 +4,7 @@
 #include "Nutilciap.h"
 #include "SysUtils.h"
 #include "TnCiap.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -60,15 +61,22 @@ void TfrFixedAssetCreditCheckInd::ImprimirBens(TnClientDataSet& ds) {
     const TField* venda = ds.FieldByName("DataVenda");
     const TField* ident = ds.FieldByName("IdentificacaoMercadoria");
     const TField* moeda = ds.FieldByName("CodigoMoeda");
-    const TField* totalCredito = ds.FieldByName("TotalCredito");
+    TField* totalCredito = ds.FieldByName("TotalCredito");
     const TField* parcCred = ds.FieldByName("NrParcelaCred");
-    const TField* saldoCred = ds.FieldByName("ValorCreditoCred");
+    TField* saldoCred = ds.FieldByName("ValorCreditoCred");
     const TField* parcACred = ds.FieldByName("NrParcelaACred");
-    const TField* saldoACred = ds.FieldByName("ValorCreditoACred");
-    const TField* creditoInd = ds.FieldByName("ValorCreditoInd");
+    TField* saldoACred = ds.FieldByName("ValorCreditoACred");
+    TField* creditoInd = ds.FieldByName("ValorCreditoInd");
     const TDateTime atual = ParamData("pDataAtual"), anterior = ParamData("pDataAnterior");
-    double tCredito = 0, tSaldoCred = 0, tSaldoACred = 0, tMensal = 0, tVariacao = 0;
-    bool impresso = false;
+    // The establishment's total: the lines' sums and their count.
+    double variacao = 0;
+    TnTotalizador t(&ds);
+    t.Coluna("pTotalCredito", totalCredito, kMoeda);
+    t.Coluna("pSaldoCreditado", saldoCred, kMoeda);
+    t.Coluna("pSaldoCreditar", saldoACred, kMoeda);
+    t.Coluna("pCreditoMensal", creditoInd, kMoeda);
+    t.Coluna("pValorVariacao", [&] { return variacao; }, kMoeda);
+    const int linhas = t.Coluna("", [] { return 1.0; });
     for (ds.First(); !ds.Eof(); ds.Next()) {
         // Without the written-off assets: those sold or lost by the period's
         // end are out, those written off after it were still in use then.
@@ -82,7 +90,7 @@ void TfrFixedAssetCreditCheckInd::ImprimirBens(TnClientDataSet& ds) {
         RepParam("pDataEntrada", entrada->AsString());
         RepParam("pDescricao", descr->AsString());
         const int m = moeda->AsInteger();
-        const double variacao =
+        variacao =
             creditoInd->AsFloat() * parcACred->AsInteger() *
             (Ciap::ValorMoeda(m, atual ? StartOfTheMonth(atual) : 0) -
              Ciap::ValorMoeda(m, anterior ? StartOfTheMonth(anterior) : 0));
@@ -94,20 +102,11 @@ void TfrFixedAssetCreditCheckInd::ImprimirBens(TnClientDataSet& ds) {
         RepParam("pCreditoMensal", FormatFloat(kMoeda, creditoInd->AsFloat()));
         RepParam("pValorVariacao", FormatFloat(kMoeda, variacao));
         RepPrintSection(kBandaBem);
-        tCredito += totalCredito->AsFloat();
-        tSaldoCred += saldoCred->AsFloat();
-        tSaldoACred += saldoACred->AsFloat();
-        tMensal += creditoInd->AsFloat();
-        tVariacao += variacao;
-        impresso = true;
+        t.Somar();
     }
-    if (!impresso) return;
+    if (t.TotalGeral(linhas) == 0) return;
     RepParam("pDescricao", "*** Total");
-    RepParam("pTotalCredito", FormatFloat(kMoeda, tCredito));
-    RepParam("pSaldoCreditado", FormatFloat(kMoeda, tSaldoCred));
-    RepParam("pSaldoCreditar", FormatFloat(kMoeda, tSaldoACred));
-    RepParam("pCreditoMensal", FormatFloat(kMoeda, tMensal));
-    RepParam("pValorVariacao", FormatFloat(kMoeda, tVariacao));
+    t.MostrarGeral(*GetParams());
     RepPrintSection(kBandaTotal);
     Ciap::LinhaEmBranco(*this, kBandaTexto);
 }

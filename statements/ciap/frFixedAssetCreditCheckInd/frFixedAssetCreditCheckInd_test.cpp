@@ -81,12 +81,25 @@ TEST_F(ConferenciaCreditoIndexado, AssetsWithTheVariationOfTheirBalance) {
                                   "9:*** Total|6.960,00|170,00|6.590,00|20,00|915,00", "10:"}));
 }
 
-// With the written-off assets, the one sold in January is listed too.
+// With the written-off assets, the one sold in January is listed too;
+// without them, no line and no total.
 TEST_F(ConferenciaCreditoIndexado, WrittenOffAssetsWhenAsked) {
-    TResultado r = Rodar({{"pConsiderarBaixados", "1"}, {"pChaveBem", "30"}});
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Linhas(r), (TLinhas{"8:30|NF|000100|01/12/2024|C|960,00|1|20,00|0|0,00|0,00|0,00",
-                                  "9:*** Total|960,00|20,00|0,00|0,00|0,00", "10:"}));
+    struct TCaso {
+        const char* considerar;
+        TLinhas esperado;
+    };
+    const TCaso casos[] = {
+        {"1",
+         {"8:30|NF|000100|01/12/2024|C|960,00|1|20,00|0|0,00|0,00|0,00", "9:*** Total|960,00|20,00|0,00|0,00|0,00",
+          "10:"}},
+        {"0", {}},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.considerar);
+        TResultado r = Rodar({{"pConsiderarBaixados", c.considerar}, {"pChaveBem", "30"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Linhas(r), c.esperado);
+    }
 }
 
 // Several establishments: a title and a blank line for each one with assets.
