@@ -164,14 +164,6 @@ protected:
     // "campo = valor", the value written as the filter language reads it.
     static std::string FiltroIgual(const std::string& campo, const rtl::Variant& valor);
 
-    // Column sums of a block, from the lines printed.
-    struct TTotais {
-        std::vector<double> Soma;
-        explicit TTotais(std::size_t n = 0) : Soma(n, 0.0) {}
-        void Zerar() { std::fill(Soma.begin(), Soma.end(), 0.0); }
-        void Somar(std::size_t i, double v) { Soma.at(i) += v; }
-    };
-
     // Two lists side by side: line p of a pairs table holds the p-th row
     // (Seq, Descr, Valor) of each list; a side without one stays null.
     struct TLadoPar {

@@ -3,6 +3,7 @@
 #include "DateUtils.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -18,8 +19,22 @@ std::vector<TnReportParams::TParam> TfrDeclanIpmStatementRJ::TParams::Params() {
 
 void TfrDeclanIpmStatementRJ::LerOpcoes() {
     DefinirMes(ParamData("pDataInicial"));
-    FAnterior.reset();
+    // The establishments as groups of the companies: band 9 opens the first
+    // page once its header names the establishment; each other establishment
+    // (of any company) starts a page.
+    FEstabelecimentos = std::make_unique<TnTotalizador>(CdsEstab());
+    TnTotalizador& t = *FEstabelecimentos;
+    const int impressos = t.Coluna("");
+    t.Grupo("CodigoEmpresa", [this] { return Variant(CodigoEmpresa()); });
+    t.Grupo("CodigoEstab", [this] { return Variant(CodigoEstab()); }, [this, &t, impressos] {
+        if (t.TotalGeral(impressos) == 0)
+            RepPrintSection(9);
+        else
+            RepEndOfPage(true);
+    });
 }
+
+void TfrDeclanIpmStatementRJ::LiberarProprios() { FEstabelecimentos.reset(); }
 
 void TfrDeclanIpmStatementRJ::DepoisParametros() {
     Params().pDataFinal->SetAsDate(DataFinal());
@@ -28,14 +43,10 @@ void TfrDeclanIpmStatementRJ::DepoisParametros() {
 }
 
 void TfrDeclanIpmStatementRJ::AntesEstabelecimento(int) {
-    const std::pair atual{CodigoEmpresa(), CodigoEstab()};
-    // Band 9 opens the first page once its header names the establishment;
-    // each other establishment (of any company) starts a page.
-    if (!FAnterior)
-        RepPrintSection(9);
-    else if (*FAnterior != atual)
-        RepEndOfPage(true);
-    FAnterior = atual;
+    TnTotalizador& t = *FEstabelecimentos;
+    t.Fechar();
+    t.Abrir();
+    t.Somar(0, 1);
 }
 
 void TfrDeclanIpmStatementRJ::PegarDataSets() {

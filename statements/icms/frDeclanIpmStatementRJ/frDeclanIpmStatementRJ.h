@@ -5,12 +5,11 @@
 // through its parameter record.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "TnDeclaracaoICMS.h"
 #include "TnParamMapper.h"
+#include "TnTotalizador.h"
 
 class TfrDeclanIpmStatementRJ : public TnDeclaracaoRoteiroProprio {
 public:
@@ -26,6 +25,7 @@ protected:
     void AntesEstabelecimento(int anterior) override;
     void PegarDataSets() override;
     void ImprimirBlocos() override;
+    void LiberarProprios() override;
 
 private:
     class TParams : public TnReportParams {
@@ -40,8 +40,8 @@ private:
     void Quadro(TnClientDataSet* ds, const std::string& titulo, bool espacoAntes, const std::function<int()>& linha);
     TParams& Params() const { return Registro<TParams>(); }
 
-    // Company and establishment of the last one printed.
-    std::optional<std::pair<int, int>> FAnterior;
+    // The establishments printed, as groups of their company.
+    std::unique_ptr<TnTotalizador> FEstabelecimentos;
     TnClientDataSet *cdsDeclanQuadroA = nullptr, *cdsDeclanQuadroB = nullptr, *cdsDeclanQuadroC = nullptr,
                     *cdsDeclanQuadroD = nullptr, *cdsDeclanQuadroE = nullptr, *cdsDeclanQuadroF = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "DateUtils.h"
 #include "SysUtils.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -124,43 +125,41 @@ void TfrDotAssessmentStatement::ImprimirOperacoes() {
 }
 
 void TfrDotAssessmentStatement::ImprimirDetalhe() {
-    FTotal = 0;
     cdsDetalheDot->SetIndexFieldNames("CODIGOOPERACAOFIS;CODIGOMUNIC");
     const TMapDetalhe& m = *FMapDetalhe;
-    // The group of a code closes before the next printed row of another code
-    // and after the last printed row.
-    auto fecharGrupo = [this] {
-        if (FTotal == 0) return;
-        RepParam("pDescrTotal", " Total " + FDescricao);
-        RepParam("pValorTotal", TnImpressorBlocos::Valor(FTotal));
-        RepPrintSection(13);
-        RepPrintSection(14);
-        RepPrintSection(13);
-        FTotal = 0;
-        Rep()->SetCSLIsPageEnd(true);
-    };
-    double anterior = 0;
-    bool algum = false;
+    // A group a detailed code, of its printed rows: it opens with its
+    // heading and closes, before the next printed row of another code and
+    // after the last one, with its total when that is not zero.
+    TnTotalizador t(cdsDetalheDot);
+    const int valor = t.Coluna("", m.VALORTOTAL);
+    const auto legenda = [&t] { return LegendaDetalhe(static_cast<int>(t.Chave(0).AsFloat())); };
+    t.Grupo(
+        "CODIGOOPERACAOFIS", [&m] { return Variant(m.CODIGOOPERACAOFIS->AsFloat()); },
+        [this, legenda] {
+            const std::string descricao = legenda();
+            if (Trim(descricao).empty()) return;
+            RepParam("pDescricaoDetalhe", descricao);
+            RepPrintSection(11);
+        },
+        [this, &t, valor, legenda] {
+            if (t.Total(0, valor) == 0) return;
+            RepParam("pDescrTotal", " Total " + legenda());
+            RepParam("pValorTotal", TnImpressorBlocos::Valor(t.Total(0, valor)));
+            RepPrintSection(13);
+            RepPrintSection(14);
+            RepPrintSection(13);
+            Rep()->SetCSLIsPageEnd(true);
+        });
     for (cdsDetalheDot->First(); !cdsDetalheDot->Eof(); cdsDetalheDot->Next()) {
-        const double valor = m.VALORTOTAL->AsFloat();
-        if (FOmitirValorZerado && valor == 0) continue;
-        const double codigo = m.CODIGOOPERACAOFIS->AsFloat();
-        if (codigo != anterior) {
-            if (algum) fecharGrupo();
-            FDescricao = LegendaDetalhe(static_cast<int>(codigo));
-            if (!Trim(FDescricao).empty()) {
-                RepParam("pDescricaoDetalhe", FDescricao);
-                RepPrintSection(11);
-            }
-            anterior = codigo;
-        }
-        algum = true;
+        if (FOmitirValorZerado && m.VALORTOTAL->AsFloat() == 0) continue;
+        t.Fechar();
+        t.Abrir();
         RepParam("pMunicipio", m.NOMEMUNIC->AsString());
-        RepParam("pValor", TnImpressorBlocos::Valor(valor));
-        FTotal += valor;
+        RepParam("pValor", TnImpressorBlocos::Valor(m.VALORTOTAL->AsFloat()));
+        t.Somar();
         RepPrintSection(12);
     }
-    if (algum) fecharGrupo();
+    t.Fechar();
 }
 
 void TfrDotAssessmentStatement::ImprimirBlocos() {

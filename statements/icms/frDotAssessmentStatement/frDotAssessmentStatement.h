@@ -30,8 +30,6 @@ private:
     void ImprimirOperacoes();
     void ImprimirDetalhe();
 
-    double FTotal = 0;
-    std::string FDescricao;
     bool FPodeImprimirA = true, FPodeImprimirB = true;
     bool FOmitirValorZerado = false, FListarDetalhamento = false;
     TField *Fld_CodigoEmpresa = nullptr, *Fld_CodigoEstab = nullptr, *Fld_InscrFederal = nullptr;

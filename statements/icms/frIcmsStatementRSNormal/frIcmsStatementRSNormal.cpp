@@ -2,6 +2,7 @@
 
 #include "DateUtils.h"
 #include "SysUtils.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -241,44 +242,60 @@ void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char*
     TField* fPgtoICMS = cdsDados->FieldByName("PgtoFatoGeradorICMS");
     TField* fPgtoST = cdsDados->FieldByName("PgtoFatoGeradorSubTribut");
     ImprimirTituloBloco(codigo, descricao);
-    FOldTipo_AnexoVIII = 0;
-    FTotal.Zerar();
-    FSubTotal.Zerar();
-    while (!cdsDados->Eof()) {
+    // The payments by type of assessment: each type opens under its heading
+    // and closes with its subtotal; the last one with the total as well.
+    TnTotalizador t(cdsDados);
+    const int proprio = t.Coluna(""), subTribut = t.Coluna("");
+    const auto cabecalho = [this, fTipo] {
         const int tipo = fTipo->AsInteger();
-        if (tipo != FOldTipo_AnexoVIII) {
-            if (tipo == 2) {
-                RepParam("RTexto", "1) Pagamento na Ocorrência de Fato Gerador e Pagamentos Antecipados");
-                RepPrintSection(11);
-                RepParam("R1", "");
-                RepParam("RValor1", "");
-                RepParam("RValor2", "ICMS Próprio");
-                RepParam("R2", "ICMS Sub Tribut Exceto Diferimento");
-                RepPrintSection(17);
-            } else {
-                RepParam("RTexto", "2) Pagamentos nos Prazos");
-                RepPrintSection(11);
-                RepParam("RData1", "Período Apuração");
-                RepParam("RData2", Rotulo("DataVencimento"));
-                RepParam("RData3", "");
-                RepParam("R1", Rotulo("ICMSProprio"));
-                RepParam("R2", "ICMS Sub Tribut");
-                RepParam("R3", Rotulo("InscrEstad"));
-                RepPrintSection(16);
-            }
-            FOldTipo_AnexoVIII = tipo;
-            FSubTotal.Zerar();
-        }
+        // A first type 0 (none given) is the one the walk starts from: no heading.
+        if (tipo == 0 && cdsDados->RecNo() == 1) return;
         if (tipo == 2) {
+            RepParam("RTexto", "1) Pagamento na Ocorrência de Fato Gerador e Pagamentos Antecipados");
+            RepPrintSection(11);
+            RepParam("R1", "");
+            RepParam("RValor1", "");
+            RepParam("RValor2", "ICMS Próprio");
+            RepParam("R2", "ICMS Sub Tribut Exceto Diferimento");
+            RepPrintSection(17);
+        } else {
+            RepParam("RTexto", "2) Pagamentos nos Prazos");
+            RepPrintSection(11);
+            RepParam("RData1", "Período Apuração");
+            RepParam("RData2", Rotulo("DataVencimento"));
+            RepParam("RData3", "");
+            RepParam("R1", Rotulo("ICMSProprio"));
+            RepParam("R2", "ICMS Sub Tribut");
+            RepParam("R3", Rotulo("InscrEstad"));
+            RepPrintSection(16);
+        }
+    };
+    const auto linhaTotal = [this](const char* texto, double a, double b) {
+        RepParam("R1", texto);
+        RepParam("RValor1", TnImpressorBlocos::Valor(a));
+        RepParam("RValor2", TnImpressorBlocos::Valor(b));
+        RepParam("R2", "");
+        RepPrintSection(17);
+    };
+    const auto rodape = [this, &t, proprio, subTribut, linhaTotal] {
+        linhaTotal("Subtotal:", t.Total(0, proprio), t.Total(0, subTribut));
+        if (cdsDados->Eof()) {
+            linhaTotal("TOTAL:", t.TotalGeral(proprio), t.TotalGeral(subTribut));
+        } else {
+            RepParam("RTexto", "");
+            RepPrintSection(11);
+        }
+    };
+    t.Grupo("TipoApuracao", [fTipo] { return Variant(fTipo->AsInteger()); }, cabecalho, rodape);
+    while (!cdsDados->Eof()) {
+        t.Abrir();
+        if (fTipo->AsInteger() == 2) {
             RepParam("R1", "");
             RepParam("RValor1", "");
             RepParam("RValor2", TnImpressorBlocos::Valor(fPgtoICMS->AsFloat()));
             RepParam("R2", TnImpressorBlocos::Valor(fPgtoST->AsFloat()));
             RepPrintSection(17);
-            for (TTotais* t : {&FTotal, &FSubTotal}) {
-                t->Somar(0, fPgtoICMS->AsFloat());
-                t->Somar(1, fPgtoST->AsFloat());
-            }
+            t.Somar({fPgtoICMS->AsFloat(), fPgtoST->AsFloat()});
         } else {
             RepParam("RData1", IntToStr(DayOf(fIni->AsDateTime())) + "-" + fFim->AsString());
             RepParam("RData2", fVenc->AsString());
@@ -287,28 +304,9 @@ void TfrIcmsStatementRSNormal::ImprimirAnexoVIII(const char* codigo, const char*
             RepParam("R2", TnImpressorBlocos::Valor(fSubTribut->AsFloat()));
             RepParam("R3", fInscr->AsString());
             RepPrintSection(16);
-            for (TTotais* t : {&FTotal, &FSubTotal}) {
-                t->Somar(0, fProprio->AsFloat());
-                t->Somar(1, fSubTribut->AsFloat());
-            }
+            t.Somar({fProprio->AsFloat(), fSubTribut->AsFloat()});
         }
         cdsDados->Next();
-        if (cdsDados->Eof() || fTipo->AsInteger() != FOldTipo_AnexoVIII) {
-            RepParam("R1", "Subtotal:");
-            RepParam("RValor1", TnImpressorBlocos::Valor(FSubTotal.Soma[0]));
-            RepParam("RValor2", TnImpressorBlocos::Valor(FSubTotal.Soma[1]));
-            RepParam("R2", "");
-            RepPrintSection(17);
-            if (cdsDados->Eof()) {
-                RepParam("R1", "TOTAL:");
-                RepParam("RValor1", TnImpressorBlocos::Valor(FTotal.Soma[0]));
-                RepParam("RValor2", TnImpressorBlocos::Valor(FTotal.Soma[1]));
-                RepParam("R2", "");
-                RepPrintSection(17);
-            } else {
-                RepParam("RTexto", "");
-                RepPrintSection(11);
-            }
-        }
+        t.Fechar();
     }
 }

@@ -50,6 +50,4 @@ private:
 
     bool FEstabImpresso = false;
     TnClientDataSet* cdsDados = nullptr;
-    TTotais FSubTotal{6}, FTotal{6};
-    int FOldTipo_AnexoVIII = 0;
 };

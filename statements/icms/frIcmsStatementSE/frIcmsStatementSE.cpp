@@ -69,10 +69,7 @@ void TfrIcmsStatementSE::ImprimirCFOP(TnClientDataSet* ds, bool entradas) {
     const int linha = entradas ? kLinhaEntradas : kLinhaSaidas;
     TnBloco b;
     b.Dados = ds;
-    b.Abertura = [this, entradas, colunas] {
-        AbrirBloco(entradas ? "Entradas" : "Saídas", colunas, entradas);
-        FTotal = {};
-    };
+    b.Abertura = [this, entradas, colunas] { AbrirBloco(entradas ? "Entradas" : "Saídas", colunas, entradas); };
     b.Colunas = {{"pValorContabil", "VALORCONTABIL", F::Valor},
                  {"pBaseCalculo", "BASECALCULO", F::Valor},
                  {"pImpostoDebCred", entradas ? "IMPOSTOCREDITADO" : "IMPOSTODEBITADO", F::Valor},
@@ -81,7 +78,6 @@ void TfrIcmsStatementSE::ImprimirCFOP(TnClientDataSet* ds, bool entradas) {
                  {"pBaseCalculoRetidos", "BASECALCULORETIDOS", F::Valor},
                  {"pImpostosRetidos", "IMPOSTOSRETIDOS", F::Valor}};
     if (entradas) b.Colunas.push_back({"pDifAliquota", "VALORCOMPL", F::Valor});
-    b.AntesLinha = [this, ds, entradas] { Totalizar(ds, entradas); };
     b.Linha = [this, ds, entradas, linha] {
         RepParam("pCFOP", ds->FieldByName("CFOP")->AsString() + " - " + ds->FieldByName("DESCRCFOP")->AsString());
         // The exits have no difference of rate: the column shows zero, as on
@@ -91,37 +87,21 @@ void TfrIcmsStatementSE::ImprimirCFOP(TnClientDataSet* ds, bool entradas) {
     };
     b.Ajuste.Linha = linha;
     b.Repetir = [this, colunas] { RepPrintSection(colunas); };
-    b.Total = [this, linha, colunas](const std::vector<double>&) { ImprimirTotal(linha, colunas); };
+    // The block sums its columns; the exits' difference of rate sums nothing.
+    for (const TnColunaBloco& c : b.Colunas) b.Soma.push_back(c.Campo);
+    b.Total = [this, linha, colunas](const std::vector<double>& soma) { ImprimirTotal(soma, linha, colunas); };
     b.BandaEspaco = kEspaco;
     Blocos().Imprimir(b);
 }
 
-void TfrIcmsStatementSE::Totalizar(TnClientDataSet* ds, bool entradas) {
-    auto v = [ds](const char* campo) { return ds->FieldByName(campo)->AsFloat(); };
-    FTotal.VALORCONTABIL += v("VALORCONTABIL");
-    FTotal.BASECALCULO += v("BASECALCULO");
-    FTotal.ISENTASNTRIBUTADAS += v("ISENTASNTRIBUTADAS");
-    FTotal.OUTRAS += v("OUTRAS");
-    FTotal.BASECALCULORETIDOS += v("BASECALCULORETIDOS");
-    FTotal.IMPOSTOSRETIDOS += v("IMPOSTOSRETIDOS");
-    if (entradas) {
-        FTotal.IMPOSTODEBCRED += v("IMPOSTOCREDITADO");
-        FTotal.VALORCOMPL += v("VALORCOMPL");
-    } else {
-        FTotal.IMPOSTODEBCRED += v("IMPOSTODEBITADO");
-    }
-}
-
-void TfrIcmsStatementSE::ImprimirTotal(int bandaLinha, int bandaColunas) {
+void TfrIcmsStatementSE::ImprimirTotal(const std::vector<double>& soma, int bandaLinha, int bandaColunas) {
     RepParam("pCFOP", "Total");
-    RepParam("pValorContabil", TnImpressorBlocos::Valor(FTotal.VALORCONTABIL));
-    RepParam("pBaseCalculo", TnImpressorBlocos::Valor(FTotal.BASECALCULO));
-    RepParam("pImpostoDebCred", TnImpressorBlocos::Valor(FTotal.IMPOSTODEBCRED));
-    RepParam("pIsentas", TnImpressorBlocos::Valor(FTotal.ISENTASNTRIBUTADAS));
-    RepParam("pOutras", TnImpressorBlocos::Valor(FTotal.OUTRAS));
-    RepParam("pBaseCalculoRetidos", TnImpressorBlocos::Valor(FTotal.BASECALCULORETIDOS));
-    RepParam("pImpostosRetidos", TnImpressorBlocos::Valor(FTotal.IMPOSTOSRETIDOS));
-    RepParam("pDifAliquota", TnImpressorBlocos::Valor(FTotal.VALORCOMPL));
+    // The sums in the order of the block's columns; the exits show no
+    // difference of rate.
+    const char* const variaveis[] = {"pValorContabil", "pBaseCalculo", "pImpostoDebCred", "pIsentas",
+                                     "pOutras",        "pBaseCalculoRetidos", "pImpostosRetidos", "pDifAliquota"};
+    for (std::size_t i = 0; i < std::size(variaveis); ++i)
+        RepParam(variaveis[i], TnImpressorBlocos::Valor(i < soma.size() ? soma[i] : 0));
     DefinirEstiloSecao(bandaLinha, true);
     ImprimirLinha(bandaLinha, bandaColunas);
     DefinirEstiloSecao(bandaLinha, false);

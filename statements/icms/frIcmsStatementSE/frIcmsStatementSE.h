@@ -31,17 +31,11 @@ protected:
     bool LiberarDataSetsNoFim() const override { return true; }
 
 private:
-    // Running totals of the CFOP block being printed.
-    struct TRecTotal {
-        double VALORCONTABIL = 0, BASECALCULO = 0, IMPOSTODEBCRED = 0, ISENTASNTRIBUTADAS = 0, OUTRAS = 0,
-               BASECALCULORETIDOS = 0, IMPOSTOSRETIDOS = 0, VALORCOMPL = 0;
-    };
-
     void ImprimirEntradas();
     void ImprimirSaidas();
     void ImprimirCFOP(TnClientDataSet* ds, bool entradas);
-    void Totalizar(TnClientDataSet* ds, bool entradas);
-    void ImprimirTotal(int bandaLinha, int bandaColunas);
+    // The total line of a CFOP block, from the block's sums of its columns.
+    void ImprimirTotal(const std::vector<double>& soma, int bandaLinha, int bandaColunas);
     void ImprimirOperacoes(TnQuadrosICMSSE::TQuadro q, const std::string& titulo);
     // One line of a quadro, summary or detail.
     void ImprimirOperacao(const TnQuadrosICMSSE::TOperacao& r, bool negrito);
@@ -55,5 +49,4 @@ private:
 
     TnClientDataSet *cdsEntradas = nullptr, *cdsSaidas = nullptr;
     TnQuadrosICMSSE::TDados FQuadros;
-    TRecTotal FTotal;
 };

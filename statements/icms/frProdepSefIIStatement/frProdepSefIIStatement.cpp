@@ -8,6 +8,7 @@
 #include "Nutilicmspe.h"
 #include "SysUtils.h"
 #include "TnImpressorBlocos.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -150,68 +151,48 @@ void TfrProdepSefIIStatement::ImprimirPeriodo() {
     ImprimirMovimentacao();
 }
 
-void TfrProdepSefIIStatement::Somar(TTotais& t, bool entrada) const {
-    const TMapLctos& m = *curDados->PegarMapa<TMapLctos>();
-    if (entrada) {
-        t.NaoIncentivadas += m.EntradasNaoIncentivadas->AsFloat();
-        t.NaoIncentivadasICMS += m.EntradasNaoIncentivadasICMS->AsFloat();
-        t.Incentivadas += m.EntradasIncentivadas->AsFloat();
-        t.IncentivadasICMS += m.EntradasIncentivadasICMS->AsFloat();
-        t.CreditoPresumido += m.CreditoPresumidosEntradas->AsFloat();
-    } else {
-        t.NaoIncentivadas += m.SaidasNaoIncentivadas->AsFloat();
-        t.NaoIncentivadasICMS += m.SaidasNaoIncentivadasICMS->AsFloat();
-        t.Incentivadas += m.SaidasIncentivadas->AsFloat();
-        t.IncentivadasICMS += m.SaidasIncentivadasICMS->AsFloat();
-        t.CreditoPresumido += m.CreditoPresumidoSaidas->AsFloat();
-    }
-}
-
-void TfrProdepSefIIStatement::ImprimirTotais(const std::string& texto, TTotais& t) {
-    RepParam("pTotal", texto);
-    RepParam("pTotalIncentivado", Dinheiro(t.Incentivadas));
-    RepParam("pTotalIncentivadoICMS", Dinheiro(t.IncentivadasICMS));
-    RepParam("pTotalNaoIncentivado", Dinheiro(t.NaoIncentivadas));
-    RepParam("pTotalNaoIncentivadoICMS", Dinheiro(t.NaoIncentivadasICMS));
-    RepParam("pTotalCredito", Dinheiro(t.CreditoPresumido));
-    RepPrintSection(FBandaTotal);
-    t = {};
-}
-
 void TfrProdepSefIIStatement::ImprimirMovimentacao() {
-    bool cabEntradas = true, cabSaidas = true, impresso = false;
-    int ultimo = 0;
-    FTotalMovimento = {};
-    FTotalSubApuracao = {};
     cdsTotalGerarSubApuracao = std::make_unique<TnClientDataSet>();
     cdsTotalGerarSubApuracao->FieldDefs().Assign(curDados->FieldDefs());
     cdsTotalGerarSubApuracao->CreateDataSet();
     cdsTotalGerarSubApuracao->SetIndexFieldNames("SUBAPURACAOBENEFICIO");
     const TMapLctos& m = *curDados->PegarMapa<TMapLctos>();
     curDados->SetIndexFieldNames("TipoMov;SUBAPURACAOBENEFICIO");
-    const auto totalSub = [this] {
-        ImprimirTotais(FSubApuracao.empty() ? "Total:  Produto Não Incentivado " : "Total:  Sub - Apuração" + FSubApuracao,
-                       FTotalSubApuracao);
+    const auto entrada = [&m] { return m.TipoMov->AsInteger() == 1; };
+    // The movements (entries, exits) and their sub-assessments, of the rows
+    // printed; a total closes each, with the values of its movement summed.
+    TnTotalizador t(curDados);
+    const auto valor = [&entrada](TField* e, TField* s) { return [&entrada, e, s] { return (entrada() ? e : s)->AsFloat(); }; };
+    t.Coluna("pTotalNaoIncentivado", valor(m.EntradasNaoIncentivadas, m.SaidasNaoIncentivadas));
+    t.Coluna("pTotalNaoIncentivadoICMS", valor(m.EntradasNaoIncentivadasICMS, m.SaidasNaoIncentivadasICMS));
+    t.Coluna("pTotalIncentivado", valor(m.EntradasIncentivadas, m.SaidasIncentivadas));
+    t.Coluna("pTotalIncentivadoICMS", valor(m.EntradasIncentivadasICMS, m.SaidasIncentivadasICMS));
+    t.Coluna("pTotalCredito", valor(m.CreditoPresumidosEntradas, m.CreditoPresumidoSaidas));
+    const auto total = [this, &t](const std::string& texto) {
+        RepParam("pTotal", texto);
+        t.Mostrar(*Rep()->GetParams(), t.Nivel());
+        RepPrintSection(FBandaTotal);
     };
-    curDados->First();
-    while (!curDados->Eof()) {
+    // Each movement's header once, before its first line.
+    const auto cabecalho = [this, &entrada] { RepPrintSection(entrada() ? FBandaCabEntradas : FBandaCabSaidas); };
+    t.Grupo("TipoMov", [&m] { return Variant(m.TipoMov->AsInteger()); }, cabecalho, [total] { total("Total"); });
+    t.Grupo("SUBAPURACAOBENEFICIO", [&m] { return Variant(m.SUBAPURACAOBENEFICIO->AsString()); }, {}, [&t, total] {
+        const std::string sub = t.Chave(1).AsString();
+        total(sub.empty() ? "Total:  Produto Não Incentivado " : "Total:  Sub - Apuração" + sub);
+    });
+    bool impresso = false;
+    for (curDados->First(); !curDados->Eof(); curDados->Next()) {
         const std::string sub = m.SUBAPURACAOBENEFICIO->AsString();
-        if (!sub.empty() || !FNaoIncentivado ? !VerificarOpcao(sub) : false) {
-            curDados->Next();
-            continue;
-        }
+        if (!sub.empty() || !FNaoIncentivado ? !VerificarOpcao(sub) : false) continue;
         impresso = true;
+        t.Fechar();
         for (const char* v : kVariaveisLinha) RepParam(v, "");
         RepParam("pNumeroNF", m.NUMERONF->AsString());
         RepParam("pData", m.DATALCTOFIS->AsString());
         RepParam("pCFOP", m.CodigoCFOP->AsString());
         RepParam("pPercentual", Dinheiro(m.PERCENTUAL->AsFloat()));
-        const bool entrada = m.TipoMov->AsInteger() == 1;
-        if (entrada) {
-            if (cabEntradas) {
-                RepPrintSection(FBandaCabEntradas);
-                cabEntradas = false;
-            }
+        t.Abrir();
+        if (entrada()) {
             RepParam("pEntradasInc", Dinheiro(m.EntradasIncentivadas->AsFloat()));
             RepParam("pEntradasNaoInc", Dinheiro(m.EntradasNaoIncentivadas->AsFloat()));
             RepParam("pEntradasIncAliqICMS", Dinheiro(m.EntradasIncentivadasAliqICMS->AsFloat()));
@@ -219,18 +200,12 @@ void TfrProdepSefIIStatement::ImprimirMovimentacao() {
             RepParam("pEntradasIncICMS", Dinheiro(m.EntradasIncentivadasICMS->AsFloat()));
             RepParam("pEntradasNaoIncICMS", Dinheiro(m.EntradasNaoIncentivadasICMS->AsFloat()));
             RepParam("pCredPresEnt", Dinheiro(m.CreditoPresumidosEntradas->AsFloat()));
-            ultimo = 1;
             // The header and the line, each once, or both open the next page.
             if (!TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {FBandaCabEntradas, 1, FBandaDetEntradas, 1},
                                                           TnFimPagina::Depois, false))
                 RepPrintSection(FBandaCabEntradas);
             RepPrintSection(FBandaDetEntradas);
         } else {
-            if (cabSaidas) {
-                if (ultimo == 1) ImprimirTotais("Total", FTotalMovimento);
-                RepPrintSection(FBandaCabSaidas);
-                cabSaidas = false;
-            }
             RepParam("pSaidasInc", Dinheiro(m.SaidasIncentivadas->AsFloat()));
             RepParam("pSaidasNaoInc", Dinheiro(m.SaidasNaoIncentivadas->AsFloat()));
             RepParam("pSaidasIncAliqICMS", Dinheiro(m.SaidasIncentivadasAliqICMS->AsFloat()));
@@ -238,23 +213,16 @@ void TfrProdepSefIIStatement::ImprimirMovimentacao() {
             RepParam("pSaidasIncICMS", Dinheiro(m.SaidasIncentivadasICMS->AsFloat()));
             RepParam("pSaidasNaoIncICMS", Dinheiro(m.SaidasNaoIncentivadasICMS->AsFloat()));
             RepParam("pCredPresSai", Dinheiro(m.CreditoPresumidoSaidas->AsFloat()));
-            ultimo = 2;
             if (!TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {FBandaCabSaidas, 1, FBandaDetSaidas, 1},
                                                           TnFimPagina::Depois, false))
                 RepPrintSection(FBandaCabSaidas);
             RepPrintSection(FBandaDetSaidas);
         }
         Totalizar();
-        Somar(FTotalSubApuracao, entrada);
-        Somar(FTotalMovimento, entrada);
-        FSubApuracao = sub;
-        curDados->Next();
-        if (curDados->Eof() || m.SUBAPURACAOBENEFICIO->AsString() != FSubApuracao || m.TipoMov->AsInteger() != ultimo)
-            totalSub();
+        t.Somar();
     }
-    if (!impresso) return;
-    ImprimirTotais("Total", FTotalMovimento);
-    ImprimirTotal();
+    t.Fechar();
+    if (impresso) ImprimirTotal();
 }
 
 void TfrProdepSefIIStatement::Totalizar() {

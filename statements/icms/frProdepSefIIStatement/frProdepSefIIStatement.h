@@ -26,23 +26,16 @@ protected:
     void ImprimirPeriodo() override;
 
 private:
-    struct TTotais {
-        double NaoIncentivadas = 0, NaoIncentivadasICMS = 0, Incentivadas = 0, IncentivadasICMS = 0,
-               CreditoPresumido = 0;
-    };
     // Whether the code is one of the sub-assessments asked for.
     bool VerificarOpcao(const std::string& codigo) const;
     void ImprimirMovimentacao();
     void Totalizar();
-    void Somar(TTotais& t, bool entrada) const;
-    void ImprimirTotais(const std::string& texto, TTotais& t);
     void ImprimirTotal();
 
-    std::string FMovimento, FTipoIncentivo, FSubApuracao;
+    std::string FMovimento, FTipoIncentivo;
     std::vector<std::string> FSubApuracoes;
     bool FNaoIncentivado = false;
     int FIncentivo = 0;
-    TTotais FTotalMovimento, FTotalSubApuracao;
     int FBandaCabEntradas = 8, FBandaDetEntradas = 9, FBandaCabSaidas = 10, FBandaDetSaidas = 11, FBandaTotal = 13,
         FBandaTotalizacao = 12;
     std::unique_ptr<TnDMPowerParam> FDM;
