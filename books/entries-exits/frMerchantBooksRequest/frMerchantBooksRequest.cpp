@@ -108,13 +108,13 @@ private:
 };
 
 void TPedido::LerParametros() {
-    FModelo = StrToIntDef(Trim(FRel.RepParam("ReportFor")), 2);
+    FModelo = FRel.ParamInteiro("ReportFor", 2);
     FInicio = FRel.ParamData("pDataIniApur");
     FFim = FRel.ParamData("pDataFimApur");
     FFiltroTipo = Trim(FRel.RepParam("pTipoControleLivro"));
     FValorLivro = StrToFloatDef(Trim(FRel.RepParam("pValorAutenticação")), 0);
     FDataReq = FRel.ParamData("pDataReq");
-    FLinhasLista = StrToIntDef(Trim(FRel.RepParam("PQtdLivrosRel")), 15);
+    FLinhasLista = FRel.ParamInteiro("PQtdLivrosRel", 15);
 
     TnClientDataSet* c = FRel.CdsEstab();
     fldEmpresa = c->FieldByName("CODIGOEMPRESA");

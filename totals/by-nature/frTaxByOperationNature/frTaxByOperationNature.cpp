@@ -557,7 +557,7 @@ void TfrTaxByOperationNature::DoParamChange(rtl::TObject*, TnpqParamItem* item) 
     if (!item || rtl::UpperCase(item->Name()) != "PMODELO") return;
     TnpqPowerParam* p = GetParams();
     const std::string modelo = p->EdFindFieldControl("pModelo")->GetAsString();
-    FDetalhar = rtl::StrToIntDef(RepParam("pDetalhar"), 0);
+    FDetalhar = ParamInteiro("pDetalhar", 0);
     if (FDetalhar != 1) return;
     p->EdEnabledField("pDetalharOperacao", modelo != "2");
     p->EdRequiredField("pDetalharOperacao", modelo != "2");

@@ -260,7 +260,7 @@ private:
     void ImprimirTotalProdutoSintetico(const TnDoubleArray& t);
     // These totals sum no tax of their own (it shows as zero): a total line
     // prints by pEHPISCOFINS alone.
-    bool PodeImprimirTotal() const { return StrToIntDef(Trim(RepParam("pEHPISCOFINS")), 1) == 1; }
+    bool PodeImprimirTotal() const { return ParamInteiro("pEHPISCOFINS", 1) == 1; }
 
     void QuebrarPagina();
     void ImprimirTipoMovimento();
@@ -344,7 +344,6 @@ void TfrPisCofinsByProduct::ListarEmpresa(int empresa) {
 
 void TfrPisCofinsByProduct::CarregarParametros() {
     TnpqPowerParam* p = GetParams();
-    auto inteiro = [this](const char* nome, int padrao) { return StrToIntDef(Trim(RepParam(nome)), padrao); };
     // Several branches may be printed unless the parameter is one code.
     auto multipla = [this] {
         int n = 0;
@@ -356,7 +355,7 @@ void TfrPisCofinsByProduct::CarregarParametros() {
     // The declared parameters (the period's order) before anything is read;
     // a date that is none has told its own conversion error above.
     ConferirParametros();
-    FOrdenar = inteiro("pOrdenar", 0);
+    FOrdenar = ParamInteiro("pOrdenar", 0);
     FCodigoProduto = p->GetValues("pCodigoProduto");
     SetMultiplaSelecaoFilial(multipla());
     FGerarTotalizacao = p->GetValues("pGerarTotalizacao");
@@ -365,12 +364,12 @@ void TfrPisCofinsByProduct::CarregarParametros() {
     FCFOP = Trim(p->GetValues("pCFOP"));
     FTipoCredito = Trim(p->GetValues("pTipoCredito"));
     FTipoDebito = Trim(p->GetValues("pTipoDebito"));
-    FQuebraPorMovimento = inteiro("pQuebraPorMovimento", 0) == 1;
+    FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
     FParametroMov = p->GetValues("pTipoMovimento");
-    FModelo = inteiro("pModelo", 0);
+    FModelo = ParamInteiro("pModelo", 0);
     FAgrupar = Trim(RepParam("pAgrupar"));
-    FDetalharProdutos = inteiro("pDetalharProdutos", 1) == 1;
-    FValorZerado = inteiro("pValor", 0) == 1;
+    FDetalharProdutos = ParamInteiro("pDetalharProdutos", 1) == 1;
+    FValorZerado = ParamInteiro("pValor", 0) == 1;
     FCodigoCST = Trim(RepParam("pCST"));
 
     FTotalizarCST = VerificarOpcao("1", FGerarTotalizacao);
