@@ -178,7 +178,12 @@ enum TNivelAgrupamento { naCST, naCFOP, naDebCred, naAliquota };
 
 class TfrPisCofinsByProduct : public TnRelatorioProduto {
 public:
-    using TnRelatorioProduto::TnRelatorioProduto;
+    explicit TfrPisCofinsByProduct(TnrwReport* _ARep) : TnRelatorioProduto(_ARep) {
+        Passada().Possuir(FCabecalho);
+        // A movement's postings and their map go at its end.
+        FMovimento.Possuir(FMapLctos);
+        FMovimento.Possuir(curLctoProduto);
+    }
 
     std::string Versao() override { return "[versao: 1.1.129.0]"; }
 
@@ -290,6 +295,7 @@ private:
     // Keys of the documents left out of the analytic movement.
     std::unordered_set<std::int64_t> CurLctoInvalido;
     std::unique_ptr<TMapLcto> FMapLctos;
+    TnEscopoPassada FMovimento;
     int FModelo = 0;
     bool FQuebraPorMovimento = false, FAgruparRegistros = false, FAgruparRegistrosCst = false,
          FAgruparRegistrosNat = false, FAgruparRegistrosCredDeb = false, FAgruparRegistrosAlq = false,
@@ -317,11 +323,7 @@ void TfrPisCofinsByProduct::Iniciar() {
     AjustarColunas();
 }
 
-void TfrPisCofinsByProduct::Liberar() {
-    FCabecalho.reset();
-    Nutildb::DestruirSQL(curLctoProduto);
-    FTotalizacao.Limpar();
-}
+void TfrPisCofinsByProduct::Liberar() { FTotalizacao.Limpar(); }
 
 void TfrPisCofinsByProduct::ListarEmpresa(int empresa) {
     CarregarFiliais(empresa);
@@ -381,12 +383,10 @@ void TfrPisCofinsByProduct::CarregarParametros() {
                              &FGerarDesconto, &FGerarIPI, &FGerarST, &FGerarTipoDebCredPIS, &FGerarTipoDebCredCOFINS};
     for (std::size_t i = 0; i < std::size(colunas); ++i)
         *colunas[i] = VerificarOpcao(IntToStr(static_cast<std::int64_t>(i + 1)), FGerarDados);
-    LiberarFiliais();
     SetMultiplaSelecaoFilial(multipla());
 }
 
 void TfrPisCofinsByProduct::ConfigurarCabecalho() {
-    FCabecalho.reset();
     const int banda = FModelo == 1 ? 16 : FAgruparRegistros ? 21 : 9;
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = banda, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
 }
@@ -631,12 +631,8 @@ std::string TfrPisCofinsByProduct::OrdenarCamposAgrupamento() const {
 
 template <class F>
 void TfrPisCofinsByProduct::Movimento(int m, F passos) {
-    curLctoProduto.reset();
     FMapLctos = std::make_unique<TMapLcto>();
-    auto fim = AoSair([this] {
-        Nutildb::DestruirSQL(curLctoProduto);
-        FMapLctos.reset();
-    });
+    auto fim = AoSair([this] { FMovimento.Encerrar(); });
     FTipoMovimento = m;
     if (VerificarMovimento()) passos();
 }
