@@ -7,9 +7,11 @@
 #include "Nutildb.h"
 
 void TnListagem::ImprimirInterno() {
+    FPassada.Encerrar();
     if (CursorPrincipal()->IsEmpty()) return;
     auto fim = rtl::AoSair([this] {
         Liberar();
+        FPassada.Encerrar();
         FConsultasDoRun.clear();
     });
     FProgresso = 0;

@@ -22,11 +22,16 @@
 // writer asking to stop ends the run there. Where each company has pages of
 // its own, the page ends before the walk of a cursor row of another company
 // than the walk before it.
+//
+// What the report makes for a run it gives once to Passada() (in its
+// constructor): it goes after Liberar, also when the run fails, and what a
+// run before left goes before the next one starts.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TnClientDataSet.h"
+#include "TnEscopoPassada.h"
 #include "TnQuebra.h"
 #include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
@@ -95,11 +100,14 @@ protected:
     // Where each company has pages of its own: whether the walk in course is
     // the first of its company (the cursor row before it of another one).
     bool EmpresaNova() const { return FEmpresaNova; }
+    // The run's scope.
+    TnEscopoPassada& Passada() { return FPassada; }
 
 private:
     // One walk; false when the writer asked the run to stop.
     bool Passagem();
     bool Progresso(int total);
+    TnEscopoPassada FPassada;
     std::vector<TnClientDataSetPtr> FConsultasDoRun, FConsultasDaPassagem;
     bool FEmPassagem = false;
     std::unique_ptr<TnTotalizador> FTotais;

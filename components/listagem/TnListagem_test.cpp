@@ -163,6 +163,21 @@ TEST(Listagem, StepsRunAroundTheEngineAndTheEndRunsAfterAFailureToo) {
     EXPECT_EQ(f.Mensagens().back().Texto, "Liberar");
 }
 
+// What the run gave its scope goes after Liberar, the borrowed table let go
+// before the guard given first, whether the walks end or one fails.
+TEST(Listagem, RunScopeResetsItsSlotsAfterLiberarAlsoWhenAWalkFails) {
+    TListagem l({kFilial});
+    for (const char* falhar : {"0", "1"}) {
+        SCOPED_TRACE(std::string("pFalharNaLinha ") + falhar);
+        auto r = l.Rodar({{"pFonte", "1"}, {"pRastrear", "1"}, {"pEscopo", "1"}, {"pFalharNaLinha", falhar}});
+        EXPECT_EQ(r.Falhou(), std::string(falhar) != "0");
+        ASSERT_GE(r.Mensagens().size(), 2u);
+        const auto& m = r.Mensagens();
+        EXPECT_EQ(m[m.size() - 2].Texto, "Liberar");
+        EXPECT_EQ(m.back().Texto, "Guarda liberada, tabela solta");
+    }
+}
+
 TEST(Listagem, EmptyMainCursorPrintsNothing) {
     TListagem l(kMatriz);
     l.host.Banco().Sql("DELETE FROM ESTAB");

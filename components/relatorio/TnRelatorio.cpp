@@ -59,9 +59,3 @@ bool TnRelatorio::PercorrerEstabelecimentos(const TnPercurso& percurso) {
     if (inteiro && !primeiro && percurso.FimEmpresa) percurso.FimEmpresa(true);
     return inteiro;
 }
-
-int TnRelatorio::ParamInteiro(const std::string& nome, int padrao) const {
-    // The frame's reader checks the declared kind; the form's blanks go first.
-    TnrwBaseDll::ParamInteiro(nome, padrao);
-    return rtl::StrToIntDef(rtl::Trim(RepParam(nome)), padrao);
-}

@@ -10,8 +10,8 @@
 //    CodigoEstab set, shows the progress after it (or what the report shows
 //    in its place) and tells the first establishment and the end of each
 //    company;
-//  - its declared parameters, read typed: ParamData, ParamLigado and the
-//    integer reader ParamInteiro, which trims blanks as the form does;
+//  - its declared parameters, read typed by the frame: ParamData,
+//    ParamLigado and ParamInteiro (blanks trimmed as the form does);
 //  - the pass scope: what it makes it gives once to Passada() (in its
 //    constructor) and it goes at the end of each pass, also when one fails.
 // The report prints its run in Imprimir; ImprimirInterno is the base's.
@@ -72,11 +72,6 @@ protected:
     int CodigoEstab() const { return FCodigoEstab; }
     // The walk stands on its company's first establishment.
     bool PrimeiroDaEmpresa() const { return FPrimeiroDaEmpresa; }
-
-    // ---- declared parameters ----
-    // An integer parameter, blanks around it trimmed as the form trims them;
-    // padrao when it holds no integer.
-    int ParamInteiro(const std::string& nome, int padrao) const;
 
     // ---- the pass scope ----
     TnEscopoPassada& Passada() { return FPassada; }

@@ -109,7 +109,8 @@ rtl::TDateTime TnrwBaseDll::ParamDataExigida(const std::string& nome) const {
 
 int TnrwBaseDll::ParamInteiro(const std::string& nome, int padrao) const {
     ExigirTipo(DeclaracaoParam(nome), FRep->Definicao().Report, TnpqTipoParam::Inteiro, "integer");
-    return rtl::StrToIntDef(RepParam(nome), padrao);
+    // Blanks around the value go, as the form trims what is typed.
+    return rtl::StrToIntDef(rtl::Trim(RepParam(nome)), padrao);
 }
 
 bool TnrwBaseDll::ParamLigado(const std::string& nome) const {

@@ -83,7 +83,8 @@ public:
     // the conversion error (the declared message, where there is one).
     rtl::TDateTime ParamData(const std::string& nome) const;
     rtl::TDateTime ParamDataExigida(const std::string& nome) const;
-    // An integer parameter (padrao when it holds no integer).
+    // An integer parameter, blanks around it trimmed as the form trims them
+    // (padrao when it holds no integer).
     int ParamInteiro(const std::string& nome, int padrao) const;
     // A flag parameter: on when "1".
     bool ParamLigado(const std::string& nome) const;

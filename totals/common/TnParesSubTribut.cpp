@@ -49,10 +49,7 @@ void Excluir(TnClientDataSet* impostos, bool sqlite, const std::string& sufixo,
                                   : Nutildb::CloneCDS(Nutildb::CDSM(impostos));
     t->SetIndexFieldNames("TIPOIMPOSTO;CODIGOOPERACAOFIS");
     t->SetRange({kSubTribut, kOperacaoRetido}, {kSubTribut, kOperacaoRetido});
-    if (t->IsEmpty()) {
-        Nutildb::DestruirSQL(t);
-        return;
-    }
+    if (t->IsEmpty()) return;
     const std::string indice = impostos->IndexFieldNames();
     impostos->SetIndexFieldNames("CHAVELCTOFIS;CODIGOCFOP;TIPOIMPOSTO;VALORIMPOSTO;CODIGOOPERACAOFIS");
     for (t->First(); !t->Eof(); t->Next()) {
@@ -62,7 +59,6 @@ void Excluir(TnClientDataSet* impostos, bool sqlite, const std::string& sufixo,
         tirar(*t);
         impostos->Delete();
     }
-    Nutildb::DestruirSQL(t);
     impostos->SetIndexFieldNames(indice);
 }
 

@@ -109,7 +109,7 @@ std::string TnRegistroFiscal::SiglaEstadoFilial() const { return CdsEstab()->Fie
 
 void TnRegistroFiscal::LerParametros() {
     auto um = [&](const char* nome) { return StrToIntDef(RepParam(nome), 0) == 1; };
-    FRelatorioComposto = um("pRelatorioComposto");
+    FRelatorioComposto = ParamInteiro("pRelatorioComposto", 0) == 1;
     FDadosPessoa = um("pImprimirDadosPessoa");
     FTotalizacao = ParamInteiro("pTotalizacao", 3);
     FEmitirLinhaHorizontal = um("pEmitirLinhaH") && ParamInteiro("ReportFor", 0) == 1;
@@ -127,7 +127,7 @@ void TnRegistroFiscal::EscreverTitulo() {
     GetParams()->SetValues("pTipoLivro", TipoLivroProprio());
 }
 
-int TnRegistroFiscal::TipoLivro() const { return StrToIntDef(RepParam("pTipoLivro"), Perfil().TipoLivro); }
+int TnRegistroFiscal::TipoLivro() const { return ParamInteiro("pTipoLivro", Perfil().TipoLivro); }
 std::string TnRegistroFiscal::TextoTipoLivro() const { return RepParam("pTipoLivro"); }
 
 bool TnRegistroFiscal::GravaControleLivro() const {

@@ -92,7 +92,7 @@ void TfrEntryBook::NomesDoModelo(TnrwNomesUsados& n) const {
         n.Variaveis.push_back(v);
 }
 
-bool TfrEntryBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
+bool TfrEntryBook::EhPaisagem() const { return ParamInteiro("pOrientacao", 0) == 1; }
 
 // The numbers are taken in every pass but written in the drawn one only.
 void TfrEntryBook::EscreverNumeracao(bool numerada, int livro, int folha) {

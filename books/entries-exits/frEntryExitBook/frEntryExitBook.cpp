@@ -97,7 +97,7 @@ void TfrEntryExitBook::NomesDoLivro(TnrwNomesUsados& n) const {
         n.Variaveis.push_back(v);
 }
 
-bool TfrEntryExitBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
+bool TfrEntryExitBook::EhPaisagem() const { return ParamInteiro("pOrientacao", 0) == 1; }
 
 // ---- the run on the book protocol ----
 

@@ -97,7 +97,7 @@ void TfrExitBook::NomesDoRegistro(TnrwNomesUsados& n) const {
         n.Variaveis.push_back(v);
 }
 
-bool TfrExitBook::EhPaisagem() const { return StrToIntDef(Trim(RepParam("pOrientacao")), 0) == 1; }
+bool TfrExitBook::EhPaisagem() const { return ParamInteiro("pOrientacao", 0) == 1; }
 
 void TfrExitBook::DoParamChange(TObject*, TnpqParamItem* Item) {
     if (!Item) return;

@@ -123,10 +123,9 @@ void TfrOpeningClosingTerms::Imprimir() {
         p->SetValues("pControleCustoEmpresa", IntToStr(curEmpresas->Fields(ixCodigoEmpresa)->AsInteger()));
         CopiarLinha();
         ConfigurarModelo();
-        const std::string termo = p->GetValues("pTermo");
-        if (const int t = StrToIntDef(termo, 1); t == 1 || t == 3) ImprimirAbertura();
-        if (StrToIntDef(termo, 3) == 3 && !Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
-        if (const int t = StrToIntDef(termo, 2); t == 2 || t == 3) ImprimirEncerramento();
+        if (const int t = ParamInteiro("pTermo", 1); t == 1 || t == 3) ImprimirAbertura();
+        if (ParamInteiro("pTermo", 3) == 3 && !Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+        if (const int t = ParamInteiro("pTermo", 2); t == 2 || t == 3) ImprimirEncerramento();
         if (Rep()->CSLShowProgress(k, total)) break;
         const int anterior = FCodigoEmpresa;
         curEmpresas->Next();

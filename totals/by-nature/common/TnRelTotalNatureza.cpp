@@ -19,6 +19,19 @@
 
 using rtl::Variant;
 
+TnRelTotalNatureza::TnRelTotalNatureza(TnrwReport* _ARep) : TnrwBaseDll(_ARep) {
+    // The provider's tables go before it, the header last.
+    FPassada.Possuir(FCabecalho);
+    FPassada.Possuir(ADM);
+    FDaEmpresa.Possuir(FTotalProprio);
+    FDaEmpresa.Possuir(FNaturezaPropria);
+    FDaEmpresa.Possuir(cdsTotalOperacao);
+    for (TnClientDataSet** t : {&cdsNatureza, &cdsFilial, &cdsTotal, &cdsOperacao, &cdsImposto, &cdsDocFiscal})
+        FDaEmpresa.Emprestar(*t);
+    FDaEmpresa.Emprestar(FDocumentosPosicionados);
+    FDaEmpresa.Emprestar(FNaturezaFormatada);
+}
+
 TnRelTotalNatureza::~TnRelTotalNatureza() = default;
 
 // Most columns of a line are empty of the tax listed: zero is written
@@ -26,6 +39,7 @@ TnRelTotalNatureza::~TnRelTotalNatureza() = default;
 std::string TnRelTotalNatureza::Valor(double v) { return v == 0 ? std::string("0,00") : rtl::FormatFloat("#,##0.00", v); }
 
 void TnRelTotalNatureza::ImprimirInterno() {
+    FPassada.Encerrar();
     if (CdsEstab()->IsEmpty()) return;
     EsquecerValores();
     FOpcoes = TOpcoes();
@@ -37,16 +51,12 @@ void TnRelTotalNatureza::ImprimirInterno() {
     AjustarColunas();
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = rtl::Trim(RepParam("pCodigoEstab"))});
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TnRelTotalNatureza::DoAfterSection);
-    // The provider, the header and the company's tables go however the run
-    // ends; the provider's tables go with it.
-    struct TLimpeza {
-        TnRelTotalNatureza& r;
-        ~TLimpeza() {
-            r.LiberarEmpresa();
-            r.ADM.reset();
-            r.FCabecalho.reset();
-        }
-    } limpeza{*this};
+    // The company's tables, the provider and the header go however the run
+    // ends.
+    auto fim = rtl::AoSair([this] {
+        LiberarEmpresa();
+        FPassada.Encerrar();
+    });
     ADM = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisTotal");
     ParametrosFixos(*ADM->Params());
     FEmpresas.clear();
@@ -65,19 +75,13 @@ void TnRelTotalNatureza::Passagem() {
     PrepararEmpresa();
     if (FOpcoes.Modelo == 1) ImprimirAnalitico();
     else ImprimirSintetico();
-    FinalizarEmpresa();
     LiberarEmpresa();
 }
 
 void TnRelTotalNatureza::LiberarEmpresa() {
-    FNaturezaFormatada = nullptr;
-    FDocumentosPosicionados = nullptr;
+    FDaEmpresa.Encerrar();
     FPosicaoDocumento.clear();
     FPosicoesValidas = false;
-    cdsNatureza = cdsFilial = cdsTotal = cdsOperacao = cdsImposto = cdsDocFiscal = nullptr;
-    cdsTotalOperacao.reset();
-    FNaturezaPropria.reset();
-    FTotalProprio.reset();
     FColunas.clear();
 }
 

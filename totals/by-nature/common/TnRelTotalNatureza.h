@@ -17,7 +17,9 @@
 // totals in the state (and abroad) and the state detail engines of their
 // own. A report of the family gives its parameters, its provider options,
 // the preparation of a company's tables and its document walk (summing its
-// lines into the groups), and the few rules its own columns change.
+// lines into the groups), and the few rules its own columns change; what it
+// makes it gives once, in its constructor, to Passada() (gone at the run's
+// end, also when it fails) or DaEmpresa() (gone at each company's end too).
 #include <array>
 #include <memory>
 #include <set>
@@ -28,6 +30,7 @@
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
+#include "TnEscopoPassada.h"
 #include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
 
@@ -35,7 +38,7 @@ class TnFisDPListarLctoFisTotal;
 
 class TnRelTotalNatureza : public TnrwBaseDll {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TnRelTotalNatureza(TnrwReport* _ARep);
     ~TnRelTotalNatureza() override;
     std::string Versao() override { return "[versao: 1.1.22.0]"; }
     void ImprimirInterno() final;
@@ -66,8 +69,6 @@ protected:
     virtual void CarregarEmpresa() = 0;
     // The company's tables made ready for the walks.
     virtual void PrepararEmpresa() = 0;
-    // What the company's tables leave behind.
-    virtual void FinalizarEmpresa() {}
     // The documents of the current totals row (model 1), each counted line
     // summed into the groups (SomarNosGrupos).
     virtual void ImprimirDocumentos() = 0;
@@ -85,6 +86,9 @@ protected:
     virtual void ConfigurarFormulario() {}
 
     // ---- The run's state.
+    // What goes at the run's end; what goes at each company's end.
+    TnEscopoPassada& Passada() { return FPassada; }
+    TnEscopoPassada& DaEmpresa() { return FDaEmpresa; }
     const TOpcoes& Opcoes() const { return FOpcoes; }
     int CodigoEmpresa() const { return FCodigoEmpresa; }
     // The company's tables: the provider's, or the report's own.
@@ -211,6 +215,7 @@ private:
         return FOpcoes.TipoImposto == 1 || FOpcoes.TipoImposto == 2 || FOpcoes.TipoImposto == 10;
     }
 
+    TnEscopoPassada FPassada, FDaEmpresa;
     TOpcoes FOpcoes;
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     std::unique_ptr<TnDMPowerParam> ADM;

@@ -36,8 +36,11 @@ public:
 
 class TfrTaxByOperationNature : public TnRelTotalNatureza {
 public:
-    using TnRelTotalNatureza::TnRelTotalNatureza;
-    ~TfrTaxByOperationNature() override;
+    explicit TfrTaxByOperationNature(TnrwReport* _ARep) : TnRelTotalNatureza(_ARep) {
+        // Kept from company to company (refreshed); the map before its table.
+        Passada().Possuir(cdsComplementar);
+        Passada().Possuir(FMapComplementar);
+    }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* item) override;
 
 protected:
@@ -63,11 +66,6 @@ private:
     std::unordered_set<long long> FComComplemento;
     std::vector<TField*> FCamposObservacao;
 };
-
-TfrTaxByOperationNature::~TfrTaxByOperationNature() {
-    FMapComplementar.reset();
-    Nutildb::DestruirSQL(cdsComplementar);
-}
 
 void TfrTaxByOperationNature::DoParamChange(rtl::TObject*, TnpqParamItem* item) {
     if (!item || rtl::UpperCase(item->Name()) != "PMODELO") return;

@@ -31,7 +31,10 @@ using TnParesSubTribut::kOperacaoDuplicado;
 
 class TfrTaxByOperationNature : public TnRelTotalNatureza {
 public:
-    using TnRelTotalNatureza::TnRelTotalNatureza;
+    explicit TfrTaxByOperationNature(TnrwReport* _ARep) : TnRelTotalNatureza(_ARep) {
+        DaEmpresa().Emprestar(cdsPessoa);
+        DaEmpresa().Possuir(cdsImpostoICMS);
+    }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* item) override;
     void DoParamEnter(rtl::TObject*, TnpqParamItem*) override {}
     void DoParamExit(rtl::TObject*, TnpqParamItem*) override {}
@@ -42,11 +45,6 @@ protected:
     void ParametrosFixos(TnpqPowerParam& p) override;
     void CarregarEmpresa() override;
     void PrepararEmpresa() override;
-    void FinalizarEmpresa() override {
-        Nutildb::DestruirSQL(cdsLcto);
-        cdsImpostoICMS.reset();
-        cdsPessoa = nullptr;
-    }
     void SomarAntesDosDocumentos() override;
     void ImprimirDocumentos() override;
     std::vector<std::string> ColunasSomadas() const override {
@@ -68,11 +66,11 @@ private:
     std::string FiltroOperacaoFiscal();
     static std::string ListaOperacoesST(const std::string& estado);
 
-    TnClientDataSetPtr cdsPeriodo, cdsLcto;
+    TnClientDataSetPtr cdsPeriodo;
     // The persons, and the ICMS lines of the company's documents (tax type 13).
     TnClientDataSet* cdsPessoa = nullptr;
     TnClientDataSetPtr cdsImpostoICMS;
-    // The IPI not credited of cdsLcto by establishment, movement and
+    // The IPI not credited of the product lines by establishment, movement and
     // document (a document line asks for it once it is listed).
     struct TChaveIPI {
         long long Estab, Chave;
@@ -85,7 +83,7 @@ private:
         }
     };
     std::unordered_map<TChaveIPI, double, THashIPI> FIpiNaoCreditado;
-    void LerIpiNaoCreditado();
+    void LerIpiNaoCreditado(TnClientDataSet& lctos);
     // The names of the persons looked up (a company's lines name few).
     std::unordered_map<std::string, std::string> FNomesPessoa;
     std::string FFiltro;
@@ -213,7 +211,6 @@ void TfrTaxByOperationNature::AcumularTotalPeriodo(TnClientDataSetPtr& total) {
 }
 
 void TfrTaxByOperationNature::PrepararEmpresa() {
-    cdsImpostoICMS.reset();
     // The IPI of the product lines of the company's documents whose CFOP
     // assesses no IPI (the only ones a document line looks up).
     const std::string estab = rtl::Trim(RepParam("pCodigoEstab"));
@@ -233,10 +230,11 @@ void TfrTaxByOperationNature::PrepararEmpresa() {
         "AND L.VALORIPI > 0 AND C.APURAIPI = 0 GROUP BY L.CODIGOEMPRESA, L.CODIGOESTAB, L.CHAVELCTOFISSAI, C.APURAIPI";
     // The establishments' condition (numbers only) in both selects.
     for (std::size_t i; (i = sql.find("%0:s")) != std::string::npos;) sql.replace(i, 4, filtro);
-    cdsLcto = Nutildb::ExecutarSQL(sql, {Variant::FromDate(Opcoes().DataInicial), Variant::FromDate(Opcoes().DataFinal), CodigoEmpresa()},
-                                   true, false, 10, "", nullptr, true);
-    cdsLcto->SetIndexFieldNames("CODIGOESTAB;ORIGEM;CHAVE;APURAIPI");
-    if (Opcoes().Modelo == 1) LerIpiNaoCreditado();
+    TnClientDataSetPtr lctos = Nutildb::ExecutarSQL(
+        sql, {Variant::FromDate(Opcoes().DataInicial), Variant::FromDate(Opcoes().DataFinal), CodigoEmpresa()}, true,
+        false, 10, "", nullptr, true);
+    lctos->SetIndexFieldNames("CODIGOESTAB;ORIGEM;CHAVE;APURAIPI");
+    if (Opcoes().Modelo == 1) LerIpiNaoCreditado(*lctos);
     DefinirNatureza(Nutildb::CloneCDS(TabelaProvedor("cdsCFOP")));
     Natureza()->SetIndexFieldNames("CODIGOCFOP");
     // The provider's rows of a key and of its operation codes: the rows by
@@ -368,14 +366,14 @@ void TfrTaxByOperationNature::SubtrairDuplicidadeST(TnClientDataSet&) {
 
 // The rows of the query with APURAIPI 0, in the order of its index (the
 // first of a key is the one a search finds).
-void TfrTaxByOperationNature::LerIpiNaoCreditado() {
+void TfrTaxByOperationNature::LerIpiNaoCreditado(TnClientDataSet& lctos) {
     FIpiNaoCreditado.clear();
-    TField* estab = cdsLcto->FieldByName("CODIGOESTAB");
-    TField* origem = cdsLcto->FieldByName("ORIGEM");
-    TField* chave = cdsLcto->FieldByName("CHAVE");
-    TField* apura = cdsLcto->FieldByName("APURAIPI");
-    TField* ipi = cdsLcto->FieldByName("VALORIPI");
-    for (cdsLcto->First(); !cdsLcto->Eof(); cdsLcto->Next()) {
+    TField* estab = lctos.FieldByName("CODIGOESTAB");
+    TField* origem = lctos.FieldByName("ORIGEM");
+    TField* chave = lctos.FieldByName("CHAVE");
+    TField* apura = lctos.FieldByName("APURAIPI");
+    TField* ipi = lctos.FieldByName("VALORIPI");
+    for (lctos.First(); !lctos.Eof(); lctos.Next()) {
         if (apura->AsInteger() != 0) continue;
         const std::string o = origem->AsString();
         if (o.size() != 1) continue;
@@ -557,7 +555,7 @@ void TfrTaxByOperationNature::DoParamChange(rtl::TObject*, TnpqParamItem* item) 
     if (!item || rtl::UpperCase(item->Name()) != "PMODELO") return;
     TnpqPowerParam* p = GetParams();
     const std::string modelo = p->EdFindFieldControl("pModelo")->GetAsString();
-    FDetalhar = rtl::StrToIntDef(RepParam("pDetalhar"), 0);
+    FDetalhar = ParamInteiro("pDetalhar", 0);
     if (FDetalhar != 1) return;
     p->EdEnabledField("pDetalharOperacao", modelo != "2");
     p->EdRequiredField("pDetalharOperacao", modelo != "2");
@@ -621,7 +619,6 @@ std::string TfrTaxByOperationNature::FiltroOperacaoFiscal() {
     TnClientDataSetPtr ds = Nutildb::ExecutarSQL(sql, {}, true, false, 10, "", nullptr, true);
     for (ds->First(); !ds->Eof(); ds->Next()) FFiltroOperacao += ListaOperacoesST(ds->FieldByName("SIGLAESTADO")->AsString());
     FFiltroOperacao += ListaOperacoesST("00");
-    Nutildb::DestruirSQL(ds);
     if (!FFiltroOperacao.empty()) FFiltroOperacao.erase(FFiltroOperacao.size() - 2);
     FFiltroOperacao = " CODIGOOPERACAOFIS in ( " + FFiltroOperacao + ") ";
     return FFiltroOperacao;

@@ -57,7 +57,6 @@ std::string DescricaoCFOP(TnClientDataSet* cdsCFOP, int codigoEstab, int codigoC
 std::string PegarSQLTabelaSped() { return "select CODIGOTABSPED, DESCRTABSPED from TABELASPED order by CODIGOTABSPED"; }
 
 void CriarCdsTabelaSped(TnClientDataSetPtr& cdsTabelaSped) {
-    Nutildb::DestruirSQL(cdsTabelaSped);
     cdsTabelaSped = Nutildb::ExecutarSQL(PegarSQLTabelaSped());
     cdsTabelaSped->SetIndexFieldNames("CODIGOTABSPED");
 }

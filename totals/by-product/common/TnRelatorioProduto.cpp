@@ -3,9 +3,13 @@
 #include <set>
 
 #include "AoSair.h"
-#include "Nutildb.h"
 #include "TnConsultasProduto.h"
 #include "TnImpressorBlocos.h"
+
+TnRelatorioProduto::TnRelatorioProduto(TnrwReport* _ARep) : TnrwBaseDll(_ARep) {
+    // The look-ups go after what the report gave.
+    for (TnClientDataSetPtr* c : {&curFilial, &cdsTabelaSped, &cdsCFOP, &cdsUsarReferencia}) FPassada.Possuir(*c);
+}
 
 void TnRelatorioProduto::DepoisConfigurar(rtl::TWinControl* _AParent) {
     TnrwBaseDll::DepoisConfigurar(_AParent);
@@ -14,12 +18,13 @@ void TnRelatorioProduto::DepoisConfigurar(rtl::TWinControl* _AParent) {
 }
 
 void TnRelatorioProduto::ImprimirInterno() {
+    FPassada.Encerrar();
     TnClientDataSet* cursor = CdsEstab();
     cursor->First();
     if (cursor->Eof()) return;
     auto fim = rtl::AoSair([this] {
         Liberar();
-        LiberarConsultas();
+        FPassada.Encerrar();
     });
     Iniciar();
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TnRelatorioProduto::DoAfterSection);
@@ -75,8 +80,6 @@ void TnRelatorioProduto::CarregarFiliais(int codigoEmpresa) {
     TnConsultasProduto::CriarCursorFilial(curFilial, codigoEmpresa);
 }
 
-void TnRelatorioProduto::LiberarFiliais() { Nutildb::DestruirSQL(curFilial); }
-
 std::string TnRelatorioProduto::DescricaoFilial(int codigoEstab) const {
     return TnConsultasProduto::DescricaoFilial(curFilial.get(), codigoEstab);
 }
@@ -97,11 +100,4 @@ void TnRelatorioProduto::CarregarTabelaSped() { TnConsultasProduto::CriarCdsTabe
 
 std::string TnRelatorioProduto::DescricaoTabelaSped(const std::string& codigo) const {
     return TnConsultasProduto::DescricaoTabelaSped(cdsTabelaSped.get(), codigo);
-}
-
-void TnRelatorioProduto::LiberarConsultas() {
-    Nutildb::DestruirSQL(cdsUsarReferencia);
-    Nutildb::DestruirSQL(cdsCFOP);
-    Nutildb::DestruirSQL(cdsTabelaSped);
-    Nutildb::DestruirSQL(curFilial);
 }

@@ -11,21 +11,23 @@
 // and summed columns on it.
 //
 // The run: nothing when the cursor is empty; otherwise Iniciar, then
-// ListarEmpresa for each company; Liberar, the look-ups and the page header
-// go at its end, also when it fails.
+// ListarEmpresa for each company; Liberar, then what the report gave to
+// Passada() (in its constructor) and the look-ups go at its end, also when
+// it fails.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
+#include "TnEscopoPassada.h"
 #include "TnFormProduto.h"
 #include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
 
 class TnRelatorioProduto : public TnrwBaseDll {
 public:
-    using TnrwBaseDll::TnrwBaseDll;
+    explicit TnRelatorioProduto(TnrwReport* _ARep);
 
     void DepoisConfigurar(rtl::TWinControl* _AParent) final;
     void ImprimirInterno() final;
@@ -41,6 +43,8 @@ protected:
     virtual void ListarEmpresa(int codigoEmpresa) = 0;
     // What the report made goes, also when the run fails.
     virtual void Liberar() {}
+    // The run's scope.
+    TnEscopoPassada& Passada() { return FPassada; }
 
     // ---- Steps for the hooks.
     // Walks the engine's rows from the first: for each, what comes before
@@ -66,7 +70,6 @@ protected:
 
     // ---- The look-ups (TnConsultasProduto), for the company in hand.
     void CarregarFiliais(int codigoEmpresa);
-    void LiberarFiliais();
     std::string DescricaoFilial(int codigoEstab) const;
     bool UsaReferenciaProduto(int codigoEmpresa);
     void CarregarCFOP(int codigoEmpresa, const std::string& codigoEstab);
@@ -76,9 +79,8 @@ protected:
 
 private:
     void DoAfterSection(rtl::TObject* Sender, int Section);
-    // Frees the look-up cursors at the end of a run.
-    void LiberarConsultas();
 
+    TnEscopoPassada FPassada;
     TnClientDataSetPtr cdsCFOP, cdsTabelaSped, curFilial, cdsUsarReferencia;
     bool FMultiplaSelecaoFilial = false;
     std::unique_ptr<TnFormProduto> FForm;

@@ -111,7 +111,7 @@ public:
         if (!item) return;
         TnpqPowerParam* p = GetParams();
         if (SameText(item->Name(), "pModelo")) {
-            const bool agrupar = StrToIntDef(Trim(p->GetValues("pModelo")), 0) == 2;
+            const bool agrupar = ParamInteiro("pModelo", 0) == 2;
             if (!agrupar) p->SetValues("pAgrupar", "");
             p->EdEnabledField("pAgrupar", agrupar);
         } else if (SameText(item->Name(), "pCodigoEmpresa")) {

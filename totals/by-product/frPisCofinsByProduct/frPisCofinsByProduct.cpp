@@ -178,7 +178,12 @@ enum TNivelAgrupamento { naCST, naCFOP, naDebCred, naAliquota };
 
 class TfrPisCofinsByProduct : public TnRelatorioProduto {
 public:
-    using TnRelatorioProduto::TnRelatorioProduto;
+    explicit TfrPisCofinsByProduct(TnrwReport* _ARep) : TnRelatorioProduto(_ARep) {
+        Passada().Possuir(FCabecalho);
+        // A movement's postings and their map go at its end.
+        FMovimento.Possuir(FMapLctos);
+        FMovimento.Possuir(curLctoProduto);
+    }
 
     std::string Versao() override { return "[versao: 1.1.129.0]"; }
 
@@ -260,7 +265,7 @@ private:
     void ImprimirTotalProdutoSintetico(const TnDoubleArray& t);
     // These totals sum no tax of their own (it shows as zero): a total line
     // prints by pEHPISCOFINS alone.
-    bool PodeImprimirTotal() const { return StrToIntDef(Trim(RepParam("pEHPISCOFINS")), 1) == 1; }
+    bool PodeImprimirTotal() const { return ParamInteiro("pEHPISCOFINS", 1) == 1; }
 
     void QuebrarPagina();
     void ImprimirTipoMovimento();
@@ -290,6 +295,7 @@ private:
     // Keys of the documents left out of the analytic movement.
     std::unordered_set<std::int64_t> CurLctoInvalido;
     std::unique_ptr<TMapLcto> FMapLctos;
+    TnEscopoPassada FMovimento;
     int FModelo = 0;
     bool FQuebraPorMovimento = false, FAgruparRegistros = false, FAgruparRegistrosCst = false,
          FAgruparRegistrosNat = false, FAgruparRegistrosCredDeb = false, FAgruparRegistrosAlq = false,
@@ -317,11 +323,7 @@ void TfrPisCofinsByProduct::Iniciar() {
     AjustarColunas();
 }
 
-void TfrPisCofinsByProduct::Liberar() {
-    FCabecalho.reset();
-    Nutildb::DestruirSQL(curLctoProduto);
-    FTotalizacao.Limpar();
-}
+void TfrPisCofinsByProduct::Liberar() { FTotalizacao.Limpar(); }
 
 void TfrPisCofinsByProduct::ListarEmpresa(int empresa) {
     CarregarFiliais(empresa);
@@ -344,7 +346,6 @@ void TfrPisCofinsByProduct::ListarEmpresa(int empresa) {
 
 void TfrPisCofinsByProduct::CarregarParametros() {
     TnpqPowerParam* p = GetParams();
-    auto inteiro = [this](const char* nome, int padrao) { return StrToIntDef(Trim(RepParam(nome)), padrao); };
     // Several branches may be printed unless the parameter is one code.
     auto multipla = [this] {
         int n = 0;
@@ -356,7 +357,7 @@ void TfrPisCofinsByProduct::CarregarParametros() {
     // The declared parameters (the period's order) before anything is read;
     // a date that is none has told its own conversion error above.
     ConferirParametros();
-    FOrdenar = inteiro("pOrdenar", 0);
+    FOrdenar = ParamInteiro("pOrdenar", 0);
     FCodigoProduto = p->GetValues("pCodigoProduto");
     SetMultiplaSelecaoFilial(multipla());
     FGerarTotalizacao = p->GetValues("pGerarTotalizacao");
@@ -365,12 +366,12 @@ void TfrPisCofinsByProduct::CarregarParametros() {
     FCFOP = Trim(p->GetValues("pCFOP"));
     FTipoCredito = Trim(p->GetValues("pTipoCredito"));
     FTipoDebito = Trim(p->GetValues("pTipoDebito"));
-    FQuebraPorMovimento = inteiro("pQuebraPorMovimento", 0) == 1;
+    FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
     FParametroMov = p->GetValues("pTipoMovimento");
-    FModelo = inteiro("pModelo", 0);
+    FModelo = ParamInteiro("pModelo", 0);
     FAgrupar = Trim(RepParam("pAgrupar"));
-    FDetalharProdutos = inteiro("pDetalharProdutos", 1) == 1;
-    FValorZerado = inteiro("pValor", 0) == 1;
+    FDetalharProdutos = ParamInteiro("pDetalharProdutos", 1) == 1;
+    FValorZerado = ParamInteiro("pValor", 0) == 1;
     FCodigoCST = Trim(RepParam("pCST"));
 
     FTotalizarCST = VerificarOpcao("1", FGerarTotalizacao);
@@ -382,12 +383,10 @@ void TfrPisCofinsByProduct::CarregarParametros() {
                              &FGerarDesconto, &FGerarIPI, &FGerarST, &FGerarTipoDebCredPIS, &FGerarTipoDebCredCOFINS};
     for (std::size_t i = 0; i < std::size(colunas); ++i)
         *colunas[i] = VerificarOpcao(IntToStr(static_cast<std::int64_t>(i + 1)), FGerarDados);
-    LiberarFiliais();
     SetMultiplaSelecaoFilial(multipla());
 }
 
 void TfrPisCofinsByProduct::ConfigurarCabecalho() {
-    FCabecalho.reset();
     const int banda = FModelo == 1 ? 16 : FAgruparRegistros ? 21 : 9;
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = banda, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
 }
@@ -632,12 +631,8 @@ std::string TfrPisCofinsByProduct::OrdenarCamposAgrupamento() const {
 
 template <class F>
 void TfrPisCofinsByProduct::Movimento(int m, F passos) {
-    curLctoProduto.reset();
     FMapLctos = std::make_unique<TMapLcto>();
-    auto fim = AoSair([this] {
-        Nutildb::DestruirSQL(curLctoProduto);
-        FMapLctos.reset();
-    });
+    auto fim = AoSair([this] { FMovimento.Encerrar(); });
     FTipoMovimento = m;
     if (VerificarMovimento()) passos();
 }

@@ -305,23 +305,22 @@ void TfrTaxByProduct::ListarEmpresa(int codigoEmpresa) {
     }
 }
 void TfrTaxByProduct::CarregarParametros() {
-    auto inteiro = [this](const char* nome, int padrao) { return StrToIntDef(Trim(RepParam(nome)), padrao); };
     auto opcional = [this](const char* nome) {
         return GetParams()->ParamUnCheck(nome) ? Trim(RepParam(nome)) : std::string();
     };
     FDataInicial = ParamData("pDataInicial");
     FDataFinal = ParamData("pDataFinal");
-    FModelo = inteiro("pModelo", 0);
-    FOrdenar = inteiro("pOrdenar", 0);
-    FListarICMS = inteiro("pListarICMS", 0) == 1;
-    FListarISS = inteiro("pListarISS", 0) == 1;
-    FListarIPI = inteiro("pListarIPI", 0) == 1;
-    FListarSubTribut = inteiro("pListarSUBTRIBUT", 0) == 1;
-    FListarPISCOFINS = inteiro("pListarPISCOFINS", 0) == 1;
-    FQuebraPorMovimento = inteiro("pQuebraPorMovimento", 0) == 1;
-    FValor = inteiro("pValor", 0) == 1;
-    FICMSProdPaissagem = inteiro("pModeloImpressao", 0) == 1;
-    FPaisagem = inteiro("pModeloImpressao", 1) == 2;
+    FModelo = ParamInteiro("pModelo", 0);
+    FOrdenar = ParamInteiro("pOrdenar", 0);
+    FListarICMS = ParamInteiro("pListarICMS", 0) == 1;
+    FListarISS = ParamInteiro("pListarISS", 0) == 1;
+    FListarIPI = ParamInteiro("pListarIPI", 0) == 1;
+    FListarSubTribut = ParamInteiro("pListarSUBTRIBUT", 0) == 1;
+    FListarPISCOFINS = ParamInteiro("pListarPISCOFINS", 0) == 1;
+    FQuebraPorMovimento = ParamInteiro("pQuebraPorMovimento", 0) == 1;
+    FValor = ParamInteiro("pValor", 0) == 1;
+    FICMSProdPaissagem = ParamInteiro("pModeloImpressao", 0) == 1;
+    FPaisagem = ParamInteiro("pModeloImpressao", 1) == 2;
     FSiglaEstado = Trim(RepParam("pSiglaEstado"));
     FCodigoCstISS = opcional("pCodigoCSTISS");
     FCodigoSubTribut = opcional("pCodigoSubTribut");
@@ -430,15 +429,14 @@ std::string TfrTaxByProduct::IndiceTotal() const {
 void TfrTaxByProduct::ConfigurarProvedor() {
     FDP = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisProdutoTotal");
     TnpqPowerParam& p = *FDP->Params();
-    auto inteiro = [this](const char* nome) { return StrToIntDef(Trim(RepParam(nome)), 0); };
     const std::string mov = RepParam("pTipoMovimento");
     p.Param("pDataInicial")->SetAsDate(FDataInicial);
     p.Param("pDataFinal")->SetAsDate(FDataFinal);
-    p.Param("pListarICMS")->SetAsInteger(inteiro("pListarICMS"));
-    p.Param("pListarISS")->SetAsInteger(inteiro("pListarISS"));
-    p.Param("pListarIPI")->SetAsInteger(inteiro("pListarIPI"));
-    p.Param("pListarSubTribut")->SetAsInteger(inteiro("pListarSubTribut"));
-    p.Param("pListarPISCOFINS")->SetAsInteger(inteiro("pListarPISCOFINS"));
+    p.Param("pListarICMS")->SetAsInteger(ParamInteiro("pListarICMS", 0));
+    p.Param("pListarISS")->SetAsInteger(ParamInteiro("pListarISS", 0));
+    p.Param("pListarIPI")->SetAsInteger(ParamInteiro("pListarIPI", 0));
+    p.Param("pListarSubTribut")->SetAsInteger(ParamInteiro("pListarSubTribut", 0));
+    p.Param("pListarPISCOFINS")->SetAsInteger(ParamInteiro("pListarPISCOFINS", 0));
     p.Param("pLancamentoIni")->SetAsFloat(StrToFloatDef(Trim(RepParam("pLancamentoIni")), 0));
     p.Param("pLancamentoFim")->SetAsFloat(StrToFloatDef(Trim(RepParam("pLancamentoFim")), 0));
     p.Param("pEntrada")->SetAsInteger(ContainsText(mov, "1") ? 1 : 0);
@@ -467,7 +465,7 @@ void TfrTaxByProduct::ConfigurarProvedor() {
     // The state of the tax substitution is also read for its closing table.
     p.Param("pListarSiglaEstado")
         ->SetAsString(FListarSubTribut || FGerarTotalizacaoOp[opEstadoSubTrib] ? "1" : "0");
-    if (inteiro("pDetalharProdutos") == 2) p.Param("pListarSomenteDACON")->SetAsInteger(1);
+    if (ParamInteiro("pDetalharProdutos", 0) == 2) p.Param("pListarSomenteDACON")->SetAsInteger(1);
 }
 
 
@@ -761,7 +759,7 @@ void TfrTaxByProduct::ImprimirTotal(const TnTotalizador& t, const TnDoubleArray&
     d->Left = RetornaTabulacao(0);
     d->Width = 300;
     RepParam("RDescricao", legenda);
-    if (valores[tcImposto] > 0 || StrToIntDef(Trim(RepParam("pEHPISCOFINS")), 1) == 1)
+    if (valores[tcImposto] > 0 || ParamInteiro("pEHPISCOFINS", 1) == 1)
         RepPrintSection(FPaisagem ? 15 : 11);
     if (linhaEmBranco) LinhaEmBranco();
 }

@@ -71,7 +71,7 @@ void TfrFederalRevenue::Iniciar() {
     FDataFinal = DateOf(EndOfTheMonth(ParamData("pCompetFinal")));
     // Provider, page header and query read the selection in this one form.
     FCodigoEstab = Trim(p->GetValues("pCodigoEstab"));
-    FTipoPessoa = StrToIntDef(Trim(RepParam("pTipoPessoa")), 0);
+    FTipoPessoa = ParamInteiro("pTipoPessoa", 0);
     FAssContador = ParamInteiro("pAssinCont", 0) == 1;
     FAssSocio = ParamInteiro("pAssinSocio", 0) > 0;
     FImprimirCont = true;

@@ -6,8 +6,12 @@
 // closing tables by nature and by product (pTotalizar 1, 2) after the
 // establishment's total. pQuebraPagina ticks the breaks that end the page (0
 // the first one); pFalharNaLinha makes that row of a walk fail; pRastrear
-// writes a message at each step of the base that the listing takes.
+// writes a message at each step of the base that the listing takes; with
+// pEscopo 1 the run gives the base's scope a guard it owns and a table it
+// borrows, and the guard tells when it goes whether the table still is held.
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +43,10 @@ std::string Valor(double v) { return FormatFloat("#,##0.00", v); }
 
 class TfrListagemTeste : public TnListagem {
 public:
-    using TnListagem::TnListagem;
+    explicit TfrListagemTeste(TnrwReport* _ARep) : TnListagem(_ARep) {
+        Passada().Possuir(FGuarda);
+        Passada().Emprestar(FEmprestada);
+    }
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
@@ -51,6 +58,12 @@ protected:
         FTotalizar = Nutil::StrToStrArray(RepParam("pTotalizar"), ";");
         FFalhar = ParamInteiro("pFalharNaLinha", 0);
         FRastrear = RepParam("pRastrear") == "1";
+        if (ParamInteiro("pEscopo", 0) == 1) {
+            FEmprestada = CursorPrincipal();
+            FGuarda = std::make_unique<TGuarda>([this] {
+                Rep()->MsgMensagem(0, std::string("Guarda liberada, tabela ") + (FEmprestada ? "presa" : "solta"));
+            });
+        }
         Marcar("Iniciar");
     }
     bool UmaPassagemPorLinha() const override { return FItens; }
@@ -146,6 +159,12 @@ protected:
     bool ContaNoProgresso() const override { return !FItens || FLinha > 0; }
 
 private:
+    struct TGuarda {
+        explicit TGuarda(std::function<void()> f) : AoLiberar(std::move(f)) {}
+        ~TGuarda() { AoLiberar(); }
+        std::function<void()> AoLiberar;
+    };
+
     static bool Marcado(const TnStringArray& lista, const std::string& codigo) {
         return std::any_of(lista.begin(), lista.end(), [&](const std::string& s) { return Trim(s) == codigo; });
     }
@@ -192,6 +211,8 @@ private:
     int FLinha = 0;
     std::vector<TField*> FCampos;
     TnTotaisPorChave FTabela{2};
+    std::unique_ptr<TGuarda> FGuarda;
+    TnClientDataSet* FEmprestada = nullptr;
 };
 
 NRW_REGISTRAR_CLASSE(TfrListagemTeste)
