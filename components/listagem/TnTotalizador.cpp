@@ -53,7 +53,7 @@ void TnTotalizador::Abrir() { FQuebra->AbrirGrupos(); }
 
 void TnTotalizador::Fechar() { FQuebra->FecharGrupos(); }
 
-void TnTotalizador::Encerrar() { FQuebra->EncerrarGrupos(); }
+void TnTotalizador::Encerrar() { Fechar(0); }
 
 void TnTotalizador::Somar() {
     TnDoubleArray valores(FColunas.size(), 0.0);

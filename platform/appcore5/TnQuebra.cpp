@@ -157,8 +157,6 @@ bool TnQuebra::Continua(int nivel) const {
     return PrimeiraMudada() > static_cast<std::size_t>(nivel);
 }
 
-void TnQuebra::EncerrarGrupos() { FecharDesde(0); }
-
 void TnQuebra::TransportarSomas() {
     if (FNivel < 0) throw rtl::Exception("TnQuebra: transporte de somas fora de um rodapé");
     FQuebras[static_cast<std::size_t>(FNivel)].Transportar = true;

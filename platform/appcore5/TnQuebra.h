@@ -96,9 +96,6 @@ public:
     // The key of the open group of a level, as it was when the group opened
     // (Null when none is open): what a footer printed after the move names.
     rtl::Variant Chave(int nivel) const;
-    // Every open group closes, innermost first, though rows follow: a walk
-    // over some of the rows that stops before their end.
-    void EncerrarGrupos();
     // In a footer: the sums of the closing group are not cleared but run on
     // into the next group of its level.
     void TransportarSomas();
