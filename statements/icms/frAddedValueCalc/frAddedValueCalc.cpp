@@ -16,6 +16,7 @@
 #include "TnDMPowerParam.h"
 #include "TnpqObjetos.h"
 #include "TnRelatorio.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -25,9 +26,7 @@ public:
     explicit TfrAddedValueCalc(TnrwReport* _ARep) : TnRelatorio(_ARep) {
         Passada().Possuir(FDM);
         Passada().Emprestar(cdsTotal);
-        Passada().Restaurar(FTotalEmpresa);
-        Passada().Restaurar(FTotalEscritorio);
-        Passada().Restaurar(FQuantidadeFilial);
+        Passada().Possuir(FEmpresas);
     }
     std::string Versao() override { return "[versao: 1.1.5.0]"; }
     void DoParamChange(TObject*, TnpqParamItem*) override {}
@@ -42,32 +41,25 @@ private:
     // After a company's establishments: its total, when it had several, and
     // after the last company the office's.
     void FimEmpresa(bool ultima);
-    struct TRecTotalFilial {
-        std::string Nome;
-        double SaidasBase = 0, SaidasExclusoes = 0, EntradasBase = 0, EntradasExclusoes = 0, ValorAdicionado = 0;
-        void Somar(const TRecTotalFilial& o) {
-            SaidasBase += o.SaidasBase;
-            SaidasExclusoes += o.SaidasExclusoes;
-            EntradasBase += o.EntradasBase;
-            EntradasExclusoes += o.EntradasExclusoes;
-            ValorAdicionado += o.ValorAdicionado;
-        }
-    };
     void ImprimirModelo1();
     // A group of the model-1 statement: its rows and its total; the sum.
     double ImprimirGrupo(const std::string& titulo, const std::string& origem, const std::string& coluna, int regra);
     void ImprimirLiquido(const std::string& texto, const std::string& origem);
     void Linha(int posicao, const std::string& natureza, const std::string& regra, double valor);
     void Separador();
+    // Model 2's companies: a heading at the first establishment printed of
+    // each, a total after its establishments when it had several.
+    void DeclararEmpresas();
     void ImprimirModelo2();
-    void ImprimirFilial(const TRecTotalFilial& t);
+    // A line of model 2: an establishment's values or a total.
+    void ImprimirFilial(const std::string& nome, const TnDoubleArray& valores);
 
-    TRecTotalFilial FTotalEmpresa, FTotalEscritorio;
     bool FMultiplaSelecaoFilial = false;
     std::unique_ptr<TnDMPowerParam> FDM;
+    std::unique_ptr<TnTotalizador> FEmpresas;
     TnClientDataSet* cdsTotal = nullptr;
     TDateTime FDataInicial = 0, FDataFinal = 0;
-    int FQuantidadeFilial = 0, FModelo = 0;
+    int FModelo = 0;
     double FTotalLiquidoSaida = 0, FTotalLiquidoEntrada = 0;
     double FBaseValorAdicionado = 0, FExclusoes = 0, FOutrasExclusoes = 0;
     int FCalcularVlrAdicional = 1;
@@ -77,6 +69,11 @@ NRW_REGISTRAR_CLASSE(TfrAddedValueCalc)
 
 namespace {
 std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
+
+// Model 2's columns, in the order of a line; then the establishments counted.
+const char* const kColunas[] = {"RSaidasBase", "RSaidasExclusoes", "REntradasBase", "REntradasExclusoes",
+                                "RValorAdicionado"};
+enum { cSaidasBase, cSaidasExclusoes, cEntradasBase, cEntradasExclusoes, cValorAdicionado, cFiliais };
 }  // namespace
 
 void TfrAddedValueCalc::Imprimir() {
@@ -101,6 +98,7 @@ void TfrAddedValueCalc::Imprimir() {
     p->Param("pDataFinal")->SetAsDate(FDataFinal);
     p->Param("pListarPorEmpresa")->SetAsInteger(FModelo == 2 ? 1 : 0);
     p->Param("pCalcularVlrAdicional")->SetAsInteger(FCalcularVlrAdicional);
+    DeclararEmpresas();
     PercorrerEstabelecimentos({[this] { ImprimirEstabelecimento(); }, [this](bool ultima) { FimEmpresa(ultima); }});
 }
 
@@ -119,17 +117,32 @@ void TfrAddedValueCalc::ImprimirEstabelecimento() {
     }
 }
 
+void TfrAddedValueCalc::DeclararEmpresas() {
+    TnClientDataSet* estab = CdsEstab();
+    FEmpresas = std::make_unique<TnTotalizador>(estab);
+    TnTotalizador& t = *FEmpresas;
+    for (const char* c : kColunas) t.Coluna(c);
+    t.Coluna("");
+    t.Grupo(
+        "CODIGOEMPRESA", estab->FieldByName("CODIGOEMPRESA"),
+        [this, estab] {
+            if (estab->RecNo() != 1) Separador();
+            RepParam("RTotal", FormatFloat("0000", estab->FieldByName("CODIGOEMPRESA")->AsInteger()) + "  " +
+                                   estab->FieldByName("NOMEEMPRESA")->AsString());
+            RepPrintSection(8);
+        },
+        [this, &t] {
+            if (t.Total(0, cFiliais) > 1)
+                ImprimirFilial("TOTAL EMPRESA " + FormatFloat("0000", CodigoEmpresa()), t.Totais(0));
+        });
+}
+
 void TfrAddedValueCalc::FimEmpresa(bool ultima) {
     if (FModelo != 2) return;
-    if (FQuantidadeFilial > 1) {
-        FTotalEmpresa.Nome = "TOTAL EMPRESA " + FormatFloat("0000", CodigoEmpresa());
-        ImprimirFilial(FTotalEmpresa);
-        FQuantidadeFilial = 0;
-    }
+    FEmpresas->Fechar(0);
     if (ultima) {
         Separador();
-        FTotalEscritorio.Nome = "TOTAL ESCRITÓRIO";
-        ImprimirFilial(FTotalEscritorio);
+        ImprimirFilial("TOTAL ESCRITÓRIO", FEmpresas->TotaisGerais());
     }
 }
 
@@ -206,18 +219,8 @@ void TfrAddedValueCalc::ImprimirLiquido(const std::string& texto, const std::str
 
 void TfrAddedValueCalc::ImprimirModelo2() {
     if (cdsTotal->IsEmpty()) return;
-    TnClientDataSet* estab = CdsEstab();
-    if (!PrimeiroDaEmpresa()) {
-        ++FQuantidadeFilial;
-    } else {
-        if (estab->RecNo() != 1) Separador();
-        FQuantidadeFilial = 1;
-        RepParam("RTotal", FormatFloat("0000", estab->FieldByName("CODIGOEMPRESA")->AsInteger()) + "  " +
-                               estab->FieldByName("NOMEEMPRESA")->AsString());
-        RepPrintSection(8);
-        FTotalEmpresa = TRecTotalFilial();
-    }
-    TRecTotalFilial t;
+    FEmpresas->Abrir();
+    TnDoubleArray l(cFiliais + 1, 0.0);
     // Only the positive values, as the statement of each establishment
     // (model 1) adds them: both models give one added value.
     for (cdsTotal->First(); !cdsTotal->Eof(); cdsTotal->Next()) {
@@ -225,25 +228,20 @@ void TfrAddedValueCalc::ImprimirModelo2() {
         const double contabil = cdsTotal->FieldByName("VALORCONTABIL")->AsFloat();
         const double outras = cdsTotal->FieldByName("OUTRASEXCLUSOES")->AsFloat();
         const int regra = cdsTotal->FieldByName("ENTRABASEVALORADICIONAL")->AsInteger();
-        double& base = saida ? t.SaidasBase : t.EntradasBase;
-        double& exclusoes = saida ? t.SaidasExclusoes : t.EntradasExclusoes;
+        double& base = l[saida ? cSaidasBase : cEntradasBase];
+        double& exclusoes = l[saida ? cSaidasExclusoes : cEntradasExclusoes];
         if (contabil > 0 && regra == 1) base += contabil;
         if (contabil > 0 && regra == 2) exclusoes += contabil;
         if (outras > 0) exclusoes += outras;
     }
-    t.ValorAdicionado = (t.SaidasBase - t.SaidasExclusoes) - (t.EntradasBase - t.EntradasExclusoes);
-    t.Nome = FormatFloat("0000", CodigoEstab()) + " - " + estab->FieldByName("APELIDOESTAB")->AsString();
-    ImprimirFilial(t);
-    FTotalEmpresa.Somar(t);
-    FTotalEscritorio.Somar(t);
+    l[cValorAdicionado] = (l[cSaidasBase] - l[cSaidasExclusoes]) - (l[cEntradasBase] - l[cEntradasExclusoes]);
+    l[cFiliais] = 1;
+    ImprimirFilial(FormatFloat("0000", CodigoEstab()) + " - " + CdsEstab()->FieldByName("APELIDOESTAB")->AsString(), l);
+    FEmpresas->Somar(l);
 }
 
-void TfrAddedValueCalc::ImprimirFilial(const TRecTotalFilial& t) {
-    RepParam("REmpresa", t.Nome);
-    RepParam("RSaidasBase", Dinheiro(t.SaidasBase));
-    RepParam("RSaidasExclusoes", Dinheiro(t.SaidasExclusoes));
-    RepParam("REntradasBase", Dinheiro(t.EntradasBase));
-    RepParam("REntradasExclusoes", Dinheiro(t.EntradasExclusoes));
-    RepParam("RValorAdicionado", Dinheiro(t.ValorAdicionado));
+void TfrAddedValueCalc::ImprimirFilial(const std::string& nome, const TnDoubleArray& valores) {
+    RepParam("REmpresa", nome);
+    FEmpresas->Mostrar(*GetParams(), valores);
     RepPrintSection(9);
 }

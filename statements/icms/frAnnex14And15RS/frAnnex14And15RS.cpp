@@ -4,6 +4,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnTotalizador.h"
 #include "TnpqPowerParam.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
@@ -72,17 +73,9 @@ void TfrAnnex14And15RS::SetarFields() {
 }
 
 void TfrAnnex14And15RS::SetTituloAnexo(int n) {
-    TnpqPowerParam* p = GetParams();
-    if (FTipoAnexo == 14) {
-        p->SetValues("pAnexo", kTituloAnexo14);
-        FAnexo = "Anexo XIV";
-    } else if (FTipoAnexo == 15) {
-        p->SetValues("pAnexo", kTituloAnexo15);
-        FAnexo = "Anexo XV";
-    } else {
-        p->SetValues("pAnexo", n == 14 ? kTituloAnexo14 : kTituloAnexo15);
-        FAnexo = "Anexos ";
-    }
+    // One annex asked for is the title of every page; with both, the
+    // annex at hand.
+    GetParams()->SetValues("pAnexo", TituloAnexo(FTipoAnexo == 14 || FTipoAnexo == 15 ? FTipoAnexo : n));
 }
 
 void TfrAnnex14And15RS::LimparParametros() {
@@ -125,66 +118,55 @@ void TfrAnnex14And15RS::ImprimirPeriodo() {
 
 void TfrAnnex14And15RS::DepoisPeriodo() { curAnexos->SetFiltered(false); }
 
-void TfrAnnex14And15RS::ImprimirTotais(const std::string& rotulo, TTotal& total, bool fornecedor) {
-    // A total without lines since the last one prints nothing; one with
-    // lines prints whatever its sign.
-    if (!total.ComLinhas) {
-        total = {};
-        return;
-    }
+void TfrAnnex14And15RS::ImprimirTotais(const std::string& rotulo, double total, bool fornecedor) {
     TnpqPowerParam* p = GetParams();
-    p->SetValues("pTotalAliquota", Valor(total.Valor));
+    p->SetValues("pTotalAliquota", Valor(total));
     p->SetValues("pTotal", "Total  " + rotulo);
     RepPrintSection(10);
     if (fornecedor) RepPrintSection(11);
     p->SetValues("pTotalAliquota", "");
-    total = {};
 }
 
 void TfrAnnex14And15RS::ImprimirLinhas() {
     const bool quebraPorAnexo = FTipoQuebra == 1 || FTipoQuebra == 2;
-    int anexoAnterior = 0;
-    TTotal fornecedor;
+    // The annexes and, by name, the suppliers inside them close with their
+    // totals, whatever their sign; each sub-period starts them again.
+    TnTotalizador t(curAnexos.get());
+    const int linhas = t.Coluna("", [] { return 1.0; });
+    const int valor = t.Coluna("", fld_DifAliquota);
+    // An annex after the first: the page of the one before ends (a page an
+    // annex) or its title follows on the same page; then the separator
+    // unless the writer suppresses page ends.
+    const auto novoAnexo = [this, &t, linhas, quebraPorAnexo] {
+        if (t.TotalGeral(linhas) == 0) return;
+        if (quebraPorAnexo) Rep()->SetCSLIsPageEnd(true);
+        SetTituloAnexo(fld_TipoAnexo->AsInteger());
+        if (!quebraPorAnexo) {
+            RepPrintSection(11);
+            RepPrintSection(14);
+        }
+        if (!Rep()->SuppressPageEnd) RepPrintSection(11);
+    };
+    // The footers run with the group's last line current.
+    t.Grupo("TIPOANEXO", fld_TipoAnexo, novoAnexo,
+            [this, &t, valor] { ImprimirTotais(TituloAnexo(fld_TipoAnexo->AsInteger()), t.Total(0, valor), false); });
+    if (FOrdem == 3)
+        t.Grupo("CODIGOPESSOA", fld_CodigoPessoa, {}, [this, &t, valor] {
+            // Lines without a supplier code run on into the next supplier's
+            // total, unless their annex ends with them.
+            if (fld_CodigoPessoa->AsInteger() == 0 && !t.Fechando(0))
+                t.Transportar();
+            else
+                ImprimirTotais(fld_Nome->AsString(), t.Total(1, valor), true);
+        });
     for (curAnexos->First(); !curAnexos->Eof(); curAnexos->Next()) {
-        const int anexo = fld_TipoAnexo->AsInteger();
-        const int codigo = fld_CodigoPessoa->AsInteger();
-        const bool novoAnexo = anexoAnterior != 0 && anexo != anexoAnterior;
-        if (novoAnexo && quebraPorAnexo) {
-            FAnexo = TituloAnexo(anexoAnterior);
-            if (FOrdem == 3) ImprimirTotais(FNomeAnterior, fornecedor, true);
-            ImprimirTotais(FAnexo, FTotalALiquota, false);
-            Rep()->SetCSLIsPageEnd(true);
-        }
-        if (codigo != FFornecedorAnterior && FOrdem == 3 && FFornecedorAnterior != 0)
-            ImprimirTotais(FNomeAnterior, fornecedor, true);
-        if (novoAnexo) {
-            // The annex that ends is closed whether the writer suppresses
-            // page ends or not: its total never runs into the next one.
-            FAnexo = TituloAnexo(anexoAnterior);
-            if (FOrdem == 3) ImprimirTotais(FNomeAnterior, fornecedor, true);
-            ImprimirTotais(FAnexo, FTotalALiquota, false);
-            // The next annex's title, before a band of it opens a page.
-            SetTituloAnexo(anexo);
-            if (!quebraPorAnexo) {
-                RepPrintSection(11);
-                RepPrintSection(14);
-            }
-            if (!Rep()->SuppressPageEnd) RepPrintSection(11);
-        }
-        SetTituloAnexo(anexo);
+        t.IniciarLinha();
+        SetTituloAnexo(fld_TipoAnexo->AsInteger());
         LimparParametros();
         IniciarParametros();
         RepPrintSection(9);
-        const double valor = fld_DifAliquota->AsFloat();
-        FTotalALiquota.Somar(valor);
-        fornecedor.Somar(valor);
-        anexoAnterior = anexo;
-        FFornecedorAnterior = codigo;
-        FNomeAnterior = fld_Nome->AsString();
-        FAnexo = TituloAnexo(anexo);
+        t.FinalizarLinha();
     }
-    // The last annex of the sub-period: its total, and no title after it.
-    if (FOrdem == 3) ImprimirTotais(FNomeAnterior, fornecedor, true);
-    ImprimirTotais(FAnexo, FTotalALiquota, false);
+    // The last annex's page ends, with no title after it.
     Rep()->SetCSLIsPageEnd(true);
 }

@@ -10,10 +10,7 @@
 
 class TfrAnnex14And15RS : public TnDemonstrativoPeriodos {
 public:
-    explicit TfrAnnex14And15RS(TnrwReport* _ARep) : TnDemonstrativoPeriodos(_ARep) {
-        Passada().Possuir(curAnexos);
-        Passada().Restaurar(FTotalALiquota);
-    }
+    explicit TfrAnnex14And15RS(TnrwReport* _ARep) : TnDemonstrativoPeriodos(_ARep) { Passada().Possuir(curAnexos); }
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
 protected:
@@ -27,35 +24,20 @@ protected:
     void DepoisPeriodo() override;
 
 private:
-    // A running total and whether a line went into it since its total line.
-    struct TTotal {
-        double Valor = 0;
-        bool ComLinhas = false;
-        void Somar(double v) {
-            Valor += v;
-            ComLinhas = true;
-        }
-    };
-
     void CarregarAnexos();
     void SetarFields();
     void SetTituloAnexo(int n);
     void LimparParametros();
     void IniciarParametros();
     void ImprimirLinhas();
-    void ImprimirTotais(const std::string& rotulo, TTotal& total, bool fornecedor);
+    // The total line of a closing annex or supplier (fornecedor), named so.
+    void ImprimirTotais(const std::string& rotulo, double total, bool fornecedor);
 
     TField *fld_Data = nullptr, *fld_NotaFiscal = nullptr, *fld_Nome = nullptr, *fld_Cnpj = nullptr,
            *fld_InscEstadual = nullptr, *fld_SiglaEstado = nullptr, *fld_ValorContabil = nullptr,
            *fld_DifAliquota = nullptr, *fld_TipoAnexo = nullptr, *fld_CodigoPessoa = nullptr;
-    TTotal FTotalALiquota;
     int FTotalizacao = 3, FTipoAnexo = 0, FOrdem = 0, FTipoQuebra = 0;
-    std::string FAnexo;
     // The annex condition of the sub-periods' filter.
     std::string FCondicaoAnexo;
-    // The supplier of the last line printed (it carries from one sub-period
-    // to the next, with nothing to total).
-    int FFornecedorAnterior = 0;
-    std::string FNomeAnterior;
     TnClientDataSetPtr curAnexos;
 };

@@ -4,6 +4,7 @@
 
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -57,11 +58,23 @@ const char* const kSqlST =
 
 const std::vector<int>& OperacoesST(bool entrada) { return entrada ? kOperacoesSTEntrada : kOperacoesSTSaida; }
 
+// The columns of the entries' totals line and of the exits' lines, as they
+// are summed.
+enum { eContabil, eBase, eOutras, eUsoConsumo, eAtivo, ePetroleoEnergia, eOutrosProdutos, kColunasEntrada };
+enum { sContabil, sBase, sContabilNCont, sBaseNCont, sOutras, sOutrosProdutos, kColunasSaida };
+
+void DeclararColunas(TnTotalizador& t, int colunas) {
+    for (int i = 0; i < colunas; ++i) t.Coluna("");
+}
+
 }  // namespace
 
 TfrInterstateOpsStatementRN::TfrInterstateOpsStatementRN(TnrwReport* _ARep) : TnDemonstrativoInterestadual(_ARep) {
     for (TnClientDataSetPtr* ds : {&FLctoEnt, &FLctoSai, &FLctoEntST, &FLctoSaiST}) Passada().Possuir(*ds);
+    Passada().Possuir(FEntradas);
 }
+
+TfrInterstateOpsStatementRN::~TfrInterstateOpsStatementRN() = default;
 
 std::string TfrInterstateOpsStatementRN::GetSql(bool entrada) {
     std::string s = StringReplace(kSql, "%0", entrada ? "ENT" : "SAI");
@@ -114,62 +127,65 @@ void TfrInterstateOpsStatementRN::CarregarTotais() {
     DefinirTotais(FLctoEnt.get(), FLctoEntST.get(), FLctoSai.get(), FLctoSaiST.get());
 }
 
+void TfrInterstateOpsStatementRN::AbrirEntradas() {
+    FEntradas = std::make_unique<TnTotalizador>(LctoEnt());
+    DeclararColunas(*FEntradas, kColunasEntrada);
+}
+
 void TfrInterstateOpsStatementRN::CompletarLinhaEntrada() {
     const TMapLcto& l = LctoFisEnt();
     const double usoConsumo = Ler(l.VLRUSOCONSUMO), ativo = Ler(l.VLRATIVOIMOB);
     EscreverValor("pUsoConsumo", usoConsumo);
     EscreverValor("pAtivoImobilizado", ativo);
-    FRecTotal.VALORCONTABIL += Ler(l.VALORCONTABIL);
-    FRecTotal.BASECALCULO += Ler(l.BASECALCULO);
-    FRecTotal.OUTRAS += Ler(l.OUTRAS);
-    FRecTotal.VLRUSOCONSUMO += usoConsumo;
-    FRecTotal.VLRATIVOIMOB += ativo;
-    FRecTotal.PETROLEOENERG += ValorSTPetroEnergia();
-    FRecTotal.OUTROSPRODUTOS += ValorSTOutros();
+    FEntradas->Somar({Ler(l.VALORCONTABIL), Ler(l.BASECALCULO), Ler(l.OUTRAS), usoConsumo, ativo, ValorSTPetroEnergia(),
+                      ValorSTOutros()});
 }
 
 void TfrInterstateOpsStatementRN::FecharEntradas() {
-    EscreverLinhaEntrada("TOTAIS", {FRecTotal.VALORCONTABIL, FRecTotal.BASECALCULO, FRecTotal.OUTRAS,
-                                    FRecTotal.PETROLEOENERG, FRecTotal.OUTROSPRODUTOS});
-    EscreverValor("pUsoConsumo", FRecTotal.VLRUSOCONSUMO);
-    EscreverValor("pAtivoImobilizado", FRecTotal.VLRATIVOIMOB);
+    const TnDoubleArray& t = FEntradas->TotaisGerais();
+    EscreverLinhaEntrada("TOTAIS", {t[eContabil], t[eBase], t[eOutras], t[ePetroleoEnergia], t[eOutrosProdutos]});
+    EscreverValor("pUsoConsumo", t[eUsoConsumo]);
+    EscreverValor("pAtivoImobilizado", t[eAtivo]);
     RepPrintSection(10);
 }
 
 void TfrInterstateOpsStatementRN::ListarSaida() {
     IniciarSaidas();
     RepPrintSection(11);
-    TRecTotal estado;
-    InicializarRecord(FRecTotal);
     TnClientDataSet* estados = Estados();
     TnClientDataSet* saidas = LctoSai();
     const TMapLcto& l = LctoFisSai();
+    const auto imprimir = [this](const std::string& estado, const TnDoubleArray& v) {
+        ImprimirLinhaSaida(estado, {v[sContabil], v[sBase], v[sContabilNCont], v[sBaseNCont], v[sOutras],
+                                    v[sOutrosProdutos]});
+    };
+    // A state's line: its exits by kind of person and its substitution.
+    TnTotalizador t(estados);
+    DeclararColunas(t, kColunasSaida);
+    bool comSaidas = false, comST = false;
+    t.Grupo("SIGLAESTADO", Estado().SIGLAESTADO, {}, [&] {
+        if (ListarEstado() || comSaidas || comST) imprimir(Texto(Estado().NOMEESTADO), t.Totais(0));
+    });
     estados->CancelRange();
     for (estados->First(); !estados->Eof(); estados->Next()) {
+        t.Abrir();
         const std::string uf = Texto(Estado().SIGLAESTADO);
         PosicionarCursor(saidas, uf);
-        const bool comST = BuscarValoresSTSaida(uf);
-        bool comSaidas = false;
+        comST = BuscarValoresSTSaida(uf);
+        comSaidas = false;
         for (saidas->First(); !saidas->Eof(); saidas->Next()) {
             comSaidas = true;
-            const bool contribuinte = Texto(l.CONTRIBUINTE) == "1";
-            for (TRecTotal* r : {&estado, &FRecTotal}) {
-                (contribuinte ? r->VALORCONTABIL : r->VALORCONTABILNCONT) += Ler(l.VALORCONTABIL);
-                (contribuinte ? r->BASECALCULO : r->BASECALCULONCONT) += Ler(l.BASECALCULO);
-                r->OUTRAS += Ler(l.OUTRAS);
-            }
+            const double contabil = Ler(l.VALORCONTABIL), base = Ler(l.BASECALCULO), outras = Ler(l.OUTRAS);
+            if (Texto(l.CONTRIBUINTE) == "1")
+                t.Somar({contabil, base, 0, 0, outras, 0});
+            else
+                t.Somar({0, 0, contabil, base, outras, 0});
         }
         // The state's substitution counts once, also for a state without
         // exit rows of its own, and its line then shows it.
-        estado.OUTROSPRODUTOS += ValorSTOutrosProd();
-        FRecTotal.OUTROSPRODUTOS += ValorSTOutrosProd();
-        if (ListarEstado() || comSaidas || comST)
-            ImprimirLinhaSaida(Texto(Estado().NOMEESTADO),
-                               {estado.VALORCONTABIL, estado.BASECALCULO, estado.VALORCONTABILNCONT,
-                                estado.BASECALCULONCONT, estado.OUTRAS, estado.OUTROSPRODUTOS});
-        InicializarRecord(estado);
+        t.Somar(sOutrosProdutos, ValorSTOutrosProd());
+        t.Fechar(0);
     }
-    ImprimirLinhaSaida("TOTAIS", {FRecTotal.VALORCONTABIL, FRecTotal.BASECALCULO, FRecTotal.VALORCONTABILNCONT,
-                                  FRecTotal.BASECALCULONCONT, FRecTotal.OUTRAS, FRecTotal.OUTROSPRODUTOS});
+    imprimir("TOTAIS", t.TotaisGerais());
     RepPrintSection(13);
 }

@@ -2,6 +2,7 @@
 
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -53,12 +54,30 @@ std::string SqlLinhas(int movimento, const std::string& colunas, const char* fim
 constexpr int kNordeste = 2;
 
 // The variables of an entry line, of an exit line and of the totals (the
-// entries' are the first four), in the order of TRecTotal's members.
+// entries' are the first four), in the order of a line's values.
 const char* const kLinhaEntrada[] = {"pNIncentivadas", "pValorICMSNInc", "pIncentivas", "pValorICMSInc"};
 const char* const kLinhaSaida[] = {"pNIncentivadas", "pValorICMSNInce", "pIncentivadas",
                                    "pValorICMSInc",  "pIncentForaNE",   "pVlrICMS"};
 const char* const kTotais[] = {"pTotalNIncent", "pTotalICMSNIncent",  "pTotalIncent",
                                "pValorICMSInc", "pTotalIncentForaNE", "pTotalVlrICMS"};
+
+// A line's values: its accounting value and ICMS as not incentivised or as
+// incentivised, then again when the sale goes outside the Northeast.
+TnDoubleArray Classificar(bool naoIncentivada, double valor, double icms, bool foraNordeste = false) {
+    TnDoubleArray v(6, 0.0);
+    v[naoIncentivada ? 0 : 2] = valor;
+    v[naoIncentivada ? 1 : 3] = icms;
+    if (foraNordeste) {
+        v[4] = valor;
+        v[5] = icms;
+    }
+    return v;
+}
+
+// The movement's totals: the first n of the lines' values.
+void DeclararTotais(TnTotalizador& t, int n) {
+    for (int i = 0; i < n; ++i) t.Coluna(kTotais[i]);
+}
 
 }  // namespace
 
@@ -104,65 +123,52 @@ void TfrProdepStatement::ImprimirPeriodo() {
     }
 }
 
-void TfrProdepStatement::Totalizar(const TRecTotal& r) {
-    const auto v = r.Valores();
-    FTotal = {FTotal.NIncentivadas + v[0],    FTotal.ICMSNIncentivadas + v[1], FTotal.Incentivas + v[2],
-              FTotal.ICMSIncentivadas + v[3], FTotal.IncentivadaForaNO + v[4], FTotal.ICMSForaNO + v[5]};
-}
-
-void TfrProdepStatement::Escrever(const char* const* nomes, int n, const TRecTotal& r) {
-    const auto v = r.Valores();
-    for (int i = 0; i < n; ++i) RepParam(nomes[i], FormatFloat("#,##0.00", v[i]));
+void TfrProdepStatement::Escrever(const char* const* nomes, int n, const TnDoubleArray& valores) {
+    for (int i = 0; i < n; ++i) RepParam(nomes[i], FormatFloat("#,##0.00", valores[i]));
 }
 
 void TfrProdepStatement::Limpar(const char* const* nomes, int n) {
     for (int i = 0; i < n; ++i) RepParam(nomes[i], "");
 }
 
-void TfrProdepStatement::Classificar(bool naoIncentivada, double valor, double icms) {
-    (naoIncentivada ? FDetalhe.NIncentivadas : FDetalhe.Incentivas) = valor;
-    (naoIncentivada ? FDetalhe.ICMSNIncentivadas : FDetalhe.ICMSIncentivadas) = icms;
-}
-
-void TfrProdepStatement::FecharLinha(const char* const* nomes, int n, const TField* chave, int banda) {
-    if (FModelo == 1) {
-        // The line's kind, and zero for the other.
-        Escrever(nomes, n, FDetalhe);
-        RepParam("pChaveLcto", chave->AsString());
-        RepPrintSection(banda);
-    }
-    Totalizar(FDetalhe);
-    LimparDetalhe(FDetalhe);
+void TfrProdepStatement::ImprimirLinha(const char* const* nomes, int n, const TnDoubleArray& linha,
+                                       const TField* chave, int banda) {
+    if (FModelo != 1) return;
+    // The line's kind, and zero for the other.
+    Escrever(nomes, n, linha);
+    RepParam("pChaveLcto", chave->AsString());
+    RepPrintSection(banda);
 }
 
 void TfrProdepStatement::ImprimirEntradas() {
     Limpar(kLinhaEntrada, 4);
     RepParam("pChaveLcto", "");
     RepParam("pTotalIncent", "");
-    IniciarTotal();
-    LimparDetalhe(FDetalhe);
     if (curDados->IsEmpty()) return;
     const TMapEntrada& e = *curDados->PegarMapa<TMapEntrada>();
     RepParam("pMovimento", "Entradas");
     RepPrintSection(12);
     RepPrintSection(8);
+    TnTotalizador total(curDados.get());
+    DeclararTotais(total, 4);
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
-        Classificar(e.IndEspecial->AsString() == "01", e.ValorContabil->AsFloat(), e.ValorICMS->AsFloat());
-        FecharLinha(kLinhaEntrada, 4, e.ChaveLctoFisEnt, 9);
+        const TnDoubleArray linha =
+            Classificar(e.IndEspecial->AsString() == "01", e.ValorContabil->AsFloat(), e.ValorICMS->AsFloat());
+        ImprimirLinha(kLinhaEntrada, 4, linha, e.ChaveLctoFisEnt, 9);
+        total.Somar(linha);
     }
     if (FModelo == 2) {
         // The one line of the month: every indicator other than "01" counts
         // as incentivised, not only the last one read.
-        Escrever(kLinhaEntrada, 4, FTotal);
+        Escrever(kLinhaEntrada, 4, total.TotaisGerais());
         RepPrintSection(9);
     } else {
-        ImprimirTotalEntrada();
-        IniciarTotal();
+        ImprimirTotalEntrada(total);
     }
 }
 
-void TfrProdepStatement::ImprimirTotalEntrada() {
-    Escrever(kTotais, 4, FTotal);
+void TfrProdepStatement::ImprimirTotalEntrada(const TnTotalizador& total) {
+    total.MostrarGeral(*GetParams());
     RepPrintSection(13);
     RepPrintSection(15);
     if (!Rep()->SuppressPageEnd && FAgruparMovimento == 1) Rep()->SetCSLIsPageEnd(true);
@@ -172,49 +178,36 @@ void TfrProdepStatement::ImprimirTotalEntrada() {
 void TfrProdepStatement::ImprimirSaidas() {
     Limpar(kLinhaSaida, 6);
     RepParam("pTotalIncent", "");
-    IniciarTotal();
     if (curDados->IsEmpty()) return;
     const TMapSaida& s = *curDados->PegarMapa<TMapSaida>();
     RepParam("pMovimento", "Saídas");
     RepPrintSection(12);
     RepPrintSection(10);
-    LimparDetalhe(FDetalhe);
+    TnTotalizador total(curDados.get());
+    DeclararTotais(total, 6);
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
-        const double valor = s.ValorContabil->AsFloat(), icms = s.ValorICMS->AsFloat();
         const std::string indicador = s.IndEspecial->AsString();
-        const bool foraNordeste = s.REGIAOGEOGR->AsInteger() != kNordeste;
-        if (FModelo == 2) {
-            // A line of another indicator counts in no column, outside the
-            // Northeast as well as inside it.
-            if (indicador != "01" && indicador != "02") continue;
-            (indicador == "01" ? FDetalhe.NIncentivadas : FDetalhe.Incentivas) += valor;
-            (indicador == "01" ? FDetalhe.ICMSNIncentivadas : FDetalhe.ICMSIncentivadas) += icms;
-            if (foraNordeste) {
-                FDetalhe.IncentivadaForaNO += valor;
-                FDetalhe.ICMSForaNO += icms;
-            }
-            continue;
-        }
-        if (foraNordeste) {
-            FDetalhe.IncentivadaForaNO = valor;
-            FDetalhe.ICMSForaNO = icms;
-        }
-        Classificar(indicador == "01", valor, icms);
-        FecharLinha(kLinhaSaida, 6, s.ChaveLctoFisSai, 11);
+        // In the one line of the synthetic model a line of another
+        // indicator counts in no column, outside the Northeast as well as
+        // inside it.
+        if (FModelo == 2 && indicador != "01" && indicador != "02") continue;
+        const TnDoubleArray linha = Classificar(indicador == "01", s.ValorContabil->AsFloat(), s.ValorICMS->AsFloat(),
+                                                s.REGIAOGEOGR->AsInteger() != kNordeste);
+        ImprimirLinha(kLinhaSaida, 6, linha, s.ChaveLctoFisSai, 11);
+        total.Somar(linha);
     }
     if (FModelo == 2) {
         // The one line of the month, without a total.
-        Escrever(kLinhaSaida, 6, FDetalhe);
+        Escrever(kLinhaSaida, 6, total.TotaisGerais());
         RepParam("pChaveLcto", "");
         RepPrintSection(11);
         return;
     }
-    ImprimirTotalSaida();
-    IniciarTotal();
+    ImprimirTotalSaida(total);
 }
 
-void TfrProdepStatement::ImprimirTotalSaida() {
-    Escrever(kTotais, 6, FTotal);
+void TfrProdepStatement::ImprimirTotalSaida(const TnTotalizador& total) {
+    total.MostrarGeral(*GetParams());
     RepPrintSection(14);
     Limpar(kTotais, 6);
 }

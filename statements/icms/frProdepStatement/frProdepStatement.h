@@ -5,11 +5,13 @@
 // without and with incentive (and, for exits, the sales to states outside
 // the Northeast), line by line (analytic model) or one line a movement
 // (synthetic model), with the movement's totals.
-#include <array>
 #include <string>
 
 #include "TnClientDataSet.h"
 #include "TnDemonstrativoProdepe.h"
+#include "TnQuebra.h"
+
+class TnTotalizador;
 
 class TfrProdepStatement : public TnDemonstrativoProdepe {
 public:
@@ -21,35 +23,21 @@ protected:
     void ImprimirPeriodo() override;
 
 private:
-    struct TRecTotal {
-        double NIncentivadas = 0, ICMSNIncentivadas = 0, Incentivas = 0, ICMSIncentivadas = 0, IncentivadaForaNO = 0,
-               ICMSForaNO = 0;
-        std::array<double, 6> Valores() const {
-            return {NIncentivadas, ICMSNIncentivadas, Incentivas, ICMSIncentivadas, IncentivadaForaNO, ICMSForaNO};
-        }
-    };
     // movimento: 1 entries, 2 exits.
     void CarregarDadosAnalitico(int movimento);
     void CarregarDadosSintetico(int movimento);
     void Carregar(const std::string& sql);
     void ImprimirEntradas();
     void ImprimirSaidas();
-    void ImprimirTotalEntrada();
-    void ImprimirTotalSaida();
-    void Totalizar(const TRecTotal& r);
-    // The first n members of r in money format into the variables named,
-    // in order; or empty texts.
-    void Escrever(const char* const* nomes, int n, const TRecTotal& r);
+    void ImprimirTotalEntrada(const TnTotalizador& total);
+    void ImprimirTotalSaida(const TnTotalizador& total);
+    // The first n values in money format into the variables named, in
+    // order; or empty texts.
+    void Escrever(const char* const* nomes, int n, const TnDoubleArray& valores);
     void Limpar(const char* const* nomes, int n);
-    // The line's amounts into FDetalhe, by kind.
-    void Classificar(bool naoIncentivada, double valor, double icms);
-    // The analytic line printed on banda with its posting's key; the line
-    // added to the totals.
-    void FecharLinha(const char* const* nomes, int n, const TField* chave, int banda);
-    void IniciarTotal() { FTotal = {}; }
-    static void LimparDetalhe(TRecTotal& r) { r = {}; }
+    // The analytic line printed on banda with its posting's key.
+    void ImprimirLinha(const char* const* nomes, int n, const TnDoubleArray& linha, const TField* chave, int banda);
 
     int FMovimento = 0, FAgruparMovimento = 0, FModelo = 0;
     TnClientDataSetPtr curDados;
-    TRecTotal FTotal, FDetalhe;
 };
