@@ -122,7 +122,7 @@ void TfrAddedValueCalc::DeclararEmpresas() {
     FEmpresas = std::make_unique<TnTotalizador>(estab);
     TnTotalizador& t = *FEmpresas;
     for (const char* c : kColunas) t.Coluna(c);
-    t.Coluna("");
+    t.Coluna("");  // the establishments printed
     t.Grupo(
         "CODIGOEMPRESA", estab->FieldByName("CODIGOEMPRESA"),
         [this, estab] {
@@ -132,6 +132,7 @@ void TfrAddedValueCalc::DeclararEmpresas() {
             RepPrintSection(8);
         },
         [this, &t] {
+            // A company of one establishment has no total of its own.
             if (t.Total(0, cFiliais) > 1)
                 ImprimirFilial("TOTAL EMPRESA " + FormatFloat("0000", CodigoEmpresa()), t.Totais(0));
         });
