@@ -125,8 +125,9 @@ void TfrAddedValueCalc::DeclararEmpresas() {
     t.Coluna("");  // the establishments printed
     t.Grupo(
         "CODIGOEMPRESA", estab->FieldByName("CODIGOEMPRESA"),
-        [this, estab] {
-            if (estab->RecNo() != 1) Separador();
+        [this, estab, &t] {
+            // The blank line parts it from the company printed before.
+            if (t.TotalGeral(cFiliais) > 0) Separador();
             RepParam("RTotal", FormatFloat("0000", estab->FieldByName("CODIGOEMPRESA")->AsInteger()) + "  " +
                                    estab->FieldByName("NOMEEMPRESA")->AsString());
             RepPrintSection(8);

@@ -86,6 +86,23 @@ TEST_F(ValorAdicionado, ModelTwoAddsTheSameValuesUnderEachCompanyOnce) {
                                            "9:TOTAL ESCRITÓRIO|1.280,00|350,00|400,00|100,00|630,00"}));
 }
 
+// A company whose first establishment has nothing in the period still gets
+// its heading at the first one printed, and none of another's sums.
+TEST_F(ValorAdicionado, ModelTwoHeadsACompanyAtItsFirstEstablishmentPrinted) {
+    auto& b = host.Banco();
+    b.Estab(2, 2, "Outra 2");
+    b.Sql("UPDATE ESTAB SET APELIDOESTAB = 'O2' WHERE CODIGOEMPRESA = 2 AND CODIGOESTAB = 2");
+    b.Sql("DELETE FROM DP_FISDPLISTARDEMOCALCVLRADIC WHERE CODIGOESTAB = 1");
+    Cfop(2, 2, "2025-03-01", "B", 5102, "Venda", 1, 5, 0);
+    auto r = Rodar("2", "1;2", "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    auto l = BandasImpressas(r, {"RTotal", "REmpresa", "RSaidasBase", "RSaidasExclusoes", "REntradasBase",
+                                 "REntradasExclusoes", "RValorAdicionado"});
+    EXPECT_EQ(l, (std::vector<std::string>{"8:0001  Empresa Um", "9:0002 - E2|70,00|0,00|0,00|0,00|70,00", "10:",
+                                           "8:0002  Empresa Dois", "9:0002 - O2|5,00|0,00|0,00|0,00|5,00", "10:",
+                                           "9:TOTAL ESCRITÓRIO|75,00|0,00|0,00|0,00|75,00"}));
+}
+
 TEST_F(ValorAdicionado, ModelOneEndsAPageForEachEstablishmentUnderItsCaption) {
     auto r = Rodar("1");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
