@@ -59,13 +59,20 @@ TnrwNomesUsados TfrAssetCreditSheetD::NomesDaDefinicao() const {
     return n;
 }
 
+TfrAssetCreditSheetD::TfrAssetCreditSheetD(TnrwReport* _ARep) : TnListagem(_ARep) {
+    Passada().Possuir(FLinha);
+    Passada().Possuir(FStr);
+    Passada().Emprestar(FEtqTemp);
+    Passada().Possuir(cdsApropriacaoMensal);
+    Passada().Possuir(FMes);
+    Passada().Possuir(FFichas);
+}
+
 void TfrAssetCreditSheetD::Iniciar() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
     FModoImpressao = ParamInteiro("ReportFor", 2);
-    Ciap::Mapear(FLinha, CursorPrincipal());
-    FCodigoEmpresaAnt = FCodigoEstabAnt = -1;
-    FChaveLctoBemAnt = -1;
+    const TMapCreditoBem& l = Ciap::Mapear(FLinha, CursorPrincipal());
     FStr = std::make_unique<TStringList>();
     FEtqTemp = Rep()->LabelByName("etiDescrBem");
     cdsApropriacaoMensal = std::make_unique<TnClientDataSet>();
@@ -79,43 +86,36 @@ void TfrAssetCreditSheetD::Iniciar() {
     f.Add("QtdeAprop", TFieldType::ftInteger);
     cdsApropriacaoMensal->CreateDataSet();
     Ciap::Mapear(FMes, cdsApropriacaoMensal.get());
-}
 
-void TfrAssetCreditSheetD::Liberar() {
-    FMes.reset();
-    cdsApropriacaoMensal.reset();
-    FEtqTemp = nullptr;
-    FStr.reset();
-    FLinha.reset();
-}
-
-bool TfrAssetCreditSheetD::NovoBem() const {
-    const TMapCreditoBem& l = *FLinha;
-    return l.CodigoEmpresa->AsInteger() != FCodigoEmpresaAnt || l.CodigoEstab->AsInteger() != FCodigoEstabAnt ||
-           Ciap::ChaveBem(l.ChaveLctoBem) != FChaveLctoBemAnt;
+    // An asset is its company's, establishment's and key's; its sheet opens
+    // with its header and an empty table, and prints once the move has left
+    // it (the walk with the footers after the move, so an engine of its own
+    // beside the listing's). A new month moves along the cycle.
+    FFichas = std::make_unique<TnTotalizador>(CursorPrincipal());
+    FFichas->Grupo("Empresa", [&l] { return Variant(l.CodigoEmpresa->AsInteger()); });
+    FFichas->Grupo("Estab", [&l] { return Variant(l.CodigoEstab->AsInteger()); });
+    FNivelBem = FFichas->Grupo(
+        "Bem", [&l] { return Variant(static_cast<long long>(Ciap::ChaveBem(l.ChaveLctoBem))); },
+        [this] {
+            ImprimirCabecalhoBem();
+            cdsApropriacaoMensal->SetIndexFieldNames("Ano;Mes");
+            cdsApropriacaoMensal->EmptyDataSet();
+        },
+        [this] { ImprimirFicha(); });
+    FMesesDoBem = FFichas->Coluna("");
+    FFichas->Grupo("Mes", [&l] { return Variant(MonthOf(l.DataApuracao->AsDateTime())); },
+                   [this] { FFichas->Somar(FMesesDoBem, 1); });
 }
 
 void TfrAssetCreditSheetD::ImprimirLinha() {
-    const TMapCreditoBem& l = *FLinha;
-    if (NovoBem()) {
-        ImprimirCabecalhoBem();
-        cdsApropriacaoMensal->SetIndexFieldNames("Ano;Mes");
-        cdsApropriacaoMensal->EmptyDataSet();
-        FCodigoEmpresaAnt = l.CodigoEmpresa->AsInteger();
-        FCodigoEstabAnt = l.CodigoEstab->AsInteger();
-        FChaveLctoBemAnt = Ciap::ChaveBem(l.ChaveLctoBem);
-        FSeqMes = 1;
-    }
+    FFichas->Abrir();
     AdicionarMes();
-    FMesAnterior = MonthOf(l.DataApuracao->AsDateTime());
 }
 
-// The next row current (or the end): a new month moves along the cycle; the
-// asset's last row prints its table.
-void TfrAssetCreditSheetD::DepoisDaLinha() {
-    const bool fim = LinhasDaPassagem()->Eof();
-    if (!fim && MonthOf(FLinha->DataApuracao->AsDateTime()) != FMesAnterior && ++FSeqMes == 13) FSeqMes = 1;
-    if (!fim && !NovoBem()) return;
+// The next row current (or the end): the sheet of an asset left prints.
+void TfrAssetCreditSheetD::DepoisDaLinha() { FFichas->Fechar(); }
+
+void TfrAssetCreditSheetD::ImprimirFicha() {
     cdsApropriacaoMensal->SetIndexFieldNames("Seq;Mes;Ano");
     ImprimirTabela();
     PreencherPagina();
@@ -171,7 +171,8 @@ void TfrAssetCreditSheetD::AdicionarMes() {
     const int ano = YearOf(data), mes = MonthOf(data);
     if (!cdsApropriacaoMensal->FindKey({ano, mes})) {
         cdsApropriacaoMensal->Append();
-        m.Seq->SetAsInteger(FSeqMes);
+        // The month's place in the asset's twelve-month cycle.
+        m.Seq->SetAsInteger((static_cast<int>(FFichas->Total(FNivelBem, FMesesDoBem)) - 1) % 12 + 1);
         m.Mes->SetAsInteger(mes);
         m.Ano->SetAsInteger(ano);
         m.Descricao->SetAsString(Ciap::NomeDoMes(kMeses, mes) + "/" + IntToStr(ano));
