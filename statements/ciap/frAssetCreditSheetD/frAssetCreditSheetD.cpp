@@ -65,14 +65,13 @@ TfrAssetCreditSheetD::TfrAssetCreditSheetD(TnrwReport* _ARep) : TnListagem(_ARep
     Passada().Emprestar(FEtqTemp);
     Passada().Possuir(cdsApropriacaoMensal);
     Passada().Possuir(FMes);
-    Passada().Possuir(FFichas);
 }
 
 void TfrAssetCreditSheetD::Iniciar() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
     FModoImpressao = ParamInteiro("ReportFor", 2);
-    const TMapCreditoBem& l = Ciap::Mapear(FLinha, CursorPrincipal());
+    Ciap::Mapear(FLinha, CursorPrincipal());
     FStr = std::make_unique<TStringList>();
     FEtqTemp = Rep()->LabelByName("etiDescrBem");
     cdsApropriacaoMensal = std::make_unique<TnClientDataSet>();
@@ -86,15 +85,17 @@ void TfrAssetCreditSheetD::Iniciar() {
     f.Add("QtdeAprop", TFieldType::ftInteger);
     cdsApropriacaoMensal->CreateDataSet();
     Ciap::Mapear(FMes, cdsApropriacaoMensal.get());
+}
 
-    // An asset is its company's, establishment's and key's; its sheet opens
-    // with its header and an empty table, and prints once the move has left
-    // it (the walk with the footers after the move, so an engine of its own
-    // beside the listing's). A new month moves along the cycle.
-    FFichas = std::make_unique<TnTotalizador>(CursorPrincipal());
-    FFichas->Grupo("Empresa", [&l] { return Variant(l.CodigoEmpresa->AsInteger()); });
-    FFichas->Grupo("Estab", [&l] { return Variant(l.CodigoEstab->AsInteger()); });
-    FNivelBem = FFichas->Grupo(
+// An asset is its company's, establishment's and key's; its sheet opens with
+// its header and an empty table, and prints with the asset's last row still
+// current, so that a table going on over a page repeats its own asset's
+// header. A new month moves along the cycle.
+void TfrAssetCreditSheetD::DefinirTotais(TnTotalizador& t, TnClientDataSet&) {
+    const TMapCreditoBem& l = *FLinha;
+    t.Grupo("Empresa", [&l] { return Variant(l.CodigoEmpresa->AsInteger()); });
+    t.Grupo("Estab", [&l] { return Variant(l.CodigoEstab->AsInteger()); });
+    FNivelBem = t.Grupo(
         "Bem", [&l] { return Variant(static_cast<long long>(Ciap::ChaveBem(l.ChaveLctoBem))); },
         [this] {
             ImprimirCabecalhoBem();
@@ -102,18 +103,12 @@ void TfrAssetCreditSheetD::Iniciar() {
             cdsApropriacaoMensal->EmptyDataSet();
         },
         [this] { ImprimirFicha(); });
-    FMesesDoBem = FFichas->Coluna("");
-    FFichas->Grupo("Mes", [&l] { return Variant(MonthOf(l.DataApuracao->AsDateTime())); },
-                   [this] { FFichas->Somar(FMesesDoBem, 1); });
+    FMesesDoBem = t.Coluna("");
+    t.Grupo("Mes", [&l] { return Variant(MonthOf(l.DataApuracao->AsDateTime())); },
+            [this, &t] { t.Somar(FMesesDoBem, 1); });
 }
 
-void TfrAssetCreditSheetD::ImprimirLinha() {
-    FFichas->Abrir();
-    AdicionarMes();
-}
-
-// The next row current (or the end): the sheet of an asset left prints.
-void TfrAssetCreditSheetD::DepoisDaLinha() { FFichas->Fechar(); }
+void TfrAssetCreditSheetD::ImprimirLinha() { AdicionarMes(); }
 
 void TfrAssetCreditSheetD::ImprimirFicha() {
     cdsApropriacaoMensal->SetIndexFieldNames("Seq;Mes;Ano");
@@ -172,7 +167,7 @@ void TfrAssetCreditSheetD::AdicionarMes() {
     if (!cdsApropriacaoMensal->FindKey({ano, mes})) {
         cdsApropriacaoMensal->Append();
         // The month's place in the asset's twelve-month cycle.
-        m.Seq->SetAsInteger((static_cast<int>(FFichas->Total(FNivelBem, FMesesDoBem)) - 1) % 12 + 1);
+        m.Seq->SetAsInteger((static_cast<int>(Totais()->Total(FNivelBem, FMesesDoBem)) - 1) % 12 + 1);
         m.Mes->SetAsInteger(mes);
         m.Ano->SetAsInteger(ano);
         m.Descricao->SetAsString(Ciap::NomeDoMes(kMeses, mes) + "/" + IntToStr(ano));

@@ -60,8 +60,8 @@ public:
 
 protected:
     void Iniciar() override;
+    void DefinirTotais(TnTotalizador& totais, TnClientDataSet& linhas) override;
     void ImprimirLinha() override;
-    void DepoisDaLinha() override;
 
 private:
     void ImprimirCabecalhoBem();
@@ -73,9 +73,8 @@ private:
     void LimparVariaveis();
 
     int FModoImpressao = 2;
-    // The asset's sheet and, inside it, its months; the months opened count
-    // the asset's cycle.
-    std::unique_ptr<TnTotalizador> FFichas;
+    // The walk's groups: the asset's sheet and, inside it, its months; the
+    // months opened count the asset's cycle.
     int FNivelBem = 0;
     int FMesesDoBem = 0;
     std::unique_ptr<rtl::TStringList> FStr;
