@@ -22,6 +22,10 @@ constexpr int kBandaColunas = 13;
 constexpr int kBandaTotais = 14;
 constexpr int kBandaTexto = 17;
 
+// The establishment's total, in its columns' order: the credit of the rows
+// listed, and the credit before and inside the period.
+enum TnTotalEstab { kTotalListado, kTotalCredito };
+
 // Which assets: entered up to the period's end, those still in use then, or
 // (any other value) those sold or lost in the period; 3 lists their credit
 // rows from the first one.
@@ -64,6 +68,7 @@ TnrwNomesUsados TfrAssetCreditCheck::NomesDaDefinicao() const {
 TfrAssetCreditCheck::TfrAssetCreditCheck(TnrwReport* _ARep) : TnRelatorio(_ARep) {
     Passada().Possuir(curCreditos);
     Passada().Possuir(curDados);
+    Passada().Possuir(FFiliais);
 }
 
 // Every page: under the header the column header and, after the first page,
@@ -89,7 +94,10 @@ void TfrAssetCreditCheck::Imprimir() {
 
     ixApelidoEstab = CdsEstab()->FieldByName("ApelidoEstab");
     CriarCabecalho({.Bandas = {11, 11}, .BandaColunas = 12, .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = Trim(estabs)});
-    FChaveEstab.clear();
+    // With several establishments chosen, a title opens each one that prints.
+    FFiliais = std::make_unique<TnTotalizador>(CdsEstab());
+    FFiliais->Grupo("Empresa", [this] { return Variant(CodigoEmpresa()); });
+    FFiliais->Grupo("Estab", [this] { return Variant(CodigoEstab()); }, [this] { ImprimirTituloEstab(); });
     PercorrerEstabelecimentos([this] {
         FApelidoEstab = ixApelidoEstab->AsString();
         Cabecalho().Executar(CodigoEmpresa());
@@ -112,11 +120,8 @@ std::string TfrAssetCreditCheck::SqlBens() const {
     return sql + " order by B.CODIGOEMPRESA, B.CODIGOESTAB, B.CHAVELCTOBEM, B.DATALCTOFIS";
 }
 
-// The title line of an establishment, once while it goes on, when the run
-// chose several.
+// The title line of an establishment, once while it goes on.
 void TfrAssetCreditCheck::ImprimirTituloEstab() {
-    const std::string chave = IntToStr(CodigoEmpresa()) + ";" + IntToStr(CodigoEstab());
-    if (chave == FChaveEstab || !FMultiplaSelecaoFilial) return;
     RepParam("pTotalValor", "");
     if (CdsEstab()->RecNo() != 1) {
         RepParam("R1", "");
@@ -124,7 +129,6 @@ void TfrAssetCreditCheck::ImprimirTituloEstab() {
     }
     RepParam("R1", "Filial: " + FApelidoEstab);
     RepPrintSection(kBandaTexto);
-    FChaveEstab = chave;
 }
 
 void TfrAssetCreditCheck::ImprimirEstab() {
@@ -133,7 +137,7 @@ void TfrAssetCreditCheck::ImprimirEstab() {
     valores.push_back(Variant::FromDate(FDataFinal));
     curDados = Nutildb::ExecutarSQL(SqlBens(), valores, true);
     if (curDados->IsEmpty()) return;
-    ImprimirTituloEstab();
+    if (FMultiplaSelecaoFilial) FFiliais->Abrir();
 
     const TField* chave = curDados->FieldByName("CHAVELCTOBEM");
     const TField* regra = curDados->FieldByName("REGRACALCULO");
@@ -141,7 +145,9 @@ void TfrAssetCreditCheck::ImprimirEstab() {
     const TField* venda = curDados->FieldByName("DATAVENDA");
     const TField* lcto = curDados->FieldByName("DATALCTOFIS");
     const TField* credito = curDados->FieldByName("VALORCREDITOICMS");
-    double periodo = 0, totalGeral = 0;
+    TnTotalizador t(curDados.get());
+    t.Coluna("pTotalValor", FMascara);  // kTotalListado
+    t.Coluna("pTotalCredito", FMascara);  // kTotalCredito
     for (curDados->First(); !curDados->Eof(); curDados->Next()) {
         const std::int64_t k = Ciap::ChaveBem(chave);
         const double saldoAnterior = SaldoAnterior(k);
@@ -156,7 +162,7 @@ void TfrAssetCreditCheck::ImprimirEstab() {
                             ", que não é uma regra do CIAP (1 a 7). Corrija o cadastro do bem e emita a conferência "
                             "novamente.");
         RepParam("pFormula", fracao);
-        totalGeral += saldoAnterior;
+        t.Somar(kTotalCredito, saldoAnterior);
         RepParam("pSaldoAnterior", FormatFloat(FMascara, saldoAnterior));
         RepParam("RDataLctoFis", lcto->AsString());
         RepParam("RValorCreditoICMS", FormatFloat(FMascara, credito->AsFloat()));
@@ -166,13 +172,9 @@ void TfrAssetCreditCheck::ImprimirEstab() {
         Rep()->LabelByName("etiDataVenda")->Visible = !venda->IsNull();
         if (CdsEstab()->RecNo() != 0) TnImpressorBlocos::ImprimirSeCouber(*Rep(), kBandaSeparador);
         RepPrintSection(kBandaBem);
-        double creditoListado = 0, creditoPeriodo = 0;
-        ImprimirCreditos(k, saldoAnterior, creditoListado, creditoPeriodo);
-        periodo += creditoListado;
-        totalGeral += creditoPeriodo;
+        ImprimirCreditos(k, saldoAnterior, t);
     }
-    RepParam("pTotalValor", FormatFloat(FMascara, periodo));
-    RepParam("pTotalCredito", FormatFloat(FMascara, totalGeral));
+    t.MostrarGeral(*GetParams());
     TnImpressorBlocos::ImprimirSeCouber(*Rep(), kBandaSeparador);
     RepPrintSection(kBandaTotais);
 }
@@ -188,8 +190,7 @@ double TfrAssetCreditCheck::SaldoAnterior(std::int64_t chave) const {
     return v.IsNull() ? 0 : v.AsFloat();
 }
 
-void TfrAssetCreditCheck::ImprimirCreditos(std::int64_t chave, double saldoAnterior, double& creditoListado,
-                                           double& creditoPeriodo) {
+void TfrAssetCreditCheck::ImprimirCreditos(std::int64_t chave, double saldoAnterior, TnTotalizador& estab) {
     const bool desdeOInicio = FSituacao == kBaixadosDesdeOInicio;
     TVariantArray valores{CodigoEmpresa(), CodigoEstab(), static_cast<long long>(chave)};
     if (!desdeOInicio) valores.push_back(Variant::FromDate(FDataInicial));
@@ -205,17 +206,19 @@ void TfrAssetCreditCheck::ImprimirCreditos(std::int64_t chave, double saldoAnter
     const TField* vendas = curCreditos->FieldByName("VALORTOTALVENDAS");
     const TField* isentas = curCreditos->FieldByName("VALORTOTALISENTAS");
     const TField* fator = curCreditos->FieldByName("FATORCALCULO");
-    const TField* valor = curCreditos->FieldByName("VALORCREDITO");
+    TField* valor = curCreditos->FieldByName("VALORCREDITO");
     // Listed from the first credit, the rows before the period are the ones
     // the previous balance sums: the balance runs from nothing through them,
     // and only the period's rows add to the establishment's balance.
-    double saldo = desdeOInicio ? 0 : saldoAnterior;
+    TnTotalizador t(curCreditos.get());
+    const int listado = t.Coluna("", valor);
+    const int noPeriodo = t.Coluna("", [&] { return data->AsDateTime() >= FDataInicial ? valor->AsFloat() : 0.0; });
+    const int saldo = t.Coluna("pCredito", valor, FMascara);
+    t.Somar(saldo, desdeOInicio ? 0 : saldoAnterior);
     for (curCreditos->First(); !curCreditos->Eof(); curCreditos->Next()) {
         const double v = valor->AsFloat();
-        creditoListado += v;
-        if (data->AsDateTime() >= FDataInicial) creditoPeriodo += v;
-        saldo += v;
-        RepParam("pCredito", FormatFloat(FMascara, saldo));
+        t.Somar();
+        t.MostrarGeral(*GetParams());
         RepParam("RSeq", FormatFloat("00000", seq->AsInteger()));
         RepParam("RDataApuracao", data->AsString());
         RepParam("RValorTotalIsentas", FormatFloat(FMascara, isentas->AsFloat()));
@@ -224,4 +227,5 @@ void TfrAssetCreditCheck::ImprimirCreditos(std::int64_t chave, double saldoAnter
         RepParam("RFatorCalculo", FormatFloat("#,##0.00000000", fator->AsFloat()));
         RepPrintSection(kBandaCredito);
     }
+    estab.Somar({t.TotalGeral(listado), t.TotalGeral(noPeriodo)});
 }

@@ -10,6 +10,7 @@
 
 #include "TnClientDataSet.h"
 #include "TnRelatorio.h"
+#include "TnTotalizador.h"
 
 class TfrAssetCreditCheck : public TnRelatorio {
 public:
@@ -28,9 +29,9 @@ private:
     void ImprimirTituloEstab();
     std::string SqlBens() const;
     double SaldoAnterior(std::int64_t chave) const;
-    // The asset's credit rows: the credit of the rows listed and of those
-    // inside the period.
-    void ImprimirCreditos(std::int64_t chave, double saldoAnterior, double& creditoListado, double& creditoPeriodo);
+    // The asset's credit rows, their credit summed into the establishment's
+    // total: that of the rows listed and that of those inside the period.
+    void ImprimirCreditos(std::int64_t chave, double saldoAnterior, TnTotalizador& estab);
 
     TnClientDataSetPtr curCreditos;
     TnClientDataSetPtr curDados;
@@ -38,11 +39,12 @@ private:
     bool FMultiplaSelecaoFilial = false;
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;
-    std::string FChaveEstab;
     std::string FApelidoEstab;
     std::string FMascara = "#,##0.00";
     std::string FChaveBem;
     int FSituacao = 0;
     int FFormula = 0;
     TField* ixApelidoEstab = nullptr;
+    // The establishments' walk: the title of one prints as its group opens.
+    std::unique_ptr<TnTotalizador> FFiliais;
 };

@@ -5,6 +5,7 @@
 #include "Nutildb.h"
 #include "SysUtils.h"
 #include "TnCiap.h"
+#include "TnTotalizador.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -25,6 +26,10 @@ constexpr int kBandaColunasBens = 15;
 constexpr int kGrafico = 1;
 
 const char* const kMoeda = "#,##0.00";
+
+// The values of a line of the monthly table: the exits and coefficient of
+// the first group written, and the sums of the balances and credits.
+enum TnValorApuracao { kTributadas, kSaidas, kCoeficiente, kAcumulado, kApropriado, kValoresApuracao };
 
 // The fraction of each apportionment rule on this sheet; the others, 1/48.
 const Ciap::TnTextoCodigo kFracoes[] = {{1, "1/60"}, {3, "1/12"}, {4, "1/36"}, {5, "1/42"}};
@@ -83,17 +88,6 @@ std::vector<TnMapa::TCampo> TMapCredito::Campos() {
             {"REGRACALCULO", &REGRACALCULO}};
 }
 
-std::vector<TnMapa::TCampo> TMapDemApuracao::Campos() {
-    return {{"Ano", &Ano},
-            {"Mes", &Mes},
-            {"Exportacao", &Exportacao},
-            {"Saidas", &Saidas},
-            {"Creditamento", &Creditamento},
-            {"Acumulado", &Acumulado},
-            {"Fracao", &Fracao},
-            {"Apropriado", &Apropriado}};
-}
-
 void TfrAssetCreditSheetC::DoParamChange(TObject*, TnpqParamItem*) {}
 void TfrAssetCreditSheetC::DoParamEnter(TObject*, TnpqParamItem*) {}
 void TfrAssetCreditSheetC::DoParamExit(TObject*, TnpqParamItem*) {}
@@ -117,14 +111,15 @@ void TfrAssetCreditSheetC::DoAfterSection(TObject*, int Section) {
     else if (FImpDemonstrAPuracao) RepPrintSection(kBandaColunasApuracao);
 }
 
-TfrAssetCreditSheetC::TfrAssetCreditSheetC(TnrwReport* _ARep) : TnRelatorio(_ARep) {
-    Passada().Possuir(cdsDemApuracao);
+TfrAssetCreditSheetC::TfrAssetCreditSheetC(TnrwReport* _ARep) : TnRelatorio(_ARep), FApuracao(kValoresApuracao) {
     Passada().Possuir(curLctoBem);
     Passada().Possuir(curLctoBemCredito);
     Passada().Possuir(FMapQuery);
-    Passada().Possuir(FDemApuracao);
     Passada().Possuir(FLctoBem);
     Passada().Possuir(FCredito);
+    // The table's columns hold cents: each sum is rounded as it takes a value.
+    for (const int v : {kAcumulado, kApropriado})
+        FApuracao.Acumular(v, [](double soma, double valor) { return RoundTo(soma + valor, 2); });
 }
 
 void TfrAssetCreditSheetC::Imprimir() {
@@ -179,29 +174,9 @@ void TfrAssetCreditSheetC::ImprimirIdentificacao() {
     FImpIdentificacao = false;
 }
 
-void TfrAssetCreditSheetC::CriarDemApuracao() {
-    if (cdsDemApuracao) {
-        cdsDemApuracao->EmptyDataSet();
-        return;
-    }
-    cdsDemApuracao = std::make_unique<TnClientDataSet>();
-    TFieldDefs& f = cdsDemApuracao->FieldDefs();
-    f.Add("Ano", TFieldType::ftInteger);
-    f.Add("Mes", TFieldType::ftInteger);
-    f.Add("Exportacao", TFieldType::ftFMTBcd, 2);
-    f.Add("Saidas", TFieldType::ftFMTBcd, 2);
-    f.Add("Creditamento", TFieldType::ftFMTBcd, 8);
-    f.Add("Acumulado", TFieldType::ftFMTBcd, 2);
-    f.Add("Fracao", TFieldType::ftString, 5);
-    f.Add("Apropriado", TFieldType::ftFMTBcd, 2);
-    cdsDemApuracao->CreateDataSet();
-    cdsDemApuracao->SetIndexFieldNames("Ano;Mes;Fracao");
-    Ciap::Mapear(FDemApuracao, cdsDemApuracao.get());
-}
-
 void TfrAssetCreditSheetC::ImprimirBens() {
     const TMapLctoBem& b = *FLctoBem;
-    CriarDemApuracao();
+    FApuracao.Limpar();
     // The header goes before its flag: a header that opens a page is not
     // printed twice at its top.
     RepPrintSection(kBandaColunasBens);
@@ -209,7 +184,6 @@ void TfrAssetCreditSheetC::ImprimirBens() {
     for (curLctoBem->First(); !curLctoBem->Eof(); curLctoBem->Next()) {
         const bool baixado = !b.DATAVENDA->IsNull();
         if (baixado && b.DATAVENDA->AsDateTime() < FDataInicial) continue;
-        FChaveLctoBem = b.CHAVELCTOBEM->AsFloat();
         ImprimirLinhaBem(b.DATALCTOFIS->AsString(), b.NUMERONF->AsString(), b.DESCRBEM->AsString(), false);
         if (baixado)
             ImprimirLinhaBem(b.DATAVENDA->AsString(), b.NUMERONFVENDA->AsString(),
@@ -225,7 +199,7 @@ void TfrAssetCreditSheetC::ImprimirLinhaBem(const std::string& data, const std::
                                             const std::string& descricao, bool saida) {
     const TMapLctoBem& b = *FLctoBem;
     const double entrada = b.VALORCREDITOICMS->AsFloat(), saidas = b.SAIDAS->AsFloat();
-    RepParam("RCodigo", saida ? std::string() : FloatToStr(FChaveLctoBem));
+    RepParam("RCodigo", saida ? std::string() : FloatToStr(b.CHAVELCTOBEM->AsFloat()));
     RepParam("RData", data);
     RepParam("RNotaFiscal", notaFiscal);
     RepParam("RDescricao", descricao);
@@ -254,67 +228,72 @@ void TfrAssetCreditSheetC::SomarCreditosDoBem() {
     // credit rows the group has.
     const double base =
         b.VALORCREDITOICMSIND->AsFloat() > 0 ? b.VALORCREDITOICMSIND->AsFloat() : b.VALORCREDITOICMS->AsFloat();
-    double tributadas = 0, saidas = 0, credito = 0;
-    curLctoBemCredito->First();
-    while (!curLctoBemCredito->Eof()) {
+    // A group a month (its year and month as yyyymm) and, inside it, a rule.
+    TnTotalizador t(curLctoBemCredito.get());
+    const int tributadas =
+        t.Coluna("", [&c] { return c.VALORTOTALVENDAS->AsFloat() - c.VALORTOTALISENTAS->AsFloat(); });
+    const int saidas = t.Coluna("", c.VALORTOTALVENDAS);
+    const int credito = t.Coluna("", c.VALORCREDITO);
+    t.Grupo("Mes", [&c] {
         const TDateTime data = c.DATAAPURACAO->AsDateTime();
-        const int regra = c.REGRACALCULO->AsInteger();
-        tributadas += c.VALORTOTALVENDAS->AsFloat() - c.VALORTOTALISENTAS->AsFloat();
-        saidas += c.VALORTOTALVENDAS->AsFloat();
-        credito += c.VALORCREDITO->AsFloat();
-        curLctoBemCredito->Next();
-        const bool fimDoGrupo = curLctoBemCredito->Eof() || YearOf(c.DATAAPURACAO->AsDateTime()) != YearOf(data) ||
-                                MonthOf(c.DATAAPURACAO->AsDateTime()) != MonthOf(data) ||
-                                c.REGRACALCULO->AsInteger() != regra;
-        if (!fimDoGrupo) continue;
-        const double coeficiente = saidas > 0 ? Nutil::RoundValor(tributadas / saidas, 8) : 0;
-        LancarGrupo(YearOf(data), MonthOf(data), regra, tributadas, saidas, coeficiente, base - credito, credito);
-        tributadas = saidas = credito = 0;
+        return Variant(YearOf(data) * 100 + MonthOf(data));
+    });
+    t.Grupo("Regra", [&c] { return Variant(c.REGRACALCULO->AsInteger()); }, {}, [&] {
+        const int nivel = t.Nivel();
+        const double s = t.Total(nivel, saidas), tr = t.Total(nivel, tributadas), cr = t.Total(nivel, credito);
+        const double coeficiente = s > 0 ? Nutil::RoundValor(tr / s, 8) : 0;
+        const TDateTime data = c.DATAAPURACAO->AsDateTime();
+        LancarGrupo(YearOf(data), MonthOf(data), c.REGRACALCULO->AsInteger(), tr, s, coeficiente, base - cr, cr);
+    });
+    for (curLctoBemCredito->First(); !curLctoBemCredito->Eof(); curLctoBemCredito->Next()) {
+        t.IniciarLinha();
+        t.FinalizarLinha();
     }
 }
 
 // A month and fraction keeps the exits and coefficient of the first group
-// written; the balances and credits of every asset add up.
+// written; the balances and credits of every asset add up. The table holds
+// cents (the coefficient to 8 places).
 void TfrAssetCreditSheetC::LancarGrupo(int ano, int mes, int regra, double tributadas, double saidas,
                                        double coeficiente, double acumulado, double credito) {
     const char* texto = Ciap::TextoDoCodigo(kFracoes, regra);
-    const std::string fracao = texto ? texto : kFracaoOutras;
-    const TMapDemApuracao& d = *FDemApuracao;
-    if (cdsDemApuracao->FindKey({ano, mes, fracao})) {
-        cdsDemApuracao->Edit();
-    } else {
-        cdsDemApuracao->Append();
-        d.Ano->SetAsInteger(ano);
-        d.Mes->SetAsInteger(mes);
-        d.Exportacao->SetAsFloat(tributadas);
-        d.Saidas->SetAsFloat(saidas);
-        d.Creditamento->SetAsFloat(coeficiente);
-        d.Fracao->SetAsString(fracao);
+    const TVariantArray chave{ano, mes, std::string(texto ? texto : kFracaoOutras)};
+    TnDoubleArray valores(kValoresApuracao, 0.0);
+    if (FApuracao.Linhas(chave).empty()) {
+        valores[kTributadas] = RoundTo(tributadas, 2);
+        valores[kSaidas] = RoundTo(saidas, 2);
+        valores[kCoeficiente] = RoundTo(coeficiente, 8);
     }
-    d.Acumulado->SetAsFloat(d.Acumulado->AsFloat() + acumulado);
-    d.Apropriado->SetAsFloat(d.Apropriado->AsFloat() + credito);
-    cdsDemApuracao->Post();
+    valores[kAcumulado] = acumulado;
+    valores[kApropriado] = credito;
+    FApuracao.Somar(chave, "", valores);
 }
 
 void TfrAssetCreditSheetC::ImprimirApuracao() {
-    if (cdsDemApuracao->IsEmpty()) return;
-    const TMapDemApuracao& d = *FDemApuracao;
-    RepPrintSection(kBandaColunasApuracao);
-    FImpDemonstrAPuracao = true;
-    for (cdsDemApuracao->First(); !cdsDemApuracao->Eof(); cdsDemApuracao->Next()) {
-        RepParam("RMes", Ciap::NomeDoMes(kMeses, d.Mes->AsInteger()) + "/" + IntToStr(d.Ano->AsInteger()));
-        RepParam("RTributadas", FormatFloat(kMoeda, d.Exportacao->AsFloat()));
-        RepParam("RTotalSaidas", FormatFloat(kMoeda, d.Saidas->AsFloat()));
-        RepParam("RSaldoAcumulado", FormatFloat(kMoeda, d.Acumulado->AsFloat()));
-        RepParam("RCredito", FormatFloat(kMoeda, d.Apropriado->AsFloat()));
-        RepParam("RCoeficiente", FormatFloat("#,##0.00000000", d.Creditamento->AsFloat()));
-        RepParam("RFracaoMensal", d.Fracao->AsString());
+    TnTotaisPorChave::TImpressao como;
+    como.Titulo = [this] {
+        RepPrintSection(kBandaColunasApuracao);
+        FImpDemonstrAPuracao = true;
+    };
+    como.Linha = [this](const TnTotaisPorChave::TLinha& l) {
+        const TnDoubleArray& v = l.Valores;
+        RepParam("RMes", Ciap::NomeDoMes(kMeses, static_cast<int>(l.Chave[1].AsInteger())) + "/" +
+                             IntToStr(static_cast<int>(l.Chave[0].AsInteger())));
+        RepParam("RTributadas", FormatFloat(kMoeda, v[kTributadas]));
+        RepParam("RTotalSaidas", FormatFloat(kMoeda, v[kSaidas]));
+        RepParam("RSaldoAcumulado", FormatFloat(kMoeda, v[kAcumulado]));
+        RepParam("RCredito", FormatFloat(kMoeda, v[kApropriado]));
+        RepParam("RCoeficiente", FormatFloat("#,##0.00000000", v[kCoeficiente]));
+        RepParam("RFracaoMensal", l.Chave[2].AsString());
         if (!Rep()->DelphiCanPrintSection(kBandaCabe)) {
             RepPrintSection(FModoImpressao == kGrafico ? kBandaFechoApuracao : kBandaFechoBens);
             Rep()->SetCSLIsPageEnd(true);
         }
         RepPrintSection(kBandaApuracao);
-    }
-    RepPrintSection(kBandaFechoApuracao);
-    FImpDemonstrAPuracao = false;
+    };
+    como.Total = [this](const TnDoubleArray&) {
+        RepPrintSection(kBandaFechoApuracao);
+        FImpDemonstrAPuracao = false;
+    };
+    FApuracao.Imprimir({}, como);
 }

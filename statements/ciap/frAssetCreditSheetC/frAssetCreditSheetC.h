@@ -9,6 +9,7 @@
 
 #include "TnClientDataSet.h"
 #include "TnRelatorio.h"
+#include "TnTotaisPorChave.h"
 
 // The establishments cursor.
 class TMapQuery : public TnMapa {
@@ -52,20 +53,6 @@ public:
     std::vector<TCampo> Campos() override;
 };
 
-// A row of the monthly appropriation table.
-class TMapDemApuracao : public TnMapa {
-public:
-    TField* Ano = nullptr;
-    TField* Mes = nullptr;
-    TField* Exportacao = nullptr;
-    TField* Saidas = nullptr;
-    TField* Creditamento = nullptr;
-    TField* Acumulado = nullptr;
-    TField* Fracao = nullptr;
-    TField* Apropriado = nullptr;
-    std::vector<TCampo> Campos() override;
-};
-
 class TfrAssetCreditSheetC : public TnRelatorio {
 public:
     explicit TfrAssetCreditSheetC(TnrwReport* _ARep);
@@ -89,22 +76,21 @@ private:
     void LancarGrupo(int ano, int mes, int regra, double tributadas, double saidas, double coeficiente,
                      double acumulado, double credito);
     void ImprimirApuracao();
-    void CriarDemApuracao();
 
     rtl::TDateTime FDataInicial = 0;
     rtl::TDateTime FDataFinal = 0;
     int FCodigoEmpresa = 0;
     int FCodigoEstab = 0;
     int FModoImpressao = 2;
-    double FChaveLctoBem = 0;
     bool FImpIdentificacao = false;
     bool FImpDemonstrBase = false;
     bool FImpDemonstrAPuracao = false;
     TnClientDataSetPtr curLctoBem;
     TnClientDataSetPtr curLctoBemCredito;
-    std::unique_ptr<TnClientDataSet> cdsDemApuracao;
     std::unique_ptr<TMapQuery> FMapQuery;
     std::unique_ptr<TMapLctoBem> FLctoBem;
     std::unique_ptr<TMapCredito> FCredito;
-    std::unique_ptr<TMapDemApuracao> FDemApuracao;
+    // The monthly appropriation table of the establishment, by year, month
+    // and fraction.
+    TnTotaisPorChave FApuracao;
 };

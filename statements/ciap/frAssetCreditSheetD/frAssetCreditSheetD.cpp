@@ -59,13 +59,19 @@ TnrwNomesUsados TfrAssetCreditSheetD::NomesDaDefinicao() const {
     return n;
 }
 
+TfrAssetCreditSheetD::TfrAssetCreditSheetD(TnrwReport* _ARep) : TnListagem(_ARep) {
+    Passada().Possuir(FLinha);
+    Passada().Possuir(FStr);
+    Passada().Emprestar(FEtqTemp);
+    Passada().Possuir(cdsApropriacaoMensal);
+    Passada().Possuir(FMes);
+}
+
 void TfrAssetCreditSheetD::Iniciar() {
     // The declared parameters (the period's order) before anything is read.
     ConferirParametros();
     FModoImpressao = ParamInteiro("ReportFor", 2);
     Ciap::Mapear(FLinha, CursorPrincipal());
-    FCodigoEmpresaAnt = FCodigoEstabAnt = -1;
-    FChaveLctoBemAnt = -1;
     FStr = std::make_unique<TStringList>();
     FEtqTemp = Rep()->LabelByName("etiDescrBem");
     cdsApropriacaoMensal = std::make_unique<TnClientDataSet>();
@@ -81,41 +87,30 @@ void TfrAssetCreditSheetD::Iniciar() {
     Ciap::Mapear(FMes, cdsApropriacaoMensal.get());
 }
 
-void TfrAssetCreditSheetD::Liberar() {
-    FMes.reset();
-    cdsApropriacaoMensal.reset();
-    FEtqTemp = nullptr;
-    FStr.reset();
-    FLinha.reset();
-}
-
-bool TfrAssetCreditSheetD::NovoBem() const {
+// An asset is its company's, establishment's and key's; its sheet opens with
+// its header and an empty table, and prints with the asset's last row still
+// current, so that a table going on over a page repeats its own asset's
+// header. A new month moves along the cycle.
+void TfrAssetCreditSheetD::DefinirTotais(TnTotalizador& t, TnClientDataSet&) {
     const TMapCreditoBem& l = *FLinha;
-    return l.CodigoEmpresa->AsInteger() != FCodigoEmpresaAnt || l.CodigoEstab->AsInteger() != FCodigoEstabAnt ||
-           Ciap::ChaveBem(l.ChaveLctoBem) != FChaveLctoBemAnt;
+    t.Grupo("Empresa", [&l] { return Variant(l.CodigoEmpresa->AsInteger()); });
+    t.Grupo("Estab", [&l] { return Variant(l.CodigoEstab->AsInteger()); });
+    FNivelBem = t.Grupo(
+        "Bem", [&l] { return Variant(static_cast<long long>(Ciap::ChaveBem(l.ChaveLctoBem))); },
+        [this] {
+            ImprimirCabecalhoBem();
+            cdsApropriacaoMensal->SetIndexFieldNames("Ano;Mes");
+            cdsApropriacaoMensal->EmptyDataSet();
+        },
+        [this] { ImprimirFicha(); });
+    FMesesDoBem = t.Coluna("");
+    t.Grupo("Mes", [&l] { return Variant(MonthOf(l.DataApuracao->AsDateTime())); },
+            [this, &t] { t.Somar(FMesesDoBem, 1); });
 }
 
-void TfrAssetCreditSheetD::ImprimirLinha() {
-    const TMapCreditoBem& l = *FLinha;
-    if (NovoBem()) {
-        ImprimirCabecalhoBem();
-        cdsApropriacaoMensal->SetIndexFieldNames("Ano;Mes");
-        cdsApropriacaoMensal->EmptyDataSet();
-        FCodigoEmpresaAnt = l.CodigoEmpresa->AsInteger();
-        FCodigoEstabAnt = l.CodigoEstab->AsInteger();
-        FChaveLctoBemAnt = Ciap::ChaveBem(l.ChaveLctoBem);
-        FSeqMes = 1;
-    }
-    AdicionarMes();
-    FMesAnterior = MonthOf(l.DataApuracao->AsDateTime());
-}
+void TfrAssetCreditSheetD::ImprimirLinha() { AdicionarMes(); }
 
-// The next row current (or the end): a new month moves along the cycle; the
-// asset's last row prints its table.
-void TfrAssetCreditSheetD::DepoisDaLinha() {
-    const bool fim = LinhasDaPassagem()->Eof();
-    if (!fim && MonthOf(FLinha->DataApuracao->AsDateTime()) != FMesAnterior && ++FSeqMes == 13) FSeqMes = 1;
-    if (!fim && !NovoBem()) return;
+void TfrAssetCreditSheetD::ImprimirFicha() {
     cdsApropriacaoMensal->SetIndexFieldNames("Seq;Mes;Ano");
     ImprimirTabela();
     PreencherPagina();
@@ -171,7 +166,8 @@ void TfrAssetCreditSheetD::AdicionarMes() {
     const int ano = YearOf(data), mes = MonthOf(data);
     if (!cdsApropriacaoMensal->FindKey({ano, mes})) {
         cdsApropriacaoMensal->Append();
-        m.Seq->SetAsInteger(FSeqMes);
+        // The month's place in the asset's twelve-month cycle.
+        m.Seq->SetAsInteger((static_cast<int>(Totais()->Total(FNivelBem, FMesesDoBem)) - 1) % 12 + 1);
         m.Mes->SetAsInteger(mes);
         m.Ano->SetAsInteger(ano);
         m.Descricao->SetAsString(Ciap::NomeDoMes(kMeses, mes) + "/" + IntToStr(ano));

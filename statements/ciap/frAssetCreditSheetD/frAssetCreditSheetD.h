@@ -11,6 +11,7 @@
 #include "TStringList.h"
 #include "TnClientDataSet.h"
 #include "TnListagem.h"
+#include "TnTotalizador.h"
 
 // A row of the main cursor.
 class TMapCreditoBem : public TnMapa {
@@ -49,7 +50,7 @@ public:
 
 class TfrAssetCreditSheetD : public TnListagem {
 public:
-    using TnListagem::TnListagem;
+    explicit TfrAssetCreditSheetD(TnrwReport* _ARep);
 
     std::string Versao() override { return "[versao: 1.1.25.0]"; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* _AParam) override;
@@ -59,25 +60,23 @@ public:
 
 protected:
     void Iniciar() override;
+    void DefinirTotais(TnTotalizador& totais, TnClientDataSet& linhas) override;
     void ImprimirLinha() override;
-    void DepoisDaLinha() override;
-    void Liberar() override;
 
 private:
-    bool NovoBem() const;
     void ImprimirCabecalhoBem();
     void AdicionarMes();
+    void ImprimirFicha();
     void ImprimirTabela();
     void PreencherPagina();
     void FimDePagina();
     void LimparVariaveis();
 
-    int FCodigoEmpresaAnt = -1;
-    int FCodigoEstabAnt = -1;
-    std::int64_t FChaveLctoBemAnt = -1;
-    int FSeqMes = 1;
-    int FMesAnterior = 0;
     int FModoImpressao = 2;
+    // The walk's groups: the asset's sheet and, inside it, its months; the
+    // months opened count the asset's cycle.
+    int FNivelBem = 0;
+    int FMesesDoBem = 0;
     std::unique_ptr<rtl::TStringList> FStr;
     TnpqLabel* FEtqTemp = nullptr;
     std::unique_ptr<TnClientDataSet> cdsApropriacaoMensal;

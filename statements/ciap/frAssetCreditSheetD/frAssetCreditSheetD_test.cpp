@@ -149,6 +149,18 @@ TEST_F(FichaModeloD, SuppressedPageEndsAndATableThatBreaks) {
                     EXPECT_EQ(seq[i + 2].second, 10);
                 }
             EXPECT_GE(fechos, 1);
+            // The header again under a broken table is its own asset's.
+            std::string descricao;
+            bool depoisDoFecho = false;
+            for (const auto* b : r.Bandas()) {
+                if (b->banda == 9) depoisDoFecho = true;
+                if (b->banda != 14) continue;
+                if (depoisDoFecho) {
+                    EXPECT_EQ(b->Var("pDescricaoBem"), descricao) << b->pagina;
+                }
+                descricao = b->Var("pDescricaoBem");
+                depoisDoFecho = false;
+            }
         }
         EXPECT_EQ(BandasDe(r, 12, {"R1"}).size(), 15u + 8u * 10u);
     }

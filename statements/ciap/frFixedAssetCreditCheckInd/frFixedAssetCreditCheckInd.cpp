@@ -36,7 +36,8 @@ TnPeriodoConferencia TfrFixedAssetCreditCheckInd::LerParametros() {
     p.DataInicial = anterior ? DateOf(StartOfTheMonth(anterior)) : 0;
     p.DataFinal = anterior ? DateOf(EndOfTheMonth(anterior)) : 0;
     const TDateTime atual = ParamData("pDataAtual");
-    FDataInicialAnt = atual ? DateOf(StartOfTheMonth(atual)) : 0;
+    FCotacaoInicial = anterior ? StartOfTheMonth(anterior) : 0;
+    FCotacaoFinal = atual ? StartOfTheMonth(atual) : 0;
     p.Ordenar = ParamInteiro("pOrdenar", 1);
     if (const int chave = ParamInteiro("pChaveBem", 0)) p.ChaveLctoBem = chave;
     FConsiderarBaixados = ParamInteiro("pConsiderarBaixados", 0) == 1;
@@ -67,7 +68,6 @@ void TfrFixedAssetCreditCheckInd::ImprimirBens(TnClientDataSet& ds) {
     const TField* parcACred = ds.FieldByName("NrParcelaACred");
     TField* saldoACred = ds.FieldByName("ValorCreditoACred");
     TField* creditoInd = ds.FieldByName("ValorCreditoInd");
-    const TDateTime atual = ParamData("pDataAtual"), anterior = ParamData("pDataAnterior");
     // The establishment's total: the lines' sums and their count.
     double variacao = 0;
     TnTotalizador t(&ds);
@@ -92,8 +92,7 @@ void TfrFixedAssetCreditCheckInd::ImprimirBens(TnClientDataSet& ds) {
         const int m = moeda->AsInteger();
         variacao =
             creditoInd->AsFloat() * parcACred->AsInteger() *
-            (Ciap::ValorMoeda(m, atual ? StartOfTheMonth(atual) : 0) -
-             Ciap::ValorMoeda(m, anterior ? StartOfTheMonth(anterior) : 0));
+            (Ciap::ValorMoeda(m, FCotacaoFinal) - Ciap::ValorMoeda(m, FCotacaoInicial));
         RepParam("pTotalCredito", FormatFloat(kMoeda, totalCredito->AsFloat()));
         RepParam("pParcelasCreditadas", FormatFloat(kParcelas, parcCred->AsInteger()));
         RepParam("pSaldoCreditado", FormatFloat(kMoeda, saldoCred->AsFloat()));

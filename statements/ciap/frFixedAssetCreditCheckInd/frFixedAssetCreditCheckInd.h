@@ -21,7 +21,11 @@ private:
     void OpcaoCiap(TnUtilCIAP& ciap) override;
     void ImprimirBens(TnClientDataSet& ds) override;
 
-    rtl::TDateTime FDataInicialAnt = 0;
+    // The first days of the two months whose quotations the variation of
+    // the balance compares, pDataAnterior's and pDataAtual's (0 for a month
+    // not given): read with the parameters, once a pass.
+    rtl::TDateTime FCotacaoInicial = 0;
+    rtl::TDateTime FCotacaoFinal = 0;
     bool FIgnoraRegistro = false;
     bool FConsiderarBaixados = false;
 };
