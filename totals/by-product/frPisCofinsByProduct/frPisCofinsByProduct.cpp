@@ -180,9 +180,10 @@ class TfrPisCofinsByProduct : public TnRelatorioProduto {
 public:
     explicit TfrPisCofinsByProduct(TnrwReport* _ARep) : TnRelatorioProduto(_ARep) {
         Passada().Possuir(FCabecalho);
-        // A movement's postings, their map and its closing table go at its
-        // end.
+        // A movement's postings, their map, the documents it leaves out and
+        // its closing table go at its end.
         FMovimento.Restaurar(FTotalizacao);
+        FMovimento.Restaurar(CurLctoInvalido);
         FMovimento.Possuir(FMapLctos);
         FMovimento.Possuir(curLctoProduto);
     }
@@ -563,7 +564,6 @@ void TfrPisCofinsByProduct::CriarCursorLctoInvalido(int m) {
     const std::string estab = Trim(GetParams()->GetValues("pCodigoEstab"));
     if (!estab.empty()) sql += FilterInterval("L.CODIGOESTAB", estab, tiNumero, true, 1);
     TnClientDataSetPtr ds = Nutildb::ExecutarSQL(sql, ValoresBase(), true, true, -1, "", nullptr, true);
-    CurLctoInvalido.clear();
     TField* chave = ds->FieldByName("CHAVELCTOFIS");
     for (ds->First(); !ds->Eof(); ds->Next()) CurLctoInvalido.insert(chave->AsLargeInt());
 }
