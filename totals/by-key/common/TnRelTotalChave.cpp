@@ -66,6 +66,12 @@ void TnRelTotalChave::DoAfterSection(rtl::TObject* Sender, int Section) {
 }
 
 void TnRelTotalChave::Passagem() {
+    // The company's walk, its groups and what the member made for it go
+    // with it.
+    auto fim = rtl::AoSair([this] {
+        FGrupos.reset();
+        FDaEmpresa.Encerrar();
+    });
     FCodigoEmpresa = CdsEstab()->FieldByName("CODIGOEMPRESA")->AsInteger();
     FCabecalho->Executar(FCodigoEmpresa);
     TnpqPowerParam& p = *ADM->Params();
@@ -80,8 +86,6 @@ void TnRelTotalChave::Passagem() {
     cdsImposto = cdsDocFiscal = nullptr;
     PrepararDados();
     if (cdsTotal->IsEmpty()) return;
-    // The company's walk and its groups go with it.
-    auto grupos = rtl::AoSair([this] { FGrupos.reset(); });
     if (ListaDocumentos()) {
         cdsImposto = Provedor().TabelaImposto;
         TnFisDPListarLctoFisTotal::AtualizarIndice(cdsImposto, PegarIndiceImposto());
@@ -265,7 +269,15 @@ TnRelTotalChave::TValores TnRelTotalChave::DeVetor(const TnDoubleArray& t) {
 
 TnRelTotalChave::TValores TnRelTotalChave::TotalGrupo(int nivel) const { return DeVetor(Grupos().Totais(nivel)); }
 
-void TnRelTotalChave::SomarNosGrupos(const TValores& v) { Grupos().Somar(Vetor(v)); }
+void TnRelTotalChave::SomarNosGrupos(const TValores& v) {
+    Grupos().Somar(Vetor(v));
+    const std::string classe = ClasseDaLinha();
+    if (!classe.empty()) FTotaisClasse.Somar({classe}, "", Vetor(v));
+}
+
+TnRelTotalChave::TValores TnRelTotalChave::TotalClasse(const std::string& classe) const {
+    return DeVetor(FTotaisClasse.Soma({classe}));
+}
 
 // The groups close after the move to the next row, with it current.
 void TnRelTotalChave::PercorrerTotais(const std::function<void()>& linha, const std::function<void()>& depois) {
@@ -302,6 +314,7 @@ void TnRelTotalChave::ImprimirSintetico() {
 }
 
 void TnRelTotalChave::AbrirMovimento() {
+    FTotaisClasse.Limpar();
     FTipo = Tot(FIx.TOT_ORIGEM)->AsString();
     ImprimirCabecalhoMovimento();
 }

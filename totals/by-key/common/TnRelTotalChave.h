@@ -8,7 +8,11 @@
 // total per movement and a page end after each company. The groups (the
 // movement, a member's outer groups, the key) and their totals are the
 // listing engine's (TnTotalizador): a member reads a group's totals from it
-// and keeps none of its own.
+// and keeps none of its own. Where a member's period total splits by a class
+// of its rows (in Brazil and abroad), the class is its hook (ClasseDaLinha)
+// and the movement's totals by class are this class's (TotalClasse); what a
+// member makes for a company's pass it gives to DaEmpresa() in its
+// constructor.
 //
 // The run and its steps are this class's; a report of the family gives its
 // key (the totals provider's pTipoTotal, the index of the totals table, the
@@ -23,6 +27,8 @@
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
+#include "TnEscopoPassada.h"
+#include "TnTotaisPorChave.h"
 #include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
 
@@ -151,7 +157,7 @@ protected:
     // engine, with their hooks), in both walks.
     virtual void DefinirGruposExternos(TnTotalizador& grupos) {}
     // The synthetic line's figures into the groups.
-    virtual void SomarLinhaSintetica() { SomarLinha(cdsTotal); }
+    void SomarLinhaSintetica() { SomarLinha(cdsTotal); }
     // Lines that follow a synthetic line and break it down (the rows after it).
     virtual void ImprimirDetalhamentos() {}
     // The member's own columns, after the shared ones.
@@ -185,8 +191,18 @@ protected:
     // A line's values as the engine's columns, and back.
     static TnDoubleArray Vetor(const TValores& v);
     static TValores DeVetor(const TnDoubleArray& t);
-    // Values into every open group of the walk.
+    // Values into every open group of the walk (and into the movement's
+    // total of the current row's class).
     void SomarNosGrupos(const TValores& v);
+    // The class of the current totals row whose lines the movement totals
+    // apart ("BR", "EX"); none where empty.
+    virtual std::string ClasseDaLinha() { return {}; }
+    // The totals of a class in the open movement (in its footer, in the one
+    // that closes).
+    TValores TotalClasse(const std::string& classe) const;
+    // A company's pass: what a member gives it (in its constructor) goes at
+    // the pass's end, also when it fails.
+    TnEscopoPassada& DaEmpresa() { return FDaEmpresa; }
     void SomarLinha(TnClientDataSet* ds) { SomarNosGrupos(ValoresDe(ds)); }
     // "Total de Entradas do Período de 01/03/2025 a 31/03/2025".
     std::string DescricaoTotalPeriodo() const;
@@ -281,4 +297,6 @@ private:
     std::unique_ptr<TnDMPowerParam> ADM;
     std::unique_ptr<TnTotalizador> FGrupos;
     int FNivelChave = -1;
+    TnTotaisPorChave FTotaisClasse{10};
+    TnEscopoPassada FDaEmpresa;
 };

@@ -18,7 +18,10 @@
 
 class TfrTaxByParty : public TnRelTotalChave {
 public:
-    using TnRelTotalChave::TnRelTotalChave;
+    explicit TfrTaxByParty(TnrwReport* _ARep) : TnRelTotalChave(_ARep) {
+        DaEmpresa().Emprestar(cdsPessoa);
+        DaEmpresa().Possuir(cdsPessoaCodigo);
+    }
     std::string Versao() override { return "[versao: 1.1.22.0]"; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* AParam) override;
 
@@ -48,13 +51,17 @@ protected:
 private:
     std::string PegarDescricaoPessoa(int codigo, bool curto);
     bool ListarInfAdicional() const { return RepParam("pListarInfAdicional") == "1"; }
-    void ImprimirAnaliticoPorInscricao();
-    void ImprimirSinteticoPorInscricao();
-    void ListarMovimentoAnalitico(const std::string& origem);
-    void ListarMovimentoSintetico(const std::string& origem);
+    // A company's listing by registration (either model): its entries, then
+    // its exits, and the page end after them where either had rows, so that
+    // the next company starts under its own page header.
+    void ImprimirPorInscricao(bool (TfrTaxByParty::*listar)(const std::string&, bool));
+    // A movement's listing; false when it has no rows (entradas: the
+    // entries had some).
+    bool ListarMovimentoAnalitico(const std::string& origem, bool entradas);
+    bool ListarMovimentoSintetico(const std::string& origem, bool entradas);
     // The page end before the exits when the company had entries; false
     // when the movement has no rows.
-    bool IniciarMovimentoInscricao(const std::string& origem);
+    bool IniciarMovimentoInscricao(const std::string& origem, bool entradas);
     // The current person's totals rows of the movement.
     void SelecionarPessoa(const std::string& origem);
     // The movement's totals rows, for those whose person the register lacks.
@@ -73,8 +80,6 @@ private:
     std::string InscrFederalPessoa() const { return cdsPessoa->Fields(ixPES_INSCRFEDERAL)->AsString(); }
 
     bool FListarAgropecuario = false;
-    bool FTemMovimentoEnt = false;
-    bool FControleValor = false;
     bool FSemCadastro = false;  // the synthetic walk is on persons the register lacks
     int ixPES_CODIGOPESSOA = -1, ixPES_NOMEPESSOA = -1, ixPES_INSCRFEDERAL = -1, ixPES_INSCRESTADUAL = -1,
         ixPES_PRODUTOR = -1, ixPES_INSCRPROD = -1, ixPES_TIPOINSCR = -1;
@@ -138,10 +143,10 @@ void TfrTaxByParty::PrepararDados() {
 
 void TfrTaxByParty::Imprimir() {
     if (Modelo() == 1) {
-        if (Quebra() == 3) ImprimirAnaliticoPorInscricao();
+        if (Quebra() == 3) ImprimirPorInscricao(&TfrTaxByParty::ListarMovimentoAnalitico);
         else ImprimirAnalitico();
     } else if (Quebra() == 3) {
-        ImprimirSinteticoPorInscricao();
+        ImprimirPorInscricao(&TfrTaxByParty::ListarMovimentoSintetico);
     } else {
         ImprimirSintetico();
     }
@@ -259,27 +264,16 @@ std::string TfrTaxByParty::FiltroDocumentos() {
            Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true);
 }
 
-// A company's listing ends its page: the next company's starts under its
-// own page header.
-void TfrTaxByParty::ImprimirAnaliticoPorInscricao() {
-    FTemMovimentoEnt = false;
-    ListarMovimentoAnalitico("A");
-    ListarMovimentoAnalitico("B");
-    if (FTemMovimentoEnt) RepEndOfPage(true);
+void TfrTaxByParty::ImprimirPorInscricao(bool (TfrTaxByParty::*listar)(const std::string&, bool)) {
+    const bool entradas = (this->*listar)("A", false);
+    const bool saidas = (this->*listar)("B", entradas);
+    if (entradas || saidas) RepEndOfPage(true);
 }
 
-void TfrTaxByParty::ImprimirSinteticoPorInscricao() {
-    FTemMovimentoEnt = false;
-    ListarMovimentoSintetico("A");
-    ListarMovimentoSintetico("B");
-    if (FTemMovimentoEnt) RepEndOfPage(true);
-}
-
-bool TfrTaxByParty::IniciarMovimentoInscricao(const std::string& origem) {
+bool TfrTaxByParty::IniciarMovimentoInscricao(const std::string& origem, bool entradas) {
     TabelaTotal()->SetRange({origem}, {origem});
     if (TabelaTotal()->IsEmpty()) return false;
-    if (FTemMovimentoEnt && QuebraPorMovimento() && origem == "B") RepEndOfPage(true);
-    FTemMovimentoEnt = true;
+    if (entradas && QuebraPorMovimento()) RepEndOfPage(true);
     return true;
 }
 
@@ -289,13 +283,12 @@ void TfrTaxByParty::SelecionarPessoa(const std::string& origem) {
     TabelaTotal()->SetRange({origem, codigo}, {origem, codigo});
 }
 
-void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
-    if (TabelaDocFiscal()->IsEmpty()) return;
+bool TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem, bool entradas) {
+    if (TabelaDocFiscal()->IsEmpty()) return false;
     TabelaTotal()->SetIndexFieldNames("ORIGEM;CodigoPessoa");
-    if (!IniciarMovimentoInscricao(origem)) return;
+    if (!IniciarMovimentoInscricao(origem, entradas)) return false;
     cdsPessoa->SetIndexFieldNames("TIPOINSCR;INSCRFEDERAL");
     cdsPessoa->First();
-    FControleValor = false;
     struct TIndice {
         TnClientDataSet* t;
         std::string indice;
@@ -304,20 +297,21 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
     CarregarIndices();
     AbrirMovimento();
     TnTotalizador& grupos = GruposPorInscricao();
-    // A registration opens its header at its first person, also one without
-    // a registration.
+    // A registration opens at its first person, also one without a
+    // registration; its header prints at its first totals row (the group
+    // counts them), so that one whose persons have none prints nothing.
     TnTotalizador inscricoes(cdsPessoa);
-    inscricoes.Grupo("inscricao", [this] { return rtl::Variant(InscrFederalPessoa()); }, [this] { AbrirInscricao(); });
+    const int inscricao =
+        inscricoes.Grupo("inscricao", [this] { return rtl::Variant(InscrFederalPessoa()); }, [this] { AbrirInscricao(); });
+    const int linhasInscricao = inscricoes.Coluna("");
     for (; !cdsPessoa->Eof(); cdsPessoa->Next()) {
         inscricoes.Abrir();
         SelecionarPessoa(origem);
         bool teveLinhas = false;
         for (; !TabelaTotal()->Eof(); TabelaTotal()->Next()) {
             teveLinhas = true;
-            if (FControleValor) {
-                RepPrintSection(8);
-                FControleValor = false;
-            }
+            if (inscricoes.Total(inscricao, linhasInscricao) == 0) RepPrintSection(8);
+            inscricoes.Somar(linhasInscricao, 1);
             grupos.Abrir();
             ImprimirDetalhe();
         }
@@ -325,7 +319,6 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
     }
     // Then the rows whose person the register lacks, each code a group of
     // its own: none is left out of the listing and its totals.
-    FControleValor = false;
     FSemCadastro = true;
     for (SelecionarSemCadastro(origem); !TabelaTotal()->Eof(); TabelaTotal()->Next()) {
         if (Cadastrada()) continue;
@@ -337,6 +330,7 @@ void TfrTaxByParty::ListarMovimentoAnalitico(const std::string& origem) {
     FSemCadastro = false;
     ImprimirTotalPeriodo();
     LinhaEmBranco();
+    return true;
 }
 
 void TfrTaxByParty::SelecionarSemCadastro(const std::string& origem) {
@@ -367,15 +361,13 @@ void TfrTaxByParty::AbrirPessoaSemCadastro() {
     RepPrintSection(8);
 }
 
-// The header of a registration is printed before its first line, so that a
-// registration whose persons have nothing in the movement prints nothing.
+// The header of a registration, printed before its first line.
 void TfrTaxByParty::AbrirInscricao() {
     FDescrQuebraTotal = FDescPessoa + InscrFederalPessoa() + "  " + cdsPessoa->Fields(ixPES_NOMEPESSOA)->AsString();
     DescrQuebra(FDescrQuebraTotal);
     DescrTotal("Total " + FDescrQuebraTotal);
     PosicionarEtiqueta("etiQuebra", 0);
     RepParam("RQuebra", DescrQuebra());
-    FControleValor = true;
 }
 
 void TfrTaxByParty::FinalizarPessoa() {
@@ -383,9 +375,9 @@ void TfrTaxByParty::FinalizarPessoa() {
     LinhaEmBranco();
 }
 
-void TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem) {
+bool TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem, bool entradas) {
     TabelaTotal()->SetIndexFieldNames("ORIGEM");
-    if (!IniciarMovimentoInscricao(origem)) return;
+    if (!IniciarMovimentoInscricao(origem, entradas)) return false;
     CarregarIndices();
     AbrirMovimento();
     // Each movement opens its first person's group anew, also when the
@@ -416,6 +408,7 @@ void TfrTaxByParty::ListarMovimentoSintetico(const std::string& origem) {
                rtl::DateToStr(DataInicial()) + " a " + rtl::DateToStr(DataFinal()));
     ImprimirTotal(nullptr, TotalPeriodo(), DescrTotal(), 0);
     LinhaEmBranco();
+    return true;
 }
 
 NRW_REGISTRAR_CLASSE(TfrTaxByParty)

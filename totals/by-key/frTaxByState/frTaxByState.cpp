@@ -3,7 +3,8 @@
 // operation or by kind of customer, the totals of Brazil and abroad, and the
 // tax-substitution columns (with the document's own ICMS beside them).
 #include <cmath>
-#include <set>
+#include <tuple>
+#include <utility>
 
 #include "Exception.h"
 #include "Nfissfuncoes_u.h"
@@ -15,7 +16,6 @@
 #include "TnOperacoesTotal.h"
 #include "TnParesSubTribut.h"
 #include "TnRelTotalChave.h"
-#include "TnTotaisPorChave.h"
 #include "TnpqObjetos.h"
 #include "nrwBaseDllReg.h"
 
@@ -29,7 +29,11 @@ using TnParesSubTribut::kSubTribut;
 
 class TfrTaxByState : public TnRelTotalChave {
 public:
-    using TnRelTotalChave::TnRelTotalChave;
+    explicit TfrTaxByState(TnrwReport* _ARep) : TnRelTotalChave(_ARep) {
+        DaEmpresa().Emprestar(cdsEstado);
+        DaEmpresa().Emprestar(cdsOperacao);
+        DaEmpresa().Possuir(cdsImpostoICMS);
+    }
     std::string Versao() override { return "[versao: 1.1.27.0]"; }
     void DoParamChange(rtl::TObject* Sender, TnpqParamItem* item) override;
 
@@ -47,7 +51,6 @@ protected:
     void PrepararDados() override;
     void Imprimir() override;
     int NivelQuebra() const override { return 1; }
-    void DepoisCabecalhoMovimento() override;
     std::string LegendaFornecedor() const override { return "Fornecedor"; }
     std::string LegendaChave() const override { return "Estado"; }
     bool LinhaAntesDoTotalPeriodo() const override {
@@ -59,7 +62,6 @@ protected:
             grupos.Grupo("operacao", TabelaTotal()->Fields(ixTOT_CODIGOOPERACAOFIS), [this] { ImprimirCabecalhoOperacao(); },
                          [this] { ImprimirTotalOperacao(); });
     }
-    void SomarLinhaSintetica() override { SomarNosTotais(TabelaTotal(), true); }
     void ImprimirDetalhamentos() override {
         ImprimirDetalheOperacao();
         ImprimirContribuintes();
@@ -68,7 +70,12 @@ protected:
     void ImprimirSubTotal() override;
     void ImprimirTotalPeriodo() override;
     void ImprimirTotal(TnClientDataSet* ds, TValores t, const std::string& descricao, int nivel) override;
-    TValores ValoresDe(TnClientDataSet* ds) override { return ValoresDaLinha(ds, true); }
+    // The values of the current row of ds (the totals or the tax lines) as
+    // they add into a total; the substitution's own ICMS is the document's,
+    // added apart (ICMSProprio).
+    TValores ValoresDe(TnClientDataSet* ds) override;
+    // The movement's totals in Brazil and abroad.
+    std::string ClasseDaLinha() override { return Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? "EX" : "BR"; }
     int PegarPosicao(int nivel) override;
 
 private:
@@ -99,39 +106,28 @@ private:
     void ImprimirTotalOperacao();
     void ImprimirDetalheOperacao();
     void ImprimirContribuintes();
-    // The document's own ICMS of its line's CFOP and rate.
-    void CalcularICMSSubTribut(bool primeiro, double chave, int cfop, double aliquota);
+    // The document's own ICMS of its line's CFOP and rate (base, value).
+    std::pair<double, double> ICMSProprio(double chave, int cfop, double aliquota);
     // The positions of the values a row adds, in the totals or the tax lines.
     struct TColunasValor {
         int ValorContabil, BaseImposto, ValorImposto, IsentasImposto, OutrasImposto, ValorFCPST, ValorSTDeduzido;
         static TColunasValor De(const TnClientDataSet* ds);
     };
-    // The values of the current row of ds (the totals or the tax lines) as
-    // they add into a total: read once, added into each.
-    TValores ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const;
-    // A value of the current totals or tax-lines row into the walk's groups
-    // and the totals of Brazil or abroad; the values added.
-    TValores SomarNosTotais(TnClientDataSet* ds, bool primeiro);
     bool TemTotalExterior() const;
     void EscreverValores(const TValores& t);
 
-    double FBaseICMS = 0, FValorICMS = 0;
     bool FListarTotalContribuinte = false;
     bool FDetalharOperacao = false;
     bool FListarComplementar = false;
     bool FQuebraInicialPorOperacao = false;
     TnClientDataSet* cdsOperacao = nullptr;
     TnClientDataSet* cdsEstado = nullptr;
+    // The own ICMS lines of the substitution's documents, of the company.
     TnClientDataSetPtr cdsImpostoICMS;
-    // The movement's totals in Brazil ("BR") and abroad ("EX").
-    TnTotaisPorChave FTotaisOrigem{10};
     TColunasValor FColunasTotal{}, FColunasImposto{};
     int ixEST_NOMEESTADO = -1, ixOPE_DESCROPERACAOFIS = -1;
     int ixTOT_SIGLAESTADOORIGEM = -1, ixTOT_CODIGOOPERACAOFIS = -1, ixTOT_TIPOREGISTRO = -1, ixTOT_VALORFCPST = -1,
         ixTOT_VALORSTDEDUZIDO = -1;
-    std::string FFiltro;
-    std::string FDescricaoOperacao;  // of the operation group open
-    std::set<std::string> FLstChave;  // detail groups already met in the current totals row
 };
 
 void TfrTaxByState::DoParamChange(rtl::TObject*, TnpqParamItem* item) {
@@ -233,14 +229,13 @@ std::string TfrTaxByState::FiltroTotal() const {
 void TfrTaxByState::PrepararDados() {
     if (SeparaOperacoes()) TnOperacoesTotal::Separar(TabelaTotal());
     ZerarOperacaoNula();
-    FFiltro = FiltroTotal();
-    if (!FFiltro.empty()) {
-        TabelaTotal()->SetFilter(FFiltro);
+    const std::string filtro = FiltroTotal();
+    if (!filtro.empty()) {
+        TabelaTotal()->SetFilter(filtro);
         TabelaTotal()->SetFiltered(true);
     }
     cdsEstado = TabelaProvedor("cdsEstado");
     cdsEstado->SetIndexFieldNames("SIGLAESTADO");
-    cdsOperacao = nullptr;
     if (FQuebraInicialPorOperacao || FDetalharOperacao) {
         cdsOperacao = TabelaProvedor("cdsOperacaoFis");
         cdsOperacao->SetIndexFieldNames("CODIGOOPERACAOFIS");
@@ -260,11 +255,6 @@ void TfrTaxByState::Imprimir() {
         return;
     }
     ExcluirParesSubTribut();
-    // The own ICMS lines of the substitution's documents, for this company only.
-    struct TLiberar {
-        TnClientDataSetPtr& t;
-        ~TLiberar() { t.reset(); }
-    } liberar{cdsImpostoICMS};
     if (TipoImposto() == kSubTribut) {
         cdsImpostoICMS = CopiarTabela(TabelaImposto(), "Imp");
         AtualizarIndiceTabela(cdsImpostoICMS.get(), "Origem;TipoImposto;CodigoCFOP;ChaveLctoFis;AliqImposto;");
@@ -347,22 +337,9 @@ int TfrTaxByState::PegarPosicao(int nivel) {
     return 30 + 18 * n;
 }
 
-void TfrTaxByState::DepoisCabecalhoMovimento() {
-    FTotaisOrigem.Limpar();
-    FBaseICMS = FValorICMS = 0;
-}
-
-TfrTaxByState::TValores TfrTaxByState::SomarNosTotais(TnClientDataSet* ds, bool primeiro) {
-    const TValores linha = ValoresDaLinha(ds, primeiro);
-    SomarNosGrupos(linha);
-    FTotaisOrigem.Somar({Tot(ixTOT_SIGLAESTADOORIGEM)->AsString() == "EX" ? "EX" : "BR"}, "", Vetor(linha));
-    return linha;
-}
-
 void TfrTaxByState::ImprimirCabecalhoOperacao() {
     const std::string codigo = Tot(ixTOT_CODIGOOPERACAOFIS)->AsString();
-    FDescricaoOperacao = PegarDescricaoOperacao(codigo);
-    DescrQuebra(codigo + "  " + FDescricaoOperacao);
+    DescrQuebra(codigo + "  " + PegarDescricaoOperacao(codigo));
     PosicionarEtiqueta("etiQuebra", 0);
     RepParam("RQuebra", DescrQuebra());
     RepPrintSection(8);
@@ -373,13 +350,15 @@ void TfrTaxByState::ImprimirSubTotal() {
     ImprimirLinhaSubQuebra("Total " + DescrSubQuebra(), 2);
 }
 
+// After the move: the group is named by its key as it opened.
 void TfrTaxByState::ImprimirTotalOperacao() {
-    ImprimirTotal(nullptr, TotalGrupo(Grupos().Nivel()), "Total " + FDescricaoOperacao, 0);
+    const int nivel = Grupos().Nivel();
+    ImprimirTotal(nullptr, TotalGrupo(nivel), "Total " + PegarDescricaoOperacao(Grupos().Chave(nivel).AsString()), 0);
     LinhaEmBranco();
 }
 
 bool TfrTaxByState::TemTotalExterior() const {
-    const TValores t = DeVetor(FTotaisOrigem.Soma({"EX"}));
+    const TValores t = TotalClasse("EX");
     return t.ValorContabil + t.BaseImposto + t.ValorImposto + t.IsentasImposto + t.OutrasImposto +
                t.BaseCalculoSubTribut + t.ValorSubTribut + t.ValorFCPST >
            0;
@@ -387,8 +366,8 @@ bool TfrTaxByState::TemTotalExterior() const {
 
 void TfrTaxByState::ImprimirTotalPeriodo() {
     if (TemTotalExterior()) {
-        ImprimirTotal(nullptr, DeVetor(FTotaisOrigem.Soma({"BR"})), "Total no Brasil", 0);
-        ImprimirTotal(nullptr, DeVetor(FTotaisOrigem.Soma({"EX"})), "Total no Exterior", 0);
+        ImprimirTotal(nullptr, TotalClasse("BR"), "Total no Brasil", 0);
+        ImprimirTotal(nullptr, TotalClasse("EX"), "Total no Exterior", 0);
     }
     ImprimirTotal(nullptr, TotalPeriodo(), DescricaoTotalPeriodo(), 0);
 }
@@ -435,16 +414,12 @@ TfrTaxByState::TColunasValor TfrTaxByState::TColunasValor::De(const TnClientData
             ds->FieldByName("VALORSTDEDUZIDO")->Index()};
 }
 
-TfrTaxByState::TValores TfrTaxByState::ValoresDaLinha(TnClientDataSet* ds, bool primeiro) const {
+TfrTaxByState::TValores TfrTaxByState::ValoresDe(TnClientDataSet* ds) {
     const TColunasValor& c = ds == TabelaTotal() ? FColunasTotal : FColunasImposto;
     auto v = [ds](int coluna) { return ds->Fields(coluna)->AsFloat(); };
     TValores r;
     r.ValorContabil = v(c.ValorContabil);
     if (TipoImposto() == kSubTribut) {
-        if (primeiro) {
-            r.BaseImposto = FBaseICMS;
-            r.ValorImposto = FValorICMS;
-        }
         r.BaseCalculoSubTribut = v(c.BaseImposto);
         r.ValorSubTribut = v(c.ValorImposto);
         r.ValorFCPST = v(c.ValorFCPST);
@@ -467,19 +442,19 @@ void TfrTaxByState::ImprimirDetalhe() {
     TabelaDocFiscal()->SetFiltered(true);
     const std::string indice = PegarIndiceTabela(TabelaImposto());
     AtualizarIndiceTabela(TabelaImposto(), "ORIGEM;TIPOIMPOSTO;CODIGOCFOP;CHAVELCTOFIS;ALIQIMPOSTO");
-    FFiltro = Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true);
+    std::string filtro = Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true);
     // A tax line carries its document's state: the row's lines are read
     // among the lines of its state, not the movement's.
     if (TabelaImposto()->FindField("SIGLAESTADOORIGEM"))
-        FFiltro += " and " + Nutil::ValorParaFiltro(Tot(ixTOT_SIGLAESTADOORIGEM), "=", true);
+        filtro += " and " + Nutil::ValorParaFiltro(Tot(ixTOT_SIGLAESTADOORIGEM), "=", true);
     // Where the operations have groups of their own, the group of operation 0
     // lists the lines posted under none.
     if (SeparaOperacoes())
-        FFiltro += Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() == 0
+        filtro += Tot(ixTOT_CODIGOOPERACAOFIS)->AsInteger() == 0
                        ? " and CodigoOperacaoFis is null"
                        : " and " + Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOOPERACAOFIS), "=", true);
-    if (TipoImposto() == kSubTribut) FFiltro += " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut));
-    TabelaImposto()->SetFilter(FFiltro);
+    if (TipoImposto() == kSubTribut) filtro += " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut));
+    TabelaImposto()->SetFilter(filtro);
     TabelaImposto()->SetFiltered(true);
     if (TipoImposto() == kSubTribut) {
         cdsImpostoICMS->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) +
@@ -487,7 +462,7 @@ void TfrTaxByState::ImprimirDetalhe() {
         cdsImpostoICMS->SetFiltered(true);
     }
     // One line per document, CFOP and rate, with the sums of its tax lines
-    // (a document not found prints and adds nothing).
+    // (a document not found prints and adds nothing) and their count.
     TnTotalizador linhas(TabelaImposto());
     TField* fChave = TabelaImposto()->Fields(Ix().IMP_CHAVELCTOFIS);
     TField* fCfop = TabelaImposto()->Fields(Ix().IMP_CODIGOCFOP);
@@ -495,13 +470,14 @@ void TfrTaxByState::ImprimirDetalhe() {
     bool achou = false;
     linhas.Grupo("documento", [fChave] { return rtl::Variant(fChave->AsFloat()); });
     linhas.Grupo("cfop", [fCfop] { return rtl::Variant(fCfop->AsInteger()); });
-    linhas.Grupo("aliquota", [fAliquota] { return rtl::Variant(fAliquota->AsFloat()); }, nullptr, [&] {
-        if (!achou) return;
-        EscreverValores(DeVetor(linhas.Totais(linhas.Nivel())));
-        RepPrintSection(9);
-    });
+    const int nivelLinha =
+        linhas.Grupo("aliquota", [fAliquota] { return rtl::Variant(fAliquota->AsFloat()); }, nullptr, [&] {
+            if (!achou) return;
+            EscreverValores(DeVetor(linhas.Totais(linhas.Nivel())));
+            RepPrintSection(9);
+        });
     DeclararValores(linhas);
-    FLstChave.clear();
+    const int somadas = linhas.Coluna("");
     TabelaImposto()->First();
     while (!TabelaImposto()->Eof()) {
         linhas.Abrir();
@@ -517,16 +493,15 @@ void TfrTaxByState::ImprimirDetalhe() {
             RepParam("RChaveLctoFis", TabelaImposto()->Fields(Ix().IMP_CHAVELCTOFIS)->AsString());
             RepParam("RCodigoCFOP", Nfissfuncoes_u::FormatarCFOP(TabelaImposto()->Fields(Ix().IMP_CODIGOCFOP)->AsString()));
             RepParam("RAliqImposto", Valor(aliquota));
+            TValores valores = ValoresDe(TabelaImposto());
             // Only the substitution adds its document's own ICMS, once a
-            // document, CFOP and rate.
-            const bool primeiro =
-                TipoImposto() != kSubTribut ||
-                FLstChave.insert(TabelaImposto()->Fields(Ix().IMP_CHAVELCTOFIS)->AsString() + ";" +
-                                 TabelaImposto()->Fields(Ix().IMP_CODIGOCFOP)->AsString() + ";" +
-                                 TabelaImposto()->Fields(Ix().IMP_ALIQIMPOSTO)->AsString())
-                    .second;
-            CalcularICMSSubTribut(primeiro, chave, fCfop->AsInteger(), aliquota);
-            linhas.Somar(Vetor(SomarNosTotais(TabelaImposto(), primeiro)));
+            // document, CFOP and rate: with the line's first tax line.
+            if (TipoImposto() == kSubTribut && linhas.Total(nivelLinha, somadas) == 0)
+                std::tie(valores.BaseImposto, valores.ValorImposto) = ICMSProprio(chave, fCfop->AsInteger(), aliquota);
+            SomarNosGrupos(valores);
+            TnDoubleArray soma = Vetor(valores);
+            soma.push_back(1);
+            linhas.Somar(soma);
         }
         TabelaImposto()->Next();
         linhas.Fechar();
@@ -534,13 +509,10 @@ void TfrTaxByState::ImprimirDetalhe() {
     AtualizarIndiceTabela(TabelaImposto(), indice);
 }
 
-void TfrTaxByState::CalcularICMSSubTribut(bool primeiro, double chave, int cfop, double aliquota) {
-    FBaseICMS = FValorICMS = 0;
-    if (TipoImposto() != kSubTribut || !primeiro) return;
-    if (LocalizarChave(cdsImpostoICMS.get(), {Tot(Ix().TOT_ORIGEM)->AsString(), 1, cfop, chave, aliquota})) {
-        FBaseICMS = cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat();
-        FValorICMS = cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat();
-    }
+std::pair<double, double> TfrTaxByState::ICMSProprio(double chave, int cfop, double aliquota) {
+    if (!LocalizarChave(cdsImpostoICMS.get(), {Tot(Ix().TOT_ORIGEM)->AsString(), 1, cfop, chave, aliquota}))
+        return {0, 0};
+    return {cdsImpostoICMS->FieldByName("BASEIMPOSTO")->AsFloat(), cdsImpostoICMS->FieldByName("VALORIMPOSTO")->AsFloat()};
 }
 
 void TfrTaxByState::ImprimirDetalheOperacao() {

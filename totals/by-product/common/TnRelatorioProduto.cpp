@@ -22,10 +22,7 @@ void TnRelatorioProduto::ImprimirInterno() {
     TnClientDataSet* cursor = CdsEstab();
     cursor->First();
     if (cursor->Eof()) return;
-    auto fim = rtl::AoSair([this] {
-        Liberar();
-        FPassada.Encerrar();
-    });
+    auto fim = rtl::AoSair([this] { FPassada.Encerrar(); });
     Iniciar();
     auto ligacao = LigarNoEscopo(Rep()->AfterSection, &TnRelatorioProduto::DoAfterSection);
     // The loads take the whole establishment parameter: a company is listed

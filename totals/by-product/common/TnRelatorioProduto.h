@@ -11,9 +11,8 @@
 // and summed columns on it.
 //
 // The run: nothing when the cursor is empty; otherwise Iniciar, then
-// ListarEmpresa for each company; Liberar, then what the report gave to
-// Passada() (in its constructor) and the look-ups go at its end, also when
-// it fails.
+// ListarEmpresa for each company; what the report gave to Passada() (in its
+// constructor) and the look-ups go at its end, also when it fails.
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,9 +40,7 @@ protected:
     virtual TnCabecalhoRelatorio* Cabecalho() const = 0;
     // A company's listing, the cursor on its first row.
     virtual void ListarEmpresa(int codigoEmpresa) = 0;
-    // What the report made goes, also when the run fails.
-    virtual void Liberar() {}
-    // The run's scope.
+    // The run's scope: what the report makes for the run it gives here.
     TnEscopoPassada& Passada() { return FPassada; }
 
     // ---- Steps for the hooks.

@@ -41,7 +41,11 @@ const char* const kEtiquetasDocumento[] = {"etiNrLcto", "etiDataLcto", "etiNumer
 
 class TfrOtherChargesByProduct : public TnListagem {
 public:
-    using TnListagem::TnListagem;
+    // The page header and its event go at the run's end.
+    explicit TfrOtherChargesByProduct(TnrwReport* _ARep) : TnListagem(_ARep) {
+        Passada().Possuir(FCabecalho);
+        Passada().Restaurar(Rep()->AfterSection);
+    }
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
     void DoParamChange(TObject*, TnpqParamItem*) override {}
     void DoParamEnter(TObject*, TnpqParamItem*) override {}
@@ -137,10 +141,6 @@ protected:
         RepPrintSection(12);
     }
     bool ContaNoProgresso() const override { return FLinhas > 0; }
-    void Liberar() override {
-        Desligar(Rep()->AfterSection);
-        FCabecalho.reset();
-    }
 
 private:
     void ImprimirQuebra(const std::string& texto) {

@@ -104,7 +104,15 @@ bool Contem(const std::vector<std::string>& lista, const std::string& v) {
 
 class TfrPensionContribByProduct : public TnListagem {
 public:
-    using TnListagem::TnListagem;
+    // The run's rows, their configuration, the page header and its event go
+    // at its end, and its closing tables start empty.
+    explicit TfrPensionContribByProduct(TnrwReport* _ARep) : TnListagem(_ARep) {
+        Passada().Restaurar(FTotais);
+        Passada().Possuir(FConfig);
+        Passada().Possuir(FDados);
+        Passada().Possuir(FCabecalho);
+        Passada().Restaurar(Rep()->AfterSection);
+    }
     std::string Versao() override { return "[versao: 1.0.0.0]"; }
 
     void DoParamChange(TObject*, TnpqParamItem* item) override {
@@ -216,12 +224,6 @@ protected:
             TabelasDeFechamento();
         }
     }
-    void Liberar() override {
-        Desligar(Rep()->AfterSection);
-        FCabecalho.reset();
-        FDados.reset();
-        FConfig.reset();
-    }
 
 private:
     void DoAfterSection(TObject* Sender, int Section) {
@@ -263,7 +265,6 @@ private:
         FDados = std::make_unique<TnClientDataSet>();
         for (const auto& d : kDados) FDados->FieldDefs().Add(d.Name, d.DataType, d.Size);
         FDados->CreateDataSet();
-        FTotais.Limpar();
         TnClientDataSet* estab = CursorPrincipal();
         for (estab->First(); !estab->Eof(); estab->Next()) {
             FCodigoEmpresa = static_cast<int>(estab->FieldByName("CODIGOEMPRESA")->AsInteger());

@@ -180,7 +180,10 @@ class TfrPisCofinsByProduct : public TnRelatorioProduto {
 public:
     explicit TfrPisCofinsByProduct(TnrwReport* _ARep) : TnRelatorioProduto(_ARep) {
         Passada().Possuir(FCabecalho);
-        // A movement's postings and their map go at its end.
+        // A movement's postings, their map, the documents it leaves out and
+        // its closing table go at its end.
+        FMovimento.Restaurar(FTotalizacao);
+        FMovimento.Restaurar(CurLctoInvalido);
         FMovimento.Possuir(FMapLctos);
         FMovimento.Possuir(curLctoProduto);
     }
@@ -198,7 +201,6 @@ protected:
     TnCabecalhoRelatorio* Cabecalho() const override { return FCabecalho.get(); }
     // The loads take the whole establishment parameter.
     void ListarEmpresa(int codigoEmpresa) override;
-    void Liberar() override;
 
 private:
     // ---- run
@@ -323,8 +325,6 @@ void TfrPisCofinsByProduct::Iniciar() {
     AjustarColunas();
 }
 
-void TfrPisCofinsByProduct::Liberar() { FTotalizacao.Limpar(); }
-
 void TfrPisCofinsByProduct::ListarEmpresa(int empresa) {
     CarregarFiliais(empresa);
     DeterminarAgrupamento();
@@ -333,7 +333,6 @@ void TfrPisCofinsByProduct::ListarEmpresa(int empresa) {
     FCabecalho->Executar(FCodigoEmpresa);
     FUsarReferenciaProduto = UsaReferenciaProduto(FCodigoEmpresa);
     FMascaraQtde = TnConsultasProduto::GetMaskQtdeCasaDecimal(FCodigoEmpresa);
-    FTotalizacao.Limpar();
     CarregarTabelaSped();
     DeterminarAgrupamento();
     CarregarCFOP(FCodigoEmpresa, RepParam("pCodigoEstab"));
@@ -565,7 +564,6 @@ void TfrPisCofinsByProduct::CriarCursorLctoInvalido(int m) {
     const std::string estab = Trim(GetParams()->GetValues("pCodigoEstab"));
     if (!estab.empty()) sql += FilterInterval("L.CODIGOESTAB", estab, tiNumero, true, 1);
     TnClientDataSetPtr ds = Nutildb::ExecutarSQL(sql, ValoresBase(), true, true, -1, "", nullptr, true);
-    CurLctoInvalido.clear();
     TField* chave = ds->FieldByName("CHAVELCTOFIS");
     for (ds->First(); !ds->Eof(); ds->Next()) CurLctoInvalido.insert(chave->AsLargeInt());
 }
@@ -669,7 +667,6 @@ void TfrPisCofinsByProduct::ListarAgrupamentoEntradaSaida(int m) {
 void TfrPisCofinsByProduct::ImprimirDadosAnalitico() {
     TMapLcto& m = *FMapLctos;
     const bool entrada = FTipoMovimento == 1;
-    FTotalizacao.Limpar();
     TnTotalizador t(curLctoProduto.get());
     DeclararTotais(t, true);
     // A product run: the listed lines of one product with no listed line of
@@ -1046,7 +1043,6 @@ void TfrPisCofinsByProduct::ImprimirTotalizacao() {
         ListarTotalizacaoDEBCRED("COFINS");
     }
     if (FTotalizarAliq) ListarTotalizacaoALIQ();
-    FTotalizacao.Limpar();
 }
 
 void TfrPisCofinsByProduct::CabecalhoTotalizacao(const std::string& titulo, const std::string& dsc,

@@ -128,7 +128,14 @@ std::string Procurar(const std::vector<std::string>& lista, const std::string& c
 
 class TfrTaxByProduct : public TnRelatorioProduto {
 public:
-    using TnRelatorioProduto::TnRelatorioProduto;
+    // The run's page header, provider and its tables, and closing table go
+    // at its end.
+    explicit TfrTaxByProduct(TnrwReport* _ARep) : TnRelatorioProduto(_ARep) {
+        Passada().Possuir(cdsTotalizacao);
+        Passada().Possuir(FDP);
+        for (TnClientDataSet** t : {&cdsDetalhe, &cdsTotalAliq, &cdsTotal}) Passada().Emprestar(*t);
+        Passada().Possuir(FCabecalho);
+    }
 
     std::string Versao() override { return "[versao: 1.1.92.0]"; }
     void DoParamChange(TObject*, TnpqParamItem*) override {}
@@ -143,7 +150,6 @@ protected:
     TnCabecalhoRelatorio* Cabecalho() const override { return FCabecalho.get(); }
     // The provider lists the whole establishment selection of a company.
     void ListarEmpresa(int codigoEmpresa) override;
-    void Liberar() override;
 
 private:
     // ---- run
@@ -242,7 +248,6 @@ private:
 // ---------------------------------------------------------------- run
 
 void TfrTaxByProduct::Iniciar() {
-    FImprimeNovo = false;
     CarregarParametros();
     FAgruparRegistrosOp = LerOpcoes(FAgrupar);
     FAgruparRegistros = false;
@@ -267,13 +272,6 @@ void TfrTaxByProduct::Iniciar() {
     }
     CarregarTabelaSped();
     ConfigurarProvedor();
-}
-
-void TfrTaxByProduct::Liberar() {
-    FCabecalho.reset();
-    cdsTotal = cdsTotalAliq = cdsDetalhe = nullptr;
-    FDP.reset();
-    cdsTotalizacao.reset();
 }
 
 void TfrTaxByProduct::ListarEmpresa(int codigoEmpresa) {
