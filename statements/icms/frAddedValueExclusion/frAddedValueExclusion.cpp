@@ -18,6 +18,7 @@
 #include "TnClientDataSet.h"
 #include "TnpqObjetos.h"
 #include "TnRelatorio.h"
+#include "TnTotalizador.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -301,31 +302,29 @@ void TfrAddedValueExclusion::LinhaEmBranco() {
 void TfrAddedValueExclusion::ImprimirLancamentos() {
     if (curDetalhe->IsEmpty()) return;
     FTipoCabecalhoAtual = "D";
-    auto descricao = [](const std::string& origem) { return origem == "A" ? " - Entradas" : " - Saídas"; };
-    std::string origemAnterior;
-    int estabAnterior = -1;
-    curDetalhe->First();
-    DescrMovto(descricao(Texto(ixORIGEM)));
-    for (; !curDetalhe->Eof(); curDetalhe->Next()) {
-        const std::string origem = Texto(ixORIGEM);
+    TnTotalizador t(curDetalhe.get());
+    const int linhas = t.Coluna("", [] { return 1.0; });
+    // Each direction on pages of its own: the header names it before the
+    // page of a direction after the first ends.
+    t.Grupo("ORIGEM", curDetalhe->Fields(ixORIGEM), [this, &t, linhas] {
+        DescrMovto(Texto(ixORIGEM) == "A" ? " - Entradas" : " - Saídas");
+        if (t.TotalGeral(linhas) > 0) RepEndOfPage(true);
+    });
+    // An establishment's heading again under every direction of it.
+    t.Grupo("CODIGOESTAB", curDetalhe->Fields(ixCODIGOESTAB), [this] {
         const int estab = static_cast<int>(curDetalhe->Fields(ixCODIGOESTAB)->AsInteger());
-        if (origem != origemAnterior) {
-            DescrMovto(descricao(origem));
-            // Each direction on pages of its own: the header names it.
-            if (!origemAnterior.empty()) RepEndOfPage(true);
+        std::string nome, apelido;
+        if (curFilial->FindKey({estab})) {
+            nome = curFilial->Fields(ixFIL_NOMEESTAB)->AsString();
+            apelido = curFilial->Fields(ixFIL_APELIDOESTAB)->AsString();
         }
-        if (estab != estabAnterior || origem != origemAnterior) {
-            std::string nome, apelido;
-            if (curFilial->FindKey({estab})) {
-                nome = curFilial->Fields(ixFIL_NOMEESTAB)->AsString();
-                apelido = curFilial->Fields(ixFIL_APELIDOESTAB)->AsString();
-            }
-            Rep()->LabelByName("etiQuebra")->Left = 36;
-            RepParam("RQuebra", "Filial: " + IntToStr(estab) + "  " + nome + " - " + apelido);
-            RepPrintSection(8);
-            LinhaEmBranco();
-            estabAnterior = estab;
-        }
+        Rep()->LabelByName("etiQuebra")->Left = 36;
+        RepParam("RQuebra", "Filial: " + IntToStr(estab) + "  " + nome + " - " + apelido);
+        RepPrintSection(8);
+        LinhaEmBranco();
+    });
+    for (curDetalhe->First(); !curDetalhe->Eof(); curDetalhe->Next()) {
+        t.IniciarLinha();
         const double valor = ValorExcluido();
         RepParam("RNrLcto", Texto(ixCHAVELCTOFIS));
         RepParam("RDataLcto", Texto(ixDATALCTOFIS));
@@ -339,7 +338,7 @@ void TfrAddedValueExclusion::ImprimirLancamentos() {
         RepParam("RObservacao", Texto(ixCOMPLHIST));
         RepPrintSection(12);
         SomarResumo(valor);
-        origemAnterior = origem;
+        t.FinalizarLinha();
     }
 }
 
@@ -348,22 +347,20 @@ void TfrAddedValueExclusion::ImprimirResumo() {
     DescrMovto("");
     RepEndOfPage(true);
     LinhaEmBranco();
-    double entradas = 0, saidas = 0;
+    TnTotalizador t(cdsResumo.get());
+    t.Coluna("REntradas", cdsResumo->Fields(ixRES_ENTRADAS));
+    t.Coluna("RSaidas", cdsResumo->Fields(ixRES_SAIDAS));
     for (cdsResumo->First(); !cdsResumo->Eof(); cdsResumo->Next()) {
-        const double e = cdsResumo->Fields(ixRES_ENTRADAS)->AsFloat();
-        const double s = cdsResumo->Fields(ixRES_SAIDAS)->AsFloat();
         RepParam("RCodigo", cdsResumo->Fields(ixRES_CODIGO)->AsString());
         RepParam("RDescricao", cdsResumo->Fields(ixRES_DESCRICAO)->AsString());
-        RepParam("REntradas", Dinheiro(e));
-        RepParam("RSaidas", Dinheiro(s));
+        RepParam("REntradas", Dinheiro(cdsResumo->Fields(ixRES_ENTRADAS)->AsFloat()));
+        RepParam("RSaidas", Dinheiro(cdsResumo->Fields(ixRES_SAIDAS)->AsFloat()));
         RepPrintSection(14);
-        entradas += e;
-        saidas += s;
+        t.Somar();
     }
     LinhaEmBranco();
     RepParam("RCodigo", "Total Geral");
     RepParam("RDescricao", "");
-    RepParam("REntradas", Dinheiro(entradas));
-    RepParam("RSaidas", Dinheiro(saidas));
+    t.MostrarGeral(*GetParams());
     RepPrintSection(14);
 }
