@@ -8,6 +8,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
+#include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -267,56 +268,48 @@ void TfrAnnex16::ImprimirServicos() {
         ImprimirPeriodoSemMovimentacao(14);
     ds.SetIndexFieldNames("TipoNatureza;Movimento" + (FOrdemField.empty() ? "" : ";" + FOrdemField));
     const TMapDadosImp& m = *ds.PegarMapa<TMapDadosImp>();
-    int naturezaAnterior = 0, movimentoAnterior = -1;
-    double grupo = 0;
-    bool subtituloSaidas = true, subtituloEntradas = true;
-    const auto total = [this, &grupo] {
-        RepParam("pTotal", Valor(grupo));
-        RepPrintSection(10);
-        grupo = 0;
-    };
+    // The footers follow the move, once the next row's parameters are clear.
+    TnTotalizador t(&ds);
+    const int linhas = t.Coluna("", [] { return 1.0; });
+    const int valor = t.Coluna("", m.Valor);
+    t.Grupo(
+        "TipoNatureza", m.TipoNatureza,
+        [this, &t, &m, linhas] {
+            RepParam("pTipoNatureza", m.Descricao->AsString());
+            if (t.TotalGeral(linhas) > 0) RepPrintSection(13);
+            RepPrintSection(15);
+        },
+        [this, &ds] {
+            // A page a kind; the last one's ends unless the writer suppresses page ends.
+            if (FTipoQuebra == 1 && (!ds.Eof() || !Rep()->SuppressPageEnd)) Rep()->SetCSLIsPageEnd(true);
+        });
+    // Only the sales outside have both movements: their exits and their
+    // entries each close with a total of their own, as every other kind.
+    t.Grupo(
+        "Movimento", m.Movimento,
+        [this, &m] {
+            if (m.TipoNatureza->AsInteger() != 5) return;
+            RepParam("pDescricao", m.Movimento->AsInteger() == 0 ? "Movimento Saídas" : "Movimento Entradas");
+            RepPrintSection(14);
+        },
+        [this, &t, valor] {
+            RepParam("pTotal", Valor(t.Total(1, valor)));
+            RepPrintSection(10);
+        });
     for (ds.First(); !ds.Eof(); ds.Next()) {
         LimparParametros();
-        const int natureza = m.TipoNatureza->AsInteger(), movimento = m.Movimento->AsInteger();
-        if (natureza != naturezaAnterior) {
-            if (naturezaAnterior != 0) {
-                total();
-                if (FTipoQuebra == 1) Rep()->SetCSLIsPageEnd(true);
-            }
-            RepParam("pTipoNatureza", m.Descricao->AsString());
-            if (naturezaAnterior != 0) RepPrintSection(13);
-            RepPrintSection(15);
-        }
-        if (natureza == 5) {
-            // The entries of the sales outside close the exits' total first.
-            if (naturezaAnterior == 5 && movimento != movimentoAnterior) total();
-            if (movimento == 0 && subtituloSaidas) {
-                RepParam("pDescricao", "Movimento Saídas");
-                RepPrintSection(14);
-                subtituloSaidas = false;
-            }
-            if (movimento == 1 && subtituloEntradas) {
-                RepParam("pDescricao", "Movimento Entradas");
-                RepPrintSection(14);
-                subtituloEntradas = false;
-            }
-        }
+        t.Fechar();
+        t.Abrir();
         RepParam("pData", m.Data->AsString());
         RepParam("pUFOrigem", m.UFOrigem->AsString());
         RepParam("pNomeMunicipio", m.NomeMunicipio->AsString());
         RepParam("pValor", Valor(m.Valor->AsFloat()));
         RepParam("pNotaFiscal", m.NotaFiscal->AsString());
         RepParam("pCodigoMunic", m.CodigoMunicipio->AsString());
-        grupo += m.Valor->AsFloat();
+        t.Somar();
         RepPrintSection(9);
-        naturezaAnterior = natureza;
-        movimentoAnterior = movimento;
     }
-    if (!ds.IsEmpty()) {
-        // The last group's total, as every total before it.
-        total();
-        if (!Rep()->SuppressPageEnd && FTipoQuebra == 1) Rep()->SetCSLIsPageEnd(true);
-    }
+    t.Fechar();
     ds.EmptyDataSet();
 }
 
@@ -332,7 +325,8 @@ void TfrAnnex16::ImprimirRegimeEspecial() {
     }
     RepPrintSection(15);
     const TMapRegimeEspecial& m = *ds.PegarMapa<TMapRegimeEspecial>();
-    double total = 0;
+    TnTotalizador t(&ds);
+    const int servico = t.Coluna("", m.VALORSERVICO);
     for (ds.First(); !ds.Eof(); ds.Next()) {
         LimparParametros();
         RepParam("pData", m.DATALCTOFIS->AsString());
@@ -340,8 +334,8 @@ void TfrAnnex16::ImprimirRegimeEspecial() {
         RepParam("pCodigoMunic", m.CODIGOMUNICIPIO->AsString());
         RepParam("pValorServico", Valor(m.VALORSERVICO->AsFloat()));
         RepPrintSection(12);
-        total += m.VALORSERVICO->AsFloat();
+        t.Somar();
     }
-    RepParam("pTotal", Valor(total));
+    RepParam("pTotal", Valor(t.TotalGeral(servico)));
     RepPrintSection(10);
 }
