@@ -15,6 +15,11 @@
 // previous size's. The peak memory is set against the same book printing
 // only the month with most rows (a book that holds one period at a time
 // peaks at about that).
+//
+// The goal: a ratio of at most 1.1 (1.2 for the registers that print in two
+// passes), a peak of at most twice the month's, a growth of at most 10.5x
+// per tenfold. Column "meta" names what a row misses, at the run's largest
+// size only (the smaller ones carry the fixed costs).
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -246,6 +251,8 @@ struct TLivro {
     // names no end and has no month printed alone.
     std::string pInicial = "pDataInicial", pFinal = "pDataFinal";
     bool periodoProprio = false;
+    // The most its ratio may be.
+    double metaRazao = 1.1;
 };
 
 // The rows of one posting table (the document itself where tabela is empty)
@@ -476,9 +483,13 @@ int main(int argc, char** argv) {
          {PisoTabela("ENT", "ANEXORS", "X.TIPOANEXO, X.DATALCTOCREDDEB, X.VALORDEBITOCREDITO, L.VALORCONTABIL", 24)},
          "24"},
     };
+    for (auto& l : todos)
+        if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;
+    constexpr double kMetaPico = 2.0, kMetaCrescimento = 10.5;
     // The growth of a run beside that of its floors (a) + (b).
-    std::printf("%-29s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %7s %7s\n", "livro", "docs", "linhas", "relat.s",
-                "(a) s", "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "cresc.", "pisos");
+    std::printf("%-29s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %8s %7s %7s  %s\n", "livro", "docs", "linhas",
+                "relat.s", "(a) s", "(b) des.", "(b) vazio", "(c) s", "razão", "pico MiB", "mês MiB", "pico/mês",
+                "cresc.", "pisos", "meta");
     std::map<std::string, std::pair<double, double>> anterior;
     for (long long n : tamanhos) {
         const fs::path banco = pasta / ("lancamentos-" + std::to_string(n) + ".db");
@@ -566,15 +577,28 @@ int main(int argc, char** argv) {
             }
             const auto ant = anterior.find(l.plugin);
             char cresc[16] = "-", crescPisos[16] = "-";
+            double crescimento = 0;
             if (ant != anterior.end()) {
-                std::snprintf(cresc, sizeof cresc, "%.1fx", rel.segundos / ant->second.first);
+                crescimento = rel.segundos / ant->second.first;
+                std::snprintf(cresc, sizeof cresc, "%.1fx", crescimento);
                 std::snprintf(crescPisos, sizeof crescPisos, "%.1fx", (a + b) / ant->second.second);
             }
-            char mesMib[16] = "-";
-            if (mibMes > 0) std::snprintf(mesMib, sizeof mesMib, "%.0f", mibMes);
-            std::printf("%-29s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8s %7s %7s\n", l.plugin.c_str(),
-                        docs, linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib, mesMib, cresc,
-                        crescPisos);
+            char mesMib[16] = "-", picoMes[16] = "-";
+            const double pico = mibMes > 0 ? rel.mib / mibMes : 0;
+            if (mibMes > 0) {
+                std::snprintf(mesMib, sizeof mesMib, "%.0f", mibMes);
+                std::snprintf(picoMes, sizeof picoMes, "%.1fx", pico);
+            }
+            std::string meta;
+            if (n == tamanhos.back()) {
+                if (razao > l.metaRazao) meta += " razão";
+                if (pico > kMetaPico) meta += " pico";
+                if (crescimento > kMetaCrescimento) meta += " cresc.";
+                meta = meta.empty() ? "ok" : meta.substr(1);
+            }
+            std::printf("%-29s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8s %8s %7s %7s  %s\n",
+                        l.plugin.c_str(), docs, linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib,
+                        mesMib, picoMes, cresc, crescPisos, meta.c_str());
             std::fflush(stdout);
             anterior[l.plugin] = {rel.segundos, a + b};
         }
