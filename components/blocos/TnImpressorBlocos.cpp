@@ -165,7 +165,10 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
             tituloPendente = false;
             for (const auto& [variavel, valor] : titulo) vars->SetValues(variavel, valor);
             ajustar();
-            rep.RepPrintSection(b.Titulos.Banda);
+            if (b.Titulos.Imprimir)
+                b.Titulos.Imprimir(impressas > 1);
+            else
+                rep.RepPrintSection(b.Titulos.Banda);
         }
         Escrever(b.Colunas, ds);
         const int banda = b.Linha ? b.Linha() : b.BandaLinha;

@@ -86,6 +86,9 @@ struct TnTitulosBloco {
     std::function<bool()> Eh;
     int Banda = 0;
     std::vector<TnColunaBloco> Colunas;
+    // Prints the heading in place of Banda (a spacer before it, another
+    // style); depoisDeLinhas: lines of the block printed before it.
+    std::function<void(bool depoisDeLinhas)> Imprimir;
 };
 
 // Lines in groups of Linhas: between two groups Banda prints (0: none) and,

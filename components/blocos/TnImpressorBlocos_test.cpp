@@ -177,6 +177,20 @@ const TCaso kCasos[] = {
          b.Titulos.Colunas = {{"pCabecalho", "Texto"}};
      }),
      {"1:1", "1:2|Bloco", "1:3", "1:5|H2", "1:4|A|5,00", "1:6|5,00", "1:9"}},
+    // The report prints its headings itself: band 7 spaces a heading from
+    // the lines before it, never the first.
+    {"TituloPeloGancho", {{"H1", 0, 0}, {"A", 1, 5}, {"H2", 0, 0}, {"B", 1, 2}}, false,
+     [](TnImpressorBlocos& p, TnClientDataSet* ds) {
+         TnBloco b = Simples(ds);
+         b.Titulos.Eh = [ds] { return ds->FieldByName("Tipo")->AsInteger() == 0; };
+         b.Titulos.Colunas = {{"pCabecalho", "Texto"}};
+         b.Titulos.Imprimir = [&p](bool depoisDeLinhas) {
+             if (depoisDeLinhas) p.ImprimirSeCouber(7);
+             p.ImprimirSeCouber(5);
+         };
+         p.Imprimir(b);
+     },
+     {"1:1", "1:2|Bloco", "1:3", "1:5|H1", "1:4|A|5,00", "1:7", "1:5|H2", "1:4|B|2,00", "1:6|7,00", "1:9"}},
     // Groups of three lines: band 7 between them, none after the last.
     {"GruposDeNLinhas", Numeradas(7), false,
      Com([](TnBloco& b, TnClientDataSet*) {

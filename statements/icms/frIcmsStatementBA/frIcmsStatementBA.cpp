@@ -198,32 +198,37 @@ void TfrIcmsStatementBA::ImprimirTituloOperacao(const std::string& titulo) {
 }
 
 // A heading line prints only in bold, just above the first detail line that
-// follows it; the title waits for the first detail line.
+// follows it (a spacer between it and the lines before); the title waits for
+// the first detail line.
 void TfrIcmsStatementBA::ImprimirOperacoes(TnClientDataSet* ds, const std::string& titulo) {
     if (ds->IsEmpty()) return;
     auto m = FieldMapper().MapearFields<TMapCdsOperacao>(ds);
-    bool tituloImpresso = false;
-    int anterior = 0;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        const int tipo = m->TipoReg->AsInteger();
-        const bool detalhe = tipo != 1;
-        const double valor = TextoParaValor(m->Valor->AsString());
-        if (Blocos().OmitirZerados() && detalhe && valor == 0) continue;
-        if (detalhe) {
-            if (!tituloImpresso) {
-                ImprimirTituloOperacao(titulo);
-                tituloImpresso = true;
-            } else if (anterior == 1) {
-                ImprimirEspaco();
-            }
-            // The heading's own variables are still set.
-            if (anterior == 1) ImprimirNegrito(19);
-        }
+    const auto cabecalho = [&m] { return m->TipoReg->AsInteger() == 1; };
+    const auto escrever = [this, &m] {
         RepParam("pTexto1", m->Descricao->AsString());
-        RepParam("pValor1", m->Valor->IsNull() ? std::string() : TnImpressorBlocos::Valor(valor));
-        anterior = tipo;
-        if (detalhe) RepPrintSection(19);
-    }
+        RepParam("pValor1",
+                 m->Valor->IsNull() ? std::string() : TnImpressorBlocos::Valor(TextoParaValor(m->Valor->AsString())));
+    };
+    TnBloco b;
+    b.Dados = ds;
+    b.RepetirColunas = true;
+    b.Adiada = true;
+    b.Abertura = [this, &titulo] { ImprimirTituloOperacao(titulo); };
+    // The heading's texts are written at its row and stand until it prints.
+    b.AntesLinha = [&cabecalho, &escrever] {
+        if (cabecalho()) escrever();
+    };
+    b.Titulos.Eh = cabecalho;
+    b.Titulos.Imprimir = [this](bool depoisDeLinhas) {
+        if (depoisDeLinhas) ImprimirEspaco();
+        ImprimirNegrito(19);
+    };
+    b.Zerada = [&m] { return TextoParaValor(m->Valor->AsString()) == 0; };
+    b.Linha = [&escrever] {
+        escrever();
+        return 19;
+    };
+    Blocos().Imprimir(b);
+    // The list closes with the spacer even when none of its lines printed.
     ImprimirEspaco();
-    Blocos().DefinirDetalheTitulo(0);
 }

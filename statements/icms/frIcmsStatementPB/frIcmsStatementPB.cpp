@@ -114,28 +114,30 @@ void TfrIcmsStatementPB::ImprimirBlocoApuracao(TnClientDataSet* ds, const std::s
 // prints: a group left out entirely shows nothing.
 void TfrIcmsStatementPB::ImprimirBlocoAgrupado(TnClientDataSet* ds, const std::string& titulo) {
     if (ds->IsEmpty()) return;
-    int anterior = 0;
-    bool comCabecalho = false;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        const int tipo = ds->FieldByName("TipoReg")->AsInteger();
-        const bool detalhe = tipo != 1;
-        if (detalhe && Blocos().OmitirZerados() && ds->FieldByName("Valor")->AsFloat() == 0) continue;
-        if (detalhe) {
-            if (!comCabecalho) {
-                Blocos().IniciarNaPagina({15, 1, 14, 1});
-                RepParam("pCabecalho", titulo);
-                RepPrintSection(15);
-                comCabecalho = true;
-            } else if (anterior == 1) {
-                ImprimirEspaco();
-            }
-            // pTexto1 and pValor1 still hold the heading held back.
-            if (anterior == 1) RepPrintSection(14);
-        }
+    const auto cabecalho = [ds] { return ds->FieldByName("TipoReg")->AsInteger() == 1; };
+    TnBloco b;
+    b.Dados = ds;
+    b.Adiada = true;
+    b.Ajuste.Abertura = {15, 1, 14, 1};
+    b.VarTitulo = "pCabecalho";
+    b.Titulo = titulo;
+    b.BandasTitulo = {15};
+    // The heading's texts are written at its row and stand until it prints.
+    b.AntesLinha = [this, ds, &cabecalho] {
+        if (cabecalho()) TextosLinha(ds);
+    };
+    b.Titulos.Eh = cabecalho;
+    b.Titulos.Imprimir = [this](bool depoisDeLinhas) {
+        if (depoisDeLinhas) ImprimirEspaco();
+        RepPrintSection(14);
+    };
+    b.Zeros = {"Valor"};
+    b.Linha = [this, ds] {
         TextosLinha(ds);
-        anterior = tipo;
-        if (detalhe) RepPrintSection(14);
-    }
+        return 14;
+    };
+    Blocos().Imprimir(b);
+    // The list closes with the spacer even when none of its lines printed.
     ImprimirEspaco();
 }
 
