@@ -41,6 +41,12 @@ struct TnFormaQuadro {
 };
 
 // The zero omission on for as long as it lives, the report's own restored after.
+// The row of a quadro of Seq, Descr and Valor (the RS and SC quadros).
+struct TnLinhaQuadro {
+    explicit TnLinhaQuadro(TnClientDataSet* ds);
+    TField *Seq, *Descr, *Valor;
+};
+
 class TnOmissaoSempre {
 public:
     TnOmissaoSempre(TnImpressorBlocos& blocos, bool sempre);

@@ -4,9 +4,6 @@
 
 std::string TnQuadrosDIME::Componente(int numero) { return "cdsQuadro" + rtl::IntToStr(numero); }
 
-TnQuadrosDIME::TLinha::TLinha(TnClientDataSet* ds)
-    : Seq(ds->FieldByName("Seq")), Descr(ds->FieldByName("Descr")), Valor(ds->FieldByName("Valor")) {}
-
 TnQuadrosDIME::TPagamento::TPagamento(TnClientDataSet* ds)
     : Origem(ds->FieldByName("Origem")),
       CodigoReceita(ds->FieldByName("CodigoReceita")),

@@ -15,10 +15,7 @@ public:
     static std::string Componente(int numero);
 
     // A quadro of Seq, Descr and Valor.
-    struct TLinha {
-        explicit TLinha(TnClientDataSet* ds);
-        TField *Seq, *Descr, *Valor;
-    };
+    using TLinha = TnLinhaQuadro;
     // Quadro 12.
     struct TPagamento {
         explicit TPagamento(TnClientDataSet* ds);

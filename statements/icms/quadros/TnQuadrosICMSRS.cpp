@@ -1,8 +1,5 @@
 #include "TnQuadrosICMSRS.h"
 
-TnQuadrosICMSRS::TQuadro::TQuadro(TnClientDataSet* ds)
-    : Seq(ds->FieldByName("Seq")), Descr(ds->FieldByName("Descr")), Valor(ds->FieldByName("Valor")) {}
-
 TnQuadrosICMSRS::TAnexoX::TAnexoX(TnClientDataSet* ds)
     : DataInicial(ds->FieldByName("DataInicial")),
       DataFinal(ds->FieldByName("DataFinal")),

@@ -15,10 +15,7 @@ public:
     static constexpr const char* kAnexoX = "cdsAnexoX";
 
     // A quadro's row; Seq null a heading.
-    struct TQuadro {
-        explicit TQuadro(TnClientDataSet* ds);
-        TField *Seq, *Descr, *Valor;
-    };
+    using TQuadro = TnLinhaQuadro;
     // Annex X.
     struct TAnexoX {
         explicit TAnexoX(TnClientDataSet* ds);
