@@ -292,20 +292,51 @@ public:
         if (!FEntregue) Descartar();
     }
     // The pages as they come, and the trace, are for the report object. The
-    // pages are drawn on a thread of their own while the run lays out the
-    // next ones, in the order they come.
+    // pages are drawn off the run while it lays out the next ones, in the
+    // order they come: a PDF page's texts are shaped on one thread while the
+    // page before is written on another.
     void Ligar(TnrwReport& rep) {
+        FInicio = Relogio::now();
+        rep.AoIniciarPassada = [this](int passada) {
+            if (passada == 2) FSegundaPassada = Relogio::now();
+        };
         if (FExt == ".json") return;
         rep.RastrearBandas = false;
-        FDesenho.emplace([this](const TnrwPagina& p) { Desenhar(p); });
-        rep.EntregarPagina = [this](TnrwPagina&& p) { FDesenho->Entregar(std::move(p)); };
+        if (FPdf)
+            FDesenho.emplace([this](TnrwPagina&& p) -> TFilaDePaginas::TEscrita {
+                const auto t0 = Relogio::now();
+                auto pronta = FPdf->Preparar(p);
+                FTempoPreparo += Relogio::now() - t0;
+                return [this, pronta = std::move(pronta)] { Desenhar([&] { FPdf->Emitir(*pronta); }); };
+            });
+        else
+            FDesenho.emplace([this](const TnrwPagina& p) {
+                Desenhar([&] {
+                    if (FPaginas > 0) FTexto->Escrever("\f");
+                    FTexto->Escrever(TnrwRender::TextoDaPagina(p));
+                });
+            });
+        rep.EntregarPagina = [this](TnrwPagina&& p) {
+            const auto t0 = Relogio::now();
+            FDesenho->Entregar(std::move(p));
+            FEspera += Relogio::now() - t0;
+        };
     }
     // With NRW_TEMPOS naming a file, the seconds spent drawing the output's
-    // pages are written to it (the benchmark's floor of the drawing).
+    // pages (prepared and written) are written to it, the benchmark's floor
+    // of the drawing; then, a line each, the first pass, the drawn pass (of a
+    // run of one pass, the whole run), the run waiting to hand pages over,
+    // and the end of the drawing once the run ended.
     void RegistrarTempos() const {
         const char* arquivo = std::getenv("NRW_TEMPOS");
         if (!arquivo || !*arquivo) return;
-        std::ofstream(arquivo) << std::chrono::duration<double>(FTempoDesenho).count() << "\n";
+        const auto s = [](Relogio::duration d) { return std::chrono::duration<double>(d).count(); };
+        const auto segunda = FSegundaPassada == Relogio::time_point{} ? FInicio : FSegundaPassada;
+        std::ofstream(arquivo) << s(FTempoDesenho + FTempoPreparo) << "\n"
+                               << "primeira passada " << s(segunda - FInicio) << "\n"
+                               << "passada desenhada " << s(FFimDaExecucao - segunda) << "\n"
+                               << "espera na entrega " << s(FEspera) << "\n"
+                               << "conclusão " << s(FConclusao) << "\n";
     }
     // With NRW_ESPERA_ENTREGA naming a pipe, the run reads it to its end
     // once the output has its name, before the commit: a test holds the run
@@ -318,12 +349,14 @@ public:
         std::getline(f, resto, '\0');
     }
     void Concluir(const TnrwReport& rep, const std::function<void()>& confirmar) {
+        FFimDaExecucao = Relogio::now();
         // Every page drawn, or the first failure to draw one.
         if (FDesenho) FDesenho->Concluir();
         if (FPdf) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const auto t0 = Relogio::now();
             FPdf->Fechar();
-            FTempoDesenho += std::chrono::steady_clock::now() - t0;
+            FTempoDesenho += Relogio::now() - t0;
+            FConclusao = Relogio::now() - FFimDaExecucao;
             RegistrarTempos();
         } else {
             if (FExt == ".json") FTexto->Escrever(rep.Trace().ToJson() + "\n");
@@ -358,15 +391,11 @@ public:
     }
 
 private:
-    void Desenhar(const TnrwPagina& p) {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (FPdf) {
-            FPdf->Pagina(p);
-        } else {
-            if (FPaginas > 0) FTexto->Escrever("\f");
-            FTexto->Escrever(TnrwRender::TextoDaPagina(p));
-        }
-        FTempoDesenho += std::chrono::steady_clock::now() - t0;
+    // A page written, on the drawing thread.
+    void Desenhar(const std::function<void()>& escrever) {
+        const auto t0 = Relogio::now();
+        escrever();
+        FTempoDesenho += Relogio::now() - t0;
         ++FPaginas;
     }
     // The complete output under its name, durably; the file that had the
@@ -438,8 +467,12 @@ private:
     std::string FExt;
     std::unique_ptr<TnrwRender::TnrwPdf> FPdf;
     std::unique_ptr<TnrwArquivoSaida> FTexto;
-    int FPaginas = 0;  // drawn; both are the drawing thread's until it ends
-    std::chrono::steady_clock::duration FTempoDesenho{};
+    using Relogio = std::chrono::steady_clock;
+    int FPaginas = 0;  // written; these two are the writing thread's until it ends
+    Relogio::duration FTempoDesenho{};
+    Relogio::duration FTempoPreparo{};  // the preparing thread's until it ends
+    Relogio::time_point FInicio, FSegundaPassada, FFimDaExecucao;
+    Relogio::duration FEspera{}, FConclusao{};
     bool FEntregue = false;
     std::optional<TFilaDePaginas> FDesenho;  // last: it ends before what it draws on
 };

@@ -46,6 +46,12 @@ public:
     explicit TnrwPdf(TnrwArquivoSaida saida);
     ~TnrwPdf();
     void Pagina(const TnrwPagina& pagina);
+    // Pagina in two steps: Preparar shapes the page's texts into glyphs by
+    // font and gathers its lines (it may run on another thread while earlier
+    // pages are written), and Emitir writes it, in the pages' order.
+    struct TPaginaPreparada;
+    std::shared_ptr<TPaginaPreparada> Preparar(const TnrwPagina& pagina) const;
+    void Emitir(const TPaginaPreparada& pagina);
     void Fechar();
     int Paginas() const;
 

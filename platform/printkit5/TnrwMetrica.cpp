@@ -152,6 +152,23 @@ void SelecionarFonte(_cairo* cr, const TnrwFonte& fonte) {
     cairo_font_options_destroy(opcoes);
 }
 
+// As the context makes it: the surface's options merged with the context's,
+// the size as the font matrix and the scale as the font's transformation.
+cairo_scaled_font_t* FonteDaSuperficie(const TnrwFonte& fonte, double escala, const cairo_font_options_t* superficie) {
+    cairo_font_face_t* face = cairo_toy_font_face_create(kFamilia, Inclinacao(fonte), Peso(fonte));
+    cairo_matrix_t matriz, ctm;
+    cairo_matrix_init_scale(&matriz, Tamanho(fonte), Tamanho(fonte));
+    cairo_matrix_init_scale(&ctm, escala, escala);
+    cairo_font_options_t* opcoes = cairo_font_options_copy(superficie);
+    cairo_font_options_t* proprias = Opcoes();
+    cairo_font_options_merge(opcoes, proprias);
+    cairo_scaled_font_t* f = cairo_scaled_font_create(face, &matriz, &ctm, opcoes);
+    cairo_font_options_destroy(proprias);
+    cairo_font_options_destroy(opcoes);
+    cairo_font_face_destroy(face);
+    return f;
+}
+
 }  // namespace TnrwMetrica
 
 TnrwMedida TnrwMedida::DaFonte(const TnrwFonte& fonte) {

@@ -9,7 +9,9 @@
 
 #include "TnrwDefinicao.h"
 
-struct _cairo;  // cairo_t
+struct _cairo;               // cairo_t
+struct _cairo_scaled_font;   // cairo_scaled_font_t
+struct _cairo_font_options;  // cairo_font_options_t
 struct TnrwFonteMedida;
 
 namespace TnrwMetrica {
@@ -27,6 +29,10 @@ double Largura(const std::string& texto, const TnrwFonte& fonte);
 // options that the widths are measured with (the context's units are layout
 // units).
 void SelecionarFonte(_cairo* cr, const TnrwFonte& fonte);
+// The font SelecionarFonte gives a context of units scaled by escala on a
+// surface of these font options: what its texts are shaped with, without
+// the context (the caller destroys it).
+_cairo_scaled_font* FonteDaSuperficie(const TnrwFonte& fonte, double escala, const _cairo_font_options* superficie);
 
 }  // namespace TnrwMetrica
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <utility>
 
+#include "AoSair.h"
 #include "Exception.h"
 #include "TnrwArquivoSaida.h"
 #include "TnrwDocumento.h"
@@ -218,10 +219,14 @@ struct TnrwPdf::TEstado {
     } escrita;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
+    // The surface's font options, read once: pages are prepared with them
+    // on another thread while the surface is written.
+    cairo_font_options_t* opcoes = cairo_font_options_create();
     int paginas = 0;
     ~TEstado() {
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
+        cairo_font_options_destroy(opcoes);
     }
 };
 
@@ -243,6 +248,7 @@ TnrwPdf::TnrwPdf(TnrwArquivoSaida saida) : F(std::make_unique<TEstado>(std::move
     };
     F->surface = cairo_pdf_surface_create_for_stream(escrever, &F->escrita, 8.27 * 72, 11.69 * 72);
     F->cr = cairo_create(F->surface);
+    cairo_surface_get_font_options(F->surface, F->opcoes);
     if (cairo_surface_status(F->surface) != CAIRO_STATUS_SUCCESS)
         throw rtl::Exception(std::string("Erro ao gerar o PDF (") + F->saida.Caminho() + "): " +
                              cairo_status_to_string(cairo_surface_status(F->surface)));
@@ -252,122 +258,176 @@ TnrwPdf::~TnrwPdf() = default;
 
 int TnrwPdf::Paginas() const { return F->paginas; }
 
-void TnrwPdf::Pagina(const TnrwPagina& pg) {
-    const double k = 72.0 / kUnidadesPorPolegada;  // layout units to points
+// The page's texts go out in one run per font and its lines in one path
+// per width: the PDF surface weighs every drawing operation.
+struct TnrwPdf::TPaginaPreparada {
+    double largura = 0, altura = 0;  // layout units
+    // A text wider than its label (a glyph's overhang), drawn on its own,
+    // clipped a little wider than the label, before the runs.
+    struct TRecorte {
+        TnrwFonte fonte;
+        double x = 0, y = 0, w = 0, h = 0;
+        std::vector<std::pair<std::array<double, 2>, std::string>> linhas;
+    };
+    struct TLote {
+        TnrwFonte fonte;
+        std::string utf8;
+        std::vector<cairo_glyph_t> glifos;
+        std::vector<cairo_text_cluster_t> grupos;
+    };
+    struct TTraco {
+        bool linha = true;
+        double x = 0, y = 0, w = 0, h = 0;
+    };
+    std::vector<TRecorte> recortes;
+    std::vector<TLote> lotes;
+    std::vector<std::pair<double, std::vector<TTraco>>> tracos;
+    std::vector<std::array<double, 4>> sublinhados;
+};
+
+namespace {
+constexpr double kPontos = 72.0 / kUnidadesPorPolegada;  // layout units to points
+}  // namespace
+
+std::shared_ptr<TnrwPdf::TPaginaPreparada> TnrwPdf::Preparar(const TnrwPagina& pg) const {
+    auto out = std::make_shared<TPaginaPreparada>();
+    TPaginaPreparada& p = *out;
+    p.largura = pg.largura;
+    p.altura = pg.altura;
+    // The fonts as the page's context gives them, made once a page.
+    struct TFonte {
+        TnrwFonte fonte;
+        cairo_scaled_font_t* sf = nullptr;
+        cairo_font_extents_t fe{};
+    };
+    std::vector<TFonte> fontes;
+    auto semFontes = rtl::AoSair([&fontes] {
+        for (auto& f : fontes) cairo_scaled_font_destroy(f.sf);
+    });
+    auto fonte = [&](const TnrwFonte& f) -> const TFonte& {
+        for (const auto& x : fontes)
+            if (x.fonte.Size == f.Size && x.fonte.Bold == f.Bold && x.fonte.Italic == f.Italic) return x;
+        TFonte n{f, TnrwMetrica::FonteDaSuperficie(f, kPontos, F->opcoes), {}};
+        cairo_scaled_font_extents(n.sf, &n.fe);
+        fontes.push_back(n);
+        return fontes.back();
+    };
+    auto lote = [&](const TnrwFonte& f) -> TPaginaPreparada::TLote& {
+        for (auto& l : p.lotes)
+            if (l.fonte.Size == f.Size && l.fonte.Bold == f.Bold && l.fonte.Italic == f.Italic) return l;
+        p.lotes.push_back({f, {}, {}, {}});
+        return p.lotes.back();
+    };
+    for (const auto& it : pg.itens) {
+        if (it.tipo != TnrwItem::Tipo::Texto) {
+            const double e = std::max(0.5, it.espessura);
+            auto t = std::find_if(p.tracos.begin(), p.tracos.end(), [&](const auto& x) { return x.first == e; });
+            if (t == p.tracos.end()) {
+                p.tracos.push_back({e, {}});
+                t = p.tracos.end() - 1;
+            }
+            t->second.push_back({it.tipo == TnrwItem::Tipo::Linha, it.x, it.y, it.w, it.h});
+            continue;
+        }
+        // Placed with the writer's widths; the text already fits its label.
+        const TFonte& f = fonte(it.fonte);
+        const TnrwMedida medida = TnrwMedida::DaFonte(it.fonte);
+        const cairo_font_extents_t& fe = f.fe;
+        auto linhas = Linhas(it.texto);
+        bool cabe = true;
+        for (const auto& l : linhas) cabe = cabe && medida.Largura(l) <= it.w;
+        TPaginaPreparada::TRecorte* recorte = nullptr;
+        if (it.w > 0 && !cabe) {
+            const double folga = fe.height / 4;
+            p.recortes.push_back({it.fonte, it.x - folga, it.y - fe.height, it.w + 2 * folga,
+                                  fe.height * (static_cast<double>(linhas.size()) + 2), {}});
+            recorte = &p.recortes.back();
+        }
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            if (linhas[i].empty()) continue;
+            const double avanco = medida.Largura(linhas[i]);
+            double x = it.x;
+            if (it.alinhamento == 1) x = it.x + it.w - avanco;
+            else if (it.alinhamento == 2) x = it.x + (it.w - avanco) / 2;
+            const double y = it.y + fe.ascent + static_cast<double>(i) * fe.height;
+            if (it.fonte.Underline) p.sublinhados.push_back({x, y + 1.5, x + avanco, y + 1.5});
+            if (recorte) {
+                recorte->linhas.push_back({{x, y}, linhas[i]});
+                continue;
+            }
+            cairo_glyph_t* glifos = nullptr;
+            int nGlifos = 0;
+            cairo_text_cluster_t* grupos = nullptr;
+            int nGrupos = 0;
+            cairo_text_cluster_flags_t flags{};
+            if (cairo_scaled_font_text_to_glyphs(f.sf, x, y, linhas[i].c_str(), static_cast<int>(linhas[i].size()),
+                                                 &glifos, &nGlifos, &grupos, &nGrupos, &flags) != CAIRO_STATUS_SUCCESS)
+                continue;  // a failed surface reports its own fault at the end
+            TPaginaPreparada::TLote& l = lote(it.fonte);
+            l.utf8 += linhas[i];
+            l.glifos.insert(l.glifos.end(), glifos, glifos + nGlifos);
+            l.grupos.insert(l.grupos.end(), grupos, grupos + nGrupos);
+            cairo_glyph_free(glifos);
+            cairo_text_cluster_free(grupos);
+        }
+    }
+    return out;
+}
+
+void TnrwPdf::Emitir(const TPaginaPreparada& p) {
     cairo_surface_t* surface = F->surface;
     cairo_t* cr = F->cr;
     // A failed write ends the drawing; Fechar reports it.
     if (F->escrita.erro) return;
     ++F->paginas;
-    cairo_pdf_surface_set_size(surface, pg.largura * k, pg.altura * k);
+    cairo_pdf_surface_set_size(surface, p.largura * kPontos, p.altura * kPontos);
+    cairo_save(cr);
+    cairo_scale(cr, kPontos, kPontos);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const auto& r : p.recortes) {
+        TnrwMetrica::SelecionarFonte(cr, r.fonte);
         cairo_save(cr);
-        cairo_scale(cr, k, k);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        // The page's texts go out in one run per font and its lines in one
-        // path per width: the PDF surface weighs every drawing operation.
-        struct TLote {
-            TnrwFonte fonte;
-            std::string utf8;
-            std::vector<cairo_glyph_t> glifos;
-            std::vector<cairo_text_cluster_t> grupos;
-        };
-        std::vector<TLote> lotes;
-        std::vector<std::pair<double, std::vector<const TnrwItem*>>> tracos;
-        std::vector<std::array<double, 4>> sublinhados;
-        auto lote = [&](const TnrwFonte& f) -> TLote& {
-            for (auto& l : lotes)
-                if (l.fonte.Size == f.Size && l.fonte.Bold == f.Bold && l.fonte.Italic == f.Italic) return l;
-            lotes.push_back({f, {}, {}, {}});
-            return lotes.back();
-        };
-        for (const auto& it : pg.itens) {
-            if (it.tipo != TnrwItem::Tipo::Texto) {
-                const double e = std::max(0.5, it.espessura);
-                auto t = std::find_if(tracos.begin(), tracos.end(), [&](const auto& x) { return x.first == e; });
-                if (t == tracos.end()) {
-                    tracos.push_back({e, {}});
-                    t = tracos.end() - 1;
-                }
-                t->second.push_back(&it);
-                continue;
-            }
-            // Placed with the writer's widths; the text already fits its
-            // label. Only a text wider than its label (a glyph's overhang)
-            // is drawn on its own, clipped a little wider than the label.
-            TnrwMetrica::SelecionarFonte(cr, it.fonte);
-            const TnrwMedida medida = TnrwMedida::DaFonte(it.fonte);
-            cairo_font_extents_t fe;
-            cairo_font_extents(cr, &fe);
-            auto linhas = Linhas(it.texto);
-            bool cabe = true;
-            for (const auto& l : linhas) cabe = cabe && medida.Largura(l) <= it.w;
-            const bool recortar = it.w > 0 && !cabe;
-            if (recortar) {
-                cairo_save(cr);
-                const double folga = fe.height / 4;
-                cairo_rectangle(cr, it.x - folga, it.y - fe.height, it.w + 2 * folga,
-                                fe.height * (static_cast<double>(linhas.size()) + 2));
-                cairo_clip(cr);
-            }
-            cairo_scaled_font_t* sf = cairo_get_scaled_font(cr);
-            for (std::size_t i = 0; i < linhas.size(); ++i) {
-                if (linhas[i].empty()) continue;
-                const double avanco = medida.Largura(linhas[i]);
-                double x = it.x;
-                if (it.alinhamento == 1) x = it.x + it.w - avanco;
-                else if (it.alinhamento == 2) x = it.x + (it.w - avanco) / 2;
-                const double y = it.y + fe.ascent + static_cast<double>(i) * fe.height;
-                if (it.fonte.Underline) sublinhados.push_back({x, y + 1.5, x + avanco, y + 1.5});
-                if (recortar) {
-                    cairo_move_to(cr, x, y);
-                    cairo_show_text(cr, linhas[i].c_str());
-                    continue;
-                }
-                cairo_glyph_t* glifos = nullptr;
-                int nGlifos = 0;
-                cairo_text_cluster_t* grupos = nullptr;
-                int nGrupos = 0;
-                cairo_text_cluster_flags_t flags{};
-                if (cairo_scaled_font_text_to_glyphs(sf, x, y, linhas[i].c_str(), static_cast<int>(linhas[i].size()),
-                                                     &glifos, &nGlifos, &grupos, &nGrupos, &flags) != CAIRO_STATUS_SUCCESS)
-                    continue;  // a failed surface reports its own fault at the end
-                TLote& l = lote(it.fonte);
-                l.utf8 += linhas[i];
-                l.glifos.insert(l.glifos.end(), glifos, glifos + nGlifos);
-                l.grupos.insert(l.grupos.end(), grupos, grupos + nGrupos);
-                cairo_glyph_free(glifos);
-                cairo_text_cluster_free(grupos);
-            }
-            if (recortar) cairo_restore(cr);
-        }
-        for (const auto& l : lotes) {
-            TnrwMetrica::SelecionarFonte(cr, l.fonte);
-            cairo_show_text_glyphs(cr, l.utf8.c_str(), static_cast<int>(l.utf8.size()), l.glifos.data(),
-                                   static_cast<int>(l.glifos.size()), l.grupos.data(), static_cast<int>(l.grupos.size()),
-                                   cairo_text_cluster_flags_t{});
-        }
-        for (const auto& [espessura, itens] : tracos) {
-            cairo_set_line_width(cr, espessura);
-            for (const TnrwItem* it : itens) {
-                if (it->tipo == TnrwItem::Tipo::Linha) {
-                    cairo_move_to(cr, it->x, it->y);
-                    cairo_line_to(cr, it->x + it->w, it->y + it->h);
-                } else {
-                    cairo_rectangle(cr, it->x, it->y, it->w, it->h);
-                }
-            }
-            cairo_stroke(cr);
-        }
-        if (!sublinhados.empty()) {
-            cairo_set_line_width(cr, 0.8);
-            for (const auto& s : sublinhados) {
-                cairo_move_to(cr, s[0], s[1]);
-                cairo_line_to(cr, s[2], s[3]);
-            }
-            cairo_stroke(cr);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_clip(cr);
+        for (const auto& [xy, linha] : r.linhas) {
+            cairo_move_to(cr, xy[0], xy[1]);
+            cairo_show_text(cr, linha.c_str());
         }
         cairo_restore(cr);
-        cairo_show_page(cr);
+    }
+    for (const auto& l : p.lotes) {
+        TnrwMetrica::SelecionarFonte(cr, l.fonte);
+        cairo_show_text_glyphs(cr, l.utf8.c_str(), static_cast<int>(l.utf8.size()), l.glifos.data(),
+                               static_cast<int>(l.glifos.size()), l.grupos.data(), static_cast<int>(l.grupos.size()),
+                               cairo_text_cluster_flags_t{});
+    }
+    for (const auto& [espessura, tracos] : p.tracos) {
+        cairo_set_line_width(cr, espessura);
+        for (const auto& t : tracos) {
+            if (t.linha) {
+                cairo_move_to(cr, t.x, t.y);
+                cairo_line_to(cr, t.x + t.w, t.y + t.h);
+            } else {
+                cairo_rectangle(cr, t.x, t.y, t.w, t.h);
+            }
+        }
+        cairo_stroke(cr);
+    }
+    if (!p.sublinhados.empty()) {
+        cairo_set_line_width(cr, 0.8);
+        for (const auto& s : p.sublinhados) {
+            cairo_move_to(cr, s[0], s[1]);
+            cairo_line_to(cr, s[2], s[3]);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    cairo_show_page(cr);
+}
+
+void TnrwPdf::Pagina(const TnrwPagina& pg) {
+    if (F->escrita.erro) return;
+    Emitir(*Preparar(pg));
 }
 
 void TnrwPdf::Fechar() {

@@ -309,6 +309,7 @@ void TnrwReport::IniciarPassada() {
     it.valor = R().FPassada;
     it.total = R().FDrawNormal ? 1 : 0;
     Registrar(it);
+    if (R().AoIniciarPassada) R().AoIniciarPassada(R().FPassada);
 }
 
 namespace {

@@ -213,6 +213,8 @@ public:
     // Each page of the drawn pass handed over once finished, and then not
     // kept in the document (a host writing its output as the pages come).
     std::function<void(TnrwPagina&&)> EntregarPagina;
+    // Told as each pass starts, with its number (a host timing its passes).
+    std::function<void(int)> AoIniciarPassada;
     // The bands' texts and values kept in the trace (tests read them; a host
     // printing to a file does not need them).
     bool RastrearBandas = true;
