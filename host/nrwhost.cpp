@@ -296,6 +296,9 @@ public:
     // order they come: a PDF page's texts are shaped on one thread while the
     // page before is written on another.
     void Ligar(TnrwReport& rep) {
+        // A run stops now and then to read the rows of the next period: the
+        // pages waiting to be written keep the writing going meanwhile.
+        constexpr std::size_t kEspera = 32;
         FInicio = Relogio::now();
         rep.AoIniciarPassada = [this](int passada) {
             if (passada == 2) FSegundaPassada = Relogio::now();
@@ -308,14 +311,14 @@ public:
                 auto pronta = FPdf->Preparar(p);
                 FTempoPreparo += Relogio::now() - t0;
                 return [this, pronta = std::move(pronta)] { Desenhar([&] { FPdf->Emitir(*pronta); }); };
-            });
+            }, kEspera);
         else
             FDesenho.emplace([this](const TnrwPagina& p) {
                 Desenhar([&] {
                     if (FPaginas > 0) FTexto->Escrever("\f");
                     FTexto->Escrever(TnrwRender::TextoDaPagina(p));
                 });
-            });
+            }, kEspera);
         rep.EntregarPagina = [this](TnrwPagina&& p) {
             const auto t0 = Relogio::now();
             FDesenho->Entregar(std::move(p));
