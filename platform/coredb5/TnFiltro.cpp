@@ -585,7 +585,21 @@ bool JuntarIgualdades(const No& n, std::vector<std::pair<int, Variant>>& out) {
     return true;
 }
 
+void JuntarTermosIguais(const No& n, std::vector<std::pair<int, Variant>>& out) {
+    if (n.tipo == No::Tipo::E) {
+        for (const auto& f : n.filhos) JuntarTermosIguais(*f, out);
+        return;
+    }
+    std::vector<std::pair<int, Variant>> um;
+    if (JuntarIgualdades(n, um)) out.insert(out.end(), um.begin(), um.end());
+}
+
 }  // namespace
+
+void TnFiltro::TermosIguais(std::vector<std::pair<int, Variant>>& out) const {
+    out.clear();
+    JuntarTermosIguais(*FRaiz, out);
+}
 
 bool TnFiltro::Igualdades(std::vector<std::pair<int, Variant>>& out) const {
     out.clear();
