@@ -409,8 +409,8 @@ std::vector<TnClientDataSet::TRestricao> TnClientDataSet::IgualdadesDoFiltro() c
         const TFieldType tipo = FFields[static_cast<std::size_t>(campo)]->DataType();
         const rtl::TVarType v = valor.Type();
         const bool numero = v == rtl::TVarType::Integer || v == rtl::TVarType::Float;
-        bool exato = false;
-        switch (tipo) {
+        bool exato = valor.IsNull();
+        if (!exato) switch (tipo) {
             case TFieldType::ftString: exato = v == rtl::TVarType::String; break;
             case TFieldType::ftInteger:
             case TFieldType::ftSmallint:
@@ -467,11 +467,9 @@ void TnClientDataSet::AjustarTrecho() const {
     if (t.lido && !FSujo) return;
     if (t.consulta) {
         std::vector<TRestricao> r = RestricoesDaConsulta();
-        // The rows held serve every read whose terms include theirs.
-        if (t.lido && std::all_of(t.restricoes.begin(), t.restricoes.end(), [&](const TRestricao& x) {
-                return std::find(r.begin(), r.end(), x) != r.end();
-            }))
-            return;
+        // The rows held serve the same terms again, and every read once
+        // they are all the rows; any other read holds only its own.
+        if (t.lido && (t.restricoes == r || t.restricoes.empty())) return;
         t.lido = false;
         SubstituirLinhas({});
         auto rows = ListarTrecho(0, 0, r);

@@ -780,7 +780,7 @@ TEST(TnClientDataSet, TablesListedByTheirFilterReadAsTheRowsInMemory) {
     };
     for (const TCaso& c : {TCaso{"Nome = 'A'", "Data;Codigo", 13}, TCaso{"Nome = 'A' and Valor > 20", "Codigo", 0},
                            TCaso{"Data = '2025-01-02' and Codigo >= 3", "Nome;Codigo", 13},
-                           TCaso{"Codigo = 2 and Nome = 'B'", "", 6}})
+                           TCaso{"Codigo = 2 and Nome = 'B'", "", 6}, TCaso{"Nome is null and Codigo > 0", "Codigo", 4}})
         ler(c);
 
     // Terms over a column only the file keeps narrow the filter's rows

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <random>
 #include <system_error>
 
@@ -148,11 +152,47 @@ void TnFDTableSQLite::Gravar() {
     ::Gravar(FDatabase, tabela, "", static_cast<std::size_t>(FieldCount()), rows);
 }
 
-// One connection for the tables of a file: one writing transaction.
+// One connection for the tables of a file: one writing transaction, whose
+// inserts run on a thread of their own while the provider reads on.
 struct TnLinhasSQLite::TArquivo {
     sqlite3* Db = nullptr;
     bool Aberta = false;
-    ~TArquivo() { sqlite3_close(Db); }
+    struct TLote {
+        TEstado* Tabela;
+        std::vector<std::vector<rtl::Variant>> Linhas;
+    };
+    std::mutex M;
+    std::condition_variable Mudou;
+    std::deque<TLote> Fila;
+    bool Ocupado = false, Parar = false;
+    std::exception_ptr Erro;
+    std::thread Escritor;
+
+    ~TArquivo() {
+        {
+            std::lock_guard<std::mutex> g(M);
+            Parar = true;
+        }
+        Mudou.notify_all();
+        if (Escritor.joinable()) Escritor.join();
+        sqlite3_close(Db);
+    }
+    // At most a few lots wait: the reading never runs far ahead.
+    void Enviar(TEstado* tabela, std::vector<std::vector<rtl::Variant>> linhas) {
+        std::unique_lock<std::mutex> g(M);
+        if (!Escritor.joinable()) Escritor = std::thread([this] { Escrever(); });
+        Mudou.wait(g, [this] { return Fila.size() < 4 || Erro; });
+        if (Erro) std::rethrow_exception(Erro);
+        Fila.push_back({tabela, std::move(linhas)});
+        Mudou.notify_all();
+    }
+    // Every lot sent is written (or its fault raised here).
+    void Esperar() {
+        std::unique_lock<std::mutex> g(M);
+        Mudou.wait(g, [this] { return (Fila.empty() && !Ocupado) || Erro; });
+        if (Erro) std::rethrow_exception(Erro);
+    }
+    void Escrever();
 };
 
 struct TnLinhasSQLite::TEstado {
@@ -164,10 +204,16 @@ struct TnLinhasSQLite::TEstado {
     TnClientDataSet Tipos;          // takes each value to its column's kind
     sqlite3_stmt* Inserir = nullptr;
     std::int64_t Total = 0;
+    std::vector<std::vector<rtl::Variant>> Lote;  // the rows not yet sent
     // The statements of the groups asked for, by their columns.
     std::map<std::vector<std::size_t>, sqlite3_stmt*> Consultas;
 
     ~TEstado() {
+        // No lot of this table is left to the writer.
+        try {
+            Banco->Esperar();
+        } catch (...) {
+        }
         for (auto& [k, st] : Consultas) sqlite3_finalize(st);
         sqlite3_finalize(Inserir);
     }
@@ -179,9 +225,28 @@ struct TnLinhasSQLite::TEstado {
         if (sqlite3_exec(Db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Falha(sql);
     }
     void Concluir() {
+        if (!Lote.empty()) {
+            if (!Banco->Aberta) {
+                Banco->Esperar();
+                Abrir();
+            }
+            Banco->Enviar(this, std::move(Lote));
+            Lote.clear();
+        }
+        Banco->Esperar();
         if (!Banco->Aberta) return;
         Banco->Aberta = false;
         Executar("COMMIT");
+    }
+    void Inserir1(std::vector<rtl::Variant>& valores) {
+        for (std::size_t k = 0; k < Campos.size(); ++k) {
+            if (k < valores.size()) Tipos.Fields(static_cast<int>(k))->CoerceInPlace(valores[k]);
+            if ((k < valores.size() ? Ligar(Inserir, static_cast<int>(k) + 1, valores[k])
+                                    : sqlite3_bind_null(Inserir, static_cast<int>(k) + 1)) != SQLITE_OK)
+                Falha("bind");
+        }
+        if (sqlite3_step(Inserir) != SQLITE_DONE) Falha("insert");
+        sqlite3_reset(Inserir);
     }
     void Abrir() {
         if (Banco->Aberta) return;
@@ -196,7 +261,8 @@ struct TnLinhasSQLite::TEstado {
         sql += "rowid from " + Tabela;
         std::string ix;
         for (std::size_t k = 0; k < colunas.size(); ++k) {
-            sql += (k ? " and " : " where ") + Campos[colunas[k]].Name + " = ?";
+            // "is" also finds the Null a "field is null" term asks for.
+            sql += (k ? " and " : " where ") + Campos[colunas[k]].Name + " is ?";
             ix += (k ? ", " : "") + Campos[colunas[k]].Name;
         }
         sql += " order by rowid";
@@ -261,15 +327,36 @@ struct TnLinhasSQLite::TEstado {
             case SQLITE_INTEGER: return rtl::Variant(static_cast<long long>(sqlite3_column_int64(st, c)));
             case SQLITE_FLOAT:
                 return data ? rtl::Variant::FromDate(sqlite3_column_double(st, c)) : rtl::Variant(sqlite3_column_double(st, c));
-            case SQLITE_TEXT: {
-                std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                              static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
-                return rtl::Variant(std::move(t));
-            }
+            case SQLITE_TEXT:
+                return rtl::Variant(std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                                     static_cast<std::size_t>(sqlite3_column_bytes(st, c))));
             default: return rtl::Variant();
         }
     }
 };
+
+void TnLinhasSQLite::TArquivo::Escrever() {
+    std::unique_lock<std::mutex> g(M);
+    for (;;) {
+        Mudou.wait(g, [this] { return Parar || !Fila.empty(); });
+        if (Fila.empty()) return;
+        TLote lote = std::move(Fila.front());
+        Fila.pop_front();
+        Ocupado = true;
+        g.unlock();
+        std::exception_ptr erro;
+        try {
+            for (auto& l : lote.Linhas) lote.Tabela->Inserir1(l);
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        lote.Linhas.clear();
+        g.lock();
+        Ocupado = false;
+        if (erro && !Erro) Erro = erro;
+        Mudou.notify_all();
+    }
+}
 
 TnLinhasSQLite::TnLinhasSQLite(const std::string& arquivo, const std::string& tabela, std::vector<TFieldDef> campos,
                                std::vector<TFieldDef> extras)
@@ -318,18 +405,18 @@ TnLinhasSQLite::TnLinhasSQLite(std::shared_ptr<TArquivo> banco, const std::strin
     e.Abrir();
 }
 
-void TnLinhasSQLite::Acrescentar(std::vector<rtl::Variant>& valores) {
+void TnLinhasSQLite::Acrescentar(std::vector<rtl::Variant> valores) {
     TEstado& e = *FEstado;
-    e.Abrir();
-    for (std::size_t k = 0; k < e.Campos.size(); ++k) {
-        if (k < valores.size()) e.Tipos.Fields(static_cast<int>(k))->CoerceInPlace(valores[k]);
-        if ((k < valores.size() ? TEstado::Ligar(e.Inserir, static_cast<int>(k) + 1, valores[k])
-                                : sqlite3_bind_null(e.Inserir, static_cast<int>(k) + 1)) != SQLITE_OK)
-            e.Falha("bind");
+    if (!e.Banco->Aberta) {
+        e.Banco->Esperar();
+        e.Abrir();
     }
-    if (sqlite3_step(e.Inserir) != SQLITE_DONE) e.Falha("insert");
-    sqlite3_reset(e.Inserir);
+    e.Lote.push_back(std::move(valores));
     ++e.Total;
+    if (e.Lote.size() >= 1024) {
+        e.Banco->Enviar(&e, std::move(e.Lote));
+        e.Lote.clear();
+    }
 }
 
 TnClientDataSet::TListarTrecho TnLinhasSQLite::Listador() {

@@ -50,8 +50,9 @@ public:
     TnLinhasSQLite(const std::string& arquivo, const std::string& tabela, std::vector<TFieldDef> campos,
                    std::vector<TFieldDef> extras = {});
     // A row: the fields' values, then the other columns', each taken to its
-    // column's kind.
-    void Acrescentar(std::vector<rtl::Variant>& valores);
+    // column's kind. Rows are written a lot at a time on a thread of the
+    // file's; a fault raises here or when the rows are first listed.
+    void Acrescentar(std::vector<rtl::Variant> valores);
     // Another table of the same file, written in the same transaction.
     TnLinhasSQLite(const TnLinhasSQLite& mesmoArquivo, const std::string& tabela, std::vector<TFieldDef> campos,
                    std::vector<TFieldDef> extras = {});

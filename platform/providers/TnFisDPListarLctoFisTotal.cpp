@@ -680,7 +680,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
                     docsTipados = docsTipados && provedores::NoTipo(kDocFiscal[doc.size() - 1], doc.back());
                 }
                 if (docsArquivo)
-                    docsArquivo->Acrescentar(doc);
+                    docsArquivo->Acrescentar(std::move(doc));
                 else
                     docs.push_back(std::move(doc));
             }
@@ -694,7 +694,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
             }
             if (impsArquivo) {
                 for (int c : kDocNaLinha) imp.push_back(l[static_cast<std::size_t>(c)]);
-                impsArquivo->Acrescentar(imp);
+                impsArquivo->Acrescentar(std::move(imp));
                 return;
             }
             imps.push_back(std::move(imp));
