@@ -217,11 +217,19 @@ void TnClientDataSet::CreateDataSet() {
 
 void TnClientDataSet::AnexarLinhas(TDados& dados, std::vector<std::vector<Variant>> rows) const {
     dados.rows.reserve(dados.rows.size() + rows.size());
+    // A listed row's place in the whole table comes last: the order rows
+    // were added in, whichever of them are held.
+    const bool lugar = FTrechos && FTrechos->consulta;
     for (auto& r : rows) {
         auto row = std::make_unique<Row>();
+        if (lugar && r.size() > FFields.size()) {
+            row->ordem = r.back().AsInteger() * kPasso;
+            dados.proximaOrdem = std::max(dados.proximaOrdem, row->ordem);
+        } else {
+            row->ordem = (dados.proximaOrdem += kPasso);
+        }
         r.resize(FFields.size());
         row->values = std::move(r);
-        row->ordem = (dados.proximaOrdem += kPasso);
         dados.rows.push_back(std::move(row));
     }
     ++dados.insercoes;
@@ -278,6 +286,22 @@ void TnClientDataSet::ClonarCursor(TnClientDataSet& origem) {
 
 void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
     other.CheckActive();
+    if (other.FTrechos && other.FTrechos->consulta) {
+        // The lister keeps the rows as they were given, and the table has
+        // changed none: the copy lists them from the same place.
+        std::vector<TFieldDef> defs;
+        for (const auto& f : other.FFields) defs.push_back(f->Def());
+        FFields.clear();
+        FCampoPorNome.clear();
+        FState = TDataSetState::dsInactive;
+        Carregar(defs, {});
+        for (std::size_t i = 0; i < FFields.size(); ++i) {
+            FFields[i]->SetDisplayLabel(other.FFields[i]->DisplayLabel());
+            FFields[i]->SetVisible(other.FFields[i]->Visible());
+        }
+        ListarPorConsulta(other.FTrechos->listar, other.FTrechos->contar);
+        return;
+    }
     other.TerminarTrechos();
     std::vector<TFieldDef> defs;
     for (const auto& f : other.FFields) defs.push_back(f->Def());
@@ -347,6 +371,71 @@ void TnClientDataSet::ListarPorTrechos(const std::string& campo, rtl::TDateTime 
     SubstituirLinhas({});
 }
 
+void TnClientDataSet::ListarPorConsulta(TListarTrecho listar, std::function<std::int64_t()> contar) {
+    CheckActive();
+    Cancel();
+    auto t = std::make_unique<TTrechos>();
+    t->consulta = true;
+    t->listar = std::move(listar);
+    t->contar = std::move(contar);
+    FTrechos = std::move(t);
+    FRestricoesLeitura.clear();
+    SubstituirLinhas({});
+}
+
+void TnClientDataSet::RestringirLeitura(std::vector<TRestricao> termos) {
+    if (termos == FRestricoesLeitura) return;
+    if (Active()) CheckBrowse();
+    FRestricoesLeitura = std::move(termos);
+    FSujo = true;
+    if (Active() && FFiltered) First();
+}
+
+void TnClientDataSet::LimparRestricoesLeitura() {
+    if (FRestricoesLeitura.empty()) return;
+    FRestricoesLeitura.clear();
+    FSujo = true;
+}
+
+std::vector<TnClientDataSet::TRestricao> TnClientDataSet::IgualdadesDoFiltro() const {
+    std::vector<TRestricao> out;
+    if (!FFiltered || !FFiltro) return out;
+    std::vector<std::pair<int, Variant>> termos;
+    FFiltro->TermosIguais(termos);
+    for (auto& [campo, valor] : termos) {
+        // Only a value the lister compares as the filter does: text against
+        // text (case respected), a number against a number, a date against a
+        // date, each stored in its field's kind.
+        const TFieldType tipo = FFields[static_cast<std::size_t>(campo)]->DataType();
+        const rtl::TVarType v = valor.Type();
+        const bool numero = v == rtl::TVarType::Integer || v == rtl::TVarType::Float;
+        bool exato = valor.IsNull();
+        if (!exato) switch (tipo) {
+            case TFieldType::ftString: exato = v == rtl::TVarType::String; break;
+            case TFieldType::ftInteger:
+            case TFieldType::ftSmallint:
+            case TFieldType::ftLargeint:
+            case TFieldType::ftFloat: exato = numero; break;
+            case TFieldType::ftDate:
+            case TFieldType::ftDateTime: exato = v == rtl::TVarType::Date; break;
+            default: break;
+        }
+        if (exato) out.push_back({FFields[static_cast<std::size_t>(campo)]->FieldName(), valor, valor});
+    }
+    return out;
+}
+
+std::vector<TnClientDataSet::TRestricao> TnClientDataSet::RestricoesDaConsulta() const {
+    std::vector<TRestricao> r = IgualdadesDoFiltro();
+    if (FFiltered) r.insert(r.end(), FRestricoesLeitura.begin(), FRestricoesLeitura.end());
+    std::sort(r.begin(), r.end(), [](const TRestricao& a, const TRestricao& b) {
+        if (a.Campo != b.Campo) return a.Campo < b.Campo;
+        return Variant::Compare(a.De, b.De) < 0;
+    });
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
 void TnClientDataSet::SubstituirLinhas(std::vector<std::vector<Variant>> rows) const {
     // The rows are the table's content, not a change of it: the dataset is
     // logically the same, hence callable from the const reads.
@@ -376,6 +465,19 @@ void TnClientDataSet::AjustarTrecho() const {
     // A filter, range or index changed marks the view to be rebuilt; until
     // then the rows held serve.
     if (t.lido && !FSujo) return;
+    if (t.consulta) {
+        std::vector<TRestricao> r = RestricoesDaConsulta();
+        // The rows held serve the same terms again, and every read once
+        // they are all the rows; any other read holds only its own.
+        if (t.lido && (t.restricoes == r || t.restricoes.empty())) return;
+        t.lido = false;
+        SubstituirLinhas({});
+        auto rows = ListarTrecho(0, 0, r);
+        t.lido = true;
+        t.restricoes = std::move(r);
+        SubstituirLinhas(std::move(rows));
+        return;
+    }
     rtl::TDateTime de = t.inicio, ate = t.fim;
     if (FFiltered && FFiltro) FFiltro->Intervalo(t.campo, de, ate);
     de = std::max(t.inicio, std::floor(de));
@@ -403,6 +505,11 @@ void TnClientDataSet::AjustarTrecho() const {
 void TnClientDataSet::TerminarTrechos() const {
     if (!FTrechos) return;
     TTrechos& t = *FTrechos;
+    if (t.consulta) {
+        if (!t.lido || !t.restricoes.empty()) SubstituirLinhas(ListarTrecho(0, 0, {}));
+        FTrechos.reset();
+        return;
+    }
     if (!t.lido || t.de > t.inicio || t.ate < t.fim || !t.restricoes.empty()) {
         SubstituirLinhas(ListarTrecho(t.inicio, t.fim, {}));
     }
@@ -410,6 +517,20 @@ void TnClientDataSet::TerminarTrechos() const {
 }
 
 void TnClientDataSet::AntesDeMudar() {
+    if (FTrechos && FTrechos->consulta) {
+        // Every row from now on, the cursor on the row it was on.
+        Sincronizar();
+        const bool eof = FEof, bof = FBof;
+        const std::int64_t ordem =
+            FView.empty() ? -1 : FDados->rows[static_cast<std::size_t>(FView[static_cast<std::size_t>(FCur)])]->ordem;
+        TerminarTrechos();
+        Sincronizar();
+        for (std::size_t i = 0; ordem >= 0 && i < FView.size(); ++i)
+            if (FDados->rows[static_cast<std::size_t>(FView[i])]->ordem == ordem) FCur = static_cast<int>(i);
+        FEof = eof;
+        FBof = bof;
+        return;
+    }
     if (!FTrechos || FTrechos->restricoes.empty()) return;
     // The rows in view are the same with or without the bound, in the same
     // order: the cursor keeps its place among them.
@@ -879,12 +1000,22 @@ bool TnClientDataSet::Bof() const {
     return FBof;
 }
 
+std::optional<std::int64_t> TnClientDataSet::ContagemSemListar() const {
+    Usar();
+    if (!FTrechos || !FTrechos->consulta || !FTrechos->contar || FState != TDataSetState::dsBrowse) return {};
+    if (FFiltered || FRange || (FMasterSource && !FMasterFields.empty())) return {};
+    if (FTrechos->lido && FTrechos->restricoes.empty()) return {};  // held: counted as they stand
+    return FTrechos->contar();
+}
+
 bool TnClientDataSet::IsEmpty() const {
+    if (auto n = ContagemSemListar()) return *n == 0;
     Sincronizar();
     return FView.empty();
 }
 
 int TnClientDataSet::RecordCount() const {
+    if (auto n = ContagemSemListar()) return static_cast<int>(*n);
     Sincronizar();
     return static_cast<int>(FView.size());
 }
@@ -1122,11 +1253,12 @@ void TnClientDataSet::CancelRange() {
 void TnClientDataSet::SetFilter(const std::string& text) {
     if (Active()) CheckBrowse();
     // The same filter again shows the same rows: only the move to the first.
-    if (Active() && FFiltro && text == FFilterText) {
+    if (Active() && FFiltro && text == FFilterText && FRestricoesLeitura.empty()) {
         if (FFiltered) First();
         return;
     }
     std::unique_ptr<TnFiltro> f;
+    LimparRestricoesLeitura();
     if (!rtl::Trim(text).empty() && Active()) f = TnFiltro::Compilar(text, *this);
     FFilterText = text;
     FFiltro = std::move(f);
@@ -1137,7 +1269,8 @@ void TnClientDataSet::SetFilter(const std::string& text) {
 
 void TnClientDataSet::SetFiltered(bool on) {
     if (Active()) CheckBrowse();
-    if (FFiltered == on) return;
+    if (FFiltered == on && FRestricoesLeitura.empty()) return;
+    LimparRestricoesLeitura();
     FFiltered = on;
     FSujo = true;
     if (Active()) First();

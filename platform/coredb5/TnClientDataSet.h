@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -189,6 +190,26 @@ public:
     // stretch left and reached again is listed anew (changes to its rows go
     // with it). Copying, cloning, saving and emptying end the stretches.
     void ListarPorTrechos(const std::string& campo, rtl::TDateTime inicio, rtl::TDateTime fim, TListarTrecho listar);
+    // The table's rows are kept by `listar` (an SQLite table written by a
+    // provider): the table holds only the rows the filter's field = value
+    // terms and RestringirLeitura select, listed when first read, with the
+    // restrictions (De = Ate) as pairs to apply; no restriction lists them
+    // all. Each listed row carries one value more, last: its place in the
+    // whole table, which keeps equal keys in that order. Held rows serve
+    // any read they cover; the first change lists every row and the table
+    // holds them from then on, as cloning, saving and emptying do. A copy
+    // lists from the same lister.
+    void ListarPorConsulta(TListarTrecho listar, std::function<std::int64_t()> contar = nullptr);
+    // Terms over columns the lister keeps (not necessarily fields of the
+    // table) that narrow what the current filter lists: the caller vouches
+    // that no row outside them is wanted through this filter. They go with
+    // the next SetFilter or SetFiltered.
+    void RestringirLeitura(std::vector<TRestricao> termos);
+    bool ListadaPorConsulta() const { return FTrechos && FTrechos->consulta; }
+    // The current filter's field = value terms that a lister can apply
+    // exactly (a value of the field's kind), by field name; none when the
+    // table is not filtered.
+    std::vector<TRestricao> IgualdadesDoFiltro() const;
     // Structure and rows of another table (the same columns and values).
     void CopiarDe(const TnClientDataSet& other);
     // A second cursor over the other table's rows: changes through either
@@ -360,7 +381,10 @@ private:
         bool lido = false;  // what is held:
         rtl::TDateTime de = 0, ate = 0;
         std::vector<TRestricao> restricoes;
+        bool consulta = false;  // by the filter's terms, not by a date field
+        std::function<std::int64_t()> contar;  // every row's count, unlisted
     };
+    std::vector<TRestricao> FRestricoesLeitura;
     mutable std::unique_ptr<TTrechos> FTrechos;
     mutable bool FPrimeiro = false;  // a First() waiting for the rows
     void AjustarTrecho() const;      // the stretch the next read needs, held
@@ -400,6 +424,10 @@ private:
     static std::vector<int> OrdenarPor(const TDados& d, const Indice& ix);
     std::shared_ptr<TDados> FDados = std::make_shared<TDados>();
     void AnexarLinhas(TDados& dados, std::vector<std::vector<rtl::Variant>> rows) const;
+    std::vector<TRestricao> RestricoesDaConsulta() const;
+    void LimparRestricoesLeitura();
+    // Every row's count without listing them, when the table shows them all.
+    std::optional<std::int64_t> ContagemSemListar() const;
     mutable std::uint64_t FVersaoVista = 0;
     TDataSetState FState = TDataSetState::dsInactive;
     std::vector<rtl::Variant> FBuffer;  // edit or insert buffer

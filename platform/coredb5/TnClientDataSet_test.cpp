@@ -4,6 +4,7 @@
 
 #include "Exception.h"
 #include "Nutildb.h"
+#include "TnFDTableSQLite.h"
 #include "testing/CaminhoTemporario.h"
 #include <algorithm>
 #include <filesystem>
@@ -709,4 +710,115 @@ TEST(TnClientDataSet, RepeatedEqualityFiltersAnswerAsEveryRowRead) {
     // A number held as text in a number's group is compared as the row-by-row
     // filter does.
     for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(lidos("Codigo = '12'"), std::vector<int>{12});
+}
+
+namespace {
+// The rows of a table as read through its view.
+std::vector<std::vector<std::string>> Linhas(TnClientDataSet& ds) {
+    std::vector<std::vector<std::string>> out;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        std::vector<std::string> l;
+        for (int i = 0; i < ds.FieldCount(); ++i) l.push_back(ds.Fields(i)->AsString());
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+}  // namespace
+
+// A table kept in an SQLite file and listed by its filter's terms reads as
+// the same rows held in memory read, in the same order, while holding only
+// what the filter asks for.
+TEST(TnClientDataSet, TablesListedByTheirFilterReadAsTheRowsInMemory) {
+    nrwteste::TPastaTemporaria pasta("consulta");
+    const std::string arquivo = pasta.Caminho() + "/linhas.db";
+    TnClientDataSet memoria;
+    Estrutura(memoria);
+    std::vector<TFieldDef> defs;
+    for (int i = 0; i < memoria.FieldCount(); ++i) defs.push_back(memoria.Fields(i)->Def());
+    TnLinhasSQLite arquivoLinhas(arquivo, "LINHAS", defs, {{"GRUPO", TFieldType::ftInteger, 0}});
+    const rtl::TDateTime d0 = rtl::EncodeDate(2025, 1, 1);
+    // Equal keys in several places, a text that reads as a number, Nulls.
+    for (int i = 0; i < 40; ++i) {
+        const Variant nome = i % 10 == 9 ? Variant() : Variant(i % 7 == 0 ? "01" : i % 2 ? "A" : "B");
+        std::vector<Variant> l = {Variant(static_cast<long long>(i % 6)), nome, Variant(i * 1.5),
+                                  Variant::FromDate(d0 + i % 3), Variant(static_cast<long long>(i % 4))};
+        memoria.AppendRecord({l[0], l[1], l[2], l[3]});
+        arquivoLinhas.Acrescentar(l);
+    }
+    std::size_t maior = 0, listagens = 0;
+    auto listar = arquivoLinhas.Listador();
+    TnClientDataSet ds;
+    Estrutura(ds);
+    ds.ListarPorConsulta(
+        [&](rtl::TDateTime de, rtl::TDateTime ate, const std::vector<TnClientDataSet::TRestricao>& r) {
+            auto rows = listar(de, ate, r);
+            maior = std::max(maior, rows.size());
+            ++listagens;
+            return rows;
+        },
+        arquivoLinhas.Contador());
+    EXPECT_EQ(ds.RecordCount(), 40);
+    EXPECT_FALSE(ds.IsEmpty());
+    EXPECT_EQ(listagens, 0u);  // counted, not listed
+
+    // Each filter reads as in memory; the file lists a filter's rows only
+    // when the rows held do not cover them.
+    struct TCaso {
+        std::string filtro, indice;
+        std::size_t listadas;
+    };
+    auto ler = [&](const TCaso& c) {
+        SCOPED_TRACE(c.filtro);
+        maior = 0;
+        for (TnClientDataSet* t : {&memoria, &ds}) {
+            t->SetIndexFieldNames(c.indice);
+            t->SetFilter(c.filtro);
+            t->SetFiltered(true);
+        }
+        EXPECT_EQ(Linhas(ds), Linhas(memoria));
+        EXPECT_EQ(maior, c.listadas);
+    };
+    for (const TCaso& c : {TCaso{"Nome = 'A'", "Data;Codigo", 13}, TCaso{"Nome = 'A' and Valor > 20", "Codigo", 0},
+                           TCaso{"Data = '2025-01-02' and Codigo >= 3", "Nome;Codigo", 13},
+                           TCaso{"Codigo = 2 and Nome = 'B'", "", 6}, TCaso{"Nome is null and Codigo > 0", "Codigo", 4}})
+        ler(c);
+
+    // Terms over a column only the file keeps narrow the filter's rows
+    // until the filter is set again.
+    for (TnClientDataSet* t : {&memoria, &ds}) {
+        t->SetIndexFieldNames("Codigo");
+        t->SetFilter("Nome = 'A'");
+        t->SetFiltered(true);
+    }
+    ds.RestringirLeitura({{"GRUPO", Variant(3LL), Variant(3LL)}});
+    std::vector<long long> codigos;
+    for (ds.First(); !ds.Eof(); ds.Next()) codigos.push_back(ds.FieldByName("Codigo")->AsInteger());
+    EXPECT_EQ(codigos, (std::vector<long long>{1, 3, 3, 3, 5, 5}));  // rows 31, 3, 15, 27, 11, 23
+    ASSERT_TRUE(ds.FindKey({Variant(3LL)}));
+    EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), 4.5);
+    ds.SetFilter("Nome = 'A'");
+    EXPECT_EQ(Linhas(ds), Linhas(memoria));
+
+    // Neither is a term the file can answer as the table does: a text
+    // against a number ("01" = 1), and an "or".
+    for (const TCaso& c : {TCaso{"Nome = 1", "Codigo", 40}, TCaso{"Nome = 'A' or Nome = 'B'", "Data", 0}}) ler(c);
+
+    // A copy lists from the same rows; a change makes the table hold every
+    // row, the cursor where it was, and the copy keeps what was listed.
+    TnClientDataSet copia;
+    copia.CopiarDe(ds);
+    for (TnClientDataSet* t : {&memoria, &ds}) {
+        t->SetFiltered(false);
+        t->SetIndexFieldNames("Data;Codigo");
+        ASSERT_TRUE(t->FindKey({Variant::FromDate(d0 + 1), Variant(4LL)}));
+        t->Next();
+        t->Delete();
+        t->Edit();
+        t->FieldByName("Valor")->SetAsFloat(-1);
+        t->Post();
+    }
+    EXPECT_EQ(ds.FieldByName("Codigo")->AsInteger(), memoria.FieldByName("Codigo")->AsInteger());
+    EXPECT_EQ(Linhas(ds), Linhas(memoria));
+    copia.SetIndexFieldNames("Codigo");
+    EXPECT_EQ(copia.RecordCount(), 40);
 }

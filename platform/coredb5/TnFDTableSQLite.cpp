@@ -5,10 +5,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <random>
 #include <system_error>
 
 #include "SqliteValor.h"
+#include "SysUtils.h"
+#include "DateUtils.h"
 #include "Exception.h"
 #include "nDMConexao.h"
 
@@ -143,6 +150,286 @@ void TnFDTableSQLite::Gravar() {
     rows.reserve(static_cast<std::size_t>(todas.RecordCount()));
     for (todas.First(); !todas.Eof(); todas.Next()) rows.push_back(todas.ValoresAtuais());
     ::Gravar(FDatabase, tabela, "", static_cast<std::size_t>(FieldCount()), rows);
+}
+
+// One connection for the tables of a file: one writing transaction, whose
+// inserts run on a thread of their own while the provider reads on.
+struct TnLinhasSQLite::TArquivo {
+    sqlite3* Db = nullptr;
+    bool Aberta = false;
+    struct TLote {
+        TEstado* Tabela;
+        std::vector<std::vector<rtl::Variant>> Linhas;
+    };
+    std::mutex M;
+    std::condition_variable Mudou;
+    std::deque<TLote> Fila;
+    bool Ocupado = false, Parar = false;
+    std::exception_ptr Erro;
+    std::thread Escritor;
+
+    ~TArquivo() {
+        {
+            std::lock_guard<std::mutex> g(M);
+            Parar = true;
+        }
+        Mudou.notify_all();
+        if (Escritor.joinable()) Escritor.join();
+        sqlite3_close(Db);
+    }
+    // At most a few lots wait: the reading never runs far ahead.
+    void Enviar(TEstado* tabela, std::vector<std::vector<rtl::Variant>> linhas) {
+        std::unique_lock<std::mutex> g(M);
+        if (!Escritor.joinable()) Escritor = std::thread([this] { Escrever(); });
+        Mudou.wait(g, [this] { return Fila.size() < 4 || Erro; });
+        if (Erro) std::rethrow_exception(Erro);
+        Fila.push_back({tabela, std::move(linhas)});
+        Mudou.notify_all();
+    }
+    // Every lot sent is written (or its fault raised here).
+    void Esperar() {
+        std::unique_lock<std::mutex> g(M);
+        Mudou.wait(g, [this] { return (Fila.empty() && !Ocupado) || Erro; });
+        if (Erro) std::rethrow_exception(Erro);
+    }
+    void Escrever();
+};
+
+struct TnLinhasSQLite::TEstado {
+    std::shared_ptr<TArquivo> Banco;
+    sqlite3* Db = nullptr;
+    std::string Arquivo, Tabela;
+    std::vector<TFieldDef> Campos;  // the fields, then the other columns
+    std::size_t Mostrados = 0;      // how many are the dataset's fields
+    TnClientDataSet Tipos;          // takes each value to its column's kind
+    sqlite3_stmt* Inserir = nullptr;
+    std::int64_t Total = 0;
+    std::vector<std::vector<rtl::Variant>> Lote;  // the rows not yet sent
+    // The statements of the groups asked for, by their columns.
+    std::map<std::vector<std::size_t>, sqlite3_stmt*> Consultas;
+
+    ~TEstado() {
+        // No lot of this table is left to the writer.
+        try {
+            Banco->Esperar();
+        } catch (...) {
+        }
+        for (auto& [k, st] : Consultas) sqlite3_finalize(st);
+        sqlite3_finalize(Inserir);
+    }
+    [[noreturn]] void Falha(const std::string& o) const {
+        throw rtl::Exception("Erro na tabela temporária " + Tabela + " (" + o.substr(0, 60) + "): " +
+                             (Db ? sqlite3_errmsg(Db) : "sem memória"));
+    }
+    void Executar(const std::string& sql) {
+        if (sqlite3_exec(Db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Falha(sql);
+    }
+    void Concluir() {
+        if (!Lote.empty()) {
+            if (!Banco->Aberta) {
+                Banco->Esperar();
+                Abrir();
+            }
+            Banco->Enviar(this, std::move(Lote));
+            Lote.clear();
+        }
+        Banco->Esperar();
+        if (!Banco->Aberta) return;
+        Banco->Aberta = false;
+        Executar("COMMIT");
+    }
+    void Inserir1(std::vector<rtl::Variant>& valores) {
+        for (std::size_t k = 0; k < Campos.size(); ++k) {
+            if (k < valores.size()) Tipos.Fields(static_cast<int>(k))->CoerceInPlace(valores[k]);
+            if ((k < valores.size() ? Ligar(Inserir, static_cast<int>(k) + 1, valores[k])
+                                    : sqlite3_bind_null(Inserir, static_cast<int>(k) + 1)) != SQLITE_OK)
+                Falha("bind");
+        }
+        if (sqlite3_step(Inserir) != SQLITE_DONE) Falha("insert");
+        sqlite3_reset(Inserir);
+    }
+    void Abrir() {
+        if (Banco->Aberta) return;
+        Executar("BEGIN");
+        Banco->Aberta = true;
+    }
+    sqlite3_stmt* Consulta(const std::vector<std::size_t>& colunas) {
+        auto it = Consultas.find(colunas);
+        if (it != Consultas.end()) return it->second;
+        std::string sql = "select ";
+        for (std::size_t i = 0; i < Mostrados; ++i) sql += Campos[i].Name + ", ";
+        sql += "rowid from " + Tabela;
+        std::string ix;
+        for (std::size_t k = 0; k < colunas.size(); ++k) {
+            // "is" also finds the Null a "field is null" term asks for.
+            sql += (k ? " and " : " where ") + Campos[colunas[k]].Name + " is ?";
+            ix += (k ? ", " : "") + Campos[colunas[k]].Name;
+        }
+        sql += " order by rowid";
+        if (!colunas.empty()) {
+            // The group's rows come from the index in the order they were
+            // written (its entries end with the row id).
+            Executar("create index if not exists " + Tabela + "_" + std::to_string(Consultas.size()) + " on " + Tabela +
+                     " (" + ix + ")");
+        }
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(Db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Falha(sql);
+        Consultas.emplace(colunas, st);
+        return st;
+    }
+    std::vector<std::vector<rtl::Variant>> Listar(const std::vector<TnClientDataSet::TRestricao>& r) {
+        Concluir();
+        // Terms over columns the table does not keep narrow nothing here (the
+        // dataset's filter still applies).
+        std::vector<std::pair<std::size_t, rtl::Variant>> termos;
+        for (const auto& t : r) {
+            if (rtl::Variant::Compare(t.De, t.Ate) != 0 || t.De.Type() != t.Ate.Type()) continue;
+            for (std::size_t i = 0; i < Campos.size(); ++i)
+                if (rtl::SameText(Campos[i].Name, t.Campo)) {
+                    rtl::Variant v = t.De;
+                    Tipos.Fields(static_cast<int>(i))->CoerceInPlace(v);
+                    termos.emplace_back(i, std::move(v));
+                    break;
+                }
+        }
+        std::sort(termos.begin(), termos.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::size_t> colunas;
+        for (const auto& [c, v] : termos) colunas.push_back(c);
+        sqlite3_stmt* st = Consulta(colunas);
+        sqlite3_reset(st);
+        for (std::size_t k = 0; k < termos.size(); ++k)
+            if (Ligar(st, static_cast<int>(k) + 1, termos[k].second) != SQLITE_OK) Falha("bind");
+        std::vector<std::vector<rtl::Variant>> rows;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::vector<rtl::Variant> l(Mostrados + 1);
+            for (std::size_t i = 0; i <= Mostrados; ++i) l[i] = Valor(st, static_cast<int>(i), i < Mostrados ? &Campos[i] : nullptr);
+            rows.push_back(std::move(l));
+        }
+        if (rc != SQLITE_DONE) Falha("select");
+        sqlite3_reset(st);
+        return rows;
+    }
+    // Values go in as they are held (a date as its number): nothing to
+    // format or read back, and equal values stay equal.
+    static int Ligar(sqlite3_stmt* st, int k, const rtl::Variant& v) {
+        switch (v.Type()) {
+            case rtl::TVarType::Date: return sqlite3_bind_double(st, k, v.AsDate());
+            case rtl::TVarType::String:
+                return sqlite3_bind_text(st, k, v.TextoC(), static_cast<int>(v.Texto().size()), SQLITE_STATIC);
+            default: return LigarValorSQLite(st, k, v);
+        }
+    }
+    static rtl::Variant Valor(sqlite3_stmt* st, int c, const TFieldDef* def) {
+        const bool data = def && (def->DataType == TFieldType::ftDate || def->DataType == TFieldType::ftDateTime);
+        switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER: return rtl::Variant(static_cast<long long>(sqlite3_column_int64(st, c)));
+            case SQLITE_FLOAT:
+                return data ? rtl::Variant::FromDate(sqlite3_column_double(st, c)) : rtl::Variant(sqlite3_column_double(st, c));
+            case SQLITE_TEXT:
+                return rtl::Variant(std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                                     static_cast<std::size_t>(sqlite3_column_bytes(st, c))));
+            default: return rtl::Variant();
+        }
+    }
+};
+
+void TnLinhasSQLite::TArquivo::Escrever() {
+    std::unique_lock<std::mutex> g(M);
+    for (;;) {
+        Mudou.wait(g, [this] { return Parar || !Fila.empty(); });
+        if (Fila.empty()) return;
+        TLote lote = std::move(Fila.front());
+        Fila.pop_front();
+        Ocupado = true;
+        g.unlock();
+        std::exception_ptr erro;
+        try {
+            for (auto& l : lote.Linhas) lote.Tabela->Inserir1(l);
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        lote.Linhas.clear();
+        g.lock();
+        Ocupado = false;
+        if (erro && !Erro) Erro = erro;
+        Mudou.notify_all();
+    }
+}
+
+TnLinhasSQLite::TnLinhasSQLite(const std::string& arquivo, const std::string& tabela, std::vector<TFieldDef> campos,
+                               std::vector<TFieldDef> extras)
+    : TnLinhasSQLite(nullptr, arquivo, tabela, std::move(campos), std::move(extras)) {}
+
+TnLinhasSQLite::TnLinhasSQLite(const TnLinhasSQLite& mesmoArquivo, const std::string& tabela,
+                               std::vector<TFieldDef> campos, std::vector<TFieldDef> extras)
+    : TnLinhasSQLite(mesmoArquivo.FEstado->Banco, mesmoArquivo.FEstado->Arquivo, tabela, std::move(campos),
+                     std::move(extras)) {}
+
+TnLinhasSQLite::TnLinhasSQLite(std::shared_ptr<TArquivo> banco, const std::string& arquivo, const std::string& tabela,
+                               std::vector<TFieldDef> campos, std::vector<TFieldDef> extras)
+    : FEstado(std::make_shared<TEstado>()) {
+    TEstado& e = *FEstado;
+    e.Arquivo = arquivo;
+    e.Tabela = Identificador(tabela);
+    e.Mostrados = campos.size();
+    e.Campos = std::move(campos);
+    e.Campos.insert(e.Campos.end(), extras.begin(), extras.end());
+    e.Tipos.FieldDefs().Clear();
+    for (const TFieldDef& d : e.Campos) e.Tipos.FieldDefs().Add(d.Name, d.DataType, d.Size);
+    e.Tipos.CreateDataSet();
+    if (banco) {
+        e.Banco = std::move(banco);
+        e.Db = e.Banco->Db;
+    } else {
+        e.Banco = std::make_shared<TArquivo>();
+        if (sqlite3_open_v2(arquivo.c_str(), &e.Banco->Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
+            e.Db = e.Banco->Db;
+            e.Falha("abrir");
+        }
+        e.Db = e.Banco->Db;
+        // A file of the run's own: no journal, no waiting on the disk, and a
+        // bounded cache (the file, not the memory, holds the period).
+        e.Executar("pragma journal_mode = OFF; pragma synchronous = OFF; pragma cache_size = -16384");
+    }
+    std::string ddl = "drop table if exists " + e.Tabela + "; create table " + e.Tabela + " (";
+    std::string ins = "insert into " + e.Tabela + " values (";
+    for (std::size_t i = 0; i < e.Campos.size(); ++i) {
+        ddl += (i ? ", " : "") + Identificador(e.Campos[i].Name);
+        ins += i ? ", ?" : "?";
+    }
+    e.Executar(ddl + ")");
+    if (sqlite3_prepare_v2(e.Db, (ins + ")").c_str(), -1, &e.Inserir, nullptr) != SQLITE_OK) e.Falha(ins);
+    e.Abrir();
+}
+
+void TnLinhasSQLite::Acrescentar(std::vector<rtl::Variant> valores) {
+    TEstado& e = *FEstado;
+    if (!e.Banco->Aberta) {
+        e.Banco->Esperar();
+        e.Abrir();
+    }
+    e.Lote.push_back(std::move(valores));
+    ++e.Total;
+    if (e.Lote.size() >= 1024) {
+        e.Banco->Enviar(&e, std::move(e.Lote));
+        e.Lote.clear();
+    }
+}
+
+TnClientDataSet::TListarTrecho TnLinhasSQLite::Listador() {
+    FEstado->Concluir();
+    return [e = FEstado](rtl::TDateTime, rtl::TDateTime, const std::vector<TnClientDataSet::TRestricao>& r) {
+        return e->Listar(r);
+    };
+}
+
+std::int64_t TnLinhasSQLite::Linhas() const { return FEstado->Total; }
+
+std::function<std::int64_t()> TnLinhasSQLite::Contador() {
+    return [e = FEstado] { return e->Total; };
 }
 
 namespace Nutildb {

@@ -38,6 +38,38 @@ private:
     bool FApagar = false;
 };
 
+// A provider's rows written to a table of an SQLite file as they are read,
+// and given back to a client dataset a group at a time
+// (TnClientDataSet::ListarPorConsulta): a period of lines is never held at
+// once. Besides the dataset's fields the table may keep other columns, only
+// to narrow by (a line's document columns). A group is found through an
+// index on its columns, made the first time they are asked for.
+class TnLinhasSQLite {
+public:
+    // A new table (replacing one of that name) in the file.
+    TnLinhasSQLite(const std::string& arquivo, const std::string& tabela, std::vector<TFieldDef> campos,
+                   std::vector<TFieldDef> extras = {});
+    // A row: the fields' values, then the other columns', each taken to its
+    // column's kind. Rows are written a lot at a time on a thread of the
+    // file's; a fault raises here or when the rows are first listed.
+    void Acrescentar(std::vector<rtl::Variant> valores);
+    // Another table of the same file, written in the same transaction.
+    TnLinhasSQLite(const TnLinhasSQLite& mesmoArquivo, const std::string& tabela, std::vector<TFieldDef> campos,
+                   std::vector<TFieldDef> extras = {});
+    // What was written is there to read; the lister keeps the table open.
+    TnClientDataSet::TListarTrecho Listador();
+    std::function<std::int64_t()> Contador();
+    std::int64_t Linhas() const;
+
+    struct TEstado;
+    struct TArquivo;
+
+private:
+    TnLinhasSQLite(std::shared_ptr<TArquivo> banco, const std::string& arquivo, const std::string& tabela,
+                   std::vector<TFieldDef> campos, std::vector<TFieldDef> extras);
+    std::shared_ptr<TEstado> FEstado;
+};
+
 namespace Nutildb {
 
 // A component as an SQLite table; anything else raises.

@@ -585,7 +585,26 @@ bool JuntarIgualdades(const No& n, std::vector<std::pair<int, Variant>>& out) {
     return true;
 }
 
+void JuntarTermosIguais(const No& n, std::vector<std::pair<int, Variant>>& out) {
+    if (n.tipo == No::Tipo::E) {
+        for (const auto& f : n.filhos) JuntarTermosIguais(*f, out);
+        return;
+    }
+    // "field is null" (or "= null") is a term too, with Null as its value.
+    if (n.tipo == No::Tipo::EhNulo && !n.negado && n.filhos.size() == 1 && n.filhos[0]->tipo == No::Tipo::Campo) {
+        out.emplace_back(n.filhos[0]->campo, Variant());
+        return;
+    }
+    std::vector<std::pair<int, Variant>> um;
+    if (JuntarIgualdades(n, um)) out.insert(out.end(), um.begin(), um.end());
+}
+
 }  // namespace
+
+void TnFiltro::TermosIguais(std::vector<std::pair<int, Variant>>& out) const {
+    out.clear();
+    JuntarTermosIguais(*FRaiz, out);
+}
 
 bool TnFiltro::Igualdades(std::vector<std::pair<int, Variant>>& out) const {
     out.clear();

@@ -44,6 +44,10 @@ public:
     // When the expression is only "and"s of field = value (a value that is
     // not Null), those pairs (field index, value as compared); else false.
     bool Igualdades(std::vector<std::pair<int, rtl::Variant>>& out) const;
+    // The field = value terms among the expression's top-level "and" terms,
+    // whatever else they hold, "field is null" with Null as the value:
+    // every accepted row meets each of them.
+    void TermosIguais(std::vector<std::pair<int, rtl::Variant>>& out) const;
 
 private:
     TnFiltro() = default;

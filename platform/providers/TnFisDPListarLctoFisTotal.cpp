@@ -129,6 +129,12 @@ const std::vector<TFieldDef> kMunicipio = {
 
 const std::vector<TFieldDef> kHistoricoFis = {{"CODIGOHISTFIS", F::ftInteger, 0}, {"DESCRHISTFIS", F::ftString, 200}};
 
+// The document's columns a tax line also keeps in the provider's file, so
+// that a report reading the lines of some documents reads only theirs.
+const std::vector<TFieldDef> kDocumentoNaLinha = {
+    {"CODIGOESTAB", F::ftInteger, 0}, {"CODIGOMUNICORIGEM", F::ftInteger, 0}, {"CODIGOPESSOA", F::ftInteger, 0},
+    {"CODIGOHISTFIS", F::ftInteger, 0}};
+
 // The named tables the provider publishes, the three member tables first.
 struct TTabela {
     const char* Componente;
@@ -617,6 +623,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
     // listed), and the totals, the documents and the tax lines are made from
     // them.
     TLinhas docs, imps;
+    std::optional<TnLinhasSQLite> docsArquivo, impsArquivo;
     // Whether every value went in its column's type (checked while the line
     // is at hand): the tables then take them without another pass.
     bool docsTipados = true, impsTipados = true;
@@ -635,6 +642,7 @@ void TnFisDPListarLctoFisTotal::Executar() {
         static const int kImp[] = {lChave,      lOrigem,   lCFOP,     lAliq,   lData,   lNumeroNF, lNomePessoa,
                                    lTipo,       lOperacao, lSiglaSubst, lValorContabil, lBase, lImposto, lIsentas,
                                    lOutras,     lFcpSt,    lStDeduzido, lExValorAdicional, lSigla};
+        static const int kDocNaLinha[] = {lCodigoEstab, lMunic, lPessoa, lHistFis};  // kDocumentoNaLinha's
         // Which columns a tax line holds, told once.
         static const std::array<bool, lColunas> kNaLinhaDeImposto = [] {
             std::array<bool, lColunas> a{};
@@ -642,6 +650,15 @@ void TnFisDPListarLctoFisTotal::Executar() {
             return a;
         }();
         auto naLinhaDeImposto = [](int c) { return kNaLinhaDeImposto[static_cast<std::size_t>(c)]; };
+        // The documents and tax lines go to the provider's file as they are
+        // read; the tables give back what each report's filter asks for.
+        if (d.LinhasImposto && !UsarFDTableSQLite) {
+            if (FDados->Arquivo.empty()) FDados->Arquivo = Nutildb::CriarArquivoTemporario("totais");
+            // The last run's tables let go of the file's tables first.
+            for (int i : {tDocFiscal, tImposto}) Preencher(i, {});
+            docsArquivo.emplace(FDados->Arquivo, "DOCFISCAL", kDocFiscal);
+            impsArquivo.emplace(*docsArquivo, "IMPOSTO", kImposto, kDocumentoNaLinha);
+        }
         auto linha = [&](TLinha& l) {
             l.resize(lColunas);
             totais.Somar(l);
@@ -658,11 +675,14 @@ void TnFisDPListarLctoFisTotal::Executar() {
                 // What only the document holds moves; what its tax line
                 // holds too is copied.
                 for (int c : kDoc) {
-                    doc.push_back(naLinhaDeImposto(c) ? l[static_cast<std::size_t>(c)]
-                                                      : std::move(l[static_cast<std::size_t>(c)]));
+                    doc.push_back(naLinhaDeImposto(c) || docsArquivo ? l[static_cast<std::size_t>(c)]
+                                                                     : std::move(l[static_cast<std::size_t>(c)]));
                     docsTipados = docsTipados && provedores::NoTipo(kDocFiscal[doc.size() - 1], doc.back());
                 }
-                docs.push_back(std::move(doc));
+                if (docsArquivo)
+                    docsArquivo->Acrescentar(std::move(doc));
+                else
+                    docs.push_back(std::move(doc));
             }
             // The line's values move on (the state last, as the document
             // above may share it).
@@ -671,6 +691,11 @@ void TnFisDPListarLctoFisTotal::Executar() {
             for (int c : kImp) {
                 imp.push_back(c == lSigla ? l[lSigla] : std::move(l[static_cast<std::size_t>(c)]));
                 impsTipados = impsTipados && provedores::NoTipo(kImposto[imp.size() - 1], imp.back());
+            }
+            if (impsArquivo) {
+                for (int c : kDocNaLinha) imp.push_back(l[static_cast<std::size_t>(c)]);
+                impsArquivo->Acrescentar(std::move(imp));
+                return;
             }
             imps.push_back(std::move(imp));
         };
@@ -737,8 +762,13 @@ void TnFisDPListarLctoFisTotal::Executar() {
                                                                 "CODIGOHISTFIS")},
                                                   kHistoricoFis)
                                       : TLinhas{});
-    TabelaDocFiscal = Preencher(tDocFiscal, std::move(docs), docsTipados);
-    TabelaImposto = Preencher(tImposto, std::move(imps), impsTipados);
+    if (docsArquivo) {
+        TabelaDocFiscal = PreencherDoArquivo(tDocFiscal, *docsArquivo);
+        TabelaImposto = PreencherDoArquivo(tImposto, *impsArquivo);
+    } else {
+        TabelaDocFiscal = Preencher(tDocFiscal, std::move(docs), docsTipados);
+        TabelaImposto = Preencher(tImposto, std::move(imps), impsTipados);
+    }
     TabelaPisCofins = Preencher(tPisCofins, d.Listar && d.PisCofins ? Consultar(movimentos(&TSql::PisCofins), kPisCofins)
                                                                    : TLinhas{});
 }
@@ -772,6 +802,14 @@ TnClientDataSet* TnFisDPListarLctoFisTotal::Preencher(int indice, std::vector<st
     } else {
         ds->Carregar(defs, std::move(linhas));
     }
+    return ds;
+}
+
+// A memory table of its own over the rows the file's table keeps: it holds
+// what the filter of the moment reads.
+TnClientDataSet* TnFisDPListarLctoFisTotal::PreencherDoArquivo(int indice, TnLinhasSQLite& linhas) {
+    TnClientDataSet* ds = Preencher(indice, {});
+    ds->ListarPorConsulta(linhas.Listador(), linhas.Contador());
     return ds;
 }
 

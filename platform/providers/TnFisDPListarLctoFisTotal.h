@@ -89,5 +89,6 @@ private:
     // One of its tables anew, with the rows (in its columns; tipadas: each
     // value already in its column's type).
     TnClientDataSet* Preencher(int tabela, std::vector<std::vector<rtl::Variant>> linhas, bool tipadas = false);
+    TnClientDataSet* PreencherDoArquivo(int tabela, class TnLinhasSQLite& linhas);
     std::unique_ptr<TDados> FDados;
 };

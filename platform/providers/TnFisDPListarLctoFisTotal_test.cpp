@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "Schema.h"
@@ -254,6 +255,69 @@ TEST_F(ListarLctoFisTotal, ComplementsInTheOrderOfEstablishmentAndDate) {
         if (t->FieldByName("TIPOIMPOSTO")->AsInteger() == 12)
             complementos.push_back(V(t, "CHAVELCTOFIS") + ":" + V(t, "VALORIMPOSTO"));
     EXPECT_EQ(complementos, (L{"20:10", "20:2", "21:3", "22:4"}));
+}
+
+// Lines written in many lots, read a group at a time as the by-key
+// reports read them: each group's documents and lines are those of the
+// whole tables, in the same order, with keys that change across lots, an
+// empty key and two establishments; the totals are the sums of the lines.
+TEST_F(ListarLctoFisTotal, LinesOfManyLotsReadByGroupAsTheWholeTables) {
+    banco.Conexao().ExecutarScript(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2600) "
+        "INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, NUMERONF, "
+        "ESPECIENF, SERIENF, CANCELADA, CONTRIBUINTE, SIGLAESTADOORIGEM, CODIGOMUNICORIGEM, VALORCONTABIL, CODIGOHISTFIS) "
+        "SELECT 1, 1 + I % 2, 1000 + I, CASE WHEN I % 5 = 0 THEN NULL ELSE 1 + (I / 1024) % 3 END, "
+        "'2025-01-' || printf('%02d', 1 + I % 28), I, 'NFE', '1', 0, 1, 'SP', 3550308, I, 1 FROM N;"
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2600) "
+        "INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
+        "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) "
+        "SELECT 1, 1 + I % 2, 1000 + I, 1102, 1, 18, '2025-01-' || printf('%02d', 1 + I % 28), I, I, I * 0.18, 0, 0 "
+        "FROM N UNION ALL SELECT 1, 1 + I % 2, 1000 + I, 1102, 1, 7, '2025-01-' || printf('%02d', 1 + I % 28), 1, 1, "
+        "0.07, 0, 0 FROM N WHERE I % 3 = 0;");
+    Rodar({{"pTipoTotal", "5"}, {"pSaida", "0"}});
+    TnClientDataSet* docs = dp->TabelaDocFiscal;
+    TnClientDataSet* imps = dp->TabelaImposto;
+    ASSERT_GT(imps->RecordCount(), 3000);  // counted, not listed
+    // The whole tables (read through copies: the tables themselves then
+    // hold nothing yet), and each document's establishment and person.
+    std::map<std::string, std::string> doDocumento;
+    TnClientDataSet todosDocs, todasLinhas;
+    todosDocs.CopiarDe(*docs);
+    todasLinhas.CopiarDe(*imps);
+    for (todosDocs.First(); !todosDocs.Eof(); todosDocs.Next())
+        doDocumento[V(&todosDocs, "CHAVELCTOFIS")] = V(&todosDocs, "CODIGOESTAB") + "/" + V(&todosDocs, "CODIGOPESSOA");
+    docs->SetIndexFieldNames("CHAVELCTOFIS");
+    imps->SetIndexFieldNames("CHAVELCTOFIS;ALIQIMPOSTO");
+    todasLinhas.SetIndexFieldNames("CHAVELCTOFIS;ALIQIMPOSTO");
+    const L todas = Linhas(&todasLinhas);
+    int grupos = 0;
+    TnClientDataSet* total = T("cdsTotal");
+    for (total->First(); !total->Eof(); total->Next()) {
+        const std::string grupo = V(total, "CODIGOESTAB") + "/" + V(total, "CODIGOPESSOA");
+        SCOPED_TRACE(grupo);
+        docs->SetFilter("ORIGEM = 'A' and " + Nutil::ValorParaFiltro(total->FieldByName("CODIGOPESSOA"), "=", true) +
+                        " and " + Nutil::ValorParaFiltro(total->FieldByName("CODIGOESTAB"), "=", true));
+        docs->SetFiltered(true);
+        imps->SetFilter("ORIGEM = 'A'");
+        imps->SetFiltered(true);
+        imps->RestringirLeitura(docs->IgualdadesDoFiltro());
+        L esperadas, lidas;
+        for (const std::string& l : todas)
+            if (doDocumento[l.substr(0, l.find('|'))] == grupo) esperadas.push_back(l);
+        double soma = 0;
+        for (imps->First(); !imps->Eof(); imps->Next()) {
+            if (!docs->FindKey({imps->FieldByName("CHAVELCTOFIS")->AsFloat()})) continue;
+            std::string s;
+            for (int i = 0; i < imps->FieldCount(); ++i) s += (i ? "|" : "") + imps->Fields(i)->AsString();
+            lidas.push_back(s);
+            soma += imps->FieldByName("VALORCONTABIL")->AsFloat();
+        }
+        EXPECT_EQ(lidas, esperadas);
+        EXPECT_LT(imps->RecordCount(), 1500);  // the group's lines, not the movement's
+        EXPECT_NEAR(soma, total->FieldByName("VALORCONTABIL")->AsFloat(), 0.005);
+        ++grupos;
+    }
+    EXPECT_EQ(grupos, 2 * 4);  // persons 1, 2, 3 and none in each establishment
 }
 
 // pDetalharOrigem 3: an exit key also by contributor kind; entries never.

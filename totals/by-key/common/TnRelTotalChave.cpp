@@ -407,6 +407,8 @@ void TnRelTotalChave::ImprimirDetalhe() {
     cdsDocFiscal->SetFiltered(true);
     cdsImposto->SetFilter(FiltroImpostos());
     cdsImposto->SetFiltered(true);
+    // Only the lines of the documents in view are read.
+    cdsImposto->RestringirLeitura(cdsDocFiscal->IgualdadesDoFiltro());
     for (cdsImposto->First(); !cdsImposto->Eof(); cdsImposto->Next()) {
         // A line whose document is not among these (another establishment)
         // is neither printed nor added.

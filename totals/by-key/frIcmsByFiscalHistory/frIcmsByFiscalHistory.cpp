@@ -48,9 +48,9 @@ private:
     void LerTotal(TnClientDataSet* ds, TValores& r);
     // The figures of the current row alone.
     static TValores LerLinha(TnClientDataSet* ds);
-    // The tax lines of the movement's documents, each document's in the
-    // lines' order, read once per movement.
-    void CarregarLinhas(const std::string& origem);
+    // The tax lines of the totals row's documents, each document's in the
+    // lines' order.
+    void CarregarLinhas();
     std::string PegarHistorico(const std::string& codigo);
     // The current row's history code and description ("2  Vendas").
     std::string DescricaoHistorico();
@@ -60,8 +60,6 @@ private:
 
     TnClientDataSet* cdsHistorico = nullptr;
     std::unordered_map<long long, std::vector<TValores>> FLinhasDocumento;
-    std::string FOrigemLinhas;
-    bool FLinhasCarregadas = false;
     int ixHIS_DESCRHISTFIS = -1, ixTOT_CODIGOHISTFIS = -1, ixDOC_CHAVELCTOFIS = -1;
 };
 
@@ -108,7 +106,6 @@ void TfrIcmsByFiscalHistory::CarregarIndicesProprios() {
 
 void TfrIcmsByFiscalHistory::PrepararDados() {
     FLinhasDocumento.clear();
-    FLinhasCarregadas = false;
     // The rows by operation code repeat part of the main rows.
     TabelaTotal()->SetFilter("CodigoOperacaoFis is Null");
     TabelaTotal()->SetFiltered(true);
@@ -205,12 +202,11 @@ void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TValores& r) {
 // add up member by member, so reading an ICMS line together with its
 // substitution line or each on its own gives the same sums.
 void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
-    const std::string origem = Tot(Ix().TOT_ORIGEM)->AsString();
-    if (!FLinhasCarregadas || origem != FOrigemLinhas) CarregarLinhas(origem);
     TabelaDocFiscal()->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
                             Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true) + " and " +
                             Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOHISTFIS), "=", true));
     TabelaDocFiscal()->SetFiltered(true);
+    CarregarLinhas();
     TnClientDataSet* docs = TabelaDocFiscal();
     TField* chave = docs->Fields(ixDOC_CHAVELCTOFIS);
     // The document's line closes its group, the document still current.
@@ -234,16 +230,16 @@ void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
     }
 }
 
-void TfrIcmsByFiscalHistory::CarregarLinhas(const std::string& origem) {
+// The lines of the movement's documents in view, by document, in the
+// lines' order.
+void TfrIcmsByFiscalHistory::CarregarLinhas() {
     FLinhasDocumento.clear();
-    // The current totals row is of this movement.
     TabelaImposto()->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true));
     TabelaImposto()->SetFiltered(true);
+    TabelaImposto()->RestringirLeitura(TabelaDocFiscal()->IgualdadesDoFiltro());
     TField* chave = TabelaImposto()->FieldByName("CHAVELCTOFIS");
     for (TabelaImposto()->First(); !TabelaImposto()->Eof(); TabelaImposto()->Next())
         FLinhasDocumento[chave->AsLargeInt()].push_back(LerLinha(TabelaImposto()));
-    FOrigemLinhas = origem;
-    FLinhasCarregadas = true;
 }
 
 void TfrIcmsByFiscalHistory::ImprimirTotalPeriodo() {

@@ -206,6 +206,7 @@ void TfrTaxByDate::ImprimirDetalheNatureza() {
     TabelaDocFiscal()->SetFiltered(true);
     TabelaImposto()->SetFilter(FiltroImpostos());
     TabelaImposto()->SetFiltered(true);
+    TabelaImposto()->RestringirLeitura(TabelaDocFiscal()->IgualdadesDoFiltro());
     const int ixValores[] = {Ix().IMP_VALORCONTABIL, Ix().IMP_BASEIMPOSTO, Ix().IMP_VALORIMPOSTO, Ix().IMP_ISENTASIMPOSTO,
                              Ix().IMP_OUTRASIMPOSTO};
     // The day's lines by date and CFOP.

@@ -456,6 +456,7 @@ void TfrTaxByState::ImprimirDetalhe() {
     if (TipoImposto() == kSubTribut) filtro += " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(kSubTribut));
     TabelaImposto()->SetFilter(filtro);
     TabelaImposto()->SetFiltered(true);
+    TabelaImposto()->RestringirLeitura(TabelaDocFiscal()->IgualdadesDoFiltro());
     if (TipoImposto() == kSubTribut) {
         cdsImpostoICMS->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) +
                                   " and TipoImposto = " + Nutil::ValorParaFiltro(rtl::Variant(1)));

@@ -8,6 +8,7 @@
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nfissfuncoes_u.h"
+#include "Nutil.h"
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
@@ -152,7 +153,8 @@ void TnRelTotalNatureza::PosicionarDocumentos() {
     FDocumentosPosicionados = cdsDocFiscal;
     FPosicaoDocumento.clear();
     FPosicoesValidas = false;
-    if (!cdsDocFiscal || UsarSQLite() || rtl::UpperCase(cdsDocFiscal->IndexFieldNames()) != "ORIGEM;CODIGOESTAB;CHAVELCTOFIS")
+    if (!cdsDocFiscal || UsarSQLite() || cdsDocFiscal->ListadaPorConsulta() ||
+        rtl::UpperCase(cdsDocFiscal->IndexFieldNames()) != "ORIGEM;CODIGOESTAB;CHAVELCTOFIS")
         return;
     TField* origem = cdsDocFiscal->FieldByName("ORIGEM");
     TField* estab = cdsDocFiscal->FieldByName("CODIGOESTAB");
@@ -184,6 +186,14 @@ void TnRelTotalNatureza::PosicionarDocumentos() {
 }
 
 bool TnRelTotalNatureza::LocalizarDocumento(const Variant& origem, const Variant& estab, double chave) {
+    if (cdsDocFiscal->ListadaPorConsulta()) {
+        // The provider keeps the documents: only the one asked for is read.
+        cdsDocFiscal->SetFilter("ORIGEM = " + Nutil::ValorParaFiltro(origem) +
+                                " and CODIGOESTAB = " + Nutil::ValorParaFiltro(estab) +
+                                " and CHAVELCTOFIS = " + Nutil::ValorParaFiltro(Variant(chave)));
+        cdsDocFiscal->SetFiltered(true);
+        return LocalizarChave(cdsDocFiscal, {origem, estab, chave});
+    }
     if (FDocumentosPosicionados != cdsDocFiscal) PosicionarDocumentos();
     // Keys of the columns' own kinds only; any other goes through the search.
     const bool direto = FPosicoesValidas && origem.Type() == rtl::TVarType::String && origem.Texto().size() == 1 &&

@@ -420,7 +420,9 @@ void TfrTaxByOperationNature::ImprimirDocumentos() {
     // row's first line on, the lines of other taxes or operations passed
     // over: no view of the table is rebuilt for each totals row. Otherwise
     // the lines are ranged or filtered to the row's.
-    const bool porFaixa = rtl::UpperCase(impostos->IndexFieldNames()).rfind("ORIGEM;CODIGOCFOP;", 0) == 0;
+    // Lines the provider keeps are filtered: only the row's are read.
+    const bool porFaixa = rtl::UpperCase(impostos->IndexFieldNames()).rfind("ORIGEM;CODIGOCFOP;", 0) == 0 &&
+                          !impostos->ListadaPorConsulta();
     const bool porChave = porFaixa && !UsarSQLite();
     if (!porChave) {
         std::string filtro = FFiltro;
