@@ -262,18 +262,23 @@ TEST_F(ListarLctoFisTotal, ComplementsInTheOrderOfEstablishmentAndDate) {
 // whole tables, in the same order, with keys that change across lots, an
 // empty key and two establishments; the totals are the sums of the lines.
 TEST_F(ListarLctoFisTotal, LinesOfManyLotsReadByGroupAsTheWholeTables) {
-    banco.Conexao().ExecutarScript(
-        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2600) "
-        "INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, NUMERONF, "
-        "ESPECIENF, SERIENF, CANCELADA, CONTRIBUINTE, SIGLAESTADOORIGEM, CODIGOMUNICORIGEM, VALORCONTABIL, CODIGOHISTFIS) "
-        "SELECT 1, 1 + I % 2, 1000 + I, CASE WHEN I % 5 = 0 THEN NULL ELSE 1 + (I / 1024) % 3 END, "
-        "'2025-01-' || printf('%02d', 1 + I % 28), I, 'NFE', '1', 0, 1, 'SP', 3550308, I, 1 FROM N;"
-        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2600) "
-        "INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
-        "DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) "
-        "SELECT 1, 1 + I % 2, 1000 + I, 1102, 1, 18, '2025-01-' || printf('%02d', 1 + I % 28), I, I, I * 0.18, 0, 0 "
-        "FROM N UNION ALL SELECT 1, 1 + I % 2, 1000 + I, 1102, 1, 7, '2025-01-' || printf('%02d', 1 + I % 28), 1, 1, "
-        "0.07, 0, 0 FROM N WHERE I % 3 = 0;");
+    std::string script;
+    for (int i = 1; i <= 2600; ++i) {
+        const std::string n = std::to_string(i), estab = std::to_string(1 + i % 2), chave = std::to_string(1000 + i);
+        const std::string data = "'2025-01-" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(1 + i % 28) + "'";
+        const std::string pessoa = i % 5 == 0 ? "NULL" : std::to_string(1 + (i / 1024) % 3);
+        script += "INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, "
+                  "NUMERONF, ESPECIENF, SERIENF, CANCELADA, CONTRIBUINTE, SIGLAESTADOORIGEM, CODIGOMUNICORIGEM, "
+                  "VALORCONTABIL, CODIGOHISTFIS) VALUES (1, " + estab + ", " + chave + ", " + pessoa + ", " + data +
+                  ", " + n + ", 'NFE', '1', 0, 1, 'SP', 3550308, " + n + ", 1);";
+        const std::string linha = "INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, "
+                                  "TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                                  "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO) VALUES (1, " + estab + ", " + chave +
+                                  ", 1102, 1, ";
+        script += linha + "18, " + data + ", " + n + ", " + n + ", " + std::to_string(i * 0.18) + ", 0, 0);";
+        if (i % 3 == 0) script += linha + "7, " + data + ", 1, 1, 0.07, 0, 0);";
+    }
+    banco.Conexao().ExecutarScript(script);
     Rodar({{"pTipoTotal", "5"}, {"pSaida", "0"}});
     TnClientDataSet* docs = dp->TabelaDocFiscal;
     TnClientDataSet* imps = dp->TabelaImposto;
