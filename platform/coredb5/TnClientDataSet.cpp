@@ -300,6 +300,8 @@ void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
             FFields[i]->SetVisible(other.FFields[i]->Visible());
         }
         ListarPorConsulta(other.FTrechos->listar, other.FTrechos->contar);
+        FTrechos->abrir = other.FTrechos->abrir;
+        FTrechos->tamanhoLote = other.FTrechos->tamanhoLote;
         return;
     }
     other.TerminarTrechos();
@@ -381,6 +383,73 @@ void TnClientDataSet::ListarPorConsulta(TListarTrecho listar, std::function<std:
     FTrechos = std::move(t);
     FRestricoesLeitura.clear();
     SubstituirLinhas({});
+}
+
+void TnClientDataSet::LerAdiante(TAbrirLeitura abrir, std::size_t lote) {
+    if (!FTrechos || !FTrechos->consulta) return;
+    TerminarLote();
+    FTrechos->abrir = std::move(abrir);
+    FTrechos->tamanhoLote = std::max<std::size_t>(1, lote);
+}
+
+bool TnClientDataSet::AbrirLote(const std::vector<TRestricao>& r) const {
+    TTrechos& t = *FTrechos;
+    if (!t.abrir || FRange || (FMasterSource && !FMasterFields.empty())) return false;
+    // The file orders as the table does only plain ascending fields.
+    std::vector<std::string> ordem;
+    for (std::size_t i = 0; i < FIndice.Fields.size(); ++i) {
+        if ((i < FIndice.Desc.size() && FIndice.Desc[i]) || (i < FIndice.CaseIns.size() && FIndice.CaseIns[i]))
+            return false;
+        ordem.push_back(FFields[static_cast<std::size_t>(FIndice.Fields[i])]->FieldName());
+    }
+    t.lote = nullptr;
+    t.lido = false;
+    SubstituirLinhas({});
+    t.lote = t.abrir(r, ordem);
+    if (!t.lote) return false;  // not an order the lister gives
+    t.esgotado = false;
+    t.restricoes = r;
+    t.lido = true;
+    ProximoLote();
+    return true;
+}
+
+bool TnClientDataSet::ProximoLote() const {
+    TTrechos& t = *FTrechos;
+    while (t.lote && !t.esgotado) {
+        auto rows = t.lote(t.tamanhoLote);
+        if (rows.size() < t.tamanhoLote) t.esgotado = true;
+        if (rows.empty()) break;
+        for (auto& l : rows)
+            for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) FFields[i]->CoerceInPlace(l[i]);
+        SubstituirLinhas(std::move(rows));
+        Reconstruir();
+        if (!FView.empty()) return true;
+    }
+    return false;
+}
+
+void TnClientDataSet::SemLote() const {
+    if (!FTrechos || !FTrechos->lote) return;
+    Sincronizar();
+    TerminarLote();
+}
+
+void TnClientDataSet::TerminarLote() const {
+    if (!FTrechos || !FTrechos->lote) return;
+    TTrechos& t = *FTrechos;
+    const bool eof = FEof, bof = FBof;
+    const std::int64_t ordem =
+        FView.empty() || FSujo ? -1 : FDados->rows[static_cast<std::size_t>(FView[static_cast<std::size_t>(FCur)])]->ordem;
+    t.lote = nullptr;
+    SubstituirLinhas(ListarTrecho(0, 0, t.restricoes));
+    Reconstruir();
+    for (std::size_t i = 0; ordem >= 0 && i < FView.size(); ++i)
+        if (FDados->rows[static_cast<std::size_t>(FView[i])]->ordem == ordem) FCur = static_cast<int>(i);
+    if (ordem >= 0) {
+        FEof = eof;
+        FBof = bof;
+    }
 }
 
 void TnClientDataSet::RestringirLeitura(std::vector<TRestricao> termos) {
@@ -467,6 +536,21 @@ void TnClientDataSet::AjustarTrecho() const {
     if (t.lido && !FSujo) return;
     if (t.consulta) {
         std::vector<TRestricao> r = RestricoesDaConsulta();
+        if (t.lote && !FPrimeiro) {
+            // The walk's rows seen another way (a new index or view): whole.
+            if (t.restricoes == r) {
+                TerminarLote();
+                return;
+            }
+            t.lote = nullptr;
+            t.lido = false;
+        }
+        // A walk from the first row holds one lot at a time.
+        if (FPrimeiro && t.abrir && AbrirLote(r)) return;
+        if (t.lote) {
+            t.lote = nullptr;
+            t.lido = false;
+        }
         // The rows held serve the same terms again, and every read once
         // they are all the rows; any other read holds only its own.
         if (t.lido && (t.restricoes == r || t.restricoes.empty())) return;
@@ -506,7 +590,7 @@ void TnClientDataSet::TerminarTrechos() const {
     if (!FTrechos) return;
     TTrechos& t = *FTrechos;
     if (t.consulta) {
-        if (!t.lido || !t.restricoes.empty()) SubstituirLinhas(ListarTrecho(0, 0, {}));
+        if (!t.lido || !t.restricoes.empty() || t.lote) SubstituirLinhas(ListarTrecho(0, 0, {}));
         FTrechos.reset();
         return;
     }
@@ -1015,12 +1099,14 @@ bool TnClientDataSet::IsEmpty() const {
 }
 
 int TnClientDataSet::RecordCount() const {
+    SemLote();
     if (auto n = ContagemSemListar()) return static_cast<int>(*n);
     Sincronizar();
     return static_cast<int>(FView.size());
 }
 
 int TnClientDataSet::RecNo() const {
+    SemLote();
     Sincronizar();
     return FView.empty() ? 0 : FCur + 1;
 }
@@ -1041,6 +1127,7 @@ void TnClientDataSet::First() {
 }
 
 void TnClientDataSet::Last() {
+    SemLote();
     CheckBrowse();
     Sincronizar();
     FCur = FView.empty() ? 0 : static_cast<int>(FView.size()) - 1;
@@ -1052,13 +1139,18 @@ void TnClientDataSet::Next() {
     CheckBrowse();
     Sincronizar();
     FBof = false;
-    if (FCur + 1 < static_cast<int>(FView.size()))
+    if (FCur + 1 < static_cast<int>(FView.size())) {
         ++FCur;
-    else
+    } else if (FTrechos && FTrechos->lote && !FEof && ProximoLote()) {
+        FCur = 0;  // the walk goes on in the next lot
+        FEof = FBof = false;
+    } else {
         FEof = true;  // the last row stays current
+    }
 }
 
 void TnClientDataSet::Prior() {
+    SemLote();
     CheckBrowse();
     Sincronizar();
     FEof = false;
@@ -1069,6 +1161,7 @@ void TnClientDataSet::Prior() {
 }
 
 void TnClientDataSet::SetRecNo(int n) {
+    SemLote();
     CheckBrowse();
     Sincronizar();
     if (FView.empty()) return;
@@ -1077,17 +1170,20 @@ void TnClientDataSet::SetRecNo(int n) {
 }
 
 TBookmark TnClientDataSet::GetBookmark() const {
+    SemLote();
     Sincronizar();
     if (FView.empty()) return {};
     return TBookmark{FView[FCur]};
 }
 
 bool TnClientDataSet::BookmarkValid(const TBookmark& b) const {
+    SemLote();
     Sincronizar();
     return b.Valid() && std::find(FView.begin(), FView.end(), b.Row) != FView.end();
 }
 
 void TnClientDataSet::GotoBookmark(const TBookmark& b) {
+    SemLote();
     CheckBrowse();
     if (!BookmarkValid(b)) throw rtl::Exception(DescribeName() + ": marcador de registro inválido");
     Reposicionar(b.Row);
@@ -1154,6 +1250,7 @@ rtl::TVariantArray TnClientDataSet::Coagir(const rtl::TVariantArray& key) const 
 }
 
 bool TnClientDataSet::FindKey(const rtl::TVariantArray& values) {
+    SemLote();
     CheckBrowse();
     Sincronizar();
     rtl::TVariantArray key = Coagir(values);
@@ -1189,6 +1286,7 @@ bool TnClientDataSet::FindKey(const rtl::TVariantArray& values) {
 }
 
 void TnClientDataSet::FindNearest(const rtl::TVariantArray& values) {
+    SemLote();
     CheckBrowse();
     Sincronizar();
     rtl::TVariantArray key = Coagir(values);
@@ -1206,6 +1304,7 @@ void TnClientDataSet::FindNearest(const rtl::TVariantArray& values) {
 }
 
 bool TnClientDataSet::Locate(const std::string& fields, const rtl::TVariantArray& values, bool caseInsensitive) {
+    SemLote();
     CheckBrowse();
     Sincronizar();
     std::vector<TField*> fs;

@@ -200,6 +200,16 @@ public:
     // holds them from then on, as cloning, saving and emptying do. A copy
     // lists from the same lister.
     void ListarPorConsulta(TListarTrecho listar, std::function<std::int64_t()> contar = nullptr);
+    // The rows of a read, ordered by the given fields and then by their
+    // place, given n at a time (none once they end).
+    using TLote = std::function<std::vector<std::vector<rtl::Variant>>(std::size_t n)>;
+    using TAbrirLeitura = std::function<TLote(const std::vector<TRestricao>& restricoes, const std::vector<std::string>& ordem)>;
+    // A walk from First to Eof of a table listed by consultation holds one
+    // lot of its rows at a time, read in the index's order from `abrir`
+    // (an index of plain ascending fields). Any other read of the table
+    // (a search, a count, a move back, a change, another index) lists the
+    // read's rows whole, the cursor on the row it was on.
+    void LerAdiante(TAbrirLeitura abrir, std::size_t lote = 4096);
     // Terms over columns the lister keeps (not necessarily fields of the
     // table) that narrow what the current filter lists: the caller vouches
     // that no row outside them is wanted through this filter. They go with
@@ -383,6 +393,10 @@ private:
         std::vector<TRestricao> restricoes;
         bool consulta = false;  // by the filter's terms, not by a date field
         std::function<std::int64_t()> contar;  // every row's count, unlisted
+        TAbrirLeitura abrir;                   // a walk a lot at a time
+        TLote lote;                            // the walk's rows to come, while one lot is held
+        bool esgotado = false;
+        std::size_t tamanhoLote = 4096;
     };
     std::vector<TRestricao> FRestricoesLeitura;
     mutable std::unique_ptr<TTrechos> FTrechos;
@@ -426,6 +440,11 @@ private:
     void AnexarLinhas(TDados& dados, std::vector<std::vector<rtl::Variant>> rows) const;
     std::vector<TRestricao> RestricoesDaConsulta() const;
     void LimparRestricoesLeitura();
+    // A walk's lot gives way to the read's whole rows, the cursor kept.
+    void TerminarLote() const;
+    void SemLote() const;  // TerminarLote, once the view is up to date
+    bool ProximoLote() const;  // the next lot with a row in view held; false at the end
+    bool AbrirLote(const std::vector<TRestricao>& r) const;
     // Every row's count without listing them, when the table shows them all.
     std::optional<std::int64_t> ContagemSemListar() const;
     mutable std::uint64_t FVersaoVista = 0;

@@ -822,3 +822,86 @@ TEST(TnClientDataSet, TablesListedByTheirFilterReadAsTheRowsInMemory) {
     copia.SetIndexFieldNames("Codigo");
     EXPECT_EQ(copia.RecordCount(), 40);
 }
+
+// A walk of a table listed by consultation, a few rows at a time, reads as
+// the whole rows do; anything but a walk forward lists the read's rows
+// whole, the cursor where it was.
+TEST(TnClientDataSet, WalksInLotsReadAsTheWholeRows) {
+    nrwteste::TPastaTemporaria pasta("lotes");
+    TnClientDataSet memoria;
+    Estrutura(memoria);
+    std::vector<TFieldDef> defs;
+    for (int i = 0; i < memoria.FieldCount(); ++i) defs.push_back(memoria.Fields(i)->Def());
+    TnLinhasSQLite arquivo(pasta.Caminho() + "/lotes.db", "LINHAS", defs);
+    const rtl::TDateTime d0 = rtl::EncodeDate(2025, 3, 1);
+    for (int i = 0; i < 30; ++i) {
+        // Equal keys, Nulls in the order's fields, texts of both cases.
+        const Variant nome = i % 9 == 4 ? Variant() : Variant(i % 4 == 0 ? "b" : i % 3 ? "A" : "B");
+        const Variant codigo = i % 11 == 7 ? Variant() : Variant(static_cast<long long>(i % 5));
+        std::vector<Variant> l = {codigo, nome, Variant(i * 0.5), Variant::FromDate(d0 + i % 4)};
+        memoria.AppendRecord(l);
+        arquivo.Acrescentar(l);
+    }
+    std::size_t listagens = 0, maior = 0;
+    auto listar = arquivo.Listador();
+    auto abrir = arquivo.Leitura();
+    TnClientDataSet ds;
+    Estrutura(ds);
+    ds.ListarPorConsulta([&](rtl::TDateTime de, rtl::TDateTime ate, const std::vector<TnClientDataSet::TRestricao>& r) {
+        ++listagens;
+        return listar(de, ate, r);
+    });
+    ds.LerAdiante(
+        [&](const std::vector<TnClientDataSet::TRestricao>& r, const std::vector<std::string>& ordem) {
+            TnClientDataSet::TLote lote = abrir(r, ordem);
+            if (!lote) return lote;
+            return TnClientDataSet::TLote([&maior, lote](std::size_t n) {
+                auto rows = lote(n);
+                maior = std::max(maior, rows.size());
+                return rows;
+            });
+        },
+        4);
+    struct TCaso {
+        std::string indice, filtro;
+        bool emLotes;
+    };
+    for (const TCaso& c : {TCaso{"Codigo;Nome", "", true}, TCaso{"Data;Valor", "Nome = 'A'", true},
+                           TCaso{"Nome;Data;Codigo", "Codigo > 1", true}, TCaso{"", "Nome is null", true},
+                           TCaso{"Valor", "Valor > 100", true}}) {
+        SCOPED_TRACE(c.indice + " / " + c.filtro);
+        for (TnClientDataSet* t : {&memoria, &ds}) {
+            t->SetIndexFieldNames(c.indice);
+            t->SetFilter(c.filtro);
+            t->SetFiltered(!c.filtro.empty());
+        }
+        listagens = 0;
+        EXPECT_EQ(Linhas(ds), Linhas(memoria));
+        EXPECT_EQ(listagens, c.emLotes ? 0u : 1u);
+        EXPECT_TRUE(ds.Eof());
+    }
+    EXPECT_LE(maior, 4u);
+
+    // Midway: a count, a search and a move back read the whole rows.
+    for (TnClientDataSet* t : {&memoria, &ds}) {
+        t->SetIndexFieldNames("Codigo;Nome");
+        t->SetFiltered(false);
+        t->First();
+        for (int k = 0; k < 9; ++k) t->Next();
+    }
+    listagens = 0;
+    EXPECT_EQ(ds.RecNo(), memoria.RecNo());
+    EXPECT_EQ(listagens, 1u);
+    EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), memoria.FieldByName("Valor")->AsFloat());
+    ds.Prior();
+    memoria.Prior();
+    EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), memoria.FieldByName("Valor")->AsFloat());
+    EXPECT_EQ(ds.RecordCount(), 30);
+    ASSERT_TRUE(ds.FindKey({Variant(3LL), Variant("A")}));
+    ASSERT_TRUE(memoria.FindKey({Variant(3LL), Variant("A")}));
+    EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), memoria.FieldByName("Valor")->AsFloat());
+    // A walk begun again reads in lots once more.
+    listagens = 0;
+    EXPECT_EQ(Linhas(ds), Linhas(memoria));
+    EXPECT_EQ(listagens, 0u);
+}

@@ -277,6 +277,76 @@ struct TnLinhasSQLite::TEstado {
         Consultas.emplace(colunas, st);
         return st;
     }
+    // The terms over columns the table keeps, by column, their values in
+    // the columns' kinds.
+    std::vector<std::pair<std::size_t, rtl::Variant>> Termos(const std::vector<TnClientDataSet::TRestricao>& r) {
+        std::vector<std::pair<std::size_t, rtl::Variant>> termos;
+        for (const auto& t : r) {
+            if (rtl::Variant::Compare(t.De, t.Ate) != 0 || t.De.Type() != t.Ate.Type()) continue;
+            for (std::size_t i = 0; i < Campos.size(); ++i)
+                if (rtl::SameText(Campos[i].Name, t.Campo)) {
+                    rtl::Variant v = t.De;
+                    Tipos.Fields(static_cast<int>(i))->CoerceInPlace(v);
+                    termos.emplace_back(i, std::move(v));
+                    break;
+                }
+        }
+        std::sort(termos.begin(), termos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return termos;
+    }
+    std::vector<rtl::Variant> Linha(sqlite3_stmt* st) const {
+        std::vector<rtl::Variant> l(Mostrados + 1);
+        for (std::size_t i = 0; i <= Mostrados; ++i) l[i] = Valor(st, static_cast<int>(i), i < Mostrados ? &Campos[i] : nullptr);
+        return l;
+    }
+    // A statement of its own, stepped a lot at a time.
+    struct TLeitura {
+        std::shared_ptr<TEstado> Estado;
+        std::vector<std::pair<std::size_t, rtl::Variant>> Termos;  // bound as they stand, kept while it steps
+        sqlite3_stmt* St = nullptr;
+        bool Fim = false;
+        ~TLeitura() { sqlite3_finalize(St); }
+    };
+    TnClientDataSet::TLote Abrir(const std::shared_ptr<TEstado>& eu, const std::vector<TnClientDataSet::TRestricao>& r,
+                                 const std::vector<std::string>& ordem) {
+        Concluir();
+        const auto termos = Termos(r);
+        std::vector<std::size_t> colunas;
+        for (const auto& [c, v] : termos) colunas.push_back(c);
+        Consulta(colunas);  // the index of the terms
+        std::string sql = "select ";
+        for (std::size_t i = 0; i < Mostrados; ++i) sql += Campos[i].Name + ", ";
+        sql += "rowid from " + Tabela;
+        for (std::size_t k = 0; k < colunas.size(); ++k)
+            sql += (k ? " and " : " where ") + Campos[colunas[k]].Name + " is ?";
+        sql += " order by ";
+        for (const std::string& o : ordem) {
+            std::size_t i = 0;
+            while (i < Mostrados && !rtl::SameText(Campos[i].Name, o)) ++i;
+            if (i == Mostrados) return nullptr;
+            sql += Campos[i].Name + ", ";
+        }
+        sql += "rowid";
+        auto leitura = std::make_shared<TLeitura>();
+        leitura->Estado = eu;
+        leitura->Termos = termos;
+        if (sqlite3_prepare_v2(Db, sql.c_str(), -1, &leitura->St, nullptr) != SQLITE_OK) Falha(sql);
+        for (std::size_t k = 0; k < leitura->Termos.size(); ++k)
+            if (Ligar(leitura->St, static_cast<int>(k) + 1, leitura->Termos[k].second) != SQLITE_OK) Falha("bind");
+        return [leitura](std::size_t n) {
+            std::vector<std::vector<rtl::Variant>> rows;
+            while (!leitura->Fim && rows.size() < n) {
+                const int rc = sqlite3_step(leitura->St);
+                if (rc == SQLITE_ROW) {
+                    rows.push_back(leitura->Estado->Linha(leitura->St));
+                } else {
+                    leitura->Fim = true;
+                    if (rc != SQLITE_DONE) leitura->Estado->Falha("select");
+                }
+            }
+            return rows;
+        };
+    }
     std::vector<std::vector<rtl::Variant>> Listar(const std::vector<TnClientDataSet::TRestricao>& r) {
         Concluir();
         // Terms over columns the table does not keep narrow nothing here (the
@@ -427,6 +497,12 @@ TnClientDataSet::TListarTrecho TnLinhasSQLite::Listador() {
 }
 
 std::int64_t TnLinhasSQLite::Linhas() const { return FEstado->Total; }
+
+TnClientDataSet::TAbrirLeitura TnLinhasSQLite::Leitura() {
+    return [e = FEstado](const std::vector<TnClientDataSet::TRestricao>& r, const std::vector<std::string>& ordem) {
+        return e->Abrir(e, r, ordem);
+    };
+}
 
 std::function<std::int64_t()> TnLinhasSQLite::Contador() {
     return [e = FEstado] { return e->Total; };

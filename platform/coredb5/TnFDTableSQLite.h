@@ -59,6 +59,8 @@ public:
     // What was written is there to read; the lister keeps the table open.
     TnClientDataSet::TListarTrecho Listador();
     std::function<std::int64_t()> Contador();
+    // Walks in lots (TnClientDataSet::LerAdiante).
+    TnClientDataSet::TAbrirLeitura Leitura();
     std::int64_t Linhas() const;
 
     struct TEstado;
