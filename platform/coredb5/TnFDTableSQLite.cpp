@@ -351,19 +351,7 @@ struct TnLinhasSQLite::TEstado {
         Concluir();
         // Terms over columns the table does not keep narrow nothing here (the
         // dataset's filter still applies).
-        std::vector<std::pair<std::size_t, rtl::Variant>> termos;
-        for (const auto& t : r) {
-            if (rtl::Variant::Compare(t.De, t.Ate) != 0 || t.De.Type() != t.Ate.Type()) continue;
-            for (std::size_t i = 0; i < Campos.size(); ++i)
-                if (rtl::SameText(Campos[i].Name, t.Campo)) {
-                    rtl::Variant v = t.De;
-                    Tipos.Fields(static_cast<int>(i))->CoerceInPlace(v);
-                    termos.emplace_back(i, std::move(v));
-                    break;
-                }
-        }
-        std::sort(termos.begin(), termos.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto termos = Termos(r);
         std::vector<std::size_t> colunas;
         for (const auto& [c, v] : termos) colunas.push_back(c);
         sqlite3_stmt* st = Consulta(colunas);
@@ -372,11 +360,7 @@ struct TnLinhasSQLite::TEstado {
             if (Ligar(st, static_cast<int>(k) + 1, termos[k].second) != SQLITE_OK) Falha("bind");
         std::vector<std::vector<rtl::Variant>> rows;
         int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::vector<rtl::Variant> l(Mostrados + 1);
-            for (std::size_t i = 0; i <= Mostrados; ++i) l[i] = Valor(st, static_cast<int>(i), i < Mostrados ? &Campos[i] : nullptr);
-            rows.push_back(std::move(l));
-        }
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) rows.push_back(Linha(st));
         if (rc != SQLITE_DONE) Falha("select");
         sqlite3_reset(st);
         return rows;
