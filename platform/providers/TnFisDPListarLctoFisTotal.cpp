@@ -810,6 +810,9 @@ TnClientDataSet* TnFisDPListarLctoFisTotal::Preencher(int indice, std::vector<st
 TnClientDataSet* TnFisDPListarLctoFisTotal::PreencherDoArquivo(int indice, TnLinhasSQLite& linhas) {
     TnClientDataSet* ds = Preencher(indice, {});
     ds->ListarPorConsulta(linhas.Listador(), linhas.Contador());
+    // The tax lines are walked forward, a lot at a time; the documents are
+    // searched.
+    if (indice == tImposto) ds->LerAdiante(linhas.Leitura());
     return ds;
 }
 

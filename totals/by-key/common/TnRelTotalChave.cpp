@@ -405,6 +405,7 @@ std::string TnRelTotalChave::FiltroImpostos() {
 void TnRelTotalChave::ImprimirDetalhe() {
     cdsDocFiscal->SetFilter(FiltroDocumentos());
     cdsDocFiscal->SetFiltered(true);
+    FDocumento.reset();
     cdsImposto->SetFilter(FiltroImpostos());
     cdsImposto->SetFiltered(true);
     // Only the lines of the documents in view are read.
@@ -437,7 +438,18 @@ void TnRelTotalChave::EscreverDetalhe() {
     }
 }
 
-bool TnRelTotalChave::LocalizarDocumento(double chave) { return LocalizarChave(cdsDocFiscal, {chave}); }
+bool TnRelTotalChave::LocalizarDocumento(double chave) {
+    // The provider keeps the documents: the one asked for is read among
+    // those in view, not every one of them held. A document's lines that
+    // come together find it once.
+    if (cdsDocFiscal->ListadaPorConsulta()) {
+        if (FDocumento && FDocumento->first == chave) return FDocumento->second;
+        cdsDocFiscal->RestringirLeitura({{"CHAVELCTOFIS", rtl::Variant(chave), rtl::Variant(chave)}});
+        FDocumento = {chave, LocalizarChave(cdsDocFiscal, {chave})};
+        return FDocumento->second;
+    }
+    return LocalizarChave(cdsDocFiscal, {chave});
+}
 
 void TnRelTotalChave::ImprimirSubTotal() { ImprimirLinhaSubQuebra(FDescrSubTotal, NivelQuebra() + 1); }
 

@@ -21,6 +21,7 @@
 // (RTotal, etiTotal); the page header on band 1 and the columns on band 12.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -209,6 +210,8 @@ protected:
     void PegarFilial(TRecFilial& filial, const std::string& codigo);
     void LinhaEmBranco();
     bool LocalizarDocumento(double chave);
+    // A new set of documents in view: the last one found is not kept.
+    void EsquecerDocumento() { FDocumento.reset(); }
     // "1" when the tax code is the one chosen.
     std::string ListarImposto(int codigo) const { return codigo == FTipoImposto ? "1" : "0"; }
     // 1 when pTipoMovimento holds the text.
@@ -273,6 +276,7 @@ protected:
     void DescrSubTotal(std::string v) { FDescrSubTotal = std::move(v); }
 
 private:
+    std::optional<std::pair<double, bool>> FDocumento;  // the key last searched, and whether it was found
     void IniciarParametros();
     void LerTipoImposto();
     void DoAfterSection(rtl::TObject* Sender, int Section);

@@ -204,6 +204,7 @@ void TfrTaxByDate::ImprimirNatureza() {
 void TfrTaxByDate::ImprimirDetalheNatureza() {
     TabelaDocFiscal()->SetFilter(FiltroDocumentos());
     TabelaDocFiscal()->SetFiltered(true);
+    EsquecerDocumento();
     TabelaImposto()->SetFilter(FiltroImpostos());
     TabelaImposto()->SetFiltered(true);
     TabelaImposto()->RestringirLeitura(TabelaDocFiscal()->IgualdadesDoFiltro());

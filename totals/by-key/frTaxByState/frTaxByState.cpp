@@ -440,6 +440,7 @@ void TfrTaxByState::ImprimirDetalhe() {
                             Nutil::ValorParaFiltro(Tot(ixTOT_SIGLAESTADOORIGEM), "=", true) + " and " +
                             Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true));
     TabelaDocFiscal()->SetFiltered(true);
+    EsquecerDocumento();
     const std::string indice = PegarIndiceTabela(TabelaImposto());
     AtualizarIndiceTabela(TabelaImposto(), "ORIGEM;TIPOIMPOSTO;CODIGOCFOP;CHAVELCTOFIS;ALIQIMPOSTO");
     std::string filtro = Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true);
@@ -484,7 +485,7 @@ void TfrTaxByState::ImprimirDetalhe() {
         linhas.Abrir();
         const double chave = fChave->AsFloat();
         const double aliquota = fAliquota->AsFloat();
-        achou = LocalizarChave(TabelaDocFiscal(), {chave});
+        achou = LocalizarDocumento(chave);
         if (achou) {
             RepParam("RDataLctoFis", TabelaDocFiscal()->Fields(Ix().DOC_DATALCTOFIS)->AsString());
             RepParam("RNumeroNF", TabelaDocFiscal()->Fields(Ix().DOC_NUMERONF)->AsString());
