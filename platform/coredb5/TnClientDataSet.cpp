@@ -420,8 +420,7 @@ bool TnClientDataSet::ProximoLote() const {
         auto rows = t.lote(t.tamanhoLote);
         if (rows.size() < t.tamanhoLote) t.esgotado = true;
         if (rows.empty()) break;
-        for (auto& l : rows)
-            for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) FFields[i]->CoerceInPlace(l[i]);
+        CoagirLinhas(rows);
         SubstituirLinhas(std::move(rows));
         Reconstruir();
         if (!FView.empty()) return true;
@@ -523,9 +522,13 @@ void TnClientDataSet::SubstituirLinhas(std::vector<std::vector<Variant>> rows) c
 std::vector<std::vector<Variant>> TnClientDataSet::ListarTrecho(rtl::TDateTime de, rtl::TDateTime ate,
                                                                 const std::vector<TRestricao>& r) const {
     auto rows = FTrechos->listar(de, ate, r);
+    CoagirLinhas(rows);
+    return rows;
+}
+
+void TnClientDataSet::CoagirLinhas(std::vector<std::vector<Variant>>& rows) const {
     for (auto& l : rows)
         for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) FFields[i]->CoerceInPlace(l[i]);
-    return rows;
 }
 
 void TnClientDataSet::AjustarTrecho() const {

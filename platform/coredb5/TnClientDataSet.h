@@ -192,13 +192,14 @@ public:
     void ListarPorTrechos(const std::string& campo, rtl::TDateTime inicio, rtl::TDateTime fim, TListarTrecho listar);
     // The table's rows are kept by `listar` (an SQLite table written by a
     // provider): the table holds only the rows the filter's field = value
-    // terms and RestringirLeitura select, listed when first read, with the
-    // restrictions (De = Ate) as pairs to apply; no restriction lists them
-    // all. Each listed row carries one value more, last: its place in the
-    // whole table, which keeps equal keys in that order. Held rows serve
-    // any read they cover; the first change lists every row and the table
-    // holds them from then on, as cloning, saving and emptying do. A copy
-    // lists from the same lister.
+    // and field is null terms and RestringirLeitura select, listed when
+    // first read, with the restrictions (De = Ate) as pairs to apply; no
+    // restriction lists them all. Each listed row carries one value more,
+    // last: its place in the whole table, which keeps equal keys in that
+    // order. Held rows serve the same terms again, and every read once they
+    // are all the rows; the first change lists every row and the table holds
+    // them from then on, as cloning, saving and emptying do. A copy lists
+    // from the same lister.
     void ListarPorConsulta(TListarTrecho listar, std::function<std::int64_t()> contar = nullptr);
     // The rows of a read, ordered by the given fields and then by their
     // place, given n at a time (none once they end).
@@ -405,6 +406,8 @@ private:
     void TerminarTrechos() const;    // the whole range held for good
     void AntesDeMudar();             // bounded rows give way to the whole ones
     void SubstituirLinhas(std::vector<std::vector<rtl::Variant>> rows) const;
+    // Each value in its field's kind.
+    void CoagirLinhas(std::vector<std::vector<rtl::Variant>>& rows) const;
     std::vector<std::vector<rtl::Variant>> ListarTrecho(rtl::TDateTime de, rtl::TDateTime ate,
                                                         const std::vector<TRestricao>& r) const;
     // The rows, by row id (deleted rows are empty); a cloned cursor shares them.

@@ -480,8 +480,6 @@ TnClientDataSet::TListarTrecho TnLinhasSQLite::Listador() {
     };
 }
 
-std::int64_t TnLinhasSQLite::Linhas() const { return FEstado->Total; }
-
 TnClientDataSet::TAbrirLeitura TnLinhasSQLite::Leitura() {
     return [e = FEstado](const std::vector<TnClientDataSet::TRestricao>& r, const std::vector<std::string>& ordem) {
         return e->Abrir(e, r, ordem);

@@ -61,7 +61,6 @@ public:
     std::function<std::int64_t()> Contador();
     // Walks in lots (TnClientDataSet::LerAdiante).
     TnClientDataSet::TAbrirLeitura Leitura();
-    std::int64_t Linhas() const;
 
     struct TEstado;
     struct TArquivo;
