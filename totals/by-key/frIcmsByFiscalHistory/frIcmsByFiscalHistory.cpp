@@ -2,9 +2,6 @@
 // fiscal history as key, each ICMS row read together with the substitution
 // row of the same key, the excluded added value beside them, one line per
 // document in the analytic model and every group one level deeper.
-#include <unordered_map>
-#include <vector>
-
 #include "Nutil.h"
 #include "TnRelTotalChave.h"
 #include "TnpqObjetos.h"
@@ -29,9 +26,9 @@ protected:
     std::string DescricaoChave() override { return "Histórico: " + DescricaoHistorico(); }
     std::string DescricaoSubChave() override;
     std::string PegarIndiceTotal() override;
-    std::string PegarIndiceImposto() override {
-        return Ordenar() == 1 ? "DATALCTOFIS;TIPOIMPOSTO" : "CHAVELCTOFIS;TIPOIMPOSTO";
-    }
+    // The documents' order, whatever pOrdenar says (the documents print
+    // by key): a document's lines come together, its ICMS lines first.
+    std::string PegarIndiceImposto() override { return "CHAVELCTOFIS;TIPOIMPOSTO"; }
     void CarregarIndicesProprios() override;
     void PrepararDados() override;
     int NivelQuebra() const override { return 1; }
@@ -48,9 +45,6 @@ private:
     void LerTotal(TnClientDataSet* ds, TValores& r);
     // The figures of the current row alone.
     static TValores LerLinha(TnClientDataSet* ds);
-    // The tax lines of the totals row's documents, each document's in the
-    // lines' order.
-    void CarregarLinhas();
     std::string PegarHistorico(const std::string& codigo);
     // The current row's history code and description ("2  Vendas").
     std::string DescricaoHistorico();
@@ -59,7 +53,6 @@ private:
     void EscreverValores(const TValores& t);
 
     TnClientDataSet* cdsHistorico = nullptr;
-    std::unordered_map<long long, std::vector<TValores>> FLinhasDocumento;
     int ixHIS_DESCRHISTFIS = -1, ixTOT_CODIGOHISTFIS = -1, ixDOC_CHAVELCTOFIS = -1;
 };
 
@@ -105,7 +98,6 @@ void TfrIcmsByFiscalHistory::CarregarIndicesProprios() {
 }
 
 void TfrIcmsByFiscalHistory::PrepararDados() {
-    FLinhasDocumento.clear();
     // The rows by operation code repeat part of the main rows.
     TabelaTotal()->SetFilter("CodigoOperacaoFis is Null");
     TabelaTotal()->SetFiltered(true);
@@ -200,46 +192,44 @@ void TfrIcmsByFiscalHistory::LerTotal(TnClientDataSet* ds, TValores& r) {
 // provider's table, under its own operation code where it has one, and the
 // main totals row holds them all: none is left out here. A document's lines
 // add up member by member, so reading an ICMS line together with its
-// substitution line or each on its own gives the same sums.
+// substitution line or each on its own gives the same sums. Every document
+// has a line, so walking the lines in the documents' order (a lot at a time)
+// and reading each one's document alone prints every document.
 void TfrIcmsByFiscalHistory::ImprimirDetalhe() {
-    TabelaDocFiscal()->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
-                            Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true) + " and " +
-                            Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOHISTFIS), "=", true));
-    TabelaDocFiscal()->SetFiltered(true);
-    CarregarLinhas();
     TnClientDataSet* docs = TabelaDocFiscal();
+    docs->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true) + " and " +
+                    Nutil::ValorParaFiltro(Tot(Ix().TOT_CODIGOESTAB), "=", true) + " and " +
+                    Nutil::ValorParaFiltro(Tot(ixTOT_CODIGOHISTFIS), "=", true));
+    docs->SetFiltered(true);
+    EsquecerDocumento();
+    TnClientDataSet* linhas = TabelaImposto();
+    linhas->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true));
+    linhas->SetFiltered(true);
+    linhas->RestringirLeitura(docs->IgualdadesDoFiltro());
     TField* chave = docs->Fields(ixDOC_CHAVELCTOFIS);
-    // The document's line closes its group, the document still current.
-    TnTotalizador documento(docs);
+    TField* chaveLinha = linhas->Fields(Ix().IMP_CHAVELCTOFIS);
+    // The document's line closes its group after the move to the next
+    // line, the document still current.
+    TnTotalizador documento(linhas);
     DeclararValores(documento);
-    documento.Grupo("documento", chave, nullptr, [&] {
+    documento.Grupo("documento", chaveLinha, nullptr, [&] {
         RepParam("RDataLctoFis", docs->Fields(Ix().DOC_DATALCTOFIS)->AsString());
         RepParam("RChaveLctoFis", chave->AsString());
         EscreverValores(DeVetor(documento.Totais(documento.Nivel())));
         RepPrintSection(9);
     });
-    for (docs->First(); !docs->Eof(); docs->Next()) {
-        documento.IniciarLinha();
-        const auto linhas = FLinhasDocumento.find(chave->AsLargeInt());
-        if (linhas != FLinhasDocumento.end())
-            for (const TValores& r : linhas->second) {
-                documento.Somar(Vetor(r));
-                SomarNosGrupos(r);
-            }
-        documento.FinalizarLinha();
+    for (linhas->First(); !linhas->Eof();) {
+        // A line of a document not among these (another establishment or
+        // history) is neither printed nor added.
+        if (LocalizarDocumento(chaveLinha->AsFloat())) {
+            documento.Abrir();
+            const TValores r = LerLinha(linhas);
+            documento.Somar(Vetor(r));
+            SomarNosGrupos(r);
+        }
+        linhas->Next();
+        documento.Fechar();
     }
-}
-
-// The lines of the movement's documents in view, by document, in the
-// lines' order.
-void TfrIcmsByFiscalHistory::CarregarLinhas() {
-    FLinhasDocumento.clear();
-    TabelaImposto()->SetFilter(Nutil::ValorParaFiltro(Tot(Ix().TOT_ORIGEM), "=", true));
-    TabelaImposto()->SetFiltered(true);
-    TabelaImposto()->RestringirLeitura(TabelaDocFiscal()->IgualdadesDoFiltro());
-    TField* chave = TabelaImposto()->FieldByName("CHAVELCTOFIS");
-    for (TabelaImposto()->First(); !TabelaImposto()->Eof(); TabelaImposto()->Next())
-        FLinhasDocumento[chave->AsLargeInt()].push_back(LerLinha(TabelaImposto()));
 }
 
 void TfrIcmsByFiscalHistory::ImprimirTotalPeriodo() {

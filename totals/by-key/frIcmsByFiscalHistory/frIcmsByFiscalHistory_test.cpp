@@ -2,8 +2,8 @@
 // key on one line (and never the substitution of the next key), the excluded
 // added value, one line per document with the sums of its tax lines, the
 // deeper indentation with one and with two establishments, postings without
-// a registered history, movements on pages of their own on memory and
-// SQLite tables, and the one parameter check.
+// a registered history, documents of one day, movements on pages of their
+// own on memory and SQLite tables, and the one parameter check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,6 +159,21 @@ TEST_F(IcmsPorHistorico, LargePostingKeysKeepTheirOwnLines) {
     for (const char* l : {"D:1001 |1.000,00|120,00|30,00|50,00", "D:4294968297 |70,00|8,40|0,00|0,00",
                           "T:Total Histórico: 1  Compras|1.270,00|146,40|30,00|50,00"})
         EXPECT_NE(std::find(linhas.begin(), linhas.end(), l), linhas.end()) << l;
+}
+
+// By date, two documents of one day each with ICMS and substitution lines:
+// each prints once, with its own lines summed.
+TEST_F(IcmsPorHistorico, DocumentsOfOneDayByDatePrintOnceEach) {
+    Lancar(1, {'A', 1, 1003, "2025-03-05", 103}, {{1102, 1, 12, 100, 100, 12}, {1102, 13, 18, 100, 50, 5}});
+    auto r = Rodar({{"pModelo", "1"}, {"pQuebra", "1"}, {"pOrdenar", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    auto linhas = Linhas(r, kValores);
+    linhas.resize(std::min<std::size_t>(linhas.size(), 9));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Q:- Entradas", "Q:", "Q:Histórico: 1  Compras", "Q:0001  MTZ",
+                                                "D:1001 |1.000,00|120,00|30,00|50,00", "D:1002 |200,00|18,00|0,00|0,00",
+                                                "D:1003 |100,00|12,00|5,00|0,00",
+                                                "T:Total 0001  MTZ|1.300,00|150,00|35,00|50,00",
+                                                "T:Total Histórico: 1  Compras|1.300,00|150,00|35,00|50,00"}));
 }
 
 // One establishment, each movement on pages of its own: the history's
