@@ -6,7 +6,9 @@
 // product or NCM under nested CST, CFOP, credit/debit type and rate groups
 // with their subtotals and the closing tables.
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -22,11 +24,13 @@
 #include "TnCabecalhoRelatorio.h"
 #include "TnClientDataSet.h"
 #include "TnConsultasProduto.h"
+#include "TnFDTableSQLite.h"
 #include "TnFormProduto.h"
 #include "TnRelatorioProduto.h"
 #include "TnTotaisPorChave.h"
 #include "TnTotalizador.h"
 #include "TnrwBaseDll.h"
+#include "nDMConexao.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -163,7 +167,16 @@ double N(const TField* f) { return f ? f->AsFloat() : 0.0; }
 std::string S(const TField* f) { return f ? f->AsString() : std::string(); }
 int I(const TField* f) { return f ? f->AsInteger() : 0; }
 
-// The kinds of the closing table.
+// The file a movement's rows are written to: it goes after the table that
+// reads them.
+struct TArquivoMovimento {
+    std::string Nome = Nutildb::CriarArquivoTemporario("piscofins");
+    ~TArquivoMovimento() {
+        std::error_code ec;
+        std::filesystem::remove(Nome, ec);
+    }
+};
+
 // The kinds of the closing table: the first value of a row's key, the text
 // of the line's key the second (rows read in its text order).
 enum TTipoTotalizacao { ttCstPIS, ttCstCOFINS, ttCFOP, ttDebCredPIS, ttDebCredCOFINS, ttAliqPIS, ttAliqCOFINS };
@@ -185,6 +198,7 @@ public:
         FMovimento.Restaurar(FTotalizacao);
         FMovimento.Restaurar(CurLctoInvalido);
         FMovimento.Possuir(FMapLctos);
+        FMovimento.Possuir(FArquivo);
         FMovimento.Possuir(curLctoProduto);
     }
 
@@ -231,7 +245,10 @@ private:
     void CarregarDadosAgrupamento();
     std::string OrdenarCampos() const;
     std::string OrdenarCamposAgrupamento() const;
-    void Carregar(const std::string& sql, const TVariantArray& valores);
+    // A movement's rows in the query's order. A walk from the first row to
+    // the end (adiante) holds a lot of them at a time; the grouped listing
+    // looks ahead at the next row and holds them whole.
+    void Carregar(const std::string& sql, const TVariantArray& valores, bool adiante);
     std::string TipoMovimento() const { return FTipoMovimento == 1 ? "TIPOCREDITO" : "TIPODEBITO"; }
 
     // ---- listings
@@ -292,6 +309,7 @@ private:
     static std::string RetornaCst(const std::string& c);
 
     // ---- state
+    std::unique_ptr<TArquivoMovimento> FArquivo;
     TnClientDataSetPtr curLctoProduto;
     TnTotaisPorChave FTotalizacao{tvQuantos};
     // Keys of the documents left out of the analytic movement.
@@ -554,8 +572,35 @@ std::string TfrPisCofinsByProduct::CondicaoComum(TVariantArray& valores) const {
     return c;
 }
 
-void TfrPisCofinsByProduct::Carregar(const std::string& sql, const TVariantArray& valores) {
-    curLctoProduto = Nutildb::ExecutarSQL(sql, valores, false, false, -1, "", nullptr, true);
+void TfrPisCofinsByProduct::Carregar(const std::string& sql, const TVariantArray& valores, bool adiante) {
+    if (!adiante) {
+        curLctoProduto = Nutildb::ExecutarSQL(sql, valores, false, false, -1, "", nullptr, true);
+        FMapLctos->Mapear(*curLctoProduto);
+        return;
+    }
+    // The rows go to the file as the query gives them, under plain column
+    // names; the table gets the query's fields, in the types of the whole
+    // read (told once every row is read).
+    curLctoProduto.reset();
+    FArquivo = std::make_unique<TArquivoMovimento>();
+    std::vector<TFieldDef> defs;
+    std::optional<TnLinhasSQLite> linhas;
+    ConexaoPadrao().ConsultarPorLotes(sql, valores, defs, [&](std::vector<std::vector<Variant>>& lote) {
+        if (!linhas) {
+            std::vector<TFieldDef> colunas = defs;
+            for (std::size_t i = 0; i < colunas.size(); ++i) colunas[i].Name = "C" + std::to_string(i + 1);
+            linhas.emplace(FArquivo->Nome, "LINHAS", std::move(colunas));
+        }
+        for (auto& l : lote) linhas->Acrescentar(std::move(l));
+    });
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->Carregar(defs, {});
+    if (linhas) {
+        ds->ListarPorConsulta(linhas->Listador(), linhas->Contador());
+        // No index: the walk reads the rows in the order they were written.
+        ds->LerAdiante(linhas->Leitura());
+    }
+    curLctoProduto = std::move(ds);
     FMapLctos->Mapear(*curLctoProduto);
 }
 
@@ -581,7 +626,7 @@ void TfrPisCofinsByProduct::CarregarDados2() {
     // pOrdenar outside 1 to 3 orders nothing.
     const std::string ordem = OrdenarCampos();
     if (!ordem.empty()) sql += " ORDER BY " + ordem;
-    Carregar(sql, valores);
+    Carregar(sql, valores, true);
 }
 
 std::string TfrPisCofinsByProduct::OrdenarCampos() const {
@@ -609,7 +654,7 @@ void TfrPisCofinsByProduct::CarregarDadosAgrupamento() {
                       (FValorZerado ? "" : kComValorAgrupado) + " ORDER BY " + OrdenarCamposAgrupamento();
     if (m2) sql += ", P.REFERENPRODUTO ";
     if (FOrdenar != 3) sql += ", P.CODIGONCM ";
-    Carregar(sql, valores);
+    Carregar(sql, valores, false);
 }
 
 std::string TfrPisCofinsByProduct::OrdenarCamposAgrupamento() const {

@@ -165,6 +165,46 @@ TEST_F(PisCofinsPorProduto, AnalyticListsEveryLineUnderItsProductWithTotalsAndTa
                                               "R Alíquota de 7,6000 % COFINS| 900,00 900,00  68,40"}));
 }
 
+TEST_F(PisCofinsPorProduto, AnalyticLinesBeyondSeveralLotsComeOnceInTheQuerysOrder) {
+    // 2100 April documents of product C with two lines each (equal keys of
+    // the order): more lines than a lot of the read holds.
+    const int de = 10001, ate = 12100;
+    host.Banco().Sql(
+        "WITH RECURSIVE n(k) AS (SELECT " + std::to_string(de) + " UNION ALL SELECT k + 1 FROM n WHERE k < " +
+        std::to_string(ate) +
+        ") INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, NUMERONF, "
+        "ESPECIENF, SERIENF) SELECT 1, 1, k, 7, '2025-04-10', k, 'NF', '1' FROM n;"
+        "INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
+        "DATALCTOFIS) SELECT 1, 1, CHAVELCTOFISENT, 1102, 1, 0, DATALCTOFIS FROM LCTOFISENT WHERE CHAVELCTOFISENT >= " +
+        std::to_string(de) +
+        ";"
+        "WITH s(s) AS (VALUES (1), (2)) INSERT INTO LCTOFISENTPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, "
+        "DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, QUANTIDADE, VALORTOTAL) SELECT 1, 1, CHAVELCTOFISENT, s, DATALCTOFIS, "
+        "3, 1102, s, s FROM LCTOFISENT, s WHERE CHAVELCTOFISENT >= " +
+        std::to_string(de) +
+        ";"
+        "INSERT INTO LCTOFISENTPISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, SEQ, CODIGOPRODUTO, CODIGOCFOP, "
+        "QUANTIDADE, CDSITUATRIBUTPIS, CDSITUATRIBUTCOFINS, RECEITAPISCOFINS, BASECALCULOPISCOFINS, ALIQPIS, "
+        "ALIQCOFINS, VALORPIS, VALORCOFINS, TIPOCREDITO, TIPOCREDITOPIS) SELECT 1, 1, CHAVELCTOFISENT, SEQ, 3, 1102, "
+        "SEQ, 50, 50, 0, SEQ, 1, 5, 0.01 * SEQ, 0.05 * SEQ, '4.3.07.101', '4.3.07.101' FROM LCTOFISENTPRODUTO "
+        "WHERE CHAVELCTOFISENT >= " +
+        std::to_string(de) + ";");
+    TResultado r = Rodar({{"pModelo", "1"}, {"pTipoMovimento", "1"}, {"pGerarTotalizacao", "4"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const auto l = Linhas(r);
+    // One run of the product, its lines in document order, a document's
+    // lines as the query gives them; the totals take every line once.
+    std::vector<std::string> esperado = {"P 3 - Produto C"};
+    for (int k = de; k <= ate; ++k) {
+        esperado.push_back("L " + std::to_string(k) + " 1,00 0,01 0,05");
+        esperado.push_back("L " + std::to_string(k) + " 2,00 0,02 0,10");
+    }
+    esperado.insert(esperado.end(), {"T *** Total Produto| 6.300,000 0,00 6.300,00 63,00 315,00", "-",
+                                     "T Total de Entradas| 6.319,000 0,00 8.200,00 94,35 459,40", "-"});
+    EXPECT_EQ(Trecho(l, "P 3 - Produto C", "H Totalização por Alíquota de Pis/Cofins"), esperado);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "P 1 - Produto A"), 1);
+}
+
 TEST_F(PisCofinsPorProduto, AnalyticWithoutTablesPrintsNoMovementTotal) {
     TResultado r = Rodar({{"pModelo", "1"}, {"pTipoMovimento", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
