@@ -16,12 +16,15 @@
 #include "TnFisDPListarLctoFisProdutoTotal.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,7 @@
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
 #include "TnCondicaoSql.h"
+#include "TnFDTableSQLite.h"
 #include "TnConsultaProvedor.h"
 #include "TnParamsProvedor.h"
 #include "TnTabelaProvedor.h"
@@ -506,9 +510,7 @@ private:
 // DACONCODIGOESPEC of the products, by product (AcrescentarChave).
 using TProdutos = std::unordered_map<std::string, TLinha>;
 
-TProdutos DadosProdutos(std::int64_t empresa, const std::vector<Variant>& produtos) {
-    TProdutos out;
-    out.reserve(produtos.size());
+void DadosProdutos(std::int64_t empresa, const std::vector<Variant>& produtos, TProdutos& out) {
     constexpr std::size_t kPorConsulta = 500;
     for (std::size_t i = 0; i < produtos.size(); i += kPorConsulta) {
         TCondicao c("pp");
@@ -528,161 +530,128 @@ TProdutos DadosProdutos(std::int64_t empresa, const std::vector<Variant>& produt
             out[k] = TLinha(std::make_move_iterator(l.begin() + 1), std::make_move_iterator(l.end()));
         }
     }
-    return out;
 }
 
-// The register's columns of the lines' products; without a filter on the
-// register the lines' CODIGONCM (and, when listed, their reference and
-// description) are filled in from them, as the join would.
-TProdutos ComProdutos(TLinhas& linhas, const TParametros& d) {
-    const std::size_t produto = Posicao("CODIGOPRODUTO"), ncm = Posicao("CODIGONCM"),
-                      referencia = Posicao("REFERENPRODUTO"), descricao = Posicao("DESCRPRODUTO");
-    // The lines of each product, by its key.
-    std::unordered_map<std::string, std::vector<std::size_t>> porProduto;
-    std::vector<Variant> codigos;
-    std::string k;
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
-        const Variant& v = linhas[i][produto];
-        if (v.IsNull()) continue;
-        k.clear();
-        provedores::AcrescentarChave(k, v);
-        auto [it, novo] = porProduto.try_emplace(k);
-        if (novo) codigos.push_back(v);
-        it->second.push_back(i);
-    }
-    TProdutos produtos = DadosProdutos(d.Empresa, codigos);
-    if (d.FiltraProduto()) return produtos;
-    for (const auto& [chave, indices] : porProduto) {
-        const auto p = produtos.find(chave);
-        if (p == produtos.end()) continue;
-        for (std::size_t i : indices) {
-            TLinha& l = linhas[i];
-            l[ncm] = p->second[2];
-            if (d.Descricoes) {
-                l[referencia] = p->second[0];
-                l[descricao] = p->second[1];
+// The register's columns of the lines' products, read as new products come
+// (a lot of lines at a time); without a filter on the register the lines'
+// CODIGONCM (and, when listed, their reference and description) are filled
+// in from them, as the join would.
+class TComProdutos {
+public:
+    explicit TComProdutos(const TParametros& d) : D(d) {}
+
+    void Preencher(TLinhas& lote) {
+        std::vector<Variant> novos;
+        for (const auto& l : lote) {
+            const Variant& v = l[kProduto];
+            if (v.IsNull()) continue;
+            FChave.clear();
+            provedores::AcrescentarChave(FChave, v);
+            if (FVistos.insert(FChave).second) novos.push_back(v);
+        }
+        DadosProdutos(D.Empresa, novos, FProdutos);
+        if (D.FiltraProduto()) return;
+        for (auto& l : lote) {
+            const TLinha* p = Produto(l[kProduto]);
+            if (!p) continue;
+            l[kNCM] = (*p)[2];
+            if (D.Descricoes) {
+                l[kReferencia] = (*p)[0];
+                l[kDescricao] = (*p)[1];
             }
         }
     }
-    return produtos;
-}
+    // The register's row of the product; nullptr when it has none.
+    const TLinha* Produto(const Variant& v) {
+        if (v.IsNull()) return nullptr;
+        FChave.clear();
+        provedores::AcrescentarChave(FChave, v);
+        const auto p = FProdutos.find(FChave);
+        return p == FProdutos.end() ? nullptr : &p->second;
+    }
 
-// The lines in the order the listing by product reads them (product,
-// establishment, date, key; the lines of one key as they came), so that
-// its index finds them in order. The grouped listings, which ask for the
-// descriptions, order the lines by keys of their own and get them as they
-// come.
-void OrdenarPorProduto(TLinhas& linhas) {
-    const std::size_t produto = Posicao("CODIGOPRODUTO"), estab = Posicao("CODIGOESTAB"),
-                      data = Posicao("DATALCTOFIS"), chave = Posicao("CHAVELCTOFIS");
-    // The lines of each product and establishment, in the order they came.
-    std::unordered_map<std::string, std::size_t> indice;
-    std::vector<std::vector<std::size_t>> grupos;
-    std::string k;
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
-        k.clear();
-        provedores::AcrescentarChave(k, linhas[i][produto]);
-        provedores::AcrescentarChave(k, linhas[i][estab]);
-        auto [it, novo] = indice.try_emplace(k, grupos.size());
-        if (novo) grupos.emplace_back();
-        grupos[it->second].push_back(i);
-    }
-    auto antes = [&](std::size_t a, std::size_t b, std::initializer_list<std::size_t> colunas) {
-        for (std::size_t c : colunas)
-            if (const int r = Variant::Compare(linhas[a][c], linhas[b][c])) return r < 0;
-        return false;
-    };
-    std::stable_sort(grupos.begin(), grupos.end(), [&](const auto& a, const auto& b) {
-        return antes(a.front(), b.front(), {produto, estab});
-    });
-    // Within a group the lines mostly come by date already; dates and keys
-    // that are numbers are compared as the numbers they hold.
-    struct TData {
-        double Data, Chave;
-        std::size_t Linha;
-    };
-    std::vector<TData> datas;
-    for (auto& g : grupos) {
-        auto porData = [&](std::size_t a, std::size_t b) { return antes(a, b, {data, chave}); };
-        datas.clear();
-        bool numeros = true;
-        for (std::size_t i : g) {
-            const Variant &d = linhas[i][data], &c = linhas[i][chave];
-            numeros = numeros && (d.IsNumeric() || d.Type() == rtl::TVarType::Date) && c.IsNumeric();
-            if (!numeros) break;
-            datas.push_back({d.AsFloat(), c.AsFloat(), i});
-        }
-        if (!numeros) {
-            if (!std::is_sorted(g.begin(), g.end(), porData)) std::stable_sort(g.begin(), g.end(), porData);
-            continue;
-        }
-        auto menor = [](const TData& a, const TData& b) {
-            return a.Data < b.Data || (a.Data == b.Data && a.Chave < b.Chave);
-        };
-        if (std::is_sorted(datas.begin(), datas.end(), menor)) continue;
-        std::stable_sort(datas.begin(), datas.end(), menor);
-        for (std::size_t j = 0; j < datas.size(); ++j) g[j] = datas[j].Linha;
-    }
-    TLinhas out;
-    out.reserve(linhas.size());
-    for (const auto& g : grupos)
-        for (std::size_t i : g) out.push_back(std::move(linhas[i]));
-    linhas = std::move(out);
-}
+private:
+    const std::size_t kProduto = Posicao("CODIGOPRODUTO"), kNCM = Posicao("CODIGONCM"),
+                      kReferencia = Posicao("REFERENPRODUTO"), kDescricao = Posicao("DESCRPRODUTO");
+    const TParametros& D;
+    TProdutos FProdutos;
+    std::unordered_set<std::string> FVistos;
+    std::string FChave;
+};
 
 // nClientDataSetTotal's rows of the movement from its lines, as Totais sums
-// them: per establishment and product (or NCM), in that order, each sum
-// rounded; the PIS/COFINS sums Null where Totais reads no PIS/COFINS line.
-TLinhas TotaisDasLinhas(const TLinhas& linhas, const TParametros& d, char origem, const TProdutos& produtos) {
-    const std::size_t estab = Posicao("CODIGOESTAB"), chave = Posicao(d.PorNCM ? "CODIGONCM" : "CODIGOPRODUTO");
-    std::vector<std::size_t> posicoes;
-    for (const auto& [nome, casas] : kSomas) posicoes.push_back(Posicao(nome));
-    TGrupos<double> grupos(posicoes.size());
-    for (const auto& l : linhas) {
-        auto& g = grupos.Grupo(l[estab], l[chave]);
-        for (std::size_t i = 0; i < posicoes.size(); ++i) g.Somas[i].Somar(l[posicoes[i]]);
+// them: each line added as it comes, per establishment and product (or
+// NCM); the rows in that order, each sum rounded, the PIS/COFINS sums Null
+// where Totais reads no PIS/COFINS line.
+class TTotaisDasLinhas {
+public:
+    explicit TTotaisDasLinhas(const TParametros& d)
+        : D(d), kEstab(Posicao("CODIGOESTAB")), kChave(Posicao(d.PorNCM ? "CODIGONCM" : "CODIGOPRODUTO")),
+          FPosicoes(Posicoes()), FGrupos(FPosicoes.size()) {}
+
+    void Somar(const TLinha& l) {
+        auto& g = FGrupos.Grupo(l[kEstab], l[kChave]);
+        for (std::size_t i = 0; i < FPosicoes.size(); ++i) g.Somas[i].Somar(l[FPosicoes[i]]);
     }
-    const std::vector<TGrupo<double>> ordenados = std::move(grupos).Ordenados();
-    const bool pisCofins = d.PisCofins || d.FiltraPisCofins();
-    TLinhas out;
-    out.reserve(ordenados.size());
-    for (const auto& g : ordenados) {
-        TLinha r = {Variant(std::string(1, origem)), g.Chave[0]};
-        if (d.PorNCM) {
-            r.insert(r.end(), {Variant(), Variant(), Variant(), g.Chave[1], Variant()});
-        } else {
-            r.push_back(g.Chave[1]);
-            std::string k;
-            provedores::AcrescentarChave(k, g.Chave[1]);
-            const auto p = g.Chave[1].IsNull() ? produtos.end() : produtos.find(k);
-            if (p != produtos.end()) r.insert(r.end(), p->second.begin(), p->second.end());
-            else r.resize(r.size() + 4);
+
+    TLinhas Linhas(char origem, TComProdutos& produtos) && {
+        const std::vector<TGrupo<double>> ordenados = std::move(FGrupos).Ordenados();
+        const bool pisCofins = D.PisCofins || D.FiltraPisCofins();
+        TLinhas out;
+        out.reserve(ordenados.size());
+        for (const auto& g : ordenados) {
+            TLinha r = {Variant(std::string(1, origem)), g.Chave[0]};
+            if (D.PorNCM) {
+                r.insert(r.end(), {Variant(), Variant(), Variant(), g.Chave[1], Variant()});
+            } else {
+                r.push_back(g.Chave[1]);
+                if (const TLinha* p = produtos.Produto(g.Chave[1])) r.insert(r.end(), p->begin(), p->end());
+                else r.resize(r.size() + 4);
+            }
+            for (std::size_t i = 0; i < FPosicoes.size(); ++i)
+                r.push_back(pisCofins || kColunas[FPosicoes[i]].Fonte != fPisCofins
+                                ? g.Somas[i].Arredondado(kSomas[i].second)
+                                : Variant());
+            out.push_back(std::move(r));
         }
-        for (std::size_t i = 0; i < posicoes.size(); ++i)
-            r.push_back(pisCofins || kColunas[posicoes[i]].Fonte != fPisCofins ? g.Somas[i].Arredondado(kSomas[i].second)
-                                                                                : Variant());
-        out.push_back(std::move(r));
+        return out;
     }
-    return out;
-}
+
+private:
+    static std::vector<std::size_t> Posicoes() {
+        std::vector<std::size_t> p;
+        for (const auto& [nome, casas] : kSomas) p.push_back(Posicao(nome));
+        return p;
+    }
+    const TParametros& D;
+    const std::size_t kEstab, kChave;
+    const std::vector<std::size_t> FPosicoes;
+    TGrupos<double> FGrupos;
+};
 
 // The rows of Aliquotas from the movement's lines: the lines with a
 // PIS/COFINS line, their revenue and base summed by the two rates.
-TLinhas AliquotasDasLinhas(const TLinhas& linhas, char origem) {
-    const std::size_t tem = std::size(kColunas), pis = Posicao("ALIQPIS"), cofins = Posicao("ALIQCOFINS"),
-                      receita = Posicao("RECEITAPISCOFINS"), base = Posicao("BASECALCULOPISCOFINS");
-    TGrupos<long double> grupos(2);
-    for (const auto& l : linhas) {
-        if (l[tem].IsNull()) continue;
-        auto& g = grupos.Grupo(l[pis], l[cofins]);
-        g.Somas[0].Somar(l[receita]);
-        g.Somas[1].Somar(l[base]);
+class TAliquotasDasLinhas {
+public:
+    void Somar(const TLinha& l) {
+        if (l[kTem].IsNull()) return;
+        auto& g = FGrupos.Grupo(l[kPis], l[kCofins]);
+        g.Somas[0].Somar(l[kReceita]);
+        g.Somas[1].Somar(l[kBase]);
     }
-    TLinhas out;
-    for (const auto& g : std::move(grupos).Ordenados())
-        out.push_back({Variant(std::string(1, origem)), g.Chave[0], g.Chave[1], g.Somas[0].Total(), g.Somas[1].Total()});
-    return out;
-}
+    TLinhas Linhas(char origem) && {
+        TLinhas out;
+        for (const auto& g : std::move(FGrupos).Ordenados())
+            out.push_back(
+                {Variant(std::string(1, origem)), g.Chave[0], g.Chave[1], g.Somas[0].Total(), g.Somas[1].Total()});
+        return out;
+    }
+
+private:
+    const std::size_t kTem = std::size(kColunas), kPis = Posicao("ALIQPIS"), kCofins = Posicao("ALIQCOFINS"),
+                      kReceita = Posicao("RECEITAPISCOFINS"), kBase = Posicao("BASECALCULOPISCOFINS");
+    TGrupos<long double> FGrupos{2};
+};
 
 // The rows by the two rates into rows by tax and rate, ordered, the sums
 // rounded to cents.
@@ -705,6 +674,12 @@ TLinhas PorAliquota(const TLinhas& grupos) {
 
 }  // namespace
 
+namespace {
+std::size_t g_Lote = 0;
+}  // namespace
+
+void TnFisDPListarLctoFisProdutoTotal::DefinirLote(std::size_t linhas) { g_Lote = linhas; }
+
 TnFisDPListarLctoFisProdutoTotal::TnFisDPListarLctoFisProdutoTotal(rtl::TComponent* owner) : TnDMPowerParam(owner) {
     for (const char* p : kParametros) FParams.Param(p);
     // The tables are there before the first run.
@@ -713,15 +688,31 @@ TnFisDPListarLctoFisProdutoTotal::TnFisDPListarLctoFisProdutoTotal(rtl::TCompone
     provedores::RecarregarTabela(*this, "nClientDataSetTotalAliq", kTotalAliq, {});
 }
 
+TnFisDPListarLctoFisProdutoTotal::~TnFisDPListarLctoFisProdutoTotal() {
+    if (FArquivo.empty()) return;
+    // The lines' table lets go of the file first; the file goes even when a
+    // run failed.
+    delete FindComponent("nClientDataSet");
+    std::error_code ec;
+    std::filesystem::remove(FArquivo, ec);
+}
+
 void TnFisDPListarLctoFisProdutoTotal::Executar() {
     const TParametros d = Ler(FParams);
     const TSql sql(d);
     const std::vector<TFieldDef> total = DefsTotal(), detalhe = DefsLinhas();
-    TLinhas totais, linhas, aliquotas;
+    TLinhas totais, aliquotas;
     auto juntar = [](TLinhas& a, TLinhas&& b) {
         if (a.empty()) a = std::move(b);
         else a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
     };
+    // The last run's lines let go of the file's table before it is made anew.
+    TnClientDataSet* linhas = provedores::RecarregarTabela(*this, "nClientDataSet", detalhe, {});
+    std::optional<TnLinhasSQLite> arquivo;
+    if (d.Detalhar) {
+        if (FArquivo.empty()) FArquivo = Nutildb::CriarArquivoTemporario("produtos");
+        arquivo.emplace(FArquivo, "LINHAS", detalhe);
+    }
     for (char origem : {'A', 'B'}) {
         if (!(origem == 'A' ? d.Entrada : d.Saida)) continue;
         if (!d.Detalhar) {
@@ -729,20 +720,32 @@ void TnFisDPListarLctoFisProdutoTotal::Executar() {
             if (d.PorAliquota) juntar(aliquotas, provedores::Consultar({sql.Aliquotas(origem)}, std::vector<TFieldDef>(5)));
             continue;
         }
-        // The lines read once: the totals and the totals by rate are theirs.
+        // The lines read once, a lot at a time, in the order they come: the
+        // totals and the totals by rate are summed as they pass, and the
+        // lines go to the file (their place there is the order read).
+        TComProdutos produtos(d);
+        TTotaisDasLinhas somas(d);
+        TAliquotasDasLinhas taxas;
         const TConsulta q = sql.Detalhe(origem);
         std::vector<TFieldDef> defs;
-        TLinhas l;
-        ConexaoPadrao().ConsultarLinhas(q.Sql, q.Valores, defs, l);
-        const TProdutos produtos = ComProdutos(l, d);
-        juntar(totais, TotaisDasLinhas(l, d, origem, produtos));
-        if (d.PorAliquota) juntar(aliquotas, AliquotasDasLinhas(l, origem));
-        if (!d.Descricoes) OrdenarPorProduto(l);
-        for (auto& r : l) r.resize(detalhe.size());
-        juntar(linhas, std::move(l));
+        ConexaoPadrao().ConsultarPorLotes(q.Sql, q.Valores, defs, [&](TLinhas& lote) {
+            produtos.Preencher(lote);
+            for (auto& l : lote) {
+                somas.Somar(l);
+                if (d.PorAliquota) taxas.Somar(l);
+                l.resize(detalhe.size());
+                arquivo->Acrescentar(std::move(l));
+            }
+        });
+        juntar(totais, std::move(somas).Linhas(origem, produtos));
+        if (d.PorAliquota) juntar(aliquotas, std::move(taxas).Linhas(origem));
     }
     provedores::RecarregarTabela(*this, "nClientDataSetTotal", total, std::move(totais));
-    provedores::RecarregarTabela(*this, "nClientDataSet", detalhe, std::move(linhas));
+    if (arquivo) {
+        // The report's index orders the lines; equal keys keep their place.
+        linhas->ListarPorConsulta(arquivo->Listador(), arquivo->Contador());
+        linhas->LerAdiante(arquivo->Leitura(), g_Lote ? g_Lote : 4096);
+    }
     provedores::RecarregarTabela(*this, "nClientDataSetTotalAliq", kTotalAliq, PorAliquota(aliquotas));
 }
 

@@ -44,13 +44,15 @@
 //                            and product (CODIGOPRODUTO; by NCM, CODIGONCM
 //                            with the product's columns Null), the values
 //                            of every tax summed, in that order
-//   nClientDataSet           one row per product line of a posting (without
-//                            the descriptions, by product, establishment,
-//                            date and key)
+//   nClientDataSet           one row per product line of a posting, kept in
+//                            a table of the provider's own file and held a
+//                            filter's rows (or a walk's lot) at a time; rows
+//                            of equal keys in the order they were read
 //   nClientDataSetTotalAliq  per movement, tax (IMPOSTO 15 PIS, 16 COFINS)
 //                            and rate the revenue and the base
 //                            (CODIGOESTABSCP 0: the establishments' own)
 // Cancelled documents (CANCELADA = 1) are in none.
+#include <cstddef>
 #include <string>
 
 #include "TnDMPowerParam.h"
@@ -58,6 +60,14 @@
 class TnFisDPListarLctoFisProdutoTotal : public TnDMPowerParam {
 public:
     explicit TnFisDPListarLctoFisProdutoTotal(rtl::TComponent* owner = nullptr);
+    ~TnFisDPListarLctoFisProdutoTotal() override;
 
     void Executar() override;
+
+    // The rows a walk of the lines holds at a time (0: the dataset's own);
+    // tests walk small lots.
+    static void DefinirLote(std::size_t linhas);
+
+private:
+    std::string FArquivo;  // the lines' file, made on the first run with lines
 };

@@ -12,6 +12,7 @@
 #include "Nutilform.h"
 #include "Schema.h"
 #include "TnDMPowerParam.h"
+#include "TnFisDPListarLctoFisProdutoTotal.h"
 #include "nDMConexao.h"
 #include "testing/BancoTemporario.h"
 #include "testing/CaminhoTemporario.h"
@@ -480,6 +481,153 @@ TEST_F(ListarLctoFisProdutoTotal, EachRunGivesFreshTables) {
     for (d->First(); !d->Eof(); d->Next())
         vazios.push_back(V(d, "REFERENPRODUTO") + V(d, "DESCRPRODUTO") + V(d, "SIGLAESTADO"));
     EXPECT_EQ(vazios, L(7, "---"));
+}
+
+// More lines than a walk's lot holds: product 4 in both establishments,
+// on equal dates, two lines of one product in a document, both movements,
+// among lines of products 1 and 3 read between them.
+class LinhasEmLotes : public ListarLctoFisProdutoTotal {
+protected:
+    void SetUp() override {
+        TnFisDPListarLctoFisProdutoTotal::DefinirLote(3);
+        banco.Sql("INSERT INTO PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, REFERENPRODUTO, DESCRPRODUTO, CODIGONCM) VALUES "
+                  "(1, 4, 'R-4', 'Motor', '8501.10.00')");
+        for (int k = 0; k < 12; ++k)
+            for (const std::string es : {"ENT", "SAI"}) {
+                const int chave = (es == "ENT" ? 30 : 60) + k, estab = 1 + k % 2;
+                const std::string data = "2025-01-2" + std::to_string(k % 3);
+                banco.Sql("INSERT INTO LCTOFIS" + es + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + es +
+                              ", CODIGOPESSOA, DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, CANCELADA) "
+                              "VALUES (1, :e, :c, 1, :d, :c, 'NFE', '1', 0)",
+                          {estab, chave, data});
+                const int produtos[] = {4, k % 2 ? 1 : 4, 3};
+                for (int seq = 1; seq <= 3; ++seq) {
+                    const double v = 10.1 + k * 0.07 + seq * 0.01;
+                    banco.Sql("INSERT INTO LCTOFIS" + es + "PRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + es +
+                                  ", SEQ, DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, QUANTIDADE, VALORTOTAL, ALIQICMS, "
+                                  "CODIGOSITUACAOTRIBUT, BASECALCULOICMS, VALORICMS) VALUES "
+                                  "(1, :e, :c, :s, :d, :p, :f, 1.1, :v, 18, 0, :v, :i)",
+                              {estab, chave, seq, data, produtos[seq - 1], es == "ENT" ? 1102 : 5102, v, v * 0.18});
+                    if (k % 3 == 0) continue;
+                    const bool basica = seq % 2;
+                    banco.Sql("INSERT INTO LCTOFIS" + es + "PISCOFINS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + es +
+                                  ", SEQ, CODIGOPRODUTO, CODIGOCFOP, QUANTIDADE, CDSITUATRIBUTPIS, CDSITUATRIBUTCOFINS, "
+                                  "RECEITAPISCOFINS, BASECALCULOPISCOFINS, ALIQPIS, VALORPIS, ALIQCOFINS, VALORCOFINS) "
+                                  "VALUES (1, :e, :c, :s, :p, :f, 1.1, 1, 1, :v, :v, :ap, :vp, :ac, :vc)",
+                              {estab, chave, seq, produtos[seq - 1], es == "ENT" ? 1102 : 5102, v,
+                               basica ? 1.65 : 0.65, v * (basica ? 0.0165 : 0.0065), basica ? 7.6 : 3.0,
+                               v * (basica ? 0.076 : 0.03)});
+                }
+            }
+    }
+    void TearDown() override { TnFisDPListarLctoFisProdutoTotal::DefinirLote(0); }
+
+    // The lines by movement, key and SEQ ("A30.2") as the database orders
+    // them by the report's index, the lines of a key by SEQ.
+    L PorProdutoNoBanco() {
+        std::string sql;
+        for (const std::string es : {"ENT", "SAI"}) {
+            const std::string o = es == "ENT" ? "'A'" : "'B'", j = " L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and "
+                                                                  "L.CHAVELCTOFIS" + es + " = X.CHAVELCTOFIS" + es;
+            const std::string onde = " where L.CODIGOEMPRESA = 1 and L.DATALCTOFIS between '2025-01-01' and "
+                                     "'2025-01-31' and coalesce(L.CANCELADA, 0) <> 1";
+            sql += (sql.empty() ? "" : " union all ") + std::string("select ") + o +
+                   " as O, X.CODIGOPRODUTO as P, L.CODIGOESTAB as E, L.DATALCTOFIS as D, X.CHAVELCTOFIS" + es +
+                   " as C, X.SEQ as S from LCTOFIS" + es + "PRODUTO X join LCTOFIS" + es + j + onde +
+                   " union all select " + o + ", X.CODIGOPRODUTO, L.CODIGOESTAB, L.DATALCTOFIS, X.CHAVELCTOFIS" + es +
+                   ", X.SEQ from LCTOFIS" + es + "PISCOFINS X join LCTOFIS" + es + j + onde +
+                   " and not exists (select 1 from LCTOFIS" + es + "PRODUTO LP where LP.CODIGOEMPRESA = X.CODIGOEMPRESA "
+                   "and LP.CHAVELCTOFIS" + es + " = X.CHAVELCTOFIS" + es + " and LP.SEQ = X.SEQ)";
+        }
+        std::vector<TFieldDef> defs;
+        std::vector<std::vector<rtl::Variant>> linhas;
+        ConexaoPadrao().ConsultarLinhas(sql + " order by 1, 2, 3, 4, 5, 6", {}, defs, linhas);
+        L out;
+        for (const auto& l : linhas) out.push_back(l[0].AsString() + l[4].AsString() + "." + l[5].AsString());
+        return out;
+    }
+    static L Walk(TnClientDataSet* ds) {
+        L out;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            out.push_back(V(ds, "ORIGEM") + V(ds, "CHAVELCTOFIS") + "." + V(ds, "SEQ"));
+        return out;
+    }
+};
+
+// Walked in lots, the lines come in the order the whole table gave them:
+// by the report's index, a key's lines as read; each product's lines read
+// alone by the filter on its key are those lines, and the totals summed
+// while reading are the database's to the last bit.
+TEST_F(LinhasEmLotes, TheLinesWalkedInLotsAreTheWholeTablesAndAddUpToTheTotals) {
+    Rodar({});
+    TnClientDataSet* d = T("nClientDataSet");
+    d->SetIndexFieldNames("ORIGEM;CODIGOPRODUTO;CODIGOESTAB;DATALCTOFIS;CHAVELCTOFIS");
+    const L esperado = PorProdutoNoBanco();
+    ASSERT_EQ(esperado.size(), 7u + 72u);
+    EXPECT_EQ(Walk(d), esperado);
+    // Product by product, as the analytic listing reads them.
+    L porProduto;
+    TnClientDataSet* t = T("nClientDataSetTotal");
+    t->SetIndexFieldNames("ORIGEM;CODIGOPRODUTO;CODIGOESTAB");
+    int produtos4 = 0;
+    for (t->First(); !t->Eof(); t->Next()) {
+        d->SetFilter("ORIGEM = '" + V(t, "ORIGEM") + "' and CODIGOPRODUTO = " + V(t, "CODIGOPRODUTO") +
+                     " and CODIGOESTAB = " + V(t, "CODIGOESTAB"));
+        d->SetFiltered(true);
+        const L l = Walk(d);
+        porProduto.insert(porProduto.end(), l.begin(), l.end());
+        produtos4 += V(t, "CODIGOPRODUTO") == "4";
+        if (V(t, "CODIGOPRODUTO") == "4") {
+            EXPECT_GT(l.size(), 3u);
+        }
+    }
+    EXPECT_EQ(produtos4, 4);
+    EXPECT_EQ(porProduto, esperado);
+    d->SetFiltered(false);
+    // The filled product columns.
+    d->SetIndexFieldNames("ORIGEM;CHAVELCTOFIS;SEQ");
+    ASSERT_TRUE(d->FindKey({"B", 61, 1}));
+    EXPECT_EQ(V(d, "CODIGOPRODUTO") + "|" + V(d, "CODIGONCM") + "|" + V(d, "REFERENPRODUTO"), "4|8501.10.00|-");
+
+    // With the descriptions (the grouped listings) under an index of their
+    // own: the order a table of every line in the order read gives.
+    Rodar({{"pListarDescrProduto", "1"}});
+    d = T("nClientDataSet");
+    TnClientDataSet inteira;
+    {
+        std::vector<TFieldDef> defs;
+        for (int i = 0; i < d->FieldCount(); ++i) defs.push_back(d->Fields(i)->Def());
+        std::vector<std::vector<rtl::Variant>> linhas;
+        for (d->First(); !d->Eof(); d->Next()) {
+            linhas.emplace_back();
+            for (int i = 0; i < d->FieldCount(); ++i) linhas.back().push_back(d->Fields(i)->Value());
+        }
+        inteira.Carregar(defs, std::move(linhas));
+    }
+    EXPECT_EQ(inteira.RecordCount(), 79);
+    for (const char* indice : {"ORIGEM;CODIGOESTAB;CODIGOCFOP;REFERENPRODUTO", "ORIGEM;CODIGOESTAB;CODIGONCM;DESCRPRODUTO"}) {
+        SCOPED_TRACE(indice);
+        d->SetIndexFieldNames(indice);
+        inteira.SetIndexFieldNames(indice);
+        EXPECT_EQ(Exato(d), Exato(&inteira));
+    }
+    ASSERT_TRUE(d->Locate("CHAVELCTOFIS;SEQ", {61, 1}));
+    EXPECT_EQ(V(d, "REFERENPRODUTO") + "|" + V(d, "DESCRPRODUTO"), "R-4|Motor");
+
+    // The totals and the totals by rate summed from the lines read in lots.
+    TParams base = {{"pCodigoEmpresa", "1"}, {"pCodigoEstab", "0"}, {"pDataInicial", "01/01/2025"},
+                    {"pDataFinal", "31/01/2025"}, {"pEntrada", "1"}, {"pSaida", "1"}};
+    for (const TParams& c : {TParams{{"pListarICMS", "1"}, {"pListarPISCOFINS", "1"}},
+                             TParams{{"pListarPISCOFINS", "1"}},
+                             TParams{{"pListarICMS", "1"}, {"pAgruparPorCodigoNCM", "1"}}}) {
+        TParams p = base;
+        for (const auto& [k, v] : c) p[k] = v;
+        SCOPED_TRACE(c.size());
+        dp = Novo();
+        const auto [sem, com] = ComESemLinhas(*dp, p);
+        EXPECT_GT(sem.size(), 8u);
+        EXPECT_EQ(com, sem);
+    }
 }
 
 }  // namespace

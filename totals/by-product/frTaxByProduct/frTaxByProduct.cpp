@@ -178,7 +178,7 @@ private:
     void ImprimirTipoMovimento();
     void ImprimirQuebraFilial(const TnTotalizador& t, int movimento);
     void ImprimirQuebraProduto();
-    void ImprimirDadosAnalitico(TnTotalizador& t, const TVariantArray& produto);
+    void ImprimirDadosAnalitico(TnTotalizador& t);
     void ImprimirTotal(const TnTotalizador& t, const TnDoubleArray& valores, const std::string& legenda,
                        bool linhaEmBranco);
     void ImprimirTotalMovimento(const TnTotalizador& t);
@@ -613,23 +613,28 @@ void TfrTaxByProduct::ImprimirProdutoAnalitico(TnTotalizador& t, int movimento, 
     const std::string origem = S(FTot.ORIGEM);
     const double produto = N(FTot.CODIGOPRODUTO);
     const int estab = I(FTot.CODIGOESTAB);
-    const TVariantArray chave{origem, produto, estab};
-    bool imprimir = cdsDetalhe->FindKey(chave);
+    // The product's postings are read alone (equal terms the provider's
+    // file answers), in the index's order.
+    cdsDetalhe->SetFilter("ORIGEM = " + Nutil::ValorParaFiltro(Variant(origem)) +
+                          " and CODIGOPRODUTO = " + Nutil::ValorParaFiltro(Variant(produto)) +
+                          " and CODIGOESTAB = " + Nutil::ValorParaFiltro(Variant(estab)));
+    cdsDetalhe->SetFiltered(true);
+    cdsDetalhe->First();
+    bool imprimir = !cdsDetalhe->Eof();
     if (imprimir && FListarPISCOFINS) {
         imprimir = false;
-        for (; !cdsDetalhe->Eof() && S(FDet.ORIGEM) == origem && N(FDet.CODIGOPRODUTO) == produto &&
-               I(FDet.CODIGOESTAB) == estab;
-             cdsDetalhe->Next())
+        for (; !cdsDetalhe->Eof(); cdsDetalhe->Next())
             if (TemValorPisCofins(N(FDet.VALORPIS), N(FDet.VALORCOFINS), N(FDet.BASE), N(FDet.RECEITAPISCOFINS))) {
                 imprimir = true;
                 break;
             }
+        cdsDetalhe->First();
     }
     if (!imprimir) return;
     std::string legenda = "*** Total Produto";
     if (FPaisagem) legenda += " " + S(FTot.CODIGOPRODUTO) + " - " + S(FTot.DESCRPRODUTO);
     if (t.Total(filial, tcProdutos) == 0) ImprimirQuebraFilial(t, movimento);
-    ImprimirDadosAnalitico(t, chave);
+    ImprimirDadosAnalitico(t);
     ImprimirTotal(t, ValoresDoProduto(), legenda, true);
     t.Somar(tcProdutos, 1);
 }
@@ -692,12 +697,11 @@ void TfrTaxByProduct::ImprimirQuebraProduto() {
         for (const char* v : kProduto) RepParam(v, "");
 }
 
-void TfrTaxByProduct::ImprimirDadosAnalitico(TnTotalizador& t, const TVariantArray& produto) {
+// The product's postings, the filter on them at their first.
+void TfrTaxByProduct::ImprimirDadosAnalitico(TnTotalizador& t) {
     const TColunas& c = FDet;
     bool cabecalho = false;
-    cdsDetalhe->FindKey(produto);
-    while (!cdsDetalhe->Eof() && S(c.ORIGEM) == produto[0].AsString() && N(c.CODIGOPRODUTO) == produto[1].AsFloat() &&
-           I(c.CODIGOESTAB) == produto[2].AsInteger()) {
+    while (!cdsDetalhe->Eof()) {
         if (TemValorLancamento()) {
             if (!cabecalho) ImprimirQuebraProduto();
             cabecalho = true;

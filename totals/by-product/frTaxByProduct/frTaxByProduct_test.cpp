@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "TnFisDPListarLctoFisProdutoTotal.h"
 #include "testing/ListagemTeste.h"
 
 using nrwteste::Listado;
@@ -410,6 +411,55 @@ TEST(TaxByProduct, EachClosingTableKeysAndSumsTheMovementsPostings) {
         EXPECT_EQ(Banda(r, "17"), std::vector<std::string>{c.titulo.substr(4)}) << c.codigo;
         EXPECT_EQ(Banda(r, "18"), c.linhas) << c.codigo;
     }
+}
+
+// The postings walked a few at a time: three more sales of Parafuso by the
+// head office (1 unit, 100,00, ICMS 18,00 each) make its postings cross
+// the walk's lots of two; what prints is what the whole postings give.
+TEST(TaxByProduct, ProductsWhosePostingsCrossTheWalksLotsPrintTheirWholeTotals) {
+    TImpostos o;
+    for (int chave : {25, 23, 24}) {
+        o.host.Banco().Sql("INSERT INTO LCTOFISSAI (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOPESSOA, DATALCTOFIS, "
+                           "NUMERONF, ESPECIENF, SERIENF, CANCELADA) VALUES (1, 1, :c, 7, '2025-01-10', :c, 'NFE', '1', 0)",
+                           {chave});
+        o.host.Banco().Sql("INSERT INTO LCTOFISSAIPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, "
+                           "CODIGOPRODUTO, CODIGOCFOP, QUANTIDADE, VALORTOTAL, ALIQICMS, CODIGOSITUACAOTRIBUT, "
+                           "BASECALCULOICMS, VALORICMS, ISENTASICMS, OUTRASICMS) VALUES "
+                           "(1, 1, :c, 1, '2025-01-10', 1, 5102, 1, 100, 18, 0, 100, 18, 0, 0)",
+                           {chave});
+    }
+    TnFisDPListarLctoFisProdutoTotal::DefinirLote(2);
+    auto r = o.Rodar({{"pModelo", "1"}, {"pTipoMovimento", "2"}, {"pGerarTotalizacao", "5;18"}}, "1");
+    auto g = o.Rodar({{"pModelo", "2"}, {"pTipoMovimento", "2"}, {"pAgrupar", "5"}, {"pGerarTotalizacao", "18"}}, "1");
+    TnFisDPListarLctoFisProdutoTotal::DefinirLote(0);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    ASSERT_FALSE(g.Falhou()) << g.Erro();
+    std::vector<std::string> chaves;
+    for (const auto& l : Banda(r, "14")) chaves.push_back(l.substr(0, l.find(' ')));
+    EXPECT_EQ(chaves, (std::vector<std::string>{"20", "23", "24", "25", "21"}));
+    EXPECT_EQ(Banda(r, "11"),
+              (std::vector<std::string>{
+                  "*** Total Produto | 7,00 | 1.100,00 | 0,00 | 1.100,00 | 198,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                  "*** Total Produto | -1,00 | -100,00 | 0,00 | -100,00 | -18,00 | 0,00 | 0,00 | 0,00 | 0,00 |",
+                  "Total de Saídas do Período de 01/01/2025 a 31/01/2025 | 6,00 | 1.000,00 | 0,00 | 1.000,00 | "
+                  "180,00 | 0,00 | 0,00 | 0,00 | 0,00 |"}));
+    EXPECT_EQ(Banda(r, "18"),
+              (std::vector<std::string>{
+                  "000 - Nacional - Tributada integralmente | 6,00 | 1.000,00 |  | 1.000,00 |  | 180,00 |  |  |  | "
+                  "0,00 | 0,00 |  |  |",
+                  "7318.15.00 | 7,00 | 1.100,00 |  | 1.100,00 |  | 198,00 |  |  |  | 0,00 | 0,00 |  |  |",
+                  "7318.16.00 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |"}));
+    // Grouped by the CST of ICMS: a line per product of the group, the
+    // group's total, the NCM table.
+    const auto linhas = Banda(g, "22");
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_NE(linhas[0].find("Parafuso"), std::string::npos) << linhas[0];
+    EXPECT_NE(linhas[0].find("1.100,00"), std::string::npos) << linhas[0];
+    EXPECT_NE(linhas[2].find("1.000,00"), std::string::npos) << linhas[2];
+    EXPECT_EQ(Banda(g, "18"),
+              (std::vector<std::string>{
+                  "7318.15.00 | 7,00 | 1.100,00 |  | 1.100,00 |  | 198,00 |  |  |  | 0,00 | 0,00 |  |  |",
+                  "7318.16.00 | -1,00 | -100,00 |  | -100,00 |  | -18,00 |  |  |  | 0,00 | 0,00 |  |  |"}));
 }
 
 TEST(TaxByProduct, ChoosesTheFirstTaxAndRefusesABadPeriodOrNoTax) {
