@@ -444,9 +444,11 @@ TnLinhasSQLite::TnLinhasSQLite(std::shared_ptr<TArquivo> banco, const std::strin
             e.Falha("abrir");
         }
         e.Db = e.Banco->Db;
-        // A file of the run's own: no journal, no waiting on the disk, and a
-        // bounded cache (the file, not the memory, holds the period).
-        e.Executar("pragma journal_mode = OFF; pragma synchronous = OFF; pragma cache_size = -16384");
+        // A file of the run's own: no journal, no waiting on the disk, a
+        // bounded cache (the file, not the memory, holds the period), and its
+        // locks taken once and kept (each read would take and drop them). A
+        // table of the file goes before the next run writes its own.
+        e.Executar("pragma locking_mode = EXCLUSIVE; pragma journal_mode = OFF; pragma synchronous = OFF; pragma cache_size = -16384");
     }
     std::string ddl = "drop table if exists " + e.Tabela + "; create table " + e.Tabela + " (";
     std::string ins = "insert into " + e.Tabela + " values (";
