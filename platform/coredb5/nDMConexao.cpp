@@ -306,9 +306,10 @@ TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArqu
                                    &TSoma::Final, &TSoma::Valor, &TSoma::Inverso, nullptr);
     // A file that is not a database fails here rather than at the first query.
     char* err = nullptr;
-    // A year of postings is read month by month: a cache of 64 MiB keeps
-    // the pages of the indexes and rows read between the months.
-    if (sqlite3_exec(FDb, "PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536; SELECT count(*) FROM sqlite_master;",
+    // A year of postings is read month by month: 16 MiB keep the pages of
+    // the indexes read between the months; more only holds pages of rows
+    // read once (a year's scan would fill any cache).
+    if (sqlite3_exec(FDb, "PRAGMA foreign_keys = ON; PRAGMA cache_size = -16384; SELECT count(*) FROM sqlite_master;",
                      nullptr, nullptr, &err) !=
         SQLITE_OK) {
         std::string motivo = Motivo(sqlite3_extended_errcode(FDb), err ? err : sqlite3_errmsg(FDb));
