@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "Exception.h"
 #include "SysUtils.h"
@@ -408,6 +409,7 @@ bool TnClientDataSet::AbrirLote(const std::vector<TRestricao>& r) const {
     t.lote = t.abrir(r, ordem);
     if (!t.lote) return false;  // not an order the lister gives
     t.esgotado = false;
+    t.passadas = 0;
     t.restricoes = r;
     t.lido = true;
     ProximoLote();
@@ -416,16 +418,37 @@ bool TnClientDataSet::AbrirLote(const std::vector<TRestricao>& r) const {
 
 bool TnClientDataSet::ProximoLote() const {
     TTrechos& t = *FTrechos;
+    // The last row in view stays held in front of the next lot: a look
+    // ahead that comes back across the edge, or a step back from the lot's
+    // first row, is served from the rows held.
+    std::vector<Variant> ultima;
+    std::size_t deixadas = 0;
+    if (!FView.empty()) {
+        const Row& r = *FDados->rows[static_cast<std::size_t>(FView.back())];
+        ultima = r.values;
+        ultima.push_back(Variant(static_cast<long long>(r.ordem / kPasso)));
+        deixadas = FView.size() - 1;
+    }
+    const std::size_t antes = ultima.empty() ? 0 : 1;
     while (t.lote && !t.esgotado) {
         auto rows = t.lote(t.tamanhoLote);
         if (rows.size() < t.tamanhoLote) t.esgotado = true;
         if (rows.empty()) break;
         CoagirLinhas(rows);
+        if (antes) rows.insert(rows.begin(), ultima);
         SubstituirLinhas(std::move(rows));
         Reconstruir();
-        if (!FView.empty()) return true;
+        t.passadas += static_cast<int>(std::exchange(deixadas, 0));
+        if (FView.size() > antes) {
+            FCur = static_cast<int>(antes);
+            return true;
+        }
     }
     return false;
+}
+
+std::size_t TnClientDataSet::LinhasRetidas() const {
+    return static_cast<std::size_t>(std::count_if(FDados->rows.begin(), FDados->rows.end(), [](const auto& r) { return r != nullptr; }));
 }
 
 void TnClientDataSet::SemLote() const {
@@ -1109,9 +1132,10 @@ int TnClientDataSet::RecordCount() const {
 }
 
 int TnClientDataSet::RecNo() const {
-    SemLote();
     Sincronizar();
-    return FView.empty() ? 0 : FCur + 1;
+    // In a walk: the rows passed before the lot held, and the place in it.
+    const int antes = FTrechos && FTrechos->lote ? FTrechos->passadas : 0;
+    return FView.empty() ? 0 : antes + FCur + 1;
 }
 
 void TnClientDataSet::First() {
@@ -1145,17 +1169,17 @@ void TnClientDataSet::Next() {
     if (FCur + 1 < static_cast<int>(FView.size())) {
         ++FCur;
     } else if (FTrechos && FTrechos->lote && !FEof && ProximoLote()) {
-        FCur = 0;  // the walk goes on in the next lot
-        FEof = FBof = false;
+        FEof = FBof = false;  // the walk goes on in the next lot
     } else {
         FEof = true;  // the last row stays current
     }
 }
 
 void TnClientDataSet::Prior() {
-    SemLote();
     CheckBrowse();
     Sincronizar();
+    // A walk's first row held is the read's first, or has one held before it.
+    if (FTrechos && FTrechos->lote && FCur == 0 && FTrechos->passadas > 0) SemLote();
     FEof = false;
     if (FCur > 0)
         --FCur;
@@ -1164,9 +1188,17 @@ void TnClientDataSet::Prior() {
 }
 
 void TnClientDataSet::SetRecNo(int n) {
-    SemLote();
     CheckBrowse();
     Sincronizar();
+    if (FTrechos && FTrechos->lote) {
+        const int i = n - 1 - FTrechos->passadas;
+        if (i >= 0 && i < static_cast<int>(FView.size())) {
+            FCur = i;  // a row of the walk's lot
+            FBof = FEof = false;
+            return;
+        }
+        SemLote();
+    }
     if (FView.empty()) return;
     FCur = std::clamp(n - 1, 0, static_cast<int>(FView.size()) - 1);
     FBof = FEof = false;

@@ -207,10 +207,14 @@ public:
     using TAbrirLeitura = std::function<TLote(const std::vector<TRestricao>& restricoes, const std::vector<std::string>& ordem)>;
     // A walk from First to Eof of a table listed by consultation holds one
     // lot of its rows at a time, read in the index's order from `abrir`
-    // (an index of plain ascending fields). Any other read of the table
-    // (a search, a count, a move back, a change, another index) lists the
+    // (an index of plain ascending fields), with the last row of the lot
+    // before in front of it. RecNo, and SetRecNo or Prior to a row held,
+    // are answered from them. Any other read of the table (a search, a
+    // count, a move to a row not held, a change, another index) lists the
     // read's rows whole, the cursor on the row it was on.
     void LerAdiante(TAbrirLeitura abrir, std::size_t lote = 4096);
+    // The rows held in memory now (a walk's lot, or the rows listed).
+    std::size_t LinhasRetidas() const;
     // Terms over columns the lister keeps (not necessarily fields of the
     // table) that narrow what the current filter lists: the caller vouches
     // that no row outside them is wanted through this filter. They go with
@@ -397,6 +401,7 @@ private:
         TAbrirLeitura abrir;                   // a walk a lot at a time
         TLote lote;                            // the walk's rows to come, while one lot is held
         bool esgotado = false;
+        int passadas = 0;  // rows in view before the lot held
         std::size_t tamanhoLote = 4096;
     };
     std::vector<TRestricao> FRestricoesLeitura;

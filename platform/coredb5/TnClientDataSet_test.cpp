@@ -882,7 +882,8 @@ TEST(TnClientDataSet, WalksInLotsReadAsTheWholeRows) {
     }
     EXPECT_LE(maior, 4u);
 
-    // Midway: a count, a search and a move back read the whole rows.
+    // Midway: the place and a move back within the lot are answered from
+    // it; a count and a search read the whole rows.
     for (TnClientDataSet* t : {&memoria, &ds}) {
         t->SetIndexFieldNames("Codigo;Nome");
         t->SetFiltered(false);
@@ -891,12 +892,13 @@ TEST(TnClientDataSet, WalksInLotsReadAsTheWholeRows) {
     }
     listagens = 0;
     EXPECT_EQ(ds.RecNo(), memoria.RecNo());
-    EXPECT_EQ(listagens, 1u);
     EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), memoria.FieldByName("Valor")->AsFloat());
     ds.Prior();
     memoria.Prior();
     EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), memoria.FieldByName("Valor")->AsFloat());
+    EXPECT_EQ(listagens, 0u);
     EXPECT_EQ(ds.RecordCount(), 30);
+    EXPECT_EQ(listagens, 1u);
     ASSERT_TRUE(ds.FindKey({Variant(3LL), Variant("A")}));
     ASSERT_TRUE(memoria.FindKey({Variant(3LL), Variant("A")}));
     EXPECT_EQ(ds.FieldByName("Valor")->AsFloat(), memoria.FieldByName("Valor")->AsFloat());
@@ -904,4 +906,65 @@ TEST(TnClientDataSet, WalksInLotsReadAsTheWholeRows) {
     listagens = 0;
     EXPECT_EQ(Linhas(ds), Linhas(memoria));
     EXPECT_EQ(listagens, 0u);
+
+    // Moves back to the rows held (the lot, and the last row of the lot
+    // before) are answered from them; a move to any other row lists the
+    // whole rows. Either way as the whole rows answer. Steps: N Next, P
+    // Prior, M keeps the place, B goes back to it, S2 goes to the 2nd row,
+    // W walks to the end looking back and ahead on every row.
+    struct TMovimento {
+        std::string filtro, passos;
+        bool retidas;
+    };
+    for (const TMovimento& c : {TMovimento{"", "N3 M N B N", true}, TMovimento{"", "N4 P N", true},
+                                TMovimento{"", "N8 M N P P B", true}, TMovimento{"", "N29 M N B N", true},
+                                TMovimento{"", "N9 S2", false}, TMovimento{"", "N3 M N B P", false},
+                                TMovimento{"", "W", true}, TMovimento{"Valor > 3", "W", true},
+                                TMovimento{"Valor > 10", "W", true}, TMovimento{"Nome = 'A'", "N2 M N B P W", true}}) {
+        SCOPED_TRACE(c.filtro + " / " + c.passos);
+        auto percorrer = [&c](TnClientDataSet& t, const std::function<void()>& aCada) {
+            t.SetFilter(c.filtro);
+            t.SetFiltered(!c.filtro.empty());
+            std::vector<std::string> visto;
+            auto ver = [&] {
+                visto.push_back(std::to_string(t.RecNo()) + (t.Eof() ? " eof " : " ") + (t.Bof() ? "bof " : "") +
+                                t.FieldByName("Codigo")->AsString() + " " + t.FieldByName("Valor")->AsString());
+                aCada();
+            };
+            int marca = 0;
+            auto passo = [&](const std::string& p) {
+                const int n = p.size() > 1 ? std::stoi(p.substr(1)) : 1;
+                if (p[0] == 'N') for (int k = 0; k < n; ++k) t.Next();
+                if (p[0] == 'P') t.Prior();
+                if (p[0] == 'M') marca = t.RecNo();
+                if (p[0] == 'B') t.SetRecNo(marca);
+                if (p[0] == 'S') t.SetRecNo(n);
+                ver();
+            };
+            t.First();
+            std::istringstream s(c.passos);
+            for (std::string p; s >> p;) {
+                if (p != "W") {
+                    passo(p);
+                    continue;
+                }
+                while (!t.Eof()) {
+                    for (const char* q : {"M", "P", "B", "N", "B", "N"})
+                        if (*q != 'P' || marca > 1) passo(q);
+                }
+            }
+            while (!t.Eof()) passo("N");
+            return visto;
+        };
+        listagens = 0;
+        std::size_t retidas = 0;
+        const auto esperado = percorrer(memoria, [] {});
+        EXPECT_EQ(percorrer(ds, [&] { retidas = std::max(retidas, ds.LinhasRetidas()); }), esperado);
+        if (c.retidas) {
+            EXPECT_EQ(listagens, 0u);
+            EXPECT_LE(retidas, 5u);
+        } else {
+            EXPECT_EQ(listagens, 1u);
+        }
+    }
 }

@@ -245,10 +245,9 @@ private:
     void CarregarDadosAgrupamento();
     std::string OrdenarCampos() const;
     std::string OrdenarCamposAgrupamento() const;
-    // A movement's rows in the query's order. A walk from the first row to
-    // the end (adiante) holds a lot of them at a time; the grouped listing
-    // looks ahead at the next row and holds them whole.
-    void Carregar(const std::string& sql, const TVariantArray& valores, bool adiante);
+    // A movement's rows in the query's order: a walk from the first row to
+    // the end, looking ahead at the next row, holds a lot of them at a time.
+    void Carregar(const std::string& sql, const TVariantArray& valores);
     std::string TipoMovimento() const { return FTipoMovimento == 1 ? "TIPOCREDITO" : "TIPODEBITO"; }
 
     // ---- listings
@@ -572,12 +571,7 @@ std::string TfrPisCofinsByProduct::CondicaoComum(TVariantArray& valores) const {
     return c;
 }
 
-void TfrPisCofinsByProduct::Carregar(const std::string& sql, const TVariantArray& valores, bool adiante) {
-    if (!adiante) {
-        curLctoProduto = Nutildb::ExecutarSQL(sql, valores, false, false, -1, "", nullptr, true);
-        FMapLctos->Mapear(*curLctoProduto);
-        return;
-    }
+void TfrPisCofinsByProduct::Carregar(const std::string& sql, const TVariantArray& valores) {
     // The rows go to the file as the query gives them, under plain column
     // names; the table gets the query's fields, in the types of the whole
     // read (told once every row is read).
@@ -626,7 +620,7 @@ void TfrPisCofinsByProduct::CarregarDados2() {
     // pOrdenar outside 1 to 3 orders nothing.
     const std::string ordem = OrdenarCampos();
     if (!ordem.empty()) sql += " ORDER BY " + ordem;
-    Carregar(sql, valores, true);
+    Carregar(sql, valores);
 }
 
 std::string TfrPisCofinsByProduct::OrdenarCampos() const {
@@ -654,7 +648,7 @@ void TfrPisCofinsByProduct::CarregarDadosAgrupamento() {
                       (FValorZerado ? "" : kComValorAgrupado) + " ORDER BY " + OrdenarCamposAgrupamento();
     if (m2) sql += ", P.REFERENPRODUTO ";
     if (FOrdenar != 3) sql += ", P.CODIGONCM ";
-    Carregar(sql, valores, false);
+    Carregar(sql, valores);
 }
 
 std::string TfrPisCofinsByProduct::OrdenarCamposAgrupamento() const {

@@ -186,7 +186,16 @@ private:
     TnDoubleArray ValoresDoMovimento(const TColunas& c) const;
     // A product row's own values, as its total line shows them.
     TnDoubleArray ValoresDoProduto() const;
-    bool HaProximaLinha(TnClientDataSet& linhas) const { return linhas.RecNo() < linhas.RecordCount(); }
+    // A look at the next row and back: a walk in lots answers it from the
+    // rows it holds, where a count would list them all.
+    bool HaProximaLinha(TnClientDataSet& linhas) const {
+        if (linhas.Eof()) return false;
+        const int atual = linhas.RecNo();
+        linhas.Next();
+        const bool ha = !linhas.Eof();
+        linhas.SetRecNo(atual);
+        return ha;
+    }
 
     // ---- grouped listing
     void ListarAgrupamento();
@@ -198,9 +207,11 @@ private:
     void FecharMovimentoAgrupado();
     bool FilialMudou() const;
     void ImprimirQuebraFilialAgrupada();
-    std::string UltimoCst(TField* campo, int linhas) const;
+    std::string UltimoCst(TField* campo) const;
+    // The CST of each field the line's postings passed so far last had.
+    std::vector<std::pair<TField*, std::string>> FCstsDaLinha;
     void FormatarLinhaAgrupada(bool negrito);
-    void ImprimirValoresAgrupados(const TnDoubleArray& v, bool total, std::size_t niveis, int linhas);
+    void ImprimirValoresAgrupados(const TnDoubleArray& v, bool total, std::size_t niveis);
     TField *FDetALIQISS = nullptr, *FDetALIQIPI = nullptr;
 
     // ---- closing tables
@@ -849,7 +860,7 @@ void TfrTaxByProduct::ListarAgrupamento() {
         TnTotalizador::TnGancho rodape;
         if (k + 1 == niveis.size())
             rodape = [this, &t, &niveis] {
-                if (t.Total(t.Nivel(), gcItens) > 1) ImprimirValoresAgrupados(t.Totais(t.Nivel()), true, niveis.size(), 0);
+                if (t.Total(t.Nivel(), gcItens) > 1) ImprimirValoresAgrupados(t.Totais(t.Nivel()), true, niveis.size());
             };
         t.Grupo("Nivel", [campo = n.Campo] { return Variant(S(campo)); }, cabecalho, rodape);
     }
@@ -859,12 +870,19 @@ void TfrTaxByProduct::ListarAgrupamento() {
     auto produto = [this] {
         return Variant(FModelo == 2 ? S(FDet.REFERENPRODUTO) + "\n" + S(FDet.CODIGOPRODUTO) : S(FDet.CODIGONCM));
     };
-    t.Grupo("Linha", produto, {}, [this, &t, &niveis] {
-        ImprimirValoresAgrupados(t.Totais(t.Nivel()), false, niveis.size(),
-                                 static_cast<int>(t.Total(t.Nivel(), gcLinhas)));
+    FCstsDaLinha.clear();
+    for (TField* f : {FDet.CSTISS, FDet.CSTIPI, FDet.CSTSTICMS})
+        if (f) FCstsDaLinha.emplace_back(f, std::string());
+    auto abrirLinha = [this] {
+        for (auto& c : FCstsDaLinha) c.second.clear();
+    };
+    t.Grupo("Linha", produto, abrirLinha, [this, &t, &niveis] {
+        ImprimirValoresAgrupados(t.Totais(t.Nivel()), false, niveis.size());
         t.Somar(gcItens, 1);
     });
     Percorrer(t, *cdsDetalhe, [this] {
+        for (auto& [campo, cst] : FCstsDaLinha)
+            if (!S(campo).empty()) cst = S(campo);
         if (FGerarTotalizacao) GerarTotalizacao();
     });
 }
@@ -934,15 +952,10 @@ void TfrTaxByProduct::ImprimirQuebraFilialAgrupada() {
 }
 
 // A line shows the CST of its last posting that has one.
-std::string TfrTaxByProduct::UltimoCst(TField* campo, int linhas) const {
-    const int atual = cdsDetalhe->RecNo();
-    std::string cst = S(campo);
-    for (int i = 1; i < linhas && cst.empty(); ++i) {
-        cdsDetalhe->Prior();
-        cst = S(campo);
-    }
-    cdsDetalhe->SetRecNo(atual);
-    return cst;
+std::string TfrTaxByProduct::UltimoCst(TField* campo) const {
+    for (const auto& [f, cst] : FCstsDaLinha)
+        if (f == campo) return cst;
+    return std::string();
 }
 
 namespace {
@@ -971,9 +984,8 @@ void TfrTaxByProduct::FormatarLinhaAgrupada(bool negrito) {
     for (const char* n : r) Rep()->LabelByName(n)->Font.Bold = negrito;
 }
 
-// A grouped line (its last posting current; linhas: its postings) or its
-// group's total.
-void TfrTaxByProduct::ImprimirValoresAgrupados(const TnDoubleArray& v, bool total, std::size_t niveis, int linhas) {
+// A grouped line (its last posting current) or its group's total.
+void TfrTaxByProduct::ImprimirValoresAgrupados(const TnDoubleArray& v, bool total, std::size_t niveis) {
     const TColunas& c = FDet;
     FormatarLinhaAgrupada(total);
     auto fim = AoSair([this, total] {
@@ -1006,13 +1018,13 @@ void TfrTaxByProduct::ImprimirValoresAgrupados(const TnDoubleArray& v, bool tota
         double aliquota = 0;
         if (!total) {
             if (FListarISS) {
-                cst = UltimoCst(c.CSTISS, linhas);
+                cst = UltimoCst(c.CSTISS);
                 aliquota = N(FDetALIQISS);
             } else if (FListarIPI) {
-                cst = pad(UltimoCst(c.CSTIPI, linhas), 2);
+                cst = pad(UltimoCst(c.CSTIPI), 2);
                 aliquota = N(FDetALIQIPI);
             } else if (st) {
-                cst = pad(UltimoCst(c.CSTSTICMS, linhas), 3);
+                cst = pad(UltimoCst(c.CSTSTICMS), 3);
             } else {
                 cst = S(c.CODIGOSITUACAOTRIBUT);
                 aliquota = N(c.ALIQICMS);

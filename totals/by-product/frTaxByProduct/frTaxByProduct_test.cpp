@@ -580,3 +580,29 @@ TEST(TaxByProduct, TheFormSwitchesGroupingsAndTablesAndOffersTheDebitTablesOf430
     debito->OnFiltrar(debito, f);
     EXPECT_EQ(f, "ATIVO = 1 and  CODIGOTABSPED like '4.3.05%'");
 }
+
+TEST(TaxByProduct, AGroupedLineShowsTheCstOfItsLastPostingThatHasOne) {
+    TImpostos o;
+    // The sale of Parafuso gets a second posting without a CST of IPI after
+    // one with CST 50; the return of Porca has none.
+    o.host.Banco().Sql("UPDATE LCTOFISSAIPRODUTO SET CSTIPI = 50 WHERE CHAVELCTOFISSAI = 20;"
+                       "INSERT INTO LCTOFISSAIPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, "
+                       "CODIGOPRODUTO, CODIGOCFOP, QUANTIDADE, VALORTOTAL, ALIQICMS, CODIGOSITUACAOTRIBUT, "
+                       "BASECALCULOICMS, VALORICMS, ISENTASICMS, OUTRASICMS) VALUES "
+                       "(1, 1, 20, 2, '2025-01-10', 1, 5102, 1, 100, 18, 0, 100, 18, 0, 0)");
+    // Walked a posting at a time, as in one lot.
+    for (std::size_t lote : {1u, 0u}) {
+        SCOPED_TRACE(lote);
+        TnFisDPListarLctoFisProdutoTotal::DefinirLote(lote);
+        auto r = o.Rodar({{"pModelo", "2"}, {"pTipoMovimento", "2"}, {"pListarICMS", "0"}, {"pListarIPI", "1"},
+                          {"pAgrupar", "13"}},
+                         "1");
+        TnFisDPListarLctoFisProdutoTotal::DefinirLote(0);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> csts;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 22) csts.push_back(b->Var("pAgruparProduto") + " | " + b->Var("pAgruparIpiCST"));
+        EXPECT_EQ(csts,
+                  (std::vector<std::string>{"      R-1  7318.15.00  Parafuso | 50", "      R-2  7318.16.00  Porca | "}));
+    }
+}
