@@ -522,42 +522,46 @@ struct TnConexaoFirebird::TImpl {
         if (leitura) isc_commit_transaction(st, &leitura);
     }
 
+    // The statement prepared once and kept for the next run of its text.
     TPreparado& Preparar(const std::string& sql, isc_tr_handle& tr) {
         auto it = preparados.find(sql);
         if (it != preparados.end()) return *it->second;
         if (preparados.size() >= 256) LimparPreparados();
         auto p = std::make_unique<TPreparado>();
-        p->m = PrepararMarcadores(SemEscapes(sql));
+        Preparar(*p, sql, tr);
+        return *preparados.emplace(sql, std::move(p)).first->second;
+    }
+    void Preparar(TPreparado& p, const std::string& sql, isc_tr_handle& tr) {
+        p.m = PrepararMarcadores(SemEscapes(sql));
         ISC_STATUS_ARRAY st;
-        if (isc_dsql_allocate_statement(st, &db, &p->st)) Falha(st, sql);
-        p->saida.Alocar(20);
-        if (isc_dsql_prepare(st, &tr, &p->st, 0, p->m.SqlPosicional.c_str(), SQL_DIALECT_V6, p->saida.da())) {
-            Liberar(*p);
+        if (isc_dsql_allocate_statement(st, &db, &p.st)) Falha(st, sql);
+        p.saida.Alocar(20);
+        if (isc_dsql_prepare(st, &tr, &p.st, 0, p.m.SqlPosicional.c_str(), SQL_DIALECT_V6, p.saida.da())) {
+            Liberar(p);
             Falha(st, sql);
         }
-        if (p->saida.da()->sqld > p->saida.da()->sqln) {
-            p->saida.Alocar(p->saida.da()->sqld);
-            if (isc_dsql_describe(st, &p->st, SQL_DIALECT_V6, p->saida.da())) {
-                Liberar(*p);
+        if (p.saida.da()->sqld > p.saida.da()->sqln) {
+            p.saida.Alocar(p.saida.da()->sqld);
+            if (isc_dsql_describe(st, &p.st, SQL_DIALECT_V6, p.saida.da())) {
+                Liberar(p);
                 Falha(st, sql);
             }
         }
-        p->saida.Preparar();
-        p->entrada.Alocar(static_cast<int>(p->m.Ocorrencias.size()));
-        if (isc_dsql_describe_bind(st, &p->st, SQL_DIALECT_V6, p->entrada.da())) {
-            Liberar(*p);
+        p.saida.Preparar();
+        p.entrada.Alocar(static_cast<int>(p.m.Ocorrencias.size()));
+        if (isc_dsql_describe_bind(st, &p.st, SQL_DIALECT_V6, p.entrada.da())) {
+            Liberar(p);
             Falha(st, sql);
         }
         char item = isc_info_sql_stmt_type, buf[16] = {};
-        if (isc_dsql_sql_info(st, &p->st, 1, &item, sizeof buf, buf)) {
-            Liberar(*p);
+        if (isc_dsql_sql_info(st, &p.st, 1, &item, sizeof buf, buf)) {
+            Liberar(p);
             Falha(st, sql);
         }
         if (buf[0] == isc_info_sql_stmt_type) {
             const short n = static_cast<short>(isc_vax_integer(buf + 1, 2));
-            p->tipo = static_cast<int>(isc_vax_integer(buf + 3, n));
+            p.tipo = static_cast<int>(isc_vax_integer(buf + 3, n));
         }
-        return *preparados.emplace(sql, std::move(p)).first->second;
     }
 
     // The values into the markers' slots, each as its own kind; the engine
@@ -762,11 +766,7 @@ struct TnConexaoFirebird::TImpl {
              std::vector<std::vector<Variant>>& rows) {
         isc_tr_handle& tr = Leitura();
         TPreparado& p = Preparar(sql, tr);
-        Ligar(p, sql, valores);
-        ISC_STATUS_ARRAY st;
-        XSQLDA* out = p.saida.da();
-        if (isc_dsql_execute(st, &tr, &p.st, SQL_DIALECT_V6, p.m.Ocorrencias.empty() ? nullptr : p.entrada.da()))
-            Falha(st, sql);
+        Abrir(p, tr, sql, valores, defs);
         struct TFechar {
             isc_stmt_handle* st;
             ~TFechar() {
@@ -774,19 +774,64 @@ struct TnConexaoFirebird::TImpl {
                 isc_dsql_free_statement(s, st, DSQL_close);
             }
         } fechar{&p.st};
-        defs.clear();
         rows.clear();
+        if (EhSelect(p)) Buscar(p, tr, sql, 0, rows);
+    }
+
+    static bool EhSelect(const TPreparado& p) {
+        return p.tipo == isc_info_sql_stmt_select || p.tipo == isc_info_sql_stmt_select_for_upd;
+    }
+    // Runs a prepared statement: its cursor open, its columns in defs.
+    void Abrir(TPreparado& p, isc_tr_handle& tr, const std::string& sql, const rtl::TVariantArray& valores,
+               std::vector<TFieldDef>& defs) {
+        Ligar(p, sql, valores);
+        ISC_STATUS_ARRAY st;
+        XSQLDA* out = p.saida.da();
+        if (isc_dsql_execute(st, &tr, &p.st, SQL_DIALECT_V6, p.m.Ocorrencias.empty() ? nullptr : p.entrada.da()))
+            Falha(st, sql);
+        defs.clear();
         for (int c = 0; c < out->sqld; ++c) defs.push_back(Def(out->sqlvar[c], c));
-        if (p.tipo != isc_info_sql_stmt_select && p.tipo != isc_info_sql_stmt_select_for_upd) return;
-        for (;;) {
+    }
+    // Up to n rows of the open cursor (0: all it has) after those in rows;
+    // true once it has no more.
+    bool Buscar(TPreparado& p, isc_tr_handle& tr, const std::string& sql, std::size_t n,
+                std::vector<std::vector<Variant>>& rows) {
+        ISC_STATUS_ARRAY st;
+        XSQLDA* out = p.saida.da();
+        while (n == 0 || rows.size() < n) {
             const ISC_STATUS rc = isc_dsql_fetch(st, &p.st, SQL_DIALECT_V6, out);
-            if (rc == 100) break;
+            if (rc == 100) return true;
             if (rc) Falha(st, sql);
             std::vector<Variant> row(static_cast<std::size_t>(out->sqld));
             for (int c = 0; c < out->sqld; ++c) row[static_cast<std::size_t>(c)] = Valor(out->sqlvar[c], tr, sql);
             rows.push_back(std::move(row));
         }
+        return false;
     }
+
+    // A SELECT read a lot a call. Its statement is its own: a prepared one
+    // may run again, or be freed, while the caller holds a lot. It reads in
+    // the transaction a whole read would.
+    struct TCursor {
+        std::string sql;
+        TPreparado p;
+        isc_tr_handle tr = 0;
+        std::vector<TFieldDef> defs;
+        std::vector<std::vector<Variant>> lote;
+        bool fim = false;
+    };
+    void Abrir(TCursor& c, const rtl::TVariantArray& valores) {
+        c.tr = Leitura();
+        Preparar(c.p, c.sql, c.tr);
+        Abrir(c.p, c.tr, c.sql, valores, c.defs);
+        c.fim = !EhSelect(c.p);
+    }
+    void Buscar(TCursor& c, std::size_t n) {
+        c.lote.clear();
+        c.fim = Buscar(c.p, c.tr, c.sql, n, c.lote);
+    }
+    // Closes the cursor with its statement.
+    void Fechar(TCursor& c) { Liberar(c.p); }
 
     int Rodar(isc_tr_handle& tr, const std::string& sql, const rtl::TVariantArray& valores) {
         TPreparado& p = Preparar(sql, tr);
@@ -919,6 +964,34 @@ void TnConexaoFirebird::ConsultarLinhas(const std::string& sql, const rtl::TVari
     F->Chamar(Contexto(sql), [impl, lido, sql, valores] { impl->Ler(sql, valores, lido->defs, lido->rows); });
     defs = std::move(lido->defs);
     rows = std::move(lido->rows);
+}
+
+// The cursor lives in the calls, as ConsultarLinhas' rows do; between two of
+// them only the caller touches it.
+void TnConexaoFirebird::ConsultarPorLotes(const std::string& sql, const rtl::TVariantArray& valores,
+                                          std::vector<TFieldDef>& defs, const TReceberLote& receber) {
+    auto c = std::make_shared<TImpl::TCursor>();
+    c->sql = sql;
+    TImpl* impl = F.get();
+    // Closed however the read ends: at its end, on a fault or on the
+    // receiver's error. An engine that gave up keeps it.
+    auto fechar = rtl::AoSair([this, impl, c] {
+        if (!F->motor.Rodar([impl, c] { impl->Fechar(*c); }, LimiteSemResposta(F->espera))) SairSemDesligarOMotor();
+    });
+    F->Chamar(Contexto(sql), [impl, c, valores] { impl->Abrir(*c, valores); });
+    defs = std::move(c->defs);
+    // A lot when full, and the rest; an empty result is one empty lot.
+    bool entregue = false;
+    while (!c->fim) {
+        F->Chamar(Contexto(sql), [impl, c] { impl->Buscar(*c, kLote); });
+        if (c->lote.empty()) continue;
+        receber(c->lote);
+        entregue = true;
+    }
+    if (!entregue) {
+        c->lote.clear();
+        receber(c->lote);
+    }
 }
 
 int TnConexaoFirebird::Executar(const std::string& sql, const rtl::TVariantArray& valores) {

@@ -35,6 +35,10 @@ public:
     void Consultar(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest) override;
     void ConsultarLinhas(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
                          std::vector<std::vector<rtl::Variant>>& rows) override;
+    // A cursor of its own, a lot fetched a call: the lots go to the receiver
+    // on the caller's thread, between the engine's calls.
+    void ConsultarPorLotes(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
+                           const TReceberLote& receber) override;
     int Executar(const std::string& sql, const rtl::TVariantArray& valores) override;
     int PegarTipoCon() const override { return TIPOCON_FIREBIRD; }
     // Statements separated by ";" (a trigger's or function's body is one

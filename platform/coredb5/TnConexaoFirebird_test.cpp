@@ -157,3 +157,71 @@ TEST_F(ConexaoFirebird, WritersTakeTurnsAndReadersSeeOnlyWhatWasCommitted) {
     outra.Rollback();
     EXPECT_EQ(Ler("select count(*) N from T")->FieldByName("N")->AsInteger(), 1);
 }
+
+// A lot at a time, the rows, their order, fields and values are those of one
+// read, a text column read as a memo included; a receiver that fails halfway
+// leaves the cursor closed and the transaction as it was.
+TEST_F(ConexaoFirebird, LotsGiveTheRowsOfOneReadAndAFailingReceiverClosesTheCursor) {
+    c->ExecutarScript(
+        "insert into T (ID, P, VALOR, PRECO, NOME, UF, DATA, HORA, ATIVO) values "
+        "(1, 2, 0.5, 10.25, 'um', 'SP', '2025-01-31', '2025-01-31 23:59:59', true), (3, NULL, 7, NULL, 'três', "
+        "NULL, NULL, NULL, false)");
+    const std::string sql =
+        "with recursive k (i) as (select 0 from RDB$DATABASE union all select i + 1 from k where i < 99) "
+        "select a.i * 100 + b.i as N, case when mod(b.i, 3) = 0 then null else 'x' || a.i end as TEXTO, "
+        "case when mod(b.i, 40) = 0 then cast('memo ' || a.i as blob sub_type text) end as MEMO, "
+        "T.P, T.VALOR, T.PRECO, T.NOME, T.UF, T.DATA, T.HORA, T.ATIVO "
+        "from k a cross join k b left join T on T.ID = mod(b.i, 4) order by 1";
+    std::vector<TFieldDef> defsUma, defsLotes;
+    std::vector<std::vector<Variant>> uma, lotes;
+    c->ConsultarLinhas(sql, {}, defsUma, uma);
+    ASSERT_EQ(uma.size(), 10000u);
+    std::vector<std::size_t> tamanhos;
+    auto ler = [&](const std::string& s, const std::function<void()>& depois = {}) {
+        tamanhos.clear();
+        lotes.clear();
+        c->ConsultarPorLotes(s, {}, defsLotes, [&](std::vector<std::vector<Variant>>& rows) {
+            tamanhos.push_back(rows.size());
+            for (auto& r : rows) lotes.push_back(std::move(r));
+            if (depois) depois();
+        });
+    };
+    ler(sql);
+    EXPECT_EQ(tamanhos, (std::vector<std::size_t>{4096, 4096, 1808}));
+    ASSERT_EQ(defsLotes.size(), defsUma.size());
+    for (std::size_t k = 0; k < defsUma.size(); ++k) {
+        EXPECT_EQ(defsLotes[k].Name, defsUma[k].Name);
+        EXPECT_EQ(defsLotes[k].DataType, defsUma[k].DataType) << defsUma[k].Name;
+        EXPECT_EQ(defsLotes[k].Size, defsUma[k].Size) << defsUma[k].Name;
+    }
+    EXPECT_EQ(defsUma[2].DataType, TFieldType::ftMemo);
+    EXPECT_EQ(uma[8040][2], Variant("memo 80"));
+    EXPECT_EQ(uma[9001][6], Variant("um"));
+    ASSERT_EQ(lotes.size(), uma.size());
+    for (std::size_t i = 0; i < uma.size(); ++i) ASSERT_EQ(lotes[i], uma[i]) << "linha " << i + 1;
+    ler("select ID from T where ID < 0");
+    EXPECT_EQ(tamanhos, std::vector<std::size_t>{0});
+
+    // Outside and inside a transaction of the caller's.
+    for (bool aberta : {false, true}) {
+        SCOPED_TRACE(aberta);
+        c->ExecutarScript("create table U (ID integer); insert into U values (5)");
+        if (aberta) {
+            c->StartTransaction();
+            c->Executar("insert into T (ID) values (4)", {});
+        }
+        const std::string deU = sql.substr(0, sql.find(") select") + 1) + " select U.ID from U, k a, k b";
+        const std::string m = MensagemDoErro([&] { ler(deU, [] { throw rtl::Exception("recusado"); }); });
+        EXPECT_EQ(m, "recusado");
+        EXPECT_EQ(tamanhos.size(), 1u);
+        EXPECT_EQ(c->InTransaction(), aberta);
+        // The caller's transaction reads what it wrote.
+        ler("select ID from T order by ID");
+        std::vector<std::vector<Variant>> ids{{Variant(1)}, {Variant(3)}};
+        if (aberta) ids.push_back({Variant(4)});
+        EXPECT_EQ(lotes, ids);
+        if (aberta) c->Commit();
+        // No statement left on U.
+        c->ExecutarScript("drop table U");
+    }
+}

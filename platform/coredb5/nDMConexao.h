@@ -72,6 +72,8 @@ protected:
     // Consultar through ConsultarLinhas: the rows into dest, with the order
     // of the SELECT and the connection it came from.
     void ConsultarPorLinhas(const std::string& sql, const rtl::TVariantArray& valores, TnClientDataSet& dest);
+    // Rows of a lot when a backend reads them a lot at a time.
+    static constexpr std::size_t kLote = 4096;
 
 private:
     bool FTransacao = false;
@@ -108,7 +110,6 @@ private:
     // markers, by the query's text.
     struct TPreparado;
     TPreparado& Preparado(const std::string& sql);
-    static constexpr std::size_t kLote = 4096;
     // The rows of a SELECT, lote at a time (0: all at once).
     void Ler(const std::string& sql, const rtl::TVariantArray& valores, std::vector<TFieldDef>& defs,
              std::size_t lote, const TReceberLote& receber);
