@@ -248,8 +248,8 @@ void TfrAddedValueExclusion::AbrirLancamentos() {
                 // and a copy as the substitution. Each takes its own share
                 // from the formula (the stored value is the sum of both).
                 const bool dividir = static_cast<int>(l[codigo].AsInteger()) == kCodigoIpiSubTribut;
-                l.push_back(Variant(static_cast<long long>(dividir)));
-                l.push_back(Variant(0LL));
+                l.resize(l.size() + 2, Variant(0LL));
+                if (dividir) l[l.size() - 2] = Variant(1LL);
                 if (!dividir) {
                     linhas->Acrescentar(std::move(l));
                     continue;
