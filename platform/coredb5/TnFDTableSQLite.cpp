@@ -522,6 +522,11 @@ std::string CriarArquivoTemporario(const std::string& prefixo) {
     throw rtl::Exception("Não foi possível criar um arquivo temporário em " + pasta.string());
 }
 
+TArquivoTemporario::~TArquivoTemporario() {
+    std::error_code ec;
+    std::filesystem::remove(Nome, ec);
+}
+
 std::unique_ptr<TnFDTableSQLite> CopiarTabelaSQLite(TnFDTableSQLite& origem, const std::string& sufixo) {
     origem.Gravar();
     auto copia = std::make_unique<TnFDTableSQLite>();

@@ -78,6 +78,14 @@ TnFDTableSQLite* FDTSQLite(rtl::TComponent* c);
 // A new, empty file of its own in the system's temporary folder, named
 // after the prefix: two runs at once never get the same one.
 std::string CriarArquivoTemporario(const std::string& prefixo);
+// Such a file, deleted when freed: it goes after the tables that read it.
+struct TArquivoTemporario {
+    explicit TArquivoTemporario(const std::string& prefixo) : Nome(CriarArquivoTemporario(prefixo)) {}
+    ~TArquivoTemporario();
+    TArquivoTemporario(const TArquivoTemporario&) = delete;
+    TArquivoTemporario& operator=(const TArquivoTemporario&) = delete;
+    const std::string Nome;
+};
 // A copy of the table, owned by the caller, over a copy of its file in a
 // file of its own in the temporary folder (never the source's): the same
 // table name, rows and index. The source's rows are written first, so the

@@ -5,8 +5,10 @@
 // line by establishment and direction, and always the summary by exclusion
 // code with its grand total.
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Exception.h"
 #include "Nfisdmcontroleregra_u.h"
@@ -16,10 +18,12 @@
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
+#include "TnFDTableSQLite.h"
 #include "TnpqObjetos.h"
 #include "TnRelatorio.h"
 #include "TnTotalizador.h"
 #include "Vexfuncoes_u.h"
+#include "nDMConexao.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -48,12 +52,25 @@ constexpr int kCodigoIpiSubTribut = 13;
 
 std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
 
+// The columns of the file the lines are written to: each value comes back
+// as the query gave it (a date as its moment, any other value untouched by
+// a column's kind).
+std::vector<TFieldDef> ColunasDoArquivo(std::vector<TFieldDef> defs) {
+    for (TFieldDef& d : defs) {
+        const bool data = d.DataType == TFieldType::ftDate || d.DataType == TFieldType::ftDateTime;
+        d.DataType = data ? TFieldType::ftDateTime : TFieldType::ftUnknown;
+        d.Size = 0;
+    }
+    return defs;
+}
+
 }  // namespace
 
 class TfrAddedValueExclusion : public TnRelatorio {
 public:
     explicit TfrAddedValueExclusion(TnrwReport* _ARep) : TnRelatorio(_ARep) {
         Passada().Possuir(cdsResumo);
+        Passada().Possuir(FArquivo);
         Passada().Possuir(curDetalhe);
         Passada().Possuir(curFilial);
     }
@@ -69,7 +86,6 @@ private:
     void CriarResumo();
     void AbrirLancamentos();
     void AbrirFiliais();
-    void DividirCodigo13();
     double ValorExcluido();
     void SomarResumo(double valor);
     void ImprimirLancamentos();
@@ -86,14 +102,13 @@ private:
     int ixRES_CODIGO = 0, ixRES_DESCRICAO = 0, ixRES_ENTRADAS = 0, ixRES_SAIDAS = 0;
     int ixORIGEM = 0, ixCODIGOESTAB = 0, ixCHAVELCTOFIS = 0, ixDATALCTOFIS = 0, ixNUMERONF = 0, ixESPECIENF = 0,
         ixSERIENF = 0, ixVALORCONTABILIMPOSTO = 0, ixVALOREXVALORADICIONAL = 0, ixEXVALORADICIONAL = 0,
-        ixREGRABASEEXVALORADICIONAL = 0, ixCODIGOCFOP = 0, ixCOMPLHIST = 0;
+        ixREGRABASEEXVALORADICIONAL = 0, ixCODIGOCFOP = 0, ixCOMPLHIST = 0, ixDIVIDIDA = 0;
     TDateTime FDataInicial = 0, FDataFinal = 0;
     std::string FTipoCabecalhoAtual, FCodigoEstab;
+    // The file of a company's lines; it goes after the table that reads it.
+    std::unique_ptr<Nutildb::TArquivoTemporario> FArquivo;
     TnClientDataSetPtr curDetalhe, curFilial, cdsResumo;
     bool FExValorAdicionado = false;
-    // Rows made by the split of code 13: their stored value is the sum of
-    // both shares, so each takes its own from the formula.
-    std::set<int> FDivididas;
 };
 
 NRW_REGISTRAR_CLASSE(TfrAddedValueExclusion)
@@ -181,7 +196,6 @@ void TfrAddedValueExclusion::CriarResumo() {
 }
 
 void TfrAddedValueExclusion::AbrirLancamentos() {
-    FDivididas.clear();
     auto parte = [this](const std::string& sufixo, const std::string& origem) {
         const std::string l = "LCTOFIS" + sufixo;
         return "select L.CODIGOEMPRESA, L.CODIGOESTAB, L.CHAVELCTOFIS" + sufixo +
@@ -204,11 +218,64 @@ void TfrAddedValueExclusion::AbrirLancamentos() {
     std::string sql;
     if (FEntrada) sql = parte("ENT", "A");
     if (FSaida) sql += (sql.empty() ? "" : " union all ") + parte("SAI", "B");
-    curDetalhe = Nutildb::ExecutarSQL(sql, {Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal),
-                                            FCodigoEmpresa});
-    DividirCodigo13();
+    // The period's lines go to a file as the query gives them and are
+    // walked back a lot at a time in the index's order.
+    curDetalhe.reset();
+    FArquivo = std::make_unique<Nutildb::TArquivoTemporario>("exvaloradicional");
+    std::vector<TFieldDef> defs;
+    std::optional<TnLinhasSQLite> linhas;
+    // The query's fields: a copy's values take their kinds, as a row
+    // appended to the table would.
+    TnClientDataSet campos;
+    std::size_t codigo = 0, regra = 0;
+    ConexaoPadrao().ConsultarPorLotes(
+        sql, {Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal), FCodigoEmpresa}, defs,
+        [&](std::vector<std::vector<Variant>>& lote) {
+            if (!linhas) {
+                for (std::size_t i = 0; i < defs.size(); ++i) {
+                    if (SameText(defs[i].Name, "EXVALORADICIONAL")) codigo = i;
+                    if (SameText(defs[i].Name, "REGRABASEEXVALORADICIONAL")) regra = i;
+                }
+                for (const TFieldDef& d : defs) campos.FieldDefs().Add(d.Name, d.DataType, d.Size);
+                campos.CreateDataSet();
+                std::vector<TFieldDef> colunas = ColunasDoArquivo(defs);
+                colunas.push_back({"DIVIDIDA", TFieldType::ftSmallint});
+                colunas.push_back({"COPIA", TFieldType::ftSmallint});
+                linhas.emplace(FArquivo->Nome, "LINHAS", std::move(colunas));
+            }
+            for (std::vector<Variant>& l : lote) {
+                // Code 13 is split in two rows: the line itself as the IPI
+                // and a copy as the substitution. Each takes its own share
+                // from the formula (the stored value is the sum of both).
+                const bool dividir = static_cast<int>(l[codigo].AsInteger()) == kCodigoIpiSubTribut;
+                l.resize(l.size() + 2, Variant(0LL));
+                if (dividir) l[l.size() - 2] = Variant(1LL);
+                if (!dividir) {
+                    linhas->Acrescentar(std::move(l));
+                    continue;
+                }
+                std::vector<Variant> copia = l;
+                for (int c = 0; c < campos.FieldCount(); ++c) campos.Fields(c)->CoerceInPlace(copia[c]);
+                l[regra] = Variant("vlrIPI");
+                l[codigo] = Variant(5LL);
+                copia[regra] = Variant("vlrSubTribut");
+                copia[codigo] = Variant(11LL);
+                copia.back() = Variant(1LL);
+                linhas->Acrescentar(std::move(l));
+                linhas->Acrescentar(std::move(copia));
+            }
+        });
+    defs.push_back({"DIVIDIDA", TFieldType::ftSmallint});
+    defs.push_back({"COPIA", TFieldType::ftSmallint});
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->Carregar(defs, {});
+    ds->ListarPorConsulta(linhas->Listador(), linhas->Contador());
+    ds->LerAdiante(linhas->Leitura());
+    curDetalhe = std::move(ds);
+    // The copies come after the lines of equal keys, in the order of their
+    // lines, as when they were appended after every line read.
     curDetalhe->SetIndexFieldNames(std::string("CODIGOEMPRESA;CODIGOESTAB;ORIGEM;") +
-                                   (FOrdenar == 1 ? "DATALCTOFIS" : "CHAVELCTOFIS"));
+                                   (FOrdenar == 1 ? "DATALCTOFIS" : "CHAVELCTOFIS") + ";COPIA");
     auto ix = [this](const char* c) { return curDetalhe->FieldByName(c)->Index(); };
     ixORIGEM = ix("ORIGEM");
     ixCODIGOESTAB = ix("CODIGOESTAB");
@@ -223,6 +290,7 @@ void TfrAddedValueExclusion::AbrirLancamentos() {
     ixREGRABASEEXVALORADICIONAL = ix("REGRABASEEXVALORADICIONAL");
     ixCODIGOCFOP = ix("CODIGOCFOP");
     ixCOMPLHIST = ix("COMPLHIST");
+    ixDIVIDIDA = ix("DIVIDIDA");
 }
 
 void TfrAddedValueExclusion::AbrirFiliais() {
@@ -235,33 +303,10 @@ void TfrAddedValueExclusion::AbrirFiliais() {
     ixFIL_APELIDOESTAB = curFilial->FieldByName("APELIDOESTAB")->Index();
 }
 
-void TfrAddedValueExclusion::DividirCodigo13() {
-    TField* codigo = curDetalhe->FieldByName("EXVALORADICIONAL");
-    TField* regra = curDetalhe->FieldByName("REGRABASEEXVALORADICIONAL");
-    const int n = curDetalhe->RecordCount();
-    for (int i = 1; i <= n; ++i) {
-        curDetalhe->SetRecNo(i);
-        if (codigo->AsInteger() != kCodigoIpiSubTribut) continue;
-        std::vector<Variant> linha;
-        for (int c = 0; c < curDetalhe->FieldCount(); ++c) linha.push_back(curDetalhe->Fields(c)->Value());
-        curDetalhe->Edit();
-        regra->SetAsString("vlrIPI");
-        codigo->SetAsInteger(5);
-        curDetalhe->Post();
-        FDivididas.insert(curDetalhe->GetBookmark().Row);
-        curDetalhe->Append();
-        for (int c = 0; c < curDetalhe->FieldCount(); ++c) curDetalhe->Fields(c)->SetValue(linha[c]);
-        regra->SetAsString("vlrSubTribut");
-        codigo->SetAsInteger(11);
-        curDetalhe->Post();
-        FDivididas.insert(curDetalhe->GetBookmark().Row);
-    }
-}
-
 double TfrAddedValueExclusion::ValorExcluido() {
     const double armazenado = curDetalhe->Fields(ixVALOREXVALORADICIONAL)->AsFloat();
     const std::string formula = Trim(Texto(ixREGRABASEEXVALORADICIONAL));
-    const bool dividida = FDivididas.count(curDetalhe->GetBookmark().Row) > 0;
+    const bool dividida = curDetalhe->Fields(ixDIVIDIDA)->AsInteger() != 0;
     if (formula.empty() || !(FExValorAdicionado || dividida)) return armazenado;
     TnFisDMControleRegra* regra = Nfisdmcontroleregra_u::ControleRegra();
     const int cfop = static_cast<int>(curDetalhe->Fields(ixCODIGOCFOP)->AsInteger());

@@ -182,6 +182,82 @@ TEST_F(Exclusoes, AFailureLoadingALineEndsTheRun) {
     }
 }
 
+// More lines than a lot walked: documents with a code 13 line and lines
+// of higher CFOPs, several a day. The copy of a split line comes after
+// every line of equal key (its document's other lines under the key's
+// order, its day's under the date's, which the query gives CFOP by CFOP),
+// the copies in the order of their lines; both models sum the same.
+TEST_F(Exclusoes, SplitLinesInTheirPlaceOverSeveralLots) {
+    const std::vector<int> outras{6102, 6108, 6109, 6110, 6111};
+    std::string cfops = "SELECT 5949 AS f";
+    for (int f : outras) {
+        Cfop(1, 1, f, 1, "");
+        cfops += " UNION ALL SELECT " + std::to_string(f);
+    }
+    constexpr int kDe = 1000, kDocs = 700;
+    const std::string n = "WITH RECURSIVE n(k) AS (SELECT " + std::to_string(kDe) +
+                          " UNION ALL SELECT k + 1 FROM n WHERE k < " + std::to_string(kDe + kDocs - 1) + ") ";
+    const std::string dia = "printf('2025-03-%02d', k % 28 + 1)";
+    auto& b = host.Banco();
+    b.Sql(n + "INSERT INTO LCTOFISSAI (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, DATALCTOFIS, NUMERONF, ESPECIENF, "
+              "SERIENF, COMPLHIST) SELECT 1, 1, k, " + dia + ", k, 'NFE', '1', 'Hist' FROM n");
+    b.Sql(n + "INSERT INTO LCTOFISSAICFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+              "ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, VALOREXVALORADICIONAL) SELECT 1, 1, k, c.f, 1, 18, " +
+              dia + ", 100, CASE c.f WHEN 5949 THEN 0 ELSE k % 7 + 1 END FROM n, (" + cfops + ") c");
+    b.Sql(n + "INSERT INTO LCTOFISSAIPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, "
+              "CODIGOCFOP, VALORIPI, VALORSUBTRIBUT) SELECT 1, 1, k, 1, " + dia + ", 5949, 2, 3 FROM n");
+    // Document 301 of the fixture has only its code 13 line, on the 8th.
+    std::vector<int> docs{301};
+    for (int k = kDe; k < kDe + kDocs; ++k) docs.push_back(k);
+    auto linha = [](int k, int cfop) {
+        const std::string c = "12:" + std::to_string(k);
+        return cfop == 5949 ? c + "|5|vlrIPI" : cfop == 0 ? c + "|11|vlrSubTribut" : c + "|1|";
+    };
+    std::vector<int> todas{5949};
+    todas.insert(todas.end(), outras.begin(), outras.end());
+    std::vector<std::string> porChave, porData;
+    for (int k : docs) {
+        for (int f : todas)
+            if (k != 301 || f == 5949) porChave.push_back(linha(k, f));
+        porChave.push_back(linha(k, 0));
+    }
+    for (int d = 1; d <= 28; ++d) {
+        std::vector<int> doDia;
+        for (int k : docs)
+            if ((k == 301 ? 8 : k % 28 + 1) == d) doDia.push_back(k);
+        for (int f : todas)
+            for (int k : doDia)
+                if (k != 301 || f == 5949) porData.push_back(linha(k, f));
+        for (int k : doDia) porData.push_back(linha(k, 0));
+    }
+    long long excluido = 0;
+    for (int k = kDe; k < kDe + kDocs; ++k) excluido += (k % 7 + 1) * static_cast<long long>(outras.size());
+    auto dinheiro = [](long long v) {
+        std::string t = std::to_string(v);
+        for (int i = static_cast<int>(t.size()) - 3; i > 0; i -= 3) t.insert(static_cast<std::size_t>(i), ".");
+        return t + ",00";
+    };
+    const long long ipi = 2LL * kDocs + 100, st = 3LL * kDocs + 50;
+    for (const char* ordenar : {"0", "1"})
+        for (const char* modelo : {"1", "2"}) {
+            SCOPED_TRACE(std::string("ordem ") + ordenar + ", modelo " + modelo);
+            auto r = Rodar({{"pModelo", modelo}, {"pOrdenar", ordenar}, {"pTipoMovimento", "2"}, {"pCodigoEstab", "1"}},
+                           "1", "1");
+            ASSERT_FALSE(r.Falhou()) << r.Erro();
+            auto resumo = Resumo(r);
+            ASSERT_EQ(resumo.size(), 14u);
+            EXPECT_EQ(resumo[1], "1|0,00|" + dinheiro(excluido));
+            EXPECT_EQ(resumo[5], "5|0,00|" + dinheiro(ipi));
+            EXPECT_EQ(resumo[11], "11|0,00|" + dinheiro(st));
+            EXPECT_EQ(resumo[13], "Total Geral|0,00|" + dinheiro(excluido + ipi + st));
+            if (std::string(modelo) == "1") continue;
+            std::vector<std::string> linhas;
+            for (const auto& s : Bandas(r, {"RNrLcto", "RCodigoExVA", "RRegra"}))
+                if (s.rfind("12:", 0) == 0) linhas.push_back(s);
+            EXPECT_EQ(linhas, std::string(ordenar) == "1" ? porData : porChave);
+        }
+}
+
 TEST_F(Exclusoes, EachCompanyOnceOnItsOwnPages) {
     // Two establishments of company 1 and one of company 2 in the cursor.
     auto r = Rodar({{"pModelo", "1"}, {"pCodigoEstab", ""}}, "1;2", "");

@@ -6,7 +6,6 @@
 // product or NCM under nested CST, CFOP, credit/debit type and rate groups
 // with their subtotals and the closing tables.
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -167,16 +166,6 @@ double N(const TField* f) { return f ? f->AsFloat() : 0.0; }
 std::string S(const TField* f) { return f ? f->AsString() : std::string(); }
 int I(const TField* f) { return f ? f->AsInteger() : 0; }
 
-// The file a movement's rows are written to: it goes after the table that
-// reads them.
-struct TArquivoMovimento {
-    std::string Nome = Nutildb::CriarArquivoTemporario("piscofins");
-    ~TArquivoMovimento() {
-        std::error_code ec;
-        std::filesystem::remove(Nome, ec);
-    }
-};
-
 // The kinds of the closing table: the first value of a row's key, the text
 // of the line's key the second (rows read in its text order).
 enum TTipoTotalizacao { ttCstPIS, ttCstCOFINS, ttCFOP, ttDebCredPIS, ttDebCredCOFINS, ttAliqPIS, ttAliqCOFINS };
@@ -308,7 +297,7 @@ private:
     static std::string RetornaCst(const std::string& c);
 
     // ---- state
-    std::unique_ptr<TArquivoMovimento> FArquivo;
+    std::unique_ptr<Nutildb::TArquivoTemporario> FArquivo;
     TnClientDataSetPtr curLctoProduto;
     TnTotaisPorChave FTotalizacao{tvQuantos};
     // Keys of the documents left out of the analytic movement.
@@ -576,7 +565,7 @@ void TfrPisCofinsByProduct::Carregar(const std::string& sql, const TVariantArray
     // names; the table gets the query's fields, in the types of the whole
     // read (told once every row is read).
     curLctoProduto.reset();
-    FArquivo = std::make_unique<TArquivoMovimento>();
+    FArquivo = std::make_unique<Nutildb::TArquivoTemporario>("piscofins");
     std::vector<TFieldDef> defs;
     std::optional<TnLinhasSQLite> linhas;
     ConexaoPadrao().ConsultarPorLotes(sql, valores, defs, [&](std::vector<std::vector<Variant>>& lote) {

@@ -33,8 +33,9 @@ inline void LinhaBloco(TBancoTemporario& b, const std::string& tabela, int estab
 inline std::vector<std::string> BandasImpressas(const TResultado& r, const std::vector<std::string>& variaveis,
                                                 bool comPagina = false) {
     std::vector<std::string> out;
-    for (const auto* b : r.Bandas()) {
-        if (b->banda == 1 || b->passada != r.Bandas().back()->passada) continue;
+    const auto bandas = r.Bandas();
+    for (const auto* b : bandas) {
+        if (b->banda == 1 || b->passada != bandas.back()->passada) continue;
         std::string s = (comPagina ? std::to_string(b->pagina) + "/" : "") + std::to_string(b->banda);
         std::string t;
         bool algum = false;
