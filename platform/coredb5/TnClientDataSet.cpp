@@ -300,7 +300,7 @@ void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
             FFields[i]->SetDisplayLabel(other.FFields[i]->DisplayLabel());
             FFields[i]->SetVisible(other.FFields[i]->Visible());
         }
-        ListarPorConsulta(other.FTrechos->listar, other.FTrechos->contar);
+        ListarPorConsulta(other.FTrechos->listar, other.FTrechos->contar, !other.FTrechos->coagir);
         FTrechos->abrir = other.FTrechos->abrir;
         FTrechos->tamanhoLote = other.FTrechos->tamanhoLote;
         return;
@@ -374,11 +374,13 @@ void TnClientDataSet::ListarPorTrechos(const std::string& campo, rtl::TDateTime 
     SubstituirLinhas({});
 }
 
-void TnClientDataSet::ListarPorConsulta(TListarTrecho listar, std::function<std::int64_t()> contar) {
+void TnClientDataSet::ListarPorConsulta(TListarTrecho listar, std::function<std::int64_t()> contar,
+                                        bool comoLidas) {
     CheckActive();
     Cancel();
     auto t = std::make_unique<TTrechos>();
     t->consulta = true;
+    t->coagir = !comoLidas;
     t->listar = std::move(listar);
     t->contar = std::move(contar);
     FTrechos = std::move(t);
@@ -550,6 +552,7 @@ std::vector<std::vector<Variant>> TnClientDataSet::ListarTrecho(rtl::TDateTime d
 }
 
 void TnClientDataSet::CoagirLinhas(std::vector<std::vector<Variant>>& rows) const {
+    if (FTrechos && !FTrechos->coagir) return;
     for (auto& l : rows)
         for (std::size_t i = 0; i < l.size() && i < FFields.size(); ++i) FFields[i]->CoerceInPlace(l[i]);
 }

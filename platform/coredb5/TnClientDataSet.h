@@ -199,8 +199,11 @@ public:
     // order. Held rows serve the same terms again, and every read once they
     // are all the rows; the first change lists every row and the table holds
     // them from then on, as cloning, saving and emptying do. A copy lists
-    // from the same lister.
-    void ListarPorConsulta(TListarTrecho listar, std::function<std::int64_t()> contar = nullptr);
+    // from the same lister. comoLidas: the lister gives each value as its
+    // query did, held as it stands (as Carregar holds rows); otherwise each
+    // takes its field's kind (a text its field's size).
+    void ListarPorConsulta(TListarTrecho listar, std::function<std::int64_t()> contar = nullptr,
+                           bool comoLidas = false);
     // The rows of a read, ordered by the given fields and then by their
     // place, given n at a time (none once they end).
     using TLote = std::function<std::vector<std::vector<rtl::Variant>>(std::size_t n)>;
@@ -403,6 +406,7 @@ private:
         bool esgotado = false;
         int passadas = 0;  // rows in view before the lot held
         std::size_t tamanhoLote = 4096;
+        bool coagir = true;
     };
     std::vector<TRestricao> FRestricoesLeitura;
     mutable std::unique_ptr<TTrechos> FTrechos;
@@ -411,7 +415,7 @@ private:
     void TerminarTrechos() const;    // the whole range held for good
     void AntesDeMudar();             // bounded rows give way to the whole ones
     void SubstituirLinhas(std::vector<std::vector<rtl::Variant>> rows) const;
-    // Each value in its field's kind.
+    // Each value in its field's kind (unless listed as read).
     void CoagirLinhas(std::vector<std::vector<rtl::Variant>>& rows) const;
     std::vector<std::vector<rtl::Variant>> ListarTrecho(rtl::TDateTime de, rtl::TDateTime ate,
                                                         const std::vector<TRestricao>& r) const;

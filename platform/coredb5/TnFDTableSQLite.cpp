@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <random>
 #include <system_error>
@@ -525,6 +526,43 @@ std::string CriarArquivoTemporario(const std::string& prefixo) {
 TArquivoTemporario::~TArquivoTemporario() {
     std::error_code ec;
     std::filesystem::remove(Nome, ec);
+}
+
+std::unique_ptr<TnClientDataSet> ConsultarEmArquivo(TnConexao& conexao, const std::string& sql,
+                                                    const rtl::TVariantArray& valores, const std::string& arquivo,
+                                                    const TConsultaEmArquivo& como) {
+    std::vector<TFieldDef> defs;
+    std::optional<TnLinhasSQLite> linhas;
+    const auto abrir = [&] {
+        if (como.AoLerCampos) como.AoLerCampos(defs);
+        std::vector<TFieldDef> colunas = defs;
+        for (TFieldDef& d : colunas) {
+            const bool data = d.DataType == TFieldType::ftDate || d.DataType == TFieldType::ftDateTime;
+            d.DataType = data ? TFieldType::ftDateTime : TFieldType::ftUnknown;
+            d.Size = 0;
+        }
+        colunas.insert(colunas.end(), como.Extras.begin(), como.Extras.end());
+        linhas.emplace(arquivo, "LINHAS", std::move(colunas));
+    };
+    const TConsultaEmArquivo::TGravar gravar = [&](std::vector<rtl::Variant> l) { linhas->Acrescentar(std::move(l)); };
+    conexao.ConsultarPorLotes(sql, valores, defs, [&](std::vector<std::vector<rtl::Variant>>& lote) {
+        if (!linhas) abrir();
+        for (std::vector<rtl::Variant>& l : lote) {
+            l.resize(defs.size() + como.Extras.size(), rtl::Variant(0LL));
+            if (como.Passo)
+                como.Passo(l, gravar);
+            else
+                linhas->Acrescentar(std::move(l));
+        }
+    });
+    // A query without rows still has its fields (and an empty table).
+    if (!linhas) abrir();
+    defs.insert(defs.end(), como.Extras.begin(), como.Extras.end());
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->Carregar(defs, {});
+    ds->ListarPorConsulta(linhas->Listador(), linhas->Contador(), true);
+    ds->LerAdiante(linhas->Leitura());
+    return ds;
 }
 
 std::unique_ptr<TnFDTableSQLite> CopiarTabelaSQLite(TnFDTableSQLite& origem, const std::string& sufixo) {

@@ -3,11 +3,14 @@
 // reads the table's rows and columns, Gravar writes the rows it holds back
 // (edits and deletions included), so that a copy of the file taken later
 // sees them. Searches, ranges, filters and indexes are the client dataset's.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TnClientDataSet.h"
+
+class TnConexao;
 
 class TnFDTableSQLite : public TnClientDataSet {
 public:
@@ -86,6 +89,25 @@ struct TArquivoTemporario {
     TArquivoTemporario& operator=(const TArquivoTemporario&) = delete;
     const std::string Nome;
 };
+// A query of the host's connection written to a table of the file as the
+// query gives its rows, then listed back a lot at a time
+// (TnClientDataSet::ListarPorConsulta, LerAdiante): a period's lines are
+// never held at once. The dataset has the query's fields; the file keeps
+// each value as the query gave it (a date as its moment, any other value
+// untouched by a column's kind, so no text is cut by a declared size).
+struct TConsultaEmArquivo {
+    // Columns after the query's, 0 unless the step sets them.
+    std::vector<TFieldDef> Extras;
+    // Told the query's fields before the first row.
+    std::function<void(const std::vector<TFieldDef>&)> AoLerCampos;
+    // Each row, with room for the extras, written by gravar (the step may
+    // write more than one row of it); without a step it is written as read.
+    using TGravar = std::function<void(std::vector<rtl::Variant>)>;
+    std::function<void(std::vector<rtl::Variant>&, const TGravar&)> Passo;
+};
+std::unique_ptr<TnClientDataSet> ConsultarEmArquivo(TnConexao& conexao, const std::string& sql,
+                                                    const rtl::TVariantArray& valores, const std::string& arquivo,
+                                                    const TConsultaEmArquivo& como = {});
 // A copy of the table, owned by the caller, over a copy of its file in a
 // file of its own in the temporary folder (never the source's): the same
 // table name, rows and index. The source's rows are written first, so the

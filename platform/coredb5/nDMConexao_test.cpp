@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "Nutildb.h"
 #include "SqlMarcadores.h"
+#include "TnFDTableSQLite.h"
 #include "testing/CaminhoTemporario.h"
 
 using rtl::Variant;
@@ -250,4 +251,46 @@ TEST_F(ConexaoTeste, StretchesGiveTheRowsOfOneRead) {
     EXPECT_EQ(uma[2][4], Variant(7.0));
     ASSERT_EQ(lotes.size(), uma.size());
     for (std::size_t i = 0; i < uma.size(); ++i) ASSERT_EQ(lotes[i], uma[i]) << "linha " << i + 1;
+}
+
+// A query read into a file of the run's own gives its rows back as they
+// were read (a text longer than its column, a date), with the columns a
+// step adds and the rows it makes of one; a query without rows keeps its
+// fields.
+TEST_F(ConexaoTeste, QueryInAFileGivesItsRowsBackWhole) {
+    const std::string longo = "Compras para comercialização no estado";
+    c->Executar("insert into T values (3, :n, 7, '2020-02-01', NULL)", {longo});
+    const std::string arquivo2 = nrwteste::CaminhoTemporario("consulta.db");
+    Nutildb::TConsultaEmArquivo como;
+    como.Extras = {{"COPIA", TFieldType::ftSmallint}};
+    std::vector<std::string> campos;
+    como.AoLerCampos = [&](const std::vector<TFieldDef>& d) {
+        for (const TFieldDef& f : d) campos.push_back(f.Name);
+    };
+    como.Passo = [](std::vector<Variant>& l, const Nutildb::TConsultaEmArquivo::TGravar& gravar) {
+        if (l[0].AsInteger() == 3) {
+            std::vector<Variant> copia = l;
+            copia.back() = Variant(1LL);
+            gravar(std::move(copia));
+        }
+        gravar(std::move(l));
+    };
+    auto ds = Nutildb::ConsultarEmArquivo(*c, "select ID, NOME, DATA from T where ID >= :id", {1}, arquivo2, como);
+    EXPECT_EQ(campos, (std::vector<std::string>{"ID", "NOME", "DATA"}));
+    ds->SetIndexFieldNames("ID;COPIA");
+    std::vector<std::string> linhas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        linhas.push_back(ds->FieldByName("ID")->AsString() + "|" + ds->FieldByName("NOME")->AsString() + "|" +
+                         ds->FieldByName("DATA")->AsString() + "|" + ds->FieldByName("COPIA")->AsString());
+    EXPECT_EQ(linhas, (std::vector<std::string>{"1|um|31/01/2020|0", "2|d'ois||0", "3|" + longo + "|01/02/2020|0",
+                                                 "3|" + longo + "|01/02/2020|1"}));
+    EXPECT_EQ(ds->FieldByName("DATA")->DataType(), TFieldType::ftDate);
+    ds.reset();
+
+
+    auto vazio = Nutildb::ConsultarEmArquivo(*c, "select ID, NOME from T where ID > 9", {}, arquivo2, como);
+    EXPECT_EQ(vazio->RecordCount(), 0);
+    EXPECT_EQ(vazio->FieldCount(), 3);
+    vazio.reset();
+    std::filesystem::remove(arquivo2);
 }

@@ -5,7 +5,6 @@
 // line by establishment and direction, and always the summary by exclusion
 // code with its grand total.
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,18 +50,6 @@ const char* const kDescricoes[] = {
 constexpr int kCodigoIpiSubTribut = 13;
 
 std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
-
-// The columns of the file the lines are written to: each value comes back
-// as the query gave it (a date as its moment, any other value untouched by
-// a column's kind).
-std::vector<TFieldDef> ColunasDoArquivo(std::vector<TFieldDef> defs) {
-    for (TFieldDef& d : defs) {
-        const bool data = d.DataType == TFieldType::ftDate || d.DataType == TFieldType::ftDateTime;
-        d.DataType = data ? TFieldType::ftDateTime : TFieldType::ftUnknown;
-        d.Size = 0;
-    }
-    return defs;
-}
 
 }  // namespace
 
@@ -222,55 +209,39 @@ void TfrAddedValueExclusion::AbrirLancamentos() {
     // walked back a lot at a time in the index's order.
     curDetalhe.reset();
     FArquivo = std::make_unique<Nutildb::TArquivoTemporario>("exvaloradicional");
-    std::vector<TFieldDef> defs;
-    std::optional<TnLinhasSQLite> linhas;
     // The query's fields: a copy's values take their kinds, as a row
     // appended to the table would.
     TnClientDataSet campos;
     std::size_t codigo = 0, regra = 0;
-    ConexaoPadrao().ConsultarPorLotes(
-        sql, {Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal), FCodigoEmpresa}, defs,
-        [&](std::vector<std::vector<Variant>>& lote) {
-            if (!linhas) {
-                for (std::size_t i = 0; i < defs.size(); ++i) {
-                    if (SameText(defs[i].Name, "EXVALORADICIONAL")) codigo = i;
-                    if (SameText(defs[i].Name, "REGRABASEEXVALORADICIONAL")) regra = i;
-                }
-                for (const TFieldDef& d : defs) campos.FieldDefs().Add(d.Name, d.DataType, d.Size);
-                campos.CreateDataSet();
-                std::vector<TFieldDef> colunas = ColunasDoArquivo(defs);
-                colunas.push_back({"DIVIDIDA", TFieldType::ftSmallint});
-                colunas.push_back({"COPIA", TFieldType::ftSmallint});
-                linhas.emplace(FArquivo->Nome, "LINHAS", std::move(colunas));
-            }
-            for (std::vector<Variant>& l : lote) {
-                // Code 13 is split in two rows: the line itself as the IPI
-                // and a copy as the substitution. Each takes its own share
-                // from the formula (the stored value is the sum of both).
-                const bool dividir = static_cast<int>(l[codigo].AsInteger()) == kCodigoIpiSubTribut;
-                l.resize(l.size() + 2, Variant(0LL));
-                if (dividir) l[l.size() - 2] = Variant(1LL);
-                if (!dividir) {
-                    linhas->Acrescentar(std::move(l));
-                    continue;
-                }
-                std::vector<Variant> copia = l;
-                for (int c = 0; c < campos.FieldCount(); ++c) campos.Fields(c)->CoerceInPlace(copia[c]);
-                l[regra] = Variant("vlrIPI");
-                l[codigo] = Variant(5LL);
-                copia[regra] = Variant("vlrSubTribut");
-                copia[codigo] = Variant(11LL);
-                copia.back() = Variant(1LL);
-                linhas->Acrescentar(std::move(l));
-                linhas->Acrescentar(std::move(copia));
-            }
-        });
-    defs.push_back({"DIVIDIDA", TFieldType::ftSmallint});
-    defs.push_back({"COPIA", TFieldType::ftSmallint});
-    auto ds = std::make_unique<TnClientDataSet>();
-    ds->Carregar(defs, {});
-    ds->ListarPorConsulta(linhas->Listador(), linhas->Contador());
-    ds->LerAdiante(linhas->Leitura());
+    Nutildb::TConsultaEmArquivo como;
+    como.Extras = {{"DIVIDIDA", TFieldType::ftSmallint}, {"COPIA", TFieldType::ftSmallint}};
+    como.AoLerCampos = [&](const std::vector<TFieldDef>& defs) {
+        for (std::size_t i = 0; i < defs.size(); ++i) {
+            if (SameText(defs[i].Name, "EXVALORADICIONAL")) codigo = i;
+            if (SameText(defs[i].Name, "REGRABASEEXVALORADICIONAL")) regra = i;
+        }
+        for (const TFieldDef& d : defs) campos.FieldDefs().Add(d.Name, d.DataType, d.Size);
+        campos.CreateDataSet();
+    };
+    como.Passo = [&](std::vector<Variant>& l, const Nutildb::TConsultaEmArquivo::TGravar& gravar) {
+        // Code 13 is split in two rows: the line itself as the IPI and a
+        // copy as the substitution. Each takes its own share from the
+        // formula (the stored value is the sum of both).
+        if (static_cast<int>(l[codigo].AsInteger()) != kCodigoIpiSubTribut) return gravar(std::move(l));
+        l[l.size() - 2] = Variant(1LL);
+        std::vector<Variant> copia = l;
+        for (int c = 0; c < campos.FieldCount(); ++c) campos.Fields(c)->CoerceInPlace(copia[c]);
+        l[regra] = Variant("vlrIPI");
+        l[codigo] = Variant(5LL);
+        copia[regra] = Variant("vlrSubTribut");
+        copia[codigo] = Variant(11LL);
+        copia.back() = Variant(1LL);
+        gravar(std::move(l));
+        gravar(std::move(copia));
+    };
+    auto ds = Nutildb::ConsultarEmArquivo(
+        ConexaoPadrao(), sql, {Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal), FCodigoEmpresa},
+        FArquivo->Nome, como);
     curDetalhe = std::move(ds);
     // The copies come after the lines of equal keys, in the order of their
     // lines, as when they were appended after every line read.

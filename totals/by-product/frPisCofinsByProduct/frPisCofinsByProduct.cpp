@@ -7,7 +7,6 @@
 // with their subtotals and the closing tables.
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -561,28 +560,11 @@ std::string TfrPisCofinsByProduct::CondicaoComum(TVariantArray& valores) const {
 }
 
 void TfrPisCofinsByProduct::Carregar(const std::string& sql, const TVariantArray& valores) {
-    // The rows go to the file as the query gives them, under plain column
-    // names; the table gets the query's fields, in the types of the whole
-    // read (told once every row is read).
+    // The rows go to a file as the query gives them; the walk reads them
+    // back in the order they were written (no index).
     curLctoProduto.reset();
     FArquivo = std::make_unique<Nutildb::TArquivoTemporario>("piscofins");
-    std::vector<TFieldDef> defs;
-    std::optional<TnLinhasSQLite> linhas;
-    ConexaoPadrao().ConsultarPorLotes(sql, valores, defs, [&](std::vector<std::vector<Variant>>& lote) {
-        if (!linhas) {
-            std::vector<TFieldDef> colunas = defs;
-            for (std::size_t i = 0; i < colunas.size(); ++i) colunas[i].Name = "C" + std::to_string(i + 1);
-            linhas.emplace(FArquivo->Nome, "LINHAS", std::move(colunas));
-        }
-        for (auto& l : lote) linhas->Acrescentar(std::move(l));
-    });
-    auto ds = std::make_unique<TnClientDataSet>();
-    ds->Carregar(defs, {});
-    if (linhas) {
-        ds->ListarPorConsulta(linhas->Listador(), linhas->Contador());
-        // No index: the walk reads the rows in the order they were written.
-        ds->LerAdiante(linhas->Leitura());
-    }
+    auto ds = Nutildb::ConsultarEmArquivo(ConexaoPadrao(), sql, valores, FArquivo->Nome);
     curLctoProduto = std::move(ds);
     FMapLctos->Mapear(*curLctoProduto);
 }
