@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include "AoSair.h"
 
 #include "Nfissfuncoes_u.h"
 #include "SysUtils.h"
@@ -50,7 +52,15 @@ void TnImpressorBlocos::ImprimirColunas(int banda) {
 }
 
 void TnImpressorBlocos::ImprimirDetalheTitulo() {
-    if (FDetalheTitulo > 0) FRelatorio.RepPrintSection(FDetalheTitulo);
+    for (int banda : {FAntesDetalhe, FDetalheTitulo})
+        if (banda > 0 && std::find(FEmCurso.begin(), FEmCurso.end(), banda) == FEmCurso.end())
+            FRelatorio.RepPrintSection(banda);
+}
+
+void TnImpressorBlocos::ImprimirCabecalho(const std::vector<int>& bandas) {
+    const std::vector<int> antes = std::exchange(FEmCurso, bandas);
+    const auto restaurar = AoSair([&] { FEmCurso = antes; });
+    for (int banda : bandas) FRelatorio.RepPrintSection(banda);
 }
 
 bool TnImpressorBlocos::Omitir(std::initializer_list<double> valores) const {

@@ -221,11 +221,18 @@ public:
     void ImprimirTitulo(int banda, const std::string& variavel, const std::string& texto);
     // Column headers: the band, repeated under new page headers from now on.
     void ImprimirColunas(int banda);
-    // The column header band repeated under each new page header (0: none).
+    // The column header band repeated under each new page header (0: none),
+    // with the subtitle band antes printed before it (0: none).
     int DetalheTitulo() const { return FDetalheTitulo; }
-    void DefinirDetalheTitulo(int banda) { FDetalheTitulo = banda; }
-    // From the page header's AfterSection: the column header standing.
+    void DefinirDetalheTitulo(int banda, int antes = 0) {
+        FDetalheTitulo = banda;
+        FAntesDetalhe = antes;
+    }
+    // From the page header's AfterSection: the head standing.
     void ImprimirDetalheTitulo();
+    // A head printed in place: when one of its bands opens a page, the
+    // repeated head leaves out the bands printed here (never twice).
+    void ImprimirCabecalho(const std::vector<int>& bandas);
 
     // ---- Zero omission (the report's parameter).
     bool OmitirZerados() const { return FOmitirZerados; }
@@ -255,7 +262,8 @@ private:
     void Escrever(const std::vector<TnColunaBloco>& colunas, TnClientDataSet* ds);
 
     TnrwReport& FRelatorio;
-    int FDetalheTitulo = 0;
+    int FDetalheTitulo = 0, FAntesDetalhe = 0;
+    std::vector<int> FEmCurso;  // the bands of the head printed in place
     bool FOmitirZerados = false;
     TnModoPeriodo FModo = TnModoPeriodo::UmMes;
     int FMesAtual = 0;

@@ -310,4 +310,22 @@ TEST(ImpressorBlocos, CaberOuTerminarPagina) {
     EXPECT_EQ(rep.Trace().Bandas().back()->banda, 4);
 }
 
+// A head of two bands repeated under each page header; printed in place,
+// it stands once on the page it opens.
+TEST(ImpressorBlocos, CabecalhoEmLugarNaoSeRepete) {
+    TnrwReport rep(Definicao());
+    TnImpressorBlocos blocos(rep);
+    TCabecalho cabecalho(rep, blocos);
+    rep.Executar([&] {
+        for (int i = 0; i < 10; ++i) rep.RepPrintSection(4);
+        blocos.DefinirDetalheTitulo(3, 2);
+        blocos.ImprimirCabecalho({2, 3});  // opens page 2
+        for (int i = 0; i < 10; ++i) rep.RepPrintSection(4);
+    });
+    std::vector<std::string> impresso;
+    for (const auto* b : rep.Trace().Bandas())
+        if (b->banda != 4) impresso.push_back(std::to_string(b->pagina) + ":" + std::to_string(b->banda));
+    EXPECT_EQ(impresso, (std::vector<std::string>{"1:1", "2:1", "2:2", "2:3", "3:1", "3:2", "3:3"}));
+}
+
 }  // namespace

@@ -1,0 +1,260 @@
+#include "frMonthlyClosingMap.h"
+
+#include "AoSair.h"
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Ndialogs.h"
+#include "Nutildb.h"
+//LALUR#include "Nutillalur_u.h"
+#include "SysUtils.h"
+#include "Vexfuncoes_u.h"
+#include "nrwBaseDllReg.h"
+
+using namespace rtl;
+
+NRW_REGISTRAR_CLASSE(TfrMonthlyClosingMap)
+
+namespace {
+
+constexpr int kErro = 1;  // the dialog's kind
+
+const char* const kTextoDaconEFD =
+    "O período selecionado não pode compreender as competências do ano calendário 2014 e 2015 no mesmo "
+    "intervalo.\r\n\r\n"
+    "Ao informar competencia igual ou inferior a 12/2014 o Mapa de Fechamento será gerado com base no DACON.\r\n"
+    "Ao informar competencia igual ou superior a 01/2015 o Mapa de fechamento será gerado com base do "
+    "Demonstrativo EFD Contribuições.";
+
+const char* const kSqlEstab =
+    " SELECT CODIGOESTAB, APELIDOESTAB, SOCIEDADECONTAPARTICIPACAO  FROM ESTAB  WHERE CODIGOEMPRESA = :CODIGOEMPRESA ";
+
+}  // namespace
+
+TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARep) {
+    // Every cursor goes at the end of the run, also when it fails.
+    Passada().Possuir(cdsPeriodo);
+    Passada().Possuir(curEstab);
+    Passada().Possuir(curFaturamento);
+    Passada().Possuir(curCompras);
+    Passada().Possuir(curFaturamentoCIAP);
+    Passada().Possuir(curImposto);
+}
+
+TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
+    TnrwNomesUsados n;
+    n.Parametros = {"pCompetInicial",  "pCompetFinal",   "pImprimirTotalNatureza", "pImprimirDetalhamento",
+                    "pDetalhaRetencao", "pEFDOperCSTCons", "pEFDCredApuPer",         "pTipoApuracaoPisCofins",
+                    "pTipoApuracaoIRPJCSLL"};
+    n.Bandas = {1, 8, 9, 10, 11, 12, 13, 16, 17};
+    n.Objetos = {"etiLinha", "etiTracejado"};
+    n.Variaveis = {"RSubTitulo", "RTexto", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "C1", "C2",
+                   "C3",         "C4",     "C5", "RPeriodo", "pInscrEstad", "pInscrMunic"};
+    return n;
+}
+
+void TfrMonthlyClosingMap::DepoisConfigurar(TWinControl* _AParent) {
+    TnRelatorio::DepoisConfigurar(_AParent);
+    // The option starts unticked whenever the form is built.
+    if (TnFraControle* c = GetParams()->EdFindFieldControl("pEFDCredApuPer")) c->GetFieldValido()->SetValue("0");
+}
+
+void TfrMonthlyClosingMap::Imprimir() {
+    TnClientDataSet* estab = CdsEstab();
+    if (estab->IsEmpty()) return;
+    LerParametros();
+    ValidarParametros();
+    //LALUR auto lalur = AoSair([] { ControleLALURDestroy(); });
+
+    CriarCabecalho({.Opcao1 = false,
+                    .Opcao2 = false,
+                    .Individual = true,
+                    .Opcao4 = false,
+                    .Opcao5 = true,
+                    .Bandas = {8, 8},
+                    .BandaColunas = -1,
+                    .Numero2 = 1,
+                    .Numero3 = 1,
+                    .Estabelecimentos = Trim(RepParam("pCodigoEstab")),
+                    .Texto = "",
+                    .OpcaoFinal = false});
+    CriarPeriodos();
+    FCodigoEmpresa = -1;
+    FEmpresaMatriz = false;
+    PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
+}
+
+void TfrMonthlyClosingMap::LerParametros() {
+    FCompetInicial = ParamData("pCompetInicial");
+    FCompetFinal = EndOfTheMonth(ParamData("pCompetFinal"));
+    FImprimirTotalNatureza = ParamInteiro("pImprimirTotalNatureza", 0) == 1;
+    FImprimirDetalhamento = ParamInteiro("pImprimirDetalhamento", 0);
+    FDetalhaRetencao = ParamInteiro("pDetalhaRetencao", 0) == 1;
+    FImprimirOperCSTConsEFD = ParamInteiro("pEFDOperCSTCons", 0) == 1;
+    FImprimirCredApurPerEFD = ParamInteiro("pEFDCredApuPer", 0) == 1;
+    FResumoApuracao = ParamInteiro("pTipoApuracaoPisCofins", 0);
+    FTipoApuIRPJCSLL = static_cast<TTipoApuIRPJCSLL>(static_cast<std::uint8_t>(ParamInteiro("pTipoApuracaoIRPJCSLL", 0)));
+}
+
+void TfrMonthlyClosingMap::ValidarParametros() {
+    // The order of the competences (the end taken at the end of its month).
+    ConferirParametros();
+    // The PIS/COFINS of 2014 came from the DACON, from 2015 on from the EFD:
+    // one run never mixes them.
+    if (YearOf(FCompetInicial) <= 2014 && YearOf(FCompetFinal) >= 2015) {
+        Ndialogs::nMessageDlg(kTextoDaconEFD, kErro, {"OK"}, 0);
+        throw EAbort("");
+    }
+}
+
+void TfrMonthlyClosingMap::CriarPeriodos() {
+    if (cdsPeriodo) return;
+    cdsPeriodo = std::make_unique<TnClientDataSet>();
+    cdsPeriodo->FieldDefs().Add("DATAINICIAL", TFieldType::ftDateTime);
+    cdsPeriodo->FieldDefs().Add("DATAFINAL", TFieldType::ftDateTime);
+    cdsPeriodo->CreateDataSet();
+    cdsPeriodo->SetIndexFieldNames("DATAINICIAL");
+    cdsPeriodo->SetLogChanges(false);
+    const int anoInicial = YearOf(FCompetInicial), anoFinal = YearOf(FCompetFinal);
+    for (int ano = anoInicial; ano <= anoFinal; ++ano) {
+        const int primeiro = ano == anoInicial ? MonthOf(FCompetInicial) : 1;
+        const int ultimo = ano == anoFinal ? MonthOf(FCompetFinal) : 12;
+        for (int mes = primeiro; mes <= ultimo; ++mes) {
+            const TDateTime dia1 = EncodeDate(ano, mes, 1);
+            cdsPeriodo->AppendRecord({Variant::FromDate(dia1), Variant::FromDate(EndOfTheMonth(dia1))});
+        }
+    }
+}
+
+void TfrMonthlyClosingMap::CarregarEstabelecimentos() {
+    const bool primeiro = !curEstab;
+    Nutildb::ExecutarOuAtualizar(curEstab, kSqlEstab, {FCodigoEmpresa});
+    if (!primeiro) return;
+    curEstab->SetIndexFieldNames("CODIGOESTAB");
+    ixFil_CodigoEstab = curEstab->FieldByName("CODIGOESTAB")->Index();
+    ixFil_ApelidoEstab = curEstab->FieldByName("APELIDOESTAB")->Index();
+    ixFil_SCP = curEstab->FieldByName("SOCIEDADECONTAPARTICIPACAO")->Index();
+}
+
+void TfrMonthlyClosingMap::ImprimirEstabelecimento() {
+    TnClientDataSet* estab = CdsEstab();
+    FCodigoEstab = CodigoEstab();
+    if (PrimeiroDaEmpresa()) {
+        FCodigoEmpresa = CodigoEmpresa();
+        CarregarEstabelecimentos();
+    }
+    // The head office is the establishment's own (1, or the company's only
+    // one), and the state its own row's: what the first establishment of
+    // the company or of the run was never stands for another.
+    FEmpresaMatriz = FCodigoEstab == 1 || curEstab->RecordCount() == 1;
+    FSiglaEstado = estab->FieldByName("SIGLAESTADO")->AsString();
+
+    Var("pInscrEstad",
+        "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(estab->FieldByName("INSCRESTAD")->AsString()));
+    const std::string municipal = estab->FieldByName("INSCRMUNIC")->AsString();
+    Var("pInscrMunic", municipal.empty() ? std::string() : "Inscrição Municipal: " + municipal);
+    Cabecalho().Executar(FCodigoEmpresa);
+
+    // A sheet per month: the first band of each starts a page.
+    FBlocos.ImprimirPeriodo(
+        TnModoPeriodo::FichaPorMes, cdsPeriodo->RecordCount(),
+        [this] {
+            cdsPeriodo->SetRecNo(FBlocos.MesAtual() + 1);
+            FDataInicial = cdsPeriodo->Fields(0)->AsDateTime();
+            FDataFinal = cdsPeriodo->Fields(1)->AsDateTime();
+            Var("RPeriodo", FormatDateTime("mm/yyyy", FDataInicial));
+            ConsultarRegimeLALUR();
+            ImprimirMes();
+        },
+        [this] {
+            if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+        });
+}
+
+void TfrMonthlyClosingMap::ConsultarRegimeLALUR() {
+    // The regime of the month printed, in the year of the month.
+    /*LALUR    TnUtilLALUR& lalur = ControleLALUR();
+    lalur.SetCodigoEmpresa(FCodigoEmpresa);
+    lalur.SetDataInicial(StartOfTheYear(FDataInicial));
+    lalur.SetDataFinal(EndOfTheYear(FDataInicial));
+    FRegimeApuracao = lalur.GetRegimeApuracao(lalur.ProcurarDataOpcao(FDataInicial));
+LALUR*/
+}
+
+void TfrMonthlyClosingMap::ImprimirMes() {
+    ImprimirOpcaoTributaria();
+    ImprimirDemonstrativoFaturamento();
+    ImprimirDemonstrativoCompras();
+    ImprimirDemonstrativoIsentasCIAP();
+    ImprimirCreditosCIAP();
+    ImprimirExclusoesValorAdicionado();
+    ImprimirImpostosFederais();
+    ImprimirImpostosEstaduais();
+    ImprimirImpostosMunicipais();
+    if (FDetalhaRetencao) ImprimirRetencoesEFD();
+    if (FImprimirTotalNatureza) ImprimirTotaisNatureza();
+}
+
+void TfrMonthlyClosingMap::ImprimirImpostosFederais() {
+    ImprimirSimplesFederal();
+    ImprimirSuperSimples();
+    if (FResumoApuracao == 0)
+        ImprimirLucroRealDACON();
+    else if (FResumoApuracao == 1 && VerificarOpcaoEFD())
+        ImprimirEFDContribuicoes();
+    const bool dipj = FTipoApuIRPJCSLL == TTipoApuIRPJCSLL::tApuDIPJ;
+    if (dipj)
+        ImprimirLALUR();
+    else if (FTipoApuIRPJCSLL == TTipoApuIRPJCSLL::tApuECF)
+        ImprimirECF();
+    ImprimirLucroPresumido(15, "Impostos Federais - PIS");
+    ImprimirLucroPresumido(16, "Impostos Federais - COFINS");
+    if (dipj) {
+        ImprimirLucroPresumido(21, "Impostos Federais - IRPJ");
+        ImprimirLucroPresumido(26, "Impostos Federais - CSLL");
+    }
+    ImprimirIPI();
+    ImprimirEntradasRetidasNaoApuradas();
+    ImprimirRetencoesEntradas();
+    ImprimirSaidasRetidasNaoCreditadas();
+    ImprimirRefisPaes();
+    ImprimirContribuicaoPrevidenciaria();
+}
+
+void TfrMonthlyClosingMap::ImprimirImpostosEstaduais() {
+    if (UsaDemonstrativoSPEDPadrao()) {
+        ImprimirSPEDPadrao();
+    } else {
+        ImprimirICMSRSNormal();
+        ImprimirICMSRSSimples();
+        ImprimirICMSSC();
+        ImprimirICMSPR();
+        ImprimirICMSPA();
+        ImprimirICMSAP();
+        ImprimirICMSAL();
+        ImprimirICMSPE();
+        ImprimirICMSSP();
+        ImprimirICMSRN();
+        ImprimirICMSCE();
+        ImprimirICMSPB();
+        ImprimirICMSMG();
+        ImprimirICMSMA();
+        ImprimirICMSMT();
+        ImprimirICMSRO();
+        ImprimirICMSBA();
+        ImprimirICMSRJ();
+        ImprimirICMSGO();
+        ImprimirICMSDF();
+        ImprimirICMSES();
+        ImprimirICMSMS();
+        ImprimirICMSSE();
+        ImprimirICMSOutrosEstados();
+    }
+    ImprimirICMSSubstituicaoTributaria();
+}
+
+void TfrMonthlyClosingMap::AposCabecalho() {
+    // Every new page repeats the head of the section being printed.
+    ImprimirSeparador(false);
+    FBlocos.ImprimirDetalheTitulo();
+    FCabecalhoImpresso = true;
+}

@@ -1,0 +1,167 @@
+#pragma once
+// The monthly closing map: for each establishment chosen and each month of a
+// range of competences, one block of sections on new pages (the tax options
+// in force, the billing, purchase and CIAP demonstratives, every federal,
+// state and municipal tax), each section under its subtitle and column
+// header, both repeated under the page header when a section runs over a
+// page. One class: its section steps are split into files by subject.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "TnClientDataSet.h"
+#include "TnImpressorBlocos.h"
+#include "TnQuebra.h"
+#include "TnRelatorio.h"
+
+class TfrMonthlyClosingMap : public TnRelatorio {
+public:
+    explicit TfrMonthlyClosingMap(TnrwReport* _ARep);
+
+    std::string Versao() override { return "[versao: 1.1.118.0]"; }
+    void DoParamChange(rtl::TObject*, TnpqParamItem*) override {}
+    void DoParamEnter(rtl::TObject*, TnpqParamItem*) override {}
+    void DoParamExit(rtl::TObject*, TnpqParamItem*) override {}
+    void DepoisConfigurar(rtl::TWinControl* _AParent) override;
+    TnrwNomesUsados NomesDaDefinicao() const override;
+
+private:
+    enum class TTipoApuIRPJCSLL : std::uint8_t { tApuDIPJ = 0, tApuECF = 1 };
+
+    // ---- the run (frMonthlyClosingMap.cpp)
+    void Imprimir() override;
+    void AposCabecalho() override;
+    void LerParametros();
+    void ValidarParametros();
+    void CriarPeriodos();
+    void CarregarEstabelecimentos();
+    void ImprimirEstabelecimento();
+    void ImprimirMes();
+    void ConsultarRegimeLALUR();
+    void ImprimirImpostosFederais();
+    void ImprimirImpostosEstaduais();
+
+    // ---- the section frame (frMonthlyClosingMapSecao.cpp)
+    // The band of the current section's column header, repeated with the
+    // subtitle under every page header.
+    int DetalheCabecalho() const { return FBlocos.DetalheTitulo(); }
+    void DefinirDetalheCabecalho(int banda);
+    void ImprimirCabecalhoSecao();
+    void FecharSecao();
+    void ImprimirSeparador(bool tracejado);
+    void ImprimirSubTituloVazio();
+    void ImprimirCabecalhoQuadro();
+    void ImprimirLinhaValor(const std::string& texto, double valor, bool formatar);
+    void ImprimirLinha5Valores(const std::string& texto, const TnDoubleArray& totais, int banda);
+    void ImprimirLinha3Valores(const std::string& texto, const TnDoubleArray& totais, int banda);
+    void ImprimirLinha3ValoresIniciais(const std::string& texto, const TnDoubleArray& totais, int banda);
+    void ImprimirLinhaTotalGeral(const std::string& texto, const TnDoubleArray& totais, int banda,
+                                 const std::string& formato);
+    static void ZerarTotais(TnDoubleArray& totais);
+    static void SomarTotais(TnDoubleArray& acumulado, const TnDoubleArray& parcela);
+    void LimparLinhaValores();
+    void LimparLinha();
+    // Prints a band of the section's head in place (never twice on the page
+    // it opens).
+    void ImprimirBandaCabecalho(std::initializer_list<int> bandas);
+    void Var(const std::string& nome, const std::string& valor);
+
+    // ---- lookups (frMonthlyClosingMapConsultas.cpp)
+    bool ExistePeriodoApurado(int tipo, rtl::TDateTime inicio = 0, rtl::TDateTime fim = 0);
+    bool ICMSNaoApurado();
+    std::string PegarDescrImposto(int codigo, int variacao);
+    void CarregarTotalCFOP(TnClientDataSetPtr& cursor, const std::string& codigos);
+    std::string PegarEstabSCP(int codigo);
+    static std::string DescrTipoEstabelecimento(int tipo);
+
+    // ---- the demonstratives (frMonthlyClosingMapDemonstrativos.cpp)
+    void ImprimirDemonstrativoFaturamento();
+    void ImprimirDemonstrativoCompras();
+    void ImprimirDemonstrativoIsentasCIAP();
+    struct TDemonstrativo;
+    void ImprimirDemonstrativo(const TDemonstrativo& d, TnClientDataSetPtr& cursor);
+    void ImprimirTabelaTotalCFOP(const TDemonstrativo& d, TnClientDataSet& cursor);
+    static double CalcularFator(double a, double b);
+
+    // ---- the sections still to come (frMonthlyClosingMapEtapas.cpp)
+    void ImprimirOpcaoTributaria();
+    void ImprimirCreditosCIAP();
+    void ImprimirExclusoesValorAdicionado();
+    void ImprimirImpostosMunicipais();
+    void ImprimirRetencoesEFD();
+    void ImprimirTotaisNatureza();
+    void ImprimirSimplesFederal();
+    void ImprimirSuperSimples();
+    void ImprimirLucroRealDACON();
+    void ImprimirEFDContribuicoes();
+    void ImprimirLALUR();
+    void ImprimirECF();
+    void ImprimirLucroPresumido(int tipo, const std::string& titulo);
+    void ImprimirIPI();
+    void ImprimirEntradasRetidasNaoApuradas();
+    void ImprimirRetencoesEntradas();
+    void ImprimirSaidasRetidasNaoCreditadas();
+    void ImprimirRefisPaes();
+    void ImprimirContribuicaoPrevidenciaria();
+    bool VerificarOpcaoEFD();
+    bool UsaDemonstrativoSPEDPadrao();
+    void ImprimirSPEDPadrao();
+    void ImprimirICMSRSNormal();
+    void ImprimirICMSRSSimples();
+    void ImprimirICMSSC();
+    void ImprimirICMSPR();
+    void ImprimirICMSPA();
+    void ImprimirICMSAP();
+    void ImprimirICMSAL();
+    void ImprimirICMSPE();
+    void ImprimirICMSSP();
+    void ImprimirICMSRN();
+    void ImprimirICMSCE();
+    void ImprimirICMSPB();
+    void ImprimirICMSMG();
+    void ImprimirICMSMA();
+    void ImprimirICMSMT();
+    void ImprimirICMSRO();
+    void ImprimirICMSBA();
+    void ImprimirICMSRJ();
+    void ImprimirICMSGO();
+    void ImprimirICMSDF();
+    void ImprimirICMSES();
+    void ImprimirICMSMS();
+    void ImprimirICMSSE();
+    void ImprimirICMSOutrosEstados();
+    void ImprimirICMSSubstituicaoTributaria();
+
+    TnImpressorBlocos FBlocos{*Rep()};
+
+    TTipoApuIRPJCSLL FTipoApuIRPJCSLL = TTipoApuIRPJCSLL::tApuDIPJ;
+    int FImprimirDetalhamento = 0;
+    int FCodigoEstab = 0;
+    int FCodigoEmpresa = -1;
+    int FRegimeApuracao = 0;
+    int FResumoApuracao = 0;
+    rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
+    rtl::TDateTime FCompetInicial = 0, FCompetFinal = 0;
+    bool FEmpresaMatriz = false;
+    bool FImprimirTotalNatureza = false;
+    bool FCabecalhoImpresso = false;
+    bool FDetalhaRetencao = false;
+    bool FImprimirOperCSTConsEFD = false;
+    bool FImprimirCredApurPerEFD = false;
+    std::string FSiglaEstado;
+
+    TnClientDataSetPtr cdsPeriodo;
+    TnClientDataSetPtr curEstab;
+    TnClientDataSetPtr curFaturamentoCIAP, curFaturamento, curCompras;
+    TnClientDataSetPtr curImposto;
+    int ixFil_CodigoEstab = -1, ixFil_ApelidoEstab = -1, ixFil_SCP = -1;
+    int ixTot_CodigoEstab = -1, ixTot_Periodo = -1, ixTot_CodigoOperacaoFis = -1, ixTot_ValorTotal = -1;
+    // The shape each TOTALCFOP cursor was opened with: every establishment
+    // of the company (head office) or its own.
+    struct TFormaTotalCFOP {
+        const TnClientDataSet* Cursor;
+        bool Matriz;
+    };
+    std::vector<TFormaTotalCFOP> FFormasTotalCFOP;
+};

@@ -1,0 +1,53 @@
+// The sections of the later subjects: each prints nothing yet.
+#include "frMonthlyClosingMap.h"
+
+void TfrMonthlyClosingMap::ImprimirOpcaoTributaria() {}
+void TfrMonthlyClosingMap::ImprimirCreditosCIAP() {}
+void TfrMonthlyClosingMap::ImprimirExclusoesValorAdicionado() {}
+void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {}
+void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
+void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
+void TfrMonthlyClosingMap::ImprimirSimplesFederal() {}
+void TfrMonthlyClosingMap::ImprimirSuperSimples() {}
+void TfrMonthlyClosingMap::ImprimirLucroRealDACON() {}
+void TfrMonthlyClosingMap::ImprimirEFDContribuicoes() {}
+void TfrMonthlyClosingMap::ImprimirLALUR() {}
+void TfrMonthlyClosingMap::ImprimirECF() {}
+void TfrMonthlyClosingMap::ImprimirIPI() {}
+void TfrMonthlyClosingMap::ImprimirEntradasRetidasNaoApuradas() {}
+void TfrMonthlyClosingMap::ImprimirRetencoesEntradas() {}
+void TfrMonthlyClosingMap::ImprimirSaidasRetidasNaoCreditadas() {}
+void TfrMonthlyClosingMap::ImprimirRefisPaes() {}
+void TfrMonthlyClosingMap::ImprimirContribuicaoPrevidenciaria() {}
+void TfrMonthlyClosingMap::ImprimirSPEDPadrao() {}
+void TfrMonthlyClosingMap::ImprimirICMSRSNormal() {}
+void TfrMonthlyClosingMap::ImprimirICMSRSSimples() {}
+void TfrMonthlyClosingMap::ImprimirICMSSC() {}
+void TfrMonthlyClosingMap::ImprimirICMSPR() {}
+void TfrMonthlyClosingMap::ImprimirICMSPA() {}
+void TfrMonthlyClosingMap::ImprimirICMSAP() {}
+void TfrMonthlyClosingMap::ImprimirICMSAL() {}
+void TfrMonthlyClosingMap::ImprimirICMSPE() {}
+void TfrMonthlyClosingMap::ImprimirICMSSP() {}
+void TfrMonthlyClosingMap::ImprimirICMSRN() {}
+void TfrMonthlyClosingMap::ImprimirICMSCE() {}
+void TfrMonthlyClosingMap::ImprimirICMSPB() {}
+void TfrMonthlyClosingMap::ImprimirICMSMG() {}
+void TfrMonthlyClosingMap::ImprimirICMSMA() {}
+void TfrMonthlyClosingMap::ImprimirICMSMT() {}
+void TfrMonthlyClosingMap::ImprimirICMSRO() {}
+void TfrMonthlyClosingMap::ImprimirICMSBA() {}
+void TfrMonthlyClosingMap::ImprimirICMSRJ() {}
+void TfrMonthlyClosingMap::ImprimirICMSGO() {}
+void TfrMonthlyClosingMap::ImprimirICMSDF() {}
+void TfrMonthlyClosingMap::ImprimirICMSES() {}
+void TfrMonthlyClosingMap::ImprimirICMSMS() {}
+void TfrMonthlyClosingMap::ImprimirICMSSE() {}
+void TfrMonthlyClosingMap::ImprimirICMSOutrosEstados() {}
+void TfrMonthlyClosingMap::ImprimirICMSSubstituicaoTributaria() {}
+void TfrMonthlyClosingMap::ImprimirLucroPresumido(int, const std::string&) {}
+
+// Neither the EFD option nor the standard SPED statement is looked up yet:
+// the steps they open print nothing.
+bool TfrMonthlyClosingMap::VerificarOpcaoEFD() { return false; }
+bool TfrMonthlyClosingMap::UsaDemonstrativoSPEDPadrao() { return false; }

@@ -1,0 +1,258 @@
+// The monthly closing map on a small fixture: company 1 with establishments
+// 1 (SP) and 2 (RS), company 2 with establishment 5 (SC) alone; TOTALCFOP
+// sums of the demonstratives' codes. The run over establishments and
+// months, the parameters, the page header, the section head repeated on a
+// new page and the demonstratives' sums worked out by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "NrwTestHost.h"
+
+using nrwteste::THostTeste;
+using nrwteste::TResultado;
+
+namespace {
+
+class MapaFechamento : public ::testing::Test {
+protected:
+    THostTeste host{"frMonthlyClosingMap"};
+
+    void SetUp() override {
+        auto& b = host.Banco();
+        b.Empresa(1, "Empresa Um");
+        b.Empresa(2, "Empresa Dois");
+        b.Estab(1, 1, "Matriz", "SP");
+        b.Estab(1, 2, "Filial RS", "RS");
+        b.Estab(2, 5, "Unica SC", "SC");
+        b.Sql("UPDATE ESTAB SET APELIDOESTAB = NOMEESTAB, INSCRESTAD = '1234567' || CODIGOESTAB;"
+              "UPDATE ESTAB SET INSCRMUNIC = '998877' WHERE CODIGOESTAB = 2");
+    }
+    void Total(int empresa, int estab, const char* mes, int codigo, double valor, int cfop = 5102) {
+        host.Banco().Sql("INSERT INTO TOTALCFOP (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, DATAFINAL, CODIGOCFOP, "
+                         "TIPOIMPOSTO, CODIGOOPERACAOFIS, VALORTOTAL) VALUES (:e, :s, :i, :i, :c, 1, :o, :v)",
+                         {empresa, estab, mes, cfop, codigo, valor});
+    }
+    TResultado Rodar(const std::string& ini, const std::string& fim, const std::string& estab = "1",
+                     const std::string& empresa = "1") {
+        return host.Executar({{"pCompetInicial", ini}, {"pCompetFinal", fim}}, empresa, estab);
+    }
+    // "page/band:values" of each band but the page header's; band 1 shows
+    // its month and registrations, band 10 its subtitle, the lines their
+    // cells.
+    static std::vector<std::string> Impresso(const TResultado& r) {
+        std::vector<std::string> out;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 8) continue;
+            std::string s = std::to_string(b->pagina) + "/" + std::to_string(b->banda);
+            const std::vector<std::string> vars =
+                b->banda == 1    ? std::vector<std::string>{"RPeriodo", "pInscrEstad", "pInscrMunic"}
+                : b->banda == 10 ? std::vector<std::string>{"RSubTitulo"}
+                : b->banda == 16 ? std::vector<std::string>{"C1", "C2", "C3", "C4"}
+                : b->banda == 17 ? std::vector<std::string>{"R1", "R2", "R3", "R4", "R5"}
+                                 : std::vector<std::string>{};
+            std::string t;
+            for (const auto& v : vars)
+                for (const auto& [nome, valor] : b->variaveis)
+                    if (nome == v) t += (t.empty() ? ":" : "|") + valor;
+            out.push_back(s + t);
+        }
+        return out;
+    }
+    static std::vector<std::string> Paginas(const TResultado& r) {
+        std::vector<std::string> out;
+        for (const auto& s : Impresso(r))
+            if (s.find("/1:") != std::string::npos) out.push_back(s);
+        return out;
+    }
+};
+
+const char* const kFaturamento = "DEMONSTRATIVO DO FATURAMENTO";
+
+// The run's months and pages: one sheet a month, a start day other than 1,
+// the end taken at the end of its month, the years of the DACON and of the
+// EFD never in one run, empty competences, page ends held back.
+TEST_F(MapaFechamento, MesesDaCompetencia) {
+    for (const char* mes : {"2025-01-01", "2025-02-01", "2025-03-01", "2014-06-01"}) Total(1, 1, mes, 501, 10);
+    struct Caso {
+        const char* nome;
+        const char* ini;
+        const char* fim;
+        bool suprimir;
+        std::vector<std::string> paginas;
+        bool dialogo = false;
+    };
+    const std::string sp = "Inscrição Estadual: 12345671|";
+    // The year's sums of June print in every month after it.
+    std::vector<std::string> ano2014;
+    for (int m = 6; m <= 12; ++m) ano2014.push_back(std::to_string(m - 5) + "/1:" + (m < 10 ? "0" : "") + std::to_string(m) + "/2014|" + sp);
+    const Caso casos[] = {
+        {"um mês", "01/03/2025", "31/03/2025", false, {"1/1:03/2025|" + sp}},
+        {"dia 15 a 20", "15/03/2025", "20/03/2025", false, {"1/1:03/2025|" + sp}},
+        {"três meses", "01/01/2025", "01/03/2025", false,
+         {"1/1:01/2025|" + sp, "2/1:02/2025|" + sp, "3/1:03/2025|" + sp}},
+        {"sem quebra", "01/01/2025", "31/03/2025", true, {"1/1:01/2025|" + sp}},
+        {"2014", "01/01/2014", "31/12/2014", false, ano2014},
+        {"2014 e 2015", "01/12/2014", "31/01/2015", false, {}, true},
+        {"vazias", "", "", false, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Preparar = [&c](TnrwReport& rep) { rep.SuppressPageEnd = c.suprimir; };
+        const TResultado r = Rodar(c.ini, c.fim);
+        EXPECT_EQ(Paginas(r), c.paginas);
+        if (c.dialogo) {
+            ASSERT_EQ(r.Perguntas().size(), 1u);
+            const std::string& texto = r.Perguntas()[0];
+            EXPECT_EQ(std::count_if(texto.begin(), texto.end(), [](char ch) { return (ch & 0xC0) != 0x80; }), 346);
+            EXPECT_EQ(texto.substr(0, 42), "O período selecionado não pode compreend");
+            EXPECT_EQ(r.ClasseErro(), "EAbort");
+            EXPECT_TRUE(r.Bandas().empty());
+        } else {
+            EXPECT_FALSE(r.Falhou()) << r.Erro();
+            EXPECT_TRUE(r.Perguntas().empty());
+        }
+    }
+    // Months without page ends: the three months' lines follow on one page,
+    // under the one head the page header printed.
+    host.Preparar = [](TnrwReport& rep) { rep.SuppressPageEnd = true; };
+    const auto linhas = Impresso(Rodar("01/01/2025", "31/03/2025"));
+    EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "1/10:" + std::string(kFaturamento)), 1);
+    EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "1/17:0001  Matriz|Mês|0,00|0,00|10,00"), 3);
+
+    // No establishment: nothing is read, asked or printed.
+    host.Preparar = [](TnrwReport& rep) { rep.Cursor()->EmptyDataSet(); };
+    const auto vazio = Rodar("01/12/2014", "31/01/2015");
+    EXPECT_FALSE(vazio.Falhou()) << vazio.Erro();
+    EXPECT_TRUE(vazio.Perguntas().empty());
+    EXPECT_TRUE(vazio.Bandas().empty());
+}
+
+
+// A section over a page: the new page repeats the separator, the subtitle
+// and the column header under its header, then the lines go on; with the
+// head repeat suppressed, no head stands in place and no separator closes.
+TEST_F(MapaFechamento, CabecalhoDaSecaoNaNovaPagina) {
+    for (int e = 3; e <= 40; ++e) {
+        host.Banco().Estab(1, e, "Filial " + std::to_string(e));
+        Total(1, e, "2025-03-01", 501, e);
+    }
+    host.Banco().Sql("UPDATE ESTAB SET APELIDOESTAB = NOMEESTAB");
+    Total(1, 1, "2025-03-01", 501, 1);
+    Total(1, 1, "2025-03-01", 505, 40);
+    const auto linhas = Impresso(Rodar("01/03/2025", "31/03/2025"));
+    const auto pagina2 = std::find(linhas.begin(), linhas.end(), "2/1:03/2025|Inscrição Estadual: 12345671|");
+    ASSERT_NE(pagina2, linhas.end());
+    EXPECT_EQ(std::vector<std::string>(pagina2 + 1, pagina2 + 4),
+              (std::vector<std::string>{"2/9", "2/10:" + std::string(kFaturamento),
+                                        "2/16:Matriz/Filial|Serviço|Estadual|Federal"}));
+    EXPECT_EQ(pagina2[4].substr(0, 5), "2/17:");
+    EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "1/10:" + std::string(kFaturamento)), 1);
+    EXPECT_EQ(linhas.back().substr(1), "/9");
+
+    // Without the head repeat, a section inside a page prints no head and
+    // no closing separator.
+    host.Preparar = [](TnrwReport& rep) { rep.SuppressHeaderRepeat = true; };
+    const auto semRepetir = Impresso(Rodar("01/03/2025", "31/03/2025"));
+    EXPECT_EQ(std::count_if(semRepetir.begin(), semRepetir.end(),
+                            [](const std::string& l) { return l.find("DAS COMPRAS") != std::string::npos; }),
+              0);
+    EXPECT_EQ(std::vector<std::string>(semRepetir.end() - 2, semRepetir.end()),
+              (std::vector<std::string>{"2/17:0001  Matriz|Mês|0,00|40,00|40,00",
+                                        "2/17:0001  Matriz|Ano|0,00|40,00|40,00"}));
+}
+
+// March 2025: the three demonstratives' sums worked out by hand.
+class Demonstrativos : public MapaFechamento {
+protected:
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        Total(1, 1, "2025-01-01", 501, 100);
+        Total(1, 1, "2025-03-01", 501, 1000);
+        Total(1, 1, "2025-03-01", 502, 200);
+        Total(1, 1, "2025-03-01", 503, 20);
+        Total(1, 1, "2025-03-01", 503, 10, 5405);  // two CFOPs of one code add up
+        Total(1, 2, "2025-03-01", 503, 5);
+        Total(1, 1, "2025-03-01", 505, 40);
+        Total(1, 2, "2025-02-01", 504, 60);  // the year's only: a month line of zeros
+        Total(1, 1, "2025-03-01", 512, 1000);
+        Total(1, 1, "2025-03-01", 511, 250);
+        Total(1, 2, "2025-03-01", 511, 10);  // no billing: coefficient 1
+        Total(2, 5, "2025-03-01", 501, 7);
+        Total(1, 1, "2025-03-01", 599, 1);  // no code of the tables
+    }
+};
+
+TEST_F(Demonstrativos, SomasDoMesEDoAno) {
+    const TResultado r = Rodar("01/03/2025", "31/03/2025", "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const std::vector<std::string> esperado = {
+        "1/1:03/2025|Inscrição Estadual: 12345671|",
+        "1/9",
+        "1/10:DEMONSTRATIVO DO FATURAMENTO",
+        "1/16:Matriz/Filial|Serviço|Estadual|Federal",
+        "1/17:0001  Matriz|Mês|30,00|200,00|1.000,00",
+        "1/17:0001  Matriz|Ano|30,00|200,00|1.100,00",
+        "1/10:",
+        "1/17:0002  Filial RS|Mês|5,00|0,00|0,00",
+        "1/17:0002  Filial RS|Ano|5,00|0,00|0,00",
+        "1/10:",
+        "1/17:*** Total Geral|Mês|35,00|200,00|1.000,00",
+        "1/17:*** Total Geral|Ano|35,00|200,00|1.100,00",
+        "1/9",
+        "1/10:DEMONSTRATIVO DAS COMPRAS",
+        "1/16:Matriz/Filial|Mercadorias|Produtos|Total",
+        "1/17:0001  Matriz|Mês|0,00|40,00|40,00",
+        "1/17:0001  Matriz|Ano|0,00|40,00|40,00",
+        "1/10:",
+        "1/17:0002  Filial RS|Mês|0,00|0,00|0,00",
+        "1/17:0002  Filial RS|Ano|60,00|0,00|60,00",
+        "1/10:",
+        "1/17:*** Total Geral|Mês|0,00|40,00|40,00",
+        "1/17:*** Total Geral|Ano|60,00|40,00|100,00",
+        "1/9",
+        "1/10:DEMONSTRATIVO DO TOTAL DAS SAÍDAS ISENTAS/FATURAMENTO PARA O CIAP",
+        "1/16:Matriz/Filial|Faturamento|Isentas|Fator",
+        "1/17:0001  Matriz|Mês|1.000,00|250,00|0,7500",
+        "1/17:0001  Matriz|Ano|1.000,00|250,00|0,7500",
+        "1/10:",
+        "1/17:0002  Filial RS|Mês|0,00|10,00|1,0000",
+        "1/17:0002  Filial RS|Ano|0,00|10,00|1,0000",
+        "1/10:",
+        "1/17:*** Total Geral|Mês|1.000,00|260,00|0,7400",
+        "1/17:*** Total Geral|Ano|1.000,00|260,00|0,7400",
+        "1/9",
+    };
+    EXPECT_EQ(Impresso(r), esperado);
+}
+
+// Each establishment is the head office or not by its own code: with 1 and
+// 2 of company 1 and 5 of company 2 (its only one) in one run, 1 and 5 show
+// their company's establishments, 2 only itself; each page shows its own
+// registrations.
+TEST_F(Demonstrativos, MatrizPorEstabelecimento) {
+    const TResultado r = Rodar("01/03/2025", "31/03/2025", "1;2;5", "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> faturamento;
+    bool dentro = false;
+    for (const std::string& s : Impresso(r)) {
+        if (s.find("/1:") != std::string::npos) faturamento.push_back(s);
+        if (s.find("/10:DEMONSTRATIVO") != std::string::npos) dentro = s.find(kFaturamento) != std::string::npos;
+        else if (dentro && s.find("/17:") != std::string::npos && s.find("|Mês|") != std::string::npos)
+            faturamento.push_back(s);
+    }
+    EXPECT_EQ(faturamento, (std::vector<std::string>{
+                               "1/1:03/2025|Inscrição Estadual: 12345671|",
+                               "1/17:0001  Matriz|Mês|30,00|200,00|1.000,00",
+                               "1/17:0002  Filial RS|Mês|5,00|0,00|0,00",
+                               "1/17:*** Total Geral|Mês|35,00|200,00|1.000,00",
+                               "2/1:03/2025|Inscrição Estadual: 12345672|Inscrição Municipal: 998877",
+                               "2/17:0002  Filial RS|Mês|5,00|0,00|0,00",
+                               "3/1:03/2025|Inscrição Estadual: 12345675|",
+                               "3/17:0005  Unica SC|Mês|0,00|0,00|7,00",
+                           }));
+}
+
+}  // namespace
