@@ -38,6 +38,19 @@ TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARe
     Passada().Possuir(curCompras);
     Passada().Possuir(curFaturamentoCIAP);
     Passada().Possuir(curImposto);
+    Passada().Possuir(curPeriodoIPI);
+    Passada().Possuir(curImpostoVcto);
+    Passada().Possuir(curComplementar);
+    Passada().Possuir(curOperacaoFis);
+    Passada().Possuir(curOutraOperacaoFis);
+    Passada().Possuir(curOutraOperacaoRS);
+    Passada().Possuir(curOutraOperacaoRSSimples);
+    Passada().Possuir(curOutraOperacaoSC);
+    Passada().Possuir(curOutraOperacaoPR);
+    Passada().Possuir(curOutraOperacaoST);
+    Passada().Possuir(curOutraOperacaoOutros);
+    Passada().Possuir(curTotalIPI);
+    Passada().Possuir(curTotalICMSPR);
 }
 
 TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
@@ -86,11 +99,11 @@ void TfrMonthlyClosingMap::Imprimir() {
 void TfrMonthlyClosingMap::LerParametros() {
     FCompetInicial = ParamData("pCompetInicial");
     FCompetFinal = EndOfTheMonth(ParamData("pCompetFinal"));
-    FImprimirTotalNatureza = ParamInteiro("pImprimirTotalNatureza", 0) == 1;
+    FImprimirTotalNatureza = ParamLigado("pImprimirTotalNatureza");
     FImprimirDetalhamento = ParamInteiro("pImprimirDetalhamento", 0);
-    FDetalhaRetencao = ParamInteiro("pDetalhaRetencao", 0) == 1;
-    FImprimirOperCSTConsEFD = ParamInteiro("pEFDOperCSTCons", 0) == 1;
-    FImprimirCredApurPerEFD = ParamInteiro("pEFDCredApuPer", 0) == 1;
+    FDetalhaRetencao = ParamLigado("pDetalhaRetencao");
+    FImprimirOperCSTConsEFD = ParamLigado("pEFDOperCSTCons");
+    FImprimirCredApurPerEFD = ParamLigado("pEFDCredApuPer");
     FResumoApuracao = ParamInteiro("pTipoApuracaoPisCofins", 0);
     FTipoApuIRPJCSLL = static_cast<TTipoApuIRPJCSLL>(static_cast<std::uint8_t>(ParamInteiro("pTipoApuracaoIRPJCSLL", 0)));
 }

@@ -72,8 +72,23 @@ private:
     bool ICMSNaoApurado();
     std::string PegarDescrImposto(int codigo, int variacao);
     void CarregarTotalCFOP(TnClientDataSetPtr& cursor, const std::string& codigos);
+    void ImprimirIPIPorPeriodo(TnClientDataSet& dados);
     std::string PegarEstabSCP(int codigo);
     static std::string DescrTipoEstabelecimento(int tipo);
+
+    // ---- operations of several sections (frMonthlyClosingMapOperacoes.cpp)
+    static std::string NomeColunaMes(rtl::TDateTime data);
+    void ImprimirQuadroDescricaoValor(const std::string& titulo, const std::string& legenda, TnClientDataSet* dados,
+                                      bool filtrar, bool fechar, const std::string& condicao, int tipo);
+    void CarregarImpostoVencimento(int codigo, int variacao);
+    void CarregarTotalPorData(int inicial, int final, TnClientDataSetPtr& cursor, const std::string& tabela);
+    void CarregarComplementar(int inicial, int final);
+    void CarregarOutraOperacao(int inicial, int final, TnClientDataSetPtr& cursor, const std::string& tabela,
+                               const std::string& colunas);
+    std::string DescrOperacao(int codigo, const std::string& texto, bool comCodigo);
+    void ImprimirOutrasOperacoes(int inicial, int final, TnClientDataSetPtr& cursor, const std::string& tabela,
+                                 const std::string& colunas);
+    void ImprimirOperacoesComplementares(int inicial, int final);
 
     // ---- the demonstratives (frMonthlyClosingMapDemonstrativos.cpp)
     void ImprimirDemonstrativoFaturamento();
@@ -154,7 +169,15 @@ private:
     TnClientDataSetPtr cdsPeriodo;
     TnClientDataSetPtr curEstab;
     TnClientDataSetPtr curFaturamentoCIAP, curFaturamento, curCompras;
-    TnClientDataSetPtr curImposto;
+    TnClientDataSetPtr curImposto, curPeriodoIPI;
+    TnClientDataSetPtr curImpostoVcto, curComplementar, curOperacaoFis;
+    TnClientDataSetPtr curOutraOperacaoFis, curOutraOperacaoRS, curOutraOperacaoRSSimples, curOutraOperacaoSC,
+        curOutraOperacaoPR, curOutraOperacaoST, curOutraOperacaoOutros;
+    TnClientDataSetPtr curTotalIPI, curTotalICMSPR;
+    int ixIV_PeriodoApuracaoInicial = -1, ixIV_PeriodoApuracaoFinal = -1, ixIV_VencimentoQuota1 = -1;
+    int ixTI_DataTotal = -1, ixTI_ValorTotal = -1;
+    int ixCpl_CodigoOperacaoFis = -1, ixCpl_ValorTotal = -1;
+    int ixOO_CodigoOperacaoFis = -1, ixOO_ValorOutraOperacaoFis = -1, ixOO_ObservOutraOperacaoFis = -1;
     int ixFil_CodigoEstab = -1, ixFil_ApelidoEstab = -1, ixFil_SCP = -1;
     int ixTot_CodigoEstab = -1, ixTot_Periodo = -1, ixTot_CodigoOperacaoFis = -1, ixTot_ValorTotal = -1;
     // The shape each TOTALCFOP cursor was opened with: every establishment

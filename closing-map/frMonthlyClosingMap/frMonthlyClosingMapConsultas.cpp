@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DateUtils.h"
+#include "Nfederal.h"
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -24,6 +25,10 @@ const char* const kSqlTotalCFOP =
     ",CODIGOOPERACAOFIS ,cast(sum(VALORTOTAL) as numeric(14,2)) VALORTOTAL from TOTALCFOP where CODIGOEMPRESA = "
     ":pCodigoEmpresa %s and CODIGOOPERACAOFIS in (%s) and DATAINICIAL between :pDiaAnoInicial and :pDiaAnoFinal group "
     "by CODIGOESTAB, CODIGOOPERACAOFIS order by 1, 2 desc, 3 ";
+
+const char* const kSqlPeriodoIPI =
+    "select DATAINICIAL ,DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
+    ":pCodigoEstab and TIPOIMPOSTO = :pTipoImpostos and DATAFINAL between :pDataInicial and :pDataFinal ";
 
 // Each %s of the text in turn takes the next piece.
 std::string Preencher(std::string texto, const std::vector<std::string>& pecas) {
@@ -101,5 +106,33 @@ std::string TfrMonthlyClosingMap::DescrTipoEstabelecimento(int tipo) {
         case 2: return "Centralizado";
         case 3: return "Centralizador";
         default: return "";
+    }
+}
+
+void TfrMonthlyClosingMap::ImprimirIPIPorPeriodo(TnClientDataSet& dados) {
+    DefinirDetalheCabecalho(12);
+    Nutildb::ExecutarOuAtualizar(curPeriodoIPI, kSqlPeriodoIPI,
+                                 {FCodigoEmpresa, FCodigoEstab, 10, Variant::FromDate(FDataInicial),
+                                  Variant::FromDate(FDataFinal)});
+    for (curPeriodoIPI->First(); !curPeriodoIPI->Eof(); curPeriodoIPI->Next()) {
+        // The sub-period's label names its value column.
+        const std::string rotulo = Nfederal::DescrPeriodo(curPeriodoIPI->FieldByName("DATAINICIAL")->AsDateTime(),
+                                                          curPeriodoIPI->FieldByName("DATAFINAL")->AsDateTime());
+        bool aberto = false;
+        TnDescricaoValor d;
+        d.Dados = &dados;
+        d.Filtrar = true;
+        d.Valor = rotulo;
+        d.ImprimirLinha = [this](const std::string& texto, double valor) { ImprimirLinhaValor(texto, valor, true); };
+        d.Abertura = [&] {
+            aberto = true;
+            FCabecalhoImpresso = false;
+            Var("RTexto", "Descrição");
+            if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(11)) Rep()->SetCSLIsPageEnd(true);
+            Var("RSubTitulo", "DEMONSTRATIVO - IPI - " + rotulo);
+            ImprimirCabecalhoSecao();
+        };
+        FBlocos.Imprimir(TnImpressorBlocos::BlocoDescricaoValor(d));
+        if (aberto) FecharSecao();
     }
 }
