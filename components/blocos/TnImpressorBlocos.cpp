@@ -1,11 +1,13 @@
 #include "TnImpressorBlocos.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 #include "AoSair.h"
 
 #include "Nfissfuncoes_u.h"
+#include "Nutil.h"
 #include "SysUtils.h"
 
 using namespace rtl;
@@ -201,6 +203,42 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
     if (b.BandaFim) rep.RepPrintSection(b.BandaFim);
     if (!b.VarEspaco.empty()) vars->SetValues(b.VarEspaco, "");
     if (b.BandaEspaco) ImprimirSeCouber(b.BandaEspaco);
+}
+
+TnBloco TnImpressorBlocos::BlocoDescricaoValor(const TnDescricaoValor& d) {
+    TnBloco b;
+    b.Dados = d.Dados;
+    b.Adiada = true;
+    b.Abertura = d.Abertura;
+    TnClientDataSet* ds = d.Dados;
+    if (!ds) return b;
+    const std::string descr = ds->FindField("DESCRICAO") ? "DESCRICAO" : "DESCR";
+    const std::string valor = ds->FindField("VALOR") ? "VALOR" : ds->Fields(ds->FieldCount() - 1)->FieldName();
+    // A missing column fails here, before any filter names it.
+    for (const std::string& c : {descr, std::string("SEQ")}) ds->FieldByName(c);
+    // Headings pass the value test, so that a detail that passes keeps its
+    // heading; the condition bounds every row.
+    if (d.Filtrar) {
+        b.Filtro = "(" + Nutil::CampoParaFiltro(valor) + " > 0 or SEQ is Null)";
+        if (!d.Condicao.empty()) b.Filtro += " and (" + d.Condicao + ")";
+    }
+    // The heading's text, read at its row, stands until a detail prints it.
+    auto titulo = std::make_shared<std::string>();
+    b.Titulos.Eh = [ds] { return ds->FieldByName("SEQ")->IsNull(); };
+    b.AntesLinha = [ds, descr, titulo] {
+        if (ds->FieldByName("SEQ")->IsNull()) *titulo = ds->FieldByName(descr)->AsString();
+    };
+    const auto linha = d.ImprimirLinha;
+    b.Titulos.Imprimir = [linha, titulo](bool) { linha(*titulo, 0); };
+    const bool semCodigo = d.Tipo == 31 || d.Tipo == 39 || d.Tipo == 40;
+    b.Linha = [ds, descr, valor, linha, semCodigo] {
+        const std::string seq = ds->FieldByName("SEQ")->AsString();
+        linha((semCodigo ? std::string(static_cast<std::size_t>(Length(seq)), ' ') : seq) + "  " +
+                  ds->FieldByName(descr)->AsString(),
+              ds->FieldByName(valor)->AsFloat());
+        return 0;
+    };
+    return b;
 }
 
 void TnImpressorBlocos::ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto,

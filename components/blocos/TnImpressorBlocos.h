@@ -5,8 +5,9 @@
 // position, month values (one or more a month, several months to a printed
 // line), heading rows that print only before a line that prints, zero
 // omission, lines in groups of N, summed columns with their total, the
-// closing band and the spacer; and the one rule of a band against the end of
-// the page (fit, or end the page and print the openings again).
+// closing band and the spacer, a provider's description/value dataset
+// (BlocoDescricaoValor); and the one rule of a band against the end of the
+// page (fit, or end the page and print the openings again).
 //
 // A new report takes it so: it holds one TnImpressorBlocos on its report
 // object (a member made from Rep()), calls ImprimirDetalheTitulo from its page
@@ -146,6 +147,26 @@ struct TnBloco {
     std::string VarEspaco;
 };
 
+// A provider's description/value dataset printed as a block: its rows carry
+// SEQ (Null on a heading row), DESCRICAO (or DESCR) and VALOR (or, without
+// it, the last column holds the value). A heading prints only before a
+// detail; each line goes through ImprimirLinha, and Abertura prints the head
+// before the first line, so a dataset without a detail to print prints
+// nothing.
+struct TnDescricaoValor {
+    TnClientDataSet* Dados = nullptr;
+    // Only the details of a positive value, and within Condicao (a filter
+    // over the dataset) when one is given.
+    bool Filtrar = false;
+    std::string Condicao;
+    // The kind of tax: 31, 39 and 40 show blanks in place of the sequence
+    // code, so the descriptions stay aligned.
+    int Tipo = 0;
+    // Prints one line; a heading comes with the value 0.
+    std::function<void(const std::string& texto, double valor)> ImprimirLinha;
+    std::function<void()> Abertura;
+};
+
 // The period loop: one month, the months of the period as columns of each
 // line, or one sheet per month (the blocks printed for each month, each
 // after a page end).
@@ -242,6 +263,11 @@ public:
 
     // ---- Blocks.
     void Imprimir(const TnBloco& b);
+    // The block of a description/value dataset, to be printed by Imprimir
+    // (its fit rules may be added). A dataset lacking SEQ, or DESCRICAO and
+    // DESCR, raises; so does a value column whose name holds "]" when it is
+    // filtered.
+    static TnBloco BlocoDescricaoValor(const TnDescricaoValor& d);
     // The month values of the current row (TnMesesBloco), ending on band.
     void ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto, int banda);
     static std::string Formatar(TField* f, TnFormatoColuna formato);

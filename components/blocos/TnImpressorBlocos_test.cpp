@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Exception.h"
 #include "TnrwBaseDll.h"
 
 using rtl::TObject;
@@ -129,13 +130,24 @@ std::function<void(TnImpressorBlocos&, TnClientDataSet*)> Com(std::function<void
     };
 }
 
+// Each band printed: "page:band" and the band's variables, "|" apart.
+std::vector<std::string> Impresso(TnrwReport& rep) {
+    std::vector<std::string> impresso;
+    for (const auto* b : rep.Trace().Bandas()) {
+        std::string s = std::to_string(b->pagina) + ":" + std::to_string(b->banda);
+        for (const auto& [variavel, valor] : b->variaveis) s += "|" + valor;
+        impresso.push_back(s);
+    }
+    return impresso;
+}
+
 struct TCaso {
     const char* Nome;
     std::vector<TLinha> Linhas;  // none: the months' row
     bool OmitirZerados;
     // Prints through the printer the case's block(s) over the dataset.
     std::function<void(TnImpressorBlocos&, TnClientDataSet*)> Imprimir;
-    // "page:band" and the band's variables, "|" apart.
+    // As Impresso gives them.
     std::vector<std::string> Esperado;
 };
 
@@ -268,13 +280,7 @@ TEST_P(ImpressorBlocos, ImprimeOQueOBlocoDeclara) {
     blocos.DefinirOmitirZerados(c.OmitirZerados);
     auto ds = c.Linhas.empty() ? Meses() : Linhas(c.Linhas);
     rep.Executar([&] { c.Imprimir(blocos, ds.get()); });
-    std::vector<std::string> impresso;
-    for (const auto* b : rep.Trace().Bandas()) {
-        std::string s = std::to_string(b->pagina) + ":" + std::to_string(b->banda);
-        for (const auto& [variavel, valor] : b->variaveis) s += "|" + valor;
-        impresso.push_back(s);
-    }
-    EXPECT_EQ(impresso, c.Esperado);
+    EXPECT_EQ(Impresso(rep), c.Esperado);
     // No column header stands after the block.
     EXPECT_EQ(blocos.DetalheTitulo(), 0);
     // The filter of no block stays on its dataset.
@@ -283,6 +289,133 @@ TEST_P(ImpressorBlocos, ImprimeOQueOBlocoDeclara) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ImpressorBlocos, testing::ValuesIn(kCasos),
                          [](const testing::TestParamInfo<TCaso>& i) { return std::string(i.param.Nome); });
+
+// ---- A provider's description/value dataset.
+
+// A row: SEQ (nullptr: a heading), the description, the value columns.
+struct TLinhaDV {
+    const char* Seq;
+    const char* Descr;
+    std::vector<double> Valores;
+};
+
+// SEQ, the description column, then the value columns (floats).
+std::unique_ptr<TnClientDataSet> LinhasDV(const std::string& descr, const std::vector<std::string>& valores,
+                                                const std::vector<TLinhaDV>& linhas) {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->FieldDefs().Add("SEQ", TFieldType::ftString, 10);
+    ds->FieldDefs().Add(descr, TFieldType::ftString, 40);
+    for (const std::string& v : valores) ds->FieldDefs().Add(v, TFieldType::ftFloat);
+    ds->CreateDataSet();
+    for (const TLinhaDV& l : linhas) {
+        rtl::TVariantArray v{l.Seq ? Variant(std::string(l.Seq)) : Variant(), Variant(std::string(l.Descr))};
+        for (double x : l.Valores) v.push_back(Variant(x));
+        ds->AppendRecord(v);
+    }
+    return ds;
+}
+
+struct TCasoDV {
+    const char* Nome;
+    std::string Descr;
+    std::vector<std::string> Valores;
+    std::vector<TLinhaDV> Linhas;
+    bool Filtrar;
+    std::string Condicao;
+    int Tipo;
+    // As above: the head in band 2, each line in band 4 (text, value).
+    std::vector<std::string> Esperado;
+};
+
+void PrintTo(const TCasoDV& c, std::ostream* os) { *os << c.Nome; }
+
+const std::vector<std::string> kValor = {"VALOR"};
+
+const TCasoDV kCasosDV[] = {
+    // The condition holds the whole filter: no positive line of the other
+    // range comes in (nor headings, whose SEQ meets no range).
+    {"CondicaoSoDaFaixa", "DESCRICAO", kValor,
+     {{nullptr, "Débitos", {0}}, {"1633", "Saídas", {10}}, {"1650", "Zerada", {0}}, {"1680", "Estornos", {2}},
+      {nullptr, "Outros", {0}}, {"1700", "Fora", {7}}, {"1701", "Fora também", {3}}},
+     true, "SEQ >= '1633' and SEQ <= '1680'", 0,
+     {"1:1", "1:2|Quadro", "1:4|1633  Saídas|10,00", "1:4|1680  Estornos|2,00"}},
+    // The value is the last column, named with blanks: the other sub-period's
+    // positive values do not count.
+    {"ColunaComBrancosEntreColchetes", "DESCRICAO", {"1ª Qui. Mar2025", "2ª Qui. Mar2025"},
+     {{nullptr, "Apuração", {0, 0}}, {"01", "Só na primeira", {5, 0}}, {"02", "Na segunda", {0, 4}},
+      {nullptr, "Sem detalhe", {0, 0}}, {"03", "Também só na primeira", {9, 0}}},
+     true, "", 0,
+     {"1:1", "1:2|Quadro", "1:4|Apuração|", "1:4|02  Na segunda|4,00"}},
+    {"UltimaColunaEDescr", "DESCR", {"Jan2025", "Fev2025"}, {{"01", "Linha", {1, 2}}}, false, "", 0,
+     {"1:1", "1:2|Quadro", "1:4|01  Linha|2,00"}},
+    // Only headings are positive: nothing prints, not even the head.
+    {"SoTitulosNaoImprime", "DESCRICAO", kValor,
+     {{nullptr, "Título", {5}}, {"01", "Zero", {0}}, {nullptr, "Outro", {3}}}, true, "", 0, {}},
+    {"SemDetalhesNaoImprime", "DESCRICAO", kValor, {{nullptr, "Título", {5}}, {nullptr, "Outro", {3}}}, false, "",
+     0, {}},
+    {"DoisTitulosSeguidosSoOSegundo", "DESCRICAO", kValor,
+     {{nullptr, "Primeiro", {0}}, {nullptr, "Segundo", {0}}, {"01", "Linha", {1}}}, false, "", 0,
+     {"1:1", "1:2|Quadro", "1:4|Segundo|", "1:4|01  Linha|1,00"}},
+    {"TituloNoFimNaoImprime", "DESCRICAO", kValor, {{"01", "Linha", {1}}, {nullptr, "Último", {0}}}, false, "", 0,
+     {"1:1", "1:2|Quadro", "1:4|01  Linha|1,00"}},
+    // The code's width in blanks keeps the descriptions aligned.
+    {"Tipo31SemCodigo", "DESCRICAO", kValor, {{"1633", "Base", {2}}, {"7", "Imposto", {1}}}, false, "", 31,
+     {"1:1", "1:2|Quadro", "1:4|      Base|2,00", "1:4|   Imposto|1,00"}},
+    {"SemFiltroImprimeZeros", "DESCRICAO", kValor,
+     {{nullptr, "Título", {0}}, {"01", "Zero", {0}}, {"02", "Três", {3}}}, false, "", 0,
+     {"1:1", "1:2|Quadro", "1:4|Título|", "1:4|01  Zero|", "1:4|02  Três|3,00"}},
+};
+
+// The head and lines as the closing map prints them: a value of 0 leaves
+// its cell empty.
+TnDescricaoValor Quadro(TnrwReport& rep, TnClientDataSet* ds) {
+    TnDescricaoValor d;
+    d.Dados = ds;
+    d.Abertura = [&rep] {
+        rep.GetParams()->SetValues("pTitulo", "Quadro");
+        rep.RepPrintSection(2);
+    };
+    d.ImprimirLinha = [&rep](const std::string& texto, double valor) {
+        rep.GetParams()->SetValues("pTexto", texto);
+        rep.GetParams()->SetValues("pValor", valor == 0 ? std::string() : TnImpressorBlocos::Valor(valor));
+        rep.RepPrintSection(4);
+    };
+    return d;
+}
+
+class DescricaoValor : public testing::TestWithParam<TCasoDV> {};
+
+TEST_P(DescricaoValor, ImprimeDetalhesESeusTitulos) {
+    const TCasoDV& c = GetParam();
+    TnrwReport rep(Definicao());
+    TnImpressorBlocos blocos(rep);
+    auto ds = LinhasDV(c.Descr, c.Valores, c.Linhas);
+    TnDescricaoValor d = Quadro(rep, ds.get());
+    d.Filtrar = c.Filtrar;
+    d.Condicao = c.Condicao;
+    d.Tipo = c.Tipo;
+    rep.Executar([&] { blocos.Imprimir(TnImpressorBlocos::BlocoDescricaoValor(d)); });
+    EXPECT_EQ(Impresso(rep), c.Esperado);
+    EXPECT_FALSE(ds->Filtered());
+    EXPECT_EQ(ds->Filter(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DescricaoValor, testing::ValuesIn(kCasosDV),
+                         [](const testing::TestParamInfo<TCasoDV>& i) { return std::string(i.param.Nome); });
+
+// A line that fails leaves the dataset unfiltered for the next section.
+TEST(DescricaoValor, FalhaTiraOFiltro) {
+    TnrwReport rep(Definicao());
+    TnImpressorBlocos blocos(rep);
+    auto ds = LinhasDV("DESCRICAO", kValor, {{"01", "Linha", {1}}, {"02", "Outra", {0}}});
+    TnDescricaoValor d = Quadro(rep, ds.get());
+    d.Filtrar = true;
+    d.ImprimirLinha = [](const std::string&, double) { throw rtl::Exception("sem papel"); };
+    const TnBloco b = TnImpressorBlocos::BlocoDescricaoValor(d);
+    EXPECT_THROW(rep.Executar([&] { blocos.Imprimir(b); }), rtl::Exception);
+    EXPECT_FALSE(ds->Filtered());
+    EXPECT_EQ(ds->RecordCount(), 2);
+}
 
 // The rule against the page's end: room, or the page ends after the band
 // (or now), unless the report object holds page ends back.

@@ -1,5 +1,6 @@
 #include "Nutil.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -112,6 +113,18 @@ std::string ValorParaFiltro(const TField* campo, const std::string& op, bool com
     std::string o = Operador(op);
     if (lit == "null") return "[" + campo->FieldName() + "]" + (o == "<>" ? " is not null" : " is null");
     return "[" + campo->FieldName() + "] " + o + " " + lit;
+}
+
+std::string CampoParaFiltro(const std::string& nome) {
+    if (nome.find(']') != std::string::npos)
+        throw rtl::Exception("O campo " + rtl::CitarValor(nome) + " não pode ser usado em um filtro: o nome contém ']'");
+    auto letra = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    bool simples = !nome.empty() && letra(nome[0]);
+    for (char c : nome) simples = simples && (letra(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '.');
+    // The words of the filter language name no field unless bracketed.
+    for (const char* palavra : {"and", "or", "not", "is", "null", "in", "like", "true", "false"})
+        simples = simples && !rtl::SameText(nome, palavra);
+    return simples ? nome : "[" + nome + "]";
 }
 
 double RoundValor(double v, int casas) { return rtl::RoundTo(v, casas); }

@@ -24,6 +24,10 @@ std::string ValorParaSQL(const TField* campo, const std::string& op, bool comCam
 std::string ValorParaFiltro(const rtl::Variant& v);
 std::string ValorParaFiltro(const rtl::Variant& v, TFieldType tipo);
 std::string ValorParaFiltro(const TField* campo, const std::string& op, bool comCampo);
+// A field's name as a filter names it: as it is when it is a plain name
+// (VALOR, Mar2025), in brackets otherwise ([2ª Qui. Mar2025], [or]). A name
+// holding "]" cannot be written in a filter and raises.
+std::string CampoParaFiltro(const std::string& nome);
 
 // Rounds half away from zero to the number of decimals.
 double RoundValor(double v, int casas);

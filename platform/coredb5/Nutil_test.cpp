@@ -53,6 +53,46 @@ TEST(Nutil, ValorParaSQLReadsTheValueAsTheFieldType) {
     EXPECT_THROW(Nutil::ValorParaSQL(ds.FieldByName("CODIGOEMPRESA"), "= 1 or", true), rtl::Exception);
 }
 
+// Each name, as written for a filter, selects the rows of that field alone.
+TEST(Nutil, CampoParaFiltroNomeiaQualquerCampo) {
+    struct Caso {
+        const char* nome;
+        const char* filtro;
+    };
+    const Caso casos[] = {
+        {"VALOR", "VALOR"},          {"Mar2025.Base", "Mar2025.Base"},       {"2ª Qui. Mar2025", "[2ª Qui. Mar2025]"},
+        {"Valor Total", "[Valor Total]"}, {"1Valor", "[1Valor]"},          {"or", "[or]"},
+        {"Null", "[Null]"},          {"a-b", "[a-b]"},
+    };
+    TnClientDataSet ds;
+    for (const Caso& c : casos) ds.FieldDefs().Add(c.nome, TFieldType::ftFloat);
+    ds.CreateDataSet();
+    const int n = static_cast<int>(std::size(casos));
+    // Row i holds 1 in field i only.
+    for (int i = 0; i < n; ++i) {
+        rtl::TVariantArray v(static_cast<std::size_t>(n), Variant(0.0));
+        v[static_cast<std::size_t>(i)] = Variant(1.0);
+        ds.AppendRecord(v);
+    }
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        const std::string campo = Nutil::CampoParaFiltro(casos[i].nome);
+        EXPECT_EQ(campo, casos[i].filtro);
+        ds.SetFilter(campo + " > 0");
+        ds.SetFiltered(true);
+        ds.First();
+        EXPECT_EQ(ds.RecordCount(), 1);
+        EXPECT_EQ(ds.Fields(i)->AsFloat(), 1);
+        ds.SetFiltered(false);
+    }
+    try {
+        Nutil::CampoParaFiltro("Valor [R$]");
+        FAIL() << "a name with ']'";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message(), "O campo 'Valor [R$]' não pode ser usado em um filtro: o nome contém ']'");
+    }
+}
+
 TEST(Nutil, SmallHelpers) {
     EXPECT_EQ(Nutil::RoundValor(2.675, 2), 2.68);
     EXPECT_EQ(Nutil::RoundValor(-2.675, 2), -2.68);

@@ -1,0 +1,51 @@
+#include "Nfederal.h"
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "Nutilform.h"
+#include "SysUtils.h"
+
+namespace Nfederal {
+
+namespace {
+struct TMes {
+    const char* Abreviatura;
+    const char* Nome;
+};
+constexpr TMes kMeses[12] = {{"Jan", "Janeiro"}, {"Fev", "Fevereiro"}, {"Mar", "Março"},    {"Abr", "Abril"},
+                             {"Mai", "Maio"},    {"Jun", "Junho"},     {"Jul", "Julho"},    {"Ago", "Agosto"},
+                             {"Set", "Setembro"}, {"Out", "Outubro"},  {"Nov", "Novembro"}, {"Dez", "Dezembro"}};
+
+const TMes& Mes(int mes) {
+    if (mes < 1 || mes > 12) throw rtl::Exception("Mês inválido: " + rtl::IntToStr(mes));
+    return kMeses[mes - 1];
+}
+
+// The sub-period by the days of its ends; the first that matches holds.
+const char* PrefixoPeriodo(int diaInicio, int diaFim) {
+    if (diaInicio == 1 && diaFim == 15) return "1ª Qui. ";
+    if (diaInicio == 16) return "2ª Qui. ";
+    if (diaInicio == 1 && diaFim == 10) return "1º Dec. ";
+    if (diaInicio == 11) return "2º Dec. ";
+    if (diaInicio == 21) return "3º Dec. ";
+    return "";
+}
+}  // namespace
+
+std::string AbreviaturaMes(int mes) { return Mes(mes).Abreviatura; }
+std::string NomeMes(int mes) { return Mes(mes).Nome; }
+
+std::string NomeColunaMes(rtl::TDateTime d) {
+    return AbreviaturaMes(rtl::MonthOf(d)) + rtl::FormatDateTime("yyyy", d);
+}
+
+std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
+    return PrefixoPeriodo(rtl::DayOf(inicio), rtl::DayOf(fim)) + NomeColunaMes(inicio);
+}
+
+TnDMPowerParam& TnProvedor::Obter() {
+    if (!FProvedor) FProvedor = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FClasse);
+    return *FProvedor;
+}
+
+}  // namespace Nfederal

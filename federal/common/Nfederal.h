@@ -1,0 +1,44 @@
+#pragma once
+// Months and sub-periods as the federal providers name their columns, and the
+// holder of a provider that a run creates once and runs again with new
+// parameters (per establishment, per month).
+#include <memory>
+#include <string>
+
+#include "TnDMPowerParam.h"
+#include "Types.h"
+
+namespace Nfederal {
+
+// "Jan" .. "Dez"; a month outside 1..12 raises.
+std::string AbreviaturaMes(int mes);
+// "Janeiro" .. "Dezembro"; a month outside 1..12 raises.
+std::string NomeMes(int mes);
+// The month column of the providers' monthly tables: "Set2023".
+std::string NomeColunaMes(rtl::TDateTime d);
+// The label of a sub-period (fortnight, ten days) or of the month:
+// "2ª Qui. Mar2025", "Mar2025". It is also the name of the sub-period's
+// value column in the providers' datasets.
+std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
+
+// A data provider created by class name on first use and kept until the
+// holder goes; each run takes the parameters as last set.
+class TnProvedor {
+public:
+    explicit TnProvedor(std::string classe) : FClasse(std::move(classe)) {}
+    const std::string& Classe() const { return FClasse; }
+    // The provider, created on the first call (an unknown class raises).
+    TnDMPowerParam& Obter();
+    // The provider's parameter of that name, to be set before Executar.
+    TnpqParamItem& Param(const std::string& nome) { return *Obter().Params()->Param(nome); }
+    void Executar() { Obter().Executar(); }
+    // The result table of that name; a name the provider lacks raises,
+    // naming the provider and the table.
+    TnClientDataSet& Tabela(const std::string& nome) { return *Obter().Tabela(nome); }
+
+private:
+    std::string FClasse;
+    std::unique_ptr<TnDMPowerParam> FProvedor;
+};
+
+}  // namespace Nfederal
