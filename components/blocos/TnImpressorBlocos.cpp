@@ -213,7 +213,9 @@ TnBloco TnImpressorBlocos::BlocoDescricaoValor(const TnDescricaoValor& d) {
     TnClientDataSet* ds = d.Dados;
     if (!ds) return b;
     const std::string descr = ds->FindField("DESCRICAO") ? "DESCRICAO" : "DESCR";
-    const std::string valor = ds->FindField("VALOR") ? "VALOR" : ds->Fields(ds->FieldCount() - 1)->FieldName();
+    const std::string valor = !d.Valor.empty()         ? ds->FieldByName(d.Valor)->FieldName()
+                              : ds->FindField("VALOR") ? "VALOR"
+                                                       : ds->Fields(ds->FieldCount() - 1)->FieldName();
     // A missing column fails here, before any filter names it.
     for (const std::string& c : {descr, std::string("SEQ")}) ds->FieldByName(c);
     // Headings pass the value test, so that a detail that passes keeps its

@@ -162,6 +162,9 @@ struct TnDescricaoValor {
     // The kind of tax: 31, 39 and 40 show blanks in place of the sequence
     // code, so the descriptions stay aligned.
     int Tipo = 0;
+    // The value column by name (a sub-period's label), in place of VALOR
+    // or the last column.
+    std::string Valor;
     // Prints one line; a heading comes with the value 0.
     std::function<void(const std::string& texto, double valor)> ImprimirLinha;
     std::function<void()> Abertura;

@@ -325,6 +325,7 @@ struct TCasoDV {
     int Tipo;
     // As above: the head in band 2, each line in band 4 (text, value).
     std::vector<std::string> Esperado;
+    std::string Coluna = "";  // the value column by name
 };
 
 void PrintTo(const TCasoDV& c, std::ostream* os) { *os << c.Nome; }
@@ -346,6 +347,10 @@ const TCasoDV kCasosDV[] = {
       {nullptr, "Sem detalhe", {0, 0}}, {"03", "Também só na primeira", {9, 0}}},
      true, "", 0,
      {"1:1", "1:2|Quadro", "1:4|Apuração|", "1:4|02  Na segunda|4,00"}},
+    // A sub-period's column by its label, not the last one.
+    {"ColunaPeloNome", "DESCRICAO", {"1ª Qui. Mar2025", "2ª Qui. Mar2025"},
+     {{nullptr, "Apuração", {0, 0}}, {"01", "Só na primeira", {5, 0}}, {"02", "Na segunda", {0, 4}}},
+     true, "", 0, {"1:1", "1:2|Quadro", "1:4|Apuração|", "1:4|01  Só na primeira|5,00"}, "1ª Qui. Mar2025"},
     {"UltimaColunaEDescr", "DESCR", {"Jan2025", "Fev2025"}, {{"01", "Linha", {1, 2}}}, false, "", 0,
      {"1:1", "1:2|Quadro", "1:4|01  Linha|2,00"}},
     // Only headings are positive: nothing prints, not even the head.
@@ -394,6 +399,7 @@ TEST_P(DescricaoValor, ImprimeDetalhesESeusTitulos) {
     d.Filtrar = c.Filtrar;
     d.Condicao = c.Condicao;
     d.Tipo = c.Tipo;
+    d.Valor = c.Coluna;
     rep.Executar([&] { blocos.Imprimir(TnImpressorBlocos::BlocoDescricaoValor(d)); });
     EXPECT_EQ(Impresso(rep), c.Esperado);
     EXPECT_FALSE(ds->Filtered());
