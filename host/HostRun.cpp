@@ -260,6 +260,7 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
         r.Falhou = true;
         r.Erro = e.Message();
         r.ClasseErro = e.ClassName();
+        r.Abortada = dynamic_cast<const rtl::EAbort*>(&e) != nullptr;
     } catch (const std::exception& e) {
         rep.SetCursor(nullptr);
         r.Falhou = true;

@@ -65,6 +65,9 @@ struct TnrwExecucao {
     bool Falhou = false;
     std::string Erro;                             // the exception's own message
     std::string ClasseErro;                       // its class ("EConvertError")
+    // The failure is a silent abort (EAbort): the report has told the user
+    // itself, so the host adds no message; the run still failed.
+    bool Abortada = false;
     // Both also in the trace, as they come.
     std::vector<std::string> Perguntas;           // questions the report asked
     std::vector<std::string> Avisos;              // message boxes it showed

@@ -627,7 +627,7 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     }
     if (r.Falhou) {
         c.Rollback();
-        std::cerr << r.Erro << "\n";
+        if (!r.Abortada) std::cerr << r.Erro << "\n";
         return 1;
     }
     {

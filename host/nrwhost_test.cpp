@@ -774,3 +774,32 @@ TEST(nrwhost, ASubstitutedFontStopsThePrint) {
     EXPECT_NE(s.texto.find("fonts-dejavu-core"), std::string::npos) << s.texto;
     EXPECT_FALSE(fs::exists(pdf));
 }
+
+// A report that told the user itself and aborted silently: the host adds no
+// error line of its own, yet the run failed (exit status, no file). Any
+// other failure is told; a print that ends well is delivered.
+TEST(nrwhost, ASilentAbortFailsWithoutAMessageOfItsOwn) {
+    fs::path dir = PastaComDemo("nrwhost-abortar");
+    const fs::path txt = dir / "saida.txt";
+    struct Caso {
+        std::string modo, saida;
+        int codigo;
+    };
+    const Caso casos[] = {
+        {"aviso", "O período não pode ser impresso. [OK]\n", 1},
+        // The abort's own text is no message either.
+        {"abortar", "", 1},
+        {"falhar", "Falha do relatório.\n", 1},
+        {"", "Relatório gravado em " + fs::absolute(txt).string() + " (1 página(s))\n", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        const auto s = Rodar("--plugins \"" NRW_TEST_PLUGIN_DIR "\" run frTesteAborta --db \"" + (dir / "demo.db").string() +
+                             "\" --empresa 1 -p pModo=" + c.modo + " -o \"" + txt.string() + "\"");
+        EXPECT_EQ(s.codigo, c.codigo);
+        EXPECT_EQ(s.texto, c.saida);
+        EXPECT_EQ(fs::exists(txt), c.codigo == 0);
+        fs::remove(txt);
+    }
+    fs::remove_all(dir);
+}

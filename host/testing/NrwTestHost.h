@@ -28,6 +28,7 @@ struct TResultado {
     const std::vector<std::string>& Avisos() const { return Execucao.Avisos; }
     const std::string& Erro() const { return Execucao.Erro; }
     const std::string& ClasseErro() const { return Execucao.ClasseErro; }
+    bool Abortada() const { return Execucao.Abortada; }
     const std::string& ErroAcao() const { return Execucao.ErroAcao; }
     TnrwReport& Rep() const { return *Execucao.Rep; }
     // Bands printed in the last pass, in order.

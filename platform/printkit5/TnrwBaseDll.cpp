@@ -1,6 +1,7 @@
 #include "TnrwBaseDll.h"
 
 #include "Citacao.h"
+#include "DateUtils.h"
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
@@ -130,7 +131,8 @@ void TnrwBaseDll::ConferirParametros(TnrwMomento momento) const {
         }
         if (p.Ordem && p.Ordem->Momento == momento) {
             const double inicio = valor(DeclaracaoParam(p.NaoAntesDe));
-            if (inicio > valor(p)) throw rtl::Exception(p.Ordem->Mensagem);
+            const double fim = p.OrdemAteFimDoMes ? rtl::EndOfTheMonth(valor(p)) : valor(p);
+            if (inicio > fim) throw rtl::Exception(p.Ordem->Mensagem);
             // Refused before anything is read: a period the report cannot
             // serve would only run for long to no use.
             if (const std::string longo = p.PeriodoLongo(inicio, valor(p)); !longo.empty()) throw rtl::Exception(longo);

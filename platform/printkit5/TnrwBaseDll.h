@@ -70,7 +70,8 @@ public:
     //    "notBefore": {"param": "pDataInicial", "message": "A data inicial deve ser menor que a data final!"}}
     // ("checked": "before" or "after" the confirmation; after when not given;
     // a "%s" in a value's message stands for the value; "maxMonths" of
-    // "notBefore" the longest period the report serves).
+    // "notBefore" the longest period the report serves; "endOfMonth": true
+    // of "notBefore" compares the start with the end of the end's month).
     // The report reads typed values (ParamData, ParamInteiro, ParamLigado),
     // never parsing a text of its own, and runs the checks with
     // ConferirParametros: a report without a confirmation calls it without a

@@ -25,6 +25,10 @@ TnrwDefinicao Declarados() {
         {"name": "pFolhas", "kind": "integer", "min": 1, "message": "Quantidade de folhas inválida: '%s'."},
         {"name": "pUltima", "kind": "integer", "notBefore": {"param": "pFolhas", "message": "Última antes da primeira.",
                                                             "checked": "before"}},
+        {"name": "pCompetInicial", "kind": "date"},
+        {"name": "pCompetFinal", "kind": "date",
+         "notBefore": {"param": "pCompetInicial", "message": "A data inicial deve ser inferior a data final.",
+                       "endOfMonth": true}},
         {"name": "pTermos", "kind": "boolean"},
         {"name": "pEmissao", "kind": "date"},
         {"name": "pTitulo"}
@@ -35,6 +39,7 @@ TnrwDefinicao Declarados() {
 
 struct Valores {
     std::string Inicial = "01/01/2026", Final = "31/01/2026", Folhas = "1", Ultima = "9";
+    std::string CompetInicial = "01/03/2026", CompetFinal = "01/03/2026";
 };
 
 // What each moment's checks raise ("" when they pass), and all of them.
@@ -44,6 +49,8 @@ std::tuple<std::string, std::string, std::string> Conferir(const Valores& v) {
     rep.GetParams()->SetValues("pDataFinal", v.Final);
     rep.GetParams()->SetValues("pFolhas", v.Folhas);
     rep.GetParams()->SetValues("pUltima", v.Ultima);
+    rep.GetParams()->SetValues("pCompetInicial", v.CompetInicial);
+    rep.GetParams()->SetValues("pCompetFinal", v.CompetFinal);
     TnrwBaseDll relatorio(&rep);
     auto erro = [&](auto&& conferir) -> std::string {
         try {
@@ -87,13 +94,23 @@ TEST(TnrwBaseDll, DeclaredChecksRaiseTheirMessageAtTheirMoment) {
         {{.Final = "31/12/2026"}, "", ""},
         {{.Final = "01/01/2027"}, "",
          "O período de 01/01/2026 a 01/01/2027 é mais longo que 12 meses, o máximo deste relatório."},
+        // A start later in the end's month is in order only where the end
+        // stands for its whole month.
+        {{.Inicial = "15/01/2026", .Final = "01/01/2026"}, "", "A data inicial deve ser menor que a data final!"},
+        {{.CompetInicial = "15/03/2026"}, "", ""},
+        {{.CompetInicial = "31/03/2026", .CompetFinal = "15/03/2026"}, "", ""},
+        {{.CompetInicial = "01/04/2026", .CompetFinal = "31/03/2026"}, "", "A data inicial deve ser inferior a data final."},
+        {{.CompetInicial = "01/03/2026", .CompetFinal = "28/02/2026"}, "", "A data inicial deve ser inferior a data final."},
+        // No dates: the zero day is in order with its own month.
+        {{.CompetInicial = "", .CompetFinal = ""}, "", ""},
         // A pasted page of text is quoted shortened.
         {{.Folhas = std::string(10000, '9')}, "", "Quantidade de folhas inválida: '" + std::string(60, '9') + "…'."},
     };
     for (const auto& c : casos) {
         const auto [antes, depois, todos] = Conferir(c.v);
-        EXPECT_EQ(antes, c.antes) << c.v.Inicial << " " << c.v.Final << " " << c.v.Folhas;
-        EXPECT_EQ(depois, c.depois) << c.v.Inicial << " " << c.v.Final << " " << c.v.Folhas;
+        SCOPED_TRACE(c.v.Inicial + " " + c.v.Final + " " + c.v.Folhas + " " + c.v.CompetInicial + " " + c.v.CompetFinal);
+        EXPECT_EQ(antes, c.antes);
+        EXPECT_EQ(depois, c.depois);
         EXPECT_EQ(todos, !c.antes.empty() ? c.antes : c.depois);
     }
 }

@@ -482,12 +482,15 @@ TnrwDefinicao TnrwDefinicao::Ler(const std::string& texto, const std::string& ar
             if (ps[i].contains("notBefore")) {
                 const json& o = ps[i].at("notBefore");
                 const std::string ondeO = onde + ".notBefore";
-                l.Chaves(o, ondeO, {"param", "message", "checked", "maxMonths"});
+                l.Chaves(o, ondeO, {"param", "message", "checked", "maxMonths", "endOfMonth"});
                 p.NaoAntesDe = l.Texto(o, "param", ondeO, true);
                 p.MesesMax = static_cast<int>(l.Numero(o, "maxMonths", ondeO, 0, false, 1));
                 if (o.contains("maxMonths") && !o.at("maxMonths").is_number_integer())
                     l.Falha(ondeO + ".maxMonths", "deveria ser um número inteiro");
                 if (p.MesesMax && k != TnpqTipoParam::Data) l.Falha(ondeO + ".maxMonths", "só um período de datas tem duração");
+                p.OrdemAteFimDoMes = l.Logico(o, "endOfMonth", ondeO, false);
+                if (p.OrdemAteFimDoMes && k != TnpqTipoParam::Data)
+                    l.Falha(ondeO + ".endOfMonth", "só uma data tem fim do mês");
                 l.Texto(o, "message", ondeO, true);
                 p.Ordem = l.Conferencia(o, ondeO);
                 // The start of the range comes first, of the same kind: the

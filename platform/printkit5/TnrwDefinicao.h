@@ -105,6 +105,10 @@ struct TnrwParamDef {
     // The longest period the report serves, in months ("maxMonths" of
     // "notBefore"; 0 any), checked with the order.
     int MesesMax = 0;
+    // The end stands for its whole month ("endOfMonth" of "notBefore"): the
+    // start is compared with the end of the end's month, so a competence
+    // typed as any day of the month is in order with a start of that month.
+    bool OrdemAteFimDoMes = false;
     // Why a period of these dates is longer than the report serves ("" when
     // it is not).
     std::string PeriodoLongo(rtl::TDateTime inicio, rtl::TDateTime fim) const;

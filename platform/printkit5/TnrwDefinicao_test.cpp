@@ -150,6 +150,12 @@ TEST(TnrwDefinicao, FaultsNameTheFileAndTheEntry) {
         {R"({"report": "a", "params": [{"name": "pInicio", "kind": "date"},
              {"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio", "message": "x", "maxMonths": 0}}], "bands": []})",
          "params[1].notBefore.maxMonths: valor 0 abaixo do mínimo"},
+        {R"({"report": "a", "params": [{"name": "pInicio", "kind": "integer"},
+             {"name": "pFim", "kind": "integer", "notBefore": {"param": "pInicio", "message": "x", "endOfMonth": true}}], "bands": []})",
+         "params[1].notBefore.endOfMonth: só uma data tem fim do mês"},
+        {R"({"report": "a", "params": [{"name": "pInicio", "kind": "date"},
+             {"name": "pFim", "kind": "date", "notBefore": {"param": "pInicio", "message": "x", "endOfMonth": 1}}], "bands": []})",
+         "params[1].notBefore.endOfMonth: deveria ser true ou false"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.json);

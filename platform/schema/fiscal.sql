@@ -27,6 +27,24 @@ CREATE TABLE OPCAOIPI (
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAIPI)
 );
 
+-- LALUR option of a company from a date on: whether it keeps the LALUR,
+-- its assessment regime, the IRPJ and CSLL it assesses (tax code and
+-- variation of each) and the form of determination of the annual regime.
+CREATE TABLE OPCAOLALUR (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  DATALALUR        DATE         NOT NULL,
+  APURALALUR       SMALLINT     DEFAULT 0,      -- 1: the company keeps the LALUR
+  REGIMEAPURACAO   SMALLINT,                     -- 2: quarterly
+  APURAIRPJ        SMALLINT     DEFAULT 0,
+  CODIGOIMPOSTOIRPJ INTEGER,
+  VARIACAOIMPOSTOIRPJ INTEGER,
+  APURACSLL        SMALLINT     DEFAULT 0,
+  CODIGOIMPOSTOCSLL INTEGER,
+  VARIACAOIMPOSTOCSLL INTEGER,
+  FORMADETERMINACAO SMALLINT,                   -- 2: monthly determination
+  PRIMARY KEY (CODIGOEMPRESA, DATALALUR)
+);
+
 -- ICMS options of SP from a date on.
 CREATE TABLE OPCAOICMSSP (
   CODIGOEMPRESA    INTEGER      NOT NULL,

@@ -6,6 +6,7 @@
 #include "Nutilicmsmt.h"
 #include "Nutilicmssp.h"
 #include "Nutilipi_u.h"
+#include "Nutillalur_u.h"
 #include "Schema.h"
 #include "testing/BancoTemporario.h"
 
@@ -23,7 +24,10 @@ protected:
         "INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
         "(1, 6, 1, '2025-01-01', '2025-01-31'), (1, 6, 10, '2025-02-01', '2025-02-28');"
         "INSERT INTO OPCAOCIAP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, CONTROLACIAP, GERACREDCIAPCOMP) VALUES "
-        "(1, 1, '2020-01-01', 1, 0), (1, 1, '2024-01-01', 1, 1), (1, 2, '2020-01-01', 1, 1), (1, 2, '2023-01-01', 0, 1);"};
+        "(1, 1, '2020-01-01', 1, 0), (1, 1, '2024-01-01', 1, 1), (1, 2, '2020-01-01', 1, 1), (1, 2, '2023-01-01', 0, 1);"
+        // Company 2's options fall between company 1's.
+        "INSERT INTO OPCAOLALUR (CODIGOEMPRESA, DATALALUR, REGIMEAPURACAO) VALUES "
+        "(1, '2020-01-01', 1), (1, '2024-04-01', 2), (2, '2019-01-01', 2), (2, '2024-02-01', 1);"};
 };
 }  // namespace
 
@@ -136,4 +140,50 @@ TEST_F(Opcoes, CiapOptionAndItsComponents) {
     }
     EXPECT_EQ(Nutilciap::CondicaoSemComponentes("B"),
               " and (B.IDENTIFICACAOMERCADORIA is null or B.IDENTIFICACAOMERCADORIA <> 2)");
+}
+
+TEST_F(Opcoes, LalurOptionInForceOnTheDayAndItsRegime) {
+    using rtl::EncodeDate;
+    struct Caso {
+        int empresa;
+        rtl::TDateTime fim, dia, opcao;
+        int regime;
+    };
+    const rtl::TDateTime ano = EncodeDate(2024, 12, 31), antiga = EncodeDate(2020, 1, 1), nova = EncodeDate(2024, 4, 1);
+    const Caso casos[] = {
+        // None before the company's first option (another's is older).
+        {1, ano, EncodeDate(2019, 12, 31), 0, 0},
+        {1, ano, antiga, antiga, 1},
+        // An option from before the period is still in force in it; another
+        // company's newer one is not.
+        {1, ano, EncodeDate(2024, 3, 31), antiga, 1},
+        {1, ano, nova, nova, 2},
+        {1, ano, rtl::EndOfTheMonth(EncodeDate(2024, 6, 1)), nova, 2},
+        // Nothing dated after the period's end.
+        {1, EncodeDate(2024, 3, 31), EncodeDate(2024, 6, 30), antiga, 1},
+        {2, ano, EncodeDate(2024, 3, 31), EncodeDate(2024, 2, 1), 1},
+        {3, ano, EncodeDate(2024, 3, 31), 0, 0},
+    };
+    TnUtilLALUR& lalur = Nutillalur_u::ControleLALUR();
+    EXPECT_EQ(&Nutillalur_u::ControleLALUR(), &lalur);  // shared
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.empresa) + " " + rtl::DateToStr(c.dia));
+        lalur.SetCodigoEmpresa(c.empresa);
+        lalur.SetDataInicial(EncodeDate(2024, 1, 1));
+        lalur.SetDataFinal(c.fim);
+        const rtl::TDateTime opcao = lalur.ProcurarDataOpcao(c.dia);
+        EXPECT_EQ(rtl::DateToStr(opcao), rtl::DateToStr(c.opcao));
+        EXPECT_EQ(lalur.GetRegimeApuracao(opcao), c.regime);
+    }
+    // Freed at the end of a run; the next run gets a new one.
+    const std::size_t vivos = rtl::TObject::LiveCount();
+    Nutillalur_u::ControleLALURDestroy();
+    EXPECT_EQ(rtl::TObject::LiveCount(), vivos - 1);
+    Nutillalur_u::ControleLALURDestroy();
+    TnUtilLALUR& outra = Nutillalur_u::ControleLALUR();
+    EXPECT_EQ(rtl::TObject::LiveCount(), vivos);
+    outra.SetCodigoEmpresa(1);
+    outra.SetDataFinal(ano);
+    EXPECT_EQ(outra.GetRegimeApuracao(outra.ProcurarDataOpcao(nova)), 2);
+    Nutillalur_u::ControleLALURDestroy();
 }
