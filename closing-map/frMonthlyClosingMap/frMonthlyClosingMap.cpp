@@ -5,7 +5,7 @@
 #include "Exception.h"
 #include "Ndialogs.h"
 #include "Nutildb.h"
-//LALUR#include "Nutillalur_u.h"
+#include "Nutillalur_u.h"
 #include "SysUtils.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
@@ -76,7 +76,8 @@ void TfrMonthlyClosingMap::Imprimir() {
     if (estab->IsEmpty()) return;
     LerParametros();
     ValidarParametros();
-    //LALUR auto lalur = AoSair([] { ControleLALURDestroy(); });
+    // The shared LALUR control goes with the run.
+    auto lalur = AoSair([] { Nutillalur_u::ControleLALURDestroy(); });
 
     CriarCabecalho({.Opcao1 = false,
                     .Opcao2 = false,
@@ -185,12 +186,11 @@ void TfrMonthlyClosingMap::ImprimirEstabelecimento() {
 
 void TfrMonthlyClosingMap::ConsultarRegimeLALUR() {
     // The regime of the month printed, in the year of the month.
-    /*LALUR    TnUtilLALUR& lalur = ControleLALUR();
+    TnUtilLALUR& lalur = Nutillalur_u::ControleLALUR();
     lalur.SetCodigoEmpresa(FCodigoEmpresa);
     lalur.SetDataInicial(StartOfTheYear(FDataInicial));
     lalur.SetDataFinal(EndOfTheYear(FDataInicial));
     FRegimeApuracao = lalur.GetRegimeApuracao(lalur.ProcurarDataOpcao(FDataInicial));
-LALUR*/
 }
 
 void TfrMonthlyClosingMap::ImprimirMes() {

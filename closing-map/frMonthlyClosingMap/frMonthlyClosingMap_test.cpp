@@ -115,6 +115,14 @@ TEST_F(MapaFechamento, MesesDaCompetencia) {
             EXPECT_TRUE(r.Perguntas().empty());
         }
     }
+    // The end is taken at the end of its month before the two are compared.
+    host.Preparar = nullptr;
+    EXPECT_EQ(Paginas(Rodar("15/03/2025", "01/03/2025")), (std::vector<std::string>{"1/1:03/2025|" + sp}));
+    const auto invertido = Rodar("01/04/2025", "31/03/2025");
+    EXPECT_TRUE(invertido.Falhou());
+    EXPECT_EQ(invertido.Erro(), "A data inicial deve ser inferior a data final.");
+    EXPECT_TRUE(invertido.Bandas().empty());
+
     // Months without page ends: the three months' lines follow on one page,
     // under the one head the page header printed.
     host.Preparar = [](TnrwReport& rep) { rep.SuppressPageEnd = true; };

@@ -2,7 +2,8 @@
 // (SP), 2 (RS) and 3 (SC) of company 1: the month sums of the billing,
 // purchase and CIAP operation codes in TOTALCFOP (establishment 3 without
 // purchases in January, one month of CIAP without billing), the due dates
-// of the IPI quotas and other operations of the months.
+// of the IPI quotas, the company's LALUR option and other operations of the
+// months.
 #include "DateUtils.h"
 #include "Schema.h"
 #include "nDMConexao.h"
@@ -54,6 +55,9 @@ void InserirDemoMapaFechamento(TnConexaoSQLite& c) {
                    {kImpostoIPI, Variant::FromDate(ini), Variant::FromDate(rtl::LastDayOfMonth(ini)),
                     Variant::FromDate(rtl::IncDay(rtl::LastDayOfMonth(ini), 25))});
     }
+    // The company's LALUR since 2020, assessed by quarters.
+    c.ExecutarScript("INSERT INTO OPCAOLALUR (CODIGOEMPRESA, DATALALUR, APURALALUR, REGIMEAPURACAO, APURAIRPJ, "
+                     "APURACSLL, FORMADETERMINACAO) VALUES (1, '2020-01-01', 1, 2, 1, 1, 1)");
     // Other operations of establishments 2 and 3 (establishment 1 has its
     // own under sequence 1).
     struct TOutra {
