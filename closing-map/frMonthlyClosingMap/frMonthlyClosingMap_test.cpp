@@ -108,7 +108,7 @@ TEST_F(MapaFechamento, MesesDaCompetencia) {
             const std::string& texto = r.Perguntas()[0];
             EXPECT_EQ(std::count_if(texto.begin(), texto.end(), [](char ch) { return (ch & 0xC0) != 0x80; }), 346);
             EXPECT_EQ(texto.substr(0, 42), "O período selecionado não pode compreend");
-            EXPECT_EQ(r.ClasseErro(), "EAbort");
+            EXPECT_TRUE(r.Abortada());
             EXPECT_TRUE(r.Bandas().empty());
         } else {
             EXPECT_FALSE(r.Falhou()) << r.Erro();
