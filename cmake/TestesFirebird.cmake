@@ -49,7 +49,10 @@ set(NRW_TESTES_FIREBIRD
   # Listings of their own queries: the lines grouped by their key, the
   # values bound.
   "frIcmsByDestinationState_test" "IcmsDestino.NaturesWithTheirDocumentsAndTotals:IcmsDestino.StateAndCfopFilters"
-  "frFinancialSurchargeTotals_test" "AcrescimoFinanceiro.SeveralEstablishmentsUnderTheirCaptions")
+  "frFinancialSurchargeTotals_test" "AcrescimoFinanceiro.SeveralEstablishmentsUnderTheirCaptions"
+  # The closing map's month and year sums (a union ordered by position)
+  # and the LALUR option of each month.
+  "frMonthlyClosingMap_test" "Demonstrativos.*")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")
