@@ -33,6 +33,7 @@ const char* const kSqlEstab =
 TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARep) {
     // Every cursor goes at the end of the run, also when it fails.
     Passada().Possuir(cdsPeriodo);
+    Passada().Possuir(cdsOpcaoTributaria);
     Passada().Possuir(curEstab);
     Passada().Possuir(curFaturamento);
     Passada().Possuir(curCompras);

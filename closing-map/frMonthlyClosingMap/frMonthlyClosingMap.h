@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Nfederal.h"
 #include "TnClientDataSet.h"
 #include "TnImpressorBlocos.h"
 #include "TnQuebra.h"
@@ -99,14 +100,30 @@ private:
     void ImprimirTabelaTotalCFOP(const TDemonstrativo& d, TnClientDataSet& cursor);
     static double CalcularFator(double a, double b);
 
-    // ---- the sections still to come (frMonthlyClosingMapEtapas.cpp)
+    // ---- the tax options and their summary (frMonthlyClosingMapOpcoes.cpp)
+    void CarregarOpcaoTributaria();
+    bool CarregarOpcao(int codigo, const std::string& estado, const std::string& descricao, const std::string& tabela,
+                       const std::string& colunas, const std::string& colunaData, bool porEstabelecimento);
+    void CarregarOpcaoEFD(int codigo, const std::string& descricao);
+    void CarregarOpcaoECF(int codigo, const std::string& descricao);
+    void CarregarECFLucroReal(int codigo, const std::string& descricao);
+    void CarregarECFLucroPresumido(int codigo, const std::string& descricao);
+    void IniciarLinhaECF(int codigo, const std::string& descricao);
+    static std::string DescrPeriodoECF(int periodo);
+    static std::string DescrIncidenciaEFD(int incidencia);
     void ImprimirOpcaoTributaria();
+    // The option of that code is in force in the month (its row current).
+    bool OpcaoEmVigor(int codigo) const { return cdsOpcaoTributaria && cdsOpcaoTributaria->FindKey({codigo}); }
+
+    // ---- the federal Simples (frMonthlyClosingMapSimples.cpp)
+    void ImprimirSimplesFederal();
+
+    // ---- the sections still to come (frMonthlyClosingMapEtapas.cpp)
     void ImprimirCreditosCIAP();
     void ImprimirExclusoesValorAdicionado();
     void ImprimirImpostosMunicipais();
     void ImprimirRetencoesEFD();
     void ImprimirTotaisNatureza();
-    void ImprimirSimplesFederal();
     void ImprimirSuperSimples();
     void ImprimirLucroRealDACON();
     void ImprimirEFDContribuicoes();
@@ -166,7 +183,34 @@ private:
     bool FImprimirCredApurPerEFD = false;
     std::string FSiglaEstado;
 
-    TnClientDataSetPtr cdsPeriodo;
+    TnClientDataSetPtr cdsPeriodo, cdsOpcaoTributaria;
+    // Positions of the options' fields, taken when the dataset is made.
+    int ixOpc_Codigo = -1, ixOpc_Descricao = -1, ixOpc_DataOpcao = -1, ixOpc_PorteEmpresa = -1,
+        ixOpc_RegimeApuracao = -1, ixOpc_TipoEstabelecimento = -1, ixOpc_DadosAdicionais = -1,
+        ixOpc_PeriodoApuracao = -1, ixOpc_CodigoImposto = -1, ixOpc_VariacaoImposto = -1, ixOpc_Estado = -1,
+        ixOpc_ContribIPI = -1, ixOpc_ContribISS = -1, ixOpc_ContribAliq = -1, ixOpc_CodigoImpostoPIS = -1,
+        ixOpc_VariacaoImpostoPIS = -1, ixOpc_CodigoImpostoCOFINS = -1, ixOpc_VariacaoImpostoCOFINS = -1,
+        ixOpc_CodigoImpostoCSLL = -1, ixOpc_VariacaoImpostoCSLL = -1, ixOpc_CodigoImpostoIRPJ = -1,
+        ixOpc_VariacaoImpostoIRPJ = -1, ixOpc_CodigoImpostoDIFA = -1, ixOpc_VariacaoImpostoDIFA = -1,
+        ixOpc_CodigoImpostoST = -1, ixOpc_VariacaoImpostoST = -1, ixOpc_CodigoImpostoPRODEC = -1,
+        ixOpc_VariacaoImpostoPRODEC = -1, ixOpc_CodigoImpostoFundoPob = -1, ixOpc_VariacaoImpostoFundoPob = -1,
+        ixOpc_CodigoImpostoFecp = -1, ixOpc_VariacaoImpostoFecp = -1, ixOpc_CodigoImpostoFecep = -1,
+        ixOpc_VariacaoImpostoFecep = -1, ixOpc_ICMSFixo = -1, ixOpc_ISSQNFixo = -1, ixOpc_ValorICMS = -1,
+        ixOpc_ValorISSQN = -1, ixOpc_ApuraPisFat = -1, ixOpc_CodigoImpostoPisFat = -1,
+        ixOpc_VariacaoImpostoPisFat = -1, ixOpc_CodigoImpostoPisCum = -1, ixOpc_VariacaoImpostoPisCum = -1,
+        ixOpc_ApuraCofinsFat = -1, ixOpc_CodigoImpostoCofinsFat = -1, ixOpc_VariacaoImpostoCofinsFat = -1,
+        ixOpc_CodigoImpostoCofinsCum = -1, ixOpc_VariacaoImpostoCofinsCum = -1, ixOpc_LAApuraIRPJ = -1,
+        ixOpc_LACodigoImpIRPJ = -1, ixOpc_LAVariacaoImpIRPJ = -1, ixOpc_LAApuraCSLL = -1,
+        ixOpc_LACodigoImpCSLL = -1, ixOpc_LAVariacaoImpCSLL = -1, ixOpc_ContPatImpostoTIC = -1,
+        ixOpc_ContPatVariacaoTIC = -1, ixOpc_ContPatImpostoOUTROS = -1, ixOpc_ContPatVariacaoOUTROS = -1,
+        ixOpc_INDINCTRIBEFD = -1, ixOpc_CodImpostoPISNCEFD = -1, ixOpc_VariacaoImpostoPISNCEFD = -1,
+        ixOpc_CodImpostoPISCUMEFD = -1, ixOpc_VariacaoImpostoPISCUMEFD = -1, ixOpc_CodImpostoCOFINSNCEFD = -1,
+        ixOpc_VariacaoImpostoCOFINSNCEFD = -1, ixOpc_CodImpostoCOFINSCUMEFD = -1,
+        ixOpc_VariacaoImpostoCOFINSCUMEFD = -1, ixOpc_FormaTributLucroECF = -1, ixOpc_RegimeApuracaoECF = -1,
+        ixOpc_CodigoImpostoIRPJECF = -1, ixOpc_VariacaoImpostoIRPJECF = -1, ixOpc_CodigoImpostoIRPJANUECF = -1,
+        ixOpc_VariacaoImpostoIRPJANUECF = -1, ixOpc_CodigoImpostoCSLLECF = -1, ixOpc_VariacaoImpostoCSLLECF = -1,
+        ixOpc_CodigoImpostoCSLLANUECF = -1, ixOpc_VariacaoImpostoCSLLANUECF = -1;
+    Nfederal::TnProvedor FDMSimples{"TnFisDPGerarSimplesFederal"};
     TnClientDataSetPtr curEstab;
     TnClientDataSetPtr curFaturamentoCIAP, curFaturamento, curCompras;
     TnClientDataSetPtr curImposto, curPeriodoIPI;

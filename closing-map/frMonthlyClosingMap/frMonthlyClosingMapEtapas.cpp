@@ -1,13 +1,11 @@
 // The sections of the later subjects: each prints nothing yet.
 #include "frMonthlyClosingMap.h"
 
-void TfrMonthlyClosingMap::ImprimirOpcaoTributaria() {}
 void TfrMonthlyClosingMap::ImprimirCreditosCIAP() {}
 void TfrMonthlyClosingMap::ImprimirExclusoesValorAdicionado() {}
 void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
-void TfrMonthlyClosingMap::ImprimirSimplesFederal() {}
 void TfrMonthlyClosingMap::ImprimirSuperSimples() {}
 void TfrMonthlyClosingMap::ImprimirLucroRealDACON() {}
 void TfrMonthlyClosingMap::ImprimirEFDContribuicoes() {}

@@ -263,4 +263,148 @@ TEST_F(Demonstrativos, MatrizPorEstabelecimento) {
                            }));
 }
 
+
+// The options in force and their summary line.
+class Opcoes : public MapaFechamento {
+protected:
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        host.Banco().Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('SP', 'São Paulo'), "
+                         "('RS', 'Rio Grande do Sul'), ('SC', 'Santa Catarina')");
+    }
+    // The summary lines of the month: "kind|date|line".
+    std::vector<std::string> Linhas(const std::string& mes, const std::string& estab = "1",
+                                    const std::string& empresa = "1") {
+        const TResultado r = Rodar(mes, mes, estab, empresa);
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> out;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 15) {
+                std::string s;
+                for (const char* v : {"R1", "R2", "R3"})
+                    for (const auto& [nome, valor] : b->variaveis)
+                        if (nome == v) s += (s.empty() ? "" : "|") + valor;
+                out.push_back(s);
+            }
+        return out;
+    }
+    void Icms(const std::string& uf, int estab, const char* data, int apura, const std::string& extras = "",
+              const std::string& valores = "") {
+        host.Banco().Sql("INSERT INTO OPCAOICMS" + uf + " (CODIGOEMPRESA, CODIGOESTAB, DATAICMS" + uf + ", APURAICMS" + uf +
+                         ", PORTEEMPRESA, TIPOESTABELECIMENTO, REGIMEAPURACAO, CODIGOIMPOSTOICMS, VARIACAOIMPOSTOICMS" +
+                         extras + ") VALUES (1, " + std::to_string(estab) + ", '" + data + "', " +
+                         std::to_string(apura) + ", 1, 2, 2, 105, 1" + valores + ")");
+    }
+};
+
+// The latest option before the month's last day decides alone: dated on
+// the last day it is in force from the next month; a later row whose flag
+// is 0 ends it. With the federal Simples in force the line tells its flags.
+TEST_F(Opcoes, OpcaoEmVigorNoMes) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO OPCAOSIMPLESFEDERAL (CODIGOEMPRESA, DATASIMPLESFEDERAL, APURASIMPLESFEDERAL, TIPOEMPRESA, "
+          "CONTRIBIPI, CONTRIBISS, CONTRIBALIQDIFERENCIADA) VALUES (1, '2025-02-28', 1, 1, 0, 1, 1), "
+          "(1, '2025-05-10', 0, 1, 1, 1, 1)");
+    struct Caso {
+        const char* mes;
+        std::vector<std::string> linhas;
+    };
+    const Caso casos[] = {
+        {"01/02/2025", {}},
+        {"01/03/2025", {"Simples|28/02/2025|Enquadramento Microempresa, Contribuinte ISS, Aliq. Diferenciadas"}},
+        {"01/04/2025", {"Simples|28/02/2025|Enquadramento Microempresa, Contribuinte ISS, Aliq. Diferenciadas"}},
+        {"01/05/2025", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mes);
+        EXPECT_EQ(Linhas(c.mes), c.linhas);
+    }
+}
+
+// One option of each kind for establishment 1 (SP) of company 1, and the
+// texts of its line.
+TEST_F(Opcoes, LinhaDeCadaOpcao) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO OPCAOSSIMPLESFEDERAL (CODIGOEMPRESA, DATASSIMPLESFEDERAL, APURASSIMPLESFEDERAL, TIPOEMPRESA, "
+          "ICMSFIXO, ISSQNFIXO, VALORICMS, VALORISSQN, REGIMEAPURACAO) VALUES (1, '2024-01-01', 1, 2, 2, 1, 0, 0, 1);"
+          "INSERT INTO OPCAOSIMPLESFEDERAL (CODIGOEMPRESA, DATASIMPLESFEDERAL, APURASIMPLESFEDERAL, TIPOEMPRESA, "
+          "CONTRIBIPI) VALUES (1, '2024-01-01', 1, 1, 1);"
+          "INSERT INTO OPCAOLUCROPRESUMIDO (CODIGOEMPRESA, DATALUCROPRESUMIDO, APURALUCROPRESUMIDO, TIPOEMPRESA, "
+          "PERIODOAPUIRPJCSLL, CODIGOIMPOSTOPISFAT, VARIACAOIMPOSTOPISFAT, CODIGOIMPOSTOIRPJ, VARIACAOIMPOSTOIRPJ) "
+          "VALUES (1, '2024-01-01', 1, 1, 2, 8109, 2, 2089, 1);"
+          "INSERT INTO OPCAOLUCROREAL (CODIGOEMPRESA, DATALUCROREAL, APURALUCROREAL, REGIMEAPUPISCOFINS, APURAPISFAT, "
+          "CODIGOIMPOSTOPISFAT, VARIACAOIMPOSTOPISFAT, CODIGOIMPOSTOPISCUM, VARIACAOIMPOSTOPISCUM, APURACOFINSFAT, "
+          "CODIGOIMPOSTOCOFINSFAT, VARIACAOIMPOSTOCOFINSFAT) VALUES (1, '2024-01-01', 1, 2, 1, 6912, 1, 8109, 2, 1, 5856, 1);"
+          "INSERT INTO OPCAOLALUR (CODIGOEMPRESA, DATALALUR, APURALALUR, REGIMEAPURACAO, APURAIRPJ, CODIGOIMPOSTOIRPJ, "
+          "VARIACAOIMPOSTOIRPJ, APURACSLL) VALUES (1, '2024-01-01', 1, 2, 1, 2362, 1, 0);"
+          "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOESTABELECIMENTO, CODIGOIMPOSTO, "
+          "VARIACAOIMPOSTO) VALUES (1, 1, '2024-01-01', 1, 1, 1097, 1);"
+          "INSERT INTO OPCAOCONTPATRONAL (CODIGOEMPRESA, DATACONTPATRONAL, APURACONTPATRONAL) VALUES (1, '2024-01-01', 1);"
+          "INSERT INTO OPCAOISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN, APURAISSQN, PERIODOAPUISSQN, REGIMEESTIMAFIXA, "
+          "CODIGOIMPOSTO, VARIACAOIMPOSTO) VALUES (1, 1, '2024-01-01', 1, 3, 1, 1406, 1)");
+    Icms("SP", 1, "2024-01-01", 1, ", CODIGOIMPOSTOSUBTRIBUT, VARIACAOIMPOSTOSUBTRIBUT", ", 63, 2");
+    EXPECT_EQ(Linhas("01/03/2025"),
+              (std::vector<std::string>{
+                  "ICMS/SP|01/01/2024|Regime RES(Regime por Estimativa)(ME (Microempresa)), Estab. Centralizado, "
+                  "ICMS(105/1), ST(63/2)",
+                  "ISSQN|01/01/2024|Regime Est. Fixa, Período Mensal",
+                  "IPI|01/01/2024|Estab. Único, Período Mensal, IPI(1097/1)",
+                  "Presumido|01/01/2024|Período Trimestral, PIS/Pasep(8109/2), IRPJ(2089/1)",
+                  "Real|01/01/2024|Regime Não-Cumulativo e Cumulativo, PIS/Pasep(6912/1), COFINS(5856/1), "
+                  "PIS/Pasep(8109/2), PIS/Pasep CUM(8109/2), COFINS CUM(/)",
+                  "Simples Nacional|01/01/2024|Regime Competência(Empresa de Pequeno Porte), ISSQN(Junto com Simples)",
+                  "Lalur|01/01/2024|Regime Trimestral, IRPJ(2362/1)",
+                  "Contribuição Previdenciária|01/01/2024|Natureza e Detalhamento de Produtos",
+              }));
+}
+
+// The ICMS option of each state's own table, its texts by state; a state
+// without one reads the other states' table.
+TEST_F(Opcoes, IcmsDeCadaEstado) {
+    struct Caso {
+        const char* uf;
+        std::string extras, valores, linha;
+    };
+    const std::string estab = "Estab. Centralizado, ICMS(105/1)";
+    const Caso casos[] = {
+        {"RS", "", "", "ICMS/RS|Regime Normal(MicroEmpresa), " + estab},
+        {"SC", ", CODIGOIMPOSTOPRODEC, VARIACAOIMPOSTOPRODEC", ", 77, 3",
+         "ICMS/SC|Regime Normal(ME (Microempresa)), " + estab + ", PRODEC(77/3)"},
+        {"PR", "", "", "ICMS/PR|Regime Normal(MicroEmpresa), " + estab},
+        {"AL", "", "", "ICMS/AL|Regime Produtor Rural ou Extrator(ME (Microempresa)), " + estab},
+        {"PE", ", CODIGOIMPOSTOFECEP, VARIACAOIMPOSTOFECEP", ", 88, 1", "ICMS/PE|" + estab + ", FECEP(88/1)"},
+        {"SP", "", "", "ICMS/SP|Regime RES(Regime por Estimativa)(ME (Microempresa)), " + estab},
+        {"RN", "", "", "ICMS/RN|" + estab},
+        {"CE", "", "", "ICMS/CE|Regime EPP, " + estab},
+        {"MG", ", ESCRITCENTRALIZADA", ", 1",
+         "ICMS/MG|Regime Normal(Débito/Crédito), " + estab.substr(0, 20) + ", Escrituração Centralizada, ICMS(105/1)"},
+        {"MA", "", "", "ICMS/MA|Regime Normal, " + estab},
+        {"RO", "", "", "ICMS/RO|Regime Normal, " + estab},
+        {"MT", "", "", "ICMS/MT|Regime Normal(MicroEmpresa), " + estab},
+        {"BA", ", CODIGOIMPOSTOFUNDOPOB, VARIACAOIMPOSTOFUNDOPOB", ", 99, 2",
+         "ICMS/BA|Regime Normal, " + estab + ", FUNDO POB(99/2)"},
+        {"RJ", ", CODIGOIMPOSTOFECP, VARIACAOIMPOSTOFECP", ", 66, 1", "ICMS/RJ|Regime Normal, " + estab + ", FECP(66/1)"},
+        {"GO", "", "", "ICMS/GO|Regime Normal(MicroEmpresa), " + estab},
+        {"DF", "", "", "ICMS/DF|Regime Normal, " + estab},
+        {"ES", "", "", "ICMS/ES|Regime Normal, " + estab},
+        {"MS", "", "", "ICMS/MS|Regime Estimativa, " + estab},
+        {"SE", "", "", "ICMS/SE|Regime Normal, " + estab},
+        {"AM", "", "", "ICMS/Demais Estados|Regime Normal(MicroEmpresa), " + estab},
+    };
+    int e = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.uf);
+        ++e;
+        host.Banco().Sql(std::string("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('") + c.uf +
+                         "', '" + c.uf + "')");
+        host.Banco().Estab(1, e, std::string("Filial ") + c.uf, c.uf);
+        Icms(std::string(c.uf) == "AM" ? "OUTROS" : c.uf, e, "2024-01-01", 1, c.extras, c.valores);
+        const auto linhas = Linhas("01/03/2025", std::to_string(e));
+        ASSERT_EQ(linhas.size(), 1u);
+        std::string l = linhas[0];
+        l.erase(l.find("|01/01/2024"), 11);
+        EXPECT_EQ(l, c.linha);
+    }
+}
+
 }  // namespace
