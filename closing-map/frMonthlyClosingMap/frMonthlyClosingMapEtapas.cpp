@@ -2,8 +2,6 @@
 #include "frMonthlyClosingMap.h"
 
 void TfrMonthlyClosingMap::ImprimirOpcaoTributaria() {}
-void TfrMonthlyClosingMap::ImprimirCreditosCIAP() {}
-void TfrMonthlyClosingMap::ImprimirExclusoesValorAdicionado() {}
 void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
