@@ -231,4 +231,18 @@ private:
         bool Matriz;
     };
     std::vector<TFormaTotalCFOP> FFormasTotalCFOP;
+
+    // ---- the CIAP credits and the value-added exclusions (frMonthlyClosingMapCreditos.cpp)
+    // "0001  Short name" of an establishment of curEstab; empty when it has
+    // no row there.
+    std::string RotuloEstab(int codigo);
+    void CarregarCreditosCIAP();
+    // The establishment's line of exclusions into valores (what it printed);
+    // false, and nothing printed, when the provider has no rows for it.
+    bool ImprimirExclusoesEstab(int codigo, TnDoubleArray& valores);
+    Nfederal::TnProvedor ADM{"TnFisDPGerarLctoBemCretidoTotal"};
+    Nfederal::TnProvedor FDMExcVlrAdic{"TnFisDPListarDemoCalcValorAdicionado"};
+    TnClientDataSet* curCreditosCIAP = nullptr;  // the provider's
+    int ixCre_ValorCreditoCred = -1, ixCre_ValorCreditoNCred = -1, ixCre_ValorCreditoACred = -1,
+        ixCre_ValorCreditoPeriodo = -1;
 };

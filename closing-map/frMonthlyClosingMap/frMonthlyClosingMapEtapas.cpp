@@ -1,8 +1,6 @@
 // The sections of the later subjects: each prints nothing yet.
 #include "frMonthlyClosingMap.h"
 
-void TfrMonthlyClosingMap::ImprimirCreditosCIAP() {}
-void TfrMonthlyClosingMap::ImprimirExclusoesValorAdicionado() {}
 void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}

@@ -407,4 +407,131 @@ TEST_F(Opcoes, IcmsDeCadaEstado) {
     }
 }
 
+// The CIAP credits and the value-added exclusions of company 1, whose
+// establishments are 1 (SP), 2 (RS) and 3 (SC): the assets and credits the
+// CIAP provider reads, the provider rows of the value added.
+class CreditosEExclusoes : public MapaFechamento {
+protected:
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        auto& b = host.Banco();
+        b.Estab(1, 3, "Filial SC", "SC");
+        b.Sql("UPDATE ESTAB SET APELIDOESTAB = NOMEESTAB");
+    }
+    void Bem(int estab, int chave, const char* entrada, double credito, int regra) {
+        host.Banco().Sql("INSERT INTO LCTOBEM (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM, DATALCTOFIS, "
+                         "VALORCREDITOICMS, REGRACALCULO) VALUES (1, :s, :k, :d, :c, :r)",
+                         {estab, chave, entrada, credito, regra});
+    }
+    void Credito(int estab, int chave, int seq, const char* dia, double valor) {
+        host.Banco().Sql("INSERT INTO LCTOBEMCREDITO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOBEM, SEQ, DATAAPURACAO, "
+                         "VALORCREDITO) VALUES (1, :s, :k, :q, :d, :v)",
+                         {estab, chave, seq, dia, valor});
+    }
+    void Exclusao(int estab, const char* mes, const char* origem, int cfop, int regra, double contabil,
+                  double outras) {
+        host.Banco().Sql("INSERT INTO DP_FISDPLISTARDEMOCALCVLRADIC (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORIGEM, "
+                         "CODIGOCFOP, ENTRABASEVALORADICIONAL, VALORCONTABIL, OUTRASEXCLUSOES) "
+                         "VALUES (1, :s, :m, :o, :c, :r, :v, :x)",
+                         {estab, mes, origem, cfop, regra, contabil, outras});
+    }
+    // "page/band:cells" of the month's page header, of the subtitles and of
+    // the two sections' bands.
+    static std::vector<std::string> Secoes(const TResultado& r) {
+        std::vector<std::string> out;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda != 1 && b->banda != 9 && b->banda != 10 && (b->banda < 20 || b->banda > 23)) continue;
+            std::string s = std::to_string(b->pagina) + "/" + std::to_string(b->banda);
+            std::string t;
+            for (const auto& [nome, valor] : b->variaveis)
+                if (b->banda != 1 || nome == "RPeriodo") t += (t.empty() ? ":" : "|") + valor;
+            out.push_back(s + t);
+        }
+        return out;
+    }
+};
+
+// Each month with assets entered prints the establishment's one line, its
+// assets' credits added up; a month before the first asset prints nothing
+// (November 2024: no page).
+TEST_F(CreditosEExclusoes, CreditosDoCIAP) {
+    Bem(1, 1001, "2024-12-10", 4800, 2);  // 48 installments of 100
+    Credito(1, 1001, 1, "2024-12-31", 90);
+    Credito(1, 1001, 2, "2025-01-31", 80);
+    Credito(1, 1001, 3, "2025-03-31", 95);
+    Bem(1, 1002, "2025-03-05", 2400, 2);  // 48 of 50
+    Credito(1, 1002, 1, "2025-03-31", 45);
+    Bem(2, 2001, "2025-01-20", 1200, 3);  // 12 of 100
+    Credito(2, 2001, 1, "2025-01-31", 100);
+    Credito(2, 2001, 2, "2025-02-28", 100);
+    const std::string titulo = "DEMONSTRATIVO DOS CRÉDITOS DO CIAP";
+    struct Caso {
+        const char* estab;
+        const char* ini;
+        std::vector<std::string> linhas;
+    };
+    // Credited before the month, not credited, still to credit, the month's.
+    const Caso casos[] = {
+        {"1", "01/11/2024",
+         {"1/1:12/2024", "1/9", "1/10:" + titulo, "1/20", "1/21:0001  Matriz|0,00|10,00|4.700,00|90,00", "1/9",
+          "2/1:01/2025", "2/9", "2/10:" + titulo, "2/20", "2/21:0001  Matriz|90,00|30,00|4.600,00|80,00", "2/9",
+          "3/1:02/2025", "3/9", "3/10:" + titulo, "3/20", "3/21:0001  Matriz|170,00|30,00|4.600,00|0,00", "3/9",
+          "4/1:03/2025", "4/9", "4/10:" + titulo, "4/20", "4/21:0001  Matriz|170,00|40,00|6.850,00|140,00", "4/9"}},
+        // A branch: its own assets.
+        {"2", "01/03/2025",
+         {"1/1:03/2025", "1/9", "1/10:" + titulo, "1/20", "1/21:0002  Filial RS|200,00|0,00|1.000,00|0,00", "1/9"}},
+        {"3", "01/03/2025", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estab);
+        const TResultado r = Rodar(c.ini, "31/03/2025", c.estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Secoes(r), c.linhas);
+    }
+}
+
+// The exclusions of March: exits (B) and entries by the rule of their CFOP
+// (1 in the base, 2 excluded, any other value nothing), positive other
+// exclusions excluded, a negative one left out. Establishment 1: exits
+// 1000 + 500 in the base, 200 + 30 excluded; entries 600 in the base,
+// 10 + 80 excluded; added value (1500 - 230) - (600 - 90) = 760.
+// Establishment 2: 300 - 100 = 200. Establishment 3 has February only.
+TEST_F(CreditosEExclusoes, ExclusoesDoValorAdicionado) {
+    Exclusao(1, "2025-03-01", "B", 5102, 1, 1000, 0);
+    Exclusao(1, "2025-03-01", "B", 5949, 2, 200, 30);
+    Exclusao(1, "2025-03-01", "B", 6102, 1, 500, -40);
+    Exclusao(1, "2025-03-01", "A", 1102, 1, 600, 10);
+    Exclusao(1, "2025-03-01", "A", 1556, 2, 80, 0);
+    Exclusao(1, "2025-03-01", "A", 1949, 0, 999, 0);
+    Exclusao(2, "2025-03-01", "B", 5102, 1, 300, 0);
+    Exclusao(2, "2025-03-01", "A", 1102, 1, 100, -5);
+    Exclusao(3, "2025-02-01", "B", 5102, 1, 70, 0);
+    Exclusao(3, "2025-02-01", "A", 2102, 2, 20, 0);
+    const std::string titulo = "1/10:EXCLUSÕES DO VALOR ADICIONADO";
+    const std::string matriz = "1/23:0001  Matriz|1.500,00|230,00|600,00|90,00|760,00";
+    const std::string filial = "1/23:0002  Filial RS|300,00|0,00|100,00|0,00|200,00";
+    struct Caso {
+        const char* nome;
+        const char* estab;
+        const char* mes;
+        std::vector<std::string> linhas;
+    };
+    const Caso casos[] = {
+        {"matriz", "1", "03/2025",
+         {"1/1:03/2025", "1/9", titulo, "1/22", matriz, filial,
+          "1/23:*** Total Geral|1.800,00|230,00|700,00|90,00|960,00", "1/9"}},
+        // The head office with one line: no general total.
+        {"matriz, uma linha", "1", "02/2025",
+         {"1/1:02/2025", "1/9", titulo, "1/22", "1/23:0003  Filial SC|70,00|0,00|0,00|20,00|90,00", "1/9"}},
+        {"filial", "2", "03/2025", {"1/1:03/2025", "1/9", titulo, "1/22", filial, "1/9"}},
+        {"filial sem linhas", "3", "03/2025", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TResultado r = Rodar(std::string("01/") + c.mes, std::string("01/") + c.mes, c.estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Secoes(r), c.linhas);
+    }
+}
+
 }  // namespace

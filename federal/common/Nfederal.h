@@ -27,6 +27,8 @@ class TnProvedor {
 public:
     explicit TnProvedor(std::string classe) : FClasse(std::move(classe)) {}
     const std::string& Classe() const { return FClasse; }
+    // Whether the provider was made (by a first use).
+    bool Criado() const { return FProvedor != nullptr; }
     // The provider, created on the first call (an unknown class raises).
     TnDMPowerParam& Obter();
     // The provider's parameter of that name, to be set before Executar.

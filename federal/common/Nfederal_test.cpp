@@ -72,6 +72,7 @@ TEST(Nfederal, ProvedorCriadoUmaVezParaAsExecucoes) {
     TnFisDPTesteFederal::criados = 0;
     Nfederal::TnProvedor provedor("tnfisdptestefederal");
     EXPECT_EQ(TnFisDPTesteFederal::criados, 0);  // nothing made before it is used
+    EXPECT_FALSE(provedor.Criado());
     std::vector<int> estabs;
     for (int estab : {3, 7}) {
         provedor.Param("pCodigoEstab").SetAsInteger(estab);
@@ -80,6 +81,7 @@ TEST(Nfederal, ProvedorCriadoUmaVezParaAsExecucoes) {
     }
     EXPECT_EQ(estabs, (std::vector<int>{3, 7}));
     EXPECT_EQ(TnFisDPTesteFederal::criados, 1);
+    EXPECT_TRUE(provedor.Criado());
     EXPECT_EQ(&provedor.Obter(), &provedor.Obter());
     try {
         provedor.Tabela("cdsTotais");
