@@ -6,6 +6,9 @@
 #include "Ndialogs.h"
 #include "Nutildb.h"
 #include "Nutillalur_u.h"
+#include "Nutillucropresumido_u.h"
+#include "Nutillucroreal_u.h"
+#include "Nutilopcaoefd_u.h"
 #include "SysUtils.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
@@ -232,6 +235,26 @@ void TfrMonthlyClosingMap::ImprimirImpostosFederais() {
     ImprimirSaidasRetidasNaoCreditadas();
     ImprimirRefisPaes();
     ImprimirContribuicaoPrevidenciaria();
+}
+
+bool TfrMonthlyClosingMap::VerificarOpcaoEFD() {
+    // Presumed or real profit in the month, or the EFD option: the first
+    // that answers yes decides.
+    TnUtilLucroPresumido& presumido = Nutillucropresumido_u::ControleLucroPresumido();
+    presumido.SetCodigoEmpresa(FCodigoEmpresa);
+    presumido.SetDataInicial(FDataInicial);
+    presumido.SetDataFinal(FDataFinal);
+    TnUtilLucroReal& real = Nutillucroreal_u::ControleLucroReal();
+    real.LimparDados();
+    real.SetCodigoEmpresa(FCodigoEmpresa);
+    real.SetDataInicial(FDataInicial);
+    real.SetDataFinal(FDataFinal);
+    const TDateTime dataOpcao = real.ProcurarDataOpcao(DateOf(FDataFinal));
+    TnUtilOpcaoEFD& efd = Nutilopcaoefd_u::ControleOpcaoEFD();
+    efd.CodigoEmpresa = FCodigoEmpresa;
+    efd.Data = FDataFinal;
+    return presumido.ApuraLucroPresumido() || presumido.ApuraLucroPresumido(dataOpcao) ||
+           real.ApuraLucroReal(dataOpcao) || efd.GetEhOptanteEFD();
 }
 
 void TfrMonthlyClosingMap::ImprimirImpostosEstaduais() {

@@ -43,7 +43,6 @@ void TfrMonthlyClosingMap::ImprimirICMSOutrosEstados() {}
 void TfrMonthlyClosingMap::ImprimirICMSSubstituicaoTributaria() {}
 void TfrMonthlyClosingMap::ImprimirLucroPresumido(int, const std::string&) {}
 
-// Neither the EFD option nor the standard SPED statement is looked up yet:
-// the steps they open print nothing.
-bool TfrMonthlyClosingMap::VerificarOpcaoEFD() { return false; }
+// The standard SPED statement is not looked up yet: the step it opens
+// prints nothing.
 bool TfrMonthlyClosingMap::UsaDemonstrativoSPEDPadrao() { return false; }

@@ -26,88 +26,6 @@ struct TCampoOpcao {
 
 }  // namespace
 
-// The layout of the options: every reader goes by the positions.
-static const TCampoOpcao kCamposOpcao[] = {
-    {"CODIGO", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_Codigo},
-    {"DESCRICAO", TFieldType::ftString, 30, &TfrMonthlyClosingMap::ixOpc_Descricao},
-    {"DATAOPCAO", TFieldType::ftDateTime, 0, &TfrMonthlyClosingMap::ixOpc_DataOpcao},
-    {"PORTEEMPRESA", TFieldType::ftString, 60, &TfrMonthlyClosingMap::ixOpc_PorteEmpresa},
-    {"REGIMEAPURACAO", TFieldType::ftString, 40, &TfrMonthlyClosingMap::ixOpc_RegimeApuracao},
-    {"TIPOESTABELECIMENTO", TFieldType::ftString, 40, &TfrMonthlyClosingMap::ixOpc_TipoEstabelecimento},
-    {"DADOSADICIONAIS", TFieldType::ftString, 40, &TfrMonthlyClosingMap::ixOpc_DadosAdicionais},
-    {"PERIODOAPURACAO", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_PeriodoApuracao},
-    {"CODIGOIMPOSTO", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImposto},
-    {"VARIACAOIMPOSTO", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImposto},
-    {"ESTADO", TFieldType::ftString, 2, &TfrMonthlyClosingMap::ixOpc_Estado},
-    {"CONTRIBIPI", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ContribIPI},
-    {"CONTRIBISS", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ContribISS},
-    {"CONTRIBALIQ", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ContribAliq},
-    {"CODIGOIMPOSTOPIS", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoPIS},
-    {"VARIACAOIMPOSTOPIS", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPIS},
-    {"CODIGOIMPOSTOCOFINS", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCOFINS},
-    {"VARIACAOIMPOSTOCOFINS", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCOFINS},
-    {"CODIGOIMPOSTOCSLL", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCSLL},
-    {"VARIACAOIMPOSTOCSLL", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCSLL},
-    {"CODIGOIMPOSTOIRPJ", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoIRPJ},
-    {"VARIACAOIMPOSTOIRPJ", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoIRPJ},
-    {"CODIGOIMPOSTODIFA", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoDIFA},
-    {"VARIACAOIMPOSTODIFA", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoDIFA},
-    {"CODIGOIMPOSTOST", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoST},
-    {"VARIACAOIMPOSTOST", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoST},
-    {"CODIGOIMPOSTOPRODEC", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoPRODEC},
-    {"VARIACAOIMPOSTOPRODEC", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPRODEC},
-    {"CODIGOIMPOSTOFUNDOPOB", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoFundoPob},
-    {"VARIACAOIMPOSTOFUNDOPOB", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoFundoPob},
-    {"CODIGOIMPOSTOFECP", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoFecp},
-    {"VARIACAOIMPOSTOFECP", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoFecp},
-    {"CODIGOIMPOSTOFECEP", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoFecep},
-    {"VARIACAOIMPOSTOFECEP", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoFecep},
-    {"ICMSFIXO", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ICMSFixo},
-    {"ISSQNFIXO", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ISSQNFixo},
-    {"VALORICMS", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ValorICMS},
-    {"VALORISSQN", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ValorISSQN},
-    {"APURAPISFAT", TFieldType::ftString, 1, &TfrMonthlyClosingMap::ixOpc_ApuraPisFat},
-    {"CODIGOIMPOSTOPISFAT", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoPisFat},
-    {"VARIACAOIMPOSTOPISFAT", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPisFat},
-    {"CODIGOIMPOSTOPISCUM", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoPisCum},
-    {"VARIACAOIMPOSTOPISCUM", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPisCum},
-    {"APURACOFINSFAT", TFieldType::ftString, 1, &TfrMonthlyClosingMap::ixOpc_ApuraCofinsFat},
-    {"CODIGOIMPOSTOCOFINSFAT", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCofinsFat},
-    {"VARIACAOIMPOSTOCOFINSFAT", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCofinsFat},
-    {"CODIGOIMPOSTOCOFINSCUM", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCofinsCum},
-    {"VARIACAOIMPOSTOCOFINSCUM", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCofinsCum},
-    {"LAAPURAIRPJ", TFieldType::ftString, 1, &TfrMonthlyClosingMap::ixOpc_LAApuraIRPJ},
-    {"LACODIGOIMPOSTOIRPJ", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_LACodigoImpIRPJ},
-    {"LAVARIACAOIMPOSTOIRPJ", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_LAVariacaoImpIRPJ},
-    {"LAAPURACSLL", TFieldType::ftString, 1, &TfrMonthlyClosingMap::ixOpc_LAApuraCSLL},
-    {"LACODIGOIMPOSTOCSLL", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_LACodigoImpCSLL},
-    {"LAVARIACAOIMPOSTOCSLL", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_LAVariacaoImpCSLL},
-    {"CODIGOIMPOSTOTIC", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ContPatImpostoTIC},
-    {"VARIACAOIMPOSTOTIC", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ContPatVariacaoTIC},
-    {"CODIGOIMPOSTOOUTROS", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ContPatImpostoOUTROS},
-    {"VARIACAOIMPOSTOOUTROS", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ContPatVariacaoOUTROS},
-    {"INDINCTRIBEFD", TFieldType::ftString, 60, &TfrMonthlyClosingMap::ixOpc_INDINCTRIBEFD},
-    {"CODIMPOSTOPISNCEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodImpostoPISNCEFD},
-    {"VARIMPOSTOPISNCEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPISNCEFD},
-    {"CODIMPOSTOPISCUMEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodImpostoPISCUMEFD},
-    {"VARIMPOSTOPISCUMEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPISCUMEFD},
-    {"CODIMPOSTOCOFINSNCEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodImpostoCOFINSNCEFD},
-    {"VARIMPOSTOCOFINSNCEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCOFINSNCEFD},
-    {"CODIMPOSTOCOFINSCUMEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodImpostoCOFINSCUMEFD},
-    {"VARIMPOSTOCOFINSCUM", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCOFINSCUMEFD},
-    {"FORMATRIBUTLUCROECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_FormaTributLucroECF},
-    {"REGIMEAPURACAOECF", TFieldType::ftString, 18, &TfrMonthlyClosingMap::ixOpc_RegimeApuracaoECF},
-    {"CODIGOIMPOSTOIRPJECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoIRPJECF},
-    {"VARIACAOIMPOSTOIRPJECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoIRPJECF},
-    {"CODIGOIMPOSTOIRPJANUECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoIRPJANUECF},
-    {"VARIACAOIRPJANUECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoIRPJANUECF},
-    {"CODIGOIMPOSTOIRPJLMEECF", TFieldType::ftInteger, 0, nullptr},
-    {"VARIACAOIMPOSTOIRPJLMEECF", TFieldType::ftInteger, 0, nullptr},
-    {"CODIGOIMPOSTOCSLLECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCSLLECF},
-    {"VARIACAOIMPOSTOCSLLECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCSLLECF},
-    {"CODIGOIMPOSTOCSLLANUECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCSLLANUECF},
-    {"VARIACAOCSLLANUECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCSLLANUECF},
-};
 
 namespace {
 
@@ -177,7 +95,6 @@ std::string ColunasExtrasICMS(const std::string& uf) {
     if (uf == "BA") return ", CODIGOIMPOSTOFUNDOPOB, VARIACAOIMPOSTOFUNDOPOB";
     if (uf == "RJ") return ", CODIGOIMPOSTOFECP, VARIACAOIMPOSTOFECP";
     if (uf == "MG") return ", ESCRITCENTRALIZADA";
-    if (uf == "SP" || uf == "RN") return ", CODIGOIMPOSTOICMS, VARIACAOIMPOSTOICMS";
     return "";
 }
 
@@ -203,6 +120,88 @@ std::string TfrMonthlyClosingMap::DescrIncidenciaEFD(int incidencia) {
 }
 
 void TfrMonthlyClosingMap::CarregarOpcaoTributaria() {
+    // The layout of the options: every reader goes by the positions.
+    static const TCampoOpcao kCamposOpcao[] = {
+        {"CODIGO", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_Codigo},
+        {"DESCRICAO", TFieldType::ftString, 30, &TfrMonthlyClosingMap::ixOpc_Descricao},
+        {"DATAOPCAO", TFieldType::ftDateTime, 0, &TfrMonthlyClosingMap::ixOpc_DataOpcao},
+        {"PORTEEMPRESA", TFieldType::ftString, 60, &TfrMonthlyClosingMap::ixOpc_PorteEmpresa},
+        {"REGIMEAPURACAO", TFieldType::ftString, 40, &TfrMonthlyClosingMap::ixOpc_RegimeApuracao},
+        {"TIPOESTABELECIMENTO", TFieldType::ftString, 40, &TfrMonthlyClosingMap::ixOpc_TipoEstabelecimento},
+        {"DADOSADICIONAIS", TFieldType::ftString, 40, &TfrMonthlyClosingMap::ixOpc_DadosAdicionais},
+        {"PERIODOAPURACAO", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_PeriodoApuracao},
+        {"CODIGOIMPOSTO", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImposto},
+        {"VARIACAOIMPOSTO", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImposto},
+        {"ESTADO", TFieldType::ftString, 2, &TfrMonthlyClosingMap::ixOpc_Estado},
+        {"CONTRIBIPI", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ContribIPI},
+        {"CONTRIBISS", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ContribISS},
+        {"CONTRIBALIQ", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ContribAliq},
+        {"CODIGOIMPOSTOPIS", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoPIS},
+        {"VARIACAOIMPOSTOPIS", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPIS},
+        {"CODIGOIMPOSTOCOFINS", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCOFINS},
+        {"VARIACAOIMPOSTOCOFINS", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCOFINS},
+        {"CODIGOIMPOSTOCSLL", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCSLL},
+        {"VARIACAOIMPOSTOCSLL", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCSLL},
+        {"CODIGOIMPOSTOIRPJ", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoIRPJ},
+        {"VARIACAOIMPOSTOIRPJ", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoIRPJ},
+        {"CODIGOIMPOSTODIFA", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoDIFA},
+        {"VARIACAOIMPOSTODIFA", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoDIFA},
+        {"CODIGOIMPOSTOST", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoST},
+        {"VARIACAOIMPOSTOST", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoST},
+        {"CODIGOIMPOSTOPRODEC", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoPRODEC},
+        {"VARIACAOIMPOSTOPRODEC", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPRODEC},
+        {"CODIGOIMPOSTOFUNDOPOB", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoFundoPob},
+        {"VARIACAOIMPOSTOFUNDOPOB", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoFundoPob},
+        {"CODIGOIMPOSTOFECP", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoFecp},
+        {"VARIACAOIMPOSTOFECP", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoFecp},
+        {"CODIGOIMPOSTOFECEP", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoFecep},
+        {"VARIACAOIMPOSTOFECEP", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoFecep},
+        {"ICMSFIXO", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ICMSFixo},
+        {"ISSQNFIXO", TFieldType::ftSmallint, 0, &TfrMonthlyClosingMap::ixOpc_ISSQNFixo},
+        {"VALORICMS", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ValorICMS},
+        {"VALORISSQN", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ValorISSQN},
+        {"APURAPISFAT", TFieldType::ftString, 1, &TfrMonthlyClosingMap::ixOpc_ApuraPisFat},
+        {"CODIGOIMPOSTOPISFAT", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoPisFat},
+        {"VARIACAOIMPOSTOPISFAT", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPisFat},
+        {"CODIGOIMPOSTOPISCUM", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoPisCum},
+        {"VARIACAOIMPOSTOPISCUM", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPisCum},
+        {"APURACOFINSFAT", TFieldType::ftString, 1, &TfrMonthlyClosingMap::ixOpc_ApuraCofinsFat},
+        {"CODIGOIMPOSTOCOFINSFAT", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCofinsFat},
+        {"VARIACAOIMPOSTOCOFINSFAT", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCofinsFat},
+        {"CODIGOIMPOSTOCOFINSCUM", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCofinsCum},
+        {"VARIACAOIMPOSTOCOFINSCUM", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCofinsCum},
+        {"LAAPURAIRPJ", TFieldType::ftString, 1, &TfrMonthlyClosingMap::ixOpc_LAApuraIRPJ},
+        {"LACODIGOIMPOSTOIRPJ", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_LACodigoImpIRPJ},
+        {"LAVARIACAOIMPOSTOIRPJ", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_LAVariacaoImpIRPJ},
+        {"LAAPURACSLL", TFieldType::ftString, 1, &TfrMonthlyClosingMap::ixOpc_LAApuraCSLL},
+        {"LACODIGOIMPOSTOCSLL", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_LACodigoImpCSLL},
+        {"LAVARIACAOIMPOSTOCSLL", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_LAVariacaoImpCSLL},
+        {"CODIGOIMPOSTOTIC", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ContPatImpostoTIC},
+        {"VARIACAOIMPOSTOTIC", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ContPatVariacaoTIC},
+        {"CODIGOIMPOSTOOUTROS", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ContPatImpostoOUTROS},
+        {"VARIACAOIMPOSTOOUTROS", TFieldType::ftFloat, 0, &TfrMonthlyClosingMap::ixOpc_ContPatVariacaoOUTROS},
+        {"INDINCTRIBEFD", TFieldType::ftString, 60, &TfrMonthlyClosingMap::ixOpc_INDINCTRIBEFD},
+        {"CODIMPOSTOPISNCEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodImpostoPISNCEFD},
+        {"VARIMPOSTOPISNCEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPISNCEFD},
+        {"CODIMPOSTOPISCUMEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodImpostoPISCUMEFD},
+        {"VARIMPOSTOPISCUMEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoPISCUMEFD},
+        {"CODIMPOSTOCOFINSNCEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodImpostoCOFINSNCEFD},
+        {"VARIMPOSTOCOFINSNCEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCOFINSNCEFD},
+        {"CODIMPOSTOCOFINSCUMEFD", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodImpostoCOFINSCUMEFD},
+        {"VARIMPOSTOCOFINSCUM", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCOFINSCUMEFD},
+        {"FORMATRIBUTLUCROECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_FormaTributLucroECF},
+        {"REGIMEAPURACAOECF", TFieldType::ftString, 18, &TfrMonthlyClosingMap::ixOpc_RegimeApuracaoECF},
+        {"CODIGOIMPOSTOIRPJECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoIRPJECF},
+        {"VARIACAOIMPOSTOIRPJECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoIRPJECF},
+        {"CODIGOIMPOSTOIRPJANUECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoIRPJANUECF},
+        {"VARIACAOIRPJANUECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoIRPJANUECF},
+        {"CODIGOIMPOSTOIRPJLMEECF", TFieldType::ftInteger, 0, nullptr},
+        {"VARIACAOIMPOSTOIRPJLMEECF", TFieldType::ftInteger, 0, nullptr},
+        {"CODIGOIMPOSTOCSLLECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCSLLECF},
+        {"VARIACAOIMPOSTOCSLLECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCSLLECF},
+        {"CODIGOIMPOSTOCSLLANUECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_CodigoImpostoCSLLANUECF},
+        {"VARIACAOCSLLANUECF", TFieldType::ftInteger, 0, &TfrMonthlyClosingMap::ixOpc_VariacaoImpostoCSLLANUECF},
+    };
     if (!cdsOpcaoTributaria) {
         cdsOpcaoTributaria = std::make_unique<TnClientDataSet>();
         for (const TCampoOpcao& c : kCamposOpcao) cdsOpcaoTributaria->FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
@@ -446,8 +445,8 @@ void TfrMonthlyClosingMap::CarregarECFLucroPresumido(int codigo, const std::stri
     campo("CODIGOIMPOSTOIRPJECF", p.CodigoImpostoIRPJ);
     campo("VARIACAOIMPOSTOIRPJECF", p.VariacaoImpostoIRPJ);
     // The second pair has no position of its own.
-    campo("CODIGOIMPOSTOIRPJLMEECF", p.CodigoImpostoIRPJ2);
-    campo("VARIACAOIMPOSTOIRPJLMEECF", p.VariacaoImpostoIRPJ2);
+    campo("CODIGOIMPOSTOIRPJLMEECF", p.CodigoImpostoIRPJLME);
+    campo("VARIACAOIMPOSTOIRPJLMEECF", p.VariacaoImpostoIRPJLME);
     campo("CODIGOIMPOSTOCSLLECF", p.CodigoImpostoCSLL);
     campo("VARIACAOIMPOSTOCSLLECF", p.VariacaoImpostoCSLL);
     ds.Post();

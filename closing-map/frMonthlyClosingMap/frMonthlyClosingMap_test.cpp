@@ -288,8 +288,13 @@ protected:
             }
         return out;
     }
-    void Icms(const std::string& uf, int estab, const char* data, int apura, const std::string& extras = "",
-              const std::string& valores = "") {
+    void Icms(const std::string& uf, int estab, const char* data, int apura, std::string extras = "",
+              std::string valores = "") {
+        // These tables also keep the date under a name of their own.
+        if (uf == "SP" || uf == "PE" || uf == "MT" || uf == "DF") {
+            extras += ", DATAOPCAO";
+            valores += std::string(", '") + data + "'";
+        }
         host.Banco().Sql("INSERT INTO OPCAOICMS" + uf + " (CODIGOEMPRESA, CODIGOESTAB, DATAICMS" + uf + ", APURAICMS" + uf +
                          ", PORTEEMPRESA, TIPOESTABELECIMENTO, REGIMEAPURACAO, CODIGOIMPOSTOICMS, VARIACAOIMPOSTOICMS" +
                          extras + ") VALUES (1, " + std::to_string(estab) + ", '" + data + "', " +
@@ -358,6 +363,48 @@ TEST_F(Opcoes, LinhaDeCadaOpcao) {
               }));
 }
 
+// The federal Simples prints for the head office of a company under the
+// Simples whose month was assessed: a heading, then the provider's lines
+// (the detailed ones only when asked), under its own subtitle.
+TEST_F(Opcoes, SimplesFederalDaMatriz) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO OPCAOSIMPLESFEDERAL (CODIGOEMPRESA, DATASIMPLESFEDERAL, APURASIMPLESFEDERAL, TIPOEMPRESA) "
+          "VALUES (1, '2024-01-01', 1, 1);"
+          "INSERT INTO DP_FISDPGERARSIMPLESFEDERAL (CODIGOEMPRESA, COMPETENCIA, ORDEM, SEQ, DESCRICAO, VALOR, "
+          "DETALHADO) VALUES (1, '2025-03-01', 1, NULL, 'Receita bruta', NULL, 0), "
+          "(1, '2025-03-01', 2, '01', 'Receita do mês', 1000.10, 0), (1, '2025-03-01', 3, '02', 'Vendas à vista', 600, 1), "
+          "(1, '2025-03-01', 4, '03', 'Simples a recolher', 54.01, 0)");
+    const auto assessed = [&](const char* mes) {
+        b.Sql(std::string("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
+                          "DATAFINAL) VALUES (1, 1, 30, '") + mes + "', '" + mes + "')");
+    };
+    const auto simples = [&](const std::string& estab, const std::string& detalhe = "0") {
+        const TResultado r = host.Executar(
+            {{"pCompetInicial", "01/03/2025"}, {"pCompetFinal", "31/03/2025"}, {"pImprimirDetalhamento", detalhe}}, "1",
+            estab);
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> out;
+        bool dentro = false;
+        for (const auto* banda : r.Bandas()) {
+            std::string t;
+            for (const auto& [nome, valor] : banda->variaveis)
+                if (nome == "RSubTitulo" || nome == "RTexto" || nome == "R1" || nome == "R2")
+                    t += (t.empty() ? "" : "|") + valor;
+            if (banda->banda == 10) dentro = t == "IMPOSTOS FEDERAIS - SIMPLES";
+            if (dentro) out.push_back(std::to_string(banda->banda) + ":" + t);
+        }
+        return out;
+    };
+    EXPECT_TRUE(simples("1").empty());  // the month not assessed
+    assessed("2025-03-01");
+    const std::vector<std::string> esperado = {"10:IMPOSTOS FEDERAIS - SIMPLES", "12:Descrição",
+                                               "13:Receita bruta|", "13:01  Receita do mês|1.000,10",
+                                               "13:03  Simples a recolher|54,01", "9:"};
+    EXPECT_EQ(simples("1"), esperado);
+    EXPECT_TRUE(simples("2").empty());  // a branch
+    EXPECT_EQ(simples("1", "1").size(), esperado.size() + 1);
+}
+
 // The ICMS option of each state's own table, its texts by state; a state
 // without one reads the other states' table.
 TEST_F(Opcoes, IcmsDeCadaEstado) {
@@ -377,7 +424,7 @@ TEST_F(Opcoes, IcmsDeCadaEstado) {
         {"RN", "", "", "ICMS/RN|" + estab},
         {"CE", "", "", "ICMS/CE|Regime EPP, " + estab},
         {"MG", ", ESCRITCENTRALIZADA", ", 1",
-         "ICMS/MG|Regime Normal(Débito/Crédito), " + estab.substr(0, 20) + ", Escrituração Centralizada, ICMS(105/1)"},
+         "ICMS/MG|Regime Normal(Débito/Crédito), " + estab.substr(0, 19) + ", Escrituração Centralizada, ICMS(105/1)"},
         {"MA", "", "", "ICMS/MA|Regime Normal, " + estab},
         {"RO", "", "", "ICMS/RO|Regime Normal, " + estab},
         {"MT", "", "", "ICMS/MT|Regime Normal(MicroEmpresa), " + estab},
