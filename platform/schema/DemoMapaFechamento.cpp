@@ -57,7 +57,8 @@ void InserirDemoMapaFechamento(TnConexaoSQLite& c) {
     }
     // The company's LALUR since 2020, assessed by quarters.
     c.ExecutarScript("INSERT INTO OPCAOLALUR (CODIGOEMPRESA, DATALALUR, APURALALUR, REGIMEAPURACAO, APURAIRPJ, "
-                     "APURACSLL, FORMADETERMINACAO) VALUES (1, '2020-01-01', 1, 2, 1, 1, 1)");
+                     "CODIGOIMPOSTOIRPJ, VARIACAOIMPOSTOIRPJ, APURACSLL, CODIGOIMPOSTOCSLL, VARIACAOIMPOSTOCSLL, "
+                     "FORMADETERMINACAO) VALUES (1, '2020-01-01', 1, 2, 1, 2362, 1, 1, 2484, 1, 1)");
     // Other operations of establishments 2 and 3 (establishment 1 has its
     // own under sequence 1).
     struct TOutra {
