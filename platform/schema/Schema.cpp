@@ -7,6 +7,7 @@
 #include "AoSair.h"
 #include "Exception.h"
 #include "SysUtils.h"
+#include "OpcoesIcms.h"
 #include "SchemaSql.h"
 #include "TnConexaoFirebird.h"
 #include "TnTabelasResultado.h"
@@ -16,11 +17,12 @@ namespace Schema {
 
 namespace {
 // The groups' SQL with the providers' result tables of each group after it:
-// the base groups in their order, then every other group by name.
+// the base groups in their order, then every other group by name (the ICMS
+// option tables among them).
 std::string MontarDdl() {
     const auto grupos = SchemaSql::Grupos();
     const auto resultados = Providers::Resultados();
-    std::vector<std::string> nomes, outros;
+    std::vector<std::string> nomes, outros{kGrupoOpcoesIcms};
     for (const auto& g : grupos) (g.Base ? nomes : outros).push_back(g.Nome);
     for (const auto& r : resultados)
         if (std::find(nomes.begin(), nomes.end(), r.Grupo) == nomes.end()) outros.push_back(r.Grupo);
@@ -31,6 +33,7 @@ std::string MontarDdl() {
     for (const auto& nome : nomes) {
         for (const auto& g : grupos)
             if (g.Nome == nome) ddl += g.Texto;
+        if (nome == kGrupoOpcoesIcms) ddl += DdlOpcoesIcms();
         for (const auto& r : resultados)
             if (r.Grupo == nome) ddl += "-- " + nome + ": result tables\n" + Providers::DdlResultados(r) + "\n";
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "DateUtils.h"
 #include "Exception.h"
 #include "TnClientDataSet.h"
 #include "nDMConexao.h"
@@ -141,4 +142,88 @@ TEST(Schema, DemoSectionsRunByTheirKeys) {
     ASSERT_TRUE(posicao.count("InserirDemoLancamentos") && posicao.count("InserirDemoIcms"));
     EXPECT_LT(posicao["Empresas"], posicao["InserirDemoLancamentos"]);
     EXPECT_LT(posicao["InserirDemoLancamentos"], posicao["InserirDemoIcms"]);
+}
+
+// The tax options as the monthly closing map reads them: a select of the
+// option's columns, the latest row of the company (and establishment) dated
+// before the month's end first. Every state's ICMS table holds the common
+// columns and its own.
+TEST(Schema, OptionTablesHoldTheColumnsTheirReadersSelect) {
+    const std::string comuns =
+        "PORTEEMPRESA, TIPOESTABELECIMENTO, REGIMEAPURACAO, CODIGOIMPOSTOICMS, VARIACAOIMPOSTOICMS, "
+        "CODIGOIMPOSTOSUBTRIBUT, VARIACAOIMPOSTOSUBTRIBUT, CODIGOIMPOSTODIFA, VARIACAOIMPOSTODIFA";
+    struct Caso {
+        std::string tabela, data, colunas;
+        bool estab;
+        std::string outraData = "";  // of the table's other readers, in its key
+    };
+    std::vector<Caso> casos = {
+        {"OPCAOSSIMPLESFEDERAL", "DATASSIMPLESFEDERAL",
+         "APURASSIMPLESFEDERAL,DATASSIMPLESFEDERAL,TIPOEMPRESA,ICMSFIXO,ISSQNFIXO,VALORICMS,VALORISSQN,REGIMEAPURACAO",
+         false},
+        {"OPCAOSIMPLESFEDERAL", "DATASIMPLESFEDERAL",
+         "APURASIMPLESFEDERAL,DATASIMPLESFEDERAL,TIPOEMPRESA,CONTRIBIPI,CONTRIBISS,CONTRIBALIQDIFERENCIADA", false},
+        {"OPCAOLUCROPRESUMIDO", "DATALUCROPRESUMIDO",
+         "APURALUCROPRESUMIDO, DATALUCROPRESUMIDO, TIPOEMPRESA, PERIODOAPUIRPJCSLL, CODIGOIMPOSTOPISFAT, "
+         "VARIACAOIMPOSTOPISFAT, CODIGOIMPOSTOCOFINSFAT, VARIACAOIMPOSTOCOFINSFAT, CODIGOIMPOSTOCSLL, "
+         "VARIACAOIMPOSTOCSLL, CODIGOIMPOSTOIRPJ, VARIACAOIMPOSTOIRPJ",
+         false},
+        {"OPCAOLUCROREAL", "DATALUCROREAL",
+         "APURALUCROREAL, DATALUCROREAL, REGIMEAPUPISCOFINS, APURAPISFAT, CODIGOIMPOSTOPISFAT, VARIACAOIMPOSTOPISFAT, "
+         "CODIGOIMPOSTOPISCUM, VARIACAOIMPOSTOPISCUM, APURACOFINSFAT, CODIGOIMPOSTOCOFINSFAT, "
+         "VARIACAOIMPOSTOCOFINSFAT, CODIGOIMPOSTOCOFINSCUM, VARIACAOIMPOSTOCOFINSCUM",
+         false},
+        {"OPCAOLALUR", "DATALALUR",
+         "APURALALUR, DATALALUR, REGIMEAPURACAO, APURAIRPJ, CODIGOIMPOSTOIRPJ, VARIACAOIMPOSTOIRPJ, APURACSLL, "
+         "CODIGOIMPOSTOCSLL, VARIACAOIMPOSTOCSLL, FORMADETERMINACAO",
+         false},
+        {"OPCAOIPI", "DATAIPI", "APURAIPI,DATAIPI,TIPOESTABELECIMENTO,PERIODOAPUIPI,CODIGOIMPOSTO,VARIACAOIMPOSTO", true},
+        {"OPCAOCONTPATRONAL", "DATACONTPATRONAL",
+         "APURACONTPATRONAL,DATACONTPATRONAL,CODIGOIMPOSTOTIC,VARIACAOIMPOSTOTIC,CODIGOIMPOSTOOUTROS,"
+         "VARIACAOIMPOSTOOUTROS,OBSERVACAO",
+         false},
+        {"OPCAOISSQN", "DATAISSQN", "APURAISSQN,DATAISSQN,PERIODOAPUISSQN,REGIMEESTIMAFIXA,CODIGOIMPOSTO,VARIACAOIMPOSTO",
+         true},
+        {"OPCAOEFD", "DATAEFD",
+         "APURAEFD, DATAEFD, INCIDENCIATRIBUTARIA, CODIGOIMPOSTOPISNCUM, VARIACAOIMPOSTOPISNCUM, CODIGOIMPOSTOPISCUM, "
+         "VARIACAOIMPOSTOPISCUM, CODIGOIMPOSTOCOFINSNCUM, VARIACAOIMPOSTOCOFINSNCUM, CODIGOIMPOSTOCOFINSCUM, "
+         "VARIACAOIMPOSTOCOFINSCUM",
+         false},
+        {"OPCAOECF", "DATAECF",
+         "APURAECF, DATAECF, FORMATRIBUTLUCRO, PERIODOAPURACAO, CODIGOIMPOSTOIRPJLR, VARIACAOIMPOSTOIRPJLR, "
+         "CODIGOIMPOSTOIRPJANUALLR, VARIACAOIMPOSTOIRPJANUALLR, CODIGOIMPOSTOCSLLLR, VARIACAOIMPOSTOCSLLLR, "
+         "CODIGOIMPOSTOCSLLANUALLR, VARIACAOIMPOSTOCSLLANUALLR, CODIGOIMPOSTOIRPJLP, VARIACAOIMPOSTOIRPJLP, "
+         "CODIGOIMPOSTOIRPJLMELP, VARIACAOIMPOSTOIRPJLMELP, CODIGOIMPOSTOCSLLLP, VARIACAOIMPOSTOCSLLLP",
+         false},
+    };
+    const std::map<std::string, std::string> proprias = {
+        {"SC", ", CODIGOIMPOSTOPRODEC, VARIACAOIMPOSTOPRODEC"}, {"PE", ", CODIGOIMPOSTOFECEP, VARIACAOIMPOSTOFECEP"},
+        {"BA", ", CODIGOIMPOSTOFUNDOPOB, VARIACAOIMPOSTOFUNDOPOB"}, {"RJ", ", CODIGOIMPOSTOFECP, VARIACAOIMPOSTOFECP"},
+        {"MG", ", ESCRITCENTRALIZADA"}};
+    for (std::string uf : {"SC", "RS", "PR", "AL", "PE", "SP", "RN", "CE", "MG", "MA", "RO", "MT", "BA", "RJ", "GO",
+                           "DF", "ES", "MS", "SE", "PA", "OUTROS"}) {
+        const auto p = proprias.find(uf);
+        const bool datada = uf == "SP" || uf == "PE" || uf == "MT" || uf == "DF";
+        casos.push_back({"OPCAOICMS" + uf, "DATAICMS" + uf,
+                         "APURAICMS" + uf + ", DATAICMS" + uf + ", " + comuns + (p == proprias.end() ? "" : p->second),
+                         true, datada ? "DATAOPCAO" : ""});
+    }
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        std::string chave = c.estab ? "CODIGOEMPRESA, CODIGOESTAB, " : "CODIGOEMPRESA, ";
+        std::string valores = c.estab ? "1, 1, " : "1, ";
+        // An older option, a newer one and one from the month's last day on.
+        for (const std::string data : {"2024-01-01", "2025-01-10", "2025-01-31"}) {
+            const std::string d = "'" + data + "'";
+            banco.Sql("INSERT INTO " + c.tabela + " (" + chave + c.data + (c.outraData.empty() ? "" : ", " + c.outraData) +
+                      ") VALUES (" + valores + d + (c.outraData.empty() ? "" : ", " + d) + ")");
+        }
+        TnClientDataSet ds;
+        banco.Conexao().Consultar("select " + c.colunas + " from " + c.tabela + " where CodigoEmpresa = 1 and " + c.data +
+                                      " < '2025-01-31'" + (c.estab ? " and CODIGOESTAB = 1" : "") + " order by 2 desc",
+                                  {}, ds);
+        ASSERT_EQ(ds.RecordCount(), 2);
+        EXPECT_EQ(rtl::DateToISO(ds.Fields(1)->AsDateTime()), "2025-01-10");
+    }
 }
