@@ -79,7 +79,9 @@ TEST_F(RepositorioOpcoes, IcmsOptionsByStateTable) {
 }
 
 TEST_F(RepositorioOpcoes, EstablishmentsAndTaxRegisterAnswerTheirKeys) {
-    banco.Sql("INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Um');"
+    banco.Sql("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO, CODIGOESTAD) VALUES ('SC', 'Santa Catarina', 42), "
+              "('SP', 'São Paulo', 35);"
+              "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (1, 'Um');"
               "INSERT INTO ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB, TIPOINSCR, SIGLAESTADO) VALUES "
               "(1, 7, 'Loja', 2, 'SC'), (1, 3, 'Matriz', 2, 'SP');"
               "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO) VALUES (101, 0, 'ICMS'), (101, 2, 'ICMS ST')");
