@@ -5,6 +5,7 @@
 #include "AoSair.h"
 #include "Exception.h"
 #include "Nutildb.h"
+#include "TnImpressorBlocos.h"
 
 void TnListagem::ImprimirInterno() {
     FPassada.Encerrar();
@@ -85,4 +86,9 @@ TnClientDataSet* TnListagem::Consultar(const std::string& sql, const rtl::TVaria
     auto& consultas = FEmPassagem ? FConsultasDaPassagem : FConsultasDoRun;
     consultas.push_back(Nutildb::ExecutarSQL(sql, valores));
     return consultas.back().get();
+}
+
+void TnListagem::LinhaEmBranco(int banda, const std::string& variavel) {
+    RepParam(variavel, "");
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), banda);
 }

@@ -102,6 +102,9 @@ protected:
     bool EmpresaNova() const { return FEmpresaNova; }
     // The run's scope.
     TnEscopoPassada& Passada() { return FPassada; }
+    // A blank line: the variable emptied and the band printed only when it
+    // still fits on the page.
+    void LinhaEmBranco(int banda, const std::string& variavel);
 
 private:
     // One walk; false when the writer asked the run to stop.

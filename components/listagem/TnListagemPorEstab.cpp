@@ -1,7 +1,6 @@
 #include "TnListagemPorEstab.h"
 
 #include "SysUtils.h"
-#include "TnImpressorBlocos.h"
 
 void TnListagemPorEstab::Iniciar() {
     ConferirParametros();
@@ -36,7 +35,3 @@ void TnListagemPorEstab::DoAfterSection(rtl::TObject* Sender, int Section) {
     if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
 }
 
-void TnListagemPorEstab::LinhaEmBranco(int banda, const std::string& variavel) {
-    RepParam(variavel, "");
-    TnImpressorBlocos::ImprimirSeCouber(*Rep(), banda);
-}

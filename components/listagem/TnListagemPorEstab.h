@@ -33,9 +33,6 @@ protected:
     int CodigoEstab() const;
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
-    // A blank line: the variable emptied and the band printed only when it
-    // still fits on the page.
-    void LinhaEmBranco(int banda, const std::string& variavel);
 
 private:
     void Iniciar() final;
