@@ -130,8 +130,9 @@ TEST_F(OpcoesTributarias, CompanyOptionsOfEachKind) {
         "(1, '2020-01-01', 1, 2), (1, '2022-01-01', 0, 2);"
         "INSERT INTO OPCAOLUCROPRESUMIDO (CODIGOEMPRESA, DATALUCROPRESUMIDO, APURALUCROPRESUMIDO, TIPOEMPRESA, "
         "PERIODOAPUIRPJCSLL, CODIGOIMPOSTOPISFAT, VARIACAOIMPOSTOPISFAT, CODIGOIMPOSTOCOFINSFAT, CODIGOIMPOSTOCSLL, "
-        "VARIACAOIMPOSTOCSLL, CODIGOIMPOSTOIRPJ, VARIACAOIMPOSTOIRPJ) VALUES (1, '2023-01-01', 1, 2, 2, 8109, 2, 2172, "
-        "2372, 1, 2089, 1), (2, '2023-01-01', 1, 2, 1, NULL, NULL, NULL, 2372, NULL, 2089, NULL);"
+        "VARIACAOIMPOSTOCSLL, CODIGOIMPOSTOIRPJ, VARIACAOIMPOSTOIRPJ, CODIGOIMPOSTOIRPJ2, VARIACAOIMPOSTOIRPJ2) VALUES "
+        "(1, '2023-01-01', 1, 2, 2, 8109, 2, 2172, 2372, 1, 2089, 1, 3373, 2), "
+        "(2, '2023-01-01', 1, 1, 1, NULL, NULL, NULL, 2372, NULL, 2089, NULL, 3373, 2);"
         "INSERT INTO OPCAOLUCROREAL (CODIGOEMPRESA, DATALUCROREAL, APURALUCROREAL, REGIMEAPUPISCOFINS, APURAPISFAT, "
         "CODIGOIMPOSTOPISFAT, VARIACAOIMPOSTOPISFAT, CODIGOIMPOSTOPISCUM, VARIACAOIMPOSTOPISCUM, APURACOFINSFAT, "
         "CODIGOIMPOSTOCOFINSFAT, VARIACAOIMPOSTOCOFINSFAT) VALUES (1, '2024-01-01', 1, 2, 1, 6912, 1, 8109, NULL, 0, "
@@ -142,7 +143,7 @@ TEST_F(OpcoesTributarias, CompanyOptionsOfEachKind) {
         "VARIACAOIMPOSTOIRPJ, APURACSLL, CODIGOIMPOSTOCSLL, VARIACAOIMPOSTOCSLL) VALUES "
         "(1, '2024-04-01', 1, 2, 1, 2362, 1, 0, NULL, NULL);"
         "INSERT INTO OPCAOCONTPATRONAL (CODIGOEMPRESA, DATACONTPATRONAL, APURACONTPATRONAL, CODIGOIMPOSTOTIC, "
-        "VARIACAOIMPOSTOTIC) VALUES (1, '2024-01-01', 0, 2985, 1)");
+        "VARIACAOIMPOSTOTIC, CODIGOIMPOSTOCOMERCIO, VARIACAOIMPOSTOCOMERCIO) VALUES (1, '2024-01-01', 0, 2985, 1, 1138, 1)");
     struct Caso {
         const char* tipo;
         TLinhas linhas;
@@ -151,14 +152,15 @@ TEST_F(OpcoesTributarias, CompanyOptionsOfEachKind) {
         {"30", {um, "9 Sim | 01/01/2020 | Empresa de Pequeno Porte", "9 Não | 01/01/2022", "8 "}},
         {"31",
          {um, "9 Sim | 01/01/2023 | Empresa de Pequeno Porte | 8109/2 | 2172 | Mensal | 2372/1 | 2089/1 | Trimestral", "8 ",
-          dois, "9 Sim | 01/01/2023 | Empresa de Pequeno Porte | 2372 | 2089 | Mensal", "8 "}},
+          // A company of type 1 pays the second IRPJ.
+          dois, "9 Sim | 01/01/2023 | Microempresa | 2372 | 3373/2 | Mensal", "8 "}},
         {"32",
          {um, "9 Sim | 01/01/2024 | Não-Cumulativo e Cumulativo | Sim | Não | 6912/1 | 8109 | 5856/1",
           "9 Sim | 01/01/2025 | Não-Cumulativo | Não | Sim | 5856", "8 "}},
         {"33", {dois, "9 Sim | 01/01/2021 | Caixa | Microempresa | Junto SIMPLES | Fixo | 1.500,00", "8 "}},
         {"34", {um, "9 Sim | 01/04/2024 | Trimestral | Sim | 2362 / 1 | Não |  / ", "8 "}},
         // Whatever its flag, with the pairs the row lacks as " / ".
-        {"45", {um, "9 Não | 01/01/2024 | 2985 / 1 |  /  |  / ", "8 "}},
+        {"45", {um, "9 Não | 01/01/2024 | 2985 / 1 | 1138 / 1 |  / ", "8 "}},
         // A kind the report does not list.
         {"5", {}},
     };

@@ -66,7 +66,8 @@ std::vector<TnColunaResultado> ColunasComuns(const std::string& estado, bool cha
                                         {"APURAICMS" + estado, "CHAR(1)", false, "'1'"},
                                         {"PORTEEMPRESA", "INTEGER"},
                                         {"TIPOESTABELECIMENTO", "INTEGER"},  // 1 único, 2 centralizado, 3 centralizador
-                                        {"REGIMEAPURACAO", "INTEGER"}};
+                                        {"REGIMEAPURACAO", "INTEGER"},
+                                        {"PERIODOAPUICMS", "INTEGER"}};  // 1 ten days, 2 fortnight, 3 month
     for (const char* imposto : {"ICMS", "SUBTRIBUT", "DIFA"})
         for (auto& col : Par(imposto)) c.push_back(col);
     return c;

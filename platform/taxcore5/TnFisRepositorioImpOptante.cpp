@@ -216,7 +216,7 @@ void TnFisRepositorioImpOptante::CarregarOpcaoICMS(TnClientDataSetPtr& cds, TMap
     static const std::vector<TColuna> colunas = {
         {"PORTEEMPRESA", "PorteEmpresa"},         {"TIPOESTABELECIMENTO", "TipoEstabelecimento"},
         {"REGIMEAPURACAO", "RegimeApuracao"},     {"CODIGOIMPOSTOICMS", "CodigoImposto"},
-        {"VARIACAOIMPOSTOICMS", "VariacaoImposto"}};
+        {"VARIACAOIMPOSTOICMS", "VariacaoImposto"}, {"PERIODOAPUICMS", "PeriodoApuracao"}};
     const std::string uf = rtl::UpperCase(rtl::Trim(estado));
     const auto& proprios = EstadosComTabelaICMS();
     std::vector<std::string> tabelas;
@@ -260,7 +260,9 @@ void TnFisRepositorioImpOptante::CarregarOpcaoIPI(TnClientDataSetPtr& cds, TMapO
 void TnFisRepositorioImpOptante::CarregarOpcaoSimplesFederal(TnClientDataSetPtr& cds, TMapOpcaoImpostoPtr& map,
                                                              const TVariantArray& chave) {
     CarregarOpcaoEmpresa(cds, map, chave, "OPCAOSIMPLESFEDERAL", "APURASIMPLESFEDERAL", "DATASIMPLESFEDERAL",
-                         {{"TIPOEMPRESA", "TipoEmpresa"}});
+                         {{"TIPOEMPRESA", "TipoEmpresa"},
+                          {"CODIGOIMPOSTO", "CodigoImposto"},
+                          {"VARIACAOIMPOSTO", "VariacaoImposto"}});
 }
 
 void TnFisRepositorioImpOptante::CarregarOpcaoLucroPresumido(TnClientDataSetPtr& cds, TMapOpcaoImpostoPtr& map,
@@ -275,7 +277,9 @@ void TnFisRepositorioImpOptante::CarregarOpcaoLucroPresumido(TnClientDataSetPtr&
                           {"CODIGOIMPOSTOCSLL", "CodigoImpostoCSLL"},
                           {"VARIACAOIMPOSTOCSLL", "VariacaoImpostoCSLL"},
                           {"CODIGOIMPOSTOIRPJ", "CodigoImpostoIRPJ"},
-                          {"VARIACAOIMPOSTOIRPJ", "VariacaoImpostoIRPJ"}});
+                          {"VARIACAOIMPOSTOIRPJ", "VariacaoImpostoIRPJ"},
+                          {"CODIGOIMPOSTOIRPJ2", "CodigoImpostoIRPJ2"},
+                          {"VARIACAOIMPOSTOIRPJ2", "VariacaoImpostoIRPJ2"}});
 }
 
 void TnFisRepositorioImpOptante::CarregarOpcaoLucroRealPisCofins(TnClientDataSetPtr& cds, TMapOpcaoImpostoPtr& map,
@@ -298,6 +302,8 @@ void TnFisRepositorioImpOptante::CarregarOpcaoSimplesNacional(TnClientDataSetPtr
                                                               const TVariantArray& chave) {
     CarregarOpcaoEmpresa(cds, map, chave, "OPCAOSSIMPLESFEDERAL", "APURASSIMPLESFEDERAL", "DATASSIMPLESFEDERAL",
                          {{"TIPOEMPRESA", "TipoEmpresa"},
+                          {"CODIGOIMPOSTO", "CodigoImposto"},
+                          {"VARIACAOIMPOSTO", "VariacaoImposto"},
                           {"ICMSFIXO", "ICMSFixo"},
                           {"ISSQNFIXO", "ISSQNFixo"},
                           {"VALORICMS", "ValorICMS"},
@@ -322,6 +328,8 @@ void TnFisRepositorioImpOptante::CarregarOpcaoContribPatronal(TnClientDataSetPtr
     CarregarOpcaoEmpresa(cds, map, chave, "OPCAOCONTPATRONAL", "APURACONTPATRONAL", "DATACONTPATRONAL",
                          {{"CODIGOIMPOSTOTIC", "CodigoImpostoTIC"},
                           {"VARIACAOIMPOSTOTIC", "VariacaoImpostoTIC"},
+                          {"CODIGOIMPOSTOCOMERCIO", "CodigoImpostoComercio"},
+                          {"VARIACAOIMPOSTOCOMERCIO", "VariacaoImpostoComercio"},
                           {"CODIGOIMPOSTOOUTROS", "CodigoImpostoOutros"},
                           {"VARIACAOIMPOSTOOUTROS", "VariacaoImpostoOutros"}});
 }
