@@ -102,7 +102,7 @@ std::vector<TnrwExecucaoDemo> TnrwExemplos::LerTexto(const std::string& texto, c
     }
     if (!j.is_object() || j.size() != 1 || !j.contains("runs") || !j["runs"].is_array() || j["runs"].empty())
         Falha(onde, "esperava {\"runs\": [...]} com ao menos uma execução");
-    static const std::set<std::string> chaves{"note", "estab", "params", "book", "actions", "output", "record"};
+    static const std::set<std::string> chaves{"note", "empresa", "estab", "params", "book", "actions", "output", "record"};
     std::vector<TnrwExecucaoDemo> out;
     for (std::size_t k = 0; k < j["runs"].size(); ++k) {
         const auto& r = j["runs"][k];
@@ -112,6 +112,7 @@ std::vector<TnrwExecucaoDemo> TnrwExemplos::LerTexto(const std::string& texto, c
             if (!chaves.count(it.key())) Falha(aqui, "chave desconhecida '" + it.key() + "'");
         TnrwExecucaoDemo e;
         e.Nota = Texto(r, "note", aqui, true);
+        if (r.contains("empresa")) e.Empresa = Texto(r, "empresa", aqui, true);
         e.Estab = Texto(r, "estab", aqui, true);
         if (!r.contains("params") || !r["params"].is_object()) Falha(aqui + ".params", "esperava um objeto NOME: VALOR");
         for (const auto& it : r["params"].items()) {
@@ -138,7 +139,7 @@ std::string TnrwExemplos::Comandos(const std::string& programa, const std::strin
     std::string out;
     for (std::size_t k = 0; k < execucoes.size(); ++k) {
         const auto& e = execucoes[k];
-        std::vector<std::string> u{Palavra(programa) + " run " + Palavra(plugin), "--db demo.db", "--empresa 1",
+        std::vector<std::string> u{Palavra(programa) + " run " + Palavra(plugin), "--db demo.db", "--empresa " + Palavra(e.Empresa),
                                    "--estab " + Palavra(e.Estab)};
         for (const auto& [nome, valor] : e.Params) u.push_back("-p " + Palavra(nome + "=" + valor));
         // A book in its graphic model; the line under it tells the rest.

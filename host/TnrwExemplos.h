@@ -9,6 +9,7 @@
 
 struct TnrwExecucaoDemo {
     std::string Nota;   // what the run shows
+    std::string Empresa = "1";  // --empresa, as written
     std::string Estab;  // --estab, as written
     std::vector<std::pair<std::string, std::string>> Params;  // -p, in their order
     bool Livro = false;  // printed in both print models; its numbering can be written back

@@ -43,14 +43,14 @@ TEST(TnrwExemplos, RunsBecomeCommandLines) {
         {"a book, a button, names",
          R"({"runs": [{"note": "o livro", "estab": "1", "params": {"pEstado": "SP"}, "book": true, "output": "livro.pdf",
                        "record": false},
-                      {"note": "o DAR", "estab": "8", "params": {}, "actions": ["ExportacaoDAR"]}]})",
+                      {"note": "o DAR", "empresa": "2", "estab": "8", "params": {}, "actions": ["ExportacaoDAR"]}]})",
          "# o livro\n"
          "build/bin/nrwhost run frX --db demo.db --empresa 1 --estab 1 -p pEstado=SP -p ReportFor=1 \\\n"
          "    -o livro.pdf\n"
          "# livro: -p ReportFor=0 imprime o modelo texto; -p pAtualizarControleLivro=1 --yes grava a numeração\n"
          "\n"
          "# o DAR\n"
-         "build/bin/nrwhost run frX --db demo.db --empresa 1 --estab 8 --acao ExportacaoDAR -o frX-2.pdf\n"},
+         "build/bin/nrwhost run frX --db demo.db --empresa 2 --estab 8 --acao ExportacaoDAR -o frX-2.pdf\n"},
         {"a long note",
          R"({"runs": [{"note": "the ICMS of 2025 by nature of operation, each establishment under it, with the totals in the state, in other states and abroad", "estab": "1", "params": {}}]})",
          "# the ICMS of 2025 by nature of operation, each establishment under it, with the totals in the\n"

@@ -2,6 +2,7 @@
 PLUGIN.demo.json:
 
     {"runs": [{"note": "what the run shows",
+               "empresa": "3",
                "estab": "1;2",
                "params": {"pDataInicial": "01/01/2025", ...},
                "book": true,
@@ -9,7 +10,8 @@ PLUGIN.demo.json:
                "output": "dar.pdf",
                "record": false}]}
 
-Every run is on the demo database (nrwhost demo-db), company 1. "params" go
+Every run is on the demo database (nrwhost demo-db), of company 1 unless
+"empresa" names another (--empresa). "params" go
 to -p in their order; "book" prints it in both print models (-p ReportFor=0
 and 1) and, in the record, once more writing its numbering back; "actions"
 are pressed after the print (--acao); "output" names the example's file
@@ -20,7 +22,7 @@ import json
 import os
 
 RAIZ = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CHAVES = {"note", "estab", "params", "book", "actions", "output", "record"}
+CHAVES = {"note", "empresa", "estab", "params", "book", "actions", "output", "record"}
 
 
 class Execucao:
@@ -34,6 +36,7 @@ class Execucao:
         self.plugin = plugin
         self.pasta = pasta  # the plug-in's folder, from the sources' root
         self.nota = d["note"]
+        self.empresa = d.get("empresa", "1")
         self.estab = d["estab"]
         self.params = [a for nome, valor in d["params"].items() for a in ("-p", f"{nome}={valor}")]
         self.livro = bool(d.get("book", False))
@@ -43,7 +46,7 @@ class Execucao:
 
     def argumentos(self):
         """What follows the plug-in's name in nrwhost run, without --db and -o."""
-        return ["--empresa", "1", "--estab", self.estab] + self.params + self.acoes
+        return ["--empresa", self.empresa, "--estab", self.estab] + self.params + self.acoes
 
 
 def arquivos(sufixo, raiz=RAIZ):
