@@ -62,7 +62,7 @@ TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
     n.Parametros = {"pCompetInicial",  "pCompetFinal",   "pImprimirTotalNatureza", "pImprimirDetalhamento",
                     "pDetalhaRetencao", "pEFDOperCSTCons", "pEFDCredApuPer",         "pTipoApuracaoPisCofins",
                     "pTipoApuracaoIRPJCSLL"};
-    n.Bandas = {1, 8, 9, 10, 11, 12, 13, 16, 17};
+    n.Bandas = {1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23};
     n.Objetos = {"etiLinha", "etiTracejado"};
     n.Variaveis = {"RSubTitulo", "RTexto", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "C1", "C2",
                    "C3",         "C4",     "C5", "RPeriodo", "pInscrEstad", "pInscrMunic"};

@@ -119,8 +119,6 @@ private:
     void ImprimirSimplesFederal();
 
     // ---- the sections still to come (frMonthlyClosingMapEtapas.cpp)
-    void ImprimirCreditosCIAP();
-    void ImprimirExclusoesValorAdicionado();
     void ImprimirImpostosMunicipais();
     void ImprimirRetencoesEFD();
     void ImprimirTotaisNatureza();
@@ -233,6 +231,8 @@ private:
     std::vector<TFormaTotalCFOP> FFormasTotalCFOP;
 
     // ---- the CIAP credits and the value-added exclusions (frMonthlyClosingMapCreditos.cpp)
+    void ImprimirCreditosCIAP();
+    void ImprimirExclusoesValorAdicionado();
     // "0001  Short name" of an establishment of curEstab; empty when it has
     // no row there.
     std::string RotuloEstab(int codigo);
