@@ -227,3 +227,63 @@ TEST(Schema, OptionTablesHoldTheColumnsTheirReadersSelect) {
         EXPECT_EQ(rtl::DateToISO(ds.Fields(1)->AsDateTime()), "2025-01-10");
     }
 }
+
+// The demo's tax options in force at a month's end, as the closing map looks
+// them up: every establishment of company 1 has its state's ICMS option (the
+// AL one keeps the other states' option, the PA one its own table), and the
+// companies of the federal regimes theirs.
+TEST(Schema, DemoTaxOptionsInForce) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-opcoes.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        auto emVigor = [&](const std::string& tabela, const std::string& sufixo, int empresa, int estab,
+                           const char* fim) {
+            TnClientDataSet ds;
+            c.Consultar("select APURA" + sufixo + " A from " + tabela + " where CODIGOEMPRESA = :e and DATA" + sufixo +
+                            " < :f" + (estab ? " and CODIGOESTAB = :s" : "") + " order by DATA" + sufixo + " desc",
+                        estab ? rtl::TVariantArray{empresa, fim, estab} : rtl::TVariantArray{empresa, fim}, ds);
+            return !ds.IsEmpty() && ds.FieldByName("A")->AsString() != "0";
+        };
+        const std::set<std::string> proprios = {"SC", "RS", "PR", "AL", "PE", "SP", "RN", "CE", "MG", "MA",
+                                                "RO", "MT", "BA", "RJ", "GO", "DF", "ES", "MS", "SE"};
+        TnClientDataSet estabs;
+        c.Consultar("select CODIGOESTAB, SIGLAESTADO from ESTAB where CODIGOEMPRESA = 1 order by 1", {}, estabs);
+        std::set<int> sem;
+        for (estabs.First(); !estabs.Eof(); estabs.Next()) {
+            const std::string uf = estabs.FieldByName("SIGLAESTADO")->AsString();
+            const std::string sufixo = "ICMS" + (proprios.count(uf) ? uf : std::string("OUTROS"));
+            if (!emVigor("OPCAO" + sufixo, sufixo, 1, estabs.FieldByName("CODIGOESTAB")->AsInteger(), "2025-01-31"))
+                sem.insert(estabs.FieldByName("CODIGOESTAB")->AsInteger());
+        }
+        EXPECT_EQ(sem, (std::set<int>{4, 14}));
+        struct Caso {
+            std::string tabela, sufixo;
+            int empresa, estab;
+            const char* fim;
+            bool emVigor;
+        };
+        const Caso casos[] = {
+            {"OPCAOLUCROREAL", "LUCROREAL", 1, 0, "2025-01-31", true},
+            {"OPCAOLALUR", "LALUR", 1, 0, "2025-01-31", true},
+            {"OPCAOEFD", "EFD", 1, 0, "2025-01-31", true},
+            {"OPCAOECF", "ECF", 1, 0, "2025-01-31", true},
+            {"OPCAOCONTPATRONAL", "CONTPATRONAL", 1, 0, "2025-01-31", true},
+            {"OPCAOISSQN", "ISSQN", 1, 1, "2025-01-31", true},
+            {"OPCAOIPI", "IPI", 1, 1, "2025-01-31", true},
+            {"OPCAOIPI", "IPI", 1, 30, "2025-01-31", true},
+            {"OPCAOSIMPLESFEDERAL", "SIMPLESFEDERAL", 3, 0, "2025-02-28", false},
+            {"OPCAOSIMPLESFEDERAL", "SIMPLESFEDERAL", 3, 0, "2025-03-31", true},
+            {"OPCAOLUCROPRESUMIDO", "LUCROPRESUMIDO", 4, 0, "2025-06-30", true},
+            {"OPCAOLUCROPRESUMIDO", "LUCROPRESUMIDO", 4, 0, "2026-01-31", false},
+            {"OPCAOLUCROREAL", "LUCROREAL", 4, 0, "2025-06-30", false},
+            {"OPCAOLUCROREAL", "LUCROREAL", 4, 0, "2026-01-31", true},
+            {"OPCAOLUCROPRESUMIDO", "LUCROPRESUMIDO", 1, 0, "2025-06-30", false},
+        };
+        for (const auto& k : casos) {
+            SCOPED_TRACE(k.tabela + " " + std::to_string(k.empresa) + " " + k.fim);
+            EXPECT_EQ(emVigor(k.tabela, k.sufixo, k.empresa, k.estab, k.fim), k.emVigor);
+        }
+    }
+    std::filesystem::remove(arquivo);
+}
