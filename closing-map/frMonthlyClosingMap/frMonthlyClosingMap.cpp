@@ -166,10 +166,10 @@ void TfrMonthlyClosingMap::ImprimirEstabelecimento() {
     FEmpresaMatriz = FCodigoEstab == 1 || curEstab->RecordCount() == 1;
     FSiglaEstado = estab->FieldByName("SIGLAESTADO")->AsString();
 
-    Var("pInscrEstad",
+    RepParam("pInscrEstad",
         "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(estab->FieldByName("INSCRESTAD")->AsString()));
     const std::string municipal = estab->FieldByName("INSCRMUNIC")->AsString();
-    Var("pInscrMunic", municipal.empty() ? std::string() : "Inscrição Municipal: " + municipal);
+    RepParam("pInscrMunic", municipal.empty() ? std::string() : "Inscrição Municipal: " + municipal);
     Cabecalho().Executar(FCodigoEmpresa);
 
     // A sheet per month: the first band of each starts a page.
@@ -179,7 +179,7 @@ void TfrMonthlyClosingMap::ImprimirEstabelecimento() {
             cdsPeriodo->SetRecNo(FBlocos.MesAtual() + 1);
             FDataInicial = cdsPeriodo->Fields(0)->AsDateTime();
             FDataFinal = cdsPeriodo->Fields(1)->AsDateTime();
-            Var("RPeriodo", FormatDateTime("mm/yyyy", FDataInicial));
+            RepParam("RPeriodo", FormatDateTime("mm/yyyy", FDataInicial));
             ConsultarRegimeLALUR();
             ImprimirMes();
         },

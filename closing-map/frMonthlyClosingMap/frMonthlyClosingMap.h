@@ -66,7 +66,6 @@ private:
     // Prints a band of the section's head in place (never twice on the page
     // it opens).
     void ImprimirBandaCabecalho(std::initializer_list<int> bandas);
-    void Var(const std::string& nome, const std::string& valor);
 
     // ---- lookups (frMonthlyClosingMapConsultas.cpp)
     bool ExistePeriodoApurado(int tipo, rtl::TDateTime inicio = 0, rtl::TDateTime fim = 0);

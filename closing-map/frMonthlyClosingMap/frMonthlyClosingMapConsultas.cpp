@@ -127,9 +127,9 @@ void TfrMonthlyClosingMap::ImprimirIPIPorPeriodo(TnClientDataSet& dados) {
         d.Abertura = [&] {
             aberto = true;
             FCabecalhoImpresso = false;
-            Var("RTexto", "Descrição");
+            RepParam("RTexto", "Descrição");
             if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(11)) Rep()->SetCSLIsPageEnd(true);
-            Var("RSubTitulo", "DEMONSTRATIVO - IPI - " + rotulo);
+            RepParam("RSubTitulo", "DEMONSTRATIVO - IPI - " + rotulo);
             ImprimirCabecalhoSecao();
         };
         FBlocos.Imprimir(TnImpressorBlocos::BlocoDescricaoValor(d));

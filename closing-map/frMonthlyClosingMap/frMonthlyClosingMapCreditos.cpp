@@ -50,7 +50,7 @@ void TfrMonthlyClosingMap::ImprimirCreditosCIAP() {
         for (int i = 0; i < 4; ++i) valores[i] += ds.Fields(colunas[i])->AsFloat();
     FCabecalhoImpresso = false;
     DefinirDetalheCabecalho(kBandaColunasCIAP);
-    Var("RSubTitulo", "DEMONSTRATIVO DOS CRÉDITOS DO CIAP");
+    RepParam("RSubTitulo", "DEMONSTRATIVO DOS CRÉDITOS DO CIAP");
     ImprimirCabecalhoSecao();
     ImprimirLinha5Valores(RotuloEstab(FCodigoEstab), valores, kBandaLinhaCIAP);
     FecharSecao();
@@ -58,7 +58,7 @@ void TfrMonthlyClosingMap::ImprimirCreditosCIAP() {
 
 void TfrMonthlyClosingMap::ImprimirExclusoesValorAdicionado() {
     DefinirDetalheCabecalho(kBandaColunasExclusoes);
-    Var("RSubTitulo", "EXCLUSÕES DO VALOR ADICIONADO");
+    RepParam("RSubTitulo", "EXCLUSÕES DO VALOR ADICIONADO");
     FCabecalhoImpresso = false;
     // The provider is told once that it lists by establishment.
     if (!FDMExcVlrAdic.Criado()) FDMExcVlrAdic.Param("pListarPorEmpresa").SetAsInteger(0);

@@ -29,8 +29,6 @@ int Posicao(int codigo) {
     }
 }
 
-std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
-
 }  // namespace
 
 struct TfrMonthlyClosingMap::TDemonstrativo {
@@ -65,9 +63,9 @@ void TfrMonthlyClosingMap::ImprimirDemonstrativo(const TDemonstrativo& d, TnClie
     CarregarTotalCFOP(cursor, d.Codigos);
     if (cursor->IsEmpty()) return;
     FCabecalhoImpresso = false;
-    for (int i = 0; i < 4; ++i) Var("C" + std::to_string(i + 1), d.Legendas[i]);
+    for (int i = 0; i < 4; ++i) RepParam("C" + std::to_string(i + 1), d.Legendas[i]);
     DefinirDetalheCabecalho(kBandaColunas);
-    Var("RSubTitulo", d.SubTitulo);
+    RepParam("RSubTitulo", d.SubTitulo);
     ImprimirCabecalhoSecao();
     ImprimirTabelaTotalCFOP(d, *cursor);
 }
@@ -77,17 +75,17 @@ void TfrMonthlyClosingMap::ImprimirTabelaTotalCFOP(const TDemonstrativo& d, TnCl
     const auto celulas = [&](const double* p) {
         switch (d.Tipo) {
             case TTipo::Faturamento:
-                for (int i = 0; i < 3; ++i) Var("R" + std::to_string(i + 3), Dinheiro(p[i]));
+                for (int i = 0; i < 3; ++i) RepParam("R" + std::to_string(i + 3), TnImpressorBlocos::Valor(p[i]));
                 break;
             case TTipo::Compras:
-                Var("R3", Dinheiro(p[0]));
-                Var("R4", Dinheiro(p[1]));
-                Var("R5", Dinheiro(p[0] + p[1]));
+                RepParam("R3", TnImpressorBlocos::Valor(p[0]));
+                RepParam("R4", TnImpressorBlocos::Valor(p[1]));
+                RepParam("R5", TnImpressorBlocos::Valor(p[0] + p[1]));
                 break;
             case TTipo::IsentasCIAP:
-                Var("R3", Dinheiro(p[2]));
-                Var("R4", Dinheiro(p[3]));
-                Var("R5", FormatFloat("0.0000", CalcularFator(p[2], p[3])));
+                RepParam("R3", TnImpressorBlocos::Valor(p[2]));
+                RepParam("R4", TnImpressorBlocos::Valor(p[3]));
+                RepParam("R5", FormatFloat("0.0000", CalcularFator(p[2], p[3])));
                 break;
         }
     };
@@ -110,8 +108,8 @@ void TfrMonthlyClosingMap::ImprimirTabelaTotalCFOP(const TDemonstrativo& d, TnCl
                      (curEstab->FindKey({Variant(e)}) ? curEstab->Fields(ixFil_ApelidoEstab)->AsString() : "");
         LimparLinhaValores();
         if (anual()) {  // no sums in the month: a month line of zeros
-            Var("R1", textoEstab);
-            Var("R2", "Mês");
+            RepParam("R1", textoEstab);
+            RepParam("R2", "Mês");
             Rep()->RepPrintSection(kBandaLinha);
         }
         ++estabelecimentos;
@@ -119,8 +117,8 @@ void TfrMonthlyClosingMap::ImprimirTabelaTotalCFOP(const TDemonstrativo& d, TnCl
     t.Grupo("PERIODO", periodo, {}, [&] {
         const TnDoubleArray s = t.Totais(t.Nivel());
         celulas(s.data() + (anual() ? 5 : 0));
-        Var("R1", textoEstab);
-        Var("R2", anual() ? "Ano" : "Mês");
+        RepParam("R1", textoEstab);
+        RepParam("R2", anual() ? "Ano" : "Mês");
         Rep()->RepPrintSection(kBandaLinha);
         LimparLinhaValores();
     });
@@ -141,8 +139,8 @@ void TfrMonthlyClosingMap::ImprimirTabelaTotalCFOP(const TDemonstrativo& d, TnCl
         const TnDoubleArray& g = t.TotaisGerais();
         for (const bool ano : {false, true}) {
             LimparLinhaValores();
-            Var("R1", "*** Total Geral");
-            Var("R2", ano ? "Ano" : "Mês");
+            RepParam("R1", "*** Total Geral");
+            RepParam("R2", ano ? "Ano" : "Mês");
             celulas(g.data() + (ano ? 5 : 0));
             Rep()->RepPrintSection(kBandaLinha);
         }

@@ -470,7 +470,7 @@ void TfrMonthlyClosingMap::ImprimirOpcaoTributaria() {
     // The month's first band opens its page: the page header prints the
     // head.
     DefinirDetalheCabecalho(kBandaColunasOpcao);
-    Var("RSubTitulo", "OPÇÃO TRIBUTÁRIA");
+    RepParam("RSubTitulo", "OPÇÃO TRIBUTÁRIA");
     LimparLinha();
     const auto f = [&ds](int posicao) { return ds.Fields(posicao); };
     const auto preenchido = [&](int posicao) { return !f(posicao)->IsNull() && !f(posicao)->AsString().empty(); };
@@ -592,9 +592,9 @@ void TfrMonthlyClosingMap::ImprimirOpcaoTributaria() {
                 break;
             default: break;
         }
-        Var("R1", f(ixOpc_Descricao)->AsString());
-        Var("R2", f(ixOpc_DataOpcao)->IsNull() ? std::string() : DateToStr(f(ixOpc_DataOpcao)->AsDateTime()));
-        Var("R3", l);
+        RepParam("R1", f(ixOpc_Descricao)->AsString());
+        RepParam("R2", f(ixOpc_DataOpcao)->IsNull() ? std::string() : DateToStr(f(ixOpc_DataOpcao)->AsDateTime()));
+        RepParam("R3", l);
         Rep()->RepPrintSection(kBandaLinhaOpcao);
     }
     FecharSecao();

@@ -65,14 +65,14 @@ void TfrMonthlyClosingMap::ImprimirQuadroDescricaoValor(const std::string& titul
     d.Abertura = [&] {
         aberto = true;
         DefinirDetalheCabecalho(kBandaDescricao);
-        Var("RTexto", legenda.empty() ? std::string("Descrição") : legenda);
+        RepParam("RTexto", legenda.empty() ? std::string("Descrição") : legenda);
         if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(kBandaSonda)) Rep()->SetCSLIsPageEnd(true);
         if (!FCabecalhoImpresso) {
-            Var("RSubTitulo", AnsiUpperCase(titulo));
+            RepParam("RSubTitulo", AnsiUpperCase(titulo));
             ImprimirCabecalhoSecao();
         } else {
             ImprimirSubTituloVazio();
-            Var("RSubTitulo", AnsiUpperCase(titulo));
+            RepParam("RSubTitulo", AnsiUpperCase(titulo));
             ImprimirBandaCabecalho({kBandaDescricao});
         }
     };
@@ -153,7 +153,7 @@ void TfrMonthlyClosingMap::ImprimirOutrasOperacoes(int inicial, int final, TnCli
     CarregarOutraOperacao(inicial, final, cursor, tabela, colunas);
     if (cursor->IsEmpty()) return;
     DefinirDetalheCabecalho(kBandaDescricao);
-    Var("RTexto", "Outras Operações");
+    RepParam("RTexto", "Outras Operações");
     if (!FCabecalhoImpresso) {
         ImprimirCabecalhoSecao();
     } else {
@@ -174,7 +174,7 @@ void TfrMonthlyClosingMap::ImprimirOperacoesComplementares(int inicial, int fina
     const TnFiltroBloco positivos(curComplementar.get(), "VALORTOTAL > 0");
     if (curComplementar->IsEmpty()) return;
     ImprimirSubTituloVazio();
-    Var("RTexto", "Operações Complementares");
+    RepParam("RTexto", "Operações Complementares");
     ImprimirBandaCabecalho({kBandaDescricao});
     TnClientDataSet& ds = *curComplementar;
     for (ds.First(); !ds.Eof(); ds.Next())

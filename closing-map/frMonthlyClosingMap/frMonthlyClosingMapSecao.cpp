@@ -15,11 +15,7 @@ constexpr int kBandaSonda = 11;  // a head stands on the page only while it fits
 constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaQuadro = 38;
 
-std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
-
 }  // namespace
-
-void TfrMonthlyClosingMap::Var(const std::string& nome, const std::string& valor) { GetParams()->SetValues(nome, valor); }
 
 void TfrMonthlyClosingMap::DefinirDetalheCabecalho(int banda) { FBlocos.DefinirDetalheTitulo(banda, kBandaSubTitulo); }
 
@@ -53,9 +49,9 @@ void TfrMonthlyClosingMap::ImprimirSubTituloVazio() {
     // The blank line leaves the section's subtitle to the head repeated on
     // a new page.
     const std::string subTitulo = GetParams()->GetValues("RSubTitulo");
-    Var("RSubTitulo", "");
+    RepParam("RSubTitulo", "");
     FBlocos.ImprimirSeCouber(kBandaSubTitulo);
-    Var("RSubTitulo", subTitulo);
+    RepParam("RSubTitulo", subTitulo);
 }
 
 void TfrMonthlyClosingMap::ImprimirCabecalhoQuadro() {
@@ -73,40 +69,40 @@ void TfrMonthlyClosingMap::ImprimirCabecalhoQuadro() {
 }
 
 void TfrMonthlyClosingMap::ImprimirLinhaValor(const std::string& texto, double valor, bool formatar) {
-    Var("R1", texto);
-    Var("R2", formatar && valor != 0 ? Dinheiro(valor) : !formatar && valor > 0 ? FloatToStr(valor) : std::string());
+    RepParam("R1", texto);
+    RepParam("R2", formatar && valor != 0 ? TnImpressorBlocos::Valor(valor) : !formatar && valor > 0 ? FloatToStr(valor) : std::string());
     Rep()->RepPrintSection(kBandaLinhaValor);
 }
 
 void TfrMonthlyClosingMap::ImprimirLinha5Valores(const std::string& texto, const TnDoubleArray& totais, int banda) {
-    Var("R1", texto);
-    for (int i = 0; i < 5; ++i) Var("R" + std::to_string(i + 2), Dinheiro(totais[i]));
+    RepParam("R1", texto);
+    for (int i = 0; i < 5; ++i) RepParam("R" + std::to_string(i + 2), TnImpressorBlocos::Valor(totais[i]));
     Rep()->RepPrintSection(banda);
 }
 
 void TfrMonthlyClosingMap::ImprimirLinha3Valores(const std::string& texto, const TnDoubleArray& totais, int banda) {
-    Var("R1", texto);
-    Var("R2", "");
-    Var("R3", "");
-    for (int i = 2; i < 5; ++i) Var("R" + std::to_string(i + 2), Dinheiro(totais[i]));
+    RepParam("R1", texto);
+    RepParam("R2", "");
+    RepParam("R3", "");
+    for (int i = 2; i < 5; ++i) RepParam("R" + std::to_string(i + 2), TnImpressorBlocos::Valor(totais[i]));
     Rep()->RepPrintSection(banda);
 }
 
 void TfrMonthlyClosingMap::ImprimirLinha3ValoresIniciais(const std::string& texto, const TnDoubleArray& totais,
                                                          int banda) {
-    Var("R1", texto);
-    for (int i = 0; i < 3; ++i) Var("R" + std::to_string(i + 2), Dinheiro(totais[i]));
-    Var("R5", "");
-    Var("R6", "");
+    RepParam("R1", texto);
+    for (int i = 0; i < 3; ++i) RepParam("R" + std::to_string(i + 2), TnImpressorBlocos::Valor(totais[i]));
+    RepParam("R5", "");
+    RepParam("R6", "");
     Rep()->RepPrintSection(banda);
 }
 
 void TfrMonthlyClosingMap::ImprimirLinhaTotalGeral(const std::string& texto, const TnDoubleArray& totais, int banda,
                                                    const std::string& formato) {
-    Var("R1", "*** Total Geral");
-    Var("R2", texto);
-    for (int i = 0; i < 4; ++i) Var("R" + std::to_string(i + 3), Dinheiro(totais[i]));
-    Var("R7", FormatFloat(formato, totais[4]));
+    RepParam("R1", "*** Total Geral");
+    RepParam("R2", texto);
+    for (int i = 0; i < 4; ++i) RepParam("R" + std::to_string(i + 3), TnImpressorBlocos::Valor(totais[i]));
+    RepParam("R7", FormatFloat(formato, totais[4]));
     Rep()->RepPrintSection(banda);
 }
 
@@ -117,11 +113,11 @@ void TfrMonthlyClosingMap::SomarTotais(TnDoubleArray& acumulado, const TnDoubleA
 }
 
 void TfrMonthlyClosingMap::LimparLinhaValores() {
-    Var("R1", "");
-    Var("R2", "");
-    for (int i = 3; i <= 7; ++i) Var("R" + std::to_string(i), "0,00");
+    RepParam("R1", "");
+    RepParam("R2", "");
+    for (int i = 3; i <= 7; ++i) RepParam("R" + std::to_string(i), "0,00");
 }
 
 void TfrMonthlyClosingMap::LimparLinha() {
-    for (int i = 1; i <= 8; ++i) Var("R" + std::to_string(i), "");
+    for (int i = 1; i <= 8; ++i) RepParam("R" + std::to_string(i), "");
 }
