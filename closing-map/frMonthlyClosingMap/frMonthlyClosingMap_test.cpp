@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "../../federal/common/testing/FichasDACONCasos.h"
 
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
@@ -589,5 +590,61 @@ TEST_F(CreditosEExclusoes, ExclusoesDoValorAdicionado) {
         EXPECT_EQ(Secoes(r), c.linhas);
     }
 }
+
+// ---- The real-profit PIS/COFINS as DACON fichas: company 1's real profit
+// (regime 1) and March 2025 assessed for tax type 32 at the head office.
+
+class LucroRealDACON : public MapaFechamento {
+protected:
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        host.Banco().Sql("INSERT INTO OPCAOLUCROREAL (CODIGOEMPRESA, DATALUCROREAL, APURALUCROREAL, "
+                         "REGIMEAPUPISCOFINS) VALUES (1, '2024-01-01', 1, 1)");
+        Apurado(1);
+    }
+    void Apurado(int estab) {
+        host.Banco().Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
+                         "DATAFINAL) VALUES (1, :s, 32, '2025-03-01', '2025-03-31')",
+                         {estab});
+    }
+    // The section's bands by role, from its first heading or title on.
+    static std::vector<std::string> Secao(const TResultado& r) {
+        static const nrwteste::dacon::TPapeis papeis = {
+            {10, {"S:", {"RSubTitulo"}}},
+            {13, {"V:", {"R1", "R2"}}},
+            {16, {"C:", {"C1", "C2", "C3", "C4", "C5"}}},
+            {17, {"L:", {"R1", "R2", "R3", "R4", "R5"}}},
+            {31, {"L6:", {"R1", "R2", "R3", "R4", "R5", "R6"}}},
+        };
+        const std::vector<std::string> v = nrwteste::dacon::PorPapel(r, papeis);
+        auto inicio = std::find_if(v.begin(), v.end(), [](const std::string& s) {
+            return s.rfind("S:LUCRO REAL", 0) == 0 || s.rfind("V:Ficha", 0) == 0;
+        });
+        return std::vector<std::string>(inicio, v.end());
+    }
+};
+
+class FichasDoMapa : public LucroRealDACON, public ::testing::WithParamInterface<nrwteste::dacon::TCasoFichas> {};
+
+TEST_P(FichasDoMapa, ImprimeAsFichas) {
+    const nrwteste::dacon::TCasoFichas& c = GetParam();
+    host.Banco().Sql(c.Linhas);
+    host.Preparar = [&c](TnrwReport& rep) { rep.SuppressHeaderRepeat = c.SemRepetir; };
+    const TResultado r = Rodar("01/03/2025", "31/03/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> v = Secao(r);
+    if (c.AposPagina) {
+        auto p = std::find(v.begin(), v.end(), "P");
+        ASSERT_NE(p, v.end());
+        v = std::vector<std::string>(p, std::min(p + 3, v.end()));
+    }
+    EXPECT_EQ(v, c.Mapa);
+    for (const auto& [nome, left] : {std::pair{"Etiqueta77", 30}, std::pair{"Etiqueta160", 30},
+                                     std::pair{"Etiqueta4", 438}, std::pair{"Etiqueta136", 438}})
+        EXPECT_EQ(r.Rep().LabelByName(nome)->Left, left) << nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FichasDoMapa, ::testing::ValuesIn(nrwteste::dacon::CasosFichas()),
+                         [](const auto& i) { return std::string(i.param.Nome); });
 
 }  // namespace
