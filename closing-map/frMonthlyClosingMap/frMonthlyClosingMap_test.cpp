@@ -647,4 +647,52 @@ TEST_P(FichasDoMapa, ImprimeAsFichas) {
 INSTANTIATE_TEST_SUITE_P(Casos, FichasDoMapa, ::testing::ValuesIn(nrwteste::dacon::CasosFichas()),
                          [](const auto& i) { return std::string(i.param.Nome); });
 
+// Fichas 04A, 05A, 08A and 15A print in the PIS pass only, 18A (its own
+// title) in the COFINS pass; the COFINS heading follows a spacing line.
+// Without the code-32 option, the assessed period or at a branch the
+// section prints nothing.
+TEST_F(LucroRealDACON, PassesECondicoes) {
+    auto linha = [](const char* tabela, int imposto, const char* sub) {
+        return std::string("INSERT INTO DP_FISDPGERARLRDACON_MESES (CODIGOEMPRESA, TIPOIMPOSTO, TABELA, ORDEM, "
+                           "DISCRIMINACAO, COMPETENCIA, SUBCOLUNA, VALOR) VALUES (1, ") +
+               std::to_string(imposto) + ", '" + tabela + "', 1, '" + tabela + "', '2025-03-01', '" + sub + "', 1);";
+    };
+    std::string sql;
+    for (int imposto : {1, 2}) {
+        sql += linha("cdsFicha08A", imposto, "Valor") + linha("cdsFicha15A", imposto, "") +
+               linha("cdsFicha18A", imposto, "Valor") + linha("cdsFicha07B", imposto, "Base");
+        for (const char* t : {"cdsFicha04A", "cdsFicha05A"})
+            sql += "INSERT INTO DP_FISDPGERARLRDACON_LINHAS (TABELA, CODIGOEMPRESA, TIPOIMPOSTO, COMPETENCIA, ORDEM, "
+                   "DESCRICAO, ALIQPIS, ALIQCOFINS) VALUES ('" + std::string(t) + "', 1, " + std::to_string(imposto) +
+                   ", '2025-03-01', 1, 'Produto', 1.65, 7.6);";
+    }
+    host.Banco().Sql(sql);
+    const auto secao = [&](const std::string& estab = "1") {
+        const TResultado r = Rodar("01/03/2025", "31/03/2025", estab);
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> v;
+        for (const std::string& t : Secao(r))
+            if (t[0] == 'S' || t.rfind("V:", 0) == 0) v.push_back(t);
+        return v;
+    };
+    EXPECT_EQ(secao(), (std::vector<std::string>{
+                           "V:Ficha 04A - Cadastro de Produtos Sujeitos a Alíquotas Diferenciadas|", "S:",
+                           "V:Ficha 05A - Cadastro de Produtos Sujeitos a Alíquotas por Unidade de Medida|", "S:",
+                           "V:Ficha 08A - Cálculo da Contribuição para o PIS/PASEP - Regime Cumulativo|", "S:",
+                           "V:Ficha 15A - Resumo - Contribuição para o PIS/PASEP - Regime Cumulativo|", "S:",
+                           "S:LUCRO REAL - PIS",
+                           "V:Ficha 07B - Cálculo da Contribuição para o PIS/PASEP - Regimes Não-Cumulativo e Cumulativo|",
+                           "S:", "V:Ficha 18A - Cálculo da Cofins - Regime Cumulativo|", "S:", "S:",
+                           "S:LUCRO REAL  - COFINS", "V:Ficha 17B - Cálculo da Cofins - Regimes Não-Cumulativo e Cumulativo|",
+                           "S:"}));
+    EXPECT_TRUE(secao("2").empty());  // a branch
+    Apurado(2);
+    EXPECT_TRUE(secao("2").empty());
+    host.Banco().Sql("DELETE FROM PERIODOAPURADOFIS");
+    EXPECT_TRUE(secao().empty());
+    Apurado(1);
+    host.Banco().Sql("DELETE FROM OPCAOLUCROREAL");
+    EXPECT_TRUE(secao().empty());
+}
+
 }  // namespace
