@@ -10,6 +10,7 @@
 #include "Nutillucroreal_u.h"
 #include "Nutilopcaoefd_u.h"
 #include "SysUtils.h"
+#include "TnPeriodoApurado.h"
 #include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
@@ -55,6 +56,8 @@ TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARe
     Passada().Possuir(curOutraOperacaoOutros);
     Passada().Possuir(curTotalIPI);
     Passada().Possuir(curTotalICMSPR);
+    Passada().Possuir(FCdsRetencaoPIS);
+    Passada().Possuir(FCdsRetencaoCOFINS);
 }
 
 TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
@@ -62,8 +65,9 @@ TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
     n.Parametros = {"pCompetInicial",  "pCompetFinal",   "pImprimirTotalNatureza", "pImprimirDetalhamento",
                     "pDetalhaRetencao", "pEFDOperCSTCons", "pEFDCredApuPer",         "pTipoApuracaoPisCofins",
                     "pTipoApuracaoIRPJCSLL"};
-    n.Bandas = {1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23};
-    n.Objetos = {"etiLinha", "etiTracejado"};
+    n.Bandas = {1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 30, 31};
+    n.Objetos = {"etiLinha", "etiTracejado", "Etiqueta77", "Etiqueta160", "Etiqueta4", "Etiqueta136", "Etiqueta110",
+                 "etqBase", "etqValor", "etqIsentas", "etqOutras"};
     n.Variaveis = {"RSubTitulo", "RTexto", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "C1", "C2",
                    "C3",         "C4",     "C5", "RPeriodo", "pInscrEstad", "pInscrMunic"};
     return n;
@@ -126,12 +130,7 @@ void TfrMonthlyClosingMap::ValidarParametros() {
 
 void TfrMonthlyClosingMap::CriarPeriodos() {
     if (cdsPeriodo) return;
-    cdsPeriodo = std::make_unique<TnClientDataSet>();
-    cdsPeriodo->FieldDefs().Add("DATAINICIAL", TFieldType::ftDateTime);
-    cdsPeriodo->FieldDefs().Add("DATAFINAL", TFieldType::ftDateTime);
-    cdsPeriodo->CreateDataSet();
-    cdsPeriodo->SetIndexFieldNames("DATAINICIAL");
-    cdsPeriodo->SetLogChanges(false);
+    cdsPeriodo = Nfederal::CriarPeriodos();
     const int anoInicial = YearOf(FCompetInicial), anoFinal = YearOf(FCompetFinal);
     for (int ano = anoInicial; ano <= anoFinal; ++ano) {
         const int primeiro = ano == anoInicial ? MonthOf(FCompetInicial) : 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Nfederal.h"
+#include "TnFichasDACON.h"
 #include "TnClientDataSet.h"
 #include "TnImpressorBlocos.h"
 #include "TnQuebra.h"
@@ -244,4 +245,13 @@ private:
     TnClientDataSet* curCreditosCIAP = nullptr;  // the provider's
     int ixCre_ValorCreditoCred = -1, ixCre_ValorCreditoNCred = -1, ixCre_ValorCreditoACred = -1,
         ixCre_ValorCreditoPeriodo = -1;
+
+    // ---- the real-profit PIS/COFINS as DACON fichas (frMonthlyClosingMapLucroReal.cpp)
+    Nfederal::TnConfigDACON ConfigDACON();
+    void ImprimirCabecalhoImposto(int passe);
+    Nfederal::TnProvedor FDMLucroReal{"TnFisDPGerarLRDACON"};
+    Nfederal::TnImpressorFichasDACON FFichasDACON{FBlocos, *Rep(), ConfigDACON()};
+    // The withheld amounts of each tax's run, for the month's EFD retentions.
+    TnClientDataSetPtr FCdsRetencaoPIS, FCdsRetencaoCOFINS;
+    bool FCabecalhoImposto = false;  // the tax's heading printed
 };

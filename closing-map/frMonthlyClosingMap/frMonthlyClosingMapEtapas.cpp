@@ -5,7 +5,6 @@ void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
 void TfrMonthlyClosingMap::ImprimirSuperSimples() {}
-void TfrMonthlyClosingMap::ImprimirLucroRealDACON() {}
 void TfrMonthlyClosingMap::ImprimirEFDContribuicoes() {}
 void TfrMonthlyClosingMap::ImprimirLALUR() {}
 void TfrMonthlyClosingMap::ImprimirECF() {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "NrwTestHost.h"
+#include "../../federal/common/testing/FichasDACONCasos.h"
 
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
@@ -588,6 +589,110 @@ TEST_F(CreditosEExclusoes, ExclusoesDoValorAdicionado) {
         ASSERT_FALSE(r.Falhou()) << r.Erro();
         EXPECT_EQ(Secoes(r), c.linhas);
     }
+}
+
+// ---- The real-profit PIS/COFINS as DACON fichas: company 1's real profit
+// (regime 1) and March 2025 assessed for tax type 32 at the head office.
+
+class LucroRealDACON : public MapaFechamento {
+protected:
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        host.Banco().Sql("INSERT INTO OPCAOLUCROREAL (CODIGOEMPRESA, DATALUCROREAL, APURALUCROREAL, "
+                         "REGIMEAPUPISCOFINS) VALUES (1, '2024-01-01', 1, 1)");
+        Apurado(1);
+    }
+    void Apurado(int estab) {
+        host.Banco().Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
+                         "DATAFINAL) VALUES (1, :s, 32, '2025-03-01', '2025-03-31')",
+                         {estab});
+    }
+    // The section's bands by role, from its first heading or title on.
+    static std::vector<std::string> Secao(const TResultado& r) {
+        static const nrwteste::dacon::TPapeis papeis = {
+            {10, {"S:", {"RSubTitulo"}}},
+            {13, {"V:", {"R1", "R2"}}},
+            {16, {"C:", {"C1", "C2", "C3", "C4", "C5"}}},
+            {17, {"L:", {"R1", "R2", "R3", "R4", "R5"}}},
+            {31, {"L6:", {"R1", "R2", "R3", "R4", "R5", "R6"}}},
+        };
+        const std::vector<std::string> v = nrwteste::dacon::PorPapel(r, papeis);
+        auto inicio = std::find_if(v.begin(), v.end(), [](const std::string& s) {
+            return s.rfind("S:LUCRO REAL", 0) == 0 || s.rfind("V:Ficha", 0) == 0;
+        });
+        return std::vector<std::string>(inicio, v.end());
+    }
+};
+
+class FichasDoMapa : public LucroRealDACON, public ::testing::WithParamInterface<nrwteste::dacon::TCasoFichas> {};
+
+TEST_P(FichasDoMapa, ImprimeAsFichas) {
+    const nrwteste::dacon::TCasoFichas& c = GetParam();
+    host.Banco().Sql(c.Linhas);
+    host.Preparar = [&c](TnrwReport& rep) { rep.SuppressHeaderRepeat = c.SemRepetir; };
+    const TResultado r = Rodar("01/03/2025", "31/03/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> v = Secao(r);
+    if (c.AposPagina) {
+        auto p = std::find(v.begin(), v.end(), "P");
+        ASSERT_NE(p, v.end());
+        v = std::vector<std::string>(p, std::min(p + 3, v.end()));
+    }
+    EXPECT_EQ(v, c.Mapa);
+    for (const auto& [nome, left] : {std::pair{"Etiqueta77", 30}, std::pair{"Etiqueta160", 30},
+                                     std::pair{"Etiqueta4", 438}, std::pair{"Etiqueta136", 438}})
+        EXPECT_EQ(r.Rep().LabelByName(nome)->Left, left) << nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FichasDoMapa, ::testing::ValuesIn(nrwteste::dacon::CasosFichas()),
+                         [](const auto& i) { return std::string(i.param.Nome); });
+
+// Fichas 04A, 05A, 08A and 15A print in the PIS pass only, 18A (its own
+// title) in the COFINS pass; the COFINS heading follows a spacing line.
+// Without the code-32 option, the assessed period or at a branch the
+// section prints nothing.
+TEST_F(LucroRealDACON, PassesECondicoes) {
+    auto linha = [](const char* tabela, int imposto, const char* sub) {
+        return std::string("INSERT INTO DP_FISDPGERARLRDACON_MESES (CODIGOEMPRESA, TIPOIMPOSTO, TABELA, ORDEM, "
+                           "DISCRIMINACAO, COMPETENCIA, SUBCOLUNA, VALOR) VALUES (1, ") +
+               std::to_string(imposto) + ", '" + tabela + "', 1, '" + tabela + "', '2025-03-01', '" + sub + "', 1);";
+    };
+    std::string sql;
+    for (int imposto : {1, 2}) {
+        sql += linha("cdsFicha08A", imposto, "Valor") + linha("cdsFicha15A", imposto, "") +
+               linha("cdsFicha18A", imposto, "Valor") + linha("cdsFicha07B", imposto, "Base");
+        for (const char* t : {"cdsFicha04A", "cdsFicha05A"})
+            sql += "INSERT INTO DP_FISDPGERARLRDACON_LINHAS (TABELA, CODIGOEMPRESA, TIPOIMPOSTO, COMPETENCIA, ORDEM, "
+                   "DESCRICAO, ALIQPIS, ALIQCOFINS) VALUES ('" + std::string(t) + "', 1, " + std::to_string(imposto) +
+                   ", '2025-03-01', 1, 'Produto', 1.65, 7.6);";
+    }
+    host.Banco().Sql(sql);
+    const auto secao = [&](const std::string& estab = "1") {
+        const TResultado r = Rodar("01/03/2025", "31/03/2025", estab);
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> v;
+        for (const std::string& t : Secao(r))
+            if (t[0] == 'S' || t.rfind("V:", 0) == 0) v.push_back(t);
+        return v;
+    };
+    EXPECT_EQ(secao(), (std::vector<std::string>{
+                           "V:Ficha 04A - Cadastro de Produtos Sujeitos a Alíquotas Diferenciadas|", "S:",
+                           "V:Ficha 05A - Cadastro de Produtos Sujeitos a Alíquotas por Unidade de Medida|", "S:",
+                           "V:Ficha 08A - Cálculo da Contribuição para o PIS/PASEP - Regime Cumulativo|", "S:",
+                           "V:Ficha 15A - Resumo - Contribuição para o PIS/PASEP - Regime Cumulativo|", "S:",
+                           "S:LUCRO REAL - PIS",
+                           "V:Ficha 07B - Cálculo da Contribuição para o PIS/PASEP - Regimes Não-Cumulativo e Cumulativo|",
+                           "S:", "V:Ficha 18A - Cálculo da Cofins - Regime Cumulativo|", "S:", "S:",
+                           "S:LUCRO REAL  - COFINS", "V:Ficha 17B - Cálculo da Cofins - Regimes Não-Cumulativo e Cumulativo|",
+                           "S:"}));
+    EXPECT_TRUE(secao("2").empty());  // a branch
+    Apurado(2);
+    EXPECT_TRUE(secao("2").empty());
+    host.Banco().Sql("DELETE FROM PERIODOAPURADOFIS");
+    EXPECT_TRUE(secao().empty());
+    Apurado(1);
+    host.Banco().Sql("DELETE FROM OPCAOLUCROREAL");
+    EXPECT_TRUE(secao().empty());
 }
 
 }  // namespace

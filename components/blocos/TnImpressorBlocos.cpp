@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 #include "AoSair.h"
+#include "Exception.h"
 
 #include "Nfissfuncoes_u.h"
 #include "Nutil.h"
@@ -23,6 +24,22 @@ TnFiltroBloco::~TnFiltroBloco() {
     FDs->SetFilter("");
 }
 
+TnPosicoesEtiquetas::TnPosicoesEtiquetas(TnrwReport& rep, std::vector<TnPosicaoEtiqueta> posicoes)
+    : FRep(rep), FPosicoes(std::move(posicoes)) {
+    Mover(false);
+}
+
+TnPosicoesEtiquetas::~TnPosicoesEtiquetas() {
+    try {
+        Mover(true);
+    } catch (...) {  // a label that is missing already failed at the start
+    }
+}
+
+void TnPosicoesEtiquetas::Mover(bool fim) {
+    for (const TnPosicaoEtiqueta& p : FPosicoes) FRep.LabelByName(p.Nome)->Left = fim ? p.Fim : p.Left;
+}
+
 bool TnImpressorBlocos::CaberOuTerminarPagina(TnrwReport& rep, const std::vector<int>& pares, TnFimPagina fim,
                                               bool supressao) {
     if (supressao && rep.SuppressPageEnd) return true;
@@ -32,6 +49,15 @@ bool TnImpressorBlocos::CaberOuTerminarPagina(TnrwReport& rep, const std::vector
     else
         rep.SetCSLIsPageEnd(true);
     return false;
+}
+
+bool TnImpressorBlocos::ImprimirColunasMedidas(TnrwReport& rep, int banda, int sonda) {
+    if (!rep.SuppressPageEnd && !rep.DelphiCanPrintSection(sonda)) {
+        rep.SetCSLIsPageEnd(true);
+        return false;
+    }
+    rep.RepPrintSection(banda);
+    return true;
 }
 
 bool TnImpressorBlocos::ImprimirSeCouber(TnrwReport& rep, int banda) {
@@ -76,6 +102,8 @@ std::string TnImpressorBlocos::Formatar(TField* f, TnFormatoColuna formato) {
     switch (formato) {
         case TnFormatoColuna::Valor:
             return Valor(f->AsFloat());
+        case TnFormatoColuna::ValorOuVazio:
+            return f->IsNull() ? std::string() : Valor(f->AsFloat());
         case TnFormatoColuna::Data:
             return Data(f->AsDateTime());
         case TnFormatoColuna::DataOuVazia:
@@ -123,6 +151,10 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
         if (!b.VarTitulo.empty()) vars->SetValues(b.VarTitulo, b.Titulo);
         for (int banda : b.BandasTitulo) rep.RepPrintSection(banda);
         if (!b.BandaColunas) return;
+        if (b.Ajuste.SondaColunas) {
+            ImprimirColunasMedidas(rep, b.BandaColunas, b.Ajuste.SondaColunas);
+            return;
+        }
         if (b.RepetirColunas)
             ImprimirColunas(b.BandaColunas);
         else
@@ -139,7 +171,7 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
         }
     };
     TnTituloAdiado abertura(abrir);
-    if (!b.Adiada) abertura.Garantir();
+    if (!b.Adiada && b.Blocos.Tamanho == 0) abertura.Garantir();
     std::optional<TnFiltroBloco> filtro;
     if (!b.Filtro.empty()) filtro.emplace(ds, b.Filtro);
     std::vector<TField*> soma;
@@ -149,7 +181,8 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
     std::vector<std::pair<std::string, std::string>> titulo;
     bool tituloPendente = false;
     int impressas = 0;
-    for (ds->First(); !ds->Eof(); ds->Next()) {
+    if (b.Blocos.Tamanho > 0) ImprimirBlocos(b, abertura);
+    else for (ds->First(); !ds->Eof(); ds->Next()) {
         if (b.AntesLinha) b.AntesLinha();
         if (b.Titulos.Eh && b.Titulos.Eh()) {
             titulo.clear();
@@ -203,6 +236,34 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
     if (b.BandaFim) rep.RepPrintSection(b.BandaFim);
     if (!b.VarEspaco.empty()) vars->SetValues(b.VarEspaco, "");
     if (b.BandaEspaco) ImprimirSeCouber(b.BandaEspaco);
+}
+
+void TnImpressorBlocos::ImprimirBlocos(const TnBloco& b, TnTituloAdiado& abertura) {
+    TnClientDataSet* ds = b.Dados;
+    const TnBlocosDeLinhas& g = b.Blocos;
+    ds->First();
+    while (!ds->Eof()) {
+        const int inicio = ds->RecNo();
+        const Variant chave = ds->FieldByName(g.Chave)->Value();
+        bool tem = false;
+        for (int i = 0; i < g.Linhas && !ds->Eof(); ++i, ds->Next()) tem = tem || g.Tem();
+        if (tem) {
+            // Back on the block's first row; a key that finds another row
+            // (a duplicate) or none would print another block's rows.
+            if (!ds->FindKey({chave}) || ds->RecNo() != inicio)
+                throw Exception(ds->DescribeName() + ": o bloco de " + g.Chave + " " + chave.AsString() +
+                                " não foi encontrado pela chave");
+            abertura.Garantir();
+            for (int i = 0; i < g.Linhas && !ds->Eof(); ++i, ds->Next()) {
+                Escrever(b.Colunas, ds);
+                const int banda = b.Linha ? b.Linha() : b.BandaLinha;
+                if (banda) FRelatorio.RepPrintSection(banda);
+            }
+            if (g.Depois) g.Depois();
+        }
+        // The rest of the block (its last row) is passed over.
+        for (int i = g.Linhas; i < g.Tamanho && !ds->Eof(); ++i) ds->Next();
+    }
 }
 
 TnBloco TnImpressorBlocos::BlocoDescricaoValor(const TnDescricaoValor& d) {

@@ -25,8 +25,9 @@
 #include "TnClientDataSet.h"
 #include "TnrwReport.h"
 
-// Quantidade "#,##0.000"; Contagem "#,##0".
-enum class TnFormatoColuna { Texto, Valor, Data, DataOuVazia, CFOP, Quantidade, Contagem };
+// Quantidade "#,##0.000"; Contagem "#,##0"; ValorOuVazio as Valor, and an
+// empty text for Null.
+enum class TnFormatoColuna { Texto, Valor, Data, DataOuVazia, CFOP, Quantidade, Contagem, ValorOuVazio };
 
 // A column of the line: its layout variable, the dataset's field (by name, or
 // by position when Posicao is 0 or more), the format.
@@ -49,6 +50,11 @@ struct TnAjusteBloco {
     int Linha = 0, Vezes = 1;
     // The first row never ends a page of its own: the opening's test did.
     bool DesdeSegunda = false;
+    // The column band prints only while this band (measured, never
+    // printed) still fits; else the page ends after the band being printed
+    // and the column band is left out. The report object's SuppressPageEnd
+    // always prints it. 0: no measure.
+    int SondaColunas = 0;
 };
 
 // Month values of a line, one field a month from Primeira to the last field
@@ -100,6 +106,20 @@ struct TnGruposBloco {
     bool NovaPagina = false;
 };
 
+// Rows read in blocks of Tamanho from each block's first row: a block whose
+// first Linhas rows hold one that Tem tells has a value prints those rows
+// (back on its first row by FindKey on Chave, the dataset's index), the
+// rest of the block is passed over; Depois follows each block printed. The
+// opening waits for the first block that prints. A key that does not find
+// the block's first row raises (it would print another block's rows); a
+// last block shorter than Tamanho ends at the dataset's end.
+struct TnBlocosDeLinhas {
+    int Tamanho = 0, Linhas = 0;
+    std::string Chave;
+    std::function<bool()> Tem;
+    std::function<void()> Depois;
+};
+
 struct TnBloco {
     TnClientDataSet* Dados = nullptr;  // an empty dataset prints nothing
     // The lines are the rows this filter passes; the block opens on the
@@ -134,6 +154,7 @@ struct TnBloco {
     TnAjusteBloco Ajuste;
     TnTitulosBloco Titulos;
     TnGruposBloco Grupos;
+    TnBlocosDeLinhas Blocos;
     // Fields summed over the lines printed; Total prints with the sums, or
     // each sum goes formatted into its VarTotal and BandaTotal prints.
     std::vector<std::string> Soma;
@@ -208,6 +229,26 @@ private:
     TnClientDataSet* FDs;
 };
 
+// Labels moved for as long as the guard lives: each named label of the
+// report object takes its Left, and at scope end (also on failure) the end
+// position given, which need not be where it stood.
+struct TnPosicaoEtiqueta {
+    std::string Nome;
+    double Left = 0, Fim = 0;
+};
+class TnPosicoesEtiquetas {
+public:
+    TnPosicoesEtiquetas(TnrwReport& rep, std::vector<TnPosicaoEtiqueta> posicoes);
+    TnPosicoesEtiquetas(const TnPosicoesEtiquetas&) = delete;
+    TnPosicoesEtiquetas& operator=(const TnPosicoesEtiquetas&) = delete;
+    ~TnPosicoesEtiquetas();
+
+private:
+    void Mover(bool fim);
+    TnrwReport& FRep;
+    std::vector<TnPosicaoEtiqueta> FPosicoes;
+};
+
 // How the page ends when what is asked does not fit: after the band being
 // printed (between bands, at once) or at once.
 enum class TnFimPagina { Depois, Agora };
@@ -222,6 +263,11 @@ public:
     // it back. True when they fit.
     static bool CaberOuTerminarPagina(TnrwReport& rep, const std::vector<int>& pares, TnFimPagina fim,
                                       bool supressao = true);
+    // The column band where the measured band sonda (never printed) still
+    // fits, or always under the report object's SuppressPageEnd; else the
+    // page ends after the band being printed and the column band is left
+    // out. True when it printed.
+    static bool ImprimirColunasMedidas(TnrwReport& rep, int banda, int sonda);
     // Prints banda only when it fits (a spacer or a blank line): a band that
     // would open a page of its own is left out. True when it printed.
     static bool ImprimirSeCouber(TnrwReport& rep, int banda);
@@ -288,6 +334,7 @@ public:
 
 private:
     bool Omitida(const TnBloco& b) const;
+    void ImprimirBlocos(const TnBloco& b, TnTituloAdiado& abertura);
     void Escrever(const std::vector<TnColunaBloco>& colunas, TnClientDataSet* ds);
 
     TnrwReport& FRelatorio;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ using rtl::Variant;
 
 namespace {
 
-// Ten bands of 10 under a page header of 20. Band 8 shows four months of
+// Ten bands of 10 under a page header of 20, and band 12 of 40 (measured
+// only). Band 8 shows four months of
 // two values each, band 10 a numbered sheet line, band 11 two numbered months.
 TnrwDefinicao Definicao() {
     auto etiqueta = [](int banda, const std::string& v) {
@@ -37,7 +39,7 @@ TnrwDefinicao Definicao() {
                                banda(4, 10, {"pTexto", "pValor"}) + "," + banda(5, 10, {"pCabecalho"}) + "," +
                                banda(6, 10, {"pTotal"}) + "," + banda(7, 10, {}) + "," + banda(8, 10, meses) + "," +
                                banda(9, 10, {}) + "," + banda(10, 10, {"R1", "R2", "R3"}) + "," +
-                               banda(11, 10, {"R1", "R2", "R3", "R4", "R5"});
+                               banda(11, 10, {"R1", "R2", "R3", "R4", "R5"}) + "," + banda(12, 40, {});
     return TnrwDefinicao::Ler(R"({
       "report": "frBlocosTeste",
       "page": {"width": 4, "height": 1.25, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
@@ -465,6 +467,148 @@ TEST(ImpressorBlocos, CabecalhoEmLugarNaoSeRepete) {
     for (const auto* b : rep.Trace().Bandas())
         if (b->banda != 4) impresso.push_back(std::to_string(b->pagina) + ":" + std::to_string(b->banda));
     EXPECT_EQ(impresso, (std::vector<std::string>{"1:1", "2:1", "2:2", "2:3", "3:1", "3:2", "3:3"}));
+}
+
+// ---- Rows in blocks: blocks of three rows (SEQ, Valor), the first two
+// printed when one of them has a value, the third passed over.
+
+struct TCasoBlocos {
+    const char* Nome;
+    std::vector<std::pair<int, std::optional<double>>> Linhas;  // SEQ, Valor (none: Null)
+    std::vector<std::string> Esperado;                          // as Impresso, band 2 the title
+    int Depois;                                                 // blocks printed
+};
+
+void PrintTo(const TCasoBlocos& c, std::ostream* os) { *os << c.Nome; }
+
+const std::optional<double> kNulo;
+
+const TCasoBlocos kCasosBlocos[] = {
+    // The all-Null first block prints nothing: the title waits for the
+    // second; a Null value in a block that prints shows empty.
+    {"TituloNoPrimeiroComValor",
+     {{1, kNulo}, {2, kNulo}, {3, 9.0}, {4, kNulo}, {5, 2.5}, {6, 8.0}},
+     {"1:1", "1:2|Bloco", "1:4|4|", "1:4|5|2,50"},
+     1},
+    // A value only in a block's third row is never looked at.
+    {"TerceiraLinhaNaoConta", {{1, kNulo}, {2, kNulo}, {3, 7.0}, {4, kNulo}, {5, kNulo}, {6, 1.0}}, {}, 0},
+    // Two blocks that print; the short last one ends at the dataset's end.
+    {"UltimoBlocoCurto",
+     {{1, 1.0}, {2, kNulo}, {3, kNulo}, {4, 3.0}},
+     {"1:1", "1:2|Bloco", "1:4|1|1,00", "1:4|2|", "1:4|4|3,00"},
+     2},
+};
+
+class BlocosDeLinhas : public testing::TestWithParam<TCasoBlocos> {};
+
+std::unique_ptr<TnClientDataSet> Sequencia(const std::vector<std::pair<int, std::optional<double>>>& linhas) {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->SetName("cdsBlocos");
+    ds->FieldDefs().Add("SEQ", TFieldType::ftInteger);
+    ds->FieldDefs().Add("Valor", TFieldType::ftFloat);
+    ds->CreateDataSet();
+    for (const auto& [seq, valor] : linhas) ds->AppendRecord({Variant(seq), valor ? Variant(*valor) : Variant()});
+    ds->SetIndexFieldNames("SEQ");
+    return ds;
+}
+
+TnBloco EmBlocos(TnClientDataSet* ds, int& depois) {
+    TnBloco b;
+    b.Dados = ds;
+    b.VarTitulo = "pTitulo";
+    b.Titulo = "Bloco";
+    b.BandasTitulo = {2};
+    b.BandaLinha = 4;
+    b.Colunas = {{"pTexto", "SEQ"}, {"pValor", "Valor", TnFormatoColuna::ValorOuVazio}};
+    b.Blocos = {3, 2, "SEQ", [ds] { return !ds->FieldByName("Valor")->IsNull(); },
+                [&depois] { ++depois; }};
+    return b;
+}
+
+TEST_P(BlocosDeLinhas, ImprimeOsBlocosComValor) {
+    const TCasoBlocos& c = GetParam();
+    TnrwReport rep(Definicao());
+    TnImpressorBlocos blocos(rep);
+    auto ds = Sequencia(c.Linhas);
+    int depois = 0;
+    rep.Executar([&] { blocos.Imprimir(EmBlocos(ds.get(), depois)); });
+    EXPECT_EQ(Impresso(rep), c.Esperado);
+    EXPECT_EQ(depois, c.Depois);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BlocosDeLinhas, testing::ValuesIn(kCasosBlocos),
+                         [](const testing::TestParamInfo<TCasoBlocos>& i) { return std::string(i.param.Nome); });
+
+// A key that finds another block's first row (a duplicate SEQ) raises,
+// naming the dataset, before any line of that block prints.
+TEST(BlocosDeLinhas, ChaveQueNaoAchaOBlocoFalha) {
+    TnrwReport rep(Definicao());
+    TnImpressorBlocos blocos(rep);
+    auto ds = Sequencia({{1, kNulo}, {2, kNulo}, {3, kNulo}, {3, 5.0}, {4, kNulo}, {5, kNulo}});
+    int depois = 0;
+    try {
+        rep.Executar([&] { blocos.Imprimir(EmBlocos(ds.get(), depois)); });
+        FAIL() << "sem erro";
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find("cdsBlocos"), std::string::npos) << e.Message();
+    }
+    for (const auto* b : rep.Trace().Bandas()) EXPECT_NE(b->banda, 4);
+}
+
+// The column band against the measured band 12 (40): with room for it the
+// band prints; without, the page ends after the title and the column band
+// is left out, the lines going on on the next page; SuppressPageEnd prints
+// it where it stands.
+TEST(ImpressorBlocos, ColunasSoOndeASondaCabe) {
+    struct Caso {
+        int antes;  // bands 4 printed before the block
+        bool suprimir;
+        std::vector<std::string> esperado;  // band:page, the fillers left out
+    };
+    const Caso casos[] = {
+        {2, false, {"1:2", "1:3", "1:4"}},
+        {6, false, {"1:2", "2:4"}},
+        {6, true, {"1:2", "1:3", "1:4"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.antes) + (c.suprimir ? " sem quebra" : ""));
+        TnrwReport rep(Definicao());
+        TnImpressorBlocos blocos(rep);
+        rep.SuppressPageEnd = c.suprimir;
+        auto ds = Linhas({{"A", 1, 1}});
+        TnBloco b = Simples(ds.get());
+        b.Ajuste.SondaColunas = 12;
+        b.BandaTotal = b.BandaFim = 0;
+        b.Colunas = {};
+        rep.Executar([&] {
+            for (int i = 0; i < c.antes; ++i) rep.RepPrintSection(7);
+            blocos.Imprimir(b);
+        });
+        std::vector<std::string> impresso;
+        for (const auto* i : rep.Trace().Bandas())
+            if (i->banda != 7 && i->banda != 1) impresso.push_back(std::to_string(i->pagina) + ":" + std::to_string(i->banda));
+        EXPECT_EQ(impresso, c.esperado);
+    }
+}
+
+// Labels moved for the scope: their end positions after it, also when what
+// printed in between failed.
+TEST(ImpressorBlocos, PosicoesDasEtiquetasAteOFim) {
+    TnrwReport rep(Definicao());
+    auto left = [&rep](const char* nome) { return rep.LabelByName(nome)->Left; };
+    for (bool falhar : {false, true}) {
+        SCOPED_TRACE(falhar ? "falha" : "normal");
+        try {
+            TnPosicoesEtiquetas p(rep, {{"eti4pTexto", 60, 30}, {"eti4pValor", 30, 438}});
+            EXPECT_EQ(left("eti4pTexto"), 60);
+            EXPECT_EQ(left("eti4pValor"), 30);
+            if (falhar) throw rtl::Exception("sem papel");
+        } catch (const rtl::Exception&) {
+        }
+        EXPECT_EQ(left("eti4pTexto"), 30);
+        EXPECT_EQ(left("eti4pValor"), 438);
+    }
+    EXPECT_THROW(TnPosicoesEtiquetas(rep, {{"etiNenhuma", 1, 2}}), rtl::Exception);
 }
 
 }  // namespace
