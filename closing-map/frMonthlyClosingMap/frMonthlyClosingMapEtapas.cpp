@@ -6,9 +6,7 @@ void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
 void TfrMonthlyClosingMap::ImprimirSuperSimples() {}
 void TfrMonthlyClosingMap::ImprimirLucroRealDACON() {}
-void TfrMonthlyClosingMap::ImprimirEFDContribuicoes() {}
 void TfrMonthlyClosingMap::ImprimirLALUR() {}
-void TfrMonthlyClosingMap::ImprimirECF() {}
 void TfrMonthlyClosingMap::ImprimirIPI() {}
 void TfrMonthlyClosingMap::ImprimirEntradasRetidasNaoApuradas() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEntradas() {}
