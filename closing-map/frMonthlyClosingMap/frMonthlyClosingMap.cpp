@@ -70,6 +70,13 @@ TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
                  "etqBase", "etqValor", "etqIsentas", "etqOutras"};
     n.Variaveis = {"RSubTitulo", "RTexto", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "C1", "C2",
                    "C3",         "C4",     "C5", "RPeriodo", "pInscrEstad", "pInscrMunic"};
+    // The EFD Contribuições sections: their column headers and lines, and
+    // the labels whose captions and style they change.
+    n.Bandas.insert(n.Bandas.end(), {42, 43});
+    n.Objetos.insert(n.Objetos.end(), {"Etiqueta114", "Etiqueta137", "Etiqueta72", "Etiqueta74", "Etiqueta73",
+                                       "Etiqueta152", "Etiqueta36", "Etiqueta18", "Etiqueta15", "Etiqueta16",
+                                       "Etiqueta17", "Etiqueta19", "Etiqueta20", "Etiqueta142", "Etiqueta93",
+                                       "Etiqueta92", "Etiqueta91", "Etiqueta90", "Etiqueta138"});
     return n;
 }
 

@@ -7,6 +7,7 @@
 // page. One class: its section steps are split into files by subject.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@
 #include "TnImpressorBlocos.h"
 #include "TnQuebra.h"
 #include "TnRelatorio.h"
+
+// An ECF block: the provider's table and its title.
+struct TnBlocoECF {
+    const char* Tabela;
+    const char* Titulo;
+};
 
 class TfrMonthlyClosingMap : public TnRelatorio {
 public:
@@ -254,4 +261,29 @@ private:
     // The withheld amounts of each tax's run, for the month's EFD retentions.
     TnClientDataSetPtr FCdsRetencaoPIS, FCdsRetencaoCOFINS;
     bool FCabecalhoImposto = false;  // the tax's heading printed
+    // ---- the ECF sections (frMonthlyClosingMapECF.cpp)
+    void ImprimirECFLucroReal();
+    void ImprimirECFLucroPresumido();
+    void ImprimirECFImunesIsentas();
+    void ImprimirFormaECF(Nfederal::TnProvedor& provedor, std::span<const TnBlocoECF> blocos);
+    // The first day of the period the provider sums: the month, or the
+    // quarter that ends in it.
+    rtl::TDateTime DataInicialECF() const;
+    void ImprimirBlocoECF(TnClientDataSet& dados, const std::string& titulo);
+    void ImprimirCabecalhoBlocoECF(const std::string& titulo);
+    // The value column of the month or of its quarter.
+    TField* CampoValorECF(const TnClientDataSet& dados) const;
+    Nfederal::TnProvedor FDMECFLucroReal{"TnFisDPGerarECFLucroReal"};
+    Nfederal::TnProvedor FDMECFLucroPres{"TnFisDPGerarECFLucroPres"};
+    Nfederal::TnProvedor FDMECFImuneIsent{"TnFisDPGerarECFImunesIsentas"};
+
+    // ---- the EFD Contribuições sections (frMonthlyClosingMapEFD.cpp)
+    void ImprimirCabecalhoEFD(const std::string& titulo);
+    void ImprimirOperacoesCSTEFD();
+    void ImprimirConsolidacaoEFD();
+    void ImprimirProporcaoCreditoEFD();
+    void ImprimirCreditoApuradoEFD();
+    void ImprimirTotaisCST(TnClientDataSet& dados, const std::string& titulo);
+    void AjustarEstiloCST(int alinhamento, bool negrito);
+    Nfederal::TnProvedor FDMEFD{"TnFisDPGerarEFDContribuicoes"};
 };

@@ -5,9 +5,7 @@ void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
 void TfrMonthlyClosingMap::ImprimirSuperSimples() {}
-void TfrMonthlyClosingMap::ImprimirEFDContribuicoes() {}
 void TfrMonthlyClosingMap::ImprimirLALUR() {}
-void TfrMonthlyClosingMap::ImprimirECF() {}
 void TfrMonthlyClosingMap::ImprimirIPI() {}
 void TfrMonthlyClosingMap::ImprimirEntradasRetidasNaoApuradas() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEntradas() {}

@@ -9,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "AoSair.h"
+#include "DateUtils.h"
+#include "Exception.h"
 #include "NrwTestHost.h"
 #include "../../federal/common/testing/FichasDACONCasos.h"
+#include "Nutilform.h"
+#include "TnProvedorTabelas.h"
 
 using nrwteste::THostTeste;
 using nrwteste::TResultado;
+using nrwteste::Mesclar;
 
 namespace {
 
@@ -693,6 +699,343 @@ TEST_F(LucroRealDACON, PassesECondicoes) {
     Apurado(1);
     host.Banco().Sql("DELETE FROM OPCAOLUCROREAL");
     EXPECT_TRUE(secao().empty());
+}
+
+// The ECF and EFD Contribuições sections of establishment 1 of company 1:
+// the host's result rows of the providers, each provider run seen by a spy
+// that keeps its class and the start it was given.
+class SecoesEFDeECF : public MapaFechamento {
+protected:
+    // A provider of the platform's that tells each run.
+    class TEspiao : public TnProvedorTabelas {
+    public:
+        TEspiao(const TnDeclaracaoProvedor& d, rtl::TComponent* o, std::vector<std::string>& execucoes)
+            : TnProvedorTabelas(d, o), FExecucoes(execucoes) {}
+        void Executar() override {
+            const std::string inicio = Params()->Exists("pCompetenciaInicial") ? "pCompetenciaInicial"
+                                                                                     : "pCompetenciaIni";
+            FExecucoes.push_back(ClassName() + " " + rtl::FormatDateTime("dd/mm/yyyy", Params()->Param(inicio)->GetAsDate()));
+            TnProvedorTabelas::Executar();
+        }
+
+    private:
+        std::vector<std::string>& FExecucoes;
+    };
+    std::vector<std::string> execucoes;
+    std::vector<std::pair<std::string, Nutilform::TFabrica>> originais;
+
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        for (const char* classe : {"TnFisDPGerarECFLucroReal", "TnFisDPGerarECFLucroPres", "TnFisDPGerarECFImunesIsentas",
+                                   "TnFisDPGerarEFDContribuicoes"}) {
+            Nutilform::TFabrica original = Nutilform::FabricaRegistrada(classe);
+            std::unique_ptr<rtl::TComponent> modelo(original(nullptr));
+            const TnDeclaracaoProvedor& d = dynamic_cast<TnProvedorTabelas&>(*modelo).Declaracao();
+            Nutilform::RegistrarClasse(classe, [this, &d](rtl::TComponent* o) -> rtl::TComponent* {
+                return new TEspiao(d, o, execucoes);
+            });
+            originais.emplace_back(classe, original);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [classe, fabrica] : originais) Nutilform::RegistrarClasse(classe, fabrica);
+    }
+    TResultado RodarMeses(const std::string& ini, const std::string& fim, const nrwteste::TParams& extra) {
+        execucoes.clear();
+        return host.Executar(nrwteste::Mesclar({{"pCompetInicial", ini}, {"pCompetFinal", fim}}, extra), "1", "1");
+    }
+    void OpcaoECF(const char* data, int forma, int periodo, int apura = 1) {
+        host.Banco().Sql("INSERT INTO OPCAOECF (CODIGOEMPRESA, DATAECF, APURAECF, FORMATRIBUTLUCRO, PERIODOAPURACAO) "
+                         "VALUES (1, :d, :a, :f, :p)",
+                         {data, apura, forma, periodo});
+    }
+    void Ecf(const char* bloco, const char* dia, int periodicidade, int ordem, const char* codigo, const char* descricao,
+             const rtl::Variant& valor) {
+        host.Banco().Sql("INSERT INTO DP_FISDPGERARECF (BLOCO, CODIGOEMPRESA, COMPETENCIA, PERIODICIDADE, ORDEM, "
+                         "CODIGOLANCAMENTO, DESCRICAO, TIPOREG, VALOR) VALUES (:b, 1, :d, :p, :o, :c, :t, 'A', :v)",
+                         {bloco, dia, periodicidade, ordem, codigo, descricao, valor});
+    }
+    // A row of a table of the EFD provider in March 2025.
+    void Efd(const char* tabela, int ordem, const std::string& colunas, const rtl::TVariantArray& valores) {
+        std::string marcas;
+        for (std::size_t i = 0; i < valores.size(); ++i) marcas += ", :v" + std::to_string(i);
+        host.Banco().Sql("INSERT INTO DP_FISDPGERAREFDCONTRIB (TABELA, CODIGOEMPRESA, COMPETENCIA, ORDEM, " + colunas +
+                             ") VALUES ('" + tabela + "', 1, '2025-03-10', " + std::to_string(ordem) + marcas + ")",
+                         valores);
+    }
+    // The sections' bands: "9" a separator, "10 subtitle", "12 column",
+    // "13 text|value", "42 captions", "43 R1|R4|R3", "22 captions",
+    // "23 R1|R4|R5|R6"; a page's first band starts "p" and its number. The
+    // options in force and the separator under the page header are left
+    // out.
+    static std::vector<std::string> Secoes(const TResultado& r) {
+        std::vector<std::string> out;
+        int pagina = 0;
+        bool opcoes = false;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 10) opcoes = b->Var("RSubTitulo") == "OPÇÃO TRIBUTÁRIA";
+            if (opcoes) continue;
+            // The page header's own separator.
+            if (b->banda == 9 && b->pagina != pagina) continue;
+            std::string s;
+            auto juntar = [&](std::initializer_list<const char*> nomes, bool variaveis) {
+                std::string t;
+                for (const char* n : nomes) t += (variaveis ? b->Var(n) : b->Texto(n)) + "|";
+                return t.substr(0, t.size() - 1);
+            };
+            switch (b->banda) {
+                case 9: s += "9"; break;
+                case 10: s += "10 " + b->Var("RSubTitulo"); break;
+                case 12: s += "12 " + b->Var("RTexto"); break;
+                case 13: s += "13 " + juntar({"R1", "R2"}, true); break;
+                case 42: s += "42 " + juntar({"Etiqueta74", "Etiqueta114", "Etiqueta137", "Etiqueta72"}, false); break;
+                case 43: s += "43 " + juntar({"R1", "R4", "R3"}, true); break;
+                case 22:
+                    s += "22 " + juntar({"Etiqueta18", "Etiqueta15", "Etiqueta16", "Etiqueta17", "Etiqueta19", "Etiqueta20"},
+                                        false);
+                    break;
+                case 23: s += "23 " + juntar({"R1", "R4", "R5", "R6"}, true); break;
+                default: continue;
+            }
+            if (b->pagina != pagina) s = "p" + std::to_string(b->pagina) + " " + s;
+            pagina = b->pagina;
+            out.push_back(s);
+        }
+        return out;
+    }
+    // How the pages drew a text: "n" normal, "b" bold, and its alignment.
+    static std::vector<std::string> Estilos(const TResultado& r, const std::vector<std::string>& textos) {
+        std::vector<std::string> out;
+        for (const auto& p : r.Rep().Documento().paginas)
+            for (const auto& i : p.itens)
+                if (std::find(textos.begin(), textos.end(), i.valor) != textos.end())
+                    out.push_back(i.valor + (i.fonte.Bold ? " b" : " n") + std::to_string(i.alinhamento));
+        return out;
+    }
+    // The column labels as the definition has them (after each block and
+    // after a failure).
+    static void LegendasOriginais(TnrwReport& rep) {
+        const std::pair<const char*, const char*> legendas[] = {
+            {"Etiqueta114", "Base de Cálculo"}, {"Etiqueta137", "Alíquota"},          {"Etiqueta72", "Valor"},
+            {"Etiqueta74", "Descrição"},        {"Etiqueta18", "Estabelecimento"},    {"Etiqueta15", "Saídas"},
+            {"Etiqueta16", "Exclusões das Saídas"}, {"Etiqueta17", "Entradas"}, {"Etiqueta19", "Exclusões das Entradas"},
+            {"Etiqueta20", "Valor Adicionado"}};
+        for (const auto& [nome, legenda] : legendas) EXPECT_EQ(rep.LabelByName(nome)->Caption(), legenda) << nome;
+        EXPECT_EQ(rep.LabelByName("Etiqueta18")->Alignment, 0);
+        EXPECT_EQ(rep.LabelByName("Etiqueta142")->Alignment, 0);
+        for (const char* n : {"Etiqueta73", "Etiqueta152", "Etiqueta36", "Etiqueta142", "Etiqueta93", "Etiqueta92",
+                              "Etiqueta91", "Etiqueta90", "Etiqueta138"})
+            EXPECT_FALSE(rep.LabelByName(n)->Font.Bold) << n;
+    }
+    const nrwteste::TParams ecf = {{"pTipoApuracaoIRPJCSLL", "1"}};
+    const nrwteste::TParams efd = {{"pTipoApuracaoPisCofins", "1"}};
+};
+
+// A quarterly real-profit company: the blocks print in the quarter's last
+// month only, from the quarter's first day, or from the option's date when
+// the option began inside the quarter (strictly after the first day and
+// before the month); a block without rows prints nothing, each other one
+// closes with its separator; a value of none prints as zero.
+TEST_F(SecoesEFDeECF, EcfTrimestral) {
+    Ecf("cdsM300", "2025-02-15", 2, 1, "M300.1", "Adições", 1500.5);
+    Ecf("cdsM300", "2025-02-15", 2, 2, "M300.2", "Exclusões", rtl::Variant());
+    Ecf("cdsN620", "2025-03-31", 2, 1, "N620.1", "Base de cálculo", 200);
+    const std::vector<std::string> blocos = {
+        "10 ECF Lucro Real - Lançamentos da Parte A do e-Lalur", "12 Descrição", "13 M300.1 - Adições|1.500,50",
+        "13 M300.2 - Exclusões|0,00", "9", "10 ECF Lucro Real - Cálculo do IRPJ Mensal por Estimativa", "12 Descrição",
+        "13 N620.1 - Base de cálculo|200,00", "9"};
+    struct Caso {
+        const char* opcao;
+        const char* inicio;
+    };
+    for (const Caso& c : {Caso{"2024-06-01", "01/01/2025"}, Caso{"2025-01-01", "01/01/2025"},
+                          Caso{"2025-01-02", "02/01/2025"}, Caso{"2025-02-28", "28/02/2025"},
+                          Caso{"2025-03-01", "01/01/2025"}}) {
+        SCOPED_TRACE(c.opcao);
+        host.Banco().Sql("DELETE FROM OPCAOECF");
+        OpcaoECF(c.opcao, 1, 2);
+        const TResultado r = RodarMeses("01/01/2025", "31/03/2025", ecf);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        // On March's page, the last.
+        auto secoes = Secoes(r);
+        ASSERT_FALSE(secoes.empty());
+        EXPECT_EQ(secoes.front(), "p" + std::to_string(r.Trace().Paginas()) + " " + blocos.front());
+        std::string mes;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 1) mes = b->Var("RPeriodo");
+        EXPECT_EQ(mes, "03/2025");
+        secoes.front() = blocos.front();
+        EXPECT_EQ(secoes, blocos);
+        EXPECT_EQ(execucoes, (std::vector<std::string>{std::string("TnFisDPGerarECFLucroReal ") + c.inicio}));
+    }
+    // The DIPJ, or no ECF assessment: nothing runs.
+    for (const auto& [opcao, params] : {std::pair{1, nrwteste::TParams{}}, std::pair{0, ecf}}) {
+        host.Banco().Sql("DELETE FROM OPCAOECF");
+        OpcaoECF("2024-06-01", 1, 2, opcao);
+        const TResultado r = RodarMeses("01/03/2025", "31/03/2025", params);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_TRUE(Secoes(r).empty());
+        EXPECT_TRUE(execucoes.empty());
+    }
+}
+
+// A monthly company prints each month's own column; the form of taxation
+// picks the provider and its blocks, and any other form runs nothing.
+TEST_F(SecoesEFDeECF, EcfMensalPorForma) {
+    Ecf("cdsM350", "2025-01-20", 1, 1, "M350.1", "Adições CSLL", 10);
+    Ecf("cdsM350", "2025-02-20", 1, 1, "M350.1", "Adições CSLL", 20);
+    Ecf("cdsP300", "2025-02-20", 1, 1, "P300.1", "IRPJ devido", 30);
+    Ecf("cdsU182", "2025-02-20", 1, 1, "U182.1", "CSLL isenta", 40);
+    OpcaoECF("2024-06-01", 1, 1);
+    const TResultado r = RodarMeses("01/01/2025", "28/02/2025", ecf);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Secoes(r), (std::vector<std::string>{"p1 10 ECF Lucro Real - Lançamentos da Parte A do e-Lacs", "12 Descrição",
+                                                   "13 M350.1 - Adições CSLL|10,00", "9",
+                                                   "p2 10 ECF Lucro Real - Lançamentos da Parte A do e-Lacs",
+                                                   "12 Descrição", "13 M350.1 - Adições CSLL|20,00", "9"}));
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"TnFisDPGerarECFLucroReal 01/01/2025",
+                                                   "TnFisDPGerarECFLucroReal 01/02/2025"}));
+    struct Caso {
+        int forma;
+        std::vector<std::string> secoes, execucoes;
+    };
+    const Caso casos[] = {
+        {5,
+         {"p1 10 ECF Lucro Presumido - Cálculo do IRPJ", "12 Descrição", "13 P300.1 - IRPJ devido|30,00", "9"},
+         {"TnFisDPGerarECFLucroPres 01/02/2025"}},
+        {9,
+         {"p1 10 ECF Imunes e Isentas - CSLL", "12 Descrição", "13 U182.1 - CSLL isenta|40,00", "9"},
+         {"TnFisDPGerarECFImunesIsentas 01/02/2025"}},
+        {2, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        host.Banco().Sql("DELETE FROM OPCAOECF");
+        OpcaoECF("2024-06-01", c.forma, 1);
+        const TResultado f = RodarMeses("01/02/2025", "28/02/2025", ecf);
+        ASSERT_FALSE(f.Falhou()) << f.Erro();
+        EXPECT_EQ(Secoes(f), c.secoes);
+        EXPECT_EQ(execucoes, c.execucoes);
+    }
+}
+
+// The EFD section runs when the PIS/COFINS are assessed by the EFD and the
+// company opted for it (or has the real or presumed profit); its blocks
+// each with their own captions, put back after each. The consolidation:
+// bold where the line type is 1, a heading without values left out. The
+// proportions: no captions. The credit: a separator after each credit
+// type, only when asked for and without the presumed profit's option.
+TEST_F(SecoesEFDeECF, EfdBlocos) {
+    const std::string cons = "TIPOREG, DESCRICAO, VALORPIS, VALORCOFINS";
+    Efd("cdsConsContrib", 1, cons, {1, "Contribuição apurada", "1.650,00", "7.600,00"});
+    Efd("cdsConsContrib", 2, cons, {2, "Receitas tributadas", "", ""});
+    Efd("cdsConsContrib", 3, cons, {2, "Vendas", "1.500,00", "6.900,00"});
+    Efd("cdsConsContrib", 4, cons, {2, "Serviços", "150,00", "700,00"});
+    Efd("cdsConsContrib", 5, cons, {1, "Contribuição a recolher", "1.000,00", "4.000,00"});
+    Efd("cdsProporcao", 1, "DESCRICAO, VALOR", {"Receita não cumulativa", "87,50%"});
+    const std::string cred = "CODTIPOCRED, DESCRICAO, VALORPIS, VALORCOFINS";
+    Efd("cdsCredApuRel", 1, cred, {101, "Aquisição de bens", "100,00", "460,00"});
+    Efd("cdsCredApuRel", 2, cred, {101, "Energia elétrica", "10,00", "46,00"});
+    Efd("cdsCredApuRel", 3, cred, {201, "Devoluções", "5,00", "23,00"});
+    host.Banco().Sql("INSERT INTO OPCAOEFD (CODIGOEMPRESA, DATAEFD, APURAEFD) VALUES (1, '2024-01-01', 1)");
+    const std::vector<std::string> consolidacao = {
+        "p1 10 CONSOLIDAÇÃO DA CONTRIBUIÇÃO NO PERÍODO - EFD", "42 Descrição||PIS/PASEP R$|COFINS R$",
+        "43 Contribuição apurada|1.650,00|7.600,00", "43 Vendas|1.500,00|6.900,00", "43 Serviços|150,00|700,00",
+        "43 Contribuição a recolher|1.000,00|4.000,00", "9", "10 PROPORÇÕES DE CRÉDITO", "42 |||",
+        "43 Receita não cumulativa||87,50%", "9"};
+    std::vector<std::string> comCredito = consolidacao;
+    for (const char* s : {"10 CRÉDITO APURADO PERÍODO - EFD", "42 Descrição||PIS/Pasep|COFINS",
+                          "43 Aquisição de bens|100,00|460,00", "43 Energia elétrica|10,00|46,00", "9",
+                          "43 Devoluções|5,00|23,00", "9"})
+        comCredito.push_back(s);
+    TResultado r = RodarMeses("01/03/2025", "31/03/2025", Mesclar(efd, {{"pEFDCredApuPer", "1"}}));
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Secoes(r), comCredito);
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"TnFisDPGerarEFDContribuicoes 01/03/2025"}));
+    EXPECT_EQ(Estilos(r, {"Contribuição apurada", "Vendas", "Serviços", "Contribuição a recolher"}),
+              (std::vector<std::string>{"Contribuição apurada b0", "Vendas n0", "Serviços n0",
+                                        "Contribuição a recolher b0"}));
+    LegendasOriginais(r.Rep());
+    // The PIS column's line label stands under its caption, the COFINS one
+    // under its own.
+    EXPECT_EQ(r.Rep().LabelByName("Etiqueta152")->Left, r.Rep().LabelByName("Etiqueta137")->Left);
+    EXPECT_EQ(r.Rep().LabelByName("Etiqueta152")->Variable(), "R4");
+    EXPECT_EQ(r.Rep().LabelByName("Etiqueta36")->Left, r.Rep().LabelByName("Etiqueta72")->Left);
+    EXPECT_EQ(r.Rep().LabelByName("Etiqueta36")->Variable(), "R3");
+
+    // Without the credit asked for, or with the presumed profit's option.
+    r = RodarMeses("01/03/2025", "31/03/2025", efd);
+    EXPECT_EQ(Secoes(r), consolidacao);
+    host.Banco().Sql("INSERT INTO OPCAOLUCROPRESUMIDO (CODIGOEMPRESA, DATALUCROPRESUMIDO, APURALUCROPRESUMIDO) "
+                     "VALUES (1, '2024-01-01', 1)");
+    r = RodarMeses("01/03/2025", "31/03/2025", Mesclar(efd, {{"pEFDCredApuPer", "1"}}));
+    EXPECT_EQ(Secoes(r), consolidacao);
+
+    // Assessed by the DACON, or without any option that lets the EFD in.
+    host.Banco().Sql("DELETE FROM OPCAOLUCROPRESUMIDO; DELETE FROM OPCAOEFD");
+    for (const auto& params : {efd, nrwteste::TParams{{"pTipoApuracaoPisCofins", "0"}}}) {
+        r = RodarMeses("01/03/2025", "31/03/2025", params);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_TRUE(Secoes(r).empty());
+        EXPECT_TRUE(execucoes.empty());
+    }
+}
+
+// The operations by CST, when asked for: both taxes under their headings,
+// a line a CST as the rows group (the code as text: "1" and "01" are two
+// groups, both printed "01"), each table's total in bold, the two taxes
+// apart by a solid line; nothing when the four tables are empty or the
+// block is not asked for.
+TEST_F(SecoesEFDeECF, EfdOperacoesPorCST) {
+    host.Banco().Sql("INSERT INTO OPCAOEFD (CODIGOEMPRESA, DATAEFD, APURAEFD) VALUES (1, '2024-01-01', 1)");
+    const std::string cst = "CODIGOCST, RECEITA, BASECALCULO, VALORCONTRIB";
+    Efd("cdsTotalCSTSaiPIS", 3, cst, {"50", 1000, 800, 13.2});
+    Efd("cdsTotalCSTSaiPIS", 1, cst, {"01", 500, 500, 8.25});
+    Efd("cdsTotalCSTSaiPIS", 4, cst, {"1", 40, 40, 0.66});
+    Efd("cdsTotalCSTSaiPIS", 2, cst, {"01", 100, 100, 1.65});
+    Efd("cdsTotalCSTEntCOFINS", 1, cst, {"50", 300, 300, 22.8});
+    const TResultado vazio = RodarMeses("01/03/2025", "31/03/2025", Mesclar(efd, {{"pEFDOperCSTCons", "1"}}));
+    host.Banco().Sql("DELETE FROM DP_FISDPGERAREFDCONTRIB WHERE TABELA <> 'cdsTotalCSTSaiPIS' AND TABELA <> 'cdsTotalCSTEntCOFINS'");
+    const TResultado r = RodarMeses("01/03/2025", "31/03/2025", Mesclar(efd, {{"pEFDOperCSTCons", "1"}}));
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Secoes(r), (std::vector<std::string>{
+                             "p1 10 OPERAÇÕES CST CONSOLIDADO - EFD - PIS/PASEP",
+                             "22 CST|||Valor Total do Item|Base Cálculo PIS/PASEP|Valor PIS/PASEP",
+                             "23 01|600,00|600,00|9,90", "23 01|40,00|40,00|0,66", "23 50|1.000,00|800,00|13,20",
+                             "23 TOTAL RECEITAS/SAÍDAS|1.640,00|1.440,00|23,76", "9",
+                             "10 OPERAÇÕES CST CONSOLIDADO - EFD - COFINS",
+                             "22 CST|||Valor Total do Item|Base Cálculo COFINS|Valor COFINS",
+                             "23 50|300,00|300,00|22,80", "23 TOTAL AQUIS/CUSTOS/ENTRADAS|300,00|300,00|22,80", "9"}));
+    EXPECT_EQ(Estilos(r, {"CST", "50", "TOTAL RECEITAS/SAÍDAS"}),
+              (std::vector<std::string>{"CST b2", "50 n2", "TOTAL RECEITAS/SAÍDAS b2", "CST b2", "50 n2"}));
+    LegendasOriginais(r.Rep());
+    EXPECT_EQ(Secoes(vazio), Secoes(r));
+
+    const TResultado semPedido = RodarMeses("01/03/2025", "31/03/2025", efd);
+    EXPECT_TRUE(Secoes(semPedido).empty());
+    host.Banco().Sql("DELETE FROM DP_FISDPGERAREFDCONTRIB");
+    const TResultado semLinhas = RodarMeses("01/03/2025", "31/03/2025", Mesclar(efd, {{"pEFDOperCSTCons", "1"}}));
+    EXPECT_TRUE(Secoes(semLinhas).empty());
+}
+
+// A block that fails puts its captions, alignment and fonts back all the
+// same.
+TEST_F(SecoesEFDeECF, EfdFalhaRestauraLegendas) {
+    host.Banco().Sql("INSERT INTO OPCAOEFD (CODIGOEMPRESA, DATAEFD, APURAEFD) VALUES (1, '2024-01-01', 1)");
+    Efd("cdsTotalCSTSaiPIS", 1, "CODIGOCST, RECEITA, BASECALCULO, VALORCONTRIB", {"01", 500, 500, 8.25});
+    Efd("cdsConsContrib", 1, "TIPOREG, DESCRICAO, VALORPIS, VALORCOFINS", {1, "Contribuição", "1,00", "2,00"});
+    for (const int banda : {23, 43}) {
+        SCOPED_TRACE(banda);
+        host.Preparar = [banda](TnrwReport& rep) {
+            rep.BeforeSection = TSectionEvent(nullptr, [banda](rtl::TObject*, int s) {
+                if (s == banda) throw rtl::Exception("falha na banda");
+            });
+        };
+        const TResultado r = RodarMeses("01/03/2025", "31/03/2025", Mesclar(efd, {{"pEFDOperCSTCons", "1"}}));
+        ASSERT_TRUE(r.Falhou());
+        EXPECT_EQ(r.Erro(), "falha na banda");
+        LegendasOriginais(r.Rep());
+    }
 }
 
 }  // namespace
