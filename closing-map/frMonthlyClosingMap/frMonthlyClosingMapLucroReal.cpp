@@ -35,10 +35,10 @@ Nfederal::TnConfigDACON TfrMonthlyClosingMap::ConfigDACON() {
     c.Cabecalho = [this](const Nfederal::TnFichaDACON& f) {
         if (f.Cabecalho) ImprimirCabecalhoImposto(FFichasDACON.Passe());
     };
-    // Ficha 13/23 clears the line whether or not it prints.
-    c.Antes = [this](const Nfederal::TnFichaDACON& f) {
-        if (f.Codigo == "13") LimparLinha();
-    };
+    // Every ficha starts from a clear line (ficha 13/23 whether or not it
+    // prints): band 17 also shows R6 and R7, which the five-column lines
+    // never write, and a six-column ficha leaves its R6 behind.
+    c.Antes = [this](const Nfederal::TnFichaDACON&) { LimparLinha(); };
     c.Espaco = [this] { ImprimirSubTituloVazio(); };
     c.Regime = [this] {
         return cdsOpcaoTributaria->Fields(ixOpc_RegimeApuracao)->AsString() == "Não-Cumulativo"
