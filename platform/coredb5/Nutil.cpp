@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 #include "Citacao.h"
 #include "DateUtils.h"
@@ -279,4 +280,24 @@ int& Usuario() {
 }  // namespace
 int CodigoUsuario() { return Usuario(); }
 void DefinirCodigoUsuario(int codigo) { Usuario() = codigo; }
+}  // namespace Nutil
+
+namespace Nutil {
+namespace {
+std::map<std::string, TnDefinicaoCampo>& Definicoes() {
+    static std::map<std::string, TnDefinicaoCampo> definicoes;
+    return definicoes;
+}
+}  // namespace
+
+TnDefinicaoCampo& PegarDefinicao(const TField* campo) {
+    if (!campo) throw rtl::Exception("PegarDefinicao: campo não informado");
+    return Definicoes()[rtl::AnsiUpperCase(campo->FieldName())];
+}
+
+void RegistrarDefinicao(const std::string& nomeCampo, const std::vector<std::string>& valores) {
+    rtl::TStringList& lista = Definicoes()[rtl::AnsiUpperCase(nomeCampo)].Valores;
+    lista.Clear();
+    for (const auto& v : valores) lista.Add(v);
+}
 }  // namespace Nutil

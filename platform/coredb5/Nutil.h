@@ -3,6 +3,7 @@
 // rounding, and small text routines the reports share.
 #include <string>
 
+#include "TStringList.h"
 #include "TnClientDataSet.h"
 #include "Types.h"
 #include "Variant.h"
@@ -94,4 +95,19 @@ namespace Nutil {
 // host says otherwise.
 int CodigoUsuario();
 void DefinirCodigoUsuario(int codigo);
+}  // namespace Nutil
+
+namespace Nutil {
+// The host's definition of a field: what it offers besides its value, as a
+// form shows it.
+struct TnDefinicaoCampo {
+    // The values the field may take, lines "name=value".
+    rtl::TStringList Valores;
+};
+// The definition registered for the field's name (case ignored); a field
+// nobody defined gets an empty one of its own. A null field raises.
+TnDefinicaoCampo& PegarDefinicao(const TField* campo);
+// The definition of the fields of that name, with the lines given (the
+// providers register theirs when the host loads them).
+void RegistrarDefinicao(const std::string& nomeCampo, const std::vector<std::string>& valores);
 }  // namespace Nutil

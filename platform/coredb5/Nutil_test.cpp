@@ -222,3 +222,16 @@ TEST(Nutil, VarToIntDef) {
         EXPECT_EQ(Nutil::VarToIntDef(c.valor, -1), c.esperado);
     }
 }
+
+// A field's definition by its name, whatever the case; a field nobody
+// defined has an empty list of values.
+TEST(Nutil, PegarDefinicaoPeloNomeDoCampo) {
+    Nutil::RegistrarDefinicao("CampoComValores", {"Primeiro=01", "Segundo=02"});
+    TnClientDataSet ds;
+    ds.Carregar({{"campocomvalores", TFieldType::ftString, 2}, {"OutroCampo", TFieldType::ftString, 2}}, {});
+    const rtl::TStringList& valores = Nutil::PegarDefinicao(ds.FieldByName("campocomvalores")).Valores;
+    EXPECT_EQ(valores.Count(), 2);
+    EXPECT_EQ(valores.Values("Segundo"), "02");
+    EXPECT_EQ(Nutil::PegarDefinicao(ds.FieldByName("OutroCampo")).Valores.Count(), 0);
+    EXPECT_THROW(Nutil::PegarDefinicao(nullptr), rtl::Exception);
+}

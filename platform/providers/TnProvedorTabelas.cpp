@@ -4,6 +4,8 @@
 #include "Exception.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
+#include "Nfissfuncoes_u.h"
+#include "TnParamsProvedor.h"
 #include "TnTabelaMeses.h"
 #include "nDMConexao.h"
 
@@ -32,11 +34,16 @@ void TnProvedorTabelas::Executar() {
         if (p.Obrigatorio && rtl::Trim(FParams.GetValues(p.Nome)).empty())
             throw rtl::Exception(FDecl.Classe + ": parâmetro '" + p.Nome + "' não informado");
     for (const auto& t : FDecl.Tabelas) {
+        const TnColunasPeriodo periodos = t.Periodos.Tipo;
         std::string sql = "SELECT ";
         for (std::size_t i = 0; i < t.Campos.size(); ++i) {
             const TnCampoProvedor& c = t.Campos[i];
             sql += (i ? ", " : "") + (c.Coluna.empty() ? c.Nome : c.Coluna + " AS \"" + c.Nome + "\"");
         }
+        if (periodos == TnColunasPeriodo::Meses)
+            sql += std::string(", ORDEM, COMPETENCIA, VALOR") + (t.Periodos.Subcolunas.empty() ? "" : ", SUBCOLUNA");
+        else if (periodos == TnColunasPeriodo::Periodos)
+            sql += ", ORDEM, COMPETENCIA, PERIODICIDADE, VALOR";
         sql += " FROM " + t.TabelaBanco;
         std::string where;
         rtl::TVariantArray valores;
@@ -52,7 +59,8 @@ void TnProvedorTabelas::Executar() {
             if (!aplica) continue;
             TnpqParamItem* item = FParams.FindParam(p.Nome);
             std::string texto = item ? rtl::Trim(item->GetValue()) : "";
-            if (texto.empty()) continue;
+            if (texto.empty() && p.Filtro != TnFiltroParam::IgualMesmoVazio) continue;
+            const std::string marcador = ":f" + std::to_string(n++);
             std::string cond;
             if (p.Filtro == TnFiltroParam::Lista) {
                 auto lista = Nutilinclusao::LerLista(texto);
@@ -66,28 +74,110 @@ void TnProvedorTabelas::Executar() {
                 cond = "(" + cond + ")";
             } else if (p.Filtro == TnFiltroParam::Mes) {
                 const rtl::TDateTime d = item->GetAsDate();
-                cond = p.Coluna + " BETWEEN :f" + std::to_string(n) + " AND :f" + std::to_string(n + 1);
-                n += 2;
+                cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
                 valores.push_back(rtl::Variant::FromDate(rtl::StartOfTheMonth(d)));
                 valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(d)));
+            } else if (p.Filtro == TnFiltroParam::IgualMesmoVazio) {
+                cond = p.Coluna + " = " + marcador;
+                valores.push_back(rtl::Variant(texto));
+            } else if (p.Filtro == TnFiltroParam::DesdeOMes || p.Filtro == TnFiltroParam::AteOMes ||
+                       p.Filtro == TnFiltroParam::DesdeOTrimestre) {
+                const rtl::TDateTime d = item->GetAsDate();
+                const bool desde = p.Filtro != TnFiltroParam::AteOMes;
+                cond = p.Coluna + (desde ? " >= " : " <= ") + marcador;
+                valores.push_back(rtl::Variant::FromDate(
+                    p.Filtro == TnFiltroParam::AteOMes     ? rtl::LastDayOfMonth(d)
+                    : p.Filtro == TnFiltroParam::DesdeOMes ? rtl::StartOfTheMonth(d)
+                                                           : provedores::InicioDoTrimestre(d)));
             } else {
                 const char* op = p.Filtro == TnFiltroParam::Igual ? " = " : p.Filtro == TnFiltroParam::APartirDe ? " >= " : " <= ";
-                cond = p.Coluna + op + ":f" + std::to_string(n++);
+                cond = p.Coluna + op + marcador;
                 valores.push_back(item->GetAsVariant());
             }
             where += (where.empty() ? " WHERE " : " AND ") + cond;
         }
+        if (!t.ColunaComponente.empty()) {
+            where += (where.empty() ? " WHERE " : " AND ") + t.ColunaComponente + " = :f" + std::to_string(n++);
+            valores.push_back(rtl::Variant(t.Componente));
+        }
         sql += where;
         if (!t.Ordem.empty()) sql += " ORDER BY " + t.Ordem;
-        auto* ds = Tabela(t.Componente);
+        else if (periodos != TnColunasPeriodo::Nenhuma) sql += " ORDER BY ORDEM, COMPETENCIA";
+        // Made again when a report freed it.
+        auto* ds = &provedores::TabelaDoProvedor(*this, t.Componente);
         // Each run hands its tables whole: no range or filter a report set on
         // the last run's rows holds (their edits go with the rows).
         if (ds->Active()) {
             ds->CancelRange();
             ds->SetFiltered(false);
         }
-        ConexaoPadrao().Consultar(sql, valores, *ds);
+        if (periodos == TnColunasPeriodo::Nenhuma) {
+            ConexaoPadrao().Consultar(sql, valores, *ds);
+        } else {
+            TnClientDataSet fonte;
+            ConexaoPadrao().Consultar(sql, valores, fonte);
+            MontarPeriodos(t, fonte, *ds);
+        }
+        if (!t.Indice.empty()) ds->SetIndexFieldNames(t.Indice);
         // The declared types hold, whatever the result table declares.
         ds->First();
     }
+}
+
+void TnProvedorTabelas::MontarPeriodos(const TnTabelaProvedor& t, TnClientDataSet& fonte, TnClientDataSet& destino) {
+    const rtl::TDateTime ini = provedores::DataParam(FParams, FDecl.Classe, t.Periodos.Inicio);
+    const rtl::TDateTime fim = provedores::DataParam(FParams, FDecl.Classe, t.Periodos.Fim);
+    std::vector<TFieldDef> linha;
+    std::vector<TField*> campos;
+    for (const auto& c : t.Campos) {
+        linha.push_back({c.Nome, c.Tipo, c.Tamanho});
+        campos.push_back(fonte.FieldByName(c.Nome));
+    }
+    auto valores = [&campos]() {
+        std::vector<rtl::Variant> v;
+        for (TField* f : campos) v.push_back(f->Value());
+        return v;
+    };
+    const std::vector<rtl::TDateTime> meses = provedores::MesesDoIntervalo(ini, fim);
+    if (t.Periodos.Tipo == TnColunasPeriodo::Meses) {
+        provedores::MontarTabelaMeses(fonte, "ORDEM", linha, valores, meses, Nfissfuncoes_u::NomeFieldMesAno, destino,
+                                      {t.Periodos.Subcolunas, true});
+        return;
+    }
+    // A monthly row goes under its month, a quarterly one under its
+    // quarter; a row of neither of the range's is not the table's.
+    std::vector<std::string> nomesMeses, nomesTrimestres;
+    for (rtl::TDateTime m : meses) {
+        nomesMeses.push_back(Nfissfuncoes_u::NomeFieldMesAno(m));
+        const std::string q = Nfissfuncoes_u::NomeFieldTrimestreAno(m);
+        if (nomesTrimestres.empty() || nomesTrimestres.back() != q) nomesTrimestres.push_back(q);
+    }
+    TField* fMes = fonte.FieldByName("COMPETENCIA");
+    TField* fPeriodicidade = fonte.FieldByName("PERIODICIDADE");
+    auto posicao = [&](bool& trimestral) -> int {
+        trimestral = fPeriodicidade->AsInteger() == 2;
+        const auto& nomes = trimestral ? nomesTrimestres : nomesMeses;
+        const std::string nome = trimestral ? Nfissfuncoes_u::NomeFieldTrimestreAno(fMes->AsDateTime())
+                                            : Nfissfuncoes_u::NomeFieldMesAno(fMes->AsDateTime());
+        for (std::size_t i = 0; i < nomes.size(); ++i)
+            if (nomes[i] == nome) return static_cast<int>(i);
+        return -1;
+    };
+    bool mensal = false, trimestral = false;
+    for (fonte.First(); !fonte.Eof(); fonte.Next()) {
+        bool q = false;
+        if (posicao(q) >= 0) (q ? trimestral : mensal) = true;
+    }
+    std::vector<std::string> colunas;
+    if (mensal) colunas = nomesMeses;
+    if (trimestral) colunas.insert(colunas.end(), nomesTrimestres.begin(), nomesTrimestres.end());
+    const int deslocamento = mensal ? static_cast<int>(nomesMeses.size()) : 0;
+    provedores::MontarTabelaColunas(
+        fonte, "ORDEM", linha, valores, colunas,
+        [&]() {
+            bool q = false;
+            const int i = posicao(q);
+            return i < 0 ? -1 : q ? deslocamento + i : i;
+        },
+        true, destino);
 }

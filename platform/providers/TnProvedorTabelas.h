@@ -28,6 +28,12 @@ enum class TnFiltroParam {
     Mes,        // column within the month of the value (a date)
     Lista,      // column in the list-or-interval text ("" or "0": all)
     Nenhum,     // not a restriction (options the stand-in only keeps)
+    // column = value, an empty text too (the other kinds skip an empty
+    // value): '' picks the rows whose column is ''
+    IgualMesmoVazio,
+    DesdeOMes,        // column from the first day of the value's month
+    AteOMes,          // column to the last day of the value's month
+    DesdeOTrimestre,  // column from the first day of the value's quarter
 };
 
 struct TnParamProvedor {
@@ -52,7 +58,32 @@ struct TnCampoProvedor {
     std::string Rotulo;
 };
 
+// A table whose values come as columns of periods: the rows of the result
+// table are the values of its lines, a line the rows of one ORDEM (the
+// declared fields taken from its first row), each row's VALOR under the
+// column of its COMPETENCIA; a line is made when it has a row in the range.
+enum class TnColunasPeriodo {
+    Nenhuma,
+    // A column a month of the range, named Nfissfuncoes_u::NomeFieldMesAno
+    // ("Mar2025"), or one a sub-column of the month ("Mar2025.Base") by
+    // the row's SUBCOLUNA; a month or sub-column without a value is Null.
+    Meses,
+    // By the row's PERIODICIDADE: 1 a column a month of the range
+    // ("Mar2025"), 2 a column a quarter of it (NomeFieldTrimestreAno,
+    // "1T2025"); only the periodicities the rows have; Null without a value.
+    Periodos,
+};
+struct TnPeriodosTabela {
+    TnColunasPeriodo Tipo = TnColunasPeriodo::Nenhuma;
+    std::string Inicio, Fim;  // the date parameters of the range
+    std::vector<std::string> Subcolunas;  // Meses
+};
+
 struct TnTabelaProvedor {
+    TnTabelaProvedor(std::string componente, std::string tabelaBanco, std::vector<TnCampoProvedor> campos,
+                     std::string ordem = "", std::vector<std::string> filtros = {})
+        : Componente(std::move(componente)), TabelaBanco(std::move(tabelaBanco)), Campos(std::move(campos)),
+          Ordem(std::move(ordem)), Filtros(std::move(filtros)) {}
     std::string Componente;   // name the reports find it by
     std::string TabelaBanco;  // result table of the host database
     std::vector<TnCampoProvedor> Campos;
@@ -60,6 +91,11 @@ struct TnTabelaProvedor {
     // Parameters that restrict this table; empty: every parameter whose
     // column the table has.
     std::vector<std::string> Filtros;
+    // The column of a result table that holds several tables and names the
+    // component each row is of (TABELA); empty: every row is the table's.
+    std::string ColunaComponente;
+    TnPeriodosTabela Periodos;
+    std::string Indice;  // IndexFieldNames after each run
 };
 
 struct TnDeclaracaoProvedor {
@@ -80,6 +116,8 @@ public:
     std::string ClassName() const override { return FDecl.Classe; }
 
 private:
+    // A table of period columns from its rows (TnColunasPeriodo).
+    void MontarPeriodos(const TnTabelaProvedor& t, TnClientDataSet& fonte, TnClientDataSet& destino);
     const TnDeclaracaoProvedor& FDecl;
 };
 

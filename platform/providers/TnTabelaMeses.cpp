@@ -20,31 +20,78 @@ std::vector<TDateTime> MesesDoIntervalo(TDateTime inicio, TDateTime fim) {
     return meses;
 }
 
-void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
-                       const std::function<std::vector<Variant>()>& valores, const std::vector<TDateTime>& meses,
-                       const std::function<std::string(TDateTime)>& nome, TnClientDataSet& destino) {
+TDateTime InicioDoTrimestre(TDateTime d) {
+    return rtl::EncodeDate(rtl::YearOf(d), (rtl::MonthOf(d) - 1) / 3 * 3 + 1, 1);
+}
+
+void MontarTabelaColunas(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
+                         const std::function<std::vector<Variant>()>& valores, const std::vector<std::string>& colunas,
+                         const std::function<int()>& coluna, bool nulo, TnClientDataSet& destino) {
     std::vector<TFieldDef> defs = linha;
-    for (TDateTime m : meses) defs.push_back({nome(m), TFieldType::ftFloat});
+    for (const auto& c : colunas) defs.push_back({c, TFieldType::ftFloat});
     TField* fChave = fonte.FieldByName(chave);
-    TField* fMes = fonte.FieldByName("COMPETENCIA");
     TField* fValor = fonte.FieldByName("VALOR");
+    const Variant vazio = nulo ? Variant() : Variant(0.0);
     std::vector<std::vector<Variant>> linhas;
     std::string atual;
     for (fonte.First(); !fonte.Eof(); fonte.Next()) {
+        const int i = coluna();
+        if (i < 0) continue;
         if (linhas.empty() || fChave->AsString() != atual) {
             atual = fChave->AsString();
             std::vector<Variant> l = valores();
-            l.resize(defs.size(), Variant(0.0));
+            l.resize(defs.size(), vazio);
             linhas.push_back(std::move(l));
         }
-        const TDateTime mes = rtl::StartOfTheMonth(fMes->AsDateTime());
-        for (std::size_t i = 0; i < meses.size(); ++i)
-            if (meses[i] == mes) linhas.back()[linha.size() + i] = Variant(fValor->AsFloat());
+        if (static_cast<std::size_t>(i) < colunas.size())
+            linhas.back()[linha.size() + static_cast<std::size_t>(i)] =
+                nulo && fValor->IsNull() ? Variant() : Variant(fValor->AsFloat());
     }
     destino.Carregar(defs, std::move(linhas));
-    for (std::size_t i = 0; i < meses.size(); ++i)
-        destino.Fields(static_cast<int>(linha.size() + i))->SetDisplayLabel(rtl::FormatDateTime("mm/yyyy", meses[i]));
     destino.First();
+}
+
+void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
+                       const std::function<std::vector<Variant>()>& valores, const std::vector<TDateTime>& meses,
+                       const std::function<std::string(TDateTime)>& nome, TnClientDataSet& destino,
+                       const TnOpcoesMeses& opcoes) {
+    const std::vector<std::string>& subs = opcoes.Subcolunas;
+    const std::size_t largura = subs.empty() ? 1 : subs.size();
+    std::vector<std::string> colunas;
+    for (TDateTime m : meses) {
+        if (subs.empty()) colunas.push_back(nome(m));
+        for (const auto& s : subs) colunas.push_back(nome(m) + "." + s);
+    }
+    TField* fMes = fonte.FieldByName("COMPETENCIA");
+    TField* fSub = subs.empty() ? nullptr : fonte.FieldByName("SUBCOLUNA");
+    // A month outside the range still makes its line, as the month tables
+    // always did.
+    MontarTabelaColunas(
+        fonte, chave, linha, valores, colunas,
+        [&]() -> int {
+            std::size_t sub = 0;
+            if (fSub) {
+                const std::string nomeSub = rtl::Trim(fSub->AsString());
+                while (sub < subs.size() && !rtl::SameText(subs[sub], nomeSub)) ++sub;
+                if (sub == subs.size())
+                    throw rtl::Exception("Subcoluna desconhecida na tabela de meses " + destino.Name() + ": '" + nomeSub + "'");
+            }
+            const TDateTime mes = rtl::StartOfTheMonth(fMes->AsDateTime());
+            for (std::size_t i = 0; i < meses.size(); ++i)
+                if (meses[i] == mes) return static_cast<int>(i * largura + sub);
+            return static_cast<int>(colunas.size());  // no column: the line only
+        },
+        opcoes.NuloSemValor, destino);
+    for (std::size_t i = 0; i < meses.size(); ++i)
+        for (std::size_t s = 0; s < largura; ++s)
+            destino.Fields(static_cast<int>(linha.size() + i * largura + s))
+                ->SetDisplayLabel(rtl::FormatDateTime("mm/yyyy", meses[i]) + (subs.empty() ? "" : " " + subs[s]));
+}
+
+void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
+                       const std::function<std::vector<Variant>()>& valores, const std::vector<TDateTime>& meses,
+                       const std::function<std::string(TDateTime)>& nome, TnClientDataSet& destino) {
+    MontarTabelaMeses(fonte, chave, linha, valores, meses, nome, destino, TnOpcoesMeses{});
 }
 
 TnClientDataSet& TabelaDoProvedor(rtl::TComponent& provedor, const std::string& nome) {

@@ -14,6 +14,8 @@ namespace provedores {
 // The months of the range: from the month of inicio to that of fim, each by
 // its first day.
 std::vector<rtl::TDateTime> MesesDoIntervalo(rtl::TDateTime inicio, rtl::TDateTime fim);
+// The first day of the quarter of the date's month.
+rtl::TDateTime InicioDoTrimestre(rtl::TDateTime d);
 
 // fonte: the rows of the lines, ordered by line and, within a line, by month;
 // a line starts where the field Chave changes, and each row holds
@@ -24,6 +26,30 @@ std::vector<rtl::TDateTime> MesesDoIntervalo(rtl::TDateTime inicio, rtl::TDateTi
 void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
                        const std::function<std::vector<rtl::Variant>()>& valores, const std::vector<rtl::TDateTime>& meses,
                        const std::function<std::string(rtl::TDateTime)>& nome, TnClientDataSet& destino);
+
+// What a month table may hold besides a plain value column a month.
+struct TnOpcoesMeses {
+    // Each month's columns "Mar2025.Base" ..., a row's value going to the
+    // one its SUBCOLUNA names ('' or none: the plain month column); a
+    // SUBCOLUNA the table lacks raises.
+    std::vector<std::string> Subcolunas;
+    // A month or sub-column without a row, or a row without VALOR, is Null
+    // (otherwise 0).
+    bool NuloSemValor = false;
+};
+void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
+                       const std::function<std::vector<rtl::Variant>()>& valores, const std::vector<rtl::TDateTime>& meses,
+                       const std::function<std::string(rtl::TDateTime)>& nome, TnClientDataSet& destino,
+                       const TnOpcoesMeses& opcoes);
+
+// The general form: a float column a name of colunas, each row's VALOR into
+// the one coluna() gives at that row (-1: the row is not of the table, nor
+// is its line made by it; past the last column: the line without a value);
+// a column without a value is Null with nulo,
+// else 0. The lines keep the order of fonte.
+void MontarTabelaColunas(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
+                         const std::function<std::vector<rtl::Variant>()>& valores, const std::vector<std::string>& colunas,
+                         const std::function<int()>& coluna, bool nulo, TnClientDataSet& destino);
 
 // The table of that name among the provider's components, made empty when
 // it has none yet.

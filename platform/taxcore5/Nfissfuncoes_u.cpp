@@ -1,6 +1,7 @@
 #include "Nfissfuncoes_u.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -117,6 +118,16 @@ bool ExisteApuracaoPeriodo(int codigoEmpresa, int codigoEstab, int tipoImposto, 
         "DATAINICIAL <= :d and DATAFINAL >= :d",
         {codigoEmpresa, codigoEstab, tipoImposto, rtl::Variant::FromDate(rtl::DateOf(dia))});
     return !ds->IsEmpty();
+}
+
+std::string NomeFieldMesAno(rtl::TDateTime d) {
+    std::string mes = rtl::FormatDateTime("mmm", d);
+    mes[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(mes[0])));
+    return mes + rtl::FormatDateTime("yyyy", d);
+}
+
+std::string NomeFieldTrimestreAno(rtl::TDateTime d) {
+    return rtl::IntToStr((rtl::MonthOf(d) - 1) / 3 + 1) + "T" + rtl::FormatDateTime("yyyy", d);
 }
 
 }  // namespace Nfissfuncoes_u

@@ -50,4 +50,10 @@ std::string MontarFiltroCFOP(const std::vector<int>& cfops, const std::string& c
 // the company and establishment holds the day.
 bool ExisteApuracaoPeriodo(int codigoEmpresa, int codigoEstab, int tipoImposto, rtl::TDateTime dia);
 
+// The names of the value columns of a period, as the providers make them:
+// the month's abbreviation and year ("Mar2025"), and the quarter of the
+// date's month with the year ("1T2025").
+std::string NomeFieldMesAno(rtl::TDateTime d);
+std::string NomeFieldTrimestreAno(rtl::TDateTime d);
+
 }  // namespace Nfissfuncoes_u

@@ -173,3 +173,22 @@ TEST(Nfissfuncoes_u, MontarFiltroCFOP) {
         EXPECT_THROW(Nfissfuncoes_u::MontarFiltroCFOP({}, coluna), rtl::Exception);
     }
 }
+
+// The ECF period columns: the month's abbreviation, and the quarter of the
+// date's month, each with the year.
+TEST(Nfissfuncoes_u, NomeFieldMesAnoETrimestreAno) {
+    struct Caso {
+        int ano, mes, dia;
+        const char* mensal;
+        const char* trimestral;
+    };
+    const Caso casos[] = {{2025, 1, 31, "Jan2025", "1T2025"},
+                          {2025, 3, 1, "Mar2025", "1T2025"},
+                          {2024, 4, 15, "Abr2024", "2T2024"},
+                          {2025, 12, 31, "Dez2025", "4T2025"}};
+    for (const auto& c : casos) {
+        const rtl::TDateTime d = rtl::EncodeDate(c.ano, c.mes, c.dia);
+        EXPECT_EQ(Nfissfuncoes_u::NomeFieldMesAno(d), c.mensal);
+        EXPECT_EQ(Nfissfuncoes_u::NomeFieldTrimestreAno(d), c.trimestral);
+    }
+}

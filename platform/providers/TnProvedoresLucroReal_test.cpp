@@ -1,0 +1,211 @@
+// The real-profit providers: the DACON fichas with their month groups, the
+// EFD Contribuições of a month and establishment, the ECF blocks with their
+// period columns; every table there after every run.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Nutil.h"
+#include "Nutilform.h"
+#include "Schema.h"
+#include "TnProvedorTabelas.h"
+#include "testing/BancoTemporario.h"
+
+namespace {
+
+using Provedor = std::unique_ptr<TnProvedorTabelas>;
+
+Provedor Criar(const std::string& classe, std::initializer_list<std::pair<const char*, const char*>> params) {
+    Provedor p = Nutilform::CriarDMNovoComo<TnProvedorTabelas>(classe);
+    for (auto [nome, valor] : params) p->Params()->Param(nome)->SetValue(valor);
+    return p;
+}
+
+std::vector<std::string> Colunas(TnClientDataSet& ds) {
+    std::vector<std::string> c;
+    for (int i = 0; i < ds.FieldCount(); ++i) c.push_back(ds.Fields(i)->FieldName());
+    return c;
+}
+
+// The rows in the cursor's order, fields joined by "|", Null as "-".
+std::vector<std::string> Linhas(TnClientDataSet& ds) {
+    std::vector<std::string> linhas;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        std::string l;
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            l += (i ? "|" : "") + (ds.Fields(i)->IsNull() ? std::string("-") : ds.Fields(i)->AsString());
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+void MesDACON(nrwteste::TBancoTemporario& b, int empresa, int imposto, const char* tabela, int ordem, const char* texto,
+              const char* mes, const char* sub, rtl::Variant valor, rtl::Variant seq = {}) {
+    b.Sql("INSERT INTO DP_FISDPGERARLRDACON_MESES (CODIGOEMPRESA, TIPOIMPOSTO, TABELA, ORDEM, SEQ, TIPO, DISCRIMINACAO, "
+          "SEQUENCIA, COMPETENCIA, SUBCOLUNA, VALOR) VALUES (:e, :i, :t, :o, :s, 1, :d, '01', :m, :c, :v)",
+          {empresa, imposto, tabela, ordem, seq, texto, mes, sub, valor});
+}
+
+TEST(TnFisDPGerarLRDACON, MonthGroupsOfTheRangeWithNullWhereAValueIsMissing) {
+    nrwteste::TBancoTemporario b(Schema::Ddl());
+    // January and February of PIS; March is past the range, the other tax
+    // and company are not asked for.
+    MesDACON(b, 1, 1, "cdsFicha06A", 1, "Receita bruta", "2025-01-10", "Tributada", 100.0);
+    MesDACON(b, 1, 1, "cdsFicha06A", 1, "Receita bruta", "2025-01-10", "NaoTributada", 5.0);
+    MesDACON(b, 1, 1, "cdsFicha06A", 1, "Receita bruta", "2025-02-01", "Tributada", 200.0);
+    MesDACON(b, 1, 1, "cdsFicha06A", 1, "Receita bruta", "2025-02-01", "NaoTributada", rtl::Variant());
+    MesDACON(b, 1, 1, "cdsFicha06A", 2, "Só em março", "2025-03-01", "Tributada", 9.0);
+    MesDACON(b, 1, 2, "cdsFicha06A", 1, "COFINS", "2025-01-10", "Tributada", 7.0);
+    MesDACON(b, 2, 1, "cdsFicha06A", 1, "Outra empresa", "2025-01-10", "Tributada", 8.0);
+    MesDACON(b, 1, 1, "cdsFicha06B", 1, "Outra ficha", "2025-01-10", "Tributada", 6.0);
+    MesDACON(b, 1, 1, "cdsFicha15A", 1, "Contribuição", "2025-02-20", "", 30.0);
+    // Ficha 14 in blocks sharing their SEQ, found again by the index.
+    MesDACON(b, 1, 1, "cdsFicha14", 1, "Bloco 2", "2025-01-01", "", 1.0, 2);
+    MesDACON(b, 1, 1, "cdsFicha14", 2, "Bloco 2 linha", "2025-01-01", "", 2.0, 2);
+    MesDACON(b, 1, 1, "cdsFicha14", 3, "Bloco 1", "2025-01-01", "", 3.0, 1);
+    MesDACON(b, 1, 1, "cdsFicha14", 4, "Bloco 1 linha", "2025-01-01", "", 4.0, 1);
+    auto p = Criar("TnFisDPGerarLRDACON", {{"pCodigoEmpresa", "1"},
+                                           {"pTipoImposto", "1"},
+                                           {"pCompetenciaIni", "15/01/2025"},
+                                           {"pCompetenciaFim", "28/02/2025"},
+                                           {"pDetalhar", "0"},
+                                           {"pOcultar", "1"}});
+    p->Executar();
+    TnClientDataSet& f06 = *p->Tabela("cdsFicha06A");
+    EXPECT_EQ(Colunas(f06), (std::vector<std::string>{"DISCRIMINACAO", "SEQUENCIA", "Jan2025.Tributada",
+                                                      "Jan2025.NaoTributada", "Jan2025.Exportacao", "Fev2025.Tributada",
+                                                      "Fev2025.NaoTributada", "Fev2025.Exportacao"}));
+    EXPECT_EQ(Linhas(f06), (std::vector<std::string>{"Receita bruta|01|100|5|-|200|-|-"}));
+    f06.First();
+    EXPECT_EQ(f06.FieldByName("Fev2025.Tributada")->AsFloat(), 200.0);
+    EXPECT_EQ(Linhas(*p->Tabela("cdsFicha15A")), (std::vector<std::string>{"Contribuição|01|-|30"}));
+
+    TnClientDataSet& f14 = *p->Tabela("cdsFicha14");
+    EXPECT_EQ(f14.IndexFieldNames(), "SEQ");
+    ASSERT_TRUE(f14.FindKey({2}));
+    EXPECT_EQ(f14.FieldByName("DISCRIMINACAO")->AsString(), "Bloco 2");
+    f14.Next();
+    EXPECT_EQ(f14.FieldByName("Jan2025")->AsFloat(), 2.0);
+
+    // A ficha no row fills, and a table a report freed, are there after the run.
+    p->Params()->Param("pTipoImposto")->SetValue("2");
+    delete p->FindComponent("cdsFicha14");
+    p->Executar();
+    EXPECT_EQ(Linhas(*p->Tabela("cdsFicha06A")), (std::vector<std::string>{"COFINS|01|7|-|-|-|-|-"}));
+    for (const auto& t : p->Declaracao().Tabelas) {
+        SCOPED_TRACE(t.Componente);
+        EXPECT_TRUE(p->Tabela(t.Componente)->Active());
+        if (t.Componente != "cdsFicha06A") {
+            EXPECT_TRUE(p->Tabela(t.Componente)->IsEmpty());
+        }
+    }
+}
+
+// The line fichas: the rows of the component in their order; the withheld
+// amounts, whose nature field lists the natures of a retention.
+TEST(TnFisDPGerarLRDACON, LineTablesAndTheNaturesOfTheWithheldAmounts) {
+    nrwteste::TBancoTemporario b(Schema::Ddl());
+    b.Sql("INSERT INTO DP_FISDPGERARLRDACON_LINHAS (TABELA, CODIGOEMPRESA, TIPOIMPOSTO, COMPETENCIA, ORDEM, PERIODO, ORIGEM, "
+          "TIPOCRED, VALORCRED, CREDITO) VALUES ('cdsFicha13', 1, 1, '2025-03-01', 2, '02/2025', 'Mercado interno', "
+          "'Básico', 10, NULL), ('cdsFicha13', 1, 1, '2025-03-01', 1, '01/2025', 'Importação', 'Básico', 20, NULL), "
+          "('cdsFicha11', 1, 1, '2025-03-01', 1, '01/2025', 'Importação', 'Básico', NULL, 99), "
+          "('cdsFicha13', 1, 1, '2025-04-01', 1, '03/2025', 'Importação', 'Básico', 30, NULL)");
+    b.Sql("INSERT INTO DP_FISDPGERARLRDACON_RETIDOS (CODIGOEMPRESA, TIPOIMPOSTO, COMPETENCIA, ORDEM, DATALCTOFIS, INDNATRET, "
+          "PRRECRET, TIPODEBITO, VLRETAPU, VLRETDED, VLRETPER, VLRETDCOMP, SLDRET) VALUES "
+          "(1, 1, '2025-03-10', 1, '10/03/2025', '03', '03/2025', 'Contribuição', 50, 20, 0, 0, 30)");
+    auto p = Criar("TnFisDPGerarLRDACON", {{"pCodigoEmpresa", "1"},
+                                           {"pTipoImposto", "1"},
+                                           {"pCompetenciaIni", "01/03/2025"},
+                                           {"pCompetenciaFim", "31/03/2025"}});
+    p->Executar();
+    EXPECT_EQ(Linhas(*p->Tabela("cdsFicha13")),
+              (std::vector<std::string>{"01/2025|Importação|Básico|20", "02/2025|Mercado interno|Básico|10"}));
+    EXPECT_EQ(Linhas(*p->Tabela("cdsFicha11")), (std::vector<std::string>{"01/2025|Importação|Básico|99|-"}));
+    TnClientDataSet& retidos = *p->Tabela("cdsRetidosNaFonte");
+    EXPECT_EQ(Linhas(retidos), (std::vector<std::string>{"10/03/2025|03|03/2025|Contribuição|50|20|0|0|30"}));
+    const rtl::TStringList& naturezas = Nutil::PegarDefinicao(retidos.FieldByName("IndNatRet")).Valores;
+    EXPECT_GE(naturezas.Count(), 3);
+    EXPECT_EQ(naturezas[0], "Retenção por órgãos públicos=01");
+    EXPECT_EQ(naturezas.Values("Retenção por pessoas jurídicas de direito privado"), "03");
+}
+
+// The EFD of the company outside participation accounts ('') is not that of
+// establishment 5, and the other way round; CST rows by code, then line.
+TEST(TnFisDPGerarEFDContribuicoes, AnEmptyEstablishmentStillFilters) {
+    nrwteste::TBancoTemporario b(Schema::Ddl());
+    b.Sql("INSERT INTO DP_FISDPGERAREFDCONTRIB (TABELA, CODIGOEMPRESA, CODIGOESTABSCP, COMPETENCIA, ORDEM, TIPOREG, "
+          "DESCRICAO, VALORPIS, VALORCOFINS) VALUES ('cdsConsContrib', 1, '', '2025-02-01', 1, 1, 'Contribuição', "
+          "'12.345,67', '56.789,01'), ('cdsConsContrib', 1, '5', '2025-02-01', 1, 2, 'Da SCP', '1,00', '2,00'), "
+          "('cdsConsContrib', 1, '', '2025-03-01', 1, 2, 'Março', '3,00', '4,00')");
+    b.Sql("INSERT INTO DP_FISDPGERAREFDCONTRIB (TABELA, CODIGOEMPRESA, COMPETENCIA, ORDEM, CODIGOCST, RECEITA, BASECALCULO, "
+          "VALORCONTRIB) VALUES ('cdsTotalCSTSaiPIS', 1, '2025-02-01', 1, '50', 10, 10, 1), "
+          "('cdsTotalCSTSaiPIS', 1, '2025-02-01', 3, '01', 30, 30, 3), ('cdsTotalCSTSaiPIS', 1, '2025-02-01', 2, '01', 20, 20, 2)");
+    struct Caso {
+        const char* estab;
+        std::vector<std::string> consolidacao, cst;
+    } casos[] = {{"", {"1|Contribuição|12.345,67|56.789,01"}, {"01|20|20|2", "01|30|30|3", "50|10|10|1"}},
+                 {"5", {"2|Da SCP|1,00|2,00"}, {}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estab);
+        auto p = Criar("TnFisDPGerarEFDContribuicoes",
+                       {{"pCompetenciaIni", "10/02/2025"}, {"pCodigoEmpresa", "1"}, {"pCodigoEstabSCP", c.estab}});
+        p->Executar();
+        EXPECT_EQ(Linhas(*p->Tabela("cdsConsContrib")), c.consolidacao);
+        EXPECT_EQ(Linhas(*p->Tabela("cdsTotalCSTSaiPIS")), c.cst);
+        for (const char* t : {"cdsProporcao", "cdsCredApuRel", "cdsTotalCSTEntPIS", "cdsTotalCSTSaiCOFINS", "cdsTotalCSTEntCOFINS"})
+            EXPECT_TRUE(p->Tabela(t)->Active() && p->Tabela(t)->IsEmpty()) << t;
+    }
+}
+
+// A monthly company's block has a column a month of the range; a quarterly
+// one's a column for the quarter, whatever day of it the value sits on, also
+// when the range starts inside the quarter.
+TEST(TnFisDPGerarECFLucroReal, PeriodColumnsByTheRowsPeriodicity) {
+    nrwteste::TBancoTemporario b(Schema::Ddl());
+    b.Sql("INSERT INTO DP_FISDPGERARECF (BLOCO, CODIGOEMPRESA, COMPETENCIA, PERIODICIDADE, ORDEM, CODIGOLANCAMENTO, DESCRICAO, "
+          "TIPOREG, VALOR) VALUES "
+          "('cdsM300', 1, '2025-01-01', 1, 1, '1', 'Lucro líquido', 'A', 10), "
+          "('cdsM300', 1, '2025-02-01', 1, 1, '1', 'Lucro líquido', 'A', 20), "
+          "('cdsM300', 1, '2025-03-01', 1, 2, '2', 'Adições', 'A', 5), "
+          "('cdsM300', 1, '2025-01-01', 1, 3, '3', 'Só em janeiro', 'A', 1), "
+          "('cdsN620', 2, '2025-01-10', 2, 1, '1', 'Base de cálculo', 'E', 300), "
+          "('cdsN620', 2, '2025-03-31', 2, 2, '2', 'IRPJ devido', 'E', NULL)");
+    struct Caso {
+        const char* empresa;
+        const char* bloco;
+        std::vector<std::string> colunas, linhas;
+    } casos[] = {{"1",
+                  "cdsM300",
+                  {"CODIGOLANCAMENTO", "DESCRICAO", "TipoReg", "Fev2025", "Mar2025"},
+                  {"1|Lucro líquido|A|20|-", "2|Adições|A|-|5"}},
+                 {"2",
+                  "cdsN620",
+                  {"CODIGOLANCAMENTO", "DESCRICAO", "TipoReg", "1T2025"},
+                  {"1|Base de cálculo|E|300", "2|IRPJ devido|E|-"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bloco);
+        auto p = Criar("TnFisDPGerarECFLucroReal", {{"pCompetenciaInicial", "15/02/2025"},
+                                                    {"pCompetenciaFinal", "31/03/2025"},
+                                                    {"pCodigoEmpresa", c.empresa},
+                                                    {"pCodigoEstabSCP", ""},
+                                                    {"pTipoImposto", "0"}});
+        p->Executar();
+        TnClientDataSet& ds = *p->Tabela(c.bloco);
+        EXPECT_EQ(Colunas(ds), c.colunas);
+        EXPECT_EQ(Linhas(ds), c.linhas);
+        for (const char* t : {"cdsM300", "cdsM350", "cdsN620", "cdsN630", "cdsN660", "cdsN670"})
+            if (t != std::string(c.bloco)) {
+                EXPECT_TRUE(p->Tabela(t)->IsEmpty()) << t;
+            }
+    }
+    // The other forms' providers serve their own blocks.
+    for (auto [classe, bloco] : {std::pair{"TnFisDPGerarECFLucroPres", "cdsP500"}, {"TnFisDPGerarECFImunesIsentas", "cdsU182"}}) {
+        auto p = Criar(classe, {{"pCompetenciaInicial", "01/01/2025"}, {"pCompetenciaFinal", "31/03/2025"}, {"pCodigoEmpresa", "1"}});
+        p->Executar();
+        EXPECT_TRUE(p->Tabela(bloco)->IsEmpty()) << classe;
+    }
+}
+
+}  // namespace
