@@ -54,7 +54,7 @@ const TnDeclaracaoProvedor kGerarLRDACON{
      FichaMeses("cdsFicha15A", {}),
      FichaMeses("cdsFicha25A", {}),
      FichaMeses("cdsFicha15B", {"NaoCumulativo", "Cumulativo"}),
-     // Blocks of 13 rows sharing their SEQ: the reports go back to a
+     // Blocks of 13 rows, SEQ a row's number: the reports go back to a
      // block's first row by the index.
      FichaMeses("cdsFicha14", {},
                 {{"SEQ", T::ftInteger}, {"TIPO", T::ftInteger}, {"DISCRIMINACAO", T::ftString, 200}}, "SEQ"),

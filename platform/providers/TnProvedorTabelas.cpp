@@ -103,8 +103,7 @@ void TnProvedorTabelas::Executar() {
         sql += where;
         if (!t.Ordem.empty()) sql += " ORDER BY " + t.Ordem;
         else if (periodos != TnColunasPeriodo::Nenhuma) sql += " ORDER BY ORDEM, COMPETENCIA";
-        // Made again when a report freed it.
-        auto* ds = &provedores::TabelaDoProvedor(*this, t.Componente);
+        auto* ds = Tabela(t.Componente);
         // Each run hands its tables whole: no range or filter a report set on
         // the last run's rows holds (their edits go with the rows).
         if (ds->Active()) {

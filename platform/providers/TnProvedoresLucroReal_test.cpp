@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "Nutilform.h"
 #include "Schema.h"
 #include "TnProvedorTabelas.h"
+#include "nDMConexao.h"
 #include "testing/BancoTemporario.h"
+#include "testing/CaminhoTemporario.h"
 
 namespace {
 
@@ -69,11 +72,10 @@ TEST(TnFisDPGerarLRDACON, MonthGroupsOfTheRangeWithNullWhereAValueIsMissing) {
     MesDACON(b, 2, 1, "cdsFicha06A", 1, "Outra empresa", "2025-01-10", "Tributada", 8.0);
     MesDACON(b, 1, 1, "cdsFicha06B", 1, "Outra ficha", "2025-01-10", "Tributada", 6.0);
     MesDACON(b, 1, 1, "cdsFicha15A", 1, "Contribuição", "2025-02-20", "", 30.0);
-    // Ficha 14 in blocks sharing their SEQ, found again by the index.
-    MesDACON(b, 1, 1, "cdsFicha14", 1, "Bloco 2", "2025-01-01", "", 1.0, 2);
-    MesDACON(b, 1, 1, "cdsFicha14", 2, "Bloco 2 linha", "2025-01-01", "", 2.0, 2);
-    MesDACON(b, 1, 1, "cdsFicha14", 3, "Bloco 1", "2025-01-01", "", 3.0, 1);
-    MesDACON(b, 1, 1, "cdsFicha14", 4, "Bloco 1 linha", "2025-01-01", "", 4.0, 1);
+    // Ficha 14's rows in the order of their SEQ, each found again by it.
+    MesDACON(b, 1, 1, "cdsFicha14", 1, "Terceira", "2025-01-01", "", 1.0, 3);
+    MesDACON(b, 1, 1, "cdsFicha14", 2, "Primeira", "2025-01-01", "", 2.0, 1);
+    MesDACON(b, 1, 1, "cdsFicha14", 3, "Segunda", "2025-01-01", "", rtl::Variant(), 2);
     auto p = Criar("TnFisDPGerarLRDACON", {{"pCodigoEmpresa", "1"},
                                            {"pTipoImposto", "1"},
                                            {"pCompetenciaIni", "15/01/2025"},
@@ -94,16 +96,15 @@ TEST(TnFisDPGerarLRDACON, MonthGroupsOfTheRangeWithNullWhereAValueIsMissing) {
 
     TnClientDataSet& f14 = *p->Tabela("cdsFicha14");
     EXPECT_EQ(f14.IndexFieldNames(), "SEQ");
+    EXPECT_EQ(Linhas(f14), (std::vector<std::string>{"1|1|Primeira|2|-", "2|1|Segunda|-|-", "3|1|Terceira|1|-"}));
     ASSERT_TRUE(f14.FindKey({2}));
-    EXPECT_EQ(f14.FieldByName("DISCRIMINACAO")->AsString(), "Bloco 2");
-    f14.Next();
-    EXPECT_EQ(f14.FieldByName("Jan2025")->AsFloat(), 2.0);
+    EXPECT_EQ(f14.FieldByName("DISCRIMINACAO")->AsString(), "Segunda");
 
-    // A ficha no row fills, and a table a report freed, are there after the run.
+    // A ficha no row fills is there after the run, with its columns.
     p->Params()->Param("pTipoImposto")->SetValue("2");
-    delete p->FindComponent("cdsFicha14");
     p->Executar();
     EXPECT_EQ(Linhas(*p->Tabela("cdsFicha06A")), (std::vector<std::string>{"COFINS|01|7|-|-|-|-|-"}));
+    EXPECT_NE(p->Tabela("cdsFicha15B")->FindField("Fev2025.Cumulativo"), nullptr);
     for (const auto& t : p->Declaracao().Tabelas) {
         SCOPED_TRACE(t.Componente);
         EXPECT_TRUE(p->Tabela(t.Componente)->Active());
@@ -216,6 +217,62 @@ TEST(TnFisDPGerarECFLucroReal, PeriodColumnsByTheRowsPeriodicity) {
         p->Executar();
         EXPECT_TRUE(p->Tabela(bloco)->IsEmpty()) << classe;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's real profit of company 1, January to March 2025, through the
+// providers: every DACON table of both taxes, every EFD table each month and
+// the six real-profit ECF blocks of the first quarter have rows; ficha 14 is
+// two blocks of 13, the second without a value; the withheld natures are all
+// in the list.
+TEST(ProvedoresLucroRealDemo, TheDemoQuarterFillsEveryTable) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-lucro-real.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    TnDMConexao dm(std::make_unique<TnConexaoSQLite>(arquivo));
+    TnDMConexao* anterior = nDMConexao;
+    nDMConexao = &dm;
+    for (const char* imposto : {"1", "2"}) {
+        SCOPED_TRACE(imposto);
+        auto p = Criar("TnFisDPGerarLRDACON", {{"pCodigoEmpresa", "1"},
+                                               {"pTipoImposto", imposto},
+                                               {"pCompetenciaIni", "01/01/2025"},
+                                               {"pCompetenciaFim", "31/03/2025"}});
+        p->Executar();
+        for (const auto& t : p->Declaracao().Tabelas) EXPECT_FALSE(p->Tabela(t.Componente)->IsEmpty()) << t.Componente;
+        TnClientDataSet& f14 = *p->Tabela("cdsFicha14");
+        ASSERT_EQ(f14.RecordCount(), 26);
+        int comValor[2] = {0, 0};
+        for (f14.First(); !f14.Eof(); f14.Next())
+            if (!f14.FieldByName("Mar2025")->IsNull()) ++comValor[(f14.FieldByName("SEQ")->AsInteger() - 1) / 13];
+        EXPECT_GT(comValor[0], 0);
+        EXPECT_EQ(comValor[1], 0);
+        TnClientDataSet& retidos = *p->Tabela("cdsRetidosNaFonte");
+        std::set<std::string> naturezas;
+        for (const auto& l : Nutil::PegarDefinicao(retidos.FieldByName("IndNatRet")).Valores.Items())
+            naturezas.insert(l.substr(l.find('=') + 1));
+        for (retidos.First(); !retidos.Eof(); retidos.Next())
+            EXPECT_TRUE(naturezas.count(retidos.FieldByName("IndNatRet")->AsString()));
+    }
+    for (const char* mes : {"01/01/2025", "01/02/2025", "01/03/2025"}) {
+        auto p = Criar("TnFisDPGerarEFDContribuicoes",
+                       {{"pCompetenciaIni", mes}, {"pCodigoEmpresa", "1"}, {"pCodigoEstabSCP", ""}});
+        p->Executar();
+        for (const auto& t : p->Declaracao().Tabelas) EXPECT_FALSE(p->Tabela(t.Componente)->IsEmpty()) << mes << t.Componente;
+    }
+    auto ecf = Criar("TnFisDPGerarECFLucroReal", {{"pCompetenciaInicial", "01/01/2025"},
+                                                  {"pCompetenciaFinal", "31/03/2025"},
+                                                  {"pCodigoEmpresa", "1"},
+                                                  {"pCodigoEstabSCP", ""}});
+    ecf->Executar();
+    for (const auto& t : ecf->Declaracao().Tabelas) {
+        TnClientDataSet& ds = *ecf->Tabela(t.Componente);
+        EXPECT_FALSE(ds.IsEmpty()) << t.Componente;
+        EXPECT_NE(ds.FindField("1T2025"), nullptr) << t.Componente;
+    }
+    nDMConexao = anterior;
 }
 
 }  // namespace
