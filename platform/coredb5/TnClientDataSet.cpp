@@ -44,6 +44,7 @@ std::string FieldTypeName(TFieldType t) {
         case TFieldType::ftMemo: return "Memo";
         case TFieldType::ftBCD: return "BCD";
         case TFieldType::ftFMTBcd: return "FMTBcd";
+        case TFieldType::ftGrupo: return "Grupo";
         default: return "Unknown";
     }
 }
@@ -51,7 +52,8 @@ std::string FieldTypeName(TFieldType t) {
 bool FieldTypeFromName(const std::string& name, TFieldType& out) {
     for (TFieldType t : {TFieldType::ftString, TFieldType::ftSmallint, TFieldType::ftInteger, TFieldType::ftLargeint,
                          TFieldType::ftBoolean, TFieldType::ftFloat, TFieldType::ftCurrency, TFieldType::ftDate,
-                         TFieldType::ftDateTime, TFieldType::ftMemo, TFieldType::ftBCD, TFieldType::ftFMTBcd})
+                         TFieldType::ftDateTime, TFieldType::ftMemo, TFieldType::ftBCD, TFieldType::ftFMTBcd,
+                         TFieldType::ftGrupo})
         if (rtl::SameText(FieldTypeName(t), name)) {
             out = t;
             return true;
@@ -70,8 +72,12 @@ bool IsDateType(TFieldType t) { return t == TFieldType::ftDate || t == TFieldTyp
 // ---- TFieldDefs ----
 
 void TFieldDefs::Add(const std::string& name, TFieldType type, int size, bool required) {
-    if (IndexOf(name) >= 0) throw rtl::Exception("Campo duplicado: " + name);
-    FItems.push_back(TFieldDef{name, type, size, required});
+    Add(TFieldDef{name, type, size, required});
+}
+
+void TFieldDefs::Add(const TFieldDef& def) {
+    if (IndexOf(def.Name) >= 0) throw rtl::Exception("Campo duplicado: " + def.Name);
+    FItems.push_back(def);
 }
 
 int TFieldDefs::IndexOf(const std::string& name) const {
@@ -84,13 +90,26 @@ int TFieldDefs::IndexOf(const std::string& name) const {
 
 TField::TField(TnClientDataSet* owner, int index, const TFieldDef& def) : FDataSet(owner), FIndex(index), FDef(def) {}
 
-Variant TField::Value() const { return FDataSet->CurrentValue(FIndex); }
+void TField::ExigirValor() const {
+    if (!EhGrupo()) return;
+    std::string colunas;
+    for (const TField* f : FFilhos) colunas += (colunas.empty() ? "'" : ", '") + f->FieldName() + "'";
+    throw rtl::Exception(FDataSet->DescribeName() + ": o campo '" + FieldName() +
+                         "' é um grupo de campos, sem valor próprio; use um dos seus campos (" + colunas + ")");
+}
+
+const Variant& TField::Atual() const {
+    ExigirValor();
+    return FDataSet->CurrentValue(FIndex);
+}
+
+Variant TField::Value() const { return Atual(); }
 
 // The readings below go through the current value itself: no copy of its text.
-bool TField::IsNull() const { return FDataSet->CurrentValue(FIndex).IsNull(); }
+bool TField::IsNull() const { return Atual().IsNull(); }
 
 std::string TField::AsString() const {
-    const Variant& v = FDataSet->CurrentValue(FIndex);
+    const Variant& v = Atual();
     if (v.IsNull()) return "";
     switch (FDef.DataType) {
         case TFieldType::ftDate: return rtl::DateToStr(v.AsDate());
@@ -100,20 +119,21 @@ std::string TField::AsString() const {
 }
 
 std::string TField::FormatarTexto(const std::string& mascara) const {
-    const Variant& v = FDataSet->CurrentValue(FIndex);
+    const Variant& v = Atual();
     if (v.IsNull() || mascara.empty()) return AsString();
     if (IsDateType(FDef.DataType)) return rtl::FormatDateTime(mascara, v.AsDate());
     if (IsNumericType(FDef.DataType)) return rtl::FormatFloat(mascara, v.AsFloat());
     return AsString();
 }
 
-int TField::AsInteger() const { return static_cast<int>(FDataSet->CurrentValue(FIndex).AsInteger()); }
-std::int64_t TField::AsLargeInt() const { return FDataSet->CurrentValue(FIndex).AsInteger(); }
-double TField::AsFloat() const { return FDataSet->CurrentValue(FIndex).AsFloat(); }
-rtl::TDateTime TField::AsDateTime() const { return FDataSet->CurrentValue(FIndex).AsDate(); }
-bool TField::AsBoolean() const { return FDataSet->CurrentValue(FIndex).AsBoolean(); }
+int TField::AsInteger() const { return static_cast<int>(Atual().AsInteger()); }
+std::int64_t TField::AsLargeInt() const { return Atual().AsInteger(); }
+double TField::AsFloat() const { return Atual().AsFloat(); }
+rtl::TDateTime TField::AsDateTime() const { return Atual().AsDate(); }
+bool TField::AsBoolean() const { return Atual().AsBoolean(); }
 
 Variant TField::Coerce(const Variant& v) const {
+    ExigirValor();
     if (v.IsNull()) return v;
     switch (FDef.DataType) {
         case TFieldType::ftString:
@@ -190,21 +210,92 @@ std::string TnClientDataSet::DescribeName() const { return Name().empty() ? Clas
 
 void TnClientDataSet::Abrir(const std::vector<TFieldDef>& defs) {
     FFieldDefs.Clear();
-    for (const auto& d : defs) FFieldDefs.Add(d.Name, d.DataType, d.Size, d.Required);
+    for (const auto& d : defs) FFieldDefs.Add(d);
     CreateDataSet();
 }
 
+void TnClientDataSet::Estruturar(const std::vector<TFieldDef>& defs) {
+    std::vector<std::string> nomes;
+    for (const auto& d : defs) {
+        nomes.push_back(rtl::AnsiUpperCase(d.Name));
+        if (d.DataType != TFieldType::ftGrupo) continue;
+        if (d.Filhos.empty()) throw rtl::Exception(DescribeName() + ": o grupo '" + d.Name + "' não tem campos");
+        for (const auto& c : d.Filhos) {
+            if (c.DataType == TFieldType::ftGrupo)
+                throw rtl::Exception(DescribeName() + ": o grupo '" + d.Name + "' contém outro grupo ('" + c.Name + "')");
+            nomes.push_back(rtl::AnsiUpperCase(d.Name + "." + c.Name));
+        }
+    }
+    // A group's column and a field of the same name could not both be found.
+    std::sort(nomes.begin(), nomes.end());
+    if (auto it = std::adjacent_find(nomes.begin(), nomes.end()); it != nomes.end())
+        throw rtl::Exception("Campo duplicado: " + *it);
+    FFields.clear();
+    FCamposGrupo.clear();
+    FTopo.clear();
+    FCampoPorNome.clear();
+    auto coluna = [this](const TFieldDef& d) {
+        FFields.push_back(std::make_unique<TField>(this, static_cast<int>(FFields.size()), d));
+        return FFields.back().get();
+    };
+    for (const auto& d : defs) {
+        if (d.DataType != TFieldType::ftGrupo) {
+            FTopo.push_back(coluna(d));
+            continue;
+        }
+        auto g = std::make_unique<TField>(this, -1, d);
+        for (TFieldDef c : d.Filhos) {
+            c.Name = d.Name + "." + c.Name;
+            TField* f = coluna(c);
+            f->FGrupo = g.get();
+            g->FFilhos.push_back(f);
+        }
+        FTopo.push_back(g.get());
+        FCamposGrupo.push_back(std::move(g));
+    }
+}
+
+std::vector<TFieldDef> TnClientDataSet::Definicoes() const {
+    std::vector<TFieldDef> defs;
+    for (const TField* f : FTopo) defs.push_back(f->Def());
+    return defs;
+}
+
+bool TnClientDataSet::MesmaEstrutura(const std::vector<TFieldDef>& defs) const {
+    auto igual = [](const TFieldDef& a, const TFieldDef& b) {
+        return rtl::SameText(a.Name, b.Name) && a.DataType == b.DataType;
+    };
+    if (defs.size() != FTopo.size()) return false;
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        const TFieldDef& atual = FTopo[i]->Def();
+        if (!igual(defs[i], atual) || defs[i].Filhos.size() != atual.Filhos.size()) return false;
+        for (std::size_t k = 0; k < defs[i].Filhos.size(); ++k)
+            if (!igual(defs[i].Filhos[k], atual.Filhos[k])) return false;
+    }
+    return true;
+}
+
+void TnClientDataSet::CopiarAparencia(const TnClientDataSet& other) {
+    auto copiar = [](const auto& para, const auto& de) {
+        for (std::size_t i = 0; i < para.size() && i < de.size(); ++i) {
+            para[i]->SetDisplayLabel(de[i]->DisplayLabel());
+            para[i]->SetVisible(de[i]->Visible());
+        }
+    };
+    copiar(FFields, other.FFields);
+    copiar(FCamposGrupo, other.FCamposGrupo);
+}
+
 void TnClientDataSet::CreateDataSet() {
+    std::vector<TFieldDef> defs;
+    for (int i = 0; i < FFieldDefs.Count(); ++i) defs.push_back(FFieldDefs.Items(i));
+    Estruturar(defs);
     FAoUsar = nullptr;
     FTrechos.reset();
-    FFields.clear();
-    FCampoPorNome.clear();
     FDados = std::make_shared<TDados>();  // a new structure never shares rows
     FMapas.clear();
     FBuffer.clear();
     FDados->proximaOrdem = 0;
-    for (int i = 0; i < FFieldDefs.Count(); ++i)
-        FFields.push_back(std::make_unique<TField>(this, i, FFieldDefs.Items(i)));
     FState = TDataSetState::dsBrowse;
     // Indexes and the filter name fields; they are read again for the new ones.
     if (!FIndexName.empty() && !FIndices.count(rtl::AnsiUpperCase(FIndexName))) FIndexName.clear();
@@ -241,10 +332,7 @@ void TnClientDataSet::Carregar(const std::vector<TFieldDef>& defs, std::vector<s
     FTrechos.reset();
     // A refresh with the same columns keeps the field objects, so references
     // taken before it stay valid.
-    bool same = Active() && defs.size() == FFields.size();
-    for (std::size_t i = 0; same && i < defs.size(); ++i)
-        same = rtl::SameText(defs[i].Name, FFields[i]->FieldName()) && defs[i].DataType == FFields[i]->DataType();
-    if (same) {
+    if (Active() && MesmaEstrutura(defs)) {
         Cancel();
         FDados = std::make_shared<TDados>();  // a refresh leaves any clone its rows
     } else {
@@ -266,15 +354,12 @@ void TnClientDataSet::ClonarCursor(TnClientDataSet& origem) {
     origem.CheckActive();
     origem.TerminarTrechos();
     if (origem.FState != TDataSetState::dsBrowse) origem.Post();
+    const std::vector<TFieldDef> defs = origem.Definicoes();
     FFieldDefs.Clear();
-    for (const auto& f : origem.FFields) FFieldDefs.Add(f->FieldName(), f->DataType(), f->Size());
-    FFields.clear();
-    FCampoPorNome.clear();
-    for (int i = 0; i < FFieldDefs.Count(); ++i) FFields.push_back(std::make_unique<TField>(this, i, FFieldDefs.Items(i)));
-    for (std::size_t i = 0; i < FFields.size(); ++i) {
-        FFields[i]->SetDisplayLabel(origem.FFields[i]->DisplayLabel());
-        FFields[i]->SetVisible(origem.FFields[i]->Visible());
-    }
+    for (const auto& d : defs) FFieldDefs.Add(d);
+    Estruturar(defs);
+    FMapas.clear();  // their members were the old fields
+    CopiarAparencia(origem);
     FDados = origem.FDados;
     FState = TDataSetState::dsBrowse;
     FIndices = origem.FIndices;
@@ -290,38 +375,24 @@ void TnClientDataSet::CopiarDe(const TnClientDataSet& other) {
     if (other.FTrechos && other.FTrechos->consulta) {
         // The lister keeps the rows as they were given, and the table has
         // changed none: the copy lists them from the same place.
-        std::vector<TFieldDef> defs;
-        for (const auto& f : other.FFields) defs.push_back(f->Def());
-        FFields.clear();
-        FCampoPorNome.clear();
         FState = TDataSetState::dsInactive;
-        Carregar(defs, {});
-        for (std::size_t i = 0; i < FFields.size(); ++i) {
-            FFields[i]->SetDisplayLabel(other.FFields[i]->DisplayLabel());
-            FFields[i]->SetVisible(other.FFields[i]->Visible());
-        }
+        Carregar(other.Definicoes(), {});
+        CopiarAparencia(other);
         ListarPorConsulta(other.FTrechos->listar, other.FTrechos->contar, !other.FTrechos->coagir);
         FTrechos->abrir = other.FTrechos->abrir;
         FTrechos->tamanhoLote = other.FTrechos->tamanhoLote;
         return;
     }
     other.TerminarTrechos();
-    std::vector<TFieldDef> defs;
-    for (const auto& f : other.FFields) defs.push_back(f->Def());
     std::vector<const Row*> rows;
     for (const auto& r : other.FDados->rows)
         if (r) rows.push_back(r.get());
     std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->ordem < b->ordem; });
     std::vector<std::vector<Variant>> valores;
     for (const Row* r : rows) valores.push_back(r->values);
-    FFields.clear();
-    FCampoPorNome.clear();  // a copy never shares field objects
-    FState = TDataSetState::dsInactive;
-    Carregar(defs, std::move(valores));
-    for (std::size_t i = 0; i < FFields.size(); ++i) {
-        FFields[i]->SetDisplayLabel(other.FFields[i]->DisplayLabel());
-        FFields[i]->SetVisible(other.FFields[i]->Visible());
-    }
+    FState = TDataSetState::dsInactive;  // a copy never shares field objects
+    Carregar(other.Definicoes(), std::move(valores));
+    CopiarAparencia(other);
 }
 
 void TnClientDataSet::Close() {
@@ -334,17 +405,24 @@ void TnClientDataSet::Close() {
     FEof = FBof = true;
 }
 
-TField* TnClientDataSet::Fields(int i) const {
-    if (i < 0 || i >= FieldCount())
-        throw rtl::EListError("Índice de campo fora dos limites (" + rtl::IntToStr(i) + ") em " + DescribeName());
-    return FFields[static_cast<std::size_t>(i)].get();
+namespace {
+template <class C>
+auto* NaPosicao(const C& campos, int i, const std::string& tabela) {
+    if (i < 0 || i >= static_cast<int>(campos.size()))
+        throw rtl::EListError("Índice de campo fora dos limites (" + rtl::IntToStr(i) + ") em " + tabela);
+    return &*campos[static_cast<std::size_t>(i)];
 }
+}  // namespace
+
+TField* TnClientDataSet::Fields(int i) const { return NaPosicao(FTopo, i, DescribeName()); }
+TField* TnClientDataSet::Coluna(int i) const { return NaPosicao(FFields, i, DescribeName()); }
 
 TField* TnClientDataSet::FindField(const std::string& name) const {
     auto it = FCampoPorNome.find(name);
     if (it != FCampoPorNome.end()) return it->second;
-    for (const auto& f : FFields)
-        if (rtl::AnsiSameText(f->FieldName(), name)) return FCampoPorNome[name] = f.get();
+    for (const auto* campos : {&FFields, &FCamposGrupo})
+        for (const auto& f : *campos)
+            if (rtl::AnsiSameText(f->FieldName(), name)) return FCampoPorNome[name] = f.get();
     return nullptr;
 }
 
@@ -366,7 +444,9 @@ void TnClientDataSet::ListarPorTrechos(const std::string& campo, rtl::TDateTime 
     CheckActive();
     Cancel();
     auto t = std::make_unique<TTrechos>();
-    t->campo = FieldByName(campo)->Index();
+    TField* f = FieldByName(campo);
+    f->ExigirValor();
+    t->campo = f->Index();
     t->inicio = rtl::DateOf(inicio);
     t->fim = rtl::DateOf(fim);
     t->listar = std::move(listar);
@@ -681,6 +761,7 @@ TnClientDataSet::Indice TnClientDataSet::IndiceDeCampos(const std::string& field
     for (const auto& name : Lista(fields)) {
         TField* f = FindField(name);
         if (!f) throw rtl::Exception(DescribeName() + ": campo '" + name + "' do índice não encontrado");
+        f->ExigirValor();
         ix.Fields.push_back(f->Index());
         bool d = (options & ixDescending) != 0 ||
                  std::any_of(descs.begin(), descs.end(), [&](const std::string& s) { return rtl::AnsiSameText(s, name); });
@@ -748,6 +829,7 @@ bool TnClientDataSet::Visivel(int row, bool filtro) const {
         for (std::size_t i = 0; i < det.size() && i < FChaveMestre.size(); ++i) {
             TField* f = FindField(det[i]);
             if (!f) throw rtl::Exception(DescribeName() + ": campo de ligação '" + det[i] + "' não encontrado");
+            f->ExigirValor();
             if (Variant::Compare(r->values[f->Index()], f->Coerce(FChaveMestre[i])) != 0) return false;
         }
     }
@@ -1346,7 +1428,10 @@ bool TnClientDataSet::Locate(const std::string& fields, const rtl::TVariantArray
     CheckBrowse();
     Sincronizar();
     std::vector<TField*> fs;
-    for (const auto& n : Lista(fields)) fs.push_back(FieldByName(n));
+    for (const auto& n : Lista(fields)) {
+        fs.push_back(FieldByName(n));
+        fs.back()->ExigirValor();
+    }
     if (fs.size() != values.size())
         throw rtl::Exception(DescribeName() + ": Locate com " + std::to_string(fs.size()) + " campo(s) e " +
                              std::to_string(values.size()) + " valor(es)");
@@ -1439,13 +1524,13 @@ const Variant& TnClientDataSet::CurrentValue(int field) const {
     if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert)
         return FBuffer.at(static_cast<std::size_t>(field));
     Sincronizar();
-    if (FView.empty() || field < 0 || field >= FieldCount()) return kNull;
+    if (FView.empty() || field < 0 || field >= ColunaCount()) return kNull;
     return FDados->rows[static_cast<std::size_t>(FView[FCur])]->values[static_cast<std::size_t>(field)];
 }
 
 rtl::TVariantArray TnClientDataSet::ValoresAtuais() const {
     rtl::TVariantArray out;
-    for (int i = 0; i < FieldCount(); ++i) out.push_back(CurrentValue(i));
+    for (int i = 0; i < ColunaCount(); ++i) out.push_back(CurrentValue(i));
     return out;
 }
 
@@ -1617,9 +1702,20 @@ void TnClientDataSet::SaveToFile(const std::string& file) const {
     TerminarTrechos();
     nlohmann::json j;
     j["format"] = "nrw-dataset-1";
+    // A group holds its columns by their names within it; the rows hold
+    // every column's value.
+    auto campo = [](const TFieldDef& d) {
+        return nlohmann::json{{"name", d.Name}, {"type", FieldTypeName(d.DataType)}, {"size", d.Size}};
+    };
     nlohmann::json fields = nlohmann::json::array();
-    for (const auto& f : FFields)
-        fields.push_back({{"name", f->FieldName()}, {"type", FieldTypeName(f->DataType())}, {"size", f->Size()}});
+    for (const TFieldDef& d : Definicoes()) {
+        nlohmann::json f = campo(d);
+        if (d.DataType == TFieldType::ftGrupo) {
+            f["fields"] = nlohmann::json::array();
+            for (const TFieldDef& c : d.Filhos) f["fields"].push_back(campo(c));
+        }
+        fields.push_back(f);
+    }
     j["fields"] = fields;
     nlohmann::json rows = nlohmann::json::array();
     std::vector<const Row*> ordered;
@@ -1662,22 +1758,33 @@ void TnClientDataSet::LoadFromFile(const std::string& file) {
         ruim(e.what());
     }
     if (!j.is_object() || j.value("format", "") != "nrw-dataset-1") ruim("formato desconhecido");
-    std::vector<TFieldDef> defs;
-    for (const auto& f : j.at("fields")) {
+    auto campo = [&](const nlohmann::json& f) {
         TFieldDef d;
         d.Name = f.at("name").get<std::string>();
         if (!FieldTypeFromName(f.at("type").get<std::string>(), d.DataType)) ruim("tipo de campo desconhecido");
         d.Size = f.value("size", 0);
+        return d;
+    };
+    std::vector<TFieldDef> defs, colunas;
+    for (const auto& f : j.at("fields")) {
+        TFieldDef d = campo(f);
+        if (d.DataType == TFieldType::ftGrupo) {
+            if (!f.contains("fields") || !f.at("fields").is_array()) ruim("grupo sem campos");
+            for (const auto& c : f.at("fields")) d.Filhos.push_back(campo(c));
+            colunas.insert(colunas.end(), d.Filhos.begin(), d.Filhos.end());
+        } else {
+            colunas.push_back(d);
+        }
         defs.push_back(d);
     }
     std::vector<std::vector<Variant>> rows;
     for (const auto& r : j.at("rows")) {
-        if (!r.is_array() || r.size() != defs.size()) ruim("registro com número de valores errado");
+        if (!r.is_array() || r.size() != colunas.size()) ruim("registro com número de valores errado");
         std::vector<Variant> row;
-        for (std::size_t i = 0; i < defs.size(); ++i) {
+        for (std::size_t i = 0; i < colunas.size(); ++i) {
             const auto& v = r[i];
             if (v.is_null()) row.emplace_back();
-            else if (IsDateType(defs[i].DataType)) {
+            else if (IsDateType(colunas[i].DataType)) {
                 rtl::TDateTime d;
                 if (!rtl::TryISOToDateTime(v.get<std::string>(), d)) ruim("data inválida");
                 row.push_back(Variant::FromDate(d));
@@ -1688,8 +1795,6 @@ void TnClientDataSet::LoadFromFile(const std::string& file) {
         }
         rows.push_back(std::move(row));
     }
-    FFields.clear();
-    FCampoPorNome.clear();
     FState = TDataSetState::dsInactive;
     Carregar(defs, std::move(rows));
 }

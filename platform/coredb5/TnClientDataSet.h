@@ -2,7 +2,9 @@
 // TnClientDataSet: an in-memory table of typed fields holding Variants (Null
 // allowed), with a cursor, indexes, ranges, a filter, bookmarks and
 // master-detail links. Field names are matched without regard to case and may
-// contain dots. The same class serves the memory tables (TnClientDataSetMem).
+// contain dots. A field may be a group of columns (a month with its
+// sub-columns): it counts as one field, and its columns are named
+// "Group.Column". The same class serves the memory tables (TnClientDataSetMem).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,9 +24,9 @@ class TnConexao;
 class TnFiltro;
 
 // ftBCD and ftFMTBcd keep Size decimals (the scale), rounded half away from
-// zero; ftCurrency keeps four.
+// zero; ftCurrency keeps four. ftGrupo: a group of columns, no value of its own.
 enum class TFieldType { ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftBoolean, ftFloat, ftCurrency,
-                        ftBCD, ftFMTBcd, ftDate, ftDateTime, ftMemo };
+                        ftBCD, ftFMTBcd, ftDate, ftDateTime, ftMemo, ftGrupo };
 
 std::string FieldTypeName(TFieldType t);
 bool FieldTypeFromName(const std::string& name, TFieldType& out);
@@ -36,11 +38,20 @@ struct TFieldDef {
     TFieldType DataType = TFieldType::ftString;
     int Size = 0;
     bool Required = false;
+    // A group's columns (DataType ftGrupo), named within the group; plain
+    // fields, one level.
+    std::vector<TFieldDef> Filhos = {};
+
+    static TFieldDef Grupo(const std::string& name, std::vector<TFieldDef> filhos) {
+        return TFieldDef{name, TFieldType::ftGrupo, 0, false, std::move(filhos)};
+    }
 };
 
 class TFieldDefs {
 public:
     void Add(const std::string& name, TFieldType type, int size = 0, bool required = false);
+    void Add(const TFieldDef& def);
+    void AddGrupo(const std::string& name, std::vector<TFieldDef> filhos) { Add(TFieldDef::Grupo(name, std::move(filhos))); }
     void Clear() { FItems.clear(); }
     int Count() const { return static_cast<int>(FItems.size()); }
     const TFieldDef& Items(int i) const { return FItems.at(static_cast<std::size_t>(i)); }
@@ -53,7 +64,9 @@ private:
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
-// A column of a dataset; reads and writes the current row.
+// A column of a dataset; reads and writes the current row. A group's
+// columns are named "Group.Column"; the group itself has no value, and
+// reading or writing one raises, naming it.
 class TField : public rtl::TObject {
 public:
     TField(TnClientDataSet* owner, int index, const TFieldDef& def);
@@ -61,9 +74,19 @@ public:
     const std::string& FieldName() const { return FDef.Name; }
     TFieldType DataType() const { return FDef.DataType; }
     int Size() const { return FDef.Size; }
+    // The place of its value among a row's values (ValoresAtuais,
+    // AppendRecord, CurrentValue); -1 for a group.
     int Index() const { return FIndex; }
     TnClientDataSet* DataSet() const { return FDataSet; }
     const TFieldDef& Def() const { return FDef; }
+    bool EhGrupo() const { return FDef.DataType == TFieldType::ftGrupo; }
+    // A group's columns, in order; none for any other field.
+    const std::vector<TField*>& Filhos() const { return FFilhos; }
+    // The group of a group's column; nullptr for a top-level field.
+    TField* Grupo() const { return FGrupo; }
+    // Raises, naming the field, when it is a group: for whoever would use
+    // its value.
+    void ExigirValor() const;
 
     // Caption of the column (the field name when none is set).
     std::string DisplayLabel() const { return FDisplayLabel.empty() ? FDef.Name : FDisplayLabel; }
@@ -109,9 +132,14 @@ public:
     void CoerceInPlace(rtl::Variant& v) const;
 
 private:
+    friend class TnClientDataSet;
+    const rtl::Variant& Atual() const;  // the current value; a group raises
+
     TnClientDataSet* FDataSet;
     int FIndex;
     TFieldDef FDef;
+    std::vector<TField*> FFilhos;
+    TField* FGrupo = nullptr;
     std::string FDisplayLabel;
     std::string FDisplayFormat;
     bool FVisible = true;
@@ -162,12 +190,19 @@ public:
     void Open() {}
     bool Active() const { return FState != TDataSetState::dsInactive; }
     TDataSetState State() const { return FState; }
-    int FieldCount() const { return static_cast<int>(FFields.size()); }
+    // The top-level fields: a group counts as one.
+    int FieldCount() const { return static_cast<int>(FTopo.size()); }
     TField* Fields(int i) const;
-    // Missing name raises, naming the field and the dataset.
+    // The fields that hold values, in the order of a row's values: a
+    // group's columns in its place. Without groups, the same as Fields.
+    int ColunaCount() const { return static_cast<int>(FFields.size()); }
+    TField* Coluna(int i) const;
+    // Missing name raises, naming the field and the dataset. A group's
+    // column is "Group.Column"; the group's name finds the group.
     TField* FieldByName(const std::string& name) const;
     TField* FindField(const std::string& name) const;
-    // Replaces structure and rows at once (query results, copies).
+    // Replaces structure and rows at once (query results, copies); each row
+    // holds the values of the columns (ColunaCount of them).
     void Carregar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
     // Rows made on first use: f runs once, before the table is next read,
     // searched or changed (a provider's table nobody reads is never made).
@@ -303,6 +338,7 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    // The values by column (Index).
     void AppendRecord(const rtl::TVariantArray& values);
     void InsertRecord(const rtl::TVariantArray& values) { AppendRecord(values); }
     void EmptyDataSet();
@@ -312,7 +348,7 @@ public:
     // Value of field i on the current row (edit buffer while editing).
     const rtl::Variant& CurrentValue(int field) const;
     void SetCurrentValue(int field, const rtl::Variant& v);
-    // Values of the current row.
+    // Values of the current row, by column (Index).
     rtl::TVariantArray ValoresAtuais() const;
 
     // ---- files of our own format ----
@@ -381,13 +417,22 @@ private:
     rtl::TVariantArray Coagir(const rtl::TVariantArray& key) const;
     std::int64_t OrdemAntes(int posicaoNaVisao);
     void Abrir(const std::vector<TFieldDef>& defs);
+    // The fields of these definitions; a fault raises before any changes.
+    void Estruturar(const std::vector<TFieldDef>& defs);
+    // The definitions of the fields as they stand, groups with their columns.
+    std::vector<TFieldDef> Definicoes() const;
+    bool MesmaEstrutura(const std::vector<TFieldDef>& defs) const;
+    // Labels and visibility of the other table's fields, the same structure.
+    void CopiarAparencia(const TnClientDataSet& other);
     void Mudou();  // the shared rows changed; this cursor's view follows
     TnMapa* MapaExistente(std::type_index t) const;
     void GuardarMapa(std::type_index t, std::unique_ptr<TnMapa> m);
     void MapearCampos(TnMapa& m);
 
     TFieldDefs FFieldDefs;
-    std::vector<std::unique_ptr<TField>> FFields;
+    std::vector<std::unique_ptr<TField>> FFields;  // the columns, by Index
+    std::vector<std::unique_ptr<TField>> FCamposGrupo;
+    std::vector<TField*> FTopo;  // what Fields gives
     // The names looked up, as written, and their fields (reports look a
     // field up by name on every row); emptied with the fields.
     mutable std::unordered_map<std::string, TField*> FCampoPorNome;

@@ -8,6 +8,7 @@
 #include "testing/CaminhoTemporario.h"
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
 using rtl::Variant;
@@ -966,5 +967,250 @@ TEST(TnClientDataSet, WalksInLotsReadAsTheWholeRows) {
         } else {
             EXPECT_EQ(listagens, 1u);
         }
+    }
+}
+
+// ---- groups of columns (a provider's months with their sub-columns) ----
+
+namespace {
+std::vector<TFieldDef> DefsMeses(const std::vector<std::string>& colunas = {"Tributada", "Exportacao"}) {
+    std::vector<TFieldDef> filhos;
+    for (const auto& c : colunas) filhos.push_back({c, TFieldType::ftFloat});
+    return {{"DISCRIMINACAO", TFieldType::ftString, 40}, {"SEQUENCIA", TFieldType::ftString, 10},
+            TFieldDef::Grupo("Fev2025", filhos), TFieldDef::Grupo("Mar2025", filhos)};
+}
+
+// Rows hold the columns' values: a group's in its place.
+std::unique_ptr<TnClientDataSet> Meses() {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ds->SetName("cdsFicha06A");
+    const Variant n;
+    ds->Carregar(DefsMeses(), {{"Vendas", "01", 10.0, 1.0, 30.0, n},
+                               {"Serviços", "02", n, 2.0, 5.0, 3.0},
+                               {"Outras", "03", 0.0, n, 20.0, 4.0}});
+    ds->FieldByName("Mar2025")->SetDisplayLabel("03/2025");
+    return ds;
+}
+
+std::vector<std::string> Discriminacoes(TnClientDataSet& ds) {
+    std::vector<std::string> out;
+    for (ds.First(); !ds.Eof(); ds.Next()) out.push_back(ds.FieldByName("DISCRIMINACAO")->AsString());
+    return out;
+}
+
+std::vector<std::string> Nomes(const std::vector<TField*>& campos) {
+    std::vector<std::string> out;
+    for (const TField* f : campos) out.push_back(f->FieldName());
+    return out;
+}
+}  // namespace
+
+TEST(TnClientDataSet, AGroupCountsAsOneFieldAndNamesItsColumns) {
+    auto ds = Meses();
+    ASSERT_EQ(ds->FieldCount(), 4);
+    EXPECT_EQ(ds->ColunaCount(), 6);
+    // The last column is the last month, whose columns follow from its name.
+    TField* ultimo = ds->Fields(ds->FieldCount() - 1);
+    EXPECT_EQ(ultimo->FieldName(), "Mar2025");
+    EXPECT_TRUE(ultimo->EhGrupo());
+    EXPECT_EQ(Nomes(ultimo->Filhos()), (std::vector<std::string>{"Mar2025.Tributada", "Mar2025.Exportacao"}));
+    EXPECT_THROW(ds->Fields(4), rtl::EListError);
+    ds->First();
+    TField* tributada = ds->FieldByName(ultimo->FieldName() + ".Tributada");
+    EXPECT_EQ(tributada->AsFloat(), 30.0);
+    EXPECT_EQ(tributada->Grupo(), ultimo);
+    EXPECT_EQ(ds->Coluna(tributada->Index()), tributada);
+    EXPECT_EQ(ds->Fields(2), ds->FindField("fev2025"));
+    EXPECT_EQ(ds->FindField("MAR2025.exportacao"), ultimo->Filhos()[1]);
+    for (const char* nome : {"Tributada", "Mar2025.Base", "Abr2025"}) EXPECT_EQ(ds->FindField(nome), nullptr) << nome;
+
+    // Without groups a dotted name is a plain field, and positions are columns.
+    auto simples = Lancamentos();
+    ASSERT_EQ(simples->FieldCount(), simples->ColunaCount());
+    for (int i = 0; i < simples->FieldCount(); ++i) EXPECT_EQ(simples->Fields(i), simples->Coluna(i));
+    EXPECT_EQ(simples->FieldByName("ref.externa")->Grupo(), nullptr);
+    EXPECT_EQ(simples->FindField("Ref"), nullptr);
+}
+
+TEST(TnClientDataSet, StructuresWithGroupsTheTableCannotHoldRaise) {
+    const TFieldDef base{"Base", TFieldType::ftFloat};
+    const std::vector<std::pair<const char*, std::vector<TFieldDef>>> casos = {
+        {"não tem campos", {TFieldDef::Grupo("Mar2025", {})}},
+        {"contém outro grupo", {TFieldDef::Grupo("Mar2025", {TFieldDef::Grupo("Base", {base})})}},
+        {"Campo duplicado: MAR2025.BASE", {{"Mar2025.Base", TFieldType::ftFloat}, TFieldDef::Grupo("Mar2025", {base})}},
+        {"Campo duplicado: MAR2025.BASE", {TFieldDef::Grupo("Mar2025", {base, {"base", TFieldType::ftFloat}})}},
+    };
+    for (const auto& [motivo, defs] : casos) {
+        TnClientDataSet ds;
+        for (const auto& d : defs) ds.FieldDefs().Add(d);
+        try {
+            ds.CreateDataSet();
+            ADD_FAILURE() << motivo;
+        } catch (const rtl::Exception& e) {
+            EXPECT_NE(std::string(e.Message()).find(motivo), std::string::npos) << e.Message();
+        }
+    }
+}
+
+TEST(TnClientDataSet, AGroupsColumnReadsAndWritesAsAnyFieldAndTheGroupHasNoValue) {
+    auto ds = Meses();
+    ASSERT_TRUE(ds->Locate("SEQUENCIA", {"02"}));
+    TField* fev = ds->FieldByName("Fev2025.Tributada");
+    EXPECT_TRUE(fev->IsNull());
+    EXPECT_EQ(fev->AsFloat(), 0.0);
+    ds->Edit();
+    fev->SetAsFloat(7.5);
+    ds->FieldByName("Mar2025.Exportacao")->Clear();
+    ds->Post();
+    EXPECT_EQ(fev->AsFloat(), 7.5);
+    EXPECT_TRUE(ds->FieldByName("Mar2025.Exportacao")->IsNull());
+    EXPECT_EQ(ds->ValoresAtuais(), (rtl::TVariantArray{"Serviços", "02", 7.5, 2.0, 5.0, Variant()}));
+
+    // Whatever would use the group's own value raises, naming it.
+    const std::vector<std::pair<const char*, std::function<void(TnClientDataSet&)>>> casos = {
+        {"AsFloat", [](TnClientDataSet& t) { t.FieldByName("Mar2025")->AsFloat(); }},
+        {"AsString", [](TnClientDataSet& t) { t.FieldByName("Mar2025")->AsString(); }},
+        {"IsNull", [](TnClientDataSet& t) { t.FieldByName("Mar2025")->IsNull(); }},
+        {"DisplayText", [](TnClientDataSet& t) { t.FieldByName("Mar2025")->DisplayText(); }},
+        {"SetAsFloat",
+         [](TnClientDataSet& t) {
+             t.Edit();
+             t.FieldByName("Mar2025")->SetAsFloat(1);
+         }},
+        {"index", [](TnClientDataSet& t) { t.SetIndexFieldNames("DISCRIMINACAO;Mar2025"); }},
+        {"Locate", [](TnClientDataSet& t) { t.Locate("Mar2025", {1.0}); }},
+        {"filter",
+         [](TnClientDataSet& t) {
+             t.SetFiltered(true);
+             t.SetFilter("[Mar2025] > 0");
+         }},
+    };
+    for (const auto& [uso, f] : casos) {
+        auto t = Meses();
+        try {
+            f(*t);
+            ADD_FAILURE() << uso;
+        } catch (const rtl::Exception& e) {
+            const std::string m = e.Message();
+            EXPECT_NE(m.find("cdsFicha06A"), std::string::npos) << uso << ": " << m;
+            EXPECT_NE(m.find("'Mar2025' é um grupo de campos"), std::string::npos) << uso << ": " << m;
+        }
+    }
+}
+
+TEST(TnClientDataSet, FiltersIndexesAndSearchesNameAGroupsColumn) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> filtros = {
+        {"[Mar2025.Tributada] >= 20", {"Vendas", "Outras"}},
+        {"Fev2025.Exportacao is null or mar2025.exportacao = 3", {"Serviços", "Outras"}},
+    };
+    for (const auto& [filtro, linhas] : filtros) {
+        auto ds = Meses();
+        ds->SetFilter(filtro);
+        ds->SetFiltered(true);
+        EXPECT_EQ(Discriminacoes(*ds), linhas) << filtro;
+    }
+    auto ds = Meses();
+    ds->SetIndexFieldNames("Mar2025.Exportacao");
+    EXPECT_EQ(Discriminacoes(*ds), (std::vector<std::string>{"Vendas", "Serviços", "Outras"}));  // Null first
+    ASSERT_TRUE(ds->FindKey({4}));
+    EXPECT_EQ(ds->FieldByName("SEQUENCIA")->AsString(), "03");
+    ASSERT_TRUE(ds->Locate("Fev2025.Tributada;Mar2025.Tributada", {10, 30}));
+    EXPECT_EQ(ds->FieldByName("SEQUENCIA")->AsString(), "01");
+}
+
+TEST(TnClientDataSet, CopiesClonesAndFilesKeepTheGroups) {
+    struct Caso {
+        const char* modo;
+        std::function<TnClientDataSetPtr(TnClientDataSet&)> fazer;
+        bool indice, rotulos;
+    };
+    const std::filesystem::path arquivo = nrwteste::CaminhoTemporario("grupos.json");
+    const std::vector<Caso> casos = {
+        {"CopiarDe",
+         [](TnClientDataSet& o) {
+             auto c = std::make_unique<TnClientDataSet>();
+             c->CopiarDe(o);
+             return c;
+         },
+         false, true},
+        {"CloneCDS", [](TnClientDataSet& o) { return Nutildb::CloneCDS(&o); }, true, true},
+        {"CloneCDS compartilhado", [](TnClientDataSet& o) { return Nutildb::CloneCDS(&o, true); }, true, true},
+        {"arquivo",
+         [&](TnClientDataSet& o) {
+             o.SaveToFile(arquivo.string());
+             auto c = std::make_unique<TnClientDataSet>();
+             c->LoadFromFile(arquivo.string());
+             std::filesystem::remove(arquivo);
+             return c;
+         },
+         false, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.modo);
+        auto ds = Meses();
+        ds->SetIndexFieldNames("Mar2025.Exportacao");
+        ASSERT_TRUE(ds->FindKey({3}));
+        auto c = caso.fazer(*ds);
+        ASSERT_EQ(c->FieldCount(), 4);
+        TField* mar = c->Fields(3);
+        ASSERT_TRUE(mar->EhGrupo());
+        EXPECT_EQ(Nomes(mar->Filhos()), Nomes(ds->Fields(3)->Filhos()));
+        EXPECT_EQ(c->FieldByName("Fev2025")->Filhos().size(), 2u);
+        if (caso.rotulos) {
+            EXPECT_EQ(mar->DisplayLabel(), "03/2025");
+        }
+        if (caso.indice) {
+            EXPECT_EQ(Discriminacoes(*c), (std::vector<std::string>{"Vendas", "Serviços", "Outras"}));
+        }
+        ASSERT_TRUE(c->Locate("SEQUENCIA", {"03"}));
+        EXPECT_EQ(c->FieldByName("Mar2025.Exportacao")->AsFloat(), 4.0);
+        EXPECT_TRUE(c->FieldByName("Fev2025.Exportacao")->IsNull());
+        // Each table keeps its own cursor.
+        EXPECT_EQ(ds->FieldByName("SEQUENCIA")->AsString(), "02");
+    }
+}
+
+TEST(TnClientDataSet, ReloadingKeepsTheFieldsOnlyWhenTheGroupsStayTheSame) {
+    auto ds = Meses();
+    TField* antes = ds->FieldByName("Mar2025.Tributada");
+    ds->Carregar(DefsMeses(), {{"Vendas", "01", 1.0, 2.0, 3.0, 4.0}});
+    EXPECT_EQ(ds->FieldByName("Mar2025.Tributada"), antes);
+    EXPECT_EQ(antes->AsFloat(), 3.0);
+    // The same number of columns under other names is another structure.
+    ds->Carregar(DefsMeses({"Base", "Valor"}), {{"Vendas", "01", 1.0, 2.0, 3.0, 4.0}});
+    EXPECT_EQ(ds->FindField("Mar2025.Tributada"), nullptr);
+    EXPECT_EQ(ds->FieldByName("Mar2025.Valor")->AsFloat(), 4.0);
+}
+
+TEST(TnClientDataSet, MappedRecordBindsTheNewFieldsAfterTheTableIsRebuilt) {
+    // The new structure: Pessoa moved, Valor gone.
+    const std::vector<TFieldDef> outra = {{"Nome", TFieldType::ftString, 20}, {"Pessoa", TFieldType::ftInteger}};
+    const std::vector<std::pair<const char*, std::function<void(TnClientDataSet&)>>> casos = {
+        {"CreateDataSet",
+         [&](TnClientDataSet& ds) {
+             ds.FieldDefs().Clear();
+             for (const auto& d : outra) ds.FieldDefs().Add(d);
+             ds.CreateDataSet();
+             ds.AppendRecord({"x", 7});
+         }},
+        {"Carregar", [&](TnClientDataSet& ds) { ds.Carregar(outra, {{"x", 7}}); }},
+        {"ClonarCursor",
+         [&](TnClientDataSet& ds) {
+             TnClientDataSet origem;
+             origem.Carregar(outra, {{"x", 7}});
+             ds.ClonarCursor(origem);
+             origem.Close();  // the clone's rows stay with it
+         }},
+    };
+    for (const auto& [modo, reconstruir] : casos) {
+        auto ds = Lancamentos();
+        ds->PegarMapa<TMapLcto>();
+        reconstruir(*ds);
+        TMapLcto* m = ds->PegarMapa<TMapLcto>();
+        ds->First();
+        ASSERT_NE(m->Pessoa, nullptr) << modo;
+        EXPECT_EQ(m->Pessoa, ds->FieldByName("Pessoa")) << modo;
+        EXPECT_EQ(m->Pessoa->AsInteger(), 7) << modo;
+        EXPECT_EQ(m->Valor, nullptr) << modo;
     }
 }

@@ -150,7 +150,7 @@ void TnFDTableSQLite::Gravar() {
     std::vector<std::vector<rtl::Variant>> rows;
     rows.reserve(static_cast<std::size_t>(todas.RecordCount()));
     for (todas.First(); !todas.Eof(); todas.Next()) rows.push_back(todas.ValoresAtuais());
-    ::Gravar(FDatabase, tabela, "", static_cast<std::size_t>(FieldCount()), rows);
+    ::Gravar(FDatabase, tabela, "", static_cast<std::size_t>(ColunaCount()), rows);
 }
 
 // One connection for the tables of a file: one writing transaction, whose

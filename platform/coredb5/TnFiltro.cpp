@@ -195,7 +195,7 @@ private:
             if (rtl::TryISOToDateTime(t, d) || rtl::TryStrToDateTime(t, d))
                 lit.valor = Variant::FromDate(d);
             else
-                Falha("data inválida '" + t + "' para o campo " + FDs.Fields(outro.campo)->FieldName());
+                Falha("data inválida '" + t + "' para o campo " + FDs.Coluna(outro.campo)->FieldName());
         } else if (IsNumericType(outro.tipoCampo)) {
             double d;
             if (rtl::TryStrToFloat(rtl::StringReplace(t, ".", ","), d)) lit.valor = Variant(d);
@@ -316,6 +316,7 @@ private:
     std::unique_ptr<No> Campo(const std::string& nome) {
         TField* f = FDs.FindField(nome);
         if (!f) Falha("campo '" + nome + "' não existe");
+        if (f->EhGrupo()) Falha("o campo '" + nome + "' é um grupo de campos, sem valor próprio");
         auto n = Novo(No::Tipo::Campo);
         n->campo = f->Index();
         n->tipoCampo = f->DataType();

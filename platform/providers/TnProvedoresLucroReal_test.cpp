@@ -26,19 +26,27 @@ Provedor Criar(const std::string& classe, std::initializer_list<std::pair<const 
     return p;
 }
 
+// The fields, a group as its name and its columns' "Grupo[Grupo.A,Grupo.B]".
 std::vector<std::string> Colunas(TnClientDataSet& ds) {
     std::vector<std::string> c;
-    for (int i = 0; i < ds.FieldCount(); ++i) c.push_back(ds.Fields(i)->FieldName());
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const TField* f = ds.Fields(i);
+        std::string nome = f->FieldName();
+        for (std::size_t k = 0; k < f->Filhos().size(); ++k)
+            nome += (k ? "," : "[") + f->Filhos()[k]->FieldName() + (k + 1 == f->Filhos().size() ? "]" : "");
+        c.push_back(nome);
+    }
     return c;
 }
 
-// The rows in the cursor's order, fields joined by "|", Null as "-".
+// The rows in the cursor's order, the columns' values (a group's in its
+// place) joined by "|", Null as "-".
 std::vector<std::string> Linhas(TnClientDataSet& ds) {
     std::vector<std::string> linhas;
     for (ds.First(); !ds.Eof(); ds.Next()) {
         std::string l;
-        for (int i = 0; i < ds.FieldCount(); ++i)
-            l += (i ? "|" : "") + (ds.Fields(i)->IsNull() ? std::string("-") : ds.Fields(i)->AsString());
+        for (int i = 0; i < ds.ColunaCount(); ++i)
+            l += (i ? "|" : "") + (ds.Coluna(i)->IsNull() ? std::string("-") : ds.Coluna(i)->AsString());
         linhas.push_back(l);
     }
     return linhas;
@@ -76,9 +84,11 @@ TEST(TnFisDPGerarLRDACON, MonthGroupsOfTheRangeWithNullWhereAValueIsMissing) {
                                            {"pOcultar", "1"}});
     p->Executar();
     TnClientDataSet& f06 = *p->Tabela("cdsFicha06A");
-    EXPECT_EQ(Colunas(f06), (std::vector<std::string>{"DISCRIMINACAO", "SEQUENCIA", "Jan2025.Tributada",
-                                                      "Jan2025.NaoTributada", "Jan2025.Exportacao", "Fev2025.Tributada",
-                                                      "Fev2025.NaoTributada", "Fev2025.Exportacao"}));
+    EXPECT_EQ(Colunas(f06), (std::vector<std::string>{"DISCRIMINACAO", "SEQUENCIA",
+                                                      "Jan2025[Jan2025.Tributada,Jan2025.NaoTributada,Jan2025.Exportacao]",
+                                                      "Fev2025[Fev2025.Tributada,Fev2025.NaoTributada,Fev2025.Exportacao]"}));
+    EXPECT_EQ(f06.FieldByName("Fev2025")->DisplayLabel(), "02/2025");
+    EXPECT_EQ(f06.FieldByName("Fev2025.Exportacao")->DisplayLabel(), "02/2025 Exportacao");
     EXPECT_EQ(Linhas(f06), (std::vector<std::string>{"Receita bruta|01|100|5|-|200|-|-"}));
     f06.First();
     EXPECT_EQ(f06.FieldByName("Fev2025.Tributada")->AsFloat(), 200.0);

@@ -27,8 +27,18 @@ TDateTime InicioDoTrimestre(TDateTime d) {
 void MontarTabelaColunas(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
                          const std::function<std::vector<Variant>()>& valores, const std::vector<std::string>& colunas,
                          const std::function<int()>& coluna, bool nulo, TnClientDataSet& destino) {
-    std::vector<TFieldDef> defs = linha;
+    std::vector<TFieldDef> defs;
     for (const auto& c : colunas) defs.push_back({c, TFieldType::ftFloat});
+    MontarTabelaColunas(fonte, chave, linha, valores, defs, coluna, nulo, destino);
+}
+
+void MontarTabelaColunas(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
+                         const std::function<std::vector<Variant>()>& valores, const std::vector<TFieldDef>& colunas,
+                         const std::function<int()>& coluna, bool nulo, TnClientDataSet& destino) {
+    std::vector<TFieldDef> defs = linha;
+    defs.insert(defs.end(), colunas.begin(), colunas.end());
+    std::size_t valoresLinha = 0;  // a group holds a value a column of it
+    for (const auto& c : colunas) valoresLinha += c.Filhos.empty() ? 1 : c.Filhos.size();
     TField* fChave = fonte.FieldByName(chave);
     TField* fValor = fonte.FieldByName("VALOR");
     const Variant vazio = nulo ? Variant() : Variant(0.0);
@@ -40,10 +50,10 @@ void MontarTabelaColunas(TnClientDataSet& fonte, const std::string& chave, const
         if (linhas.empty() || fChave->AsString() != atual) {
             atual = fChave->AsString();
             std::vector<Variant> l = valores();
-            l.resize(defs.size(), vazio);
+            l.resize(linha.size() + valoresLinha, vazio);
             linhas.push_back(std::move(l));
         }
-        if (static_cast<std::size_t>(i) < colunas.size())
+        if (static_cast<std::size_t>(i) < valoresLinha)
             linhas.back()[linha.size() + static_cast<std::size_t>(i)] =
                 nulo && fValor->IsNull() ? Variant() : Variant(fValor->AsFloat());
     }
@@ -57,11 +67,14 @@ void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const s
                        const TnOpcoesMeses& opcoes) {
     const std::vector<std::string>& subs = opcoes.Subcolunas;
     const std::size_t largura = subs.empty() ? 1 : subs.size();
-    std::vector<std::string> colunas;
-    for (TDateTime m : meses) {
-        if (subs.empty()) colunas.push_back(nome(m));
-        for (const auto& s : subs) colunas.push_back(nome(m) + "." + s);
-    }
+    // A month with sub-columns is a group of them: one field, the month's
+    // name, and its columns "Mar2025.Base" ...
+    std::vector<TFieldDef> sub;
+    for (const auto& s : subs) sub.push_back({s, TFieldType::ftFloat});
+    std::vector<TFieldDef> colunas;
+    for (TDateTime m : meses)
+        colunas.push_back(subs.empty() ? TFieldDef{nome(m), TFieldType::ftFloat} : TFieldDef::Grupo(nome(m), sub));
+    const std::size_t valoresLinha = meses.size() * largura;
     TField* fMes = fonte.FieldByName("COMPETENCIA");
     TField* fSub = subs.empty() ? nullptr : fonte.FieldByName("SUBCOLUNA");
     // A month outside the range still makes its line, as the month tables
@@ -79,13 +92,15 @@ void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const s
             const TDateTime mes = rtl::StartOfTheMonth(fMes->AsDateTime());
             for (std::size_t i = 0; i < meses.size(); ++i)
                 if (meses[i] == mes) return static_cast<int>(i * largura + sub);
-            return static_cast<int>(colunas.size());  // no column: the line only
+            return static_cast<int>(valoresLinha);  // no column: the line only
         },
         opcoes.NuloSemValor, destino);
-    for (std::size_t i = 0; i < meses.size(); ++i)
-        for (std::size_t s = 0; s < largura; ++s)
-            destino.Fields(static_cast<int>(linha.size() + i * largura + s))
-                ->SetDisplayLabel(rtl::FormatDateTime("mm/yyyy", meses[i]) + (subs.empty() ? "" : " " + subs[s]));
+    for (std::size_t i = 0; i < meses.size(); ++i) {
+        const std::string rotulo = rtl::FormatDateTime("mm/yyyy", meses[i]);
+        destino.Fields(static_cast<int>(linha.size() + i))->SetDisplayLabel(rotulo);
+        for (std::size_t s = 0; s < subs.size(); ++s)
+            destino.Coluna(static_cast<int>(linha.size() + i * largura + s))->SetDisplayLabel(rotulo + " " + subs[s]);
+    }
 }
 
 void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,

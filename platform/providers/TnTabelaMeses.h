@@ -29,9 +29,10 @@ void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const s
 
 // What a month table may hold besides a plain value column a month.
 struct TnOpcoesMeses {
-    // Each month's columns "Mar2025.Base" ..., a row's value going to the
-    // one its SUBCOLUNA names ('' or none: the plain month column); a
-    // SUBCOLUNA the table lacks raises.
+    // Each month a group of these float columns (the group labelled
+    // "mm/yyyy", its columns "Mar2025.Base" ... labelled "mm/yyyy Base"), a
+    // row's value going to the one its SUBCOLUNA names; a SUBCOLUNA the
+    // table lacks raises. None: a plain float column a month.
     std::vector<std::string> Subcolunas;
     // A month or sub-column without a row, or a row without VALOR, is Null
     // (otherwise 0).
@@ -49,6 +50,11 @@ void MontarTabelaMeses(TnClientDataSet& fonte, const std::string& chave, const s
 // else 0. The lines keep the order of fonte.
 void MontarTabelaColunas(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
                          const std::function<std::vector<rtl::Variant>()>& valores, const std::vector<std::string>& colunas,
+                         const std::function<int()>& coluna, bool nulo, TnClientDataSet& destino);
+// The same with the columns' definitions: float fields or groups of them,
+// coluna() counting a group's columns each in its place.
+void MontarTabelaColunas(TnClientDataSet& fonte, const std::string& chave, const std::vector<TFieldDef>& linha,
+                         const std::function<std::vector<rtl::Variant>()>& valores, const std::vector<TFieldDef>& colunas,
                          const std::function<int()>& coluna, bool nulo, TnClientDataSet& destino);
 
 // The table of that name among the provider's components, made empty when
