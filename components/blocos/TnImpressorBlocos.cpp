@@ -321,8 +321,11 @@ void TnImpressorBlocos::ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m
         std::vector<TField*> f;
         if (subs.empty())
             f.push_back(nome.empty() ? ds->Fields(coluna) : ds->FieldByName(nome));
-        else
-            for (const std::string& s : subs) f.push_back(ds->FieldByName(nome + "." + s));
+        else {
+            // A month by position is its group: its sub-columns go by the group's name.
+            const std::string mes = nome.empty() ? ds->Fields(coluna)->FieldName() : nome;
+            for (const std::string& s : subs) f.push_back(ds->FieldByName(mes + "." + s));
+        }
         return f;
     };
     auto escrever = [&](int slot, const std::vector<TField*>& f) {

@@ -76,15 +76,14 @@ std::unique_ptr<TnClientDataSet> Linhas(const std::vector<TLinha>& linhas) {
     return ds;
 }
 
-// One row "Linha" of five months, Jan2025 to Mai2025, with .Base and .ICMS
-// (month i: Base 2i - 1, ICMS 2i).
+// One row "Linha" of five months, Jan2025 to Mai2025, each a group of Base
+// and ICMS (month i: Base 2i - 1, ICMS 2i).
 const std::vector<std::string> kMeses = {"Jan2025", "Fev2025", "Mar2025", "Abr2025", "Mai2025"};
 std::unique_ptr<TnClientDataSet> Meses() {
     auto ds = std::make_unique<TnClientDataSet>();
     ds->FieldDefs().Add("Texto", TFieldType::ftString, 20);
     for (const std::string& m : kMeses) {
-        ds->FieldDefs().Add(m + ".Base", TFieldType::ftFloat);
-        ds->FieldDefs().Add(m + ".ICMS", TFieldType::ftFloat);
+        ds->FieldDefs().AddGrupo(m, {{"Base", TFieldType::ftFloat}, {"ICMS", TFieldType::ftFloat}});
     }
     ds->CreateDataSet();
     rtl::TVariantArray valores{Variant(std::string("Linha"))};
@@ -244,6 +243,15 @@ const TCaso kCasos[] = {
     {"MesesComSubcolunasQuatroPorLinha", {}, false,
      [](TnImpressorBlocos& p, TnClientDataSet* ds) {
          TnBloco b = DosMeses(ds, 8);
+         p.ImprimirPeriodo(TnModoPeriodo::MesesEmColunas, 1, [&] { p.Imprimir(b); }, [] {});
+     },
+     {"1:1", "1:8|Linha|1,00|2,00|3,00|4,00|5,00|6,00|7,00|8,00", "1:8||9,00|10,00||||||"}},
+    // Months by position: each month's group gives its sub-columns.
+    {"MesesComSubcolunasPorPosicao", {}, false,
+     [](TnImpressorBlocos& p, TnClientDataSet* ds) {
+         TnBloco b = DosMeses(ds, 8);
+         b.Meses.Nomes.clear();
+         b.Meses.Primeira = 1;
          p.ImprimirPeriodo(TnModoPeriodo::MesesEmColunas, 1, [&] { p.Imprimir(b); }, [] {});
      },
      {"1:1", "1:8|Linha|1,00|2,00|3,00|4,00|5,00|6,00|7,00|8,00", "1:8||9,00|10,00||||||"}},
