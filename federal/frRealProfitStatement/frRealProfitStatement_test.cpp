@@ -229,4 +229,48 @@ TEST_F(Declaracao, QuebraSoComOsDoisImpostos) {
     }
 }
 
+// The blocks after the fichas: the credits available (rows without a
+// type left out, a heading row without indent), the credit proportions and
+// the CST proportions in 53, 54, 55 order (an empty one not printed); with
+// the writer's SuppressPageEnd no page ends but the break by tax's.
+TEST_F(Declaracao, CreditosEProporcoes) {
+    host.Banco().Sql(
+        "INSERT INTO DP_FISDPGERARLRDACON_LINHAS (TABELA, CODIGOEMPRESA, TIPOIMPOSTO, COMPETENCIA, ORDEM, TIPO, "
+        "DATACREDITO, VALORCREDITO, DESCRICAO, VALOR) VALUES "
+        "('cdsCreditosDisponiveis', 1, 1, '2025-03-01', 1, 'Créditos do mês', NULL, NULL, NULL, NULL), "
+        "('cdsCreditosDisponiveis', 1, 1, '2025-03-01', 2, 'Aquisição', '03/2025', 10, NULL, NULL), "
+        "('cdsCreditosDisponiveis', 1, 1, '2025-03-01', 3, '', '03/2025', 99, NULL, NULL), "
+        "('cdsProporcao', 1, 1, '2025-03-01', 1, NULL, NULL, NULL, 'Receitas', NULL), "
+        "('cdsProporcao', 1, 1, '2025-03-01', 2, NULL, NULL, NULL, 'Tributada', 88), "
+        "('cdsProporcaoCst55', 1, 1, '2025-03-01', 1, NULL, NULL, NULL, 'Exportação', 4.35), "
+        "('cdsProporcaoCst53', 1, 1, '2025-03-01', 1, NULL, NULL, NULL, 'Demais', NULL), "
+        "('cdsProporcaoCst53', 1, 1, '2025-03-01', 2, NULL, NULL, NULL, 'Tributada', 95.654)");
+    const std::vector<std::string> esperado = {
+        "V:Créditos Disponíveis|", "C:Tipo||Data de Crédito|Valor do Crédito|", "L:Créditos do mês||||",
+        "L:    Aquisição|||03/2025|10,00", "V:Proporção dos Créditos|", "C:|||Proporção(%)|", "L:Receitas||||",
+        "L:    Tributada||||88,00", "V:Proporção Tributada e Não Tributada - CST 53|", "C:|||Proporção(%)|",
+        "V:Demais|", "V:    Tributada|95,65", "V:Proporção Não Tributada e Exportação - CST 55|",
+        "C:|||Proporção(%)|", "V:    Exportação|4,35"};
+    const auto blocos = [](const TResultado& r) {
+        const std::vector<std::string> v = Fichas(r);
+        auto i = std::find(v.begin(), v.end(), "V:Créditos Disponíveis|");
+        return std::vector<std::string>(i, v.end());
+    };
+    const TResultado r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(blocos(r), esperado);
+
+    host.Preparar = [](TnrwReport& rep) { rep.SuppressPageEnd = true; };
+    const TResultado sem = Rodar();
+    ASSERT_FALSE(sem.Falhou()) << sem.Erro();
+    EXPECT_EQ(blocos(sem), esperado);
+    const std::vector<std::string> f = Fichas(sem);
+    EXPECT_EQ(std::count(f.begin(), f.end(), "P"), 0);
+    const TResultado quebra = Rodar({{"pTipoImposto", "0"}, {"pQuebra", "1"}});
+    ASSERT_FALSE(quebra.Falhou()) << quebra.Erro();
+    const std::vector<std::string> q = Fichas(quebra);
+    // COFINS on a page of its own; the page end after it opens none.
+    EXPECT_EQ(std::count(q.begin(), q.end(), "P"), 1);
+}
+
 }  // namespace
