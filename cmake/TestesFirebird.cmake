@@ -13,7 +13,9 @@ set(NRW_TESTES_FIREBIRD
   "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
   "ipimovimento_test" "*"
   "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing:SaidaDoLivro.ASignalWhileTheOutputTakesItsNameWaitsForTheSheetsToBeRecorded"
-  "providers_test" "TabelaMeses.*:ListarLctoFisTotal.*:ListarLctoFisProdutoTotal.*:SaldoContabil.*:NumeroFuncionario.*:SimplesFederal.*"
+  "providers_test" "TabelaMeses.*:ListarLctoFisTotal.*:ListarLctoFisProdutoTotal.*:SaldoContabil.*:NumeroFuncionario.*:SimplesFederal.*:LivroLalur.*"
+  # The responsible partner's dates bound.
+  "Nfederal_test" "SocioResponsavel.*"
   # One run of each kind of report: the registers, the IPI book and
   # statement, the listings of the book control, the terms, and the ICMS
   # books of each generation and source (the postings, the SC and PR

@@ -16,8 +16,6 @@
 using namespace rtl;
 
 namespace {
-// The label whose caption asks the writer for the two passes.
-const char* const kEtiquetaDuasPassagens = "etiDuasPassagens";
 const char* const kLegendaSemMovimento = "P E R Í O D O    S E M    M O V I M E N T O";
 const char* const kTextoConfirmacao =
     "Deseja realmente atualizar a numeração dos livros e páginas no controle dos livros?";
@@ -28,7 +26,7 @@ TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) { Ligar(Rep()->BeforeRe
 TnLivro::~TnLivro() = default;
 
 void TnLivro::DoBeforeReport(TObject*) {
-    Rep()->LabelByName(kEtiquetaDuasPassagens)->SetCaption(ParamLigado("pImprimirTermos") ? "@PageCount" : "");
+    Rep()->LabelByName(FPerfil.EtiquetaDuasPassagens)->SetCaption(ParamLigado("pImprimirTermos") ? "@PageCount" : "");
 }
 
 TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
@@ -37,7 +35,7 @@ TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
                     "pAssinCont", "pAssinSocio", "pCodigoCont"};
     if (FPerfil.EnviarDataEncExercSocial) n.Parametros.push_back("pDataEncExercSocial");
     n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto, FPerfil.BandaFechamento, FPerfil.BandaTesteFim};
-    n.Objetos = {kEtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
+    n.Objetos = {FPerfil.EtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
     n.Variaveis = {"pNumLivro", "pNumFolha", FPerfil.VariavelTexto};
     NomesDoLivro(n);
     return n;
@@ -133,30 +131,63 @@ void TnLivro::ImprimirInterno() {
     // The term range, from the establishment the cursor stands on.
     LimitarTermo();
 
-    PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
+    ImprimirLivros();
 
     if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro()) {
         if (GravarMesesInteiros()) {
             FDMControleLivro->SetDataInicial(StartOfTheMonth(FDataInicial));
             FDMControleLivro->SetDataFinal(LastDayOfMonth(FDataFinal));
         }
-        FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
+        try {
+            FDMControleLivro->InserirPeriodoBanco(FImprimirTermos && FDMRepAE);
+        } catch (const Exception& e) {
+            if (!FalhaDaGravacaoNaLista()) throw;
+            Rep()->MsgMensagem(0, "A numeração dos livros e páginas não foi atualizada no controle dos livros: " +
+                                      e.Message());
+            return;
+        }
         AvisarImplantacoes();
     }
 }
 
-void TnLivro::ImprimirEstabelecimento() {
-    TnClientDataSet* estab = CdsEstab();
-    const int empresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
-    const int codigo = estab->FieldByName("CODIGOESTAB")->AsInteger();
+void TnLivro::ImprimirLivros() {
+    TSinalizador porEstabelecimento(FPorEstabelecimento);
+    PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
+}
+
+void TnLivro::IniciarNumeracao(int empresa, int estab, TDateTime inicial, TDateTime final, bool reiniciar) {
     FDMControleLivro->SetCodigoEmpresa(empresa);
-    FDMControleLivro->SetCodigoEstab(codigo);
-    FDMControleLivro->SetDataInicial(FDataInicial);
-    FDMControleLivro->SetDataFinal(FDataFinal);
+    FDMControleLivro->SetCodigoEstab(estab);
+    FDMControleLivro->SetDataInicial(inicial);
+    FDMControleLivro->SetDataFinal(final);
     FDMControleLivro->SetTipoLivro(TipoLivro());
+    FEncerrado = false;
+    if (!reiniciar) return;
     FLivAtual = 0;
     FTotPagina = 0;
-    FEncerrado = false;
+}
+
+bool TnLivro::PercorrerEmpresas(const std::function<void()>& passo) {
+    TnClientDataSet* estab = CdsEstab();
+    bool primeiro = true;
+    int anterior = 0;
+    return PercorrerEstabelecimentos([&] {
+        const int empresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
+        if (!primeiro && empresa == anterior) return;
+        primeiro = false;
+        anterior = empresa;
+        passo();
+    });
+}
+
+void TnLivro::EncerrarLivro() {
+    if (FImprimirTermos && !FEncerrado) EncerrarEstabelecimento();
+}
+
+void TnLivro::ImprimirEstabelecimento() {
+    TnClientDataSet* estab = CdsEstab();
+    IniciarNumeracao(estab->FieldByName("CODIGOEMPRESA")->AsInteger(), estab->FieldByName("CODIGOESTAB")->AsInteger(),
+                     FDataInicial, FDataFinal);
     if (FPerfil.TermoDoEstabelecimento) LimitarTermo();
     ImprimirConteudo([this] { AntesEstabelecimento(); });
     FPeriodos = Periodos();
@@ -517,7 +548,7 @@ void TnLivro::DoBeforeSection(TObject*, int Section) {
         // A back page carries no number and takes no sheet.
         EscreverNumeracao(false, 0, 0);
     } else {
-        FDMControleLivro->PegarLivroFolha(FLivAtual, FFolhaAtual, FPeriodoFinal);
+        FDMControleLivro->PegarLivroFolha(FLivAtual, FFolhaAtual, DataDaFolha());
         Rep()->SetPageNo(FFolhaAtual);
         EscreverNumeracao(true, FLivAtual, FFolhaAtual);
     }
@@ -540,7 +571,7 @@ void TnLivro::DoAfterPage(TObject* Sender) {
     // The front page before a blank back page: the closing term, or the next
     // book, comes after the back page, on a sheet of its own.
     if (!FImprimirTermos || FTermo || FImpressaoReservado) return;
-    if (PeriodosEsgotados()) {
+    if (FPorEstabelecimento && PeriodosEsgotados()) {
         if (!FEncerrado) EncerrarEstabelecimento();
     } else if (FFolhaAtual == FDMControleLivro->LimiteFolhaLivro ||
                (FQuebrarLivro && QuebraMesEncerraLivro())) {

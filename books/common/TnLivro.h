@@ -90,6 +90,8 @@ struct TnPerfilLivro {
     // The page without movement ends after its closing band, when that printed.
     bool FimDePaginaAposFechamento = false;
     std::string EtiquetaTexto = "etiTexto";
+    // The label whose caption asks the writer for the two passes.
+    std::string EtiquetaDuasPassagens = "etiDuasPassagens";
     std::string VariavelTexto = "pTexto";
     std::string LegendaEmBranco = "            E M     B R A N C O            ";
     TnDiagonal Diagonal;
@@ -146,6 +148,12 @@ protected:
     // Terms asked for whose module cannot be made end the run (false: the
     // book prints without them, after a message box).
     virtual bool TermosObrigatorios() const { return false; }
+    // A write-back that fails is said in the message list (kind 0) and the
+    // run ends normally (false: the run fails with its error).
+    virtual bool FalhaDaGravacaoNaLista() const { return false; }
+    // The date for which the book control hands out the sheet of a page
+    // header (the current period's end).
+    virtual rtl::TDateTime DataDaFolha() const { return FPeriodoFinal; }
     // The text band and the diagonal of the page without movement and of the
     // blank back page (the profile's); a book whose page changes with the
     // print model answers them.
@@ -153,6 +161,12 @@ protected:
     virtual TnDiagonal DiagonalSemMovimento() const { return FPerfil.Diagonal; }
 
     // ---- what each book gives ----
+    // The run's pages. By default each establishment is a book of its own:
+    // its periods, opened and closed by its terms. A book whose books span
+    // the run its own way prints them here with the steps below
+    // (IniciarNumeracao, AbrirLivro, EncerrarLivro); the numbering, the
+    // page-limit break, the passes and the write-back stay the base's.
+    virtual void ImprimirLivros();
     // The names of its definition beyond the protocol's.
     virtual void NomesDoLivro(TnrwNomesUsados& n) const {}
     // The periods of the current establishment, in order.
@@ -249,6 +263,21 @@ protected:
     // The period, bounded as the book bounds it by the activity, would end
     // before it starts: it lies outside the activity and stays out of the book.
     bool ForaDaAtividade(const TnPeriodoLivro& p) const;
+    // For ImprimirLivros: the book control set to the company,
+    // establishment and range whose sheets follow (reiniciar: the book and
+    // page counters start again, as at an establishment's first period).
+    void IniciarNumeracao(int empresa, int estab, rtl::TDateTime inicial, rtl::TDateTime final, bool reiniciar = true);
+    // The opening term of the book that follows, and the closing term of the
+    // current one (none when it is closed already, or when the book before
+    // closed full on the last page and this one holds no sheet).
+    void AbrirLivro() { ImprimirTermo(1, 0, 0); }
+    void EncerrarLivro();
+    // The terms module of the run (nullptr without terms), for a book's
+    // ConfigurarTermo.
+    TnDMReport* ModuloTermo() const { return FDMRepAE.get(); }
+    // The establishments walk, once a company: passo on the first
+    // establishment of each company of the cursor.
+    bool PercorrerEmpresas(const std::function<void()>& passo);
     // A report module printed in place on this book's pages, its books
     // numbered as this book's sheets.
     void RepInternoNumerado(TnrwReportModule* modulo);
@@ -339,6 +368,7 @@ private:
     bool FQuebrarLivro = false;
     bool FCancelado = false;  // the write-back was refused: the run prints nothing
     bool FEncerrado = false;  // the establishment's book got its closing term
+    bool FPorEstabelecimento = false;  // the default walk prints: its last period closes the book
     // A book was opened after the one before closed full, and no page of it
     // has printed yet.
     bool FAberturaSemFolha = false;

@@ -2,6 +2,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 
@@ -46,6 +47,14 @@ std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
 TnDMPowerParam& TnProvedor::Obter() {
     if (!FProvedor) FProvedor = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FClasse);
     return *FProvedor;
+}
+
+TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa, rtl::TDateTime data) {
+    return Nutildb::ExecutarSQL(
+        "select s.NOMESOCIO, s.DESCRCARGO, s.INSCRFEDERAL, s.TIPOINSCR, c.USALINHAASSINATURA "
+        "from SOCIO s join CFGEMPRESAORN c on c.CODIGOEMPRESA = s.CODIGOEMPRESA and c.SOCIORESPCNPJ = s.CODIGOSOCIO "
+        "where s.CODIGOEMPRESA = :pCodigoEmpresa and :pData between s.DATAINICIOSOCIO and coalesce(s.DATAFIMSOCIO, :pData)",
+        {codigoEmpresa, rtl::Variant::FromDate(rtl::DateOf(data))});
 }
 
 }  // namespace Nfederal

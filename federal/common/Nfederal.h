@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
 #include "Types.h"
 
@@ -42,5 +43,12 @@ private:
     std::string FClasse;
     std::unique_ptr<TnDMPowerParam> FProvedor;
 };
+
+// The partner who signs for the company on the date: the one that the
+// company configuration names as responsible for the CNPJ
+// (CFGEMPRESAORN.SOCIORESPCNPJ) while the partnership covers the date (a
+// partnership without an end runs on). Zero or one row: NOMESOCIO,
+// DESCRCARGO, INSCRFEDERAL, TIPOINSCR (1 CPF, 2 CNPJ), USALINHAASSINATURA.
+TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa, rtl::TDateTime data);
 
 }  // namespace Nfederal

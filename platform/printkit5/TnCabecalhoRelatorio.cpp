@@ -106,6 +106,16 @@ void TnCabecalhoRelatorio::MontarTextos(const std::vector<Nutilinclusao::TInterv
     FTextos[5] = rtl::AnsiUpperCase(FRep->Definicao().Title);
 }
 
+void TnCabecalhoRelatorio::ImprimeReconhecimento(const std::string& tipo, int banda, int bandaTeste, int,
+                                                 rtl::TDateTime data, bool, bool, int, const std::string& memo,
+                                                 const std::string& variavelData) {
+    FRep->GetParams()->SetValues(memo, "Requeremos o registro e a autenticação deste livro pelo " + tipo +
+                                ", nos termos da legislação em vigor.");
+    FRep->GetParams()->SetValues(variavelData, rtl::DateToStr(data));
+    if (!FRep->DelphiCanPrintSection(bandaTeste)) FRep->SetCSLIsPageEnd(true);
+    FRep->RepPrintSection(banda);
+}
+
 void TnCabecalhoRelatorio::ImpressaoCabecalho(rtl::TObject*) {
     if (FBandaColunas > 0) FRep->RepPrintSection(FBandaColunas);
 }

@@ -50,6 +50,13 @@ public:
     void Executar(int codigoEmpresa);
     // Called from the report's after-section event on the page header.
     void ImpressaoCabecalho(rtl::TObject* Sender = nullptr);
+    // The request for recognition of a book of type `tipo` (the text of the
+    // book's kind of registry), dated `data`: its text in the memo's
+    // variable and the date in the date's, printed in `banda`, on a new page
+    // when `bandaTeste` no longer fits. `bandaTexto`, the flags and `nivel`
+    // are the host's, kept as the report passes them.
+    void ImprimeReconhecimento(const std::string& tipo, int banda, int bandaTeste, int bandaTexto, rtl::TDateTime data,
+                               bool opcao1, bool opcao2, int nivel, const std::string& memo, const std::string& variavelData);
 
 private:
     long long EstabImpresso(int codigoEmpresa, const std::vector<Nutilinclusao::TIntervalo>& lista) const;

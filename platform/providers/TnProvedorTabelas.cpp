@@ -15,14 +15,17 @@ TnProvedorTabelas::TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl
     if (FDecl.Meses)
         for (const char* p : {"pCompetenciaIni", "pCompetenciaFim", "pDetalhar"})
             if (!FParams.FindParam(p)) FParams.Declare(p, TnpqTipoParam::Texto, p, "");
-    for (const auto& t : FDecl.Tabelas) {
-        auto* ds = new TnClientDataSet(this);
-        ds->SetName(t.Componente);
-        for (const auto& c : t.Campos) ds->FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
-        ds->CreateDataSet();
-        for (const auto& c : t.Campos)
-            if (!c.Rotulo.empty()) ds->FieldByName(c.Nome)->SetDisplayLabel(c.Rotulo);
-    }
+    for (const auto& t : FDecl.Tabelas) CriarTabela(t);
+}
+
+TnClientDataSet* TnProvedorTabelas::CriarTabela(const TnTabelaProvedor& t) {
+    auto* ds = new TnClientDataSet(this);
+    ds->SetName(t.Componente);
+    for (const auto& c : t.Campos) ds->FieldDefs().Add(c.Nome, c.Tipo, c.Tamanho);
+    ds->CreateDataSet();
+    for (const auto& c : t.Campos)
+        if (!c.Rotulo.empty()) ds->FieldByName(c.Nome)->SetDisplayLabel(c.Rotulo);
+    return ds;
 }
 
 void TnProvedorTabelas::Executar() {
@@ -48,7 +51,11 @@ void TnProvedorTabelas::Executar() {
         std::string where;
         rtl::TVariantArray valores;
         int n = 0;
-        for (const auto& p : FDecl.Params) {
+        for (const auto& declarado : FDecl.Params) {
+            const TnParamProvedor* proprio = nullptr;
+            for (const auto& f : t.FiltrosProprios)
+                if (rtl::SameText(f.Nome, declarado.Nome)) proprio = &f;
+            const TnParamProvedor& p = proprio ? *proprio : declarado;
             if (p.Filtro == TnFiltroParam::Nenhum || p.Coluna.empty()) continue;
             bool aplica = t.Filtros.empty();
             for (const auto& f : t.Filtros) aplica = aplica || rtl::SameText(f, p.Nome);
@@ -81,14 +88,15 @@ void TnProvedorTabelas::Executar() {
                 cond = p.Coluna + " = " + marcador;
                 valores.push_back(rtl::Variant(texto));
             } else if (p.Filtro == TnFiltroParam::DesdeOMes || p.Filtro == TnFiltroParam::AteOMes ||
-                       p.Filtro == TnFiltroParam::DesdeOTrimestre) {
+                       p.Filtro == TnFiltroParam::DesdeOTrimestre || p.Filtro == TnFiltroParam::AteOTrimestre) {
                 const rtl::TDateTime d = item->GetAsDate();
-                const bool desde = p.Filtro != TnFiltroParam::AteOMes;
+                const bool desde = p.Filtro == TnFiltroParam::DesdeOMes || p.Filtro == TnFiltroParam::DesdeOTrimestre;
                 cond = p.Coluna + (desde ? " >= " : " <= ") + marcador;
                 valores.push_back(rtl::Variant::FromDate(
                     p.Filtro == TnFiltroParam::AteOMes     ? rtl::LastDayOfMonth(d)
                     : p.Filtro == TnFiltroParam::DesdeOMes ? rtl::StartOfTheMonth(d)
-                                                           : provedores::InicioDoTrimestre(d)));
+                    : desde                                ? provedores::InicioDoTrimestre(d)
+                                                           : rtl::LastDayOfMonth(rtl::IncMonth(provedores::InicioDoTrimestre(d), 2))));
             } else {
                 const char* op = p.Filtro == TnFiltroParam::Igual ? " = " : p.Filtro == TnFiltroParam::APartirDe ? " >= " : " <= ";
                 cond = p.Coluna + op + marcador;
@@ -103,7 +111,9 @@ void TnProvedorTabelas::Executar() {
         sql += where;
         if (!t.Ordem.empty()) sql += " ORDER BY " + t.Ordem;
         else if (periodos != TnColunasPeriodo::Nenhuma) sql += " ORDER BY ORDEM, COMPETENCIA";
-        auto* ds = Tabela(t.Componente);
+        auto* ds = FDecl.RefazTabelasLiberadas ? dynamic_cast<TnClientDataSet*>(rtl::TComponent::FindComponent(t.Componente))
+                                               : Tabela(t.Componente);
+        if (!ds) ds = CriarTabela(t);
         // Each run hands its tables whole: no range or filter a report set on
         // the last run's rows holds (their edits go with the rows).
         if (ds->Active()) {
@@ -121,6 +131,7 @@ void TnProvedorTabelas::Executar() {
         // The declared types hold, whatever the result table declares.
         ds->First();
     }
+    if (FDecl.AposExecutar) FDecl.AposExecutar(*this);
 }
 
 void TnProvedorTabelas::MontarPeriodos(const TnTabelaProvedor& t, TnClientDataSet& fonte, TnClientDataSet& destino) {

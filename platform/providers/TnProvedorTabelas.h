@@ -20,6 +20,8 @@
 #include "TnDMPowerParam.h"
 #include "TnpqPowerParam.h"
 
+class TnProvedorTabelas;
+
 // How a parameter restricts the rows of a result table.
 enum class TnFiltroParam {
     Igual,      // column = value
@@ -34,6 +36,7 @@ enum class TnFiltroParam {
     DesdeOMes,        // column from the first day of the value's month
     AteOMes,          // column to the last day of the value's month
     DesdeOTrimestre,  // column from the first day of the value's quarter
+    AteOTrimestre,    // column to the last day of the value's quarter
 };
 
 struct TnParamProvedor {
@@ -96,6 +99,9 @@ struct TnTabelaProvedor {
     std::string ColunaComponente;
     TnPeriodosTabela Periodos;
     std::string Indice;  // IndexFieldNames after each run
+    // How a parameter restricts this table when it differs from the
+    // declaration's (another column, another kind), by the parameter's name.
+    std::vector<TnParamProvedor> FiltrosProprios;
 };
 
 struct TnDeclaracaoProvedor {
@@ -106,6 +112,13 @@ struct TnDeclaracaoProvedor {
     // pCompetenciaIni (always, when it declares no tables) makes cdsDados,
     // the lines of its assessment with a value column a month (TnTabelaMeses.h).
     bool Meses = false;
+    // Called after each run with the tables filled: what a provider derives
+    // from its rows beyond the filters.
+    void (*AposExecutar)(TnProvedorTabelas& provedor) = nullptr;
+    // A table its owner freed after taking it (a report that frees what it
+    // read, then runs the provider again) is made again by the next run;
+    // otherwise a missing table fails the run, naming it.
+    bool RefazTabelasLiberadas = false;
 };
 
 class TnProvedorTabelas : public TnDMPowerParam {
@@ -116,6 +129,8 @@ public:
     std::string ClassName() const override { return FDecl.Classe; }
 
 private:
+    // The declared table, made empty (again, when the owner freed it).
+    TnClientDataSet* CriarTabela(const TnTabelaProvedor& t);
     // A table of period columns from its rows (TnColunasPeriodo).
     void MontarPeriodos(const TnTabelaProvedor& t, TnClientDataSet& fonte, TnClientDataSet& destino);
     const TnDeclaracaoProvedor& FDecl;

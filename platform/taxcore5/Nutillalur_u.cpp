@@ -1,7 +1,36 @@
 #include "Nutillalur_u.h"
 
+#include <algorithm>
+
+#include "SysUtils.h"
 #include "TnControleCompartilhado.h"
 
 TnUtilLALUR::TnUtilLALUR() : TnUtilOpcaoEmpresa("OPCAOLALUR", "DATALALUR", "APURALALUR") {}
 
 NRW_CONTROLE_COMPARTILHADO(TnUtilLALUR, Nutillalur_u, ControleLALUR)
+
+namespace Nutillalur_u {
+namespace {
+std::vector<std::string> Codigos(int de, int ate, std::initializer_list<int> fora) {
+    std::vector<std::string> v;
+    for (int c = de; c <= ate; ++c)
+        if (std::find(fora.begin(), fora.end(), c) == fora.end()) v.push_back(std::to_string(c));
+    return v;
+}
+bool Contem(const std::vector<std::string>& lista, const std::string& codigo) {
+    const std::string c = rtl::Trim(codigo);
+    return std::any_of(lista.begin(), lista.end(), [&c](const std::string& i) { return rtl::SameText(i, c); });
+}
+}  // namespace
+
+const std::vector<std::string>& AdicoesFicha09A2007() {
+    static const std::vector<std::string> v = Codigos(3301, 3352, {3308});
+    return v;
+}
+const std::vector<std::string>& ExclusoesFicha09A2007() {
+    static const std::vector<std::string> v = Codigos(3353, 3399, {3370, 3377, 3390, 3395});
+    return v;
+}
+bool EhAdicaoFicha09A2007(const std::string& codigo) { return Contem(AdicoesFicha09A2007(), codigo); }
+bool EhExclusaoFicha09A2007(const std::string& codigo) { return Contem(ExclusoesFicha09A2007(), codigo); }
+}  // namespace Nutillalur_u

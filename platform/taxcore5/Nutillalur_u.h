@@ -3,6 +3,9 @@
 // day, its assessment regime and its form of determination. One shared
 // object serves a run, given the company and the period before it is asked;
 // the run that made it frees it.
+#include <string>
+#include <vector>
+
 #include "TnUtilOpcaoEmpresa.h"
 
 class TnUtilLALUR : public TnUtilOpcaoEmpresa {
@@ -22,4 +25,14 @@ namespace Nutillalur_u {
 TnUtilLALUR& ControleLALUR();
 // Frees it; a later ControleLALUR makes a new one.
 void ControleLALURDestroy();
+
+// The operation codes of the 2007 ficha 09A layout (demonstration of the
+// real profit) that are additions to the net income (51 codes: 3301 to 3352
+// but the net profit line 3308) and those that are exclusions (43 codes:
+// 3353 to 3399 but the real profit lines 3370, 3377, 3390 and 3395).
+const std::vector<std::string>& AdicoesFicha09A2007();
+const std::vector<std::string>& ExclusoesFicha09A2007();
+// The code, trimmed and compared as text without case, is in the list.
+bool EhAdicaoFicha09A2007(const std::string& codigo);
+bool EhExclusaoFicha09A2007(const std::string& codigo);
 }  // namespace Nutillalur_u

@@ -127,16 +127,19 @@ void TnDMControleLivro::SetCodigoEmpresa(int codigo) {
     FEmpresa = codigo;
     FControleLido = false;
     LerConfiguracao();
+    LerLimiteLivro();
 }
 
 void TnDMControleLivro::SetCodigoEstab(int codigo) {
     FEstab = codigo;
     FControleLido = false;
+    LerLimiteLivro();
 }
 
 void TnDMControleLivro::SetTipoLivro(int tipo) {
     FTipoLivro = tipo;
     FControleLido = false;
+    LerLimiteLivro();
 }
 
 void TnDMControleLivro::SetLivroAnexo(int anexo) {
@@ -146,12 +149,21 @@ void TnDMControleLivro::SetLivroAnexo(int anexo) {
 
 void TnDMControleLivro::LerConfiguracao() {
     auto cfg = Consulta("select DESCRFOLHALIVRO, LIMITEFOLHALIVRO from CFGEMPRESAORN where CODIGOEMPRESA = :e", {FEmpresa});
-    LimiteFolhaLivro = 500;
+    FLimiteEmpresa = 500;
     DescrFolhaLivro = "Folha";
     if (cfg->IsEmpty()) return;
     if (!cfg->FieldByName("DESCRFOLHALIVRO")->IsNull()) DescrFolhaLivro = Legenda(cfg->FieldByName("DESCRFOLHALIVRO")->AsString());
     // Empty or 0: the default limit.
-    LimiteFolhaLivro = Numero(cfg->FieldByName("LIMITEFOLHALIVRO"), "CFGEMPRESAORN", 500, 0);
+    FLimiteEmpresa = Numero(cfg->FieldByName("LIMITEFOLHALIVRO"), "CFGEMPRESAORN", 500, 0);
+}
+
+void TnDMControleLivro::LerLimiteLivro() {
+    LimiteFolhaLivro = FLimiteEmpresa;
+    if (FEmpresa == 0 || FTipoLivro == 0) return;
+    auto c = Consulta("select LIMITEFOLHALIVRO from CONTROLELIVRO where CODIGOEMPRESA = :e and CODIGOESTAB = :s and TIPOLIVRO = :t",
+                      {FEmpresa, FEstab, FTipoLivro});
+    // Empty or 0: the company's.
+    if (!c->IsEmpty()) LimiteFolhaLivro = Numero(c->FieldByName("LIMITEFOLHALIVRO"), "CONTROLELIVRO", FLimiteEmpresa, 0);
 }
 
 bool TnDMControleLivro::LerControle() {

@@ -75,7 +75,9 @@ public:
     // (CONTROLELIVRO) the last InserirPeriodoBanco added.
     const std::vector<std::pair<int, int>>& ImplantacoesAdicionadas() const { return FAdicionadas; }
 
-    // Sheets per book and the sheet caption ("Folha"), read directly.
+    // Sheets per book and the sheet caption ("Folha"), read directly. The
+    // limit is the book's own (CONTROLELIVRO.LIMITEFOLHALIVRO) when its
+    // set-up gives one, else the company's; it follows the setters.
     int LimiteFolhaLivro = 500;
     // A month of INCLIVROMES starts a new book (the books that close their
     // book at such a month turn this on).
@@ -88,6 +90,8 @@ private:
     };
     using TChave = std::tuple<int, int, int, int>;  // company, establishment, book type, annex
     void LerConfiguracao();
+    // LimiteFolhaLivro for the current key.
+    void LerLimiteLivro();
     bool LerControle();
     // The last recorded book and sheet of the current key; none before the
     // first print.
@@ -101,6 +105,7 @@ private:
     TnDMControleLivro* Principal() const;
 
     int FEmpresa = 0, FEstab = 0, FTipoLivro = 0, FAnexo = 0;
+    int FLimiteEmpresa = 500;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
     bool FControleLido = false;
     bool FNovoLivro = false;

@@ -96,6 +96,34 @@ TEST_F(ControleLivro, SetUpGivesTheFirstNumbersThePagesAndTheMonths) {
     EXPECT_EQ(Paginas(*sem, livro, folha, EncodeDate(2025, 7, 31), 1), (std::vector<std::string>{"7/3"}));
 }
 
+TEST_F(ControleLivro, ABooksOwnSheetLimitBeforeTheCompanys) {
+    banco.Conexao().ExecutarScript(
+        "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, LIMITEFOLHALIVRO) VALUES "
+        "(1, 1, 19, 1, 1, 2), (1, 1, 20, 1, 1, NULL), (1, 1, 2, 1, 1, 0), (1, 2, 19, 1, 1, 5)");
+    struct Caso {
+        int estab, tipo, limite;
+    };
+    // The company's limit is 3: a book without a limit of its own (none,
+    // NULL, 0, no set-up) keeps it.
+    const Caso casos[] = {{1, 19, 2}, {1, 20, 3}, {1, 2, 3}, {2, 19, 5}, {1, 1, 3}, {3, 19, 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.estab) + "/" + std::to_string(c.tipo));
+        auto m = Modulo(c.estab, c.tipo);
+        EXPECT_EQ(m->LimiteFolhaLivro, c.limite);
+        int livro = 0, folha = 0;
+        auto paginas = Paginas(*m, livro, folha, EncodeDate(2025, 3, 31), c.limite + 1);
+        EXPECT_EQ(paginas.back(), "2/1");
+    }
+    // One module set again from book to book follows each one's limit.
+    auto m = Modulo(1, 19);
+    m->SetTipoLivro(20);
+    EXPECT_EQ(m->LimiteFolhaLivro, 3);
+    m->SetTipoLivro(19);
+    EXPECT_EQ(m->LimiteFolhaLivro, 2);
+    m->SetCodigoEstab(2);
+    EXPECT_EQ(m->LimiteFolhaLivro, 5);
+}
+
 TEST_F(ControleLivro, AFailedWriteLeavesNothing) {
     auto m = Modulo(1, 1);
     int livro = 0, folha = 0;
@@ -186,6 +214,10 @@ TEST_F(ControleLivro, OddNumbersInTheBookControlAreRefused) {
         {"negative first book",
          "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA) VALUES (1, 1, 5, -1, 1)",
          "-1 de CONTROLELIVRO.NUMLIVRO"},
+        {"negative sheet limit of the book",
+         "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, LIMITEFOLHALIVRO) "
+         "VALUES (1, 1, 5, 1, 1, -4)",
+         "-4 de CONTROLELIVRO.LIMITEFOLHALIVRO"},
         {"recorded sheet at the integer's end",
          "INSERT INTO CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, NUMLIVROINICIAL, "
          "NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL) VALUES (1, 1, 5, '2024-12-31', 1, 1, 1, 2147483647)",
