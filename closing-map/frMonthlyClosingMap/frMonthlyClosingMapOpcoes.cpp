@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "Nfissfuncoes_u.h"
 #include "Nutil.h"
 #include "Nutilopcaoecf_u.h"
 #include "Nutilopcaoefd_u.h"
@@ -38,52 +39,8 @@ std::string Texto(const TTextos& t, const Variant& v) {
     return it == t.end() ? "" : it->second;
 }
 
-// The size and regime texts of an ICMS option, by state.
-struct TTextosICMS {
-    TTextos Porte, Regime;
-};
-
-const TTextosICMS& TextosICMS(const std::string& uf) {
-    static const TTextos porteMe = {{1, "ME (Microempresa)"}, {2, "EPP (Empresa de Pequeno Porte)"}, {3, "Normal"}};
-    static const std::map<std::string, TTextosICMS> porEstado = {
-        {"RS",
-         {{{1, "MicroEmpresa"}, {2, "MicroEmpresa Produto Rural"}, {3, "Empresa de Pequeno Porte"}, {4, "Normal"}},
-          {{1, "SIMPLES"}, {2, "Normal"}}}},
-        {"SC",
-         {{{1, "ME (Microempresa)"}, {2, "EPP (Empresa de Pequeno Porte)"}, {3, "Normal"}, {9, "Produtor Primário"}},
-          {{1, "SIMPLES"}, {2, "Normal"}, {3, "Estimativa Fiscal"}, {7, "Bares e Restaurantes"},
-           {9, "Produtor Primário"}, {10, "SIMPLES Nacional"}}}},
-        {"AL",
-         {porteMe,
-          {{1, "Normal"}, {2, "Produtor Rural ou Extrator"}, {3, "Substituto Tributário"}, {4, "Especial"},
-           {5, "Simples Nacional"}}}},
-        {"SP",
-         {{{1, "ME (Microempresa)"}, {2, "EPP (Empresa de Pequeno Porte)"}, {3, "Normal"},
-           {9, "Produtor Primário (desativado em 01/07/2007)"}},
-          {{1, "RPA(Regime Periódico de Apuração)"}, {2, "RES(Regime por Estimativa)"}, {3, "RPA-DISPENSADO"},
-           {4, "Simples-ST"}}}},
-        {"CE",
-         {{},
-          {{1, "Normal"}, {2, "EPP"}, {3, "Microempresa"}, {4, "Microempresa Social"}, {5, "Regime Especial"},
-           {6, "Regime Outros"}, {7, "Microempresa - Simples Nacional"}, {8, "EPP - Simples Nacional"},
-           {9, "Produtor Rural"}}}},
-        {"MS", {{}, {{1, "Normal"}, {2, "Estimativa"}}}},
-        {"RN", {{}, {}}}, {"PE", {{}, {}}}, {"MG", {{}, {}}}, {"MA", {{}, {}}}, {"RO", {{}, {}}},
-        {"DF", {{}, {}}}, {"ES", {{}, {}}}, {"SE", {{}, {}}}, {"BA", {{}, {}}}, {"RJ", {{}, {}}},
-    };
-    static const TTextosICMS outros = {{{1, "MicroEmpresa"}, {3, "Empresa de Pequeno Porte"}, {4, "Normal"}},
-                                       {{1, "SIMPLES"}, {2, "Normal"}, {7, "Bares e Restaurantes"}}};
-    const auto it = porEstado.find(uf);
-    return it == porEstado.end() ? outros : it->second;
-}
-
-// States whose regime is one text whatever the code (their size is none).
-const char* RegimeFixoICMS(const std::string& uf) {
-    if (uf == "MG") return "Normal(Débito/Crédito)";
-    for (const char* e : {"MA", "RO", "DF", "ES", "SE", "BA", "RJ"})
-        if (uf == e) return "Normal";
-    return nullptr;
-}
+using Nfissfuncoes_u::TextosICMS;
+using Nfissfuncoes_u::TTextosICMS;
 
 const char* const kEstadosICMS[] = {"SC", "RS", "PR", "AL", "PE", "SP", "RN", "CE", "MG", "MA",
                                     "RO", "MT", "BA", "RJ", "GO", "DF", "ES", "MS", "SE"};
@@ -353,8 +310,7 @@ bool TfrMonthlyClosingMap::CarregarOpcao(int codigo, const std::string& estado, 
                   v[3].IsNull() ? "" : DescrTipoEstabelecimento(static_cast<int>(v[3].AsInteger())));
             const TTextosICMS& t = TextosICMS(estado);
             texto(ixOpc_PorteEmpresa, Texto(t.Porte, v[2]));
-            const char* fixo = RegimeFixoICMS(estado);
-            texto(ixOpc_RegimeApuracao, fixo ? fixo : Texto(t.Regime, v[4]));
+            texto(ixOpc_RegimeApuracao, t.RegimeUnico ? t.RegimeUnico : Texto(t.Regime, v[4]));
             por(ixOpc_CodigoImposto, 5);
             por(ixOpc_VariacaoImposto, 6);
             por(ixOpc_CodigoImpostoST, 7);

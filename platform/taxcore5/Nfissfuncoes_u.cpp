@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -128,6 +129,64 @@ std::string NomeFieldMesAno(rtl::TDateTime d) {
 
 std::string NomeFieldTrimestreAno(rtl::TDateTime d) {
     return rtl::IntToStr((rtl::MonthOf(d) - 1) / 3 + 1) + "T" + rtl::FormatDateTime("yyyy", d);
+}
+
+const TTextosICMS& TextosICMS(const std::string& estado) {
+    static const std::map<std::string, TTextosICMS> porEstado = {
+        {"RS",
+         {{{1, "MicroEmpresa"}, {2, "MicroEmpresa Produto Rural"}, {3, "Empresa de Pequeno Porte"}, {4, "Normal"}},
+          {{1, "SIMPLES"}, {2, "Normal"}}}},
+        {"SC",
+         {{{1, "ME (Microempresa)"}, {2, "EPP (Empresa de Pequeno Porte)"}, {3, "Normal"}, {9, "Produtor Primário"}},
+          {{1, "SIMPLES"},
+           {2, "Normal"},
+           {3, "Estimativa Fiscal"},
+           {7, "Bares e Restaurantes"},
+           {9, "Produtor Primário"},
+           {10, "SIMPLES Nacional"}}}},
+        {"AL",
+         {{{1, "ME (Microempresa)"}, {2, "EPP (Empresa de Pequeno Porte)"}, {3, "Normal"}},
+          {{1, "Normal"},
+           {2, "Produtor Rural ou Extrator"},
+           {3, "Substituto Tributário"},
+           {4, "Especial"},
+           {5, "Simples Nacional"}}}},
+        {"SP",
+         {{{1, "ME (Microempresa)"},
+           {2, "EPP (Empresa de Pequeno Porte)"},
+           {3, "Normal"},
+           {9, "Produtor Primário (desativado em 01/07/2007)"}},
+          {{1, "RPA(Regime Periódico de Apuração)"},
+           {2, "RES(Regime por Estimativa)"},
+           {3, "RPA-DISPENSADO"},
+           {4, "Simples-ST"}}}},
+        {"CE",
+         {{},
+          {{1, "Normal"},
+           {2, "EPP"},
+           {3, "Microempresa"},
+           {4, "Microempresa Social"},
+           {5, "Regime Especial"},
+           {6, "Regime Outros"},
+           {7, "Microempresa - Simples Nacional"},
+           {8, "EPP - Simples Nacional"},
+           {9, "Produtor Rural"}}}},
+        {"MG", {{}, {}, "Normal(Débito/Crédito)"}},
+        {"MA", {{}, {}, "Normal"}},
+        {"RO", {{}, {}, "Normal"}},
+        {"DF", {{}, {}, "Normal"}},
+        {"ES", {{}, {}, "Normal"}},
+        {"SE", {{}, {}, "Normal"}},
+        {"BA", {{}, {}, "Normal"}},
+        {"RJ", {{}, {}, "Normal"}},
+        {"MS", {{}, {{1, "Normal"}, {2, "Estimativa"}}}},
+        {"RN", {}},
+        {"PE", {}},
+    };
+    static const TTextosICMS outros{{{1, "MicroEmpresa"}, {3, "Empresa de Pequeno Porte"}, {4, "Normal"}},
+                                    {{1, "SIMPLES"}, {2, "Normal"}, {7, "Bares e Restaurantes"}}};
+    auto it = porEstado.find(estado);
+    return it == porEstado.end() ? outros : it->second;
 }
 
 }  // namespace Nfissfuncoes_u

@@ -6,6 +6,7 @@
 //   CFOP        4 digits "5.102"; 7 digits (CFOP with a detail) "5.102.001";
 //               other lengths as stored, trimmed
 //   bill        "<bill>-<instalment>", the bill alone without an instalment
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,5 +56,14 @@ bool ExisteApuracaoPeriodo(int codigoEmpresa, int codigoEstab, int tipoImposto, 
 // date's month with the year ("1T2025").
 std::string NomeFieldMesAno(rtl::TDateTime d);
 std::string NomeFieldTrimestreAno(rtl::TDateTime d);
+
+// The texts of an ICMS option's size and regime codes, by state (a state not
+// listed: those of the other states); RegimeUnico: the one regime text of a
+// state whose regime has no codes.
+struct TTextosICMS {
+    std::map<int, const char*> Porte, Regime;
+    const char* RegimeUnico = nullptr;
+};
+const TTextosICMS& TextosICMS(const std::string& estado);
 
 }  // namespace Nfissfuncoes_u
