@@ -5,6 +5,7 @@
 // demonstration of ficha 9), each company one page of Parte B.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -276,6 +277,35 @@ TEST_F(Lalur, CurrentPartnerSignsAlone) {
     EXPECT_EQ(Textos(r, 21, "etqRSocio2").front(), "Sócia Atual");
     EXPECT_EQ(Textos(r, 21, "etqRCnpj2").front(), "CPF:123");
     EXPECT_EQ(Textos(r, 21, "etqRSocio").front(), "");
+}
+
+// A quarter without totals: its register gives a page to the diagonal,
+// numbered among the others, and so does its demonstration when the option's
+// form of determination is 2; the next quarter prints as before.
+TEST_F(Lalur, QuarterWithoutMovementFillsItsPagesInTheBook) {
+    host.Banco().Sql("DELETE FROM TOTALLALUR WHERE DATATOTAL = '2025-06-30'");
+    Controle();
+    const std::vector<std::pair<int, TPaginas>> casos = {
+        {0, {"q1", "q1", "sem", "q3", "q3"}},
+        {2, {"q1", "q1", "sem", "sem", "q3", "q3"}},
+    };
+    for (const auto& [forma, folhas] : casos) {
+        host.Banco().Sql("UPDATE OPCAOLALUR SET FORMADETERMINACAO = :f", {forma});
+        for (const char* modelo : {"1", "2"}) {
+            auto r = Rodar({{"pImprimirTermos", "1"}, {"pDataFinal", "30/09/2025"}, {"ReportFor", modelo}});
+            ASSERT_FALSE(r.Falhou()) << r.Erro();
+            EXPECT_EQ(nrwteste::ConteudoDasFolhas(r, {{"sem", "P E R Í O D O    S E M    M O V I M E N T O"},
+                                                      {"q1", "31/03/2025"},
+                                                      {"q3", "30/09/2025"}}),
+                      folhas)
+                << "forma " << forma << " modelo " << modelo;
+            const int n = static_cast<int>(folhas.size());
+            TPaginas paginas{"A1/" + std::to_string(n + 1)};
+            for (int i = 1; i <= n; ++i) paginas.push_back("1/" + std::to_string(i));
+            paginas.push_back("E1/" + std::to_string(n + 1));
+            EXPECT_EQ(Paginas(r, 2), paginas) << "forma " << forma << " modelo " << modelo;
+        }
+    }
 }
 
 TEST_F(Lalur, MonthsNotGeneratedAreSaidAfterTheFirstPartAlone) {
