@@ -50,6 +50,7 @@ bool TnLivro::LerParametrosEConfirmar() {
     FImprimirTermos = ParamLigado("pImprimirTermos");
     FAtualizarControleLivro = ParamLigado("pAtualizarControleLivro");
     FSegundaPassagem = cdsConfigLivro != nullptr;
+    FEmpresaNumerada = FEstabNumerado = -1;
     LerParametros();
     if (FSegundaPassagem || !ValidaEConfirma()) return true;
 
@@ -161,7 +162,11 @@ void TnLivro::IniciarNumeracao(int empresa, int estab, TDateTime inicial, TDateT
     FDMControleLivro->SetDataInicial(inicial);
     FDMControleLivro->SetDataFinal(final);
     FDMControleLivro->SetTipoLivro(TipoLivro());
-    FEncerrado = false;
+    // A book closed for good (nothing of it came after its closing term)
+    // stays closed while the same company and establishment number on.
+    if (empresa != FEmpresaNumerada || estab != FEstabNumerado) FEncerrado = false;
+    FEmpresaNumerada = empresa;
+    FEstabNumerado = estab;
     if (!reiniciar) return;
     FLivAtual = 0;
     FTotPagina = 0;
@@ -181,7 +186,11 @@ bool TnLivro::PercorrerEmpresas(const std::function<void()>& passo) {
 }
 
 void TnLivro::EncerrarLivro() {
-    if (FImprimirTermos && !FEncerrado) EncerrarEstabelecimento();
+    if (!FImprimirTermos || FEncerrado) return;
+    // The counters restarted for a last period that printed nothing: the
+    // book still closes after the last sheet handed out, not as book 0.
+    if (FLivAtual == 0) FDMControleLivro->UltimaLivroFolha(FLivAtual, FFolhaAtual);
+    EncerrarEstabelecimento();
 }
 
 void TnLivro::ImprimirEstabelecimento() {
@@ -376,7 +385,7 @@ void TnLivro::ImprimirTermo(int termo, int livro, int folhas) {
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     TnClientDataSet* estab = CdsEstab();
     const int empresa = estab->FieldByName("CODIGOEMPRESA")->AsInteger();
-    const int codigo = estab->FieldByName("CODIGOESTAB")->AsInteger();
+    const int codigo = EstabelecimentoDoLivro();
     if (termo == 1 && FSegundaPassagem) {
         // The count of the book this term opens; a row of another
         // establishment (or none) is no count at all.
@@ -599,9 +608,10 @@ void TnLivro::PaginaEmbutida(TObject* Sender) {
     FDMControleLivro->UltimaLivroFolha(FLivAtual, FFolhaAtual);
 }
 
+int TnLivro::EstabelecimentoDoLivro() const { return CdsEstab()->FieldByName("CODIGOESTAB")->AsInteger(); }
+
 std::tuple<int, int, int> TnLivro::LivroAtual() const {
-    TnClientDataSet* estab = CdsEstab();
-    return {estab->FieldByName("CODIGOEMPRESA")->AsInteger(), estab->FieldByName("CODIGOESTAB")->AsInteger(), FLivAtual};
+    return {CdsEstab()->FieldByName("CODIGOEMPRESA")->AsInteger(), EstabelecimentoDoLivro(), FLivAtual};
 }
 
 void TnLivro::EncerrarEstabelecimento() {

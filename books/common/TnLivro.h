@@ -154,6 +154,9 @@ protected:
     // The date for which the book control hands out the sheet of a page
     // header (the current period's end).
     virtual rtl::TDateTime DataDaFolha() const { return FPeriodoFinal; }
+    // The establishment under which the book's page counts of the two passes
+    // are kept (the cursor record's); a book of the company answers its own.
+    virtual int EstabelecimentoDoLivro() const;
     // The text band and the diagonal of the page without movement and of the
     // blank back page (the profile's); a book whose page changes with the
     // print model answers them.
@@ -368,6 +371,7 @@ private:
     bool FQuebrarLivro = false;
     bool FCancelado = false;  // the write-back was refused: the run prints nothing
     bool FEncerrado = false;  // the establishment's book got its closing term
+    int FEmpresaNumerada = -1, FEstabNumerado = -1;  // of the last IniciarNumeracao in the pass
     bool FPorEstabelecimento = false;  // the default walk prints: its last period closes the book
     // A book was opened after the one before closed full, and no page of it
     // has printed yet.

@@ -41,6 +41,8 @@ protected:
     void ConfigurarTermo(int termo, int livro, int folhas) override;
     void EscreverNumeracao(bool numerada, int livro, int folha) override;
     rtl::TDateTime DataDaFolha() const override;
+    // One book per company, numbered under its establishment 1.
+    int EstabelecimentoDoLivro() const override { return 1; }
     bool FalhaDaGravacaoNaLista() const override { return true; }
     int BandaSemMovimento() const override { return 11; }
     void ImprimirPeriodoSemMovimentacao(bool branco) override;

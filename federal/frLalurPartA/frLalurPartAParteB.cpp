@@ -12,7 +12,7 @@ using namespace rtl;
 
 namespace {
 std::string Saldo(double v) {
-    return FormatFloat("#,##0.00", std::abs(v)) + (v < 0 ? " D" : v > 0 ? " C" : "  ");
+    return FormatFloat("#,##0.00", v) + (v < 0 ? " D" : v > 0 ? " C" : "  ");
 }
 }  // namespace
 
@@ -65,12 +65,16 @@ void TfrLalurPartA::ImprimirEmpresaParteB() {
     TnrwReport* rep = Rep();
     for (cab->First(); !cab->Eof(); cab->Next()) {
         const int conta = cab->FieldByName("CODIGOOUTRAOPELAPB")->AsInteger();
-        double saldo = cab->FieldByName("SALDOIN")->AsFloat();
+        // The running balance is credit-positive: a debit opening balance
+        // starts below zero.
+        const double saldoInicial = cab->FieldByName("SALDOIN")->AsFloat();
+        const bool credora = cab->FieldByName("NATUREZA")->AsInteger() == -1;
+        double saldo = credora ? saldoInicial : -saldoInicial;
         // The account's movements (the detail of its code).
         mov->SetRange({conta}, {conta});
         const std::string descricao = cab->FieldByName("DESCRICAO")->AsString();
         RepParam("pDescricao", descricao);
-        RepParam("pSaldo", FormatFloat("#,##0.00", saldo) + (cab->FieldByName("NATUREZA")->AsInteger() == -1 ? " C" : " D"));
+        RepParam("pSaldo", FormatFloat("#,##0.00", saldoInicial) + (credora ? " C" : " D"));
         RepParam("pData", FormatDateTime("dd/mm/yyyy", cab->FieldByName("DATALCTO")->AsDateTime()));
         const bool imprimiu = (saldo != 0 || !mov->IsEmpty()) && !descricao.empty();
         if (imprimiu) RepPrintSection(19);

@@ -71,14 +71,14 @@ protected:
                          "TIPOIMPNUMERACAO) VALUES (1, 1, 19, 1, 1, :t)",
                          {todas});
     }
-    TResultado Rodar(const nrwteste::TParams& extra = {}, const std::string& empresa = "1") {
+    TResultado Rodar(const nrwteste::TParams& extra = {}, const std::string& empresa = "1", const std::string& estab = "") {
         return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/01/2025"},
                                                 {"pDataFinal", "31/03/2025"},
                                                 {"pTipoImposto", "1"},
                                                 {"pTipoParte", "1"},
                                                 {"pListarAjustes", "1"}},
                                                extra),
-                             empresa);
+                             empresa, estab);
     }
     static TPaginas Paginas(const TResultado& r, int passada = 0) {
         return nrwteste::PaginasDoLivro(r, passada, "etqNumLivro", "etqNumFolha");
@@ -152,6 +152,71 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoNumeracao{"SoParteB", true, 50, 1, "2", "31/03/2025", {"A0/0", "1/1", "E1/2"}, {"A1/2", "1/1", "E1/2"}},
         TCasoNumeracao{"PartesAeB", true, 50, 1, "3", "31/03/2025",
                        {"A0/0", "1/1", "1/2", "1/3", "E1/4"}, {"A1/4", "1/1", "1/2", "1/3", "E1/4"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// Where terms, the sheet limit, a last quarter without totals and a
+// company chosen through two establishments meet: every opening term of
+// the printed pass counts the sheets up to its book's closing term, no
+// term speaks of book 0, and the write-back ends on the last closing term.
+struct TCasoTermos {
+    const char* nome;
+    const char* estab;
+    const char* parte;
+    int limite;
+    bool segundoVazio;
+};
+
+class TermosLalur : public Lalur, public ::testing::WithParamInterface<TCasoTermos> {};
+
+TEST_P(TermosLalur, OpeningTermsCountTheSheetsOfTheirBooks) {
+    const TCasoTermos& c = GetParam();
+    host.Banco().Estab(1, 2, "Filial");
+    if (c.segundoVazio) host.Banco().Sql("DELETE FROM TOTALLALUR WHERE DATATOTAL = '2025-06-30'");
+    Controle(1, c.limite);
+    host.Respostas = {0};
+    auto r = Rodar({{"pImprimirTermos", "1"}, {"pAtualizarControleLivro", "1"}, {"pTipoParte", c.parte},
+                    {"pDataFinal", "30/06/2025"}},
+                   "1", c.estab);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const TPaginas paginas = Paginas(r, 2);
+    ASSERT_FALSE(paginas.empty());
+    std::string aberto, ultimoEncerramento;
+    int livroDaFolha = 0, folhas = 0;
+    for (const std::string& p : paginas) {
+        SCOPED_TRACE(::testing::PrintToString(paginas));
+        if (p[0] == 'A') {
+            EXPECT_TRUE(aberto.empty()) << "abertura sem encerramento antes: " << p;
+            aberto = p.substr(1);
+            folhas = 0;
+        } else if (p[0] == 'E') {
+            EXPECT_EQ(p.substr(1), aberto) << "o termo de abertura conta outra folha";
+            EXPECT_EQ(p.substr(1), std::to_string(livroDaFolha) + "/" + std::to_string(folhas + 1));
+            ultimoEncerramento = p.substr(1);
+            aberto.clear();
+        } else {
+            livroDaFolha = std::stoi(p.substr(0, p.find('/')));
+            EXPECT_EQ(std::stoi(p.substr(p.find('/') + 1)), ++folhas) << p;
+        }
+        EXPECT_NE(p.substr(0, 2), "A0");
+        EXPECT_NE(p.substr(0, 2), "E0");
+    }
+    EXPECT_TRUE(aberto.empty()) << "livro sem termo de encerramento";
+    auto ds = Nutildb::ExecutarSQL("select max(NUMLIVROFINAL * 1000 + NUMPAGINAFINAL) U from CONTROLELIVROPERIODO "
+                                   "where TIPOLIVRO = 19",
+                                   {}, true, true, -1, "", &host.Banco().Conexao());
+    const std::size_t barra = ultimoEncerramento.find('/');
+    ASSERT_NE(barra, std::string::npos);
+    EXPECT_EQ(ds->FieldByName("U")->AsInteger(),
+              std::stoi(ultimoEncerramento.substr(0, barra)) * 1000 + std::stoi(ultimoEncerramento.substr(barra + 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TermosLalur,
+    ::testing::Values(TCasoTermos{"UltimoTrimestreSemTotais", "1", "1", 50, true},
+                      TCasoTermos{"UltimoTrimestreSemTotaisNoLimite", "1", "1", 3, true},
+                      TCasoTermos{"DuasFiliaisParteA", "1;2", "1", 50, false},
+                      TCasoTermos{"DuasFiliaisPartesAeBNoLimite", "1;2", "3", 3, false},
+                      TCasoTermos{"DuasFiliaisSemTotaisPartesAeB", "1;2", "3", 3, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Lalur, TwoCompaniesOfFutureAdjustmentsCloseABookEachAfterOneOpening) {
@@ -257,14 +322,24 @@ TEST_F(Lalur, EstablishmentWithoutEndOfActivityIsActive) {
     EXPECT_FALSE(Textos(r, 9, "etqR1").empty());
 }
 
+// The running balance from the opening balance's side: credit (account
+// 500), debit turning credit (501), debit growing (502).
 TEST_F(Lalur, FutureAdjustmentMovementsAndTheirBalance) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO DP_FISDPGERARLIVROLALUR_CONTAS (CODIGOEMPRESA, TIPOIMPOSTO, CODIGOOUTRAOPELAPB, DESCRICAO, NATUREZA, "
+          "DATALCTO, SALDOIN) VALUES (1, 1, 501, 'Depreciação a recuperar', 1, '2025-01-01', 500), "
+          "(1, 1, 502, 'Provisão a excluir', 1, '2025-01-01', 500)");
+    b.Sql("INSERT INTO DP_FISDPGERARLIVROLALUR_MOV (CODIGOEMPRESA, TIPOIMPOSTO, CODIGOOUTRA, DATALCTOFIS, SEQ, DESCRLCTO, "
+          "VALORLCTOLAPB, NATUREZA) VALUES (1, 1, 501, '2025-03-01', 1, 'Crédito', 8000, 2), "
+          "(1, 1, 502, '2025-03-01', 1, 'Débito', 300, 1)");
     auto r = Rodar({{"pTipoParte", "2"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    ASSERT_EQ(Textos(r, 19, "etqContaSaldo"), (std::vector<std::string>{"1.000,00 C"}));
+    ASSERT_EQ(Textos(r, 19, "etqContaSaldo"), (std::vector<std::string>{"1.000,00 C", "500,00 D", "500,00 D"}));
     std::vector<std::string> movimentos;
     for (const auto* b : r.Bandas())
         if (b->banda == 18) movimentos.push_back(b->Texto("R6") + "|" + b->Texto("R7") + "|" + b->Texto("R8"));
-    EXPECT_EQ(movimentos, (std::vector<std::string>{"300,00|0,00|700,00 C"}));
+    EXPECT_EQ(movimentos, (std::vector<std::string>{"300,00|0,00|700,00 C", "0,00|8.000,00|7.500,00 C",
+                                                    "300,00|0,00|-800,00 D"}));
 }
 
 TEST_F(Lalur, CurrentPartnerSignsAlone) {

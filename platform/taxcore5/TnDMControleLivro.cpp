@@ -267,12 +267,11 @@ void TnDMControleLivro::PegarLivroFolha(int& livro, int& folha, rtl::TDateTime d
     FUltimaData[k] = data;
     FUltimaFolha[k] = {livro, folha};
     auto& faixas = FNumerado[k];
-    auto it = faixas.find(data);
-    if (it == faixas.end()) {
-        faixas[data] = TFaixa{livro, folha, livro, folha};
+    if (faixas.empty() || faixas.back().data != data) {
+        faixas.push_back(TFaixa{data, livro, folha, livro, folha});
     } else {
-        it->second.livroFim = livro;
-        it->second.folhaFim = folha;
+        faixas.back().livroFim = livro;
+        faixas.back().folhaFim = folha;
     }
 }
 
@@ -297,10 +296,10 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
                 // Only a range after which the next one starts another book
                 // ends its book.
                 auto seguinte = std::next(f);
-                auto termo = t->second.find(f->second.livroFim);
-                if (termo == t->second.end() || (seguinte != faixas.end() && seguinte->second.livroIni == f->second.livroFim))
+                auto termo = t->second.find(f->livroFim);
+                if (termo == t->second.end() || (seguinte != faixas.end() && seguinte->livroIni == f->livroFim))
                     continue;
-                f->second.folhaFim = std::max(f->second.folhaFim, termo->second);
+                f->folhaFim = std::max(f->folhaFim, termo->second);
             }
         }
     TnConexao& c = ConexaoPadrao();
@@ -328,11 +327,11 @@ void TnDMControleLivro::InserirPeriodoBanco(bool termos) {
                            "FRENTEVERSO, TIPOIMPNUMERACAO) values (:e, :s, :t, 1, 1, 0, 1)",
                            {empresa, estab, tipo});
             }
-            for (const auto& [data, f] : faixas)
+            for (const TFaixa& f : faixas)
                 c.Executar("insert into CONTROLELIVROPERIODO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAPERIODO, ANEXO, "
                            "NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL, DATAHORAIMPRESSAO, "
                            "CODIGOUSUARIO) values (:e, :s, :t, :d, :a, :li, :pi, :lf, :pf, :h, :u)",
-                           {empresa, estab, tipo, rtl::Variant::FromDate(rtl::DateOf(data)), anexo, f.livroIni, f.folhaIni,
+                           {empresa, estab, tipo, rtl::Variant::FromDate(rtl::DateOf(f.data)), anexo, f.livroIni, f.folhaIni,
                             f.livroFim, f.folhaFim, agora, Nutil::CodigoUsuario()});
         }
         transacao.Confirmar();

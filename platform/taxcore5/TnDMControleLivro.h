@@ -86,6 +86,7 @@ public:
 
 private:
     struct TFaixa {
+        rtl::TDateTime data = 0;
         int livroIni = 0, folhaIni = 0, livroFim = 0, folhaFim = 0;
     };
     using TChave = std::tuple<int, int, int, int>;  // company, establishment, book type, annex
@@ -117,8 +118,10 @@ private:
     std::map<TChave, rtl::TDateTime> FUltimaData;
     // Where the numbering of each key continued from, as read.
     std::map<TChave, std::optional<std::pair<int, int>>> FLido;
-    // What was numbered: by key, then by period end.
-    std::map<TChave, std::map<rtl::TDateTime, TFaixa>> FNumerado;
+    // What was numbered: by key, the runs of sheets of one period end in
+    // print order (a date handed out again after another starts a new run,
+    // so no recorded range covers another's sheets).
+    std::map<TChave, std::vector<TFaixa>> FNumerado;
     // The last book and sheet handed out, by key.
     std::map<TChave, std::pair<int, int>> FUltimaFolha;
     // The sheet of each book's closing term, by key and book.

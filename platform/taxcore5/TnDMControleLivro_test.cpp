@@ -348,3 +348,24 @@ TEST_F(ControleLivro, ABookPrintedInsideAnotherTakesTheContainersSheets) {
                          ds->Fields(3)->AsString());
     EXPECT_EQ(faixas, (std::vector<std::string>{"1/1-2/1", "2/2-2/2"}));
 }
+
+// A period end handed out again after another (pages dated back to an
+// earlier period) records a range of its own: no recorded range covers the
+// sheets of another.
+TEST_F(ControleLivro, ADateHandedOutAgainRecordsARangeOfItsOwn) {
+    auto m = Modulo(1, 1);
+    int livro = 0, folha = 0;
+    Paginas(*m, livro, folha, EncodeDate(2025, 1, 31), 1);
+    Paginas(*m, livro, folha, EncodeDate(2025, 4, 30), 2);
+    Paginas(*m, livro, folha, EncodeDate(2025, 1, 31), 2);
+    m->InserirPeriodoBanco(false);
+    std::unique_ptr<TnClientDataSet> p(Nutildb::ExecutarSQL(
+        "select DATAPERIODO, NUMLIVROINICIAL, NUMPAGINAINICIAL, NUMLIVROFINAL, NUMPAGINAFINAL from CONTROLELIVROPERIODO "
+        "order by NUMLIVROINICIAL, NUMPAGINAINICIAL"));
+    std::vector<std::string> faixas;
+    for (p->First(); !p->Eof(); p->Next())
+        faixas.push_back(rtl::FormatDateTime("dd/mm", p->FieldByName("DATAPERIODO")->AsDateTime()) + " " +
+                         p->FieldByName("NUMLIVROINICIAL")->AsString() + "/" + p->FieldByName("NUMPAGINAINICIAL")->AsString() +
+                         "-" + p->FieldByName("NUMLIVROFINAL")->AsString() + "/" + p->FieldByName("NUMPAGINAFINAL")->AsString());
+    EXPECT_EQ(faixas, (std::vector<std::string>{"31/01 1/1-1/1", "30/04 1/2-1/3", "31/01 2/1-2/2"}));
+}
