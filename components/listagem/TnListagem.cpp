@@ -17,19 +17,22 @@ void TnListagem::ImprimirInterno() {
     });
     FProgresso = 0;
     FEmpresaNova = false;
+    FContinuacao.clear();
     Iniciar();
     if (UmaPassagemPorLinha()) {
         TnClientDataSet* cursor = CursorPrincipal();
-        const TField* empresa = PaginaPorEmpresa() ? cursor->FieldByName("CODIGOEMPRESA") : nullptr;
+        const bool porEmpresa = UmaPassagemPorEmpresa();
+        const TField* empresa =
+            PaginaPorEmpresa() || porEmpresa ? cursor->FieldByName("CODIGOEMPRESA") : nullptr;
         const int total = cursor->RecordCount();
         std::optional<int> anterior;
         for (cursor->First(); !cursor->Eof(); cursor->Next()) {
             if (empresa) {
                 FEmpresaNova = !anterior || empresa->AsInteger() != *anterior;
-                if (anterior && FEmpresaNova) RepEndOfPage(true);
+                if (PaginaPorEmpresa() && anterior && FEmpresaNova) RepEndOfPage(true);
                 anterior = empresa->AsInteger();
             }
-            Passagem();
+            if (!porEmpresa || FEmpresaNova) Passagem();
             if (ContaNoProgresso() && Progresso(total)) return;
         }
     } else if (!Passagem()) {
@@ -63,6 +66,7 @@ bool TnListagem::Passagem() {
     if (linhas) {
         DefinirQuebras(quebra, *linhas);
         DefinirTotais(*FTotais, *linhas);
+        FTotais->Retomar(FContinuacao);
         const int total = linhas->RecordCount();
         linhas->First();
         if (!linhas->Eof()) AntesDaPrimeiraLinha();
@@ -75,6 +79,7 @@ bool TnListagem::Passagem() {
             DepoisDaLinha();
             if (!porLinha && ContaNoProgresso() && Progresso(total)) return false;
         }
+        FContinuacao = FTotais->Continuacao();
     }
     FimDaPassagem();
     return true;

@@ -21,7 +21,9 @@
 // the cursor's rows), as far as ContaNoProgresso says that it counts; the
 // writer asking to stop ends the run there. Where each company has pages of
 // its own, the page ends before the walk of a cursor row of another company
-// than the walk before it.
+// than the walk before it. A group level the report declares to go on
+// (TnTotalizador::Continuar) goes on from the walk before: its first group
+// of a walk prints no header when it has the key the last group had.
 //
 // What the report makes for a run it gives once to Passada() (in its
 // constructor): it goes after Liberar, also when the run fails, and what a
@@ -52,6 +54,10 @@ protected:
     // One walk a cursor row: each company starts on a page of its own, under
     // its own page header.
     virtual bool PaginaPorEmpresa() const { return false; }
+    // One walk a cursor row: only the first row of each company is walked
+    // (a listing of the company's own rows, however many of its
+    // establishments the run chose); the others count in the progress.
+    virtual bool UmaPassagemPorEmpresa() const { return false; }
     // Before a walk's rows are fetched (the page header's company, a
     // provider's run).
     virtual void IniciarPassagem() {}
@@ -97,8 +103,9 @@ protected:
     TnQuebra* Quebra() const { return FTotais ? &FTotais->Quebra() : nullptr; }
     // The rows of the walk in course (nullptr outside a walk).
     TnClientDataSet* LinhasDaPassagem() const { return FLinhas; }
-    // Where each company has pages of its own: whether the walk in course is
-    // the first of its company (the cursor row before it of another one).
+    // Where each company has pages or a walk of its own: whether the walk in
+    // course is the first of its company (the cursor row before it of
+    // another one).
     bool EmpresaNova() const { return FEmpresaNova; }
     // The run's scope.
     TnEscopoPassada& Passada() { return FPassada; }
@@ -117,4 +124,6 @@ private:
     TnClientDataSet* FLinhas = nullptr;
     int FProgresso = 0;
     bool FEmpresaNova = false;
+    // The keys the last walk's engine hands on to the next (TnTotalizador::Continuar).
+    std::vector<rtl::Variant> FContinuacao;
 };

@@ -10,8 +10,43 @@ TnTotalizador::TnTotalizador(TnClientDataSet* linhas) : FLinhas(linhas), FQuebra
 TnTotalizador::~TnTotalizador() = default;
 
 int TnTotalizador::Grupo(TnDefinicaoQuebra d) {
+    // The breaks a listing put on the engine itself come first.
+    const auto nivel = static_cast<std::size_t>(FQuebra->QuantidadeQuebras());
+    d.Cabecalho = [this, nivel, cabecalho = std::move(d.Cabecalho)] { AbrirGrupo(nivel, cabecalho); };
     FQuebra->AddQuebra(std::move(d));
+    FContinuacao.resize(nivel + 1);
     return FQuebra->QuantidadeQuebras() - 1;
+}
+
+void TnTotalizador::AbrirGrupo(std::size_t nivel, const TnGancho& cabecalho) {
+    TContinuacao& c = FContinuacao[nivel];
+    const rtl::Variant chave = FQuebra->Chave(static_cast<int>(nivel));
+    const bool retomado = c.Retomada && *c.Retomada == chave;
+    c.Retomada.reset();
+    c.Ultima = chave;
+    if (!retomado && cabecalho) cabecalho();
+}
+
+void TnTotalizador::Continuar(int nivel) {
+    if (nivel < 0 || nivel >= static_cast<int>(FContinuacao.size()))
+        throw rtl::Exception("TnTotalizador: grupo inexistente");
+    FContinuacao[static_cast<std::size_t>(nivel)].Continua = true;
+}
+
+std::vector<rtl::Variant> TnTotalizador::Continuacao() const {
+    std::vector<rtl::Variant> out(FContinuacao.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (FContinuacao[i].Continua) out[i] = FContinuacao[i].Ultima;
+    return out;
+}
+
+void TnTotalizador::Retomar(const std::vector<rtl::Variant>& chaves) {
+    for (std::size_t i = 0; i < FContinuacao.size() && i < chaves.size(); ++i) {
+        TContinuacao& c = FContinuacao[i];
+        if (!c.Continua || chaves[i].IsNull()) continue;
+        c.Retomada = chaves[i];
+        c.Ultima = chaves[i];
+    }
 }
 
 int TnTotalizador::Grupo(const std::string& nome, TField* campo, TnGancho cabecalho, TnGancho rodape) {

@@ -16,6 +16,7 @@
 // the move. TnListagem drives the first walk for the listings on it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,19 @@ public:
     // A column the report feeds itself (Somar(coluna, valor)). A column
     // without a variable is summed and read, never shown (a count of lines).
     int Coluna(const std::string& variavel, const std::string& formato = "#,##0.00");
+    // A level whose groups go on from one walk to the next (a listing walked
+    // once for each company whose group headers follow the whole run): its
+    // first group of a walk opens without its header when its key is the
+    // one the level's last group had in the walk before (Retomar). Its
+    // footer still closes every walk.
+    void Continuar(int nivel);
+    // For the next walk's engine: the key of the last group of each level
+    // that goes on (the one handed on when no group opened here), Null for
+    // the other levels.
+    std::vector<rtl::Variant> Continuacao() const;
+    // The keys the walk before left (its engine's Continuacao), handed on to
+    // the levels that go on; after the declaration, before the first row.
+    void Retomar(const std::vector<rtl::Variant>& chaves);
     // Where the report's sums of a column are not plain additions (rounded
     // at each value, as the host's decimal sums are): how its sums take a
     // value, at every level and in the walk's total.
@@ -130,8 +144,16 @@ private:
     int Grupo(TnDefinicaoQuebra definicao);
     int NovaColuna(TColuna c);
     void Exibir(TnpqPowerParam& variaveis, const TnDoubleArray& totais) const;
+    // A level's header, told whether its group goes on from the walk before.
+    void AbrirGrupo(std::size_t nivel, const TnGancho& cabecalho);
+    struct TContinuacao {
+        bool Continua = false;
+        rtl::Variant Ultima;          // key of the level's last group
+        std::optional<rtl::Variant> Retomada;  // the walk before's, until a group opens
+    };
     TnClientDataSet* FLinhas;
     std::unique_ptr<TnQuebra> FQuebra;
+    std::vector<TContinuacao> FContinuacao;  // one for each level
     std::vector<TColuna> FColunas;
     TnDoubleArray FGeral;
 };

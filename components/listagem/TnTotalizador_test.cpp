@@ -283,3 +283,44 @@ TEST(TnTotalizador, AFooterKnowsWhichLevelsCloseWithIt) {
         }
     }
 }
+
+// A level that goes on through the walks: each walk a new engine, handed the
+// keys of the one before. The first group of a walk whose key is the last
+// one printed opens without its header (a walk without rows hands the key
+// on); a level that does not go on prints its header in every walk, and the
+// footer of the level that goes on still closes each walk.
+TEST(TnTotalizador, ALevelThatGoesOnFromTheWalkBefore) {
+    const std::vector<std::vector<std::vector<rtl::Variant>>> passagens = {
+        {{4, 1}, {9, 2}}, {{9, 2}, {9, 3}, {17, 3}}, {}, {{17, 3}, {4, 1}}};
+    const std::vector<std::vector<std::string>> esperado = {
+        {"+F 4", "+L 1", "-F", "+F 9", "+L 2", "-F"},
+        {"+L 2", "+L 3", "-F", "+F 17", "+L 3", "-F"},
+        {},
+        {"+L 3", "-F", "+F 4", "+L 1", "-F"}};
+    std::vector<rtl::Variant> chaves;
+    for (std::size_t p = 0; p < passagens.size(); ++p) {
+        SCOPED_TRACE("passagem " + std::to_string(p));
+        TnClientDataSet ds;
+        ds.Carregar({{"F", TFieldType::ftInteger}, {"L", TFieldType::ftInteger}}, passagens[p]);
+        TnTotalizador t(&ds);
+        std::vector<std::string> eventos;
+        auto cabecalho = [&](const char* campo) {
+            return [&, campo] { eventos.push_back(std::string("+") + campo + " " + ds.FieldByName(campo)->AsString()); };
+        };
+        t.Continuar(t.Grupo("F", ds.FieldByName("F"), cabecalho("F"), [&] { eventos.push_back("-F"); }));
+        t.Grupo("L", ds.FieldByName("L"), cabecalho("L"));
+        t.Retomar(chaves);
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            t.IniciarLinha();
+            t.FinalizarLinha();
+        }
+        EXPECT_EQ(eventos, esperado[p]);
+        chaves = t.Continuacao();
+        ASSERT_EQ(chaves.size(), 2u);
+        EXPECT_TRUE(chaves[1].IsNull());
+    }
+    EXPECT_EQ(chaves[0], rtl::Variant(4));
+    TnClientDataSet ds;
+    TnTotalizador t(&ds);
+    EXPECT_THROW(t.Continuar(0), rtl::Exception);
+}

@@ -292,8 +292,10 @@ std::map<std::string, TnDefinicaoCampo>& Definicoes() {
 
 TnDefinicaoCampo& PegarDefinicao(const TField* campo) {
     if (!campo) throw rtl::Exception("PegarDefinicao: campo não informado");
-    return Definicoes()[rtl::AnsiUpperCase(campo->FieldName())];
+    return PegarDefinicao(campo->FieldName());
 }
+
+TnDefinicaoCampo& PegarDefinicao(const std::string& nomeCampo) { return Definicoes()[rtl::AnsiUpperCase(nomeCampo)]; }
 
 void RegistrarDefinicao(const std::string& nomeCampo, const std::vector<std::string>& valores) {
     rtl::TStringList& lista = Definicoes()[rtl::AnsiUpperCase(nomeCampo)].Valores;

@@ -107,6 +107,9 @@ struct TnDefinicaoCampo {
 // The definition registered for the field's name (case ignored); a field
 // nobody defined gets an empty one of its own. A null field raises.
 TnDefinicaoCampo& PegarDefinicao(const TField* campo);
+// The same by the field's name (a parameter form's field, which is no
+// dataset's).
+TnDefinicaoCampo& PegarDefinicao(const std::string& nomeCampo);
 // The definition of the fields of that name, with the lines given (the
 // providers register theirs when the host loads them).
 void RegistrarDefinicao(const std::string& nomeCampo, const std::vector<std::string>& valores);

@@ -233,5 +233,6 @@ TEST(Nutil, PegarDefinicaoPeloNomeDoCampo) {
     EXPECT_EQ(valores.Count(), 2);
     EXPECT_EQ(valores.Values("Segundo"), "02");
     EXPECT_EQ(Nutil::PegarDefinicao(ds.FieldByName("OutroCampo")).Valores.Count(), 0);
+    EXPECT_EQ(&Nutil::PegarDefinicao("CAMPOcomValores"), &Nutil::PegarDefinicao(ds.FieldByName("campocomvalores")));
     EXPECT_THROW(Nutil::PegarDefinicao(nullptr), rtl::Exception);
 }

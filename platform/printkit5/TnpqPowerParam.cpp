@@ -164,6 +164,17 @@ std::vector<std::string> Marcados(const TnpqParamItem* campo) {
 }
 }  // namespace
 
+void TnFraControle::Refresh() {
+    const rtl::TStringList& linhas = Nutil::PegarDefinicao(FCampo->Name()).Valores;
+    if (FCampo->Controle().empty() || linhas.Count() == 0) return;
+    std::vector<std::string> itens;
+    for (const std::string& l : linhas.Items()) {
+        const std::size_t igual = l.find('=');
+        itens.push_back(igual == std::string::npos ? l : l.substr(igual + 1));
+    }
+    FCampo->SetControle(FCampo->Controle(), std::move(itens));
+}
+
 bool TnCheckListBox::Checked(int i) const {
     const auto& itens = FCampo->Itens();
     if (i < 0 || i >= Count()) return false;

@@ -124,6 +124,10 @@ public:
     int InicialWidth() const { return FInicialWidth; }
     // The user has entered a value in the control: the control's own event.
     virtual void ValorDigitado() {}
+    // Shows its field's definition (Nutil::PegarDefinicao) anew: a list
+    // offers the values of the definition's "name=value" lines, in their
+    // order; a definition without lines leaves the list as it is.
+    void Refresh();
 
 private:
     TnpqParamItem* FCampo;

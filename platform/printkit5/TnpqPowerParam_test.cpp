@@ -4,6 +4,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "Nutil.h"
 #include "SysUtils.h"
 
 TEST(TnpqPowerParam, OneCaseInsensitiveNameSpace) {
@@ -106,4 +107,25 @@ TEST(TnpqPowerParam, ListControlsShowTheValueAsTheirItems) {
     EXPECT_EQ(p.ParamUnCheck("PAGRUPAR"), p.FindParam("pAgrupar"));  // the name in any case
     p.SetValues("RQuebra", "x");
     EXPECT_EQ(p.ParamUnCheck("RQuebra"), nullptr);
+}
+
+// A list control refreshed offers what its field's definition lists, by the
+// values of its lines; a definition without lines, or a control that is no
+// list, keeps what it has.
+TEST(TnFraControle, RefreshTakesTheItemsOfTheFieldsDefinition) {
+    TnpqPowerParam p;
+    p.Declare("pEspecie", TnpqTipoParam::Inteiro, "Espécie", "")->SetControle("combo", {"1", "2"});
+    p.Declare("pNumero", TnpqTipoParam::Inteiro, "Número", "");
+    TnFraControle* combo = p.EdFindFieldControl("pEspecie");
+    combo->Refresh();
+    EXPECT_EQ(p.Param("pEspecie")->Itens(), (std::vector<std::string>{"1", "2"}));
+    Nutil::TnDefinicaoCampo& def = Nutil::PegarDefinicao("PESPECIE");
+    def.Valores.Add("Ambas=10");
+    def.Valores.Add("Primeira=1");
+    combo->Refresh();
+    EXPECT_EQ(p.Param("pEspecie")->Itens(), (std::vector<std::string>{"10", "1"}));
+    EXPECT_EQ(p.Param("pEspecie")->Controle(), "combo");
+    Nutil::PegarDefinicao("pNumero").Valores.Add("Um=1");
+    p.EdFindFieldControl("pNumero")->Refresh();
+    EXPECT_TRUE(p.Param("pNumero")->Itens().empty());
 }

@@ -33,4 +33,17 @@ const std::vector<std::string>& ExclusoesFicha09A2007() {
 }
 bool EhAdicaoFicha09A2007(const std::string& codigo) { return Contem(AdicoesFicha09A2007(), codigo); }
 bool EhExclusaoFicha09A2007(const std::string& codigo) { return Contem(ExclusoesFicha09A2007(), codigo); }
+
+const std::vector<TFaixaFicha>& FaixasFichas() {
+    static const std::vector<TFaixaFicha> v = {{4, 3000, 3099},  {5, 3100, 3299},  {9, 3300, 3399},
+                                               {6, 3400, 3439},  {11, 3440, 3459}, {12, 3460, 3479},
+                                               {16, 3480, 3499}, {17, 3500, 3699}};
+    return v;
+}
+
+int RetornaCodOpeFisConst(int ficha, bool primeiro) {
+    for (const TFaixaFicha& f : FaixasFichas())
+        if (f.Ficha == ficha) return primeiro ? f.Primeiro : f.Ultimo;
+    return 0;
+}
 }  // namespace Nutillalur_u

@@ -35,4 +35,15 @@ const std::vector<std::string>& ExclusoesFicha09A2007();
 // The code, trimmed and compared as text without case, is in the list.
 bool EhAdicaoFicha09A2007(const std::string& codigo);
 bool EhExclusaoFicha09A2007(const std::string& codigo);
+
+// The operation codes of each LALUR/DIPJ ficha, a range a ficha: those of
+// 04A, 05A, 09A and 17 the ones the LALUR book's totals fall in, those of
+// 06A, 11, 12A and 16 between 09A's and 17's.
+struct TFaixaFicha {
+    int Ficha, Primeiro, Ultimo;
+};
+const std::vector<TFaixaFicha>& FaixasFichas();
+// The first (primeiro) or the last operation code of the ficha; 0 for a
+// ficha that has no codes.
+int RetornaCodOpeFisConst(int ficha, bool primeiro);
 }  // namespace Nutillalur_u

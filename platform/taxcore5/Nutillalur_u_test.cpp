@@ -4,6 +4,11 @@
 
 #include <set>
 
+#include "DateUtils.h"
+#include "Nutildb.h"
+#include "Schema.h"
+#include "testing/BancoTemporario.h"
+
 using namespace Nutillalur_u;
 
 // The demonstration's own lines (net profit, real profit) are in neither
@@ -32,5 +37,48 @@ TEST(ListasFicha09A, ComparedAsTrimmedText) {
     for (const char* fora : {"", "330", "33010", "3301.0", "3531", "3000"}) {
         EXPECT_FALSE(EhAdicaoFicha09A2007(fora)) << fora;
         EXPECT_FALSE(EhExclusaoFicha09A2007(fora)) << fora;
+    }
+}
+
+// Every ficha the accounting rules list has a range of its own, no code in
+// two; a ficha without codes answers 0 both ways.
+TEST(FaixasFichas, OneRangeAFichaNoneOverlapping) {
+    std::set<int> codigos;
+    for (int ficha : {4, 5, 6, 9, 11, 12, 16, 17}) {
+        SCOPED_TRACE(ficha);
+        const int primeiro = RetornaCodOpeFisConst(ficha, true), ultimo = RetornaCodOpeFisConst(ficha, false);
+        ASSERT_GT(primeiro, 0);
+        ASSERT_LE(primeiro, ultimo);
+        for (int c = primeiro; c <= ultimo; ++c) EXPECT_TRUE(codigos.insert(c).second) << c;
+    }
+    for (int ficha : {0, 1, 7, 18}) {
+        EXPECT_EQ(RetornaCodOpeFisConst(ficha, true), 0) << ficha;
+        EXPECT_EQ(RetornaCodOpeFisConst(ficha, false), 0) << ficha;
+    }
+}
+
+// The LALUR book's totals fall in their fichas by the same ranges: the
+// provider's view puts the first and the last code of each ficha it sums
+// in that ficha, and the codes just outside in no other.
+TEST(FaixasFichas, TheBooksTotalsByTheSameRanges) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    const std::set<int> doLivro = {4, 5, 9, 17};
+    int dia = 0;
+    for (const TFaixaFicha& f : FaixasFichas())
+        for (int codigo : {f.Primeiro, f.Ultimo})
+            banco.Sql("INSERT INTO TOTALLALUR (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATATOTAL) "
+                      "VALUES (1, 1, :c, :d)",
+                      {codigo, rtl::Variant::FromDate(rtl::EncodeDate(2025, 1, 1) + ++dia)});
+    TnClientDataSetPtr ds =
+        Nutildb::ExecutarSQL("select CODIGOOPERACAOFIS, FICHA from DP_FISDPGERARLIVROLALUR_TOTAL");
+    ASSERT_EQ(ds->RecordCount(), 2 * static_cast<int>(FaixasFichas().size()));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int codigo = ds->FieldByName("CODIGOOPERACAOFIS")->AsInteger();
+        const TFaixaFicha* f = nullptr;
+        for (const TFaixaFicha& i : FaixasFichas())
+            if (codigo >= i.Primeiro && codigo <= i.Ultimo) f = &i;
+        ASSERT_TRUE(f) << codigo;
+        if (doLivro.count(f->Ficha)) EXPECT_EQ(ds->FieldByName("FICHA")->AsInteger(), f->Ficha) << codigo;
+        else EXPECT_TRUE(ds->FieldByName("FICHA")->IsNull()) << codigo;
     }
 }
