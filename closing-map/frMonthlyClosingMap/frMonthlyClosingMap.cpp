@@ -136,17 +136,7 @@ void TfrMonthlyClosingMap::ValidarParametros() {
 }
 
 void TfrMonthlyClosingMap::CriarPeriodos() {
-    if (cdsPeriodo) return;
-    cdsPeriodo = Nfederal::CriarPeriodos();
-    const int anoInicial = YearOf(FCompetInicial), anoFinal = YearOf(FCompetFinal);
-    for (int ano = anoInicial; ano <= anoFinal; ++ano) {
-        const int primeiro = ano == anoInicial ? MonthOf(FCompetInicial) : 1;
-        const int ultimo = ano == anoFinal ? MonthOf(FCompetFinal) : 12;
-        for (int mes = primeiro; mes <= ultimo; ++mes) {
-            const TDateTime dia1 = EncodeDate(ano, mes, 1);
-            cdsPeriodo->AppendRecord({Variant::FromDate(dia1), Variant::FromDate(EndOfTheMonth(dia1))});
-        }
-    }
+    if (!cdsPeriodo) cdsPeriodo = Nfederal::CriarPeriodos(FCompetInicial, FCompetFinal);
 }
 
 void TfrMonthlyClosingMap::CarregarEstabelecimentos() {

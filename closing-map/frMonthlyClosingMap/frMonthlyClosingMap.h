@@ -13,6 +13,7 @@
 
 #include "Nfederal.h"
 #include "TnFichasDACON.h"
+#include "TnFichasLALUR.h"
 #include "TnClientDataSet.h"
 #include "TnImpressorBlocos.h"
 #include "TnQuebra.h"
@@ -286,4 +287,13 @@ private:
     void ImprimirTotaisCST(TnClientDataSet& dados, const std::string& titulo);
     void AjustarEstiloCST(int alinhamento, bool negrito);
     Nfederal::TnProvedor FDMEFD{"TnFisDPGerarEFDContribuicoes"};
+
+    // ---- the LALUR and DIPJ fichas (frMonthlyClosingMapLALUR.cpp)
+    Nfederal::TnConfigLALUR ConfigLALUR();
+    void ImprimirCabecalhoLALUR();
+    Nfederal::TnProvedor FDMLalur{"TnFisDPGerarLADIPJ"};
+    Nfederal::TnImpressorFichasLALUR FFichasLALUR{FBlocos, *Rep(), ConfigLALUR()};
+    int FTipoLALUR = 0;             // the provider's kind being printed
+    bool FCabecalhoLALUR = false;   // its subtitle printed
+    bool FLALURImpresso = false;    // some ficha printed this month
 };

@@ -5,7 +5,6 @@ void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
 void TfrMonthlyClosingMap::ImprimirSuperSimples() {}
-void TfrMonthlyClosingMap::ImprimirLALUR() {}
 void TfrMonthlyClosingMap::ImprimirIPI() {}
 void TfrMonthlyClosingMap::ImprimirEntradasRetidasNaoApuradas() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEntradas() {}

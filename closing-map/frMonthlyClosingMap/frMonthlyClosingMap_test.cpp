@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "Exception.h"
 #include "NrwTestHost.h"
 #include "../../federal/common/testing/FichasDACONCasos.h"
+#include "../../federal/common/testing/FichasLALURCasos.h"
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
 
@@ -701,41 +704,55 @@ TEST_F(LucroRealDACON, PassesECondicoes) {
     EXPECT_TRUE(secao().empty());
 }
 
+// A provider of the platform's that tells each run, as descrever puts it.
+class TEspiaoProvedor : public TnProvedorTabelas {
+public:
+    using TDescricao = std::function<std::string(TnProvedorTabelas&)>;
+    TEspiaoProvedor(const TnDeclaracaoProvedor& d, rtl::TComponent* o, std::vector<std::string>& execucoes,
+                    TDescricao descrever)
+        : TnProvedorTabelas(d, o), FExecucoes(execucoes), FDescrever(std::move(descrever)) {}
+    void Executar() override {
+        FExecucoes.push_back(FDescrever(*this));
+        TnProvedorTabelas::Executar();
+    }
+
+private:
+    std::vector<std::string>& FExecucoes;
+    TDescricao FDescrever;
+};
+
+// The spy in place of the class's provider; the factory it replaced, to be
+// registered again.
+Nutilform::TFabrica Espionar(const char* classe, std::vector<std::string>& execucoes,
+                             TEspiaoProvedor::TDescricao descrever) {
+    Nutilform::TFabrica original = Nutilform::FabricaRegistrada(classe);
+    std::unique_ptr<rtl::TComponent> modelo(original(nullptr));
+    const TnDeclaracaoProvedor& d = dynamic_cast<TnProvedorTabelas&>(*modelo).Declaracao();
+    Nutilform::RegistrarClasse(classe, [&execucoes, &d, descrever](rtl::TComponent* o) -> rtl::TComponent* {
+        return new TEspiaoProvedor(d, o, execucoes, descrever);
+    });
+    return original;
+}
+
 // The ECF and EFD Contribuições sections of establishment 1 of company 1:
 // the host's result rows of the providers, each provider run seen by a spy
 // that keeps its class and the start it was given.
 class SecoesEFDeECF : public MapaFechamento {
 protected:
-    // A provider of the platform's that tells each run.
-    class TEspiao : public TnProvedorTabelas {
-    public:
-        TEspiao(const TnDeclaracaoProvedor& d, rtl::TComponent* o, std::vector<std::string>& execucoes)
-            : TnProvedorTabelas(d, o), FExecucoes(execucoes) {}
-        void Executar() override {
-            const std::string inicio = Params()->Exists("pCompetenciaInicial") ? "pCompetenciaInicial"
-                                                                                     : "pCompetenciaIni";
-            FExecucoes.push_back(ClassName() + " " + rtl::FormatDateTime("dd/mm/yyyy", Params()->Param(inicio)->GetAsDate()));
-            TnProvedorTabelas::Executar();
-        }
-
-    private:
-        std::vector<std::string>& FExecucoes;
-    };
     std::vector<std::string> execucoes;
     std::vector<std::pair<std::string, Nutilform::TFabrica>> originais;
 
     void SetUp() override {
         MapaFechamento::SetUp();
         for (const char* classe : {"TnFisDPGerarECFLucroReal", "TnFisDPGerarECFLucroPres", "TnFisDPGerarECFImunesIsentas",
-                                   "TnFisDPGerarEFDContribuicoes"}) {
-            Nutilform::TFabrica original = Nutilform::FabricaRegistrada(classe);
-            std::unique_ptr<rtl::TComponent> modelo(original(nullptr));
-            const TnDeclaracaoProvedor& d = dynamic_cast<TnProvedorTabelas&>(*modelo).Declaracao();
-            Nutilform::RegistrarClasse(classe, [this, &d](rtl::TComponent* o) -> rtl::TComponent* {
-                return new TEspiao(d, o, execucoes);
-            });
-            originais.emplace_back(classe, original);
-        }
+                                   "TnFisDPGerarEFDContribuicoes"})
+            originais.emplace_back(classe, Espionar(classe, execucoes, [](TnProvedorTabelas& p) {
+                                       const std::string inicio = p.Params()->Exists("pCompetenciaInicial")
+                                                                      ? "pCompetenciaInicial"
+                                                                      : "pCompetenciaIni";
+                                       return p.ClassName() + " " +
+                                              rtl::FormatDateTime("dd/mm/yyyy", p.Params()->Param(inicio)->GetAsDate());
+                                   }));
     }
     void TearDown() override {
         for (const auto& [classe, fabrica] : originais) Nutilform::RegistrarClasse(classe, fabrica);
@@ -1039,3 +1056,178 @@ TEST_F(SecoesEFDeECF, EfdFalhaRestauraLegendas) {
 }
 
 }  // namespace
+
+// ---- The LALUR and DIPJ fichas: company 1's LALUR option and periods as
+// each case writes them (FichasLALURCasos.h), the provider's runs seen by a
+// spy that keeps the kind and the range of each.
+class LALURDIPJ : public MapaFechamento {
+protected:
+    std::vector<std::string> execucoes;
+    Nutilform::TFabrica original;
+
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        original = Espionar("TnFisDPGerarLADIPJ", execucoes, [](TnProvedorTabelas& p) {
+            return p.Params()->GetValues("pTipoImposto") + " " +
+                   rtl::FormatDateTime("dd/mm/yyyy", p.Params()->Param("pCompetenciaIni")->GetAsDate()) + "-" +
+                   rtl::FormatDateTime("dd/mm/yyyy", p.Params()->Param("pCompetenciaFim")->GetAsDate());
+        });
+    }
+    void TearDown() override { Nutilform::RegistrarClasse("TnFisDPGerarLADIPJ", original); }
+    TResultado RodarMes(const std::string& mes, const std::string& estab = "1") {
+        execucoes.clear();
+        return Rodar("01/" + mes, "01/" + mes, estab);
+    }
+    // The section's bands by role, from its first subtitle or title on.
+    static std::vector<std::string> Secao(const TResultado& r) {
+        static const nrwteste::dacon::TPapeis papeis = {
+            {9, {"F", {}}},
+            {10, {"S:", {"RSubTitulo"}}},
+            {13, {"V:", {"R1", "R2"}}},
+            {16, {"C:", {"C1", "C2", "C3", "C4", "C5"}}},
+            {17, {"L:", {"R1", "R2", "R3", "R4", "R5"}}},
+        };
+        const std::vector<std::string> v = nrwteste::dacon::PorPapel(r, papeis);
+        auto inicio = std::find_if(v.begin(), v.end(), [](const std::string& s) {
+            return s.rfind("S:LALUR", 0) == 0 || s.rfind("V:Ficha", 0) == 0;
+        });
+        return std::vector<std::string>(inicio, v.end());
+    }
+    static void EtiquetasNoLugar(const TResultado& r) {
+        for (const auto& [nome, left] : {std::pair{"Etiqueta77", 30}, std::pair{"Etiqueta160", 30},
+                                         std::pair{"Etiqueta4", 438}, std::pair{"Etiqueta136", 438}})
+            EXPECT_EQ(r.Rep().LabelByName(nome)->Left, left) << nome;
+    }
+    // A value of an establishment's IPI ficha under a kind of the provider.
+    static std::string Ipi(int estab, int tipo, int ficha, int ordem, const char* texto, const char* sub,
+                           const char* valor, const char* competencia = "2025-03-01") {
+        return "INSERT INTO DP_FISDPGERARLADIPJ_IPI (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, FICHA, ORDEM, "
+               "DISCRIMINACAO, SEQUENCIA, COMPETENCIA, SUBCOLUNA, VALOR) VALUES (1, " +
+               std::to_string(estab) + ", " + std::to_string(tipo) + ", " + std::to_string(ficha) + ", " +
+               std::to_string(ordem) + ", '" + texto + "', '0" + std::to_string(ordem) + "', '" + competencia + "', '" +
+               sub + "', " + valor + ");";
+    }
+};
+
+class FichasLALURDoMapa : public LALURDIPJ, public ::testing::WithParamInterface<nrwteste::lalur::TCasoFichas> {};
+
+TEST_P(FichasLALURDoMapa, ImprimeAsFichas) {
+    const nrwteste::lalur::TCasoFichas& c = GetParam();
+    host.Banco().Sql(nrwteste::lalur::Opcao(c.Regime) + c.Linhas);
+    const TResultado r = RodarMes(c.Mes);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Secao(r), c.Mapa);
+    EtiquetasNoLugar(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FichasLALURDoMapa, ::testing::ValuesIn(nrwteste::lalur::CasosFichas()),
+                         [](const auto& i) { return std::string(i.param.Nome); });
+
+// The ten runs of a month: each kind from 3 on prints the IPI fichas it
+// gives, under its own subtitle; ficha 21 of each establishment in the
+// order of their codes, then ficha 22; a kind gives only its own fichas.
+TEST_F(LALURDIPJ, FichasIPIPorEstabelecimento) {
+    host.Banco().Sql("UPDATE ESTAB SET APELIDOESTAB = 'MATRIZ' WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1;"
+                     "UPDATE ESTAB SET APELIDOESTAB = 'FILIAL 2' WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 2;" +
+                     nrwteste::lalur::Opcao(1) + Ipi(2, 4, 22, 1, "Saída", "VALORTOTAL3", "9") +
+                     Ipi(1, 4, 21, 1, "Entrada", "VALORTOTAL1", "100") + Ipi(1, 4, 21, 1, "Entrada", "VALORTOTAL3", "10") +
+                     Ipi(2, 4, 21, 1, "Entrada", "VALORTOTAL2", "7") + Ipi(1, 4, 22, 1, "Saída", "VALORTOTAL1", "50") +
+                     Ipi(2, 7, 22, 1, "Outra saída", "VALORTOTAL1", "3") +
+                     Ipi(1, 4, 21, 2, "De fevereiro", "VALORTOTAL1", "1", "2025-02-01"));
+    const TResultado r = RodarMes("03/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const std::string c21 = "C:Discriminação|Com Créditos|Sem Créditos|IPI Creditado|Seq";
+    const std::string c22 = "C:Discriminação|Com Débitos|Sem Débitos|IPI Debitado|Seq";
+    EXPECT_EQ(Secao(r), (std::vector<std::string>{
+                            "S:LALUR - IPI", "C:||||", "V:Ficha 21 - Entradas e Créditos - MATRIZ|", c21,
+                            "L:Entrada|01|100,00||10,00", "S:", "V:Ficha 21 - Entradas e Créditos - FILIAL 2|", c21,
+                            "L:Entrada|01||7,00|", "S:", "V:Ficha 22 - Saídas e Débitos - MATRIZ|", c22,
+                            "L:Saída|01|50,00||", "S:", "V:Ficha 22 - Saídas e Débitos - FILIAL 2|", c22,
+                            "L:Saída|01|||9,00", "S:", "S:LALUR - IPI", "C:||||",
+                            "V:Ficha 22 - Saídas e Débitos - FILIAL 2|", c22, "L:Outra saída|01|3,00||", "S:", "F"}));
+    std::vector<std::string> kinds;
+    for (const std::string& e : execucoes) kinds.push_back(e.substr(0, e.find(' ')));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EtiquetasNoLugar(r);
+}
+
+// The quarterly regime: a quarter-end month runs the provider from the
+// first of January (a line of April prints in June, without a value);
+// April runs alone and prints only because a period starts in it.
+TEST_F(LALURDIPJ, TrimestralDesdeJaneiro) {
+    using nrwteste::lalur::Mes;
+    host.Banco().Sql(nrwteste::lalur::Opcao(2) + Mes("cdsFicha11", 1, "Abril", "", "4", "2025-04-01") +
+                     Mes("cdsFicha11", 2, "Junho", "", "6", "2025-06-01"));
+    const TResultado junho = RodarMes("06/2025");
+    ASSERT_FALSE(junho.Falhou()) << junho.Erro();
+    EXPECT_EQ(execucoes.front(), "1 01/01/2025-30/06/2025");
+    const auto v = Secao(junho);
+    EXPECT_NE(std::find(v.begin(), v.end(), "L:Abril|01|||"), v.end());
+    EXPECT_NE(std::find(v.begin(), v.end(), "L:Junho|02|||6,00"), v.end());
+    const TResultado abril = RodarMes("04/2025");
+    EXPECT_EQ(execucoes.front(), "1 01/04/2025-30/04/2025");
+    const auto a = Secao(abril);
+    EXPECT_NE(std::find(a.begin(), a.end(), "L:Abril|01|||4,00"), a.end());
+    EXPECT_EQ(std::find(a.begin(), a.end(), "L:Junho|02|||"), a.end());
+}
+
+// The column band of a ficha that would not fit (band 11) comes from the
+// page header's head on the next page, under the section's subtitle; with
+// SuppressPageEnd every ficha prints its own, without the fit test.
+TEST_F(LALURDIPJ, ColunasNaProximaPagina) {
+    using nrwteste::lalur::Mes;
+    host.Banco().Sql(nrwteste::lalur::Opcao(1) + Mes("cdsFicha05A", 1, "Despesa", "VALORTOTAL1", "1"));
+    const std::string t05 = "V:Ficha 05A - Despesas Operacionais|";
+    const std::string c05 = "C:Discriminação||Total|Parc. Não Dedutíveis|Seq";
+    bool quebrou = false;
+    for (int n = 40; n <= 90; ++n) {
+        SCOPED_TRACE(n);
+        host.Banco().Sql("DELETE FROM DP_FISDPGERARLADIPJ WHERE TABELA = 'cdsFicha04A'");
+        std::string sql;
+        for (int i = 1; i <= n; ++i) sql += Mes("cdsFicha04A", i, "Item", "VALORTOTAL1", "1");
+        host.Banco().Sql(sql);
+        host.Preparar = [](TnrwReport& rep) { rep.SuppressPageEnd = true; };
+        auto v = Secao(RodarMes("03/2025"));
+        auto t = std::find(v.begin(), v.end(), t05);
+        ASSERT_NE(t, v.end());
+        EXPECT_EQ(*(t + 1), c05);
+        host.Preparar = nullptr;
+        v = Secao(RodarMes("03/2025"));
+        t = std::find(v.begin(), v.end(), t05);
+        ASSERT_NE(t, v.end());
+        if (t[1] == "P") {
+            EXPECT_EQ(std::vector<std::string>(t + 1, t + 5), (std::vector<std::string>{"P", "F", "S:LALUR - IRPJ", c05}));
+            quebrou = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(quebrou);
+}
+
+// A branch, no LALUR option in the month or no period assessed in it: the
+// section prints nothing and runs no provider.
+TEST_F(LALURDIPJ, CondicoesDaSecao) {
+    host.Banco().Sql(nrwteste::lalur::Mes("cdsFicha11", 1, "Linha", "", "1"));
+    const std::string fixture = "DELETE FROM OPCAOLALUR; DELETE FROM PERIODOAPURADOFIS;" + nrwteste::lalur::Opcao(1);
+    host.Banco().Sql(fixture);
+    EXPECT_FALSE(Secao(RodarMes("03/2025")).empty());
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* estab;
+    };
+    const Caso casos[] = {
+        {"filial", "", "2"},
+        {"sem período", "DELETE FROM PERIODOAPURADOFIS WHERE TIPOIMPOSTO = 34", "1"},
+        {"sem opção", "DELETE FROM OPCAOLALUR", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql(fixture + c.sql);
+        const TResultado r = RodarMes("03/2025", c.estab);
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_TRUE(Secao(r).empty());
+        EXPECT_TRUE(execucoes.empty());
+        EtiquetasNoLugar(r);
+    }
+}

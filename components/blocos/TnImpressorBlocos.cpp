@@ -224,6 +224,7 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
             ImprimirMeses(ds, b.Meses, vars->GetValues(b.Meses.Prefixo + "Texto"), banda);
         else
             rep.RepPrintSection(banda);
+        if (b.AposLinha) b.AposLinha();
     }
     if (b.RepetirColunas) FDetalheTitulo = 0;
     if (!abertura.Impresso()) return;  // a deferred block that printed no line
@@ -258,6 +259,7 @@ void TnImpressorBlocos::ImprimirBlocos(const TnBloco& b, TnTituloAdiado& abertur
                 Escrever(b.Colunas, ds);
                 const int banda = b.Linha ? b.Linha() : b.BandaLinha;
                 if (banda) FRelatorio.RepPrintSection(banda);
+                if (banda && b.AposLinha) b.AposLinha();
             }
             if (g.Depois) g.Depois();
         }

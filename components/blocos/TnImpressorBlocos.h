@@ -150,6 +150,8 @@ struct TnBloco {
     std::function<void()> AntesLinha;
     // After the columns are written: the band of the row (0: none).
     std::function<int()> Linha;
+    // After each line's band has printed (a page it opened included).
+    std::function<void()> AposLinha;
     TnMesesBloco Meses;
     TnAjusteBloco Ajuste;
     TnTitulosBloco Titulos;

@@ -3,6 +3,7 @@
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutildb.h"
+#include "Nfissfuncoes_u.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 
@@ -36,9 +37,8 @@ const char* PrefixoPeriodo(int diaInicio, int diaFim) {
 std::string AbreviaturaMes(int mes) { return Mes(mes).Abreviatura; }
 std::string NomeMes(int mes) { return Mes(mes).Nome; }
 
-std::string NomeColunaMes(rtl::TDateTime d) {
-    return AbreviaturaMes(rtl::MonthOf(d)) + rtl::FormatDateTime("yyyy", d);
-}
+// The providers name their columns so: one name of a month for every report.
+std::string NomeColunaMes(rtl::TDateTime d) { return Nfissfuncoes_u::NomeFieldMesAno(d); }
 
 std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
     return PrefixoPeriodo(rtl::DayOf(inicio), rtl::DayOf(fim)) + NomeColunaMes(inicio);
@@ -47,6 +47,11 @@ std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
 TnDMPowerParam& TnProvedor::Obter() {
     if (!FProvedor) FProvedor = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FClasse);
     return *FProvedor;
+}
+
+TnClientDataSet* TnProvedor::ProcurarTabela(const std::string& nome) {
+    // The component's own lookup: the provider's raises on a missing name.
+    return dynamic_cast<TnClientDataSet*>(Obter().rtl::TComponent::FindComponent(nome));
 }
 
 TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa, rtl::TDateTime data) {

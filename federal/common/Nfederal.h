@@ -38,6 +38,9 @@ public:
     // The result table of that name; a name the provider lacks raises,
     // naming the provider and the table.
     TnClientDataSet& Tabela(const std::string& nome) { return *Obter().Tabela(nome); }
+    // The result table of that name, nullptr when the last run made none
+    // (a table a provider makes only for some runs).
+    TnClientDataSet* ProcurarTabela(const std::string& nome);
 
 private:
     std::string FClasse;

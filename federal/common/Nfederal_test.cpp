@@ -5,6 +5,8 @@
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutilform.h"
+#include "Nutillalur_u.h"
+#include "TnPeriodoApurado.h"
 
 using rtl::EncodeDate;
 
@@ -41,6 +43,27 @@ TEST(Nfederal, NomeColunaMesDeCadaMes) {
     EXPECT_EQ(Nfederal::NomeMes(12), "Dezembro");
     EXPECT_THROW(Nfederal::AbreviaturaMes(13), rtl::Exception);
     EXPECT_THROW(Nfederal::NomeMes(0), rtl::Exception);
+}
+
+// The closing map's month column and the LALUR statement's are one name,
+// whatever the day and time of the month.
+TEST(Nfederal, NomeColunaMesIgualAoDoLALUR) {
+    for (int ano : {2024, 2025})
+        for (int mes = 1; mes <= 12; ++mes)
+            for (rtl::TDateTime d : {EncodeDate(ano, mes, 1), rtl::EndOfTheMonth(EncodeDate(ano, mes, 1))})
+                EXPECT_EQ(Nfederal::NomeColunaMes(d), Nutillalur_u::NomeMesField(d)) << ano << "/" << mes;
+}
+
+// A run's months: from the month of the start to that of the end, across a
+// year end, each from its first day to its last moment.
+TEST(Nfederal, CriarPeriodosDoIntervalo) {
+    auto ds = Nfederal::CriarPeriodos(EncodeDate(2023, 11, 15), EncodeDate(2024, 2, 10));
+    std::vector<std::string> v;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        v.push_back(rtl::FormatDateTime("dd/mm/yyyy", ds->FieldByName("DATAINICIAL")->AsDateTime()) + "-" +
+                    rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", ds->FieldByName("DATAFINAL")->AsDateTime()));
+    EXPECT_EQ(v, (std::vector<std::string>{"01/11/2023-30/11/2023 23:59:59", "01/12/2023-31/12/2023 23:59:59",
+                                           "01/01/2024-31/01/2024 23:59:59", "01/02/2024-29/02/2024 23:59:59"}));
 }
 
 // A provider that counts how often it is made; a run leaves one row with

@@ -1,5 +1,6 @@
 #include "TnPeriodoApurado.h"
 
+#include "DateUtils.h"
 #include "Nutildb.h"
 
 namespace Nfederal {
@@ -33,6 +34,20 @@ TnClientDataSetPtr CriarPeriodos() {
     ds->CreateDataSet();
     ds->SetIndexFieldNames("DATAINICIAL");
     ds->SetLogChanges(false);
+    return ds;
+}
+
+TnClientDataSetPtr CriarPeriodos(rtl::TDateTime inicio, rtl::TDateTime fim) {
+    TnClientDataSetPtr ds = CriarPeriodos();
+    const int anoInicial = rtl::YearOf(inicio), anoFinal = rtl::YearOf(fim);
+    for (int ano = anoInicial; ano <= anoFinal; ++ano) {
+        const int primeiro = ano == anoInicial ? rtl::MonthOf(inicio) : 1;
+        const int ultimo = ano == anoFinal ? rtl::MonthOf(fim) : 12;
+        for (int mes = primeiro; mes <= ultimo; ++mes) {
+            const rtl::TDateTime dia1 = rtl::EncodeDate(ano, mes, 1);
+            ds->AppendRecord({rtl::Variant::FromDate(dia1), rtl::Variant::FromDate(rtl::EndOfTheMonth(dia1))});
+        }
+    }
     return ds;
 }
 

@@ -14,5 +14,8 @@ TnClientDataSetPtr BuscarPeriodoApurado(int empresa, rtl::TDateTime inicio, rtl:
 // An empty list of months (DATAINICIAL, DATAFINAL, date-times) indexed on
 // DATAINICIAL, without a change log: the months a run prints.
 TnClientDataSetPtr CriarPeriodos();
+// The same list filled with every calendar month from the month of inicio
+// to that of fim: DATAINICIAL its first day, DATAFINAL its last moment.
+TnClientDataSetPtr CriarPeriodos(rtl::TDateTime inicio, rtl::TDateTime fim);
 
 }  // namespace Nfederal

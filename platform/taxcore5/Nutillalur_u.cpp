@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Nfissfuncoes_u.h"
 #include "SysUtils.h"
 #include "TnControleCompartilhado.h"
 
@@ -45,5 +46,11 @@ int RetornaCodOpeFisConst(int ficha, bool primeiro) {
     for (const TFaixaFicha& f : FaixasFichas())
         if (f.Ficha == ficha) return primeiro ? f.Primeiro : f.Ultimo;
     return 0;
+}
+
+std::string NomeMesField(rtl::TDateTime data) { return Nfissfuncoes_u::NomeFieldMesAno(data); }
+
+std::string NomeFichaIPI(int ficha, const std::string& apelidoEstab) {
+    return "cdsFicha" + rtl::IntToStr(ficha) + rtl::StringReplace(apelidoEstab, " ", "");
 }
 }  // namespace Nutillalur_u

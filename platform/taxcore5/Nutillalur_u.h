@@ -18,6 +18,9 @@ public:
     // The form of determination of the option of that date (2 monthly
     // determination); 0 when there is no such option.
     int GetFormaDeterminacao(rtl::TDateTime dataOpcao) { return DaOpcao("FORMADETERMINACAO", dataOpcao); }
+    // Every lookup reads OPCAOLALUR afresh, so there is nothing to refresh:
+    // kept for the callers that ask for it.
+    void SetForcaRefresh(bool) {}
 };
 
 namespace Nutillalur_u {
@@ -46,4 +49,12 @@ const std::vector<TFaixaFicha>& FaixasFichas();
 // The first (primeiro) or the last operation code of the ficha; 0 for a
 // ficha that has no codes.
 int RetornaCodOpeFisConst(int ficha, bool primeiro);
+
+// The month column of the LALUR/DIPJ fichas ("Mar2025"): the providers'
+// name of a month, the one the closing map reads too.
+std::string NomeMesField(rtl::TDateTime data);
+// The dataset of an establishment's IPI ficha (21 or 22) as the LALUR/DIPJ
+// provider names it: "cdsFicha21" and the short name without its blanks
+// ("LOJA 2": cdsFicha21LOJA2).
+std::string NomeFichaIPI(int ficha, const std::string& apelidoEstab);
 }  // namespace Nutillalur_u

@@ -82,3 +82,13 @@ TEST(FaixasFichas, TheBooksTotalsByTheSameRanges) {
         else EXPECT_TRUE(ds->FieldByName("FICHA")->IsNull()) << codigo;
     }
 }
+
+// The LALUR unit's month column is the providers' name of the month, and an
+// establishment's IPI ficha is named by its short name without blanks.
+TEST(NomesLALUR, MesEFichaIPI) {
+    EXPECT_EQ(NomeMesField(rtl::EncodeDate(2024, 3, 17)), "Mar2024");
+    EXPECT_EQ(NomeMesField(rtl::EncodeDate(2025, 9, 1)), "Set2025");
+    EXPECT_EQ(NomeFichaIPI(21, "LOJA 2"), "cdsFicha21LOJA2");
+    EXPECT_EQ(NomeFichaIPI(22, " FILIAL  2 "), "cdsFicha22FILIAL2");
+    EXPECT_EQ(NomeFichaIPI(21, "MATRIZ"), "cdsFicha21MATRIZ");
+}
