@@ -15,6 +15,7 @@
 #include "TnFichasDACON.h"
 #include "TnFichasLALUR.h"
 #include "TnClientDataSet.h"
+#include "TnContribuicaoPatronal.h"
 #include "TnImpressorBlocos.h"
 #include "TnQuebra.h"
 #include "TnRelatorio.h"
@@ -296,4 +297,12 @@ private:
     int FTipoLALUR = 0;             // the provider's kind being printed
     bool FCabecalhoLALUR = false;   // its subtitle printed
     bool FLALURImpresso = false;    // some ficha printed this month
+    // ---- the employer contribution (frMonthlyClosingMapContribuicao.cpp)
+    Nfederal::TnConfigContPatronal ConfigContribuicao();
+    void ListarContribuicaoMes();
+    void LimparParametrosContrib();
+    void ImprimirLinhaGrupo();
+    Nfederal::TnProvedor FDMContribPatronal{"TnFisDPGerarContPatronal"};
+    Nfederal::TnContribuicaoPatronal FContribuicao{FBlocos, *Rep(), ConfigContribuicao()};
+    TnClientDataSet* curContribPatronal = nullptr;  // the provider's
 };

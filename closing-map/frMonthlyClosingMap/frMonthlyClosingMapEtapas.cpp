@@ -10,7 +10,6 @@ void TfrMonthlyClosingMap::ImprimirEntradasRetidasNaoApuradas() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEntradas() {}
 void TfrMonthlyClosingMap::ImprimirSaidasRetidasNaoCreditadas() {}
 void TfrMonthlyClosingMap::ImprimirRefisPaes() {}
-void TfrMonthlyClosingMap::ImprimirContribuicaoPrevidenciaria() {}
 void TfrMonthlyClosingMap::ImprimirSPEDPadrao() {}
 void TfrMonthlyClosingMap::ImprimirICMSRSNormal() {}
 void TfrMonthlyClosingMap::ImprimirICMSRSSimples() {}

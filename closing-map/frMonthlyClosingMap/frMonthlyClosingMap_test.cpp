@@ -15,6 +15,7 @@
 #include "DateUtils.h"
 #include "Exception.h"
 #include "NrwTestHost.h"
+#include "../../federal/common/testing/ContribuicaoPatronalCasos.h"
 #include "../../federal/common/testing/FichasDACONCasos.h"
 #include "../../federal/common/testing/FichasLALURCasos.h"
 #include "Nutilform.h"
@@ -1053,6 +1054,135 @@ TEST_F(SecoesEFDeECF, EfdFalhaRestauraLegendas) {
         EXPECT_EQ(r.Erro(), "falha na banda");
         LegendasOriginais(r.Rep());
     }
+}
+
+// ---- The employer contribution: company 1's setting of 2025, March 2025
+// assessed for tax type 45 at the head office and the option of the
+// contribution in force.
+
+namespace cp = nrwteste::contpatronal;
+
+class ContribuicaoDoMapa : public MapaFechamento {
+protected:
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        cp::PrepararBanco(host.Banco());
+    }
+    // The section's bands by role, from its first (the blank line before a
+    // group that opens it, or its subtitle) on.
+    static std::vector<std::string> Secao(const TResultado& r) {
+        static const nrwteste::dacon::TPapeis papeis = {
+            {10, {"S:", {"RSubTitulo"}}},
+            {16, {"C:", {"C1", "C2", "C3", "C4"}}},
+            {17, {"L:", {"R1", "R3", "R4", "R5"}}},
+        };
+        const std::vector<std::string> v = nrwteste::dacon::PorPapel(r, papeis);
+        auto inicio = std::find(v.begin(), v.end(), std::string(cp::kSubTitulo));
+        if (inicio == v.end()) return {};
+        if (inicio != v.begin() && inicio[-1] == "L:|||") --inicio;
+        return std::vector<std::string>(inicio, v.end());
+    }
+};
+
+class TabelaDoMapa : public ContribuicaoDoMapa, public ::testing::WithParamInterface<cp::TCasoContribuicao> {};
+
+TEST_P(TabelaDoMapa, ImprimeAContribuicao) {
+    const cp::TCasoContribuicao& c = GetParam();
+    const auto alterado = cp::Preparar(host.Banco(), c);
+    const TResultado r = Rodar("01/03/2025", "31/03/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Secao(r), c.Mapa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TabelaDoMapa, ::testing::ValuesIn(cp::CasosContribuicao()),
+                         [](const auto& i) { return std::string(i.param.Nome); });
+
+// The section prints where a period of tax type 45 starts in the month at
+// the establishment and the option is in force; each establishment of the
+// company prints the company's table. The provider, made as a new module
+// (not the statement's named instance) and kept, runs every such month for
+// the whole range of the run; each month reads its own column. A handle
+// that is no whole number fails the run.
+TEST_F(ContribuicaoDoMapa, CondicoesEProvedor) {
+    auto& b = host.Banco();
+    b.Sql(cp::Linha(1, 1, 13020, "Venda", 100, 90, 1) + cp::Linha(1, 1, 13020, "Venda", 200, 180, 2, "2025-02-01"));
+    b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+          "(1, 1, 45, '2025-02-01', '2025-02-28'), (1, 2, 45, '2025-03-01', '2025-03-31')");
+    std::vector<std::string> execucoes;
+    std::vector<const rtl::TObject*> modulos;
+    std::string texto;
+    cp::TProvedorAlterado espiao([&](TnProvedorTabelas& p) {
+        execucoes.push_back(p.Name() + " " + p.Params()->GetValues("pCompetenciaIni").substr(0, 10) + " " +
+                            p.Params()->GetValues("pCompetenciaFim").substr(0, 10) + " " + p.Params()->GetValues("pOcultar"));
+        modulos.push_back(&p);
+        if (!texto.empty()) p.Params()->Param("pcdsContPatronal")->SetValue(texto);
+    });
+    const TResultado r = Rodar("01/01/2025", "31/03/2025", "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    for (const auto& l : Secao(r))
+        if (l.rfind("L:", 0) == 0) linhas.push_back(l);
+    EXPECT_EQ(linhas, (std::vector<std::string>{"L:Venda|200,00|180,00|2,00", "L:Venda|100,00|90,00|1,00",
+                                                "L:Venda|100,00|90,00|1,00"}));
+    const std::string execucao = std::string(cp::TProvedorAlterado::kClasse) + " 01/01/2025 31/03/2025 1";
+    EXPECT_EQ(execucoes, std::vector<std::string>(3, execucao));
+    EXPECT_EQ(std::count(modulos.begin(), modulos.end(), modulos[0]), 3);
+
+    for (const char* sem : {"DELETE FROM OPCAOCONTPATRONAL", "DELETE FROM PERIODOAPURADOFIS"}) {
+        SCOPED_TRACE(sem);
+        b.Sql(sem);
+        execucoes.clear();
+        EXPECT_TRUE(Secao(Rodar("01/01/2025", "31/03/2025", "1;2")).empty());
+        EXPECT_TRUE(execucoes.empty());
+    }
+    b.Sql("DELETE FROM CFGCONTPATRONAL");
+    cp::PrepararBanco(b);
+    texto = "1,5";
+    const TResultado f = Rodar("01/03/2025", "31/03/2025");
+    EXPECT_TRUE(f.Falhou());
+    EXPECT_EQ(f.Erro(), "'1,5' não é um valor inteiro válido");
+}
+
+// The section's lines start clear: the billing demonstrative before it
+// leaves its totals in R6 and R7, which band 17 also shows.
+TEST_F(ContribuicaoDoMapa, LinhaSemValoresDaSecaoAnterior) {
+    Total(1, 1, "2025-03-01", 501, 10);
+    host.Banco().Sql(cp::Linha(1, 1, 13020, "Venda", 100, 90, 1));
+    const TResultado r = Rodar("01/03/2025", "31/03/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 17 && b->Var("R1") == "Venda") linhas.push_back(b->Var("R2") + "|" + b->Var("R6") + "|" + b->Var("R7"));
+    EXPECT_EQ(linhas, std::vector<std::string>{"||"});
+}
+
+// A page that begins inside the section repeats the section's own head
+// (its subtitle and column captions), not the column header of the section
+// printed before it (the ECF's).
+TEST_F(SecoesEFDeECF, ContribuicaoRepeteOProprioCabecalho) {
+    cp::PrepararBanco(host.Banco());
+    OpcaoECF("2024-06-01", 1, 1);
+    Ecf("cdsM350", "2025-03-20", 1, 1, "M350.1", "Adições CSLL", 10);
+    std::string sql;
+    for (int i = 1; i <= 80; ++i) sql += cp::Linha(i, 1, 13020, "Operação " + std::to_string(i), i, i, 1);
+    host.Banco().Sql(sql);
+    const TResultado r = RodarMeses("01/03/2025", "31/03/2025", ecf);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> apos;
+    int pagina = 0;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 1) ++pagina;
+        if (pagina < 2 || b->banda == 1 || b->banda == 8) continue;
+        apos.push_back(std::to_string(b->banda) + (b->banda == 10   ? " " + b->Var("RSubTitulo")
+                                                   : b->banda == 16 ? " " + b->Var("C2") + "|" + b->Var("C4")
+                                                   : b->banda == 17 ? " " + b->Var("R1")
+                                                                    : ""));
+        if (apos.size() == 4) break;
+    }
+    EXPECT_EQ(apos, (std::vector<std::string>{"9", "10 CONTRIBUIÇÃO PREVIDENCIÁRIA", "16 Receita|Valor Imposto",
+                                              apos.size() == 4 ? apos[3] : ""}));
+    ASSERT_EQ(apos.size(), 4u);
+    EXPECT_EQ(apos[3].rfind("17 Operação ", 0), 0u) << apos[3];
 }
 
 }  // namespace

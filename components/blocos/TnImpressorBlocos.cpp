@@ -193,7 +193,7 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
             tituloPendente = true;
             continue;
         }
-        if (Omitida(b)) continue;
+        if (Omitida(b) || (b.Pular && b.Pular())) continue;
         abertura.Garantir();
         if (b.Grupos.Linhas > 0 && impressas > 0 && impressas % b.Grupos.Linhas == 0) {
             if (b.Grupos.Banda) rep.RepPrintSection(b.Grupos.Banda);

@@ -146,6 +146,9 @@ struct TnBloco {
     // zero (or that Zerada finds zero) is left out.
     std::vector<std::string> Zeros;
     std::function<bool()> Zerada;
+    // A row this tells is left out whatever the zero omission: it is no
+    // line (a deferred opening waits on).
+    std::function<bool()> Pular;
     // At each row, before the zero test.
     std::function<void()> AntesLinha;
     // After the columns are written: the band of the row (0: none).

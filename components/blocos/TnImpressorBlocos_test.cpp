@@ -178,6 +178,20 @@ const TCaso kCasos[] = {
          b.Adiada = true;
      }),
      {}},
+    // Rows left out whatever the zero omission (off here): not lines, nor
+    // summed; a deferred block of such rows alone prints nothing.
+    {"PuladasSemOmissao", kTres, false,
+     Com([](TnBloco& b, TnClientDataSet* ds) {
+         b.Pular = [ds] { return ds->FieldByName("Texto")->AsString() == "B"; };
+         b.Adiada = true;
+     }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|A|5,00", "1:4|C|2,00", "1:6|7,00", "1:9"}},
+    {"AdiadoSoComPuladasNaoImprime", kTres, false,
+     Com([](TnBloco& b, TnClientDataSet*) {
+         b.Pular = [] { return true; };
+         b.Adiada = true;
+     }),
+     {}},
     // H1 is followed by another heading, H3 only by a line left out, H4 by
     // nothing: only H2 prints, before A.
     {"TitulosSoAntesDeLinha",

@@ -44,9 +44,25 @@ std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
     return PrefixoPeriodo(rtl::DayOf(inicio), rtl::DayOf(fim)) + NomeColunaMes(inicio);
 }
 
+TnProvedor::~TnProvedor() {
+    if (FModulo) Nutilform::DestruirDM(FClasse, FInstancia);
+}
+
 TnDMPowerParam& TnProvedor::Obter() {
-    if (!FProvedor) FProvedor = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FClasse);
-    return *FProvedor;
+    if (!FNomeado) {
+        if (!FProvedor) FProvedor = Nutilform::CriarDMNovoComo<TnDMPowerParam>(FClasse);
+        return *FProvedor;
+    }
+    if (!FModulo) {
+        rtl::TComponent* c = Nutilform::CriarDM(FClasse, nullptr, FInstancia);
+        FModulo = dynamic_cast<TnDMPowerParam*>(c);
+        if (!FModulo) {
+            const std::string classe = c->ClassName();
+            Nutilform::DestruirDM(FClasse, FInstancia);
+            throw rtl::Exception("O módulo '" + FClasse + "' (" + classe + ") não é um provedor de dados");
+        }
+    }
+    return *FModulo;
 }
 
 TnClientDataSet* TnProvedor::ProcurarTabela(const std::string& nome) {

@@ -27,9 +27,16 @@ std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
 class TnProvedor {
 public:
     explicit TnProvedor(std::string classe) : FClasse(std::move(classe)) {}
+    // The factory's named instance (CriarDM without an owner), released
+    // with DestruirDM when the holder goes.
+    TnProvedor(std::string classe, std::string instancia)
+        : FClasse(std::move(classe)), FInstancia(std::move(instancia)), FNomeado(true) {}
+    ~TnProvedor();
+    TnProvedor(const TnProvedor&) = delete;
+    TnProvedor& operator=(const TnProvedor&) = delete;
     const std::string& Classe() const { return FClasse; }
     // Whether the provider was made (by a first use).
-    bool Criado() const { return FProvedor != nullptr; }
+    bool Criado() const { return FProvedor != nullptr || FModulo != nullptr; }
     // The provider, created on the first call (an unknown class raises).
     TnDMPowerParam& Obter();
     // The provider's parameter of that name, to be set before Executar.
@@ -44,7 +51,10 @@ public:
 
 private:
     std::string FClasse;
+    std::string FInstancia;
+    bool FNomeado = false;
     std::unique_ptr<TnDMPowerParam> FProvedor;
+    TnDMPowerParam* FModulo = nullptr;  // the named instance, the factory's
 };
 
 // The partner who signs for the company on the date: the one that the

@@ -51,4 +51,15 @@ TnClientDataSetPtr CriarPeriodos(rtl::TDateTime inicio, rtl::TDateTime fim) {
     return ds;
 }
 
+TnClientDataSetPtr PeriodosDistintos(TnClientDataSet& apurados) {
+    TnClientDataSetPtr ds = CriarPeriodos();
+    for (apurados.First(); !apurados.Eof(); apurados.Next()) {
+        const rtl::Variant inicio = rtl::Variant::FromDate(apurados.FieldByName("DATAINICIAL")->AsDateTime());
+        if (ds->FindKey({inicio})) continue;
+        ds->AppendRecord({inicio, rtl::Variant::FromDate(apurados.FieldByName("DATAFINAL")->AsDateTime())});
+    }
+    ds->First();
+    return ds;
+}
+
 }  // namespace Nfederal

@@ -2,10 +2,21 @@
 // The periods of a company assessed for a tax type within a range, as the
 // federal statements list their months: PERIODOAPURADOFIS with the user who
 // recorded each and the last end date of the range (MAIOR_DATA).
+#include <vector>
+
 #include "TnClientDataSet.h"
 #include "Types.h"
 
 namespace Nfederal {
+
+// A row of a list of periods (DATAINICIAL, DATAFINAL), as the statements
+// read it through the dataset's own record (PegarMapa).
+class TMapPeriodo : public TnMapa {
+public:
+    TField* DataInicial = nullptr;
+    TField* DataFinal = nullptr;
+    std::vector<TCampo> Campos() override { return {{"DataInicial", &DataInicial}, {"DataFinal", &DataFinal}}; }
+};
 
 // The rows whose DATAINICIAL lies from inicio to fim, indexed on DATAINICIAL
 // (on its first row) when there are any; owned by the caller.
@@ -17,5 +28,8 @@ TnClientDataSetPtr CriarPeriodos();
 // The same list filled with every calendar month from the month of inicio
 // to that of fim: DATAINICIAL its first day, DATAFINAL its last moment.
 TnClientDataSetPtr CriarPeriodos(rtl::TDateTime inicio, rtl::TDateTime fim);
+// The same list with each period of the assessed ones once: the query is by
+// company, and a period assessed at two establishments is one period.
+TnClientDataSetPtr PeriodosDistintos(TnClientDataSet& apurados);
 
 }  // namespace Nfederal

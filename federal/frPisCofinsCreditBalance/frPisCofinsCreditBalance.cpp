@@ -69,8 +69,6 @@ std::vector<TnMapa::TCampo> TMapCredSPED::Campos() {
             {"IMPOSTO", &IMPOSTO}};
 }
 
-std::vector<TnMapa::TCampo> TMapPeriodo::Campos() { return {{"DataInicial", &DataInicial}, {"DataFinal", &DataFinal}}; }
-
 TfrPisCofinsCreditBalance::TfrPisCofinsCreditBalance(TnrwReport* _ARep) : TnRelatorio(_ARep) {
     Passada().Possuir(CdsPeriodo);
     Passada().Possuir(cdsDados);

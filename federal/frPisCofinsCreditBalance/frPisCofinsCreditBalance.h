@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TnClientDataSet.h"
+#include "TnPeriodoApurado.h"
 #include "TnRelatorio.h"
 
 class TnTotalizador;
@@ -37,12 +38,7 @@ public:
 };
 
 // A month of CdsPeriodo.
-class TMapPeriodo : public TnMapa {
-public:
-    TField* DataInicial = nullptr;
-    TField* DataFinal = nullptr;
-    std::vector<TCampo> Campos() override;
-};
+using Nfederal::TMapPeriodo;
 
 enum class TnOrigemDados { tpLucroRealPISCOFINS = 0, tpEFDContribuicoes = 1 };
 

@@ -128,16 +128,7 @@ void TfrRealProfitStatement::ImprimirEmpresa() {
 }
 
 void TfrRealProfitStatement::CriarCdsPeriodo() {
-    if (cdsPeriodo) return;
-    cdsPeriodo = Nfederal::CriarPeriodos();
-    // A month once, however many establishments of the company were
-    // assessed for it (the query is by company).
-    for (cdsPeriodoApurado->First(); !cdsPeriodoApurado->Eof(); cdsPeriodoApurado->Next()) {
-        const Variant inicio = Variant::FromDate(cdsPeriodoApurado->FieldByName("DATAINICIAL")->AsDateTime());
-        if (cdsPeriodo->FindKey({inicio})) continue;
-        cdsPeriodo->AppendRecord(
-            {inicio, Variant::FromDate(cdsPeriodoApurado->FieldByName("DATAFINAL")->AsDateTime())});
-    }
+    if (!cdsPeriodo) cdsPeriodo = Nfederal::PeriodosDistintos(*cdsPeriodoApurado);
 }
 
 void TfrRealProfitStatement::ImprimirFichas() {

@@ -44,7 +44,8 @@ void TnProvedorTabelas::Executar() {
             sql += (i ? ", " : "") + (c.Coluna.empty() ? c.Nome : c.Coluna + " AS \"" + c.Nome + "\"");
         }
         if (periodos == TnColunasPeriodo::Meses)
-            sql += std::string(", ORDEM, COMPETENCIA, VALOR") + (t.Periodos.Subcolunas.empty() ? "" : ", SUBCOLUNA");
+            sql += std::string(", ORDEM, COMPETENCIA, VALOR") +
+                   (t.Periodos.Subcolunas.empty() && t.SubcolunasOpcionais.empty() ? "" : ", SUBCOLUNA");
         else if (periodos == TnColunasPeriodo::Periodos)
             sql += ", ORDEM, COMPETENCIA, PERIODICIDADE, VALOR";
         sql += " FROM " + t.TabelaBanco;
@@ -150,8 +151,18 @@ void TnProvedorTabelas::MontarPeriodos(const TnTabelaProvedor& t, TnClientDataSe
     };
     const std::vector<rtl::TDateTime> meses = provedores::MesesDoIntervalo(ini, fim);
     if (t.Periodos.Tipo == TnColunasPeriodo::Meses) {
+        std::vector<std::string> subcolunas = t.Periodos.Subcolunas;
+        if (!t.SubcolunasOpcionais.empty()) {
+            TField* fSub = fonte.FieldByName("SUBCOLUNA");
+            for (const std::string& o : t.SubcolunasOpcionais) {
+                bool tem = false;
+                for (fonte.First(); !fonte.Eof() && !tem; fonte.Next())
+                    tem = rtl::SameText(rtl::Trim(fSub->AsString()), o);
+                if (tem) subcolunas.push_back(o);
+            }
+        }
         provedores::MontarTabelaMeses(fonte, "ORDEM", linha, valores, meses, Nfissfuncoes_u::NomeFieldMesAno, destino,
-                                      {t.Periodos.Subcolunas, true});
+                                      {subcolunas, true});
         return;
     }
     // A monthly row goes under its month, a quarterly one under its

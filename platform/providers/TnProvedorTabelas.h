@@ -98,6 +98,9 @@ struct TnTabelaProvedor {
     // component each row is of (TABELA); empty: every row is the table's.
     std::string ColunaComponente;
     TnPeriodosTabela Periodos;
+    // Meses: sub-columns after Periodos' own, made only when a row of the
+    // run holds a value of theirs (a run without one has no such columns).
+    std::vector<std::string> SubcolunasOpcionais;
     std::string Indice;  // IndexFieldNames after each run
     // How a parameter restricts this table when it differs from the
     // declaration's (another column, another kind), by the parameter's name.

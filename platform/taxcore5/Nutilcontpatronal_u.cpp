@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Exception.h"
+#include "Nfissfuncoes_u.h"
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -86,7 +87,7 @@ void TnUtilContPatronal::Carregar() {
     FValores.clear();
     auto ds = Nutildb::ExecutarSQL(
         "select ATIVIDADEPRINCIPAL, CODIGOIMPOSTOTIC, VARIACAOIMPOSTOTIC, CODIGOIMPOSTOOUTROS, VARIACAOIMPOSTOOUTROS, "
-        "CODIGOIMPOSTOCOMERCIO, VARIACAOIMPOSTOCOMERCIO from CFGCONTPATRONAL where CODIGOEMPRESA = :e "
+        "CODIGOIMPOSTOCOMERCIO, VARIACAOIMPOSTOCOMERCIO, APURAEFDREINF from CFGCONTPATRONAL where CODIGOEMPRESA = :e "
         "and DATAINICIAL <= :d and DATAFINAL >= :d order by DATAINICIAL desc",
         {FEmpresa, Data(FData)});
     if (!ds->IsEmpty())
@@ -107,6 +108,11 @@ int TnUtilContPatronal::GetCodigoImpostoOUTROS() { return Inteiro("CODIGOIMPOSTO
 int TnUtilContPatronal::GetVariacaoImpostoOUTROS() { return Inteiro("VARIACAOIMPOSTOOUTROS"); }
 int TnUtilContPatronal::GetCodigoImpostoComercio() { return Inteiro("CODIGOIMPOSTOCOMERCIO"); }
 int TnUtilContPatronal::GetVariacaoImpostoComercio() { return Inteiro("VARIACAOIMPOSTOCOMERCIO"); }
+bool TnUtilContPatronal::GetApuraEFDReinf() { return Inteiro("APURAEFDREINF") != 0; }
+
+std::string TnUtilContPatronal::NomeFieldMes(const std::string& base, rtl::TDateTime data) const {
+    return Nfissfuncoes_u::NomeFieldMesAno(data) + "." + base;
+}
 
 namespace Nutilcontpatronal_u {
 TnUtilContPatronal* UtilControlePatronal() {

@@ -48,6 +48,11 @@ public:
     int GetVariacaoImpostoOUTROS();
     int GetCodigoImpostoComercio();
     int GetVariacaoImpostoComercio();
+    // The company assesses the contribution through the EFD-Reinf.
+    bool GetApuraEFDReinf();
+    // The month column of a base name in the contribution provider's
+    // tables: "Mar2025.Receita" for "Receita" and a day of March 2025.
+    std::string NomeFieldMes(const std::string& base, rtl::TDateTime data) const;
     TnContPatronalNCM ContPatronalNCM;
 
 private:
