@@ -27,9 +27,16 @@ Nfederal::TnConfigContPatronal TfrMonthlyClosingMap::ConfigContribuicao() {
     c.VazioSemOperacao = true;
     // The section's own column header stands under a new page's header:
     // not the one of the section printed before.
-    c.Cabecalho = [this] {
+    // A group's blank line that opens the table goes with the head's bands,
+    // so a page it opens does not show the head twice.
+    c.Cabecalho = [this](bool grupoAntes) {
         DefinirDetalheCabecalho(kBandaColunas);
-        ImprimirBandaCabecalho({kBandaSubTitulo, kBandaColunas});
+        if (grupoAntes) {
+            LimparLinha();
+            ImprimirBandaCabecalho({kBandaLinha, kBandaSubTitulo, kBandaColunas});
+        } else {
+            ImprimirBandaCabecalho({kBandaSubTitulo, kBandaColunas});
+        }
     };
     c.LinhaEmBranco = [this] { ImprimirLinhaGrupo(); };
     c.LimparLinha = [this] { LimparLinha(); };

@@ -36,8 +36,11 @@ Nfederal::TnConfigLALUR TfrMonthlyClosingMap::ConfigLALUR() {
     c.AntesTitulo = [this](const Nfederal::TnFichaLALUR&) { ImprimirCabecalhoLALUR(); };
     // Without room, the page header's head prints the column band.
     c.Colunas = [this] { TnImpressorBlocos::ImprimirColunasMedidas(*Rep(), kBandaColunas, kBandaSonda); };
+    // After each ficha the subtitle is empty: a page that begins inside a
+    // later ficha repeats its column heads alone.
     c.Depois = [this] {
         ImprimirSubTituloVazio();
+        RepParam("RSubTitulo", "");
         FLALURImpresso = true;
     };
     return c;

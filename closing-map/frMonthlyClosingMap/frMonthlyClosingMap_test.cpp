@@ -1302,7 +1302,7 @@ TEST_F(LALURDIPJ, TrimestralDesdeJaneiro) {
 }
 
 // The column band of a ficha that would not fit (band 11) comes from the
-// page header's head on the next page, under the section's subtitle; with
+// page header's head on the next page, under an empty subtitle; with
 // SuppressPageEnd every ficha prints its own, without the fit test.
 TEST_F(LALURDIPJ, ColunasNaProximaPagina) {
     using nrwteste::lalur::Mes;
@@ -1326,12 +1326,53 @@ TEST_F(LALURDIPJ, ColunasNaProximaPagina) {
         t = std::find(v.begin(), v.end(), t05);
         ASSERT_NE(t, v.end());
         if (t[1] == "P") {
-            EXPECT_EQ(std::vector<std::string>(t + 1, t + 5), (std::vector<std::string>{"P", "F", "S:LALUR - IRPJ", c05}));
+            EXPECT_EQ(std::vector<std::string>(t + 1, t + 5), (std::vector<std::string>{"P", "F", "S:", c05}));
             quebrou = true;
             break;
         }
     }
     EXPECT_TRUE(quebrou);
+}
+
+// The employer contribution after the LALUR fichas, opened by a group whose
+// blank line falls on a new page: that page shows the contribution's head
+// once, under the blank line, then the group (the head does not fit-test
+// its bands, so a head at a page's foot is repeated on the next page, as any
+// section's).
+TEST_F(LALURDIPJ, ContribuicaoAbertaPorGrupoNaPaginaSeguinte) {
+    namespace cp = nrwteste::contpatronal;
+    using nrwteste::lalur::Mes;
+    cp::PrepararBanco(host.Banco());
+    host.Banco().Sql(nrwteste::lalur::Opcao(1) + cp::Linha(1, 2, 0, "Grupo", 10, 10, 1) +
+                     cp::Linha(2, 1, 13020, "Venda", 10, 10, 1));
+    bool abriuPagina = false;
+    for (int n = 1; n <= 120 && !abriuPagina; ++n) {
+        host.Banco().Sql(Mes("cdsFicha11", n, "Item", "", "1"));
+        const TResultado r = RodarMes("03/2025");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::vector<std::string>> paginas;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 1) paginas.emplace_back();
+            // The page header's own bands, and the separator under it.
+            if (paginas.empty() || b->banda == 1 || b->banda == 8 || (b->banda == 9 && paginas.back().empty())) continue;
+            paginas.back().push_back(std::to_string(b->banda) + (b->banda == 10   ? " " + b->Var("RSubTitulo")
+                                                                 : b->banda == 17 ? " " + b->Var("R1")
+                                                                                  : ""));
+        }
+        for (std::size_t i = 1; i < paginas.size(); ++i) {
+            const auto& pg = paginas[i];
+            auto branco = std::find(pg.begin(), pg.end(), "17 ");
+            auto grupo = std::find(pg.begin(), pg.end(), "17 Grupo");
+            // The page the group's blank line opens.
+            if (branco == pg.end() || grupo == pg.end() || grupo != branco + 3) continue;
+            if (std::find(pg.begin(), branco, "17 Item") != branco) continue;
+            abriuPagina = true;
+            SCOPED_TRACE(n);
+            EXPECT_EQ(std::vector<std::string>(pg.begin(), grupo + 1),
+                      (std::vector<std::string>{"17 ", "10 CONTRIBUIÇÃO PREVIDENCIÁRIA", "16", "17 Grupo"}));
+        }
+    }
+    EXPECT_TRUE(abriuPagina);
 }
 
 // A branch, no LALUR option in the month or no period assessed in it: the

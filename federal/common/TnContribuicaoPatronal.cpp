@@ -56,8 +56,7 @@ bool TnContribuicaoPatronal::Imprimir(TnClientDataSet* tabela, rtl::TDateTime me
         b.Pular = [&] { return receita->AsFloat() == 0 && base->AsFloat() == 0 && imposto->AsFloat() == 0; };
     b.Abertura = [&] {
         // A group that opens the table has its blank line before the head.
-        if (b.Adiada && grupo()) c.LinhaEmBranco();
-        c.Cabecalho();
+        c.Cabecalho(b.Adiada && grupo());
     };
     b.Linha = [&]() -> int {
         if (c.TipoEmBranco != 0 && tipo->AsInteger() == c.TipoEmBranco) {

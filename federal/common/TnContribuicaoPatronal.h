@@ -53,8 +53,11 @@ struct TnConfigContPatronal {
     int TipoGrupo = 0;
     // A row without an operation code that is no group prints empty.
     bool VazioSemOperacao = false;
-    // The head, before the first line; a blank line; the line emptied.
-    std::function<void()> Cabecalho, LinhaEmBranco, LimparLinha;
+    // The head, before the first line (told whether the blank line of a
+    // group that opens the table comes first, for the head to print it with
+    // its own bands); a blank line; the line emptied.
+    std::function<void(bool grupoAntes)> Cabecalho;
+    std::function<void()> LinhaEmBranco, LimparLinha;
 };
 
 class TnContribuicaoPatronal {

@@ -52,7 +52,7 @@ Nfederal::TnConfigContPatronal TfrEmployerContribution::Config() {
     c.VarOutras = "pOutras";
     c.VarAdicoes = "pAdicoes";
     c.TipoEmBranco = 10;
-    c.Cabecalho = [this] {
+    c.Cabecalho = [this](bool) {
         Rep()->RepPrintSection(FBandaColunas);
         RepParam("pOutras", "");
         RepParam("pAdicoes", "");

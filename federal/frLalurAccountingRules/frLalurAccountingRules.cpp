@@ -171,7 +171,8 @@ void TfrLalurAccountingRules::ImprimirLinha() {
 void TfrLalurAccountingRules::ImprimirTituloFicha(int ficha) {
     LimparColunas();
     RepParam("R1", TituloFicha(ficha));
-    if (!TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {kBandaSondaTitulo, 1}, TnFimPagina::Agora))
+    // The title's page ends even when the writer holds page ends back.
+    if (!TnImpressorBlocos::CaberOuTerminarPagina(*Rep(), {kBandaSondaTitulo, 1}, TnFimPagina::Agora, false))
         FImpCabecalho = true;
     if (!FImpCabecalho) RepPrintSection(kBandaEspaco);
     RepPrintSection(kBandaTitulo);

@@ -190,8 +190,9 @@ TEST_F(RegrasLalur, ASecondCompanyGoesOnUnderTheTitleItStartsOn) {
 }
 
 // A title that leaves too little room for its first lines (band 12) goes on
-// the next page, right under the page header; with one line fewer above it,
-// or when the writer holds page ends back, it stays after its spacing band.
+// the next page, right under the page header, also when the writer holds
+// page ends back; with one line fewer above it, it stays after its spacing
+// band.
 TEST_F(RegrasLalur, ATitleWithoutRoomForItsLinesStartsTheNextPage) {
     struct TCaso {
         int linhas04A;
@@ -199,7 +200,7 @@ TEST_F(RegrasLalur, ATitleWithoutRoomForItsLinesStartsTheNextPage) {
         TLinhas depois;  // what follows the last line of 04A
     };
     for (const TCaso& c : {TCaso{74, false, {"--", "==", k09A}}, TCaso{73, false, {"_", k09A}},
-                           TCaso{74, true, {"_", k09A}}}) {
+                           TCaso{74, true, {"--", "==", k09A}}}) {
         SCOPED_TRACE(std::to_string(c.linhas04A) + (c.suprimir ? " suprimindo" : ""));
         host.Banco().Sql("DELETE FROM LALURREGRACTB WHERE CODIGOOPERACAOFIS BETWEEN 3003 AND 3099");
         // 3 lines of 3001 and 3002, the rest of codes of their own.

@@ -4,7 +4,13 @@
 // with the lines' order in the layout versions of 2008 and 2009 (09A gained
 // its line of gifts in 2009). The codes are new lines beside those of the
 // LALUR book, each with its ficha in its classification ("F04A CUSTOS").
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <vector>
+
 #include "Schema.h"
+#include "TnClientDataSet.h"
 #include "nDMConexao.h"
 
 namespace {
@@ -66,6 +72,35 @@ void InserirDemoRegrasLalur(TnConexaoSQLite& c) {
                 c.Executar("INSERT INTO OPERACAOFISORDEM (CODIGOOPERACAOFIS, VERSAOVALIDADOR, COMPETENCIA, ORDEM) "
                            "VALUES (:c, :v, :d, :o)",
                            {l.codigo, v.versao, v.competencia, v.ordem});
+    }
+    // The LALUR book's codes go under their fichas too, and each version
+    // orders all the codes ficha by ficha (a code's ficha by its range), each
+    // ficha's lines in the order the version gave them.
+    const struct {
+        int de, ate;
+        const char* classif;
+    } fichas[] = {{3000, 3099, "F04A CUSTOS"}, {3100, 3299, "F05A DESPESAS"}, {3300, 3399, "F09A LUCRO REAL"},
+                  {3500, 3699, "F17 CSLL"}};
+    for (const auto& f : fichas)
+        c.Executar("UPDATE OPERACAOFIS SET CLASSIFOPERACAOFIS = :k WHERE CODIGOOPERACAOFIS BETWEEN :d AND :a "
+                   "AND (CLASSIFOPERACAOFIS IS NULL OR CLASSIFOPERACAOFIS = '')",
+                   {f.classif, f.de, f.ate});
+    for (const char* versao : {"DIPJ2008v1.1", "DIPJ2009v2.0"}) {
+        auto ds = std::make_unique<TnClientDataSet>();
+        c.Consultar("select CODIGOOPERACAOFIS, ORDEM from OPERACAOFISORDEM where VERSAOVALIDADOR = :v", {versao}, *ds);
+        std::vector<std::tuple<int, int, int>> linhas;  // ficha's start, order, code
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const int codigo = ds->FieldByName("CODIGOOPERACAOFIS")->AsInteger();
+            int inicio = 0;
+            for (const auto& f : fichas)
+                if (codigo >= f.de && codigo <= f.ate) inicio = f.de;
+            linhas.emplace_back(inicio, ds->FieldByName("ORDEM")->AsInteger(), codigo);
+        }
+        std::sort(linhas.begin(), linhas.end());
+        int ordem = 0;
+        for (const auto& [inicio, antiga, codigo] : linhas)
+            c.Executar("UPDATE OPERACAOFISORDEM SET ORDEM = :o WHERE VERSAOVALIDADOR = :v AND CODIGOOPERACAOFIS = :c",
+                       {++ordem, versao, codigo});
     }
     for (const TRegra& r : kRegras)
         c.Executar("INSERT INTO LALURREGRACTB (CODIGOEMPRESA, CODIGOOPERACAOFIS, TIPO, REGRAOPERACAOFIS) "

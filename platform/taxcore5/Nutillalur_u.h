@@ -41,7 +41,8 @@ bool EhExclusaoFicha09A2007(const std::string& codigo);
 
 // The operation codes of each LALUR/DIPJ ficha, a range a ficha: those of
 // 04A, 05A, 09A and 17 the ones the LALUR book's totals fall in, those of
-// 06A, 11, 12A and 16 between 09A's and 17's.
+// 06A, 11, 12A and 16 between 09A's and 17's. (The accounting rules of every
+// ficha read 3000 to 3669, so codes 3670 to 3699 list only under 17.)
 struct TFaixaFicha {
     int Ficha, Primeiro, Ultimo;
 };
