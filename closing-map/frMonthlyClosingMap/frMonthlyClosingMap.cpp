@@ -58,6 +58,7 @@ TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARe
     Passada().Possuir(curTotalICMSPR);
     Passada().Possuir(FCdsRetencaoPIS);
     Passada().Possuir(FCdsRetencaoCOFINS);
+    Passada().Possuir(curDebitoMunicipal);
 }
 
 TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
@@ -77,6 +78,11 @@ TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
                                        "Etiqueta152", "Etiqueta36", "Etiqueta18", "Etiqueta15", "Etiqueta16",
                                        "Etiqueta17", "Etiqueta19", "Etiqueta20", "Etiqueta142", "Etiqueta93",
                                        "Etiqueta92", "Etiqueta91", "Etiqueta90", "Etiqueta138"});
+    // The municipal debits and the EFD retentions: their headers and lines,
+    // and the retention columns of the real profit.
+    n.Bandas.insert(n.Bandas.end(), {18, 19, 28, 29});
+    n.Objetos.insert(n.Objetos.end(), {"Etiqueta79", "Etiqueta80"});
+    n.Variaveis.push_back("R9");
     return n;
 }
 

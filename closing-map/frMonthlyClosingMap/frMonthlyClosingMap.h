@@ -305,4 +305,26 @@ private:
     Nfederal::TnProvedor FDMContribPatronal{"TnFisDPGerarContPatronal"};
     Nfederal::TnContribuicaoPatronal FContribuicao{FBlocos, *Rep(), ConfigContribuicao()};
     TnClientDataSet* curContribPatronal = nullptr;  // the provider's
+
+    // ---- the Super Simples and the presumed profit (frMonthlyClosingMapPresumido.cpp)
+    // The provider of the tax (15 PIS, 16 COFINS, 21 IRPJ, 26 CSLL), its
+    // pTipoImposto given when it is made.
+    Nfederal::TnProvedor& ProvedorPresumido(int imposto, int& tipoImposto);
+    // The company's month for a federal provider: pDetalhar, pOcultar, the
+    // competences and the company.
+    void ParametrosMesEmpresa(Nfederal::TnProvedor& provedor);
+    void GuardarRetencoesPresumido(int imposto);
+    Nfederal::TnProvedor FDMSuperSimples{"TnFisDPGerarSSimplesFederal"};
+    Nfederal::TnProvedor FDMPis{"TnFisDPGerarLucroPresumido"}, FDMCofins{"TnFisDPGerarLucroPresumido"},
+        FDMIRPJ{"TnFisDPGerarLucroPresumido"}, FDMCSLL{"TnFisDPGerarLucroPresumido"};
+    Nfederal::TnProvedor FDMLucroPresumido{"TnFisDPGerarLPDACON"};
+
+    // ---- the ISSQN, the debits and the EFD retentions (frMonthlyClosingMapMunicipais.cpp)
+    void CarregarDebitos(TnClientDataSetPtr& cursor, const std::string& tabela);
+    void ImprimirDebitos(TnClientDataSetPtr& cursor, const std::string& tabela);
+    void ImprimirRetencoes(TnClientDataSet& retidos, const std::string& legenda, bool tipoDebito);
+    Nfederal::TnProvedor FDMISSQN{"TnFisDPGerarISSQN"};
+    TnClientDataSetPtr curDebitoMunicipal;
+    int ixDeb_CodigoImposto = -1, ixDeb_VariacaoImposto = -1, ixDeb_DataVencimento = -1, ixDeb_ValorDebito = -1,
+        ixDeb_DataInicial = -1, ixDeb_DataFinal = -1;
 };

@@ -1,10 +1,7 @@
 // The sections of the later subjects: each prints nothing yet.
 #include "frMonthlyClosingMap.h"
 
-void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {}
-void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {}
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
-void TfrMonthlyClosingMap::ImprimirSuperSimples() {}
 void TfrMonthlyClosingMap::ImprimirIPI() {}
 void TfrMonthlyClosingMap::ImprimirEntradasRetidasNaoApuradas() {}
 void TfrMonthlyClosingMap::ImprimirRetencoesEntradas() {}
@@ -36,7 +33,6 @@ void TfrMonthlyClosingMap::ImprimirICMSMS() {}
 void TfrMonthlyClosingMap::ImprimirICMSSE() {}
 void TfrMonthlyClosingMap::ImprimirICMSOutrosEstados() {}
 void TfrMonthlyClosingMap::ImprimirICMSSubstituicaoTributaria() {}
-void TfrMonthlyClosingMap::ImprimirLucroPresumido(int, const std::string&) {}
 
 // The standard SPED statement is not looked up yet: the step it opens
 // prints nothing.

@@ -55,11 +55,7 @@ void TfrMonthlyClosingMap::ImprimirLucroRealDACON() {
     if (!OpcaoEmVigor(kCodigoLucroReal) || !ExistePeriodoApurado(kCodigoLucroReal) || !FEmpresaMatriz) return;
     for (int passe = 1; passe <= 2; ++passe) {
         FCabecalhoImposto = false;
-        FDMLucroReal.Param("pDetalhar").SetAsInteger(FImprimirDetalhamento);
-        FDMLucroReal.Param("pOcultar").SetAsInteger(1);
-        FDMLucroReal.Param("pCompetenciaIni").SetAsDate(FDataInicial);
-        FDMLucroReal.Param("pCompetenciaFim").SetAsDate(FDataFinal);
-        FDMLucroReal.Param("pCodigoEmpresa").SetValue(IntToStr(FCodigoEmpresa));
+        ParametrosMesEmpresa(FDMLucroReal);
         FDMLucroReal.Param("pTipoImposto").SetValue(IntToStr(passe));
         FDMLucroReal.Executar();
         if (FDetalhaRetencao)

@@ -8,11 +8,7 @@ using namespace rtl;
 
 void TfrMonthlyClosingMap::ImprimirSimplesFederal() {
     if (!OpcaoEmVigor(30) || !ExistePeriodoApurado(30) || !FEmpresaMatriz) return;
-    FDMSimples.Param("pDetalhar").SetAsInteger(FImprimirDetalhamento);
-    FDMSimples.Param("pOcultar").SetAsInteger(1);
-    FDMSimples.Param("pCompetenciaIni").SetAsDate(FDataInicial);
-    FDMSimples.Param("pCompetenciaFim").SetAsDate(FDataFinal);
-    FDMSimples.Param("pCodigoEmpresa").SetValue(IntToStr(FCodigoEmpresa));
+    ParametrosMesEmpresa(FDMSimples);
     FDMSimples.Executar();
     FCabecalhoImpresso = false;
     ImprimirQuadroDescricaoValor("Impostos Federais - Simples", "", &FDMSimples.Tabela("cdsDados"), false, true, "", 0);

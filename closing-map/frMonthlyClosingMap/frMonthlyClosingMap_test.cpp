@@ -1402,3 +1402,316 @@ TEST_F(LALURDIPJ, CondicoesDaSecao) {
         EtiquetasNoLugar(r);
     }
 }
+
+// ---- The Super Simples, the presumed profit, the ISSQN and the EFD
+// retentions of company 1: each case writes its options, assessed periods
+// and the providers' result rows; the bands of a section as "band:cells".
+class PresumidoEMunicipais : public MapaFechamento {
+protected:
+    std::vector<std::string> execucoes;
+    std::vector<std::pair<std::string, Nutilform::TFabrica>> originais;
+
+    // Last replaced, first put back.
+    void TearDown() override {
+        for (auto i = originais.rbegin(); i != originais.rend(); ++i) Nutilform::RegistrarClasse(i->first, i->second);
+    }
+    // The runs of the presumed-profit providers, "class kind month".
+    void EspionarPresumido(std::function<void(TnProvedorTabelas&)> antes = nullptr) {
+        for (const char* classe : {"TnFisDPGerarLucroPresumido", "TnFisDPGerarLPDACON"})
+            originais.emplace_back(classe, Espionar(classe, execucoes, [antes](TnProvedorTabelas& p) {
+                                       if (antes) antes(p);
+                                       return p.ClassName().substr(12) + " " + p.Params()->GetValues("pTipoImposto") +
+                                              " " + rtl::FormatDateTime("mm", p.Params()->Param("pCompetenciaIni")->GetAsDate());
+                                   }));
+    }
+    void Apurado(int tipo, const char* mes, int estab = 1) {
+        host.Banco().Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
+                         "DATAFINAL) VALUES (1, :s, :t, :m, :m)",
+                         {estab, tipo, mes});
+    }
+    void Presumido(int periodo) {
+        host.Banco().Sql("INSERT INTO OPCAOLUCROPRESUMIDO (CODIGOEMPRESA, DATALUCROPRESUMIDO, APURALUCROPRESUMIDO, "
+                         "TIPOEMPRESA, PERIODOAPUIRPJCSLL) VALUES (1, '2024-01-01', 1, 2, :p)",
+                         {periodo});
+    }
+    // A heading and a line of a tax's statement in each month given.
+    void LinhasPresumido(std::initializer_list<const char*> meses) {
+        for (const char* m : meses)
+            for (int t = 1; t <= 4; ++t)
+                host.Banco().Sql("INSERT INTO DP_FISDPGERARLUCROPRESUMIDO (CODIGOEMPRESA, TIPOIMPOSTO, COMPETENCIA, "
+                                 "ORDEM, SEQ, DESCRICAO, VALOR) VALUES (1, :t, :m, 1, NULL, 'Receita bruta', NULL), "
+                                 "(1, :t, :m, 2, '01', 'Base de cálculo', :v)",
+                                 {t, m, 100.0 * t});
+    }
+    void Retido(const char* tabela, int tipo, int ordem, const char* natureza, double valor) {
+        host.Banco().Sql(std::string("INSERT INTO ") + tabela +
+                             " (CODIGOEMPRESA, TIPOIMPOSTO, COMPETENCIA, ORDEM, DATALCTOFIS, INDNATRET, PRRECRET, "
+                             "TIPODEBITO, VLRETAPU, VLRETDED, VLRETPER, VLRETDCOMP, SLDRET) VALUES (1, :t, "
+                             "'2025-03-01', :o, '10/03/2025', :n, '03/2025', 'Débito próprio', :v, 1, 0, 0, :s)",
+                         {tipo, ordem, natureza, valor, valor - 1});
+    }
+    TResultado RodarCom(const std::string& ini, const std::string& fim, const nrwteste::TParams& extra = {},
+                        const std::string& estab = "1") {
+        execucoes.clear();
+        return host.Executar(Mesclar({{"pCompetInicial", ini}, {"pCompetFinal", fim}}, extra), "1", estab);
+    }
+    // The bands after the options in force, "band:cells"; a page header
+    // "P", the separator under it left out.
+    static std::vector<std::string> Bandas(const TResultado& r) {
+        static const std::map<int, std::vector<std::string>> celulas = {
+            {9, {}},
+            {10, {"RSubTitulo"}},
+            {12, {"RTexto"}},
+            {13, {"R1", "R2"}},
+            {18, {}},
+            {19, {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9"}},
+            {28, {}},
+            {29, {"R1", "R2", "R3", "R4"}},
+            {42, {}},
+            {43, {"R1", "R2", "R3", "R4"}},
+        };
+        std::vector<std::string> out;
+        bool opcoes = false, cabecalho = false;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 1) {
+                out.push_back("P");
+                cabecalho = true;
+                continue;
+            }
+            // The options in force, to their closing separator.
+            if (b->banda == 10 && b->Var("RSubTitulo") == "OPÇÃO TRIBUTÁRIA") opcoes = true;
+            if (opcoes) {
+                opcoes = b->banda != 9;
+                continue;
+            }
+            const auto it = celulas.find(b->banda);
+            if (it == celulas.end() || (cabecalho && b->banda == 9)) continue;
+            cabecalho = false;
+            std::string s = std::to_string(b->banda);
+            for (std::size_t i = 0; i < it->second.size(); ++i) s += (i ? "|" : ":") + b->Var(it->second[i]);
+            out.push_back(s);
+        }
+        return out;
+    }
+    static std::vector<std::string> Subtitulos(const TResultado& r) {
+        std::vector<std::string> out;
+        for (const std::string& s : Bandas(r))
+            if (s == "P" || (s.rfind("10:", 0) == 0 && s.size() > 3)) out.push_back(s.substr(s.find(':') + 1));
+        return out;
+    }
+};
+
+// A line of TIPO 2 prints its text with empty cells; a value of 0 or below
+// an empty cell. Without the option, the month assessed or at a branch the
+// section prints nothing.
+TEST_F(PresumidoEMunicipais, SuperSimples) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO DP_FISDPGERARSSIMPLESFEDERAL (CODIGOEMPRESA, COMPETENCIA, ORDEM, SEQ, DESCRICAO, TIPO, "
+          "SUBCOLUNA, VALOR) VALUES (1, '2025-03-01', 1, '1', 'Receita bruta', 2, 'Base', 99), "
+          "(1, '2025-03-01', 2, '1.1', 'Revenda', 1, 'Base', 1000), (1, '2025-03-01', 2, '1.1', 'Revenda', 1, "
+          "'Simples', 40), (1, '2025-03-01', 2, '1.1', 'Revenda', 1, 'Aliquota', 4), "
+          "(1, '2025-03-01', 3, '1.2', 'Serviços', 3, 'Base', 0), (1, '2025-03-01', 3, '1.2', 'Serviços', 3, "
+          "'Simples', -5), (1, '2025-03-01', 3, '1.2', 'Serviços', 3, 'Aliquota', 6)");
+    const auto secao = [&](const std::string& estab = "1") {
+        const TResultado r = RodarCom("01/03/2025", "31/03/2025", {}, estab);
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> v = Bandas(r);
+        v.erase(v.begin(), std::find(v.begin(), v.end(), "10:IMPOSTOS FEDERAIS - SUPER SIMPLES"));
+        return v;
+    };
+    Apurado(33, "2025-03-01");
+    EXPECT_TRUE(secao().empty());  // no option
+    b.Sql("INSERT INTO OPCAOSSIMPLESFEDERAL (CODIGOEMPRESA, DATASSIMPLESFEDERAL, APURASSIMPLESFEDERAL, TIPOEMPRESA) "
+          "VALUES (1, '2024-01-01', 1, 1)");
+    EXPECT_EQ(secao(), (std::vector<std::string>{"10:IMPOSTOS FEDERAIS - SUPER SIMPLES", "42", "43:1  Receita bruta|||",
+                                                 "43:1.1  Revenda|1.000,00|40,00|4,00", "43:1.2  Serviços|||6,00", "9"}));
+    Apurado(33, "2025-03-01", 2);
+    EXPECT_TRUE(secao("2").empty());  // a branch
+    b.Sql("DELETE FROM PERIODOAPURADOFIS");
+    EXPECT_TRUE(secao().empty());
+}
+
+// The taxes each month prints by its assessed periods: 31 every tax the
+// dispatcher asks for, 39 PIS and COFINS, 40 IRPJ and CSLL; a quarterly
+// IRPJ/CSLL in the quarter's last month only; under the ECF no IRPJ/CSLL.
+// Each tax has its own provider, of its kind; the DACON provider is never
+// made without the retentions detailed.
+TEST_F(PresumidoEMunicipais, LucroPresumidoPorMes) {
+    EspionarPresumido();
+    int dacon = 0;
+    const Nutilform::TFabrica lpdacon = Nutilform::FabricaRegistrada("TnFisDPGerarLPDACON");
+    Nutilform::RegistrarClasse("TnFisDPGerarLPDACON", [&dacon, lpdacon](rtl::TComponent* o) {
+        ++dacon;
+        return lpdacon(o);
+    });
+    originais.emplace_back("TnFisDPGerarLPDACON", lpdacon);
+    LinhasPresumido({"2025-02-01", "2025-03-01"});
+    const std::string pis = "IMPOSTOS FEDERAIS - PIS", cofins = "IMPOSTOS FEDERAIS - COFINS",
+                      irpj = "IMPOSTOS FEDERAIS - IRPJ", csll = "IMPOSTOS FEDERAIS - CSLL";
+    struct Caso {
+        const char* nome;
+        int periodo;
+        std::vector<std::pair<int, const char*>> apurados;
+        nrwteste::TParams params;
+        std::vector<std::string> subtitulos;
+    };
+    const Caso casos[] = {
+        {"31 trimestral", 2, {{31, "2025-02-01"}, {31, "2025-03-01"}}, {},
+         {"P", pis, cofins, "P", pis, cofins, irpj, csll}},
+        {"31 mensal", 1, {{31, "2025-02-01"}}, {}, {"P", pis, cofins, irpj, csll, "P"}},
+        {"39 e 40", 1, {{39, "2025-02-01"}, {40, "2025-03-01"}}, {}, {"P", pis, cofins, "P", irpj, csll}},
+        {"ECF", 2, {{31, "2025-03-01"}}, {{"pTipoApuracaoIRPJCSLL", "1"}}, {"P", "P", pis, cofins}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql("DELETE FROM PERIODOAPURADOFIS; DELETE FROM OPCAOLUCROPRESUMIDO");
+        Presumido(c.periodo);
+        for (const auto& [tipo, mes] : c.apurados) Apurado(tipo, mes);
+        const TResultado r = RodarCom("01/02/2025", "31/03/2025", c.params);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Subtitulos(r), c.subtitulos);
+    }
+    // The quarterly IRPJ and CSLL run their providers in February too; the
+    // sequence codes print as blanks.
+    host.Banco().Sql("DELETE FROM PERIODOAPURADOFIS; DELETE FROM OPCAOLUCROPRESUMIDO");
+    Presumido(2);
+    Apurado(31, "2025-02-01");
+    const TResultado r = RodarCom("01/02/2025", "28/02/2025");
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"LucroPresumido 1 02", "LucroPresumido 2 02", "LucroPresumido 3 02",
+                                                   "LucroPresumido 4 02"}));
+    const std::vector<std::string> v = Bandas(r);
+    const auto inicio = std::find(v.begin(), v.end(), "10:" + pis);
+    ASSERT_NE(inicio, v.end());
+    EXPECT_EQ(std::vector<std::string>(inicio, inicio + 5),
+              (std::vector<std::string>{"10:" + pis, "12:Descrição", "13:Receita bruta|", "13:    Base de cálculo|100,00",
+                                        "9"}));
+    EXPECT_EQ(dacon, 0);
+    // A branch prints none of them.
+    Apurado(31, "2025-02-01", 2);
+    EXPECT_TRUE(Subtitulos(RodarCom("01/02/2025", "28/02/2025", {}, "2")) == std::vector<std::string>{"P"});
+}
+
+// The withheld amounts the presumed-profit or the real-profit section kept
+// print after the month's taxes and go with the month: April, assessed for
+// nothing, prints none of March's. A nature the field's list lacks has no
+// description; the kind of debit and its labels are the real profit's.
+TEST_F(PresumidoEMunicipais, RetencoesDoMes) {
+    struct Caso {
+        const char* nome;
+        const char* tabela;
+        int opcao;
+        std::string debito;
+    };
+    const Caso casos[] = {{"presumido", "DP_FISDPGERARLPDACON_RETIDOS", 31, ""},
+                          {"real", "DP_FISDPGERARLRDACON_RETIDOS", 32, "Débito próprio"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& b = host.Banco();
+        b.Sql("DELETE FROM PERIODOAPURADOFIS; DELETE FROM OPCAOLUCROPRESUMIDO; DELETE FROM OPCAOLUCROREAL;"
+              "DELETE FROM DP_FISDPGERARLPDACON_RETIDOS; DELETE FROM DP_FISDPGERARLRDACON_RETIDOS");
+        if (c.opcao == 31)
+            Presumido(1);
+        else
+            b.Sql("INSERT INTO OPCAOLUCROREAL (CODIGOEMPRESA, DATALUCROREAL, APURALUCROREAL, REGIMEAPUPISCOFINS) "
+                  "VALUES (1, '2024-01-01', 1, 1)");
+        Apurado(c.opcao, "2025-03-01");
+        Retido(c.tabela, 1, 1, "03", 10);
+        Retido(c.tabela, 1, 2, "77", 20);
+        Retido(c.tabela, 2, 1, "01", 30);
+        const auto retencoes = [&](const nrwteste::TParams& extra) {
+            const TResultado r = RodarCom("01/03/2025", "30/04/2025", extra);
+            EXPECT_FALSE(r.Falhou()) << r.Erro();
+            std::vector<std::string> v = Bandas(r);
+            v.erase(v.begin(), std::find(v.begin(), v.end(), "13:Retenções EFD|"));
+            for (const auto* banda : r.Bandas())
+                if (banda->banda == 19) {
+                    EXPECT_EQ(banda->TemTexto("Etiqueta80"), !c.debito.empty());
+                }
+            return v;
+        };
+        const std::string d = "|" + c.debito + "|";
+        EXPECT_EQ(retencoes({{"pDetalhaRetencao", "1"}}),
+                  (std::vector<std::string>{
+                      "13:Retenções EFD|", "18", "13:PIS/Pasep|",
+                      "19:10/03/2025|Retenção por pessoas jurídicas de direito privado|03/2025" + d +
+                          "10,00|1,00|0,00|0,00|9,00",
+                      "19:10/03/2025||03/2025" + d + "20,00|1,00|0,00|0,00|19,00", "13:COFINS|",
+                      "19:10/03/2025|Retenção por órgãos públicos|03/2025" + d + "30,00|1,00|0,00|0,00|29,00", "9",
+                      "P"}));
+        EXPECT_TRUE(retencoes({}).empty());
+        // Only the COFINS withheld: the title, the header, its block, the close.
+        b.Sql(std::string("DELETE FROM ") + c.tabela + " WHERE TIPOIMPOSTO = 1");
+        const auto cofins = retencoes({{"pDetalhaRetencao", "1"}});
+        EXPECT_EQ(std::vector<std::string>(cofins.begin(), cofins.begin() + 3),
+                  (std::vector<std::string>{"13:Retenções EFD|", "18", "13:COFINS|"}));
+        EXPECT_EQ(cofins.size(), 6u);
+    }
+}
+
+// A month that fails after the withheld amounts were kept ends the run; the
+// copies go with it.
+TEST_F(PresumidoEMunicipais, RetencoesDeUmMesQueFalha) {
+    EspionarPresumido([](TnProvedorTabelas& p) {
+        if (p.ClassName() == "TnFisDPGerarLucroPresumido" && p.Params()->GetValues("pTipoImposto") == "2")
+            throw rtl::Exception("falha do provedor");
+    });
+    Presumido(1);
+    Apurado(31, "2025-03-01");
+    LinhasPresumido({"2025-03-01"});
+    Retido("DP_FISDPGERARLPDACON_RETIDOS", 1, 1, "03", 10);
+    const TResultado r = RodarCom("01/03/2025", "31/03/2025", {{"pDetalhaRetencao", "1"}});
+    EXPECT_TRUE(r.Falhou());
+    EXPECT_EQ(r.Erro(), "falha do provedor");
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"LucroPresumido 1 03", "LPDACON 1 03"}));
+}
+
+// The ISSQN of the month: the assessment's positive lines under their
+// headings, the establishment's own municipal debits of the month, the
+// other and complementary operations of the municipal codes. Without the
+// ISS option or the month assessed nothing prints, not even the debits;
+// the debits alone open the section under its subtitle.
+TEST_F(PresumidoEMunicipais, ImpostosMunicipais) {
+    auto& b = host.Banco();
+    b.Sql("INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO) VALUES (3001, 1, 'ISSQN Próprio');"
+          "INSERT INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS) VALUES (441, 'Complemento do ISS'), "
+          "(450, 'Retenção do ISS');"
+          "INSERT INTO DEBITOMUNICIPAL (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, DATAFINAL, CODIGOIMPOSTO, "
+          "VARIACAOIMPOSTO, DATAVENCIMENTO, VALORDEBITO, FORMADEBITO) VALUES "
+          "(1, 1, '2025-03-01', '2025-03-31', 3001, 1, '2025-04-10', 100, 2), "
+          "(1, 1, '2025-03-01', '2025-03-31', 3001, 1, '2025-04-10', 55, 1), "
+          "(1, 1, '2025-04-01', '2025-04-30', 3001, 1, '2025-05-10', 77, 2), "
+          "(1, 2, '2025-03-01', '2025-03-31', 3001, 1, '2025-04-10', 66, 2);"
+          "INSERT INTO OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+          "VALOROUTRAOPERACAOFIS) VALUES (1, 1, 450, '2025-03-15', 1, 20), (1, 1, 420, '2025-03-15', 2, 9);"
+          "INSERT INTO LCTOFISSAICOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, "
+          "CODIGOOPERACAOFIS, VALORCOMPL) VALUES (1, 1, 1, 1, '2025-03-20', 441, 30)");
+    Apurado(2, "2025-03-01");
+    const auto secao = [&] {
+        const TResultado r = RodarCom("01/03/2025", "31/03/2025");
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> v = Bandas(r);
+        v.erase(v.begin(), std::find(v.begin(), v.end(), "10:IMPOSTOS MUNICIPAIS"));
+        return v;
+    };
+    EXPECT_TRUE(secao().empty());  // no option
+    b.Sql("INSERT INTO OPCAOISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN, APURAISSQN, PERIODOAPUISSQN, "
+          "REGIMEESTIMAFIXA, CODIGOIMPOSTO, VARIACAOIMPOSTO) VALUES (1, 1, '2024-01-01', 1, 3, 0, 3001, 1)");
+    const std::vector<std::string> demais = {
+        "10:", "28", "29:01 a 31/03/2025|3001/1  ISSQN Próprio|10/04/2025|100,00", "10:", "12:Outras Operações",
+        "13:00450  Retenção do ISS|20,00", "10:", "12:Operações Complementares", "13:Complemento do ISS|30,00", "9"};
+    std::vector<std::string> esperado = {"10:IMPOSTOS MUNICIPAIS", "28",
+                                         "29:01 a 31/03/2025|3001/1  ISSQN Próprio|10/04/2025|100,00"};
+    esperado.insert(esperado.end(), demais.begin() + 3, demais.end());
+    EXPECT_EQ(secao(), esperado);
+    b.Sql("INSERT INTO DP_FISDPGERARISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORDEM, SEQ, DESCRICAO, VALOR) "
+          "VALUES (1, 1, '2025-03-01', 1, NULL, 'Receitas', NULL), (1, 1, '2025-03-01', 2, '01', 'Serviços', 5000), "
+          "(1, 1, '2025-03-01', 3, '02', 'Isentos', 0), (1, 1, '2025-03-01', 4, NULL, 'Deduções', NULL), "
+          "(1, 1, '2025-03-01', 5, NULL, 'Imposto', NULL), (1, 1, '2025-03-01', 6, '03', 'ISS devido', 100), "
+          "(1, 2, '2025-03-01', 1, '01', 'Da filial', 1)");
+    esperado = {"10:IMPOSTOS MUNICIPAIS", "12:Apuração do ISSQN", "13:Receitas|", "13:01  Serviços|5.000,00",
+                "13:Imposto|", "13:03  ISS devido|100,00"};
+    esperado.insert(esperado.end(), demais.begin(), demais.end());
+    EXPECT_EQ(secao(), esperado);
+    b.Sql("DELETE FROM PERIODOAPURADOFIS");
+    EXPECT_TRUE(secao().empty());
+}

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "Nutildb.h"
 #include "Nfissfuncoes_u.h"
+#include "Nutil.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 
@@ -76,6 +77,17 @@ TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa, rtl::TDateTime d
         "from SOCIO s join CFGEMPRESAORN c on c.CODIGOEMPRESA = s.CODIGOEMPRESA and c.SOCIORESPCNPJ = s.CODIGOSOCIO "
         "where s.CODIGOEMPRESA = :pCodigoEmpresa and :pData between s.DATAINICIOSOCIO and coalesce(s.DATAFIMSOCIO, :pData)",
         {codigoEmpresa, rtl::Variant::FromDate(rtl::DateOf(data))});
+}
+
+std::map<std::string, std::string> NaturezasRetencao(const TnClientDataSet& retidos) {
+    std::map<std::string, std::string> naturezas;
+    const auto& valores = Nutil::PegarDefinicao(retidos.FieldByName("IndNatRet")).Valores;
+    for (int i = 0; i < valores.Count(); ++i) {
+        const std::string& linha = valores.Strings(i);
+        const std::size_t igual = linha.find('=');
+        if (igual != std::string::npos) naturezas[linha.substr(igual + 1)] = linha.substr(0, igual);
+    }
+    return naturezas;
 }
 
 }  // namespace Nfederal

@@ -2,6 +2,7 @@
 // Months and sub-periods as the federal providers name their columns, and the
 // holder of a provider that a run creates once and runs again with new
 // parameters (per establishment, per month).
+#include <map>
 #include <memory>
 #include <string>
 
@@ -63,5 +64,10 @@ private:
 // partnership without an end runs on). Zero or one row: NOMESOCIO,
 // DESCRCARGO, INSCRFEDERAL, TIPOINSCR (1 CPF, 2 CNPJ), USALINHAASSINATURA.
 TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa, rtl::TDateTime data);
+
+// The natures of a retention at source of a table of withheld amounts (its
+// field IndNatRet): each stored code to its description, from the host's
+// definition of the field (lines description=code).
+std::map<std::string, std::string> NaturezasRetencao(const TnClientDataSet& retidos);
 
 }  // namespace Nfederal

@@ -179,13 +179,7 @@ void TfrRealProfitStatement::ImprimirRetidos() {
     if (!FDetalhaRetencao || ds.IsEmpty()) return;
     // A stored nature code to its description; a code the list lacks
     // prints as stored.
-    std::map<std::string, std::string> naturezas;
-    const auto& valores = Nutil::PegarDefinicao(ds.FieldByName("IndNatRet")).Valores;
-    for (int i = 0; i < valores.Count(); ++i) {
-        const std::string& linha = valores.Strings(i);
-        const std::size_t igual = linha.find('=');
-        if (igual != std::string::npos) naturezas[linha.substr(igual + 1)] = linha.substr(0, igual);
-    }
+    const std::map<std::string, std::string> naturezas = Nfederal::NaturezasRetencao(ds);
     TField* natureza = ds.FieldByName("IndNatRet");
     TnBloco b;
     b.Dados = &ds;

@@ -8,6 +8,7 @@
 #include "Nutil.h"
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
+#include "TnRetidosNaFonte.h"
 #include "TnTabelasResultado.h"
 
 namespace {
@@ -82,19 +83,8 @@ const TnDeclaracaoProvedor kGerarLRDACON{
      FichaLinhas("cdsProporcaoCst53", kCamposProporcao),
      FichaLinhas("cdsProporcaoCst54", kCamposProporcao),
      FichaLinhas("cdsProporcaoCst55", kCamposProporcao),
-     {"cdsRetidosNaFonte",
-      "DP_FISDPGERARLRDACON_RETIDOS",
-      {{"DataLctoFis", T::ftString, 10},
-                 {"IndNatRet", T::ftString, 2},
-                 {"PrRecRet", T::ftString, 10},
-                 {"TipoDebito", T::ftString, 100},
-                 {"VlRetApu", T::ftFloat},
-                 {"VlRetDed", T::ftFloat},
-                 {"VlRetPer", T::ftFloat},
-                 {"VlRetDComp", T::ftFloat},
-                 {"SldRet", T::ftFloat}},
-      "ORDEM",
-      kFiltrosDACON}}};
+     {"cdsRetidosNaFonte", "DP_FISDPGERARLRDACON_RETIDOS", provedores::CamposRetidosNaFonte(),
+      "ORDEM", kFiltrosDACON}}};
 NRW_REGISTRAR_PROVEDOR(kGerarLRDACON)
 
 // The natures of a retention at source, as the host's definition of the
@@ -182,20 +172,7 @@ const TnResultadosProvedor kResultadosLucroReal{
        {"DATACREDITO", "VARCHAR(20)"},
        {"VALORCREDITO", "DOUBLE PRECISION"},
        {"VALOR", "DOUBLE PRECISION"}}},
-     {"DP_FISDPGERARLRDACON_RETIDOS",
-      {{"CODIGOEMPRESA", "INTEGER"},
-       {"TIPOIMPOSTO", "INTEGER"},
-       {"COMPETENCIA", "DATE"},
-       {"ORDEM", "INTEGER"},
-       {"DATALCTOFIS", "VARCHAR(10)"},
-       {"INDNATRET", "VARCHAR(2)"},
-       {"PRRECRET", "VARCHAR(10)"},
-       {"TIPODEBITO", "VARCHAR(100)"},
-       {"VLRETAPU", "DOUBLE PRECISION"},
-       {"VLRETDED", "DOUBLE PRECISION"},
-       {"VLRETPER", "DOUBLE PRECISION"},
-       {"VLRETDCOMP", "DOUBLE PRECISION"},
-       {"SLDRET", "DOUBLE PRECISION"}}},
+     provedores::TabelaRetidosNaFonte("DP_FISDPGERARLRDACON_RETIDOS"),
      // The EFD Contribuições of a month: a row a line of a table (TABELA);
      // CODIGOESTABSCP '' for the company outside participation accounts.
      {"DP_FISDPGERAREFDCONTRIB",

@@ -85,6 +85,11 @@ void TnProvedorTabelas::Executar() {
                 cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
                 valores.push_back(rtl::Variant::FromDate(rtl::StartOfTheMonth(d)));
                 valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(d)));
+            } else if (p.Filtro == TnFiltroParam::DozeMesesAntes) {
+                const rtl::TDateTime d = rtl::StartOfTheMonth(item->GetAsDate());
+                cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
+                valores.push_back(rtl::Variant::FromDate(rtl::IncMonth(d, -12)));
+                valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(rtl::IncMonth(d, -1))));
             } else if (p.Filtro == TnFiltroParam::IgualMesmoVazio) {
                 cond = p.Coluna + " = " + marcador;
                 valores.push_back(rtl::Variant(texto));

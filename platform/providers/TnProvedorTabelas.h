@@ -37,6 +37,7 @@ enum class TnFiltroParam {
     AteOMes,          // column to the last day of the value's month
     DesdeOTrimestre,  // column from the first day of the value's quarter
     AteOTrimestre,    // column to the last day of the value's quarter
+    DozeMesesAntes,   // column within the twelve months before the value's month
 };
 
 struct TnParamProvedor {
