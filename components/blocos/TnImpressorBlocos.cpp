@@ -96,6 +96,11 @@ bool TnImpressorBlocos::Omitir(std::initializer_list<double> valores) const {
 }
 
 std::string TnImpressorBlocos::Valor(double v) { return FormatFloat("#,##0.00", v); }
+std::string TnImpressorBlocos::Fixo(double v) {
+    const std::string t = FormatFloat("0.00", v);
+    const int falta = 10 - Length(t);
+    return falta > 0 ? std::string(static_cast<std::size_t>(falta), ' ') + t : t;
+}
 std::string TnImpressorBlocos::Data(TDateTime d) { return FormatDateTime("dd/mm/yyyy", d); }
 
 std::string TnImpressorBlocos::Formatar(TField* f, TnFormatoColuna formato) {
@@ -114,6 +119,8 @@ std::string TnImpressorBlocos::Formatar(TField* f, TnFormatoColuna formato) {
             return FormatFloat("#,##0.000", f->AsFloat());
         case TnFormatoColuna::Contagem:
             return FormatFloat("#,##0", f->AsFloat());
+        case TnFormatoColuna::Fixo:
+            return Fixo(f->AsFloat());
         case TnFormatoColuna::Texto:
             break;
     }
@@ -162,13 +169,20 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
     };
     // A line that finds no room ends the page; the openings stand again.
     const auto ajustar = [&] {
-        if (b.Ajuste.Linha && !(b.Ajuste.DesdeSegunda && ds->RecNo() <= 1) &&
-            !CaberOuTerminarPagina(rep, {b.Ajuste.Linha, b.Ajuste.Vezes}, TnFimPagina::Agora, false)) {
-            if (b.Repetir)
-                b.Repetir();
-            else
-                abrir();
+        if (!b.Ajuste.Linha || (b.Ajuste.DesdeSegunda && ds->RecNo() <= 1)) return;
+        std::vector<int> pares{b.Ajuste.Linha, b.Ajuste.Vezes};
+        if (b.Ajuste.Fecho) pares.insert(pares.end(), {b.Ajuste.Fecho, 1});
+        if (b.Ajuste.Fecho) {
+            if (rep.DelphiCanPrintSection(pares)) return;
+            ImprimirSeCouber(b.Ajuste.Fecho);
+            rep.RepEndOfPage(true);
+        } else if (CaberOuTerminarPagina(rep, pares, TnFimPagina::Agora, false)) {
+            return;
         }
+        if (b.Repetir)
+            b.Repetir();
+        else
+            abrir();
     };
     TnTituloAdiado abertura(abrir);
     if (!b.Adiada && b.Blocos.Tamanho == 0) abertura.Garantir();

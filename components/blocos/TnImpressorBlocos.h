@@ -26,8 +26,9 @@
 #include "TnrwReport.h"
 
 // Quantidade "#,##0.000"; Contagem "#,##0"; ValorOuVazio as Valor, and an
-// empty text for Null.
-enum class TnFormatoColuna { Texto, Valor, Data, DataOuVazia, CFOP, Quantidade, Contagem, ValorOuVazio };
+// empty text for Null; Fixo as "%10.2f" writes it: two decimals, the decimal
+// comma, no thousands separator, right-aligned in ten characters.
+enum class TnFormatoColuna { Texto, Valor, Data, DataOuVazia, CFOP, Quantidade, Contagem, ValorOuVazio, Fixo };
 
 // A column of the line: its layout variable, the dataset's field (by name, or
 // by position when Posicao is 0 or more), the format.
@@ -48,6 +49,10 @@ struct TnAjusteBloco {
     // written; without it the page ends and the block's Repetir prints.
     // 0: only the writer's own page end.
     int Linha = 0, Vezes = 1;
+    // The band that closes a page the line leaves: measured once with the
+    // line, and printed before that page ends when it still fits there (a
+    // page of its own would hold nothing else). 0: none.
+    int Fecho = 0;
     // The first row never ends a page of its own: the opening's test did.
     bool DesdeSegunda = false;
     // The column band prints only while this band (measured, never
@@ -326,6 +331,7 @@ public:
     void ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto, int banda);
     static std::string Formatar(TField* f, TnFormatoColuna formato);
     static std::string Valor(double v);
+    static std::string Fixo(double v);
     static std::string Data(rtl::TDateTime d);
 
     // ---- The period loop: blocos for the period, or for each sheet (a page

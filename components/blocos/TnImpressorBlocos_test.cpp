@@ -252,6 +252,25 @@ const TCaso kCasos[] = {
      }),
      {"1:1", "1:2|Bloco", "1:3", "1:4|L1|1,00", "1:4|L2|1,00", "1:4|L3|1,00", "1:4|L4|1,00", "1:4|L5|1,00",
       "1:4|L6|1,00", "1:4|L7|1,00", "2:1", "2:2|Bloco", "2:3", "2:4|L8|1,00", "2:4|L9|1,00"}},
+    // A line that needs the closing band with it: the closing band ends
+    // the page, and the lines go on without the openings.
+    {"FechoAntesDoFimDaPagina", Numeradas(9), false,
+     Com([](TnBloco& b, TnClientDataSet*) {
+         b.Ajuste.Linha = 4;
+         b.Ajuste.Fecho = 9;
+         b.Repetir = [] {};
+         b.BandaTotal = 0;
+     }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|L1|1,00", "1:4|L2|1,00", "1:4|L3|1,00", "1:4|L4|1,00", "1:4|L5|1,00",
+      "1:4|L6|1,00", "1:4|L7|1,00", "1:9", "2:1", "2:4|L8|1,00", "2:4|L9|1,00", "2:9"}},
+    // "%10.2f": ten characters at least, the decimal comma, no thousands
+    // separator, a longer value whole.
+    {"ColunaFixa", {{"A", 1, 1234.5}, {"B", 1, -0.5}, {"C", 1, 12345678.9}, {"D", 1, 0.005}}, false,
+     Com([](TnBloco& b, TnClientDataSet*) {
+         b.Colunas[1].Formato = TnFormatoColuna::Fixo;
+         b.BandaTotal = b.BandaFim = 0;
+     }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|A|   1234,50", "1:4|B|     -0,50", "1:4|C|12345678,90", "1:4|D|      0,01"}},
     // Two values a month, four months to a line: the fifth goes on the next
     // line, under an empty text.
     {"MesesComSubcolunasQuatroPorLinha", {}, false,
