@@ -58,6 +58,7 @@ TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARe
     Passada().Possuir(curTotalICMSPR);
     Passada().Possuir(FCdsRetencaoPIS);
     Passada().Possuir(FCdsRetencaoCOFINS);
+    Passada().Possuir(curDebitoEstadual);
     Passada().Possuir(curDebitoMunicipal);
 }
 
@@ -80,9 +81,12 @@ TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
                                        "Etiqueta92", "Etiqueta91", "Etiqueta90", "Etiqueta138"});
     // The municipal debits and the EFD retentions: their headers and lines,
     // and the retention columns of the real profit.
-    n.Bandas.insert(n.Bandas.end(), {18, 19, 28, 29});
+    n.Bandas.insert(n.Bandas.end(), {18, 19});
     n.Objetos.insert(n.Objetos.end(), {"Etiqueta79", "Etiqueta80"});
     n.Variaveis.push_back("R9");
+    // The state sections: the debits, DIME quadro 12, RS annex X and Simples,
+    // the tax substitution.
+    n.Bandas.insert(n.Bandas.end(), {28, 29, 32, 33, 34, 35, 36, 37, 40, 41});
     return n;
 }
 

@@ -6,6 +6,7 @@
 // header, both repeated under the page header when a section runs over a
 // page. One class: its section steps are split into files by subject.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -319,12 +320,59 @@ private:
         FDMIRPJ{"TnFisDPGerarLucroPresumido"}, FDMCSLL{"TnFisDPGerarLucroPresumido"};
     Nfederal::TnProvedor FDMLucroPresumido{"TnFisDPGerarLPDACON"};
 
-    // ---- the ISSQN, the debits and the EFD retentions (frMonthlyClosingMapMunicipais.cpp)
-    void CarregarDebitos(TnClientDataSetPtr& cursor, const std::string& tabela);
-    void ImprimirDebitos(TnClientDataSetPtr& cursor, const std::string& tabela);
+    // ---- the ISSQN, its debits (the state blocks') and the EFD retentions (frMonthlyClosingMapMunicipais.cpp)
     void ImprimirRetencoes(TnClientDataSet& retidos, const std::string& legenda, bool tipoDebito);
     Nfederal::TnProvedor FDMISSQN{"TnFisDPGerarISSQN"};
-    TnClientDataSetPtr curDebitoMunicipal;
+
+    // ---- the state blocks several state sections share (frMonthlyClosingMapEstadual.cpp)
+    // The forms of a state's description/value block.
+    struct TQuadroEstadual {
+        std::string Descricao = "Descricao", Valor = "Valor";  // its columns
+        bool OmitirZeros = true;       // a line of value 0 is left out
+        bool SubTituloVazio = false;   // a blank line before its head (SE)
+        bool LegendaComoEscrita = false;  // the caption as written, kept in RSubTitulo (RN)
+        bool Fechar = true;            // the separator after its lines
+    };
+    void ImprimirQuadroEstadual(rtl::TObject* objeto, const std::string& legenda);
+    void ImprimirQuadroEstadual(rtl::TObject* objeto, const std::string& legenda, const TQuadroEstadual& forma);
+    void CarregarDebitos(TnClientDataSetPtr& cursor, const std::string& tabela);
+    void ImprimirDebitos(TnClientDataSetPtr& cursor, const std::string& tabela);
+    // The head of a block inside a section: the section's head when none
+    // stands, else (a blank line first when separar) the block's own column
+    // header; at a page's end the page header repeats it.
+    void ImprimirCabecalhoBloco(bool separar, const std::function<void()>& antesDaSecao = nullptr,
+                                const std::function<void()>& antesDasColunas = nullptr);
+    TnClientDataSetPtr curDebitoEstadual, curDebitoMunicipal;
     int ixDeb_CodigoImposto = -1, ixDeb_VariacaoImposto = -1, ixDeb_DataVencimento = -1, ixDeb_ValorDebito = -1,
         ixDeb_DataInicial = -1, ixDeb_DataFinal = -1;
+
+    // ---- the ICMS of RS and SC and the tax substitution (frMonthlyClosingMapICMSSul.cpp)
+    // The ICMS options row (1) in force, current.
+    bool OpcaoICMS() { return OpcaoEmVigor(1) && ExistePeriodoApurado(1); }
+    std::string CampoOpcao(int indice) const;
+    void ImprimirQuadroRS(const std::string& tipo, const std::string& titulo, bool separar);
+    void ImprimirAnexoXRS();
+    void ImprimirQuadro12DIME();
+    void ImprimirOutrasOperacoesST();
+    Nfederal::TnProvedor FDMICMSRS{"TnFisDPGerarICMSRS"};
+    Nfederal::TnProvedor FDMICMSRSSimples{"TnFisDPGerarICMSRSSimples"};
+    Nfederal::TnProvedor FDMICMSSC{"TnFisDPGerarDIME"};
+    Nfederal::TnProvedor FDMSubstTrib{"TnFisDPGerarSubTribut"};
+
+    // ---- the ICMS of RN, RO, RJ, SE and SP (frMonthlyClosingMapICMSEstados.cpp)
+    // The state's provider run for the month (company, establishment, first day).
+    TnClientDataSet* ExecutarProvedorEstadual(Nfederal::TnProvedor& provedor, const std::string& tabela);
+    // A block's head of its own: the subtitle over the column captions
+    // (variable, caption) of its line band.
+    void ImprimirCabecalhoColunas(const std::string& subTitulo, int banda,
+                                  const std::vector<std::pair<std::string, std::string>>& legendas, bool limpar);
+    void ImprimirEstoqueRO();
+    void ImprimirInformacoesComplementaresRO();
+    void ImprimirCreditoFiscalAntecipadoRO();
+    void ImprimirOperacoesRJ(int inicial, int final, const std::string& legenda);
+    void ImprimirApuracaoSP(TnClientDataSet& dados);
+    Nfederal::TnProvedor FDMICMSRN{"TnFisDPGerarICMSRN"};
+    Nfederal::TnProvedor FDMICMSRO{"TnFisDPGerarICMSRO"};
+    Nfederal::TnProvedor FDMICMSSE{"TnFisDPGerarICMSSE"};
+    Nfederal::TnProvedor FDMICMSSP{"TnFisDPGerarICMSSP"};
 };

@@ -16,24 +16,9 @@ namespace {
 constexpr int kISS = 2;
 constexpr int kLucroReal = 32;
 constexpr int kBandaSeparador = 9;
-constexpr int kBandaSonda = 11;
 constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaColunasRetencao = 18;
 constexpr int kBandaRetencao = 19;
-constexpr int kBandaColunasDebito = 28;
-constexpr int kBandaDebito = 29;
-
-// The debits of an establishment whose period starts in the month; a
-// municipal debit only when it is one of its own (FORMADEBITO 2).
-std::string SqlDebitos(const std::string& tabela) {
-    const std::string nome = Trim(tabela);
-    if (nome != "DEBITOMUNICIPAL" && nome != "DEBITOESTADUAL")
-        throw Exception("Tabela de débitos não prevista: " + tabela);
-    return "select CODIGOIMPOSTO ,VARIACAOIMPOSTO ,DATAVENCIMENTO ,VALORDEBITO ,DATALCTOCTR ,DATAFINAL from " + nome +
-           " where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and DATALCTOCTR between "
-           ":pDataInicial and :pDataFinal " +
-           (nome == "DEBITOMUNICIPAL" ? "and FORMADEBITO = 2" : "");
-}
 
 }  // namespace
 
@@ -55,44 +40,6 @@ void TfrMonthlyClosingMap::ImprimirImpostosMunicipais() {
     ImprimirOutrasOperacoes(440, 475, curOutraOperacaoFis, "", "");
     ImprimirOperacoesComplementares(440, 475);
     FecharSecao();
-}
-
-void TfrMonthlyClosingMap::CarregarDebitos(TnClientDataSetPtr& cursor, const std::string& tabela) {
-    const TVariantArray valores{FCodigoEmpresa, FCodigoEstab, Variant::FromDate(FDataInicial),
-                                Variant::FromDate(FDataFinal)};
-    if (cursor) return Nutildb::RefreshSQL(cursor, valores);
-    cursor = Nutildb::ExecutarSQL(SqlDebitos(tabela), valores);
-    cursor->SetIndexFieldNames("CODIGOIMPOSTO;VARIACAOIMPOSTO");
-    ixDeb_CodigoImposto = cursor->FieldByName("CODIGOIMPOSTO")->Index();
-    ixDeb_VariacaoImposto = cursor->FieldByName("VARIACAOIMPOSTO")->Index();
-    ixDeb_DataVencimento = cursor->FieldByName("DATAVENCIMENTO")->Index();
-    ixDeb_ValorDebito = cursor->FieldByName("VALORDEBITO")->Index();
-    ixDeb_DataInicial = cursor->FieldByName("DATALCTOCTR")->Index();
-    ixDeb_DataFinal = cursor->FieldByName("DATAFINAL")->Index();
-}
-
-void TfrMonthlyClosingMap::ImprimirDebitos(TnClientDataSetPtr& cursor, const std::string& tabela) {
-    CarregarDebitos(cursor, tabela);
-    if (cursor->IsEmpty()) return;
-    DefinirDetalheCabecalho(kBandaColunasDebito);
-    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(kBandaSonda)) {
-        Rep()->SetCSLIsPageEnd(true);  // the page header prints the head
-    } else if (!FCabecalhoImpresso) {
-        ImprimirCabecalhoSecao();
-    } else {
-        ImprimirSubTituloVazio();
-        ImprimirBandaCabecalho({kBandaColunasDebito});
-    }
-    TnClientDataSet& ds = *cursor;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        RepParam("R1", FormatDateTime("dd", ds.Fields(ixDeb_DataInicial)->AsDateTime()) + " a " +
-                           ds.Fields(ixDeb_DataFinal)->AsString());
-        RepParam("R2", PegarDescrImposto(ds.Fields(ixDeb_CodigoImposto)->AsInteger(),
-                                         ds.Fields(ixDeb_VariacaoImposto)->AsInteger()));
-        RepParam("R3", ds.Fields(ixDeb_DataVencimento)->AsString());
-        RepParam("R4", TnImpressorBlocos::Valor(ds.Fields(ixDeb_ValorDebito)->AsFloat()));
-        Rep()->RepPrintSection(kBandaDebito);
-    }
 }
 
 void TfrMonthlyClosingMap::ImprimirRetencoesEFD() {

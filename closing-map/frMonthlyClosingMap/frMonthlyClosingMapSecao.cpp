@@ -56,16 +56,7 @@ void TfrMonthlyClosingMap::ImprimirSubTituloVazio() {
 
 void TfrMonthlyClosingMap::ImprimirCabecalhoQuadro() {
     DefinirDetalheCabecalho(kBandaQuadro);
-    if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(kBandaSonda)) {
-        Rep()->SetCSLIsPageEnd(true);
-        return;
-    }
-    if (FCabecalhoImpresso) {
-        ImprimirSubTituloVazio();
-        ImprimirBandaCabecalho({kBandaQuadro});
-    } else {
-        ImprimirCabecalhoSecao();
-    }
+    ImprimirCabecalhoBloco(true);
 }
 
 void TfrMonthlyClosingMap::ImprimirLinhaValor(const std::string& texto, double valor, bool formatar) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AoSair.h"
@@ -1714,4 +1715,302 @@ TEST_F(PresumidoEMunicipais, ImpostosMunicipais) {
     EXPECT_EQ(secao(), esperado);
     b.Sql("DELETE FROM PERIODOAPURADOFIS");
     EXPECT_TRUE(secao().empty());
+}
+
+// The state ICMS of March 2025: establishments 9 (RJ), 11 (SE), 18 (RO) and
+// 22 (RN) beside 1 (SP), 2 (RS) and 5 (SC, company 2), each with its ICMS
+// assessed; the state providers' result tables filled by each case.
+class IcmsEstadual : public MapaFechamento {
+protected:
+    using TCampos = std::initializer_list<std::pair<const char*, rtl::Variant>>;
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        auto& b = host.Banco();
+        b.Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('RJ', 'RJ'), ('SE', 'SE'), "
+              "('RO', 'RO'), ('RN', 'RN')");
+        for (auto [e, uf] : {std::pair{9, "RJ"}, {11, "SE"}, {18, "RO"}, {22, "RN"}}) b.Estab(1, e, "Filial", uf);
+        for (auto [empresa, e] : {std::pair{1, 1}, {1, 2}, {2, 5}, {1, 9}, {1, 11}, {1, 18}, {1, 22}})
+            b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+                  "VALUES (:e, :s, 1, '2025-03-01', '2025-03-31')",
+                  {empresa, e});
+    }
+    // The ICMS option of RS (estab. 2) or SC (estab. 5) with its regime code.
+    void Opcao(const std::string& uf, int regime) {
+        const bool sc = uf == "SC";
+        host.Banco().Sql("INSERT INTO OPCAOICMS" + uf + " (CODIGOEMPRESA, CODIGOESTAB, DATAICMS" + uf + ", APURAICMS" +
+                             uf + ", PORTEEMPRESA, TIPOESTABELECIMENTO, REGIMEAPURACAO, CODIGOIMPOSTOICMS, "
+                             "VARIACAOIMPOSTOICMS) VALUES (:e, :s, '2024-01-01', 1, 1, 2, :r, 221, 3)",
+                         {sc ? 2 : 1, sc ? 5 : 2, regime});
+    }
+    void Bloco(const char* tabela, int estab, const char* dataset, int linha, TCampos campos, int empresa = 1) {
+        for (const auto& [campo, valor] : campos)
+            host.Banco().Sql(std::string("INSERT INTO ") + tabela +
+                                 " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, LINHA, CAMPO, VALOR) VALUES "
+                                 "(:e, :s, '2025-03-01', :d, :l, :c, :v)",
+                             {empresa, estab, dataset, linha, campo, valor});
+    }
+    TResultado Marco(int estab, int empresa = 1) {
+        return Rodar("01/03/2025", "31/03/2025", std::to_string(estab), std::to_string(empresa));
+    }
+    // The bands but the option summary's: the subtitles, column captions and
+    // lines with their cells, each band's number first.
+    static std::vector<std::string> Estadual(const TResultado& r) {
+        std::vector<std::string> out;
+        bool opcoes = false;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 1 || b->banda == 8) continue;
+            if (b->banda == 10 && b->Var("RSubTitulo") == "OPÇÃO TRIBUTÁRIA") opcoes = true;
+            if (opcoes) {
+                opcoes = b->banda != 9;
+                continue;
+            }
+            std::string s = std::to_string(b->banda);
+            const std::vector<std::string> vars =
+                b->banda == 10   ? std::vector<std::string>{"RSubTitulo"}
+                : b->banda == 12 ? std::vector<std::string>{"RTexto"}
+                : b->banda == 9  ? std::vector<std::string>{}
+                                 : std::vector<std::string>{"R1", "R2", "R3", "R4", "R5", "R6", "R7"};
+            std::string t;
+            for (const auto& v : vars) t += (t.empty() ? ":" : "|") + b->Var(v);
+            while (!t.empty() && (t.back() == '|' || t.back() == ':')) t.pop_back();
+            // What the page header repeats of an earlier section, before
+            // the first subtitle, is left out.
+            if (out.empty() && (b->banda != 10 || t.empty())) continue;
+            out.push_back(s + t);
+        }
+        return out;
+    }
+};
+
+// The description/value block of each state that prints it: the columns
+// of its provider's table, the zero lines left out (RO, SE, RJ) or printed
+// (RN), the head it prints, an empty table printing nothing.
+TEST_F(IcmsEstadual, QuadroEstadualPorEstado) {
+    struct Caso {
+        const char* nome;
+        int estab;
+        std::string sql;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"RO",
+         18,
+         "INSERT INTO DP_FISDPGERARICMSRO_APURACAO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, OPERACAO, DESCRICAO, "
+         "VALOR) VALUES (1, 18, '2025-03-01', 1, 27001, 'Débitos', 1500.5), (1, 18, '2025-03-01', 2, 27002, 'Estornos', "
+         "0), (1, 18, '2025-03-01', 3, 27003, 'Saldo', 1200)",
+         {"10:APURAÇÃO DO IMPOSTO", "12:Descrição", "13:Débitos|1.500,50", "13:Saldo|1.200,00", "9"}},
+        {"RO sem linhas", 18,
+         "INSERT INTO DP_FISDPGERARICMSRO_APURACAO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DESCRICAO, VALOR) "
+         "VALUES (1, 18, '2025-03-01', 1, 'Estornos', 0)",
+         {}},
+        {"RN",
+         22,
+         "INSERT INTO DP_FISDPGERARICMSRN_RESUMO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, QUADRO, ORDEM, DESCR, VALOR) "
+         "VALUES (1, 22, '2025-03-01', 'A', 1, 'Saldo credor anterior', 0), (1, 22, '2025-03-01', 'A', 2, "
+         "'Saldo devedor', 830), (1, 22, '2025-03-01', 'I', 1, 'ICMS a recolher', 830)",
+         {"10:APURAÇÃO DO ICMS / RN", "10:Apuração dos Saldos", "12:Descrição", "13:Saldo credor anterior|0,00",
+          "13:Saldo devedor|830,00", "10:Obrigações a Recolher", "12:Descrição", "13:ICMS a recolher|830,00", "9"}},
+        {"RN sem linhas", 22, "", {"10:APURAÇÃO DO ICMS / RN"}},
+        {"SE",
+         11,
+         "INSERT INTO DP_FISDPGERARICMSSE (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, ORDEM, DESCROPERACAOFIS, "
+         "VALOR) VALUES (1, 11, '2025-03-01', 'cdsDebitosImposto', 1, 'Por saídas', 900), (1, 11, '2025-03-01', "
+         "'cdsDebitosImposto', 2, 'Outros débitos', 0), (1, 11, '2025-03-01', 'cdsSaldo', 1, 'Saldo devedor', 400)",
+         {"10:DÉBITOS IMPOSTOS", "12:Descrição", "13:Por saídas|900,00", "9", "10", "10:APURAÇÃO SALDOS",
+          "12:Descrição", "13:Saldo devedor|400,00", "9"}},
+        {"RJ",
+         9,
+         // 31752 has no total at all (a null row), 31753 only in February
+         // and 31755 at another establishment: none of them is a line.
+         "INSERT INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS) VALUES (31750, 'Débitos'), (31751, 'Créditos'), "
+         "(31752, 'Outros'), (31753, 'Estornos'), (31755, 'Ajustes'), (31800, 'ST interna');"
+         "INSERT INTO TOTALICMSRJ (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATATOTAL, VALORTOTAL) VALUES "
+         "(1, 9, 31750, '2025-03-31', 2000), (1, 9, 31751, '2025-03-10', 700), (1, 9, 31751, '2025-03-20', 0), "
+         "(1, 9, 31753, '2025-02-28', 55), (1, 3, 31755, '2025-03-31', 99), (1, 9, 31800, '2025-03-31', 0)",
+         {"10:OPERAÇÕES PRÓPRIAS", "12:Descrição", "13:Débitos|2.000,00", "13:Créditos|700,00", "9"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql("DELETE FROM DP_FISDPGERARICMSRO_APURACAO; DELETE FROM DP_FISDPGERARICMSRN_RESUMO; "
+                         "DELETE FROM DP_FISDPGERARICMSSE; DELETE FROM TOTALICMSRJ; DELETE FROM OPERACAOFIS "
+                         "WHERE CODIGOOPERACAOFIS between 31700 and 31849");
+        if (!c.sql.empty()) host.Banco().Sql(c.sql);
+        const TResultado r = Marco(c.estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Estadual(r), c.esperado);
+    }
+}
+
+// RS under the normal regime: quadro B printed only for a positive line
+// other than codes 1526 and 1527 (which then print too), quadro C's lines
+// of codes 1535 to 1538 with row 32 a plain count, left out when 0; annex X
+// with its total line only for several rows; the other operations.
+TEST_F(IcmsEstadual, RSNormal) {
+    Opcao("RS", 2);
+    const char* rs = "DP_FISDPGERARICMSRS_BLOCO";
+    Bloco(rs, 2, "cdsQuadroB", 1, {{"Seq", 15}, {"Descr", "Antecipado"}, {"Valor", 2.0}, {"Codigo", 1526}});
+    Bloco(rs, 2, "cdsQuadroB", 2, {{"Seq", 16}, {"Descr", "Antecipado ST"}, {"Valor", 1.0}, {"Codigo", 1527}});
+    Bloco(rs, 2, "cdsQuadroC", 1, {{"Seq", 32}, {"Descr", "Empregados"}, {"Valor", 1718.0}, {"Codigo", 1537}});
+    Bloco(rs, 2, "cdsQuadroC", 2, {{"Seq", 33}, {"Descr", "Área"}, {"Valor", 90.0}, {"Codigo", 1540}});
+    Bloco(rs, 2, "cdsAnexoX", 1,
+          {{"DataInicial", "2025-02-01"}, {"DataFinal", "2025-02-28"}, {"DataVencimento", "2025-03-12"},
+           {"ICMSProprio", 1000.0}, {"ICMSSubTribut", 10.0}, {"InscrEstad", "096/1"}});
+    const auto secao = [&] { return Estadual(Marco(2)); };
+    // Only the advance payments are positive: no quadro B, annex X opens
+    // the section under its own subtitle.
+    EXPECT_EQ(secao(), (std::vector<std::string>{"10:Discriminação ICMS Recolhido, Inclusive Saldo Devedor Acumulado",
+                                                 "34", "35:01/02/2025|28/02/2025|12/03/2025|1.000,00|10,00|096/1", "10",
+                                                 "12:Quadro C - Informações Econômicas", "13:32  Empregados|1718", "9"}));
+
+    Bloco(rs, 2, "cdsQuadroB", 3, {{"Seq", 3}, {"Descr", "Saldo devedor"}, {"Valor", 3000.5}, {"Codigo", 1522}});
+    Bloco(rs, 2, "cdsAnexoX", 2,
+          {{"DataInicial", "2025-01-01"}, {"DataFinal", "2025-01-31"}, {"DataVencimento", "2025-03-20"},
+           {"ICMSProprio", 234.56}, {"ICMSSubTribut", 0.0}, {"InscrEstad", "096/1"}});
+    host.Banco().Sql("INSERT INTO OUTRAOPERACAOICMSRS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+                     "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 2, 1530, '2025-03-31', 1, 41.5, 'Estorno')");
+    EXPECT_EQ(secao(), (std::vector<std::string>{
+                           "10:IMPOSTOS ESTADUAIS - ICMS/RS - NORMAL", "12:Quadro B - Apuração do ICMS",
+                           "13:15  Antecipado|2,00", "13:16  Antecipado ST|1,00", "13:3  Saldo devedor|3.000,50", "10",
+                           "34", "35:01/02/2025|28/02/2025|12/03/2025|1.000,00|10,00|096/1",
+                           "35:01/01/2025|31/01/2025|20/03/2025|234,56|0,00|096/1", "35:*** Total:|||1.234,56|10,00",
+                           "10", "12:Outras Operações", "13:01530  Estorno|41,50", "10",
+                           "12:Quadro C - Informações Econômicas", "13:32  Empregados|1718", "9"}));
+
+    // Row 32 at 0 and no other line of the codes: no quadro C.
+    host.Banco().Sql("UPDATE DP_FISDPGERARICMSRS_BLOCO SET VALOR = '0' WHERE DATASET = 'cdsQuadroC' AND LINHA = 1 "
+                     "AND CAMPO = 'Valor'");
+    const auto semC = secao();
+    EXPECT_EQ(std::count(semC.begin(), semC.end(), "12:Quadro C - Informações Econômicas"), 0);
+}
+
+// SC by the regime's first letters: the Simples Nacional opens with its
+// subtitle alone, then quadros 9, 10 and 12 and the count of quadro 0 code
+// 904; the normal regime prints quadros 4 and 5 first, the Simples quadro 6.
+TEST_F(IcmsEstadual, SCPorRegime) {
+    const char* dime = "DP_FISDPGERARDIME_BLOCO";
+    for (const char* q : {"cdsQuadro4", "cdsQuadro5", "cdsQuadro6", "cdsQuadro9", "cdsQuadro10"})
+        Bloco(dime, 5, q, 1, {{"Seq", "010"}, {"Descr", std::string("Linha ") + q}, {"Valor", 10.0}}, 2);
+    Bloco(dime, 5, "cdsQuadro12", 1,
+          {{"Origem", "1"}, {"CodigoReceita", "1457"}, {"ClasseVencimento", "10"}, {"DataVencimento", "2025-04-10"},
+           {"Valor", 77.0}, {"NumeroAcordo", "A1"}},
+          2);
+    Bloco(dime, 5, "cdsQuadro0", 1, {{"Seq", "150"}, {"Descr", "Empregados"}, {"Valor", "14"}, {"Codigo", 904}}, 2);
+    Bloco(dime, 5, "cdsQuadro0", 2, {{"Seq", "160"}, {"Descr", "Outro"}, {"Valor", "3"}, {"Codigo", 905}}, 2);
+    const auto quadro = [](const char* n) {
+        return std::vector<std::string>{"10", "12:DIME - Quadro " + std::string(n),
+                                        "13:010  Linha cdsQuadro" + std::string(n) + "|10,00"};
+    };
+    const std::vector<std::string> fim = {"10", "13:DIME - Quadro 12", "32",
+                                          "33:1|01 a 31/03/2025|1457|10|10/04/2025|A1|77,00", "13:Empregados|14", "9"};
+    struct Caso {
+        int regime;
+        const char* subTitulo;
+        std::vector<const char*> quadros;
+    };
+    const Caso casos[] = {
+        {10, "IMPOSTOS ESTADUAIS - ICMS/SC - REGIME SIMPLES NACIONAL", {"9", "10"}},
+        {1, "IMPOSTOS ESTADUAIS - ICMS/SC - REGIME SIMPLES", {"6", "9", "10"}},
+        {2, "IMPOSTOS ESTADUAIS - ICMS/SC - REGIME NORMAL", {"4", "5", "9", "10"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regime);
+        host.Banco().Sql("DELETE FROM OPCAOICMSSC");
+        Opcao("SC", c.regime);
+        const auto linhas = Estadual(Marco(5, 2));
+        const auto inicio = std::find(linhas.begin(), linhas.end(), "10:" + std::string(c.subTitulo));
+        ASSERT_NE(inicio, linhas.end());
+        std::vector<std::string> esperado = {"10:" + std::string(c.subTitulo)};
+        for (const char* q : c.quadros) {
+            const auto b = quadro(q);
+            // The first quadro under the section's head: no blank line.
+            esperado.insert(esperado.end(), b.begin() + (esperado.size() == 1 && c.regime != 10 ? 1 : 0), b.end());
+        }
+        esperado.insert(esperado.end(), fim.begin(), fim.end());
+        EXPECT_EQ(std::vector<std::string>(inicio, linhas.end()), esperado);
+    }
+}
+
+// The tax substitution of any state's establishment: a line a destination
+// state with codes 1010, 1013 and 1014 summed (other codes give zeros), the
+// total, the other operations by state.
+TEST_F(IcmsEstadual, SubstituicaoPorEstado) {
+    Opcao("RS", 2);
+    host.Banco().Sql(
+        "INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, VALOR, "
+        "CODIGO) VALUES (1, 2, '2025-03-01', 'SC', 1, 'Retido', 100, 1010), (1, 2, '2025-03-01', 'SC', 2, 'A recolher', "
+        "80, 1013), (1, 2, '2025-03-01', 'SC', 3, 'Credor', 5, 1014), (1, 2, '2025-03-01', 'PR', 1, 'Base', 999, 1030), "
+        "(1, 2, '2025-02-01', 'PR', 2, 'Retido', 7, 1010);"
+        "INSERT INTO OUTRAOPERACAOSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, SIGLAESTADO, "
+        "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 2, 1005, '2025-03-15', 1, 'SC', 12.5, 'Devolução'), "
+        "(1, 2, 1006, '2025-03-16', 2, 'PR', 2.5, 'Ajuste')");
+    const auto linhas = Estadual(Marco(2));
+    const auto inicio =
+        std::find(linhas.begin(), linhas.end(), "10:IMPOSTOS ESTADUAIS - ICMS - SUBSTITUIÇÃO TRIBUTÁRIA");
+    ASSERT_NE(inicio, linhas.end());
+    EXPECT_EQ(std::vector<std::string>(inicio, linhas.end()),
+              (std::vector<std::string>{"10:IMPOSTOS ESTADUAIS - ICMS - SUBSTITUIÇÃO TRIBUTÁRIA", "40",
+                                        "41:PR|0,00|0,00|0,00|0,00|0,00", "41:SC|100,00|80,00|5,00|0,00|0,00",
+                                        "41:*** Total|100,00|80,00|5,00|0,00|0,00", "10", "12:Outras Operações",
+                                        "13:SC  01005  Devolução|12,50", "13:PR  01006  Ajuste|2,50",
+                                        "13:*** Total das outras operações|15,00", "9"}));
+    // Without the ICMS assessed, nothing.
+    host.Banco().Sql("DELETE FROM PERIODOAPURADOFIS WHERE CODIGOESTAB = 2");
+    const auto sem = Estadual(Marco(2));
+    EXPECT_EQ(std::count(sem.begin(), sem.end(), "40"), 0);
+}
+
+// RO's stock and complementary information over the labels they move, back
+// where the definition holds them after the block; the anticipated credit;
+// SP's heading rows without a value.
+TEST_F(IcmsEstadual, EstoqueROESP) {
+    // The geometry of the labels as each line of the two blocks prints.
+    std::vector<std::string> geometria;
+    host.Preparar = [&geometria](TnrwReport& rep) {
+        rep.BeforeSection = TSectionEvent(nullptr, [&geometria, &rep](rtl::TObject*, int banda) {
+            if (banda != 23 && banda != 17) return;
+            std::string s = std::to_string(banda) + ":";
+            for (const char* e : {"Etiqueta142", "Etiqueta93", "Etiqueta92", "Etiqueta91", "Etiqueta90", "Etiqueta138",
+                                  "Etiqueta4"}) {
+                const TnpqLabel* l = rep.LabelByName(e);
+                s += std::to_string(static_cast<int>(l->Left)) + "/" + std::to_string(static_cast<int>(l->Width)) + " ";
+            }
+            geometria.push_back(s);
+        });
+    };
+    host.Banco().Sql(
+        "INSERT INTO DP_FISDPGERARICMSRO_ESTOQUE (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DATAINVINICIAL, "
+        "VLRINICIALTRIBUTAR, VLRINICIALOUTRASISENTAS, DATAINVFINAL, VLRFINALTRIBUTAR, VLRFINALOUTRASISENTAS) VALUES "
+        "(1, 18, '2025-03-01', 1, '31/12/2024', 1000, 50, '31/03/2025', 1200, 60);"
+        "INSERT INTO DP_FISDPGERARICMSRO_INFCOMPL (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, OPERACAO, DESCRICAO, "
+        "VALOR, INCENTFIS, DEBITOICMS, RECEITA) VALUES (1, 18, '2025-03-01', 1, '120', 'Vendas', 500, 20, 85, '1112');"
+        "INSERT INTO DP_FISDPGERARICMSRO_CREDFISANT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, OPERACAO, DESCRICAO, "
+        "DOCUMENTO, PARCELA, VALOR) VALUES (1, 18, '2025-03-01', 1, 27100, 'Antecipado', 'NF 12', '3', 45), "
+        "(1, 18, '2025-03-01', 2, 27100, 'Antecipado', 'NF 13', '1/2', 15)");
+    const TResultado r = Marco(18);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Estadual(r),
+              (std::vector<std::string>{
+                  "10:ESTOQUE/INVENTÁRIO",
+                  "23:Data Inicial|Valor Ini. Trib.|Valor Ini. Outras/Isentas|Data Final|Valor Fin. Trib.|Valor Fin. Outras/Isentas",
+                  "23:31/12/2024|1.000,00|50,00|31/03/2025|1.200,00|60,00", "9", "10:INFORMAÇÕES COMPLEMENTARES",
+                  "17:Operação|Receita|Valor Total|Incentivo Fiscal|Débito ICMS", "17:120 - Vendas|1112|500,00|20,00|85,00",
+                  "9", "10:CRÉDITO FISCAL ANTECIPADO", "43:Operação|Documento|Valor Doc.|Parcela",
+                  "43:27100 - Antecipado|NF 12|45,00|03", "43:27100 - Antecipado|NF 13|15,00|1/2", "9"}));
+    const std::string movidas = "30/70 100/100 150/200 450/70 530/100 585/200 ";
+    EXPECT_EQ(geometria, (std::vector<std::string>{"23:" + movidas + "438/24 ", "23:" + movidas + "438/24 ",
+                                                   "17:30/186 222/108 336/108 450/108 564/108 678/108 438/40 ",
+                                                   "17:30/186 222/108 336/108 450/108 564/108 678/108 438/40 "}));
+    for (auto [e, left, width] : {std::tuple{"Etiqueta93", 222, 108}, {"Etiqueta138", 678, 108}, {"Etiqueta142", 30, 186},
+                                  {"Etiqueta4", 438, 24}}) {
+        EXPECT_EQ(r.Rep().LabelByName(e)->Left, left) << e;
+        EXPECT_EQ(r.Rep().LabelByName(e)->Width, width) << e;
+    }
+
+    host.Preparar = nullptr;
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSSP_PROP (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORDEM, TIPOREGISTRO, "
+                     "CODIGOOPERACAO, DESCRICAO, VALOR) VALUES (1, 1, '2025-03-01', 1, 1, 51, 'Débitos', 0), (1, 1, "
+                     "'2025-03-01', 2, 0, 52, 'Por saídas', 3210.4)");
+    EXPECT_EQ(Estadual(Marco(1)),
+              (std::vector<std::string>{"10:APURAÇÃO DO ICMS / SP", "29:Classificação|Descrição||Valor", "29:51|Débitos",
+                                        "29:52|Por saídas||3.210,40", "9"}));
 }

@@ -37,7 +37,11 @@ TnPosicoesEtiquetas::~TnPosicoesEtiquetas() {
 }
 
 void TnPosicoesEtiquetas::Mover(bool fim) {
-    for (const TnPosicaoEtiqueta& p : FPosicoes) FRep.LabelByName(p.Nome)->Left = fim ? p.Fim : p.Left;
+    for (const TnPosicaoEtiqueta& p : FPosicoes) {
+        TnpqLabel* e = FRep.LabelByName(p.Nome);
+        if (const double left = fim ? p.Fim : p.Left; left >= 0) e->Left = left;
+        if (const double width = fim ? p.FimWidth : p.Width; width >= 0) e->Width = width;
+    }
 }
 
 bool TnImpressorBlocos::CaberOuTerminarPagina(TnrwReport& rep, const std::vector<int>& pares, TnFimPagina fim,

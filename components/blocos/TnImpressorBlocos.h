@@ -240,11 +240,13 @@ private:
 };
 
 // Labels moved for as long as the guard lives: each named label of the
-// report object takes its Left, and at scope end (also on failure) the end
-// position given, which need not be where it stood.
+// report object takes its Left (and Width), and at scope end (also on
+// failure) the end position (and width) given, which need not be where it
+// stood. A negative value leaves that measure as it stands.
 struct TnPosicaoEtiqueta {
     std::string Nome;
-    double Left = 0, Fim = 0;
+    double Left = -1, Fim = -1;
+    double Width = -1, FimWidth = -1;
 };
 class TnPosicoesEtiquetas {
 public:

@@ -21,7 +21,9 @@ using TnBloco = TnBlocoProvedor;
 constexpr TFieldType S = TFieldType::ftString, N = TFieldType::ftFloat, I = TFieldType::ftInteger, D = TFieldType::ftDate;
 
 std::vector<TnBloco> BlocosRS() {
-    const std::vector<TnCampo> quadro = {{"Seq", I, "Seq."}, {"Descr", S, "Descrição"}, {"Valor", N, "Valor"}};
+    // Codigo: the line's code in the assessment (the closing map picks lines by it).
+    const std::vector<TnCampo> quadro = {
+        {"Seq", I, "Seq."}, {"Descr", S, "Descrição"}, {"Valor", N, "Valor"}, {"Codigo", I, "Código"}};
     auto cfop = [](const char* imposto, const char* rotulo) {
         return std::vector<TnCampo>{{"CodigoCFOP", S, "CFOP"},           {"DescrCFOP", S, "Descrição"},
                                     {"ValorContabil", N, "Valor Contábil"}, {"BaseCalculo", N, "Base de Cálculo"},

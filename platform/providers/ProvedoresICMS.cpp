@@ -106,13 +106,15 @@ private:
     rtl::TStringList FListaUF;
 };
 
-// A tax-substitution line: its state, order (SEQ and ORDEM alike), text and
-// kind (TipoRegistro 1: a line the statement leaves out).
+// A tax-substitution line: its state, order (SEQ and ORDEM alike), text,
+// kind (TipoRegistro 1: a line the statement leaves out) and code (the
+// closing map sums 1010, 1013 and 1014).
 const std::vector<TnColuna> kLinhaSubTribut = {{"SIGLAESTADO", TFieldType::ftString, 2},
                                                {"SEQ", TFieldType::ftInteger, 0},
                                                {"ORDEM", TFieldType::ftInteger, 0},
                                                {"Descr", TFieldType::ftString, 200},
-                                               {"TipoRegistro", TFieldType::ftInteger, 0}};
+                                               {"TipoRegistro", TFieldType::ftInteger, 0},
+                                               {"CODIGO", TFieldType::ftInteger, 0}};
 
 // One row a line of a state, then a value column a month of the period
 // ("VALORyyyymm", labelled "mm/yyyy"), then VALOR, the period's value, last:
@@ -134,7 +136,7 @@ void MesesSubTribut(TnClientDataSet& linhas, rtl::TDateTime ini, rtl::TDateTime 
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
         if (rows.empty() || rows.back()[0].AsString() != uf->AsString() || rows.back()[1].AsInteger() != seq->AsInteger()) {
             std::vector<rtl::Variant> l{uf->Value(), seq->Value(), seq->Value(), linhas.FieldByName("DESCR")->Value(),
-                                        linhas.FieldByName("TIPOREGISTRO")->Value()};
+                                        linhas.FieldByName("TIPOREGISTRO")->Value(), linhas.FieldByName("CODIGO")->Value()};
             l.resize(defs.size(), rtl::Variant(0.0));
             rows.push_back(std::move(l));
             doPeriodo.push_back(false);
@@ -183,7 +185,7 @@ const bool kRegistrados = [] {
     Nutilform::RegistrarClasse("TnFisDPGerarSubTribut", [](rtl::TComponent* o) -> rtl::TComponent* {
         return new TnProvedorICMS(o, "TnFisDPGerarSubTribut",
                                   "select SIGLAESTADO, SEQ, DESCR, coalesce(TIPOREGISTRO, 0) as TIPOREGISTRO, "
-                                  "DATAPERIODO, VALOR from DP_FISDPGERARSUBTRIBUT "
+                                  "CODIGO, DATAPERIODO, VALOR from DP_FISDPGERARSUBTRIBUT "
                                   "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAPERIODO between :i and :f "
                                   "order by SIGLAESTADO, SEQ, DATAPERIODO",
                                   kLinhaSubTribut, "SIGLAESTADO;SEQ", true, MesesSubTribut);
@@ -235,7 +237,8 @@ const TnResultadosProvedor kResultadosProvedores{
        {"SEQ", "INTEGER", true},
        {"DESCR", "VARCHAR(200)"},
        {"VALOR", "DOUBLE PRECISION"},
-       {"TIPOREGISTRO", "INTEGER", false, "0"}}),  // 1: a line the statement leaves out
+       {"TIPOREGISTRO", "INTEGER", false, "0"},  // 1: a line the statement leaves out
+       {"CODIGO", "INTEGER"}}),  // the line's code in the assessment
      // TnFisDPGerarDIFALFCP: the DIFAL/FCP quadro lines of a period by state
      // (TIPOREGISTRO 1: a row the books do not print), the value last.
      Providers::TabelaDoPeriodo("DP_FISDPGERARDIFALFCP",

@@ -73,7 +73,8 @@ std::vector<TnBlocoProvedor> BlocosDIME() {
                                             {"OperacaoSemImposto.Outras", N}};
     const std::vector<TnCampoBloco> municipio = {{"CodigoMunic", I}, {"NomeMunic", S}, {"Valor", N}};
     std::vector<TnBlocoProvedor> b = {
-        {"cdsQuadro0", {{"Seq", S}, {"Descr", S}, {"ValorTexto", S}, {"Valor", S}}},
+        // Codigo: the item's code (904 the informed count the closing map prints).
+        {"cdsQuadro0", {{"Seq", S}, {"Descr", S}, {"ValorTexto", S}, {"Valor", S}, {"Codigo", I}}},
         {"cdsQuadro1", cfop},
         {"cdsQuadro2", cfop},
         {"cdsQuadro12",

@@ -75,7 +75,7 @@ TEST(TabelaMeses, TaxSubstitutionServesTheMonthsAndThePeriodLast) {
     std::vector<std::string> colunas;
     for (int i = 0; i < ds->FieldCount(); ++i) colunas.push_back(ds->Fields(i)->FieldName() + "=" + ds->Fields(i)->DisplayLabel());
     EXPECT_EQ(colunas, (std::vector<std::string>{"SIGLAESTADO=SIGLAESTADO", "SEQ=SEQ", "ORDEM=ORDEM", "Descr=Descr",
-                                                 "TipoRegistro=TipoRegistro", "VALOR202501=01/2025",
+                                                 "TipoRegistro=TipoRegistro", "CODIGO=CODIGO", "VALOR202501=01/2025",
                                                  "VALOR202502=02/2025", "VALOR=VALOR"}));
     std::vector<std::string> tabela;
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -83,7 +83,7 @@ TEST(TabelaMeses, TaxSubstitutionServesTheMonthsAndThePeriodLast) {
         for (int i = 1; i < ds->FieldCount(); ++i) l += "|" + ds->Fields(i)->AsString();
         tabela.push_back(l);
     }
-    EXPECT_EQ(tabela, (std::vector<std::string>{"MG|1|1|Linha|0|0|5|5", "SP|1|1|Linha|0|10|20|30", "SP|2|2|Linha|1|99|0|99"}));
+    EXPECT_EQ(tabela, (std::vector<std::string>{"MG|1|1|Linha|0||0|5|5", "SP|1|1|Linha|0||10|20|30", "SP|2|2|Linha|1||99|0|99"}));
 }
 
 }  // namespace
