@@ -60,6 +60,9 @@ TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARe
     Passada().Possuir(FCdsRetencaoCOFINS);
     Passada().Possuir(curDebitoEstadual);
     Passada().Possuir(curDebitoMunicipal);
+    Passada().Possuir(curEntRetidaApuDARF);
+    Passada().Possuir(curREFISPAES);
+    Passada().Possuir(curSaiRetidaNaoCred);
 }
 
 TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
@@ -87,6 +90,9 @@ TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {
     // The state sections: the debits, DIME quadro 12, RS annex X and Simples,
     // the tax substitution.
     n.Bandas.insert(n.Bandas.end(), {28, 29, 32, 33, 34, 35, 36, 37, 40, 41});
+    // The IPI, withheld-tax and federal-debit sections.
+    n.Bandas.insert(n.Bandas.end(), {24, 25, 26, 27});
+    n.Variaveis.insert(n.Variaveis.end(), {"CTipo", "pValorCtb"});
     return n;
 }
 

@@ -375,4 +375,26 @@ private:
     Nfederal::TnProvedor FDMICMSRO{"TnFisDPGerarICMSRO"};
     Nfederal::TnProvedor FDMICMSSE{"TnFisDPGerarICMSSE"};
     Nfederal::TnProvedor FDMICMSSP{"TnFisDPGerarICMSSP"};
+
+    // ---- the IPI by sub-period (frMonthlyClosingMapIPI.cpp)
+    // The position of the first sub-period's value column of the provider's
+    // statement, by the name of its last column.
+    static int PrimeiraColunaIPI(const TnClientDataSet& dados);
+    Nfederal::TnProvedor FDMIPI{"TnFisDPGerarIPI"};
+
+    // ---- the withheld taxes and the federal debits (frMonthlyClosingMapRetidos.cpp)
+    struct TPosicoesDebito {
+        int DataLctoCtr = -1, DataFinal = -1, CodigoImposto = -1, VariacaoImposto = -1, DataVencimento = -1,
+            ValorDebito = -1;
+    };
+    void CarregarImpostoRetido(bool lctoFisRetido);
+    void CarregarEntRetidaApuDARF();
+    void CarregarSaiRetidaNaoCred();
+    void CarregarREFISPAES();
+    void CarregarDebitoFederal(TnClientDataSetPtr& cursor, const char* sql, TPosicoesDebito& posicoes);
+    void ImprimirDebitosFederais(TnClientDataSet& ds, const TPosicoesDebito& ix, const std::string& titulo);
+    Nfederal::TnProvedor FDMImpostoRetido{"TnFisDPListarImpostoRetido"};
+    TnClientDataSet* cdsImpostoRetido = nullptr;  // the provider's
+    TnClientDataSetPtr curEntRetidaApuDARF, curREFISPAES, curSaiRetidaNaoCred;
+    TPosicoesDebito ixERA, ixREFIS;
 };

@@ -2,11 +2,6 @@
 #include "frMonthlyClosingMap.h"
 
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
-void TfrMonthlyClosingMap::ImprimirIPI() {}
-void TfrMonthlyClosingMap::ImprimirEntradasRetidasNaoApuradas() {}
-void TfrMonthlyClosingMap::ImprimirRetencoesEntradas() {}
-void TfrMonthlyClosingMap::ImprimirSaidasRetidasNaoCreditadas() {}
-void TfrMonthlyClosingMap::ImprimirRefisPaes() {}
 void TfrMonthlyClosingMap::ImprimirSPEDPadrao() {}
 void TfrMonthlyClosingMap::ImprimirICMSPR() {}
 void TfrMonthlyClosingMap::ImprimirICMSPA() {}

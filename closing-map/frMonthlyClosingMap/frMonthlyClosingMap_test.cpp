@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -2013,4 +2014,202 @@ TEST_F(IcmsEstadual, EstoqueROESP) {
     EXPECT_EQ(Estadual(Marco(1)),
               (std::vector<std::string>{"10:APURAÇÃO DO ICMS / SP", "29:Classificação|Descrição||Valor", "29:51|Débitos",
                                         "29:52|Por saídas||3.210,40", "9"}));
+}
+
+// ---- The IPI, the withheld taxes and the federal debits of establishment 1
+// of company 1 in March 2025.
+
+class FederaisDoMes : public MapaFechamento {
+protected:
+    // "band:cells" of the sections' subtitles and lines.
+    static std::vector<std::string> Linhas(const TResultado& r, std::initializer_list<int> bandas) {
+        std::vector<std::string> out;
+        for (const auto* b : r.Bandas()) {
+            if (std::find(bandas.begin(), bandas.end(), b->banda) == bandas.end()) continue;
+            const int n = b->banda == 10 ? 1 : b->banda == 25 ? 6 : b->banda == 27 ? 9 : 4;
+            std::string s = std::to_string(b->banda) + ":";
+            for (int i = 1; i <= n; ++i) {
+                const std::string nome = b->banda == 10 ? "RSubTitulo" : "R" + std::to_string(i);
+                for (const auto& [v, valor] : b->variaveis)
+                    if (v == nome) s += (i > 1 ? "|" : "") + valor;
+            }
+            out.push_back(s);
+        }
+        return out;
+    }
+    TResultado Marco() { return Rodar("01/03/2025", "31/03/2025"); }
+};
+
+// The IPI of the month by its sub-periods: each line's period is the name
+// of its value column (ten days, fortnights) or the days of the month; the
+// first column by the last one's name; a sub-period without its due date
+// prints nothing and keeps the column; the balances of the lines 432, 434
+// and 433, 0 for a line the statement lacks.
+TEST_F(FederaisDoMes, IPIPorSubPeriodo) {
+    struct Caso {
+        const char* nome;
+        int periodo;                             // PERIODOAPUIPI
+        std::vector<std::pair<int, int>> dias;   // the assessed sub-periods
+        std::vector<int> semVencimento;          // their first days without a due date
+        std::vector<std::string> linhas;
+    };
+    const Caso casos[] = {
+        {"decêndios", 1, {{1, 10}, {11, 20}, {21, 31}}, {},
+         {"25:1º Dec. Mar2025|1010/0 - IPI|14/03/2025|101,00|301,00|0,00",
+          "25:2º Dec. Mar2025|1010/0 - IPI|24/03/2025|111,00|311,00|0,00",
+          "25:3º Dec. Mar2025|1010/0 - IPI|04/04/2025|121,00|321,00|0,00"}},
+        {"quinzenas", 2, {{1, 15}, {16, 31}}, {},
+         {"25:1ª Qui. Mar2025|1010/0 - IPI|19/03/2025|101,00|301,00|0,00",
+          "25:2ª Qui. Mar2025|1010/0 - IPI|04/04/2025|116,00|316,00|0,00"}},
+        {"mensal", 3, {{1, 31}}, {}, {"25:01 a 31/03/2025|1010/0 - IPI|04/04/2025|1.000,50|3.000,25|0,00"}},
+        {"decêndio sem vencimento", 1, {{1, 10}, {11, 20}, {21, 31}}, {11},
+         {"25:1º Dec. Mar2025|1010/0 - IPI|14/03/2025|101,00|301,00|0,00",
+          "25:2º Dec. Mar2025|1010/0 - IPI|04/04/2025|111,00|311,00|0,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& b = host.Banco();
+        b.Sql("DELETE FROM OPCAOIPI; DELETE FROM PERIODOAPURADOFIS; DELETE FROM TOTALIPI; DELETE FROM "
+              "IMPOSTOVENCIMENTO; DELETE FROM DP_FISDPGERARIPI; DELETE FROM DP_FISDPGERARIPI_PERIODO;"
+              "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOESTABELECIMENTO, PERIODOAPUIPI, "
+              "CODIGOIMPOSTO, VARIACAOIMPOSTO) VALUES (1, 1, '2025-01-01', 1, 1, " + std::to_string(c.periodo) +
+              ", 1010, 0);"
+              // The statement: the debit balance (432) and the tax to pay
+              // (434), no credit balance line.
+              "INSERT INTO DP_FISDPGERARIPI (CODIGOEMPRESA, CODIGOESTAB, ORDEM, SEQ, DESCRICAO, CODIGO, COMPETENCIA, "
+              "VALOR) VALUES (1, 1, 1, '1', 'Saldo devedor', 432, '2025-03-01', 1000.5), (1, 1, 2, '2', 'A recolher', "
+              "434, '2025-03-01', 3000.25)");
+        for (const auto& [ini, fim] : c.dias) {
+            const std::string i = "2025-03-" + std::string(ini < 10 ? "0" : "") + std::to_string(ini);
+            const std::string f = "2025-03-" + std::to_string(fim);
+            b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+                  "VALUES (1, 1, 10, :i, :f)",
+                  {i, f});
+            b.Sql("INSERT INTO TOTALIPI (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATATOTAL, VALORTOTAL) VALUES "
+                  "(1, 1, 428, :i, 1)",
+                  {i});
+            b.Sql("INSERT INTO DP_FISDPGERARIPI_PERIODO (CODIGOEMPRESA, CODIGOESTAB, ORDEM, DATAINICIAL, VALOR) "
+                  "VALUES (1, 1, 1, :i, :a), (1, 1, 2, :i, :b)",
+                  {i, 100 + ini, 300 + ini});
+            if (std::find(c.semVencimento.begin(), c.semVencimento.end(), ini) == c.semVencimento.end())
+                b.Sql("INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
+                      "PERIODOAPURACAOFINAL, VENCIMENTOQUOTA1) VALUES (1010, 0, :i, :f, date(:f, '+4 days'))",
+                      {i, f});
+        }
+        // The month's own assessment is the month column's.
+        if (c.periodo == 3) b.Sql("DELETE FROM DP_FISDPGERARIPI_PERIODO");
+        const TResultado r = Marco();
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> linhas = Linhas(r, {10, 25});
+        auto ipi = std::find(linhas.begin(), linhas.end(), "10:IMPOSTOS FEDERAIS - IPI");
+        ASSERT_NE(ipi, linhas.end()) << ::testing::PrintToString(linhas);
+        // Each sub-period's statement comes first, under its label.
+        EXPECT_EQ(std::count_if(linhas.begin(), ipi, [](const std::string& s) { return s.rfind("10:DEMONSTRATIVO - IPI - ", 0) == 0; }),
+                  static_cast<long>(c.dias.size()));
+        EXPECT_EQ(std::vector<std::string>(ipi + 1, linhas.end()), c.linhas);
+    }
+}
+
+// The exits up to the month's end with a withheld tax in situation 1 or 2:
+// what is still unpaid of it, a tax paid in full with 0; another situation,
+// nothing withheld, a later exit or another establishment's are left out.
+TEST_F(FederaisDoMes, SaidasRetidasNaoCreditadas) {
+    host.Banco().Sql(
+        "INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA) VALUES (7, 'Cliente Sete');"
+        "INSERT INTO LCTOFISSAI (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOPESSOA, DATALCTOFIS, NUMERONF, "
+        "ESPECIENF, SERIENF, VALORCONTABIL) VALUES (1, 1, 10, 7, '2025-02-10', 123, 'NFS', 'A', 1000), "
+        "(1, 1, 11, 7, '2025-03-31', 124, 'NFS', 'A', 2000), (1, 1, 12, 7, '2025-04-01', 125, 'NFS', 'A', 3000), "
+        "(1, 2, 13, 7, '2025-03-05', 126, 'NFS', 'A', 4000);"
+        "INSERT INTO LCTOFISSAIRETIDO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, DATALCTOFIS, VALORIRRF, "
+        "SITUACAOIRRF, VALORPIS, SITUACAOPIS, VALORCOFINS, SITUACAOCOFINS, VALORCSLL, SITUACAOCSLL) VALUES "
+        "(1, 1, 10, '2025-02-10', 15, 3, 6.5, 1, 30, 2, 0, 1), (1, 1, 11, '2025-03-31', 20, 1, 13, 2, 0, 0, 10, 2), "
+        "(1, 1, 12, '2025-04-01', 45, 1, 19.5, 1, 90, 1, 30, 1), (1, 2, 13, '2025-03-05', 60, 1, 26, 1, 120, 1, 40, 1);"
+        // PIS of 10 paid in full, COFINS in two parts, an ISS payment that
+        // is none of these taxes'.
+        "INSERT INTO LCTOFISSAIRETIDOPAGAMENTO (CODIGOEMPRESA, CHAVELCTOFISSAI, TIPOIMPOSTO, SEQ, VALOR) VALUES "
+        "(1, 10, 24, 1, 6.5), (1, 10, 25, 1, 10), (1, 10, 25, 2, 2.5), (1, 10, 23, 1, 99), (1, 11, 20, 1, 5)");
+    const TResultado r = Marco();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r, {10, 27}), (std::vector<std::string>{
+                                       "10:IMPOSTOS FEDERAIS - SAÍDAS RETIDAS NÃO CREDITADAS NO PERÍODO",
+                                       "27:10|7  Cliente Sete|10/02/2025|000123|NFS|A|1.000,00|COFINS|17,50",
+                                       "27:10|7  Cliente Sete|10/02/2025|000123|NFS|A|1.000,00|PIS|0,00",
+                                       "27:11|7  Cliente Sete|31/03/2025|000124|NFS|A|2.000,00|CSLL|10,00",
+                                       "27:11|7  Cliente Sete|31/03/2025|000124|NFS|A|2.000,00|IRRF|15,00",
+                                       "27:11|7  Cliente Sete|31/03/2025|000124|NFS|A|2.000,00|PIS|13,00"}));
+    // The captions of the person and accounting value columns, at the
+    // head's first print too.
+    std::vector<std::string> legendas;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 26) {
+            std::string t;
+            for (const char* nome : {"CTipo", "pValorCtb"})
+                for (const auto& [v, valor] : b->variaveis)
+                    if (v == nome) t += (t.empty() ? "" : "|") + valor;
+            legendas.push_back(t);
+        }
+    EXPECT_EQ(legendas, std::vector<std::string>{"Cliente|Valor Contábil"});
+}
+
+// The federal debits of the month: never one offset (FORMADEBITO 1); one
+// of group 1.92 under REFIS/PAES and, when an entry withholding went into
+// it, under the retentions as well; one of another month in neither.
+TEST_F(FederaisDoMes, DebitosFederais) {
+    host.Banco().Sql(
+        "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO, CODIGOGRUPOIMPOSTO) VALUES "
+        "(9100, 1, 'REFIS', '1.92'), (5952, 1, 'Retenções', '1.11');"
+        "INSERT INTO DEBITOFEDERAL (CODIGOEMPRESA, CODIGOESTAB, CHAVEDEBITOFED, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+        "DATALCTOCTR, DATAFINAL, DATAVENCIMENTO, VALORDEBITO, FORMADEBITO) VALUES "
+        "(1, 1, 1, 5952, 1, '2025-03-01', '2025-03-31', '2025-04-20', 279, 0), "
+        "(1, 1, 2, 9100, 1, '2025-03-01', '2025-03-31', '2025-04-30', 1275.53, 0), "
+        "(1, 1, 3, 9100, 1, '2025-03-16', '2025-03-31', '2025-04-30', 50, 0), "
+        "(1, 1, 4, 9100, 1, '2025-03-01', '2025-03-31', '2025-04-30', 70, 1), "
+        "(1, 1, 5, 5952, 1, '2025-03-01', '2025-03-31', '2025-04-20', 80, 1), "
+        "(1, 1, 6, 9100, 1, '2025-02-01', '2025-02-28', '2025-03-31', 1262.9, 0);"
+        "INSERT INTO LCTOFISENTRETIDODEBITOFED (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENTRETIDO, TIPOIMPOSTORETIDO, "
+        "CHAVEDEBITOFED) VALUES (1, 1, 90, 24, 1), (1, 1, 91, 20, 3), (1, 1, 92, 24, 4), (1, 1, 92, 25, 5), "
+        "(1, 1, 93, 24, 6)");
+    const TResultado r = Marco();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r, {10, 29}), (std::vector<std::string>{
+                                       "10:IMPOSTOS FEDERAIS - RETENÇÕES APURADAS PELAS ENTRADAS",
+                                       "29:01 a 31/03/2025|5952/1  Retenções|20/04/2025|279,00",
+                                       "29:16 a 31/03/2025|9100/1  REFIS|30/04/2025|50,00",
+                                       "10:IMPOSTOS FEDERAIS - REFIS/PAES",
+                                       "29:01 a 31/03/2025|9100/1  REFIS|30/04/2025|1.275,53",
+                                       "29:16 a 31/03/2025|9100/1  REFIS|30/04/2025|50,00"}));
+}
+
+// The entries whose withheld tax no debit took yet, from the provider run
+// with its fixed options: the taxes 20, 24, 25 and 26 by name, any other
+// left out under the head; a person the provider lacks prints an empty
+// cell; the assessed ones are not asked for.
+TEST_F(FederaisDoMes, EntradasRetidasNaoApuradas) {
+    std::vector<std::string> execucoes;
+    const Nutilform::TFabrica original =
+        Espionar("TnFisDPListarImpostoRetido", execucoes, [](TnProvedorTabelas& p) {
+            std::string s;
+            for (const char* n : {"pEntrada", "pSaida", "pImposto", "pLctoFisRetido", "pCodigoEstab"})
+                s += std::string(s.empty() ? "" : "|") + p.Params()->GetValues(n);
+            return s;
+        });
+    const auto restaurar = rtl::AoSair([&] { Nutilform::RegistrarClasse("TnFisDPListarImpostoRetido", original); });
+    host.Banco().Sql(
+        "INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA) VALUES (8, 'Fornecedor Oito');"
+        "INSERT INTO DP_FISDPLISTARIMPOSTORETIDO (CODIGOEMPRESA, CODIGOESTAB, LCTOFISRETIDO, CODIGOPESSOA, "
+        "CHAVELCTOFIS, NUMERONF, ESPECIENF, SERIENF, VALORCONTABIL, DATA, VALOR, TIPOIMPOSTO) VALUES "
+        "(1, 1, 0, 8, 5, 77, 'NFS', '1', 5000, '2025-03-04', 75, 20), (1, 1, 0, 8, 5, 77, 'NFS', '1', 5000, "
+        "'2025-03-04', 50, 21), (1, 1, 0, 8, 5, 77, 'NFS', '1', 5000, '2025-03-04', 32.5, 24), "
+        "(1, 1, 0, 8, 5, 77, 'NFS', '1', 5000, '2025-03-04', 150, 25), (1, 1, 0, 9, 6, 78, 'NFS', '1', 800, "
+        "'2025-03-20', 8, 26), (1, 1, 1, 8, 7, 79, 'NFS', '1', 900, '2025-03-21', 9, 26), "
+        "(1, 1, 0, 8, 8, 80, 'NFS', '1', 900, '2025-04-01', 9, 26)");
+    const TResultado r = Marco();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"1|0|0|0|1"}));
+    EXPECT_EQ(Linhas(r, {10, 27}), (std::vector<std::string>{
+                                       "10:IMPOSTOS FEDERAIS - ENTRADAS RETIDAS NÃO APURADAS NO PERÍODO",
+                                       "27:5|8  Fornecedor Oito|04/03/2025|000077|NFS|1|5.000,00|IRRF|75,00",
+                                       "27:5|8  Fornecedor Oito|04/03/2025|000077|NFS|1|5.000,00|PIS|32,50",
+                                       "27:5|8  Fornecedor Oito|04/03/2025|000077|NFS|1|5.000,00|COFINS|150,00",
+                                       "27:6||20/03/2025|000078|NFS|1|800,00|CSLL|8,00"}));
 }

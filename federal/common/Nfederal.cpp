@@ -24,15 +24,6 @@ const TMes& Mes(int mes) {
     return kMeses[mes - 1];
 }
 
-// The sub-period by the days of its ends; the first that matches holds.
-const char* PrefixoPeriodo(int diaInicio, int diaFim) {
-    if (diaInicio == 1 && diaFim == 15) return "1ª Qui. ";
-    if (diaInicio == 16) return "2ª Qui. ";
-    if (diaInicio == 1 && diaFim == 10) return "1º Dec. ";
-    if (diaInicio == 11) return "2º Dec. ";
-    if (diaInicio == 21) return "3º Dec. ";
-    return "";
-}
 }  // namespace
 
 std::string AbreviaturaMes(int mes) { return Mes(mes).Abreviatura; }
@@ -41,9 +32,7 @@ std::string NomeMes(int mes) { return Mes(mes).Nome; }
 // The providers name their columns so: one name of a month for every report.
 std::string NomeColunaMes(rtl::TDateTime d) { return Nfissfuncoes_u::NomeFieldMesAno(d); }
 
-std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
-    return PrefixoPeriodo(rtl::DayOf(inicio), rtl::DayOf(fim)) + NomeColunaMes(inicio);
-}
+std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) { return Nfissfuncoes_u::NomeFieldPeriodo(inicio, fim); }
 
 TnProvedor::~TnProvedor() {
     if (FModulo) Nutilform::DestruirDM(FClasse, FInstancia);

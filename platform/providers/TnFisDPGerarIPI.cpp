@@ -1,14 +1,23 @@
 // Stand-in of the host's IPI statement provider: the statement lines of an
 // establishment from the host's result table DP_FISDPGERARIPI, with one
 // value column per month of the competence range (VALOR_yyyy_mm, captioned
-// "Jan/2025"), visible, after SEQ, DESCRICAO and TIPO.
+// "Jan/2025"), visible, after SEQ, DESCRICAO, TIPO and CODIGO (the line's
+// operation code). Then, hidden, a column a sub-period the establishment
+// assessed in the range (PERIODOAPURADOFIS, TIPOIMPOSTO 10), named by its
+// label ("1º Dec. Jan2025", "2ª Qui. Jan2025", "Jan2025"): its value from
+// DP_FISDPGERARIPI_PERIODO, or the month's for a period of the whole month
+// without a row there.
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutil.h"
 #include "Nutildb.h"
+#include "Nfissfuncoes_u.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
 #include "TnDMPowerParam.h"
@@ -42,7 +51,7 @@ public:
         const bool detalhar = FParams.GetValues("pDetalhar") == "1";
 
         std::unique_ptr<TnClientDataSet> linhas(Nutildb::ExecutarSQL(
-            "select ORDEM, SEQ, DESCRICAO, TIPO, COMPETENCIA, VALOR from DP_FISDPGERARIPI "
+            "select ORDEM, SEQ, DESCRICAO, TIPO, CODIGO, COMPETENCIA, VALOR from DP_FISDPGERARIPI "
             "where CODIGOEMPRESA = :e and CODIGOESTAB = :s and (DETALHADO = 0 or :d = 1) "
             "and (COMPETENCIA is null or COMPETENCIA between :ini and :fim) order by ORDEM, COMPETENCIA",
             {empresa, estab, detalhar ? 1 : 0, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)}));
@@ -61,10 +70,15 @@ public:
         FDados->FieldDefs().Add("SEQ", TFieldType::ftString, 10);
         FDados->FieldDefs().Add("DESCRICAO", TFieldType::ftString, 100);
         FDados->FieldDefs().Add("TIPO", TFieldType::ftInteger);
+        FDados->FieldDefs().Add("CODIGO", TFieldType::ftInteger);
         for (auto m : meses)
             FDados->FieldDefs().Add("VALOR_" + rtl::FormatDateTime("yyyy_mm", m), TFieldType::ftFloat);
+        const std::vector<TPeriodo> periodos = temValores ? Periodos(empresa, estab, ini, fim) : std::vector<TPeriodo>{};
+        for (const TPeriodo& p : periodos) FDados->FieldDefs().Add(p.Nome, TFieldType::ftFloat);
         FDados->CreateDataSet();
         FDados->FieldByName("ORDEM")->SetVisible(false);
+        // The month-by-month statement reads the visible columns of the year.
+        for (const TPeriodo& p : periodos) FDados->FieldByName(p.Nome)->SetVisible(false);
         for (auto m : meses) {
             std::string legenda = rtl::FormatDateTime("mmm/yyyy", m);
             FDados->FieldByName("VALOR_" + rtl::FormatDateTime("yyyy_mm", m))
@@ -81,6 +95,7 @@ public:
                 FDados->FieldByName("SEQ")->SetValue(linhas->FieldByName("SEQ")->Value());
                 FDados->FieldByName("DESCRICAO")->SetValue(linhas->FieldByName("DESCRICAO")->Value());
                 FDados->FieldByName("TIPO")->SetValue(linhas->FieldByName("TIPO")->Value());
+                FDados->FieldByName("CODIGO")->SetValue(linhas->FieldByName("CODIGO")->Value());
             }
             if (!linhas->FieldByName("COMPETENCIA")->IsNull()) {
                 std::string coluna = "VALOR_" + rtl::FormatDateTime("yyyy_mm", linhas->FieldByName("COMPETENCIA")->AsDateTime());
@@ -88,10 +103,58 @@ public:
             }
         }
         if (FDados->State() == TDataSetState::dsInsert) FDados->Post();
+        PreencherPeriodos(periodos, empresa, estab);
         FDados->First();
     }
 
 private:
+    struct TPeriodo {
+        rtl::TDateTime Inicio, Fim;
+        std::string Nome;
+    };
+
+    static std::vector<TPeriodo> Periodos(int empresa, int estab, rtl::TDateTime ini, rtl::TDateTime fim) {
+        std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
+            "select DATAINICIAL, DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :e and CODIGOESTAB = :s and "
+            "TIPOIMPOSTO = 10 and DATAINICIAL between :ini and :fim order by DATAINICIAL",
+            {empresa, estab, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)}));
+        std::vector<TPeriodo> out;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const rtl::TDateTime i = ds->FieldByName("DATAINICIAL")->AsDateTime();
+            const rtl::TDateTime f = ds->FieldByName("DATAFINAL")->AsDateTime();
+            out.push_back({i, f, Nfissfuncoes_u::NomeFieldPeriodo(i, f)});
+        }
+        return out;
+    }
+
+    void PreencherPeriodos(const std::vector<TPeriodo>& periodos, int empresa, int estab) {
+        if (periodos.empty()) return;
+        std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
+            "select ORDEM, DATAINICIAL, VALOR from DP_FISDPGERARIPI_PERIODO where CODIGOEMPRESA = :e and "
+            "CODIGOESTAB = :s and DATAINICIAL between :ini and :fim",
+            {empresa, estab, rtl::Variant::FromDate(periodos.front().Inicio),
+             rtl::Variant::FromDate(periodos.back().Inicio)}));
+        std::map<std::pair<int, rtl::TDateTime>, rtl::Variant> valores;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            valores[{static_cast<int>(ds->FieldByName("ORDEM")->AsInteger()),
+                     rtl::DateOf(ds->FieldByName("DATAINICIAL")->AsDateTime())}] = ds->FieldByName("VALOR")->Value();
+        for (FDados->First(); !FDados->Eof(); FDados->Next()) {
+            const int ordem = static_cast<int>(FDados->FieldByName("ORDEM")->AsInteger());
+            FDados->Edit();
+            for (const TPeriodo& p : periodos) {
+                TField* campo = FDados->FieldByName(p.Nome);
+                auto v = valores.find({ordem, rtl::DateOf(p.Inicio)});
+                if (v != valores.end()) {
+                    campo->SetValue(v->second);
+                } else if (rtl::DayOf(p.Inicio) == 1 && rtl::DateOf(p.Fim) == rtl::DateOf(rtl::LastDayOfMonth(p.Inicio))) {
+                    if (TField* mes = FDados->FindField("VALOR_" + rtl::FormatDateTime("yyyy_mm", p.Inicio)))
+                        campo->SetValue(mes->Value());
+                }
+            }
+            FDados->Post();
+        }
+    }
+
     TnClientDataSet* FDados;
 };
 
@@ -116,8 +179,18 @@ const TnResultadosProvedor kResultadosProvedores{
        {"TIPO", "SMALLINT", false, "0"},  // 1: bold
        {"DETALHADO", "SMALLINT", false, "0"},  // 1: only in the detailed statement
        {"COMPETENCIA", "DATE"},  // month of the value; Null: a line without values
+       {"VALOR", "DOUBLE PRECISION"},
+       {"CODIGO", "INTEGER"}},  // the line's operation code (432 the debit balance ...)
+      {}},
+     // The line's value of an assessed sub-period (ten days, a fortnight),
+     // by the period's first day.
+     {"DP_FISDPGERARIPI_PERIODO",
+      {{"CODIGOEMPRESA", "INTEGER", true},
+       {"CODIGOESTAB", "INTEGER", true},
+       {"ORDEM", "INTEGER", true},
+       {"DATAINICIAL", "DATE", true},
        {"VALOR", "DOUBLE PRECISION"}},
-      {}}}};
+      {"CODIGOEMPRESA", "CODIGOESTAB", "ORDEM", "DATAINICIAL"}}}};
 
 }  // namespace
 

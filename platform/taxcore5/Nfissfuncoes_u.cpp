@@ -131,6 +131,22 @@ std::string NomeFieldTrimestreAno(rtl::TDateTime d) {
     return rtl::IntToStr((rtl::MonthOf(d) - 1) / 3 + 1) + "T" + rtl::FormatDateTime("yyyy", d);
 }
 
+namespace {
+// The sub-period by the days of its ends; the first that matches holds.
+const char* PrefixoPeriodo(int diaInicio, int diaFim) {
+    if (diaInicio == 1 && diaFim == 15) return "1ª Qui. ";
+    if (diaInicio == 16) return "2ª Qui. ";
+    if (diaInicio == 1 && diaFim == 10) return "1º Dec. ";
+    if (diaInicio == 11) return "2º Dec. ";
+    if (diaInicio == 21) return "3º Dec. ";
+    return "";
+}
+}  // namespace
+
+std::string NomeFieldPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
+    return PrefixoPeriodo(rtl::DayOf(inicio), rtl::DayOf(fim)) + NomeFieldMesAno(inicio);
+}
+
 const TTextosICMS& TextosICMS(const std::string& estado) {
     static const std::map<std::string, TTextosICMS> porEstado = {
         {"RS",

@@ -56,6 +56,10 @@ bool ExisteApuracaoPeriodo(int codigoEmpresa, int codigoEstab, int tipoImposto, 
 // date's month with the year ("1T2025").
 std::string NomeFieldMesAno(rtl::TDateTime d);
 std::string NomeFieldTrimestreAno(rtl::TDateTime d);
+// The label of an assessed sub-period, which also names its value column:
+// "1º Dec. Mar2025" to "3º Dec. ...", "1ª Qui. " and "2ª Qui. ", or the
+// month's name alone ("Mar2025").
+std::string NomeFieldPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
 
 // The texts of an ICMS option's size and regime codes, by state (a state not
 // listed: those of the other states); RegimeUnico: the one regime text of a
