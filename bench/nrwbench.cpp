@@ -17,9 +17,9 @@
 // peaks at about that).
 //
 // The goal: a ratio of at most 1.1 (1.2 for the registers that print in two
-// passes), a peak of at most twice the month's, a growth of at most 10.5x
-// per tenfold. Column "meta" names what a row misses, at the run's largest
-// size only (the smaller ones carry the fixed costs).
+// passes, 1.3 for the closing map), a peak of at most twice the month's, a
+// growth of at most 10.5x per tenfold. Column "meta" names what a row misses,
+// at the run's largest size only (the smaller ones carry the fixed costs).
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -340,6 +340,26 @@ std::string PisoProdutoICMS(const std::string& es) {
            "P.CODIGOESTAB = 1 and L.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
 }
 
+// The complementary operations of the year by themselves (the map totals
+// them with no document).
+std::string PisoComplementosMapa(const std::string& es) {
+    return "select X.DATALCTOFIS, X.CODIGOOPERACAOFIS, X.VALORCOMPL from LCTOFIS" + es + "COMPL X where X.CODIGOEMPRESA "
+           "= 1 and X.CODIGOESTAB = 1 and X.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
+}
+
+// The exits with a withholding (or the payments of what they withheld) up to
+// the year's end with their documents, the withheld rows leading.
+std::string PisoRetidos(const std::string& tabela = "RETIDO",
+                        const std::string& colunas =
+                            "P.NOMEPESSOA, L.NUMERONF, L.NUMERONFFINAL, L.ESPECIENF, L.SERIENF, L.SUBSERIENF, "
+                            "L.VALORCONTABIL, X.VALORIRRF, X.VALORPIS, X.VALORCOFINS, X.VALORCSLL, X.SITUACAOIRRF, "
+                            "X.SITUACAOPIS, X.SITUACAOCOFINS, X.SITUACAOCSLL") {
+    return "select L.DATALCTOFIS, L.CODIGOPESSOA, " + colunas + " from LCTOFISSAI" + tabela +
+           " X cross join LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFISSAI = X.CHAVELCTOFISSAI "
+           "join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA where L.CODIGOEMPRESA = 1 and L.CODIGOESTAB = 1 and "
+           "L.DATALCTOFIS <= '2025-12-31'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -479,12 +499,23 @@ int main(int argc, char** argv) {
         {"frAnnex16", {"-p", "pTipoServico=8"}, false,
          PisoAmbos("CFOP", kCfop, 24) + PisoAmbos("DETMUNICIPIOORIGEM", "X.SIGLAESTADO, X.CODIGOMUNIC, X.VALORTOTAL", 24),
          "24"},
+        // The closing map of the year, month by month: the complementary
+        // operations of both movements and every exit with a withholding
+        // up to each month's end, with its payments.
+        {"frMonthlyClosingMap",
+         {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pDetalhaRetencao=1"},
+         false,
+         {PisoComplementosMapa("ENT"), PisoComplementosMapa("SAI"), PisoRetidos(),
+          PisoRetidos("RETIDOPAGAMENTO", "X.TIPOIMPOSTO, X.VALOR")},
+         "1", "pCompetInicial", "pCompetFinal", true},
         {"frAnnex14And15RS", {"-p", "pOrdem=3"}, false,
          {PisoTabela("ENT", "ANEXORS", "X.TIPOANEXO, X.DATALCTOCREDDEB, X.VALORDEBITOCREDITO, L.VALORCONTABIL", 24)},
          "24"},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;
+        // The map prints every section of every month beside what it reads.
+        else if (l.plugin == "frMonthlyClosingMap") l.metaRazao = 1.3;
     constexpr double kMetaPico = 2.0, kMetaCrescimento = 10.5;
     // The growth of a run beside that of its floors (a) + (b).
     std::printf("%-29s %9s %9s %8s %8s %8s %8s %8s %7s %8s %8s %8s %7s %7s  %s\n", "livro", "docs", "linhas",

@@ -47,7 +47,10 @@ const char* const kSqlREFISPAES =
     "I.CODIGOGRUPOIMPOSTO = '1.92' and D.DATAFINAL between :pDataInicial and :pDataFinal ";
 
 // A select of the exits of one withheld tax: what of the amount withheld is
-// still unpaid, while the amount is above 0 and its situation 1 or 2.
+// still unpaid, while the amount is above 0 and its situation 1 or 2. The
+// withheld rows lead the join (a cross join keeps them outer, the join's
+// terms in the where): they are few beside the exits, which every month
+// would otherwise be read from the first up to the month's end.
 std::string SqlSaiRetidaNaoCred(const TImpostoRetido& i) {
     const std::string c = i.Coluna;
     return "select R.CHAVELCTOFISSAI ,R.DATALCTOFIS ,L.CODIGOPESSOA ,PES.NOMEPESSOA ,L.NUMERONF ,L.NUMERONFFINAL "
@@ -55,9 +58,9 @@ std::string SqlSaiRetidaNaoCred(const TImpostoRetido& i) {
            "' as varchar(10)) as TIPOIMPOSTO ,cast(R.VALOR" + c +
            " - coalesce((select sum(P.VALOR) from LCTOFISSAIRETIDOPAGAMENTO P where P.CODIGOEMPRESA = R.CODIGOEMPRESA "
            "and P.CHAVELCTOFISSAI = R.CHAVELCTOFISSAI and P.TIPOIMPOSTO = " + IntToStr(i.Codigo) +
-           "), 0) as numeric(14, 2)) as VALORIMPOSTO from LCTOFISSAI L join LCTOFISSAIRETIDO R on R.CODIGOEMPRESA = "
-           "L.CODIGOEMPRESA and R.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI join PESSOA PES on PES.CODIGOPESSOA = "
-           "L.CODIGOPESSOA where L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and "
+           "), 0) as numeric(14, 2)) as VALORIMPOSTO from LCTOFISSAIRETIDO R cross join LCTOFISSAI L join PESSOA PES on "
+           "PES.CODIGOPESSOA = L.CODIGOPESSOA where L.CODIGOEMPRESA = R.CODIGOEMPRESA and L.CHAVELCTOFISSAI = "
+           "R.CHAVELCTOFISSAI and L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and "
            "L.DATALCTOFIS <= :pDataFinal and R.VALOR" + c + " > 0 and R.SITUACAO" + c + " in (1, 2) ";
 }
 

@@ -147,7 +147,8 @@ TEST_F(DipjIpi, FichasPorPosicao) {
 // A ficha without rows prints nothing, not even its head; the rows are the
 // establishment's and the range's (a sub-period outside it, another
 // establishment's, a year's ficha in a shorter range are not); without rows
-// at all nothing prints, not a page.
+// at all nothing prints, not a page. Two establishments print one after
+// the other.
 TEST_F(DipjIpi, FichasVaziasEIntervalo) {
     Linha(19, 1, "'A', 'B', 'C', 'D', 'E'");
     Linha(20, 1, "'X', 'Março', '1º Decêndio', 0, 1, 0, 1, 'Devedor'", 1, "2025-03-01", "2025-03-10");
@@ -162,6 +163,11 @@ TEST_F(DipjIpi, FichasVaziasEIntervalo) {
                                         "20:X|Março|1º Decêndio|      0,00|      1,00|      0,00|      1,00|Devedor",
                                         "20:X|Abril|1º Decêndio|      0,00|      2,00|      0,00|      2,00|Devedor",
                                         "F", "H23", "23:01|Z|      4,00|Não", "F"}));
+    // Two establishments: each one's rows together, in establishment order.
+    EXPECT_EQ(Impresso(Rodar("01/03/2025", "31/03/2025", "2;1")),
+              (std::vector<std::string>{"P", "H20", "20:X|Março|1º Decêndio|      0,00|      1,00|      0,00|      1,00|Devedor",
+                                        "20:Y|Março|1º Decêndio|      0,00|      3,00|      0,00|      3,00|Devedor",
+                                        "F"}));
     const TResultado vazio = Rodar("01/01/2024", "31/12/2024");
     ASSERT_FALSE(vazio.Falhou()) << vazio.Erro();
     EXPECT_TRUE(vazio.Bandas().empty());

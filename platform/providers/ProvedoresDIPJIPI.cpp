@@ -96,7 +96,9 @@ std::vector<TnTabelaProvedor> Tabelas() {
     for (const TFicha& f : kFichas) {
         std::vector<TnCampoProvedor> campos;
         for (const TColunaFicha& c : f.Colunas) campos.emplace_back(c.Nome, c.Tipo, c.Tamanho);
-        tabelas.emplace_back(f.Componente, f.TabelaBanco, std::move(campos), "DATAINICIAL, SEQ", kFiltros);
+        // Establishment by establishment: the fichas have no column of their
+        // own for it.
+        tabelas.emplace_back(f.Componente, f.TabelaBanco, std::move(campos), "CODIGOESTAB, DATAINICIAL, SEQ", kFiltros);
     }
     return tabelas;
 }

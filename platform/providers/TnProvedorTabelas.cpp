@@ -70,43 +70,48 @@ void TnProvedorTabelas::Executar() {
             if (texto.empty() && p.Filtro != TnFiltroParam::IgualMesmoVazio) continue;
             const std::string marcador = ":f" + std::to_string(n++);
             std::string cond;
-            if (p.Filtro == TnFiltroParam::Lista) {
-                auto lista = Nutilinclusao::LerLista(texto);
-                if (lista.empty()) continue;
-                for (const auto& i : lista) {
-                    std::string a = ":f" + std::to_string(n++), b = ":f" + std::to_string(n++);
-                    cond += (cond.empty() ? "" : " OR ") + p.Coluna + " BETWEEN " + a + " AND " + b;
-                    valores.push_back(static_cast<long long>(i.Inicio));
-                    valores.push_back(static_cast<long long>(i.Fim));
+            // A value the filter can't read fails naming the provider and the parameter.
+            try {
+                if (p.Filtro == TnFiltroParam::Lista) {
+                    auto lista = Nutilinclusao::LerLista(texto);
+                    if (lista.empty()) continue;
+                    for (const auto& i : lista) {
+                        std::string a = ":f" + std::to_string(n++), b = ":f" + std::to_string(n++);
+                        cond += (cond.empty() ? "" : " OR ") + p.Coluna + " BETWEEN " + a + " AND " + b;
+                        valores.push_back(static_cast<long long>(i.Inicio));
+                        valores.push_back(static_cast<long long>(i.Fim));
+                    }
+                    cond = "(" + cond + ")";
+                } else if (p.Filtro == TnFiltroParam::Mes) {
+                    const rtl::TDateTime d = item->GetAsDate();
+                    cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
+                    valores.push_back(rtl::Variant::FromDate(rtl::StartOfTheMonth(d)));
+                    valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(d)));
+                } else if (p.Filtro == TnFiltroParam::DozeMesesAntes) {
+                    const rtl::TDateTime d = rtl::StartOfTheMonth(item->GetAsDate());
+                    cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
+                    valores.push_back(rtl::Variant::FromDate(rtl::IncMonth(d, -12)));
+                    valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(rtl::IncMonth(d, -1))));
+                } else if (p.Filtro == TnFiltroParam::IgualMesmoVazio) {
+                    cond = p.Coluna + " = " + marcador;
+                    valores.push_back(rtl::Variant(texto));
+                } else if (p.Filtro == TnFiltroParam::DesdeOMes || p.Filtro == TnFiltroParam::AteOMes ||
+                           p.Filtro == TnFiltroParam::DesdeOTrimestre || p.Filtro == TnFiltroParam::AteOTrimestre) {
+                    const rtl::TDateTime d = item->GetAsDate();
+                    const bool desde = p.Filtro == TnFiltroParam::DesdeOMes || p.Filtro == TnFiltroParam::DesdeOTrimestre;
+                    cond = p.Coluna + (desde ? " >= " : " <= ") + marcador;
+                    valores.push_back(rtl::Variant::FromDate(
+                        p.Filtro == TnFiltroParam::AteOMes     ? rtl::LastDayOfMonth(d)
+                        : p.Filtro == TnFiltroParam::DesdeOMes ? rtl::StartOfTheMonth(d)
+                        : desde                                ? provedores::InicioDoTrimestre(d)
+                                                               : rtl::LastDayOfMonth(rtl::IncMonth(provedores::InicioDoTrimestre(d), 2))));
+                } else {
+                    const char* op = p.Filtro == TnFiltroParam::Igual ? " = " : p.Filtro == TnFiltroParam::APartirDe ? " >= " : " <= ";
+                    cond = p.Coluna + op + marcador;
+                    valores.push_back(item->GetAsVariant());
                 }
-                cond = "(" + cond + ")";
-            } else if (p.Filtro == TnFiltroParam::Mes) {
-                const rtl::TDateTime d = item->GetAsDate();
-                cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
-                valores.push_back(rtl::Variant::FromDate(rtl::StartOfTheMonth(d)));
-                valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(d)));
-            } else if (p.Filtro == TnFiltroParam::DozeMesesAntes) {
-                const rtl::TDateTime d = rtl::StartOfTheMonth(item->GetAsDate());
-                cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
-                valores.push_back(rtl::Variant::FromDate(rtl::IncMonth(d, -12)));
-                valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(rtl::IncMonth(d, -1))));
-            } else if (p.Filtro == TnFiltroParam::IgualMesmoVazio) {
-                cond = p.Coluna + " = " + marcador;
-                valores.push_back(rtl::Variant(texto));
-            } else if (p.Filtro == TnFiltroParam::DesdeOMes || p.Filtro == TnFiltroParam::AteOMes ||
-                       p.Filtro == TnFiltroParam::DesdeOTrimestre || p.Filtro == TnFiltroParam::AteOTrimestre) {
-                const rtl::TDateTime d = item->GetAsDate();
-                const bool desde = p.Filtro == TnFiltroParam::DesdeOMes || p.Filtro == TnFiltroParam::DesdeOTrimestre;
-                cond = p.Coluna + (desde ? " >= " : " <= ") + marcador;
-                valores.push_back(rtl::Variant::FromDate(
-                    p.Filtro == TnFiltroParam::AteOMes     ? rtl::LastDayOfMonth(d)
-                    : p.Filtro == TnFiltroParam::DesdeOMes ? rtl::StartOfTheMonth(d)
-                    : desde                                ? provedores::InicioDoTrimestre(d)
-                                                           : rtl::LastDayOfMonth(rtl::IncMonth(provedores::InicioDoTrimestre(d), 2))));
-            } else {
-                const char* op = p.Filtro == TnFiltroParam::Igual ? " = " : p.Filtro == TnFiltroParam::APartirDe ? " >= " : " <= ";
-                cond = p.Coluna + op + marcador;
-                valores.push_back(item->GetAsVariant());
+            } catch (const rtl::EConvertError& e) {
+                throw rtl::Exception(FDecl.Classe + ": parâmetro '" + p.Nome + "': " + e.Message());
             }
             where += (where.empty() ? " WHERE " : " AND ") + cond;
         }

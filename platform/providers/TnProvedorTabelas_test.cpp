@@ -16,7 +16,8 @@ const TnDeclaracaoProvedor kTeste{
      {"pCodigoEstab", TnpqTipoParam::Texto, "CODIGOESTAB", TnFiltroParam::Lista},
      {"pDataInicial", TnpqTipoParam::Data, "DATA", TnFiltroParam::APartirDe},
      {"pDataFinal", TnpqTipoParam::Data, "DATA", TnFiltroParam::Ate},
-     {"pDetalhar", TnpqTipoParam::Inteiro, "", TnFiltroParam::Nenhum}},
+     {"pDetalhar", TnpqTipoParam::Inteiro, "", TnFiltroParam::Nenhum},
+     {"pMesReferencia", TnpqTipoParam::Data, "DATA", TnFiltroParam::DozeMesesAntes}},
     {{"cdsDados", "DP_TESTE_DADOS",
       {{"CODIGOEMPRESA", TFieldType::ftInteger}, {"CODIGOESTAB", TFieldType::ftInteger}, {"DATA", TFieldType::ftDate},
        {"VALOR", TFieldType::ftFloat}},
@@ -72,6 +73,26 @@ TEST(TnProvedorTabelas, ServesItsTablesFilteredByTheParameters) {
         EXPECT_EQ(valores, (std::vector<double>{1, 7, 5}));
         p->Params()->Param("pCodigoEstab")->SetValue("1) or 1=1 --");
         EXPECT_THROW(p->Executar(), rtl::Exception);
+        // The twelve months before the reference month's, whatever day it names.
+        p->Params()->Param("pCodigoEstab")->SetValue("");
+        p->Params()->Param("pDataInicial")->SetValue("");
+        p->Params()->Param("pDataFinal")->SetValue("");
+        p->Params()->Param("pMesReferencia")->SetValue("15/02/2021");
+        banco.Sql("INSERT INTO DP_TESTE_DADOS VALUES (1, 1, '2021-01-31', 30), (1, 1, '2021-02-01', 31), "
+                  "(1, 1, '2020-02-01', 20), (1, 1, '2020-01-31', 19)");
+        p->Executar();
+        dados->SetIndexFieldNames("DATA");
+        valores.clear();
+        for (dados->First(); !dados->Eof(); dados->Next()) valores.push_back(dados->FieldByName("VALOR")->AsFloat());
+        EXPECT_EQ(valores, (std::vector<double>{20, 5, 3, 30}));
+        // A value the filter can't read names the provider and the parameter.
+        p->Params()->Param("pCodigoEmpresa")->SetValue("1;2");
+        try {
+            p->Executar();
+            ADD_FAILURE() << "sem erro";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message(), "TnFisDPTesteTabelas: parâmetro 'pCodigoEmpresa': '1;2' não é um valor inteiro válido");
+        }
     }
 }
 

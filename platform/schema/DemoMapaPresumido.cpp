@@ -114,7 +114,7 @@ const TImpostoPresumido kPresumido[] = {
      {{1, nullptr, "Base de cálculo", 0},
       {2, "01", "Receita de vendas do trimestre", 1189650},
       {3, "02", "Base presumida (8%)", 95172},
-      {4, "03", "IRPJ devido (15% e adicional)", 20293}}},
+      {4, "03", "IRPJ devido (15% e adicional)", 17793}}},
     {4, true,
      {{1, nullptr, "Base de cálculo", 0},
       {2, "01", "Receita de vendas do trimestre", 1189650},
@@ -136,10 +136,15 @@ void LucroPresumido(TnConexaoSQLite& c) {
             }
         }
     }
-    // Withheld at source in February: by a public body and by a company.
+    // Withheld at source every month, the statements' amounts: in January
+    // and March by a public body, in February also by a company.
     c.ExecutarScript(
         "INSERT INTO DP_FISDPGERARLPDACON_RETIDOS (CODIGOEMPRESA, TIPOIMPOSTO, COMPETENCIA, ORDEM, DATALCTOFIS, "
         "INDNATRET, PRRECRET, TIPODEBITO, VLRETAPU, VLRETDED, VLRETPER, VLRETDCOMP, SLDRET) VALUES "
+        "(4, 1, '2025-01-01', 1, '15/01/2025', '01', '01/2025', '', 120.00, 120.00, 0, 0, 0), "
+        "(4, 2, '2025-01-01', 1, '15/01/2025', '01', '01/2025', '', 540.00, 540.00, 0, 0, 0), "
+        "(4, 1, '2025-03-01', 1, '14/03/2025', '01', '03/2025', '', 127.20, 127.20, 0, 0, 0), "
+        "(4, 2, '2025-03-01', 1, '14/03/2025', '01', '03/2025', '', 572.40, 572.40, 0, 0, 0), "
         "(4, 1, '2025-02-01', 1, '12/02/2025', '01', '02/2025', '', 78.00, 78.00, 0, 0, 0), "
         "(4, 1, '2025-02-01', 2, '20/02/2025', '03', '02/2025', '', 45.60, 30.00, 0, 0, 15.60), "
         "(4, 2, '2025-02-01', 1, '12/02/2025', '01', '02/2025', '', 360.00, 360.00, 0, 0, 0), "
