@@ -2052,6 +2052,7 @@ TEST_F(FederaisDoMes, IPIPorSubPeriodo) {
         std::vector<std::pair<int, int>> dias;   // the assessed sub-periods
         std::vector<int> semVencimento;          // their first days without a due date
         std::vector<std::string> linhas;
+        bool soPeriodos = false;                 // the statement without month values
     };
     const Caso casos[] = {
         {"decêndios", 1, {{1, 10}, {11, 20}, {21, 31}}, {},
@@ -2065,6 +2066,13 @@ TEST_F(FederaisDoMes, IPIPorSubPeriodo) {
         {"decêndio sem vencimento", 1, {{1, 10}, {11, 20}, {21, 31}}, {11},
          {"25:1º Dec. Mar2025|1010/0 - IPI|14/03/2025|101,00|301,00|0,00",
           "25:2º Dec. Mar2025|1010/0 - IPI|04/04/2025|111,00|311,00|0,00"}},
+        // The month's other ten days are columns before they are assessed.
+        {"só o primeiro decêndio", 1, {{1, 10}}, {}, {"25:1º Dec. Mar2025|1010/0 - IPI|14/03/2025|101,00|301,00|0,00"}},
+        {"valores só dos decêndios", 1, {{1, 10}, {11, 20}, {21, 31}}, {},
+         {"25:1º Dec. Mar2025|1010/0 - IPI|14/03/2025|101,00|301,00|0,00",
+          "25:2º Dec. Mar2025|1010/0 - IPI|24/03/2025|111,00|311,00|0,00",
+          "25:3º Dec. Mar2025|1010/0 - IPI|04/04/2025|121,00|321,00|0,00"},
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -2098,6 +2106,7 @@ TEST_F(FederaisDoMes, IPIPorSubPeriodo) {
         }
         // The month's own assessment is the month column's.
         if (c.periodo == 3) b.Sql("DELETE FROM DP_FISDPGERARIPI_PERIODO");
+        if (c.soPeriodos) b.Sql("UPDATE DP_FISDPGERARIPI SET COMPETENCIA = NULL, VALOR = NULL");
         const TResultado r = Marco();
         ASSERT_FALSE(r.Falhou()) << r.Erro();
         std::vector<std::string> linhas = Linhas(r, {10, 25});

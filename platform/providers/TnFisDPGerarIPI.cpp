@@ -2,9 +2,12 @@
 // establishment from the host's result table DP_FISDPGERARIPI, with one
 // value column per month of the competence range (VALOR_yyyy_mm, captioned
 // "Jan/2025"), visible, after SEQ, DESCRICAO, TIPO and CODIGO (the line's
-// operation code). Then, hidden, a column a sub-period the establishment
-// assessed in the range (PERIODOAPURADOFIS, TIPOIMPOSTO 10), named by its
-// label ("1º Dec. Jan2025", "2ª Qui. Jan2025", "Jan2025"): its value from
+// operation code). Then, hidden, the sub-period columns of each month the
+// establishment assessed in the range (PERIODOAPURADOFIS, TIPOIMPOSTO 10),
+// named by their labels: all three ten-day periods ("1º Dec. Jan2025" ...)
+// or both fortnights ("1ª Qui. Jan2025", "2ª Qui. Jan2025") of a month with
+// one of them assessed, Null for one not assessed yet; otherwise a column a
+// period ("Jan2025"). The value of an assessed one from
 // DP_FISDPGERARIPI_PERIODO, or the month's for a period of the whole month
 // without a row there.
 #include <map>
@@ -73,7 +76,7 @@ public:
         FDados->FieldDefs().Add("CODIGO", TFieldType::ftInteger);
         for (auto m : meses)
             FDados->FieldDefs().Add("VALOR_" + rtl::FormatDateTime("yyyy_mm", m), TFieldType::ftFloat);
-        const std::vector<TPeriodo> periodos = temValores ? Periodos(empresa, estab, ini, fim) : std::vector<TPeriodo>{};
+        const std::vector<TPeriodo> periodos = Periodos(empresa, estab, ini, fim);
         for (const TPeriodo& p : periodos) FDados->FieldDefs().Add(p.Nome, TFieldType::ftFloat);
         FDados->CreateDataSet();
         FDados->FieldByName("ORDEM")->SetVisible(false);
@@ -111,18 +114,50 @@ private:
     struct TPeriodo {
         rtl::TDateTime Inicio, Fim;
         std::string Nome;
+        bool Apurado;
     };
 
+    // The sub-periods a month of each kind is split into, by their first
+    // and last days (0: the month's last).
+    static std::vector<std::pair<int, int>> Divisao(const std::string& nome) {
+        if (nome.find("Dec.") != std::string::npos) return {{1, 10}, {11, 20}, {21, 0}};
+        if (nome.find("Qui.") != std::string::npos) return {{1, 15}, {16, 0}};
+        return {};
+    }
+
+    // The assessed periods; a ten-day or fortnightly month with all its
+    // sub-periods, in order, so that its columns close the month whatever
+    // part of it has been assessed so far.
     static std::vector<TPeriodo> Periodos(int empresa, int estab, rtl::TDateTime ini, rtl::TDateTime fim) {
         std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
             "select DATAINICIAL, DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :e and CODIGOESTAB = :s and "
             "TIPOIMPOSTO = 10 and DATAINICIAL between :ini and :fim order by DATAINICIAL",
             {empresa, estab, rtl::Variant::FromDate(ini), rtl::Variant::FromDate(fim)}));
-        std::vector<TPeriodo> out;
+        std::vector<TPeriodo> apurados;
         for (ds->First(); !ds->Eof(); ds->Next()) {
-            const rtl::TDateTime i = ds->FieldByName("DATAINICIAL")->AsDateTime();
-            const rtl::TDateTime f = ds->FieldByName("DATAFINAL")->AsDateTime();
-            out.push_back({i, f, Nfissfuncoes_u::NomeFieldPeriodo(i, f)});
+            const rtl::TDateTime i = rtl::DateOf(ds->FieldByName("DATAINICIAL")->AsDateTime());
+            const rtl::TDateTime f = rtl::DateOf(ds->FieldByName("DATAFINAL")->AsDateTime());
+            apurados.push_back({i, f, Nfissfuncoes_u::NomeFieldPeriodo(i, f), true});
+        }
+        std::vector<TPeriodo> out;
+        for (std::size_t k = 0; k < apurados.size();) {
+            const rtl::TDateTime mes = rtl::StartOfTheMonth(apurados[k].Inicio);
+            std::size_t fimMes = k;
+            std::vector<std::pair<int, int>> divisao;
+            for (; fimMes < apurados.size() && rtl::StartOfTheMonth(apurados[fimMes].Inicio) == mes; ++fimMes)
+                if (divisao.empty()) divisao = Divisao(apurados[fimMes].Nome);
+            if (divisao.empty()) {
+                out.insert(out.end(), apurados.begin() + k, apurados.begin() + fimMes);
+            } else {
+                for (const auto& [primeiro, ultimo] : divisao) {
+                    const rtl::TDateTime i = rtl::IncDay(mes, primeiro - 1);
+                    const rtl::TDateTime f = ultimo ? rtl::IncDay(mes, ultimo - 1) : rtl::DateOf(rtl::LastDayOfMonth(mes));
+                    bool apurado = false;
+                    for (std::size_t a = k; a < fimMes; ++a) apurado = apurado || apurados[a].Inicio == i;
+                    out.push_back({i, f, Nfissfuncoes_u::NomeFieldPeriodo(i, f), apurado});
+                }
+            }
+            k = fimMes;
         }
         return out;
     }
@@ -142,6 +177,7 @@ private:
             const int ordem = static_cast<int>(FDados->FieldByName("ORDEM")->AsInteger());
             FDados->Edit();
             for (const TPeriodo& p : periodos) {
+                if (!p.Apurado) continue;
                 TField* campo = FDados->FieldByName(p.Nome);
                 auto v = valores.find({ordem, rtl::DateOf(p.Inicio)});
                 if (v != valores.end()) {

@@ -185,7 +185,8 @@ void Pessoas(TnConexaoSQLite& c) {
 }
 
 // IPI of the SP establishment: its option, the assessed months of 2025 and
-// the statement lines the IPI provider gives.
+// the statement lines the IPI provider gives (their values of 2025 are
+// replaced by what the postings assess, DemoIPIRetidos.cpp).
 void Ipi(TnConexaoSQLite& c) {
     c.ExecutarScript(
         "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOAPURACAO) VALUES (1, 1, '2015-03-02', 1, 0);"

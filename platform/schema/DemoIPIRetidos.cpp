@@ -1,12 +1,12 @@
 // The SP head office of company 1 in the first quarter of 2025: the IPI
 // assessed by the month in January, by ten days in February and March (its
-// options; monthly again from April),
-// the assessment of each ten days from what was posted in it, the
-// statement of each from that assessment, and the due dates; the entries with federal
-// taxes withheld and not yet assessed, the exits with withheld taxes (one
-// PIS fully paid, one COFINS partly paid), a federal debit of an entry
-// withholding, a debit offset (never paid by DARF) and the REFIS
-// instalments of the quarter.
+// options; monthly again from April), the assessment of each ten days from
+// what was posted in it (an other credit of February's included), the
+// statement of each from that assessment and of each month of the year from
+// its own, and the due dates; the entries with federal taxes withheld and
+// not yet assessed, the exits with withheld taxes (one PIS fully paid, one
+// COFINS partly paid), a federal debit of an entry withholding, a debit
+// offset (never paid by DARF) and the REFIS instalments of the quarter.
 #include "DateUtils.h"
 #include "Schema.h"
 #include "SysUtils.h"
@@ -45,6 +45,12 @@ void PeriodosIPI(TnConexaoSQLite& c) {
                        "PERIODOAPURACAOFINAL, VENCIMENTOQUOTA1) VALUES (:c, 1, :i, :f, :v)",
                        {kImpostoIPI, Variant::FromDate(ini), Variant::FromDate(fim), Variant::FromDate(vencimento)});
         }
+    // A credit of the second ten days of February posted as an other
+    // operation.
+    c.ExecutarScript(
+        "INSERT INTO OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+        "VALOROUTRAOPERACAOFIS, TIPODOCUMENTO, NUMERODOCUMENTO, OBSERVOUTRAOPERACAOFIS) VALUES (1, 1, 425, "
+        "'2025-02-14', 1, 312.4, 9, 'NF 2231', 'Crédito de IPI sobre insumos devolvidos ao fornecedor');");
     // Each ten days' assessment from its postings: the exits' IPI and the
     // other debits, the entries' IPI and the other credits, the balance.
     c.ExecutarScript(
@@ -70,15 +76,28 @@ void PeriodosIPI(TnConexaoSQLite& c) {
         "UNION ALL SELECT 1, 1, 429, D, max(0, round(CRE + OCRE - DEB - ODEB, 2)) FROM DEMOIPIDEC;"
         "DROP TABLE DEMOIPIDEC;"
         // The statement of each period from its assessment: the debits,
-        // the credits and the debit balance (the line of code 432).
+        // the credits, the debit balance (the line of code 432), the credit
+        // balance (433) and the tax to pay (434).
         "UPDATE DP_FISDPGERARIPI SET CODIGO = 432 WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1 AND ORDEM = 8;"
+        "INSERT INTO DP_FISDPGERARIPI (CODIGOEMPRESA, CODIGOESTAB, ORDEM, SEQ, DESCRICAO, TIPO, DETALHADO, "
+        "COMPETENCIA, CODIGO) SELECT 1, 1, 9, '4', 'Saldo credor', 1, 0, COMPETENCIA, 433 FROM DP_FISDPGERARIPI "
+        "WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1 AND ORDEM = 8 UNION ALL SELECT 1, 1, 10, '5', "
+        "'Imposto a recolher', 1, 0, COMPETENCIA, 434 FROM DP_FISDPGERARIPI WHERE CODIGOEMPRESA = 1 AND "
+        "CODIGOESTAB = 1 AND ORDEM = 8;"
         "CREATE TEMP TABLE DEMOIPILINHA (ORDEM INTEGER, OPERACAO INTEGER);"
         "INSERT INTO DEMOIPILINHA VALUES (2, 420), (2, 421), (3, 420), (4, 421), (5, 424), (5, 425), (6, 424), "
-        "(7, 425), (8, 428);"
+        "(7, 425), (8, 428), (9, 429), (10, 428);"
         "INSERT INTO DP_FISDPGERARIPI_PERIODO (CODIGOEMPRESA, CODIGOESTAB, ORDEM, DATAINICIAL, VALOR) "
         "SELECT 1, 1, L.ORDEM, T.DATATOTAL, round(sum(T.VALORTOTAL), 2) FROM DEMOIPILINHA L JOIN TOTALIPI T ON "
         "T.CODIGOEMPRESA = 1 AND T.CODIGOESTAB = 1 AND T.CODIGOOPERACAOFIS = L.OPERACAO AND T.DATATOTAL < "
         "'2025-04-01' GROUP BY L.ORDEM, T.DATATOTAL;"
+        // Each month of the year is what was assessed in it, the sum of its
+        // sub-periods.
+        "UPDATE DP_FISDPGERARIPI SET VALOR = (SELECT round(sum(T.VALORTOTAL), 2) FROM DEMOIPILINHA L JOIN TOTALIPI T "
+        "ON T.CODIGOEMPRESA = 1 AND T.CODIGOESTAB = 1 AND T.CODIGOOPERACAOFIS = L.OPERACAO AND T.DATATOTAL >= "
+        "DP_FISDPGERARIPI.COMPETENCIA AND T.DATATOTAL < date(DP_FISDPGERARIPI.COMPETENCIA, '+1 month') WHERE "
+        "L.ORDEM = DP_FISDPGERARIPI.ORDEM) WHERE CODIGOEMPRESA = 1 AND CODIGOESTAB = 1 AND COMPETENCIA BETWEEN "
+        "'2025-01-01' AND '2025-12-01' AND ORDEM IN (SELECT ORDEM FROM DEMOIPILINHA);"
         "DROP TABLE DEMOIPILINHA;");
 }
 
