@@ -397,4 +397,39 @@ private:
     TnClientDataSet* cdsImpostoRetido = nullptr;  // the provider's
     TnClientDataSetPtr curEntRetidaApuDARF, curREFISPAES, curSaiRetidaNaoCred;
     TPosicoesDebito ixERA, ixREFIS;
+
+    // ---- the ICMS of MA, BA, GO, DF, ES and MS (frMonthlyClosingMapICMSCentro.cpp)
+    // The state's provider run for the month when the run's state is that
+    // one and the month's ICMS assessed (detalhe: under the description
+    // column header); false, and nothing run, otherwise.
+    bool ExecutarICMSEstado(const char* estado, Nfederal::TnProvedor& provedor, bool detalhe);
+    // The standard description/value block of each table (name, caption)
+    // of the provider's last run.
+    void ImprimirQuadrosProvedor(Nfederal::TnProvedor& provedor,
+                                 std::initializer_list<std::pair<const char*, const char*>> quadros);
+    // A layout of the state debits (the ICMS to pay) of ES or BA: under the
+    // head line, the captions (variable, text) and each row in Banda, the
+    // tax code and its variation joined by Separador into VariavelImposto.
+    struct TLayoutDebitosESBA {
+        int Banda;
+        std::vector<std::pair<std::string, std::string>> Legendas;
+        std::vector<TnColunaBloco> Colunas;
+        std::string VariavelImposto, Separador;
+    };
+    void ImprimirLayoutDebitosESBA(TnClientDataSet& dados, const TLayoutDebitosESBA& layout);
+    void ImprimirDebitosEstaduaisES(TnClientDataSet& dados);
+    void ImprimirDebitosEstaduaisBA(TnClientDataSet& dados);
+    void ImprimirICMSGOMensal();
+    void ImprimirICMSGODecendial();
+    // Adds the source's rows to the work table (made on the first call) by
+    // CodigoOperacao: a code's first row with the sum of its values.
+    static void AcumularQuadroGO(TnClientDataSet& origem, TnClientDataSetPtr& acumulado);
+    void ImprimirDiferencialAliquotas();
+    void ImprimirImpostoRecolher();
+    Nfederal::TnProvedor FDMICMSMA{"TnFisDPGerarICMSMA"};
+    Nfederal::TnProvedor FDMICMSBA{"TnFisDPGerarICMSBA"};
+    Nfederal::TnProvedor FDMICMSGO{"TnFisDPGerarICMSGO"};
+    Nfederal::TnProvedor FDMICMSDF{"TnFisDPGerarICMSDF"};
+    Nfederal::TnProvedor FDMICMSES{"TnFisDPGerarICMSES"};
+    Nfederal::TnProvedor FDMICMSMS{"TnFisDPGerarICMSMS"};
 };

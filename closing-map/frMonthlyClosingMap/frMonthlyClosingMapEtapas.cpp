@@ -11,13 +11,7 @@ void TfrMonthlyClosingMap::ImprimirICMSPE() {}
 void TfrMonthlyClosingMap::ImprimirICMSCE() {}
 void TfrMonthlyClosingMap::ImprimirICMSPB() {}
 void TfrMonthlyClosingMap::ImprimirICMSMG() {}
-void TfrMonthlyClosingMap::ImprimirICMSMA() {}
 void TfrMonthlyClosingMap::ImprimirICMSMT() {}
-void TfrMonthlyClosingMap::ImprimirICMSBA() {}
-void TfrMonthlyClosingMap::ImprimirICMSGO() {}
-void TfrMonthlyClosingMap::ImprimirICMSDF() {}
-void TfrMonthlyClosingMap::ImprimirICMSES() {}
-void TfrMonthlyClosingMap::ImprimirICMSMS() {}
 void TfrMonthlyClosingMap::ImprimirICMSOutrosEstados() {}
 
 // The standard SPED statement is not looked up yet: the step it opens

@@ -2222,3 +2222,199 @@ TEST_F(FederaisDoMes, EntradasRetidasNaoApuradas) {
                                        "27:5|8  Fornecedor Oito|04/03/2025|000077|NFS|1|5.000,00|COFINS|150,00",
                                        "27:6||20/03/2025|000078|NFS|1|800,00|CSLL|8,00"}));
 }
+
+// The ICMS of March 2025 of establishments 7 (MA), 8 (DF), 10 (ES), 15 (GO),
+// 16 (BA) and 17 (MS), each assessed.
+class IcmsProvedores : public IcmsEstadual {
+protected:
+    void SetUp() override {
+        IcmsEstadual::SetUp();
+        auto& b = host.Banco();
+        b.Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('MA', 'MA'), ('DF', 'DF'), "
+              "('ES', 'ES'), ('GO', 'GO'), ('BA', 'BA'), ('MS', 'MS')");
+        for (auto [e, uf] : {std::pair{7, "MA"}, {8, "DF"}, {10, "ES"}, {15, "GO"}, {16, "BA"}, {17, "MS"}}) {
+            b.Estab(1, e, std::string("Filial ") + uf, uf);
+            b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+                  "VALUES (1, :s, 1, '2025-03-01', '2025-03-31')",
+                  {e});
+        }
+    }
+    // A line of GO's quadros (TABELA 'A', 'C' or 'S') of the period that
+    // starts on the day.
+    void QuadroGO(const char* tabela, const char* dia, int seq, int operacao, const char* descricao, double valor) {
+        host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSGO_QUADRO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, "
+                         "DESCRICAO, VALOR, CODIGOOPERACAO) VALUES (1, 15, :d, :t, :q, :n, :v, :o)",
+                         {dia, tabela, seq, descricao, valor, operacao});
+    }
+};
+
+// Each state's blocks in their order: the caption in capitals over the
+// description column, the zero lines left out, a block without a line to
+// print left out whole; the ICMS to pay of ES (description, due date, tax /
+// variation, value) and of BA (tax/variation first) printed whole under
+// their head line, zeros too; DF under no column header of its own.
+TEST_F(IcmsProvedores, QuadrosDeCadaEstado) {
+    struct Caso {
+        const char* nome;
+        int estab;
+        std::string sql;
+        std::vector<std::string> esperado;
+    };
+    const std::string ma = "INSERT INTO DP_FISDPGERARICMS (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, "
+                           "CODIGOOPERACAO, DESCRICAO, VALOR) VALUES ";
+    const Caso casos[] = {
+        {"MA", 7,
+         ma + "('TnFisDPGerarICMSMA', 1, 7, '2025-03-01', 1, 29700, 'Por saídas', 1500.5), ('TnFisDPGerarICMSMA', 1, "
+              "7, '2025-03-01', 2, 29701, 'Outros débitos', 0), ('TnFisDPGerarICMSMA', 1, 7, '2025-03-01', 3, 29710, "
+              "'Saldo devedor', 830);"
+              "INSERT INTO DP_FISDPGERARICMSMA_PAGAMENTOS (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DESCRICAO, "
+              "VALOR) VALUES (1, 7, '2025-03-01', 1, 'Antecipado', 0)",
+         {"10:APURAÇÃO DO IMPOSTO", "12:Descrição", "13:Por saídas|1.500,50", "13:Saldo devedor|830,00", "9"}},
+        {"MA sem linhas", 7, "", {}},
+        {"DF", 8,
+         "INSERT INTO DP_FISDPGERARICMSDF (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, QUADRO, SEQ, CODIGOOPERACAOFIS, "
+         "DESCRICAO, VALOR) VALUES (1, 8, '2025-03-01', 1, 1, 10, 'Débitos', 900), (1, 8, '2025-03-01', 3, 1, 30, "
+         "'Saldo devedor', 400), (1, 8, '2025-03-01', 4, 1, 40, 'ICMS normal', 400), (1, 8, '2025-03-01', 4, 2, 41, "
+         "'ICMS ST', 0)",
+         {"10:APURAÇÃO DO IMPOSTO", "12:Descrição", "13:Saldo devedor|400,00", "9", "10:OBRIGAÇÕES A RECOLHER",
+          "12:Descrição", "13:ICMS normal|400,00", "9"}},
+        {"ES", 10,
+         "INSERT INTO DP_FISDPGERARICMS (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, CODIGOOPERACAO, "
+         "DESCRICAO, VALOR) VALUES ('TnFisDPGerarICMSES', 1, 10, '2025-03-01', 1, 1, 'Saldo devedor', 640);"
+         "INSERT INTO DP_FISDPGERARICMSES_BLOCO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, LINHA, CAMPO, VALOR) "
+         "VALUES (1, 10, '2025-03-01', 'cdsOutrosCreditos', 1, 'Descricao', 'Crédito presumido'), (1, 10, "
+         "'2025-03-01', 'cdsOutrosCreditos', 1, 'Valor', '120'), (1, 10, '2025-03-01', 'cdsOutrosDebitos', 1, "
+         "'Descricao', 'Estorno'), (1, 10, '2025-03-01', 'cdsOutrosDebitos', 1, 'Valor', '0');"
+         "INSERT INTO DP_FISDPGERARICMSES_RECOLHER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DATAVENCIMENTO, "
+         "CODIGOIMPOSTO, VALOR, VARIACAOIMPOSTO, DESCRICAO) VALUES (1, 10, '2025-03-01', 1, '2025-04-20', '121-0', "
+         "640, '1', 'ICMS próprio'), (1, 10, '2025-03-01', 2, '2025-04-20', '138-4', 0, '2', 'ICMS ST')",
+         {"10:APURAÇÃO", "12:Descrição", "13:Saldo devedor|640,00", "9", "10:OUTROS CRÉDITOS", "12:Descrição",
+          "13:Crédito presumido|120,00", "9", "13:Débitos Estaduais| ", "39:Descrição|Vencimento|Imposto / Variação||Valor Débito",
+          "39:ICMS próprio|20/04/2025|121-0 / 1||640,00", "39:ICMS ST|20/04/2025|138-4 / 2||0,00", "9"}},
+        {"BA", 16,
+         "INSERT INTO DP_FISDPGERARICMSBA_QUADRO14 (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORDEM, OPERACAO, DESCRICAO, "
+         "VALOR) VALUES (1, 16, '2025-03-01', 1, 30050, 'Débitos', 0), (1, 16, '2025-03-01', 2, 30105, 'Saldo devedor', "
+         "2100);"
+         "INSERT INTO DP_FISDPGERARICMSBA_RECOLHER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DATAVENCIMENTO, "
+         "CODIGOIMPOSTO, VARIACAOIMPOSTO, VALOR, DESCRICAO) VALUES (1, 16, '2025-03-01', 1, '2025-04-09', 806, 1, "
+         "2100, 'ICMS regime normal')",
+         {"10:APURAÇÃO DO IMPOSTO", "12:Descrição", "13:Saldo devedor|2.100,00", "9", "13:Débitos Estaduais| ",
+          "29:Código Imposto|Descrição|Vencimento|Valor Débito", "29:806/1|ICMS regime normal|09/04/2025|2.100,00", "9"}},
+        {"GO mensal", 15,
+         "INSERT INTO DP_FISDPGERARICMSGO_QUADRO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, TABELA, SEQ, DESCRICAO, VALOR, "
+         "CODIGOOPERACAO) VALUES (1, 15, '2025-03-01', 'A', 1, 'Saldo devedor', 310, 5), (1, 15, '2025-03-01', 'D', 1, "
+         "'Por saídas', 700, 1), (1, 15, '2025-03-01', 'S', 1, 'ST retido', 0, 9)",
+         {"10:APURAÇÃO ICMS NORMAL", "12:Descrição", "13:Saldo devedor|310,00", "9"}},
+        {"MS", 17,
+         "INSERT INTO DP_FISDPGERARICMSMS_APURACAO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, CODIGOOPERACAO, "
+         "DESCRICAO, VALOR) VALUES (1, 17, '2025-03-01', 1, 50701, 'Débitos', 1000), (1, 17, '2025-03-01', 2, 50702, "
+         "'Créditos', NULL);"
+         "INSERT INTO DP_FISDPGERARICMSMS_SUBTRIB (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DESCRICAO, VALOR) "
+         "VALUES (1, 17, '2025-03-01', 1, 'ST a recolher', 45);"
+         "INSERT INTO DP_FISDPGERARICMSMS_DIFALIQ (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DESCRICAO, "
+         "VALORBASECALCULO, VALORALIQ, VALORIMPOSTO) VALUES (1, 17, '2025-03-01', 1, 'Uso e consumo', 2000, 5, 100), "
+         "(1, 17, '2025-03-01', 2, 'Ativo', 500, 5, 0);"
+         "INSERT INTO DP_FISDPGERARICMSMS_RECOLHER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DATAVENCIMENTO, "
+         "CODIGOIMPOSTO, VALORDEBITO) VALUES (1, 17, '2025-03-01', 1, '2025-04-10', 310, 900), (1, 17, '2025-03-01', "
+         "2, '2025-04-10', 311, 0)",
+         {"10:APURAÇÃO", "12:Descrição", "13:Débitos|1.000,00", "9", "10:APURAÇÃO ST", "12:Descrição",
+          "13:ST a recolher|45,00", "9", "10:DIFERENCIAL DE ALÍQUOTAS A RECEBER", "42",
+          "43:Uso e consumo|2.000,00|100,00|5,00", "9", "10:IMPOSTO A RECOLHER", "38", "39:310|10/04/2025|900,00", "9"}},
+        {"MS sem linhas", 17, "", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql(
+            "DELETE FROM DP_FISDPGERARICMS; DELETE FROM DP_FISDPGERARICMSMA_PAGAMENTOS; DELETE FROM DP_FISDPGERARICMSDF; "
+            "DELETE FROM DP_FISDPGERARICMSES_BLOCO; DELETE FROM DP_FISDPGERARICMSES_RECOLHER; "
+            "DELETE FROM DP_FISDPGERARICMSBA_QUADRO14; DELETE FROM DP_FISDPGERARICMSBA_RECOLHER; "
+            "DELETE FROM DP_FISDPGERARICMSGO_QUADRO; DELETE FROM DP_FISDPGERARICMSMS_APURACAO; "
+            "DELETE FROM DP_FISDPGERARICMSMS_SUBTRIB; DELETE FROM DP_FISDPGERARICMSMS_DIFALIQ; "
+            "DELETE FROM DP_FISDPGERARICMSMS_RECOLHER");
+        if (!c.sql.empty()) host.Banco().Sql(c.sql);
+        const TResultado r = Marco(c.estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Estadual(r), c.esperado);
+    }
+    // BA with no line of quadro 14 to print: its ICMS to pay still prints,
+    // a zero value too.
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSBA_RECOLHER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, "
+                     "DATAVENCIMENTO, CODIGOIMPOSTO, VARIACAOIMPOSTO, VALOR, DESCRICAO) VALUES (1, 16, '2025-03-01', 1, "
+                     "'2025-04-09', 806, 1, 0, 'ICMS regime normal')");
+    const TResultado r = Marco(16);
+    const auto bandas = r.Bandas();
+    ASSERT_GE(bandas.size(), 4u);
+    std::vector<std::string> fim;
+    for (auto b = bandas.end() - 4; b != bandas.end(); ++b)
+        fim.push_back(std::to_string((*b)->banda) + ":" + (*b)->Var("R1") + "|" + (*b)->Var("R4"));
+    EXPECT_EQ(fim, (std::vector<std::string>{"13:Débitos Estaduais|", "29:Código Imposto|Valor Débito",
+                                             "29:806/1|0,00", "9:|"}));
+}
+
+// GO monthly runs its provider once, from the month's first day; by ten-day
+// periods (the option in force at the month's end) three times, from days 1,
+// 11 and 21, each operation code printed once with its first description
+// and the sum of its three values.
+TEST_F(IcmsProvedores, GOMensalEDecendial) {
+    std::vector<std::string> execucoes;
+    const Nutilform::TFabrica original = Espionar("TnFisDPGerarICMSGO", execucoes, [](TnProvedorTabelas& p) {
+        return rtl::FormatDateTime("dd/mm/yyyy", p.Params()->Param("pDataInicial")->GetAsDate());
+    });
+    const auto restaurar = rtl::AoSair([&] { Nutilform::RegistrarClasse("TnFisDPGerarICMSGO", original); });
+    QuadroGO("A", "2025-03-01", 1, 5, "Saldo devedor", 100);
+    QuadroGO("A", "2025-03-01", 2, 6, "Saldo credor", 0);
+    QuadroGO("A", "2025-03-11", 1, 5, "Saldo devedor do 2º decêndio", 200);
+    QuadroGO("A", "2025-03-11", 2, 7, "Estorno", 30);
+    QuadroGO("A", "2025-03-21", 1, 5, "Saldo devedor do 3º decêndio", 300.25);
+    QuadroGO("C", "2025-03-21", 1, 8, "Crédito recebido", 12);
+    const auto go = [&] {
+        execucoes.clear();
+        const TResultado r = Marco(15);
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        return Estadual(r);
+    };
+    // Monthly: the month's rows as the provider gives them (by its order).
+    EXPECT_EQ(go(), (std::vector<std::string>{"10:APURAÇÃO ICMS NORMAL", "12:Descrição", "13:Saldo devedor|100,00",
+                                              "13:Saldo devedor do 2º decêndio|200,00",
+                                              "13:Saldo devedor do 3º decêndio|300,25", "13:Estorno|30,00", "9",
+                                              "10:CONTROLE CRÉDITOS FISCAIS", "12:Descrição",
+                                              "13:Crédito recebido|12,00", "9"}));
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"01/03/2025"}));
+    // Ten-day periods from March on (an option of April does not count).
+    host.Banco().Sql("INSERT INTO OPCAOICMSGO (CODIGOEMPRESA, CODIGOESTAB, DATAICMSGO, PERIODOAPUICMS) VALUES "
+                     "(1, 15, '2024-01-01', 3), (1, 15, '2025-03-31', 1), (1, 15, '2025-04-01', 3)");
+    EXPECT_EQ(go(), (std::vector<std::string>{"10:APURAÇÃO ICMS NORMAL", "12:Descrição", "13:Saldo devedor|600,25",
+                                              "13:Estorno|30,00", "9", "10:CONTROLE CRÉDITOS FISCAIS", "12:Descrição",
+                                              "13:Crédito recebido|12,00", "9"}));
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"01/03/2025", "11/03/2025", "21/03/2025"}));
+}
+
+// MS's tax to pay prints its header with the tax and due-date captions in
+// the place of the hidden ones; after the section the labels stand as the
+// layout had them, for the next establishment of the run, of another state.
+TEST_F(IcmsProvedores, EtiquetasDoMSDepoisDaSecao) {
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSMS_RECOLHER (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, "
+                     "DATAVENCIMENTO, CODIGOIMPOSTO, VALORDEBITO) VALUES (1, 17, '2025-03-01', 1, '2025-04-10', 310, "
+                     "900)");
+    // The hidden captions somewhere else than those shown.
+    host.Preparar = [](TnrwReport& rep) {
+        rep.LabelByName("Etiqueta64")->Left = 40;
+        rep.LabelByName("Etiqueta64")->Width = 300;
+        rep.LabelByName("Etiqueta129")->Left = 350;
+    };
+    const TResultado r = Rodar("01/03/2025", "31/03/2025", "17;16");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> cabecalhos;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 38)
+            for (const auto& [objeto, texto] : b->textos) cabecalhos.push_back(objeto + ":" + texto);
+    EXPECT_EQ(cabecalhos, (std::vector<std::string>{"Etiqueta65:Imposto", "Etiqueta130:Vencimento", "etiTresValor:Valor"}));
+    TnrwReport& rep = r.Rep();
+    for (const auto& [nome, left, width] : {std::tuple{"Etiqueta64", 40.0, 300.0}, {"Etiqueta65", 30.0, 330.0},
+                                            {"Etiqueta129", 350.0, 80.0}, {"Etiqueta130", 365.0, 80.0}}) {
+        SCOPED_TRACE(nome);
+        EXPECT_TRUE(rep.LabelByName(nome)->Visible);
+        EXPECT_EQ(rep.LabelByName(nome)->Left, left);
+        EXPECT_EQ(rep.LabelByName(nome)->Width, width);
+    }
+}

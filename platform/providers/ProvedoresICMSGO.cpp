@@ -5,8 +5,14 @@
 // control of fiscal credits and tax substitution, the taxpayer's data and the
 // ICMS to pay, from the host's result tables. The ICMS book of GO (which asks
 // by the period's first day) and the monthly statement read the same
-// datasets. pRelatorio (the book asks 1) is kept, not a restriction.
+// datasets. pRelatorio (the book asks 1) is kept, not a restriction. An
+// establishment whose GO option assesses by ten-day periods is answered for
+// the ten-day period of the day given (its rows by the period's start).
+#include "DateUtils.h"
 #include "Nutilform.h"
+#include "Nutilicmsgo.h"
+#include "SysUtils.h"
+#include "Vexfuncoes_u.h"
 #include "TnProvedorTabelas.h"
 #include "TnTabelasResultado.h"
 
@@ -35,6 +41,18 @@ TnTabelaProvedor Quadro(const char* componente, const char* tabela) {
             {{"Descricao", TFieldType::ftString, 200}, {"Valor", TFieldType::ftFloat}, {"CodigoOperacao", TFieldType::ftInteger}},
             "SEQ",
             kFiltros};
+}
+
+TnFiltroParam FiltroGO(TnProvedorTabelas& provedor, const TnParamProvedor& param) {
+    if (param.Filtro != TnFiltroParam::Mes) return param.Filtro;
+    TnpqPowerParam& p = *provedor.Params();
+    TnpqParamItem* dia = p.FindParam(param.Nome);
+    if (!dia || rtl::Trim(dia->GetValue()).empty()) return param.Filtro;
+    TnUtilICMSGO* go = Nutilicmsgo::ControleICMSGO();
+    go->SetCodigoEmpresa(static_cast<int>(p.FindParam("pCodigoEmpresa")->GetAsInteger()));
+    go->SetCodigoEstab(static_cast<int>(p.FindParam("pCodigoEstab")->GetAsInteger()));
+    go->SetDataFinal(rtl::LastDayOfMonth(dia->GetAsDate()));
+    return go->GetPERIODOAPUICMSGO() == tpMensal ? param.Filtro : TnFiltroParam::Decendio;
 }
 
 const TnDeclaracaoProvedor kGerarICMSGO{
@@ -73,7 +91,11 @@ const TnDeclaracaoProvedor kGerarICMSGO{
        {"CodigoImposto", TFieldType::ftString, 10},
        {"ValorDebito", TFieldType::ftFloat}},
       "SEQ",
-      kFiltros}}};
+      kFiltros}},
+    false,
+    nullptr,
+    false,
+    &FiltroGO};
 
 }  // namespace
 

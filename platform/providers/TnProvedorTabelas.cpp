@@ -7,6 +7,7 @@
 #include "Nfissfuncoes_u.h"
 #include "TnParamsProvedor.h"
 #include "TnTabelaMeses.h"
+#include "Vexfuncoes_u.h"
 #include "nDMConexao.h"
 
 TnProvedorTabelas::TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl::TComponent* owner)
@@ -36,6 +37,8 @@ void TnProvedorTabelas::Executar() {
     for (const auto& p : FDecl.Params)
         if (p.Obrigatorio && rtl::Trim(FParams.GetValues(p.Nome)).empty())
             throw rtl::Exception(FDecl.Classe + ": parâmetro '" + p.Nome + "' não informado");
+    std::vector<TnFiltroParam> filtros;
+    for (const auto& p : FDecl.Params) filtros.push_back(FDecl.FiltroDaExecucao ? FDecl.FiltroDaExecucao(*this, p) : p.Filtro);
     for (const auto& t : FDecl.Tabelas) {
         const TnColunasPeriodo periodos = t.Periodos.Tipo;
         std::string sql = "SELECT ";
@@ -52,11 +55,13 @@ void TnProvedorTabelas::Executar() {
         std::string where;
         rtl::TVariantArray valores;
         int n = 0;
-        for (const auto& declarado : FDecl.Params) {
+        for (std::size_t ip = 0; ip < FDecl.Params.size(); ++ip) {
+            const TnParamProvedor& declarado = FDecl.Params[ip];
             const TnParamProvedor* proprio = nullptr;
             for (const auto& f : t.FiltrosProprios)
                 if (rtl::SameText(f.Nome, declarado.Nome)) proprio = &f;
-            const TnParamProvedor& p = proprio ? *proprio : declarado;
+            TnParamProvedor p = proprio ? *proprio : declarado;
+            if (!proprio) p.Filtro = filtros[ip];
             if (p.Filtro == TnFiltroParam::Nenhum || p.Coluna.empty()) continue;
             bool aplica = t.Filtros.empty();
             for (const auto& f : t.Filtros) aplica = aplica || rtl::SameText(f, p.Nome);
@@ -87,6 +92,12 @@ void TnProvedorTabelas::Executar() {
                     cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
                     valores.push_back(rtl::Variant::FromDate(rtl::StartOfTheMonth(d)));
                     valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(d)));
+                } else if (p.Filtro == TnFiltroParam::Decendio) {
+                    const rtl::TDateTime ini = Vexfuncoes_u::PegarDataPeriodoInicial(item->GetAsDate(), tpDecendial);
+                    cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
+                    valores.push_back(rtl::Variant::FromDate(ini));
+                    valores.push_back(rtl::Variant::FromDate(
+                        Vexfuncoes_u::PegarDataPeriodoFinal(ini, rtl::LastDayOfMonth(ini), tpDecendial)));
                 } else if (p.Filtro == TnFiltroParam::DozeMesesAntes) {
                     const rtl::TDateTime d = rtl::StartOfTheMonth(item->GetAsDate());
                     cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);

@@ -38,6 +38,7 @@ enum class TnFiltroParam {
     DesdeOTrimestre,  // column from the first day of the value's quarter
     AteOTrimestre,    // column to the last day of the value's quarter
     DozeMesesAntes,   // column within the twelve months before the value's month
+    Decendio,         // column within the ten-day period (1-10, 11-20, 21 to the end) of the value
 };
 
 struct TnParamProvedor {
@@ -123,6 +124,10 @@ struct TnDeclaracaoProvedor {
     // read, then runs the provider again) is made again by the next run;
     // otherwise a missing table fails the run, naming it.
     bool RefazTabelasLiberadas = false;
+    // How a declared parameter restricts the tables in this run, when that
+    // hangs on the run's values (an option of the establishment in force);
+    // asked once a run and parameter. None: as declared.
+    TnFiltroParam (*FiltroDaExecucao)(TnProvedorTabelas& provedor, const TnParamProvedor& param) = nullptr;
 };
 
 class TnProvedorTabelas : public TnDMPowerParam {
