@@ -332,6 +332,16 @@ private:
         bool SubTituloVazio = false;   // a blank line before its head (SE)
         bool LegendaComoEscrita = false;  // the caption as written, kept in RSubTitulo (RN)
         bool Fechar = true;            // the separator after its lines
+        int LinhasFechar = 0;          // the separator only after so many lines (PA: two)
+        // The provider's table goes with the block, also when empty (PA, AP).
+        bool Liberar = false;
+        // PB: the caption a line of its own over the rows of any table with
+        // rows, a blank line after them; a line without a value printed as 0.
+        bool LegendaEmLinha = false;
+        bool NuloImpresso = false;
+        // PE: the section's subtitle waits for its first line (printed
+        // then, the flag cleared); the caption heads the block's column.
+        bool* SubTituloPendente = nullptr;
     };
     void ImprimirQuadroEstadual(rtl::TObject* objeto, const std::string& legenda);
     void ImprimirQuadroEstadual(rtl::TObject* objeto, const std::string& legenda, const TQuadroEstadual& forma);
@@ -432,4 +442,28 @@ private:
     Nfederal::TnProvedor FDMICMSDF{"TnFisDPGerarICMSDF"};
     Nfederal::TnProvedor FDMICMSES{"TnFisDPGerarICMSES"};
     Nfederal::TnProvedor FDMICMSMS{"TnFisDPGerarICMSMS"};
+    // ---- the ICMS of PA, AP, AL, PE, CE, PB and MG from their providers (frMonthlyClosingMapICMSProvedores.cpp)
+    // The state debits of the provider's table in six columns, under the
+    // subtitle (PB) or a head line (PE, CE, MG).
+    void ImprimirDebitosEstaduaisSeisColunas(TnClientDataSet& debitos, bool subTitulo);
+    void LegendasDebitosSeisColunas();
+    void ImprimirAnexoIII();
+    void ImprimirCabecalhoPB();
+    // The PE kind of assessment of the month ("SEF I", "SEF II" or empty)
+    // and the provider of that kind (nullptr for another kind).
+    std::string DefinirApuracaoPE(Nfederal::TnProvedor*& provedor);
+    std::string TituloAL();
+    void ImprimirQuadroDAC(TnClientDataSet& dados, const std::string& legenda, bool& tituloPendente);
+    void ImprimirObrigacoesDAC(TnClientDataSet& dados, const std::string& legenda, bool& tituloPendente,
+                               bool& cabecalhoReceitaPendente);
+    Nfederal::TnProvedor FDMICMSPA{"TnFisDPGerarDIEF"};
+    Nfederal::TnProvedor FDMICMSAP{"TnFisdpGerarDIAP"};
+    Nfederal::TnProvedor FDMICMSAL{"TnFisDPGerarDACAL"};
+    // One provider a kind: a SEF II month never reads the SEF I provider.
+    Nfederal::TnProvedor FDMICMSPE{"TnFisDPGerarICMSPE"};
+    Nfederal::TnProvedor FDMICMSPESEFII{"TnFisDPGerarICMSPESEFII"};
+    Nfederal::TnProvedor FDMICMSCE{"TnFisDPGerarICMSCE"};
+    Nfederal::TnProvedor FDMICMSPB{"TnFisDPGerarICMSPB"};
+    // The state is each establishment's: a run of CE and MG needs both.
+    Nfederal::TnProvedor FDMICMSMG{"TnFisDPGerarICMSMG"};
 };

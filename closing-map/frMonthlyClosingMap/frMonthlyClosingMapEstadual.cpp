@@ -1,12 +1,14 @@
 // The state blocks several state sections share: a state provider's
 // description/value table in its forms (the standard one, RN's, RO's, SE's,
-// RJ's) and the debits of the month (state or municipal) with their period,
-// tax, due date and value.
+// RJ's, PA's, AP's, PB's, PE's, MG's) and the debits of the month (state or
+// municipal) with their period, tax, due date and value.
 #include "frMonthlyClosingMap.h"
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
+#include "AoSair.h"
 #include "Exception.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -56,13 +58,30 @@ void TfrMonthlyClosingMap::ImprimirQuadroEstadual(TObject* objeto, const std::st
 void TfrMonthlyClosingMap::ImprimirQuadroEstadual(TObject* objeto, const std::string& legenda,
                                                   const TQuadroEstadual& forma) {
     auto* dados = dynamic_cast<TnClientDataSet*>(objeto);
+    // The table the provider makes again at its next run.
+    const auto liberar = AoSair([&] {
+        if (forma.Liberar) delete dados;
+    });
     if (!dados || dados->IsEmpty()) return;
     TField* descricao = dados->FieldByName(forma.Descricao);
     TField* valor = dados->FieldByName(forma.Valor);
     TnBloco b;
     b.Dados = dados;
-    b.Adiada = !forma.LegendaComoEscrita;  // RN's head stands over any table with rows
+    // RN's head stands over any table with rows, PB's caption line too.
+    b.Adiada = !forma.LegendaComoEscrita && !forma.LegendaEmLinha;
     b.Abertura = [&] {
+        if (forma.LegendaEmLinha) {
+            ImprimirLinhaValor(legenda, 0, true);
+            return;
+        }
+        if (forma.SubTituloPendente) {
+            RepParam("RTexto", legenda);
+            if (std::exchange(*forma.SubTituloPendente, false))
+                ImprimirBandaCabecalho({kBandaSubTitulo, kBandaDescricao});
+            else
+                ImprimirBandaCabecalho({kBandaDescricao});
+            return;
+        }
         if (forma.LegendaComoEscrita) {
             RepParam("RSubTitulo", legenda);
             RepParam("RTexto", "Descrição");
@@ -78,14 +97,17 @@ void TfrMonthlyClosingMap::ImprimirQuadroEstadual(TObject* objeto, const std::st
     // SE reads its rows with no section head standing: each block prints its own.
     if (forma.SubTituloVazio) b.AntesLinha = [this] { FCabecalhoImpresso = false; };
     // A missing value reads as 0.
-    if (forma.OmitirZeros) b.Pular = [valor] { return valor->AsFloat() == 0; };
+    if (forma.OmitirZeros)
+        b.Pular = [valor, &forma] { return (!forma.NuloImpresso || !valor->IsNull()) && valor->AsFloat() == 0; };
     b.Linha = [this, descricao, valor] {
         RepParam("R1", descricao->AsString());
         RepParam("R2", TnImpressorBlocos::Valor(valor->AsFloat()));
         return kBandaLinhaValor;
     };
     if (forma.Fechar) b.BandaFim = kBandaSeparador;
+    b.LinhasFim = forma.LinhasFechar;
     FBlocos.Imprimir(b);
+    if (forma.LegendaEmLinha) ImprimirSubTituloVazio();
 }
 
 void TfrMonthlyClosingMap::CarregarDebitos(TnClientDataSetPtr& cursor, const std::string& tabela) {

@@ -4,13 +4,6 @@
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
 void TfrMonthlyClosingMap::ImprimirSPEDPadrao() {}
 void TfrMonthlyClosingMap::ImprimirICMSPR() {}
-void TfrMonthlyClosingMap::ImprimirICMSPA() {}
-void TfrMonthlyClosingMap::ImprimirICMSAP() {}
-void TfrMonthlyClosingMap::ImprimirICMSAL() {}
-void TfrMonthlyClosingMap::ImprimirICMSPE() {}
-void TfrMonthlyClosingMap::ImprimirICMSCE() {}
-void TfrMonthlyClosingMap::ImprimirICMSPB() {}
-void TfrMonthlyClosingMap::ImprimirICMSMG() {}
 void TfrMonthlyClosingMap::ImprimirICMSMT() {}
 void TfrMonthlyClosingMap::ImprimirICMSOutrosEstados() {}
 

@@ -2418,3 +2418,261 @@ TEST_F(IcmsProvedores, EtiquetasDoMSDepoisDaSecao) {
         EXPECT_EQ(rep.LabelByName(nome)->Width, width);
     }
 }
+
+// ---- The ICMS of the states read from their providers: establishments 4
+// (AL), 12 (MG), 13 (AP), 14 (PA), 19 (PE), 21 (PB) and 23 (CE) of company
+// 1, each with its ICMS assessed from January to March 2025.
+
+class IcmsProvedoresNorte : public IcmsEstadual {
+protected:
+    void SetUp() override {
+        IcmsEstadual::SetUp();
+        auto& b = host.Banco();
+        b.Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('AL', 'AL'), ('MG', 'MG'), ('AP', 'AP'), "
+              "('PA', 'PA'), ('PE', 'PE'), ('PB', 'PB'), ('CE', 'CE')");
+        for (auto [e, uf] : {std::pair{4, "AL"}, {12, "MG"}, {13, "AP"}, {14, "PA"}, {19, "PE"}, {21, "PB"}, {23, "CE"}}) {
+            b.Estab(1, e, "Filial", uf);
+            for (const char* mes : {"2025-01-01", "2025-02-01", "2025-03-01"})
+                b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+                      "VALUES (1, :s, 1, :i, date(:i, '+1 month', '-1 day'))",
+                      {e, mes});
+        }
+        b.Sql("INSERT INTO OPCAOICMSAL (CODIGOEMPRESA, CODIGOESTAB, DATAICMSAL, APURAICMSAL, REGIMEAPURACAO) VALUES "
+              "(1, 4, '2024-01-01', '1', 1)");
+    }
+    // The lines of one state's provider table of the month (DESCR and VALOR,
+    // or the names given).
+    void Linhas(const std::string& tabela, int estab, const char* mes, const std::string& colunas,
+                std::initializer_list<std::string> valores) {
+        for (const auto& v : valores)
+            host.Banco().Sql("INSERT INTO " + tabela + " (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, " + colunas +
+                                 ") VALUES (1, :s, :m, " + v + ")",
+                             {estab, mes});
+    }
+    static std::vector<std::string> Desde(const std::vector<std::string>& linhas, const std::string& inicio) {
+        const auto i = std::find(linhas.begin(), linhas.end(), inicio);
+        return i == linhas.end() ? std::vector<std::string>{} : std::vector<std::string>(i, linhas.end());
+    }
+};
+
+// The blocks each state shares with the others: the value columns of its
+// tables, a line of value 0 left out (a null one printed as 0 in PB, whose
+// tables print their caption line even with every value 0), an empty table
+// printing nothing, the separator after one line (PA: after two), the six
+// columns of the state debits under a head line (CE, PE, MG) or a subtitle
+// (PB).
+TEST_F(IcmsProvedoresNorte, BlocosPorEstado) {
+    const std::string debitoNE = "INSERT INTO DP_FISDPGERARICMSNE_DEBITOSEST (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, UF, "
+                                 "ORDEM, DATAINICIAL, DATAFINAL, DATAVENCIMENTO, CODIGOIMPOSTO, VALORDEBITO) VALUES ";
+    const std::vector<std::string> debitosCabeca = {
+        "13:Débitos Estaduais| ", "35:Data Inicial|Data Final|Vencimento|Código Imposto|  |Valor Débito",
+        "35:01/03/2025|31/03/2025|10/04/2025|1||1.234,50", "9"};
+    struct Caso {
+        const char* nome;
+        int estab;
+        std::string sql;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"CE",
+         23,
+         "INSERT INTO DP_FISDPGERARICMSCE_IMPOSTO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORDEM, DESCRICAO, VALOR) "
+         "VALUES (1, 23, '2025-03-01', 1, 'Débitos', 900), (1, 23, '2025-03-01', 2, 'Estornos', 0);" +
+             debitoNE + "(1, 23, '2025-03-01', 'CE', 1, '2025-03-01', '2025-03-31', '2025-04-10', 1, 1234.5)",
+         [&] {
+             std::vector<std::string> e = {"10:IMPOSTOS ESTADUAIS - ICMS/CE", "12:Descrição", "13:Débitos|900,00", "9"};
+             e.insert(e.end(), debitosCabeca.begin(), debitosCabeca.end());
+             return e;
+         }()},
+        {"CE sem linhas", 23, "", {}},
+        {"MG",
+         12,
+         "INSERT INTO DP_FISDPGERARICMSMG_INFO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, SEQ, DESCRICAO, "
+         "VALORTOTAL) VALUES (1, 12, '2025-03-01', 'cdsObrigacoes', 1, 'Obrigações', NULL), (1, 12, '2025-03-01', "
+         "'cdsObrigacoes', 2, 'ICMS a recolher', 310), (1, 12, '2025-03-01', 'cdsInfoEconom', 1, 'Empregados', 0)",
+         {"10:QUADRO IX – OBRIGAÇÕES DO PERÍODO", "12:Descrição", "13:ICMS a recolher|310,00", "9"}},
+        {"AP",
+         13,
+         "INSERT INTO DP_FISDPGERARDIAP_APURACAO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DESCR, VALOR) VALUES "
+         "(1, 13, '2025-03-01', 1, 'Saldo devedor', 75), (1, 13, '2025-03-01', 2, 'Saldo credor', 0);"
+         "INSERT INTO DP_FISDPGERARDIAP_RECOLHIMENTO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, DESCR, VALNORMAL) "
+         "VALUES (1, 13, '2025-03-01', 1, 'ICMS normal', 75);"
+         "INSERT INTO DP_FISDPGERARDIAP_BLOCO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, DATASET, LINHA, CAMPO, VALOR) "
+         "VALUES (1, 13, '2025-03-01', 'cdsOutrosCred', 1, 'Descricao', 'Crédito presumido'), (1, 13, '2025-03-01', "
+         "'cdsOutrosCred', 1, 'Valor', '12.5')",
+         {"10:ENTRADA/SAÍDA E APURAÇÃO - APURAÇÃO NORMAL/ESTIMATIVA", "12:Descrição", "13:Saldo devedor|75,00", "9",
+          "10:ENTRADA/SAÍDA E APURAÇÃO - OUTROS CRÉDITOS", "12:Descrição", "13:Crédito presumido|12,50", "9",
+          "10:RECOLHIMENTO", "12:Descrição", "13:ICMS normal|75,00", "9"}},
+        {"PA",
+         14,
+         "INSERT INTO DP_FISDPGERARDIEF_Q18 (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, CODIGO, SEQ, TIPO, DESCR, VALOR) "
+         "VALUES (1, 14, '2025-03-01', 1, 1, 0, 'Saídas', 500), (1, 14, '2025-03-01', 2, 1, 0, 'Outros', 0);"
+         "INSERT INTO DP_FISDPGERARDIEF_Q20 (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, CODIGO, SEQ, TIPO, DESCR, VALOR) "
+         "VALUES (1, 14, '2025-03-01', 1, 1, 0, 'Saldo devedor', 300), (1, 14, '2025-03-01', 2, 1, 0, 'A recolher', 300)",
+         {"10:DÉBITOS DO IMPOSTO", "12:Descrição", "13:Saídas|500,00", "10:APURAÇÃO DO ICMS", "12:Descrição",
+          "13:Saldo devedor|300,00", "13:A recolher|300,00", "9"}},
+        {"PB",
+         21,
+         "INSERT INTO DP_FISDPGERARICMSPB_RESUMO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, QUADRO, ORDEM, DESCR, VALOR) "
+         "VALUES (1, 21, '2025-03-01', 'C', 1, 'Pelas entradas', 0), (1, 21, '2025-03-01', 'D', 1, 'Pelas saídas', 640), "
+         "(1, 21, '2025-03-01', 'D', 2, 'Outros débitos', 0);"
+         "INSERT INTO DP_FISDPGERARICMSPB_LINHAS (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, QUADRO, ORDEM, DESCR, VALOR) "
+         "VALUES (1, 21, '2025-03-01', 'O', 1, 'Sem valor', NULL);" +
+             debitoNE + "(1, 21, '2025-03-01', 'PB', 1, '2025-03-01', '2025-03-31', '2025-04-10', 1, 1234.5)",
+         {"10:APURAÇÃO DO ICMS / PB", "12:Descrição", "13:CRÉDITOS DE ICMS", "10", "13:DÉBITOS DE ICMS",
+          "13:Pelas saídas|640,00", "10", "13:OUTRAS INFORMAÇÕES", "13:Sem valor|0,00", "10", "10:DÉBITOS ESTADUAIS",
+          "35:Data Inicial|Data Final|Vencimento|Código Imposto|  |Valor Débito",
+          "35:01/03/2025|31/03/2025|10/04/2025|1||1.234,50", "9"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql(
+            "DELETE FROM DP_FISDPGERARICMSCE_IMPOSTO; DELETE FROM DP_FISDPGERARICMSNE_DEBITOSEST; DELETE FROM "
+            "DP_FISDPGERARICMSMG_INFO; DELETE FROM DP_FISDPGERARDIAP_APURACAO; DELETE FROM DP_FISDPGERARDIAP_RECOLHIMENTO; "
+            "DELETE FROM DP_FISDPGERARDIAP_BLOCO; DELETE FROM DP_FISDPGERARDIEF_Q18; DELETE FROM DP_FISDPGERARDIEF_Q20; "
+            "DELETE FROM DP_FISDPGERARICMSPB_RESUMO; DELETE FROM DP_FISDPGERARICMSPB_LINHAS");
+        if (!c.sql.empty()) host.Banco().Sql(c.sql);
+        const TResultado r = Marco(c.estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Estadual(r), c.esperado);
+    }
+}
+
+// PE by the kind of assessment of each month: SEF I in January, SEF II from
+// February, a kind of neither in March; each kind's figures from its own
+// provider under its own subtitle, nothing for the unknown kind. The debits
+// print without the section's subtitle when no block printed a line.
+TEST_F(IcmsProvedoresNorte, PEPorTipoDeApuracao) {
+    host.Banco().Sql("INSERT INTO OPCAOICMSPE (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, TIPOAPURACAO, DATAICMSPE, "
+                     "APURAICMSPE) VALUES (1, 19, '2024-01-01', 1, '2024-01-01', '1'), (1, 19, '2025-02-01', 2, "
+                     "'2025-02-01', '1'), (1, 19, '2025-03-01', 7, '2025-03-01', '1')");
+    for (const char* classe : {"TnFisDPGerarICMSPE", "TnFisDPGerarICMSPESEFII"})
+        for (const char* mes : {"2025-01-01", "2025-02-01", "2025-03-01"}) {
+            const std::string tipo = std::string(classe).back() == 'I' ? "SEF II" : "SEF I";
+            host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSPE_QUADRO (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, "
+                             "TABELA, SEQ, DESCR, VALOR) VALUES (:c, 1, 19, :m, 'cdsApuracao', 1, :d, 100), (:c, 1, 19, "
+                             ":m, 'cdsApuracao', 2, 'Zerada', 0), (:c, 1, 19, :m, 'cdsObrigacoes', 1, 'ICMS normal', 40)",
+                             {classe, mes, "Saldo " + tipo + " " + std::string(mes).substr(5, 2)});
+        }
+    host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSPE_DEBITOEST (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, "
+                     "DATAINICIAL, DATAFINAL, DATAVENCIMENTO, CODIGOIMPOSTO, VALORDEBITO) VALUES ('TnFisDPGerarICMSPE', 1, "
+                     "19, '2025-01-01', 1, '2025-01-01', '2025-01-31', '2025-02-15', 1, 40)");
+    // Each month's sheet: its bands with the cells they show.
+    const auto folhas = [](const TResultado& r) {
+        std::vector<std::vector<std::string>> f(3);
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 1 || b->banda == 8 || b->pagina < 1 || b->pagina > 3) continue;
+            const std::vector<std::string> vars = b->banda == 10   ? std::vector<std::string>{"RSubTitulo"}
+                                                  : b->banda == 12 ? std::vector<std::string>{"RTexto"}
+                                                  : b->banda == 13 ? std::vector<std::string>{"R1", "R2"}
+                                                  : b->banda == 35 ? std::vector<std::string>{"R1", "R2", "R6"}
+                                                                   : std::vector<std::string>{};
+            std::string v;
+            for (const auto& n : vars) v += (v.empty() ? ":" : "|") + b->Var(n);
+            f[b->pagina - 1].push_back(std::to_string(b->banda) + v);
+        }
+        return f;
+    };
+    const TResultado r = Rodar("01/01/2025", "31/03/2025", "19");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const auto meses = folhas(r);
+    const auto mes = [](const std::string& tipo, const char* m, bool debito) {
+        std::vector<std::string> e = {"10:IMPOSTOS ESTADUAIS - ICMS/PE  - " + tipo, "12:Apuração",
+                                      "13:Saldo " + tipo + " " + m + "|100,00", "9", "12:Obrigação",
+                                      "13:ICMS normal|40,00", "9"};
+        if (debito)
+            for (const char* l : {"13:Débitos Estaduais| ", "35:Data Inicial|Data Final|Valor Débito",
+                                  "35:01/01/2025|31/01/2025|40,00", "9"})
+                e.push_back(l);
+        return e;
+    };
+    EXPECT_EQ(Desde(meses[0], "10:IMPOSTOS ESTADUAIS - ICMS/PE  - SEF I"), mes("SEF I", "01", true));
+    EXPECT_EQ(Desde(meses[1], "10:IMPOSTOS ESTADUAIS - ICMS/PE  - SEF II"), mes("SEF II", "02", false));
+    for (const auto& l : meses[2]) EXPECT_EQ(l.find("Saldo SEF"), std::string::npos) << l;
+
+    // Only the debits: under their head line, with no subtitle of the section.
+    host.Banco().Sql("UPDATE DP_FISDPGERARICMSPE_QUADRO SET VALOR = 0");
+    const auto debitos = folhas(Rodar("01/01/2025", "31/01/2025", "19"))[0];
+    EXPECT_EQ(std::vector<std::string>(debitos.end() - 4, debitos.end()),
+              (std::vector<std::string>{"13:Débitos Estaduais| ", "35:Data Inicial|Data Final|Valor Débito",
+                                        "35:01/01/2025|31/01/2025|40,00", "9"}));
+    EXPECT_EQ(std::count_if(debitos.begin(), debitos.end(),
+                            [](const std::string& l) { return l.find("ICMS/PE") != std::string::npos; }),
+              0);
+}
+
+// PA and AP free the tables they printed, an empty one too: the next month
+// reads the provider's tables made again, with that month's rows. PA's
+// Anexo III over its moved labels, back where they stood after the block;
+// a month whose annex has no ICMS prints nothing of it.
+TEST_F(IcmsProvedoresNorte, PAEAPLiberamAsTabelasACadaMes) {
+    Linhas("DP_FISDPGERARDIEF_Q19", 14, "2025-02-01", "CODIGO, SEQ, TIPO, DESCR, VALOR", {"1, 1, 0, 'Entradas', 80"});
+    Linhas("DP_FISDPGERARDIEF_ANEXOIII", 14, "2025-01-01", "SEQ, DESCRIMPOSTO, VALORICMS, VALORRESCOMP, VALORTOTAL",
+           {"1, 'ICMS normal', 0, 5, 5"});
+    Linhas("DP_FISDPGERARDIEF_ANEXOIII", 14, "2025-02-01", "SEQ, DESCRIMPOSTO, VALORICMS, VALORRESCOMP, VALORTOTAL",
+           {"1, 'ICMS normal', 120, 5, 125", "2, 'ICMS ST', 0, 0, 0"});
+    Linhas("DP_FISDPGERARDIAP_RECOLHIMENTO", 13, "2025-01-01", "SEQ, DESCR, VALNORMAL", {"1, 'ICMS de janeiro', 10"});
+    Linhas("DP_FISDPGERARDIAP_RECOLHIMENTO", 13, "2025-02-01", "SEQ, DESCR, VALNORMAL", {"1, 'ICMS de fevereiro', 20"});
+    // The geometry of the annex's labels as each of its bands prints.
+    std::vector<std::string> geometria;
+    host.Preparar = [&geometria](TnrwReport& rep) {
+        rep.BeforeSection = TSectionEvent(nullptr, [&geometria, &rep](rtl::TObject*, int banda) {
+            if (banda != 16 && banda != 17) return;
+            std::string s = std::to_string(banda) + ":";
+            for (const char* e : {"Etiqueta76", "Etiqueta139", "Etiqueta75"}) {
+                const TnpqLabel* l = rep.LabelByName(e);
+                s += std::to_string(static_cast<int>(l->Left)) + "/" + std::to_string(static_cast<int>(l->Width)) + " ";
+            }
+            geometria.push_back(s);
+        });
+    };
+    const TResultado pa = Rodar("01/01/2025", "28/02/2025", "14");
+    ASSERT_FALSE(pa.Falhou()) << pa.Erro();
+    EXPECT_EQ(Desde(Estadual(pa), "10:CRÉDITOS DO IMPOSTO"),
+              (std::vector<std::string>{"10:CRÉDITOS DO IMPOSTO", "12:Descrição", "13:Entradas|80,00",
+                                        "10:IMPOSTO DEVIDO NO MÊS", "16", "17:ICMS normal||120,00|5,00|125,00", "9"}));
+    EXPECT_EQ(geometria, (std::vector<std::string>{"16:315/61 315/66 399/192 ", "17:315/61 315/66 399/192 "}));
+    for (auto [e, left, width] : {std::tuple{"Etiqueta76", 458.5, 61.3}, {"Etiqueta139", 458.5, 66.3},
+                                  {"Etiqueta75", 524.8, 66.3}}) {
+        EXPECT_DOUBLE_EQ(pa.Rep().LabelByName(e)->Left, left) << e;
+        EXPECT_DOUBLE_EQ(pa.Rep().LabelByName(e)->Width, width) << e;
+    }
+
+    host.Preparar = nullptr;
+    const TResultado ap = Rodar("01/01/2025", "28/02/2025", "13");
+    ASSERT_FALSE(ap.Falhou()) << ap.Erro();
+    const auto linhas = Estadual(ap);
+    for (const char* l : {"13:ICMS de janeiro|10,00", "13:ICMS de fevereiro|20,00"})
+        EXPECT_EQ(std::count(linhas.begin(), linhas.end(), l), 1) << l;
+}
+
+// AL by its ICMS options row: the title with the regime, the DAC quadros'
+// values as the declaration writes them (every row printed), the
+// obligations under the revenue header once, a value of 0 left empty; the
+// value caption of the column header back after the section. Without the
+// options row, nothing.
+TEST_F(IcmsProvedoresNorte, ObrigacoesAL) {
+    const char* dac = "DP_FISDPGERARDACAL_BLOCO";
+    Bloco(dac, 4, "cdsQVIPI", 1, {{"INDICE", 1}, {"Descr", "Saídas tributadas"}, {"Valor", "1.500,00"}});
+    Bloco(dac, 4, "cdsQVIPI", 2, {{"INDICE", 2}, {"Descr", "Outros débitos"}, {"Valor", ""}});
+    Bloco(dac, 4, "cdsQVIPIII", 1, {{"Descr", "Saldo devedor"}, {"Valor", "900,00"}});
+    Bloco(dac, 4, "cdsQIXPI", 1, {{"SEQ", 1}, {"Receita", "1201"}, {"Valor", 900.0}});
+    Bloco(dac, 4, "cdsQIXPI", 2, {{"SEQ", 2}, {"Receita", "1202"}, {"Valor", 0.0}});
+    Bloco(dac, 4, "cdsQIXPII", 1, {{"SEQ", 1}, {"Receita", "1201"}, {"Valor", 850.0}});
+    const TResultado r = Marco(4);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Desde(Estadual(r), "10:IMPOSTOS ESTADUAIS - ICMS/AL - REGIME NORMAL"),
+              (std::vector<std::string>{"10:IMPOSTOS ESTADUAIS - ICMS/AL - REGIME NORMAL", "13:Descrição|Valor",
+                                        "13:   Débito do Imposto", "13:       Saídas tributadas|1.500,00",
+                                        "13:       Outros débitos", "13:   Apuração do Saldo",
+                                        "13:       Saldo devedor|900,00", "10", "13:Código Receita|Valor",
+                                        "13:   Obrigações Fiscais Apuradas", "13:       1201|900,00", "13:       1202",
+                                        "13:   Obrigações Fiscais Pagas", "13:       1201|850,00"}));
+    EXPECT_EQ(r.Rep().LabelByName("etiqueta22")->Caption(), "Valor");
+
+    host.Banco().Sql("DELETE FROM OPCAOICMSAL");
+    const auto sem = Estadual(Marco(4));
+    EXPECT_EQ(std::count_if(sem.begin(), sem.end(),
+                            [](const std::string& l) { return l.find("ICMS/AL") != std::string::npos; }),
+              0);
+}

@@ -252,7 +252,7 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
             vars->SetValues(b.VarTotal[i], Valor(somas[i]));
         rep.RepPrintSection(b.BandaTotal);
     }
-    if (b.BandaFim) rep.RepPrintSection(b.BandaFim);
+    if (b.BandaFim && impressas >= b.LinhasFim) rep.RepPrintSection(b.BandaFim);
     if (!b.VarEspaco.empty()) vars->SetValues(b.VarEspaco, "");
     if (b.BandaEspaco) ImprimirSeCouber(b.BandaEspaco);
 }

@@ -173,6 +173,8 @@ struct TnBloco {
     int BandaTotal = 0;
     // Closes the block after its lines (and total).
     int BandaFim = 0;
+    // BandaFim only after at least this many lines (0: whenever the block opened).
+    int LinhasFim = 0;
     // After the block: VarEspaco cleared, then the spacer band when it fits.
     int BandaEspaco = 0;
     std::string VarEspaco;

@@ -3,7 +3,9 @@
 // CFOP, the assessment lines and the ICMS to pay in the form of the DIAP,
 // from the host's result tables; pExisteApuracao tells whether the state's
 // assessment was run for the period. The statement's other datasets come
-// from a result table of one row a field of a line.
+// from a result table of one row a field of a line. The closing map asks
+// for it as TnFisdpGerarDIAP (the factory ignores the case) and frees the
+// datasets it printed: each run makes a freed one again.
 #include <map>
 
 #include "Exception.h"
@@ -116,11 +118,7 @@ public:
     explicit TnFisDPGerarDIAP(rtl::TComponent* owner) : TnDMPowerParam(owner) {
         for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pExisteApuracao"}) FParams.Param(p);
         for (const auto* lista : {&Tabelas(), &Blocos()})
-            for (const auto& d : *lista) {
-                auto* t = new TnClientDataSet(this);
-                t->SetName(d.nome);
-                FTabelas.push_back(t);
-            }
+            for (const auto& d : *lista) Componente(d.nome);
     }
 
     std::string ClassName() const override { return "TnFisDPGerarDIAP"; }
@@ -130,7 +128,7 @@ public:
         const rtl::Variant periodo = rtl::Variant::FromDate(Data());
         for (std::size_t i = 0; i < Tabelas().size(); ++i) {
             const TnTabelaDIAP& d = Tabelas()[i];
-            TnClientDataSet* t = FTabelas[i];
+            TnClientDataSet* t = Componente(d.nome);
             Recriar(t, d);
             const std::string sql = d.sql ? d.sql : std::string(kCFOP) + (i == 0 ? "'E'" : "'S'") + " order by SEQ";
             ConexaoPadrao().Consultar(sql, {empresa, estab, periodo}, *t);
@@ -147,10 +145,18 @@ public:
     }
 
 private:
+    // The dataset of that name; made again when its reader freed it (the
+    // closing map frees the ones it printed).
+    TnClientDataSet* Componente(const char* nome) {
+        if (auto* t = dynamic_cast<TnClientDataSet*>(rtl::TComponent::FindComponent(nome))) return t;
+        auto* t = new TnClientDataSet(this);
+        t->SetName(nome);
+        return t;
+    }
     void Linhas(int empresa, int estab, const rtl::Variant& periodo) {
         std::map<std::string, TnClientDataSet*> ds;
         for (std::size_t i = 0; i < Blocos().size(); ++i) {
-            TnClientDataSet* t = FTabelas[Tabelas().size() + i];
+            TnClientDataSet* t = Componente(Blocos()[i].nome);
             Recriar(t, Blocos()[i]);
             ds[rtl::UpperCase(Blocos()[i].nome)] = t;
         }
@@ -172,8 +178,6 @@ private:
         if (rtl::TryStrToDateTime(t, d) || rtl::TryISOToDateTime(t, d)) return d;
         throw rtl::Exception("TnFisDPGerarDIAP: pDataInicial inválido: " + Nutil::CitarValor(t));
     }
-
-    std::vector<TnClientDataSet*> FTabelas;
 };
 
 const bool registrado = [] {

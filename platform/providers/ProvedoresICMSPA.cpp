@@ -61,7 +61,11 @@ const TnDeclaracaoProvedor kGerarDIEF{
        {"ValorResComp", TFieldType::ftFloat},
        {"ValorTotal", TFieldType::ftFloat}},
       "SEQ",
-      kFiltros}}};
+      kFiltros}},
+    false,
+    nullptr,
+    // The closing map frees the quadros and the annex it printed.
+    true};
 
 constexpr TFieldType S = TFieldType::ftString, N = TFieldType::ftFloat;
 

@@ -230,8 +230,9 @@ TEST(Schema, OptionTablesHoldTheColumnsTheirReadersSelect) {
 
 // The demo's tax options in force at a month's end, as the closing map looks
 // them up: every establishment of company 1 has its state's ICMS option (the
-// AL one keeps the other states' option, the PA one its own table), and the
-// companies of the federal regimes theirs.
+// AL one its AL option of January to March 2025 beside the other states'
+// option, the PA one its own table), and the companies of the federal
+// regimes theirs.
 TEST(Schema, DemoTaxOptionsInForce) {
     auto arquivo = nrwteste::CaminhoTemporario("demo-opcoes.db");
     ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
@@ -256,7 +257,7 @@ TEST(Schema, DemoTaxOptionsInForce) {
             if (!emVigor("OPCAO" + sufixo, sufixo, 1, estabs.FieldByName("CODIGOESTAB")->AsInteger(), "2025-01-31"))
                 sem.insert(estabs.FieldByName("CODIGOESTAB")->AsInteger());
         }
-        EXPECT_EQ(sem, (std::set<int>{4, 14}));
+        EXPECT_EQ(sem, (std::set<int>{14}));
         struct Caso {
             std::string tabela, sufixo;
             int empresa, estab;
@@ -279,6 +280,8 @@ TEST(Schema, DemoTaxOptionsInForce) {
             {"OPCAOLUCROREAL", "LUCROREAL", 4, 0, "2025-06-30", false},
             {"OPCAOLUCROREAL", "LUCROREAL", 4, 0, "2026-01-31", true},
             {"OPCAOLUCROPRESUMIDO", "LUCROPRESUMIDO", 1, 0, "2025-06-30", false},
+            {"OPCAOICMSAL", "ICMSAL", 1, 4, "2025-03-31", true},
+            {"OPCAOICMSAL", "ICMSAL", 1, 4, "2025-04-30", false},
         };
         for (const auto& k : casos) {
             SCOPED_TRACE(k.tabela + " " + std::to_string(k.empresa) + " " + k.fim);
