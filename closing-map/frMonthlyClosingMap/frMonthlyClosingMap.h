@@ -387,9 +387,10 @@ private:
     Nfederal::TnProvedor FDMICMSSP{"TnFisDPGerarICMSSP"};
 
     // ---- the IPI by sub-period (frMonthlyClosingMapIPI.cpp)
-    // The position of the first sub-period's value column of the provider's
-    // statement, by the name of its last column.
-    static int PrimeiraColunaIPI(const TnClientDataSet& dados);
+    // The position of the first sub-period's value column of a provider's
+    // statement, by the name of its last column: holding "DEC" or "QUI"
+    // (IPI's labels), or beginning with it (noInicio: PR's columns).
+    static int PrimeiraColunaSubPeriodo(const TnClientDataSet& dados, bool noInicio);
     Nfederal::TnProvedor FDMIPI{"TnFisDPGerarIPI"};
 
     // ---- the withheld taxes and the federal debits (frMonthlyClosingMapRetidos.cpp)
@@ -466,4 +467,10 @@ private:
     Nfederal::TnProvedor FDMICMSPB{"TnFisDPGerarICMSPB"};
     // The state is each establishment's: a run of CE and MG needs both.
     Nfederal::TnProvedor FDMICMSMG{"TnFisDPGerarICMSMG"};
+    // ---- the ICMS of PR and of the other states (frMonthlyClosingMapICMSPROutros.cpp)
+    // The provider's month statement (cdsDados), nullptr when it has no line.
+    TnClientDataSet* ExecutarProvedorMeses(Nfederal::TnProvedor& provedor);
+    void ImprimirTotaisICMSPR();
+    Nfederal::TnProvedor FDMICMSPR{"TnFisDPGerarICMSPR"};
+    Nfederal::TnProvedor FDMICMSOutros{"TnFisDPGerarICMSOutrosEstados"};
 };

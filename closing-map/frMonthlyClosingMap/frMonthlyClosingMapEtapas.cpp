@@ -3,9 +3,7 @@
 
 void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
 void TfrMonthlyClosingMap::ImprimirSPEDPadrao() {}
-void TfrMonthlyClosingMap::ImprimirICMSPR() {}
 void TfrMonthlyClosingMap::ImprimirICMSMT() {}
-void TfrMonthlyClosingMap::ImprimirICMSOutrosEstados() {}
 
 // The standard SPED statement is not looked up yet: the step it opens
 // prints nothing.

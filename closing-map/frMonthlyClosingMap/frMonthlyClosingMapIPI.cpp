@@ -21,13 +21,17 @@ constexpr int kLinhasValores[] = {432, 434, 433};
 
 }  // namespace
 
-int TfrMonthlyClosingMap::PrimeiraColunaIPI(const TnClientDataSet& dados) {
+int TfrMonthlyClosingMap::PrimeiraColunaSubPeriodo(const TnClientDataSet& dados, bool noInicio) {
     // The sub-periods' columns close the dataset: three ten-day periods,
     // two fortnights or the month.
     const int n = dados.FieldCount();
     const std::string ultima = AnsiUpperCase(dados.Fields(n - 1)->FieldName());
-    if (ultima.find("DEC") != std::string::npos) return n - 3;
-    if (ultima.find("QUI") != std::string::npos) return n - 2;
+    const auto tipo = [&](const char* t) {
+        const std::size_t onde = ultima.find(t);
+        return noInicio ? onde == 0 : onde != std::string::npos;
+    };
+    if (tipo("DEC")) return n - 3;
+    if (tipo("QUI")) return n - 2;
     return n - 1;
 }
 
@@ -61,7 +65,7 @@ void TfrMonthlyClosingMap::ImprimirIPI() {
     RepParam("RSubTitulo", "IMPOSTOS FEDERAIS - IPI");
     DefinirDetalheCabecalho(kBandaColunas);
     ImprimirCabecalhoSecao();
-    int coluna = PrimeiraColunaIPI(dados);
+    int coluna = PrimeiraColunaSubPeriodo(dados, false);
     TnClientDataSet& totais = *curTotalIPI;
     for (totais.First(); !totais.Eof(); totais.Next()) {
         // A sub-period without its due date prints nothing and keeps the

@@ -209,7 +209,7 @@ void TfrMonthlyClosingMap::CarregarOpcaoTributaria() {
                   "APURAICMS" + uf + ", DATAICMS" + uf +
                       ", PORTEEMPRESA, TIPOESTABELECIMENTO, REGIMEAPURACAO, CODIGOIMPOSTOICMS, VARIACAOIMPOSTOICMS, "
                       "CODIGOIMPOSTOSUBTRIBUT, VARIACAOIMPOSTOSUBTRIBUT, CODIGOIMPOSTODIFA, VARIACAOIMPOSTODIFA" +
-                      (propria ? ColunasExtrasICMS(uf) : ""),
+                      (propria ? ColunasExtrasICMS(uf) : "") + ", PERIODOAPUICMS",
                   "DATAICMS" + uf, true);
     CarregarOpcao(2, "", "ISSQN", "OPCAOISSQN",
                   "APURAISSQN,DATAISSQN,PERIODOAPUISSQN,REGIMEESTIMAFIXA,CODIGOIMPOSTO,VARIACAOIMPOSTO", "DATAISSQN",
@@ -317,6 +317,8 @@ bool TfrMonthlyClosingMap::CarregarOpcao(int codigo, const std::string& estado, 
             por(ixOpc_VariacaoImpostoST, 8);
             por(ixOpc_CodigoImpostoDIFA, 9);
             por(ixOpc_VariacaoImpostoDIFA, 10);
+            // The assessment period the PR sub-period totals read, last of the columns.
+            por(ixOpc_PeriodoApuracao, v.size() - 1);
             const std::map<std::string, std::pair<int, int>> fundos = {
                 {"SC", {ixOpc_CodigoImpostoPRODEC, ixOpc_VariacaoImpostoPRODEC}},
                 {"PE", {ixOpc_CodigoImpostoFecep, ixOpc_VariacaoImpostoFecep}},

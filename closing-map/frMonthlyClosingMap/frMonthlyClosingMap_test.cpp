@@ -2676,3 +2676,274 @@ TEST_F(IcmsProvedoresNorte, ObrigacoesAL) {
                             [](const std::string& l) { return l.find("ICMS/AL") != std::string::npos; }),
               0);
 }
+
+// ---- The ICMS of PR (establishment 7) and of the other states (8, in TO)
+// in March 2025: the month-by-month providers' lines, the sub-periods of
+// PR's ICMS to pay, the state debits of the other states.
+
+class IcmsPROutros : public IcmsEstadual {
+protected:
+    void SetUp() override {
+        IcmsEstadual::SetUp();
+        auto& b = host.Banco();
+        b.Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('PR', 'PR'), ('TO', 'TO')");
+        b.Estab(1, 7, "Filial PR", "PR");
+        b.Estab(1, 8, "Filial TO", "TO");
+        b.Sql("INSERT INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS) VALUES (1636, 'Outros débitos PR'), "
+              "(1604, 'Por entradas com crédito')");
+        Linhas();
+        b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) VALUES "
+              "(1, 8, 1, '2025-03-01', '2025-03-31');"
+              "INSERT INTO OPCAOICMSOUTROS (CODIGOEMPRESA, CODIGOESTAB, DATAICMSOUTROS, APURAICMSOUTROS, "
+              "REGIMEAPURACAO) VALUES (1, 8, '2024-01-01', 1, 2);"
+              // Other operations and complementary values in and out of each range.
+              "INSERT INTO OUTRAOPERACAOICMSPR (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+              "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 7, 1660, '2025-03-31', 1, 12.5, 'Estorno'), "
+              "(1, 7, 1727, '2025-03-31', 2, 99, 'Fora');"
+              "INSERT INTO OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+              "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES (1, 8, 1605, '2025-03-31', 1, 40, 'Energia'), "
+              "(1, 8, 1620, '2025-03-31', 2, 99, 'Fora');"
+              "INSERT INTO LCTOFISSAICOMPL (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, "
+              "CODIGOOPERACAOFIS, VALORCOMPL) VALUES (1, 7, 1, 1, '2025-03-18', 1636, 42.6), "
+              "(1, 8, 2, 1, '2025-03-18', 1604, 12.5), (1, 8, 3, 1, '2025-03-18', 1630, 99);"
+              "INSERT INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO) VALUES (46, 2, 'ICMS');"
+              // The state debits of March, not February's.
+              "INSERT INTO DEBITOESTADUAL (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, DATAFINAL, CODIGOIMPOSTO, "
+              "VARIACAOIMPOSTO, DATAVENCIMENTO, VALORDEBITO) VALUES (1, 8, '2025-03-01', '2025-03-31', 46, 2, "
+              "'2025-04-15', 600), (1, 8, '2025-02-01', '2025-02-28', 46, 2, '2025-03-15', 77)");
+    }
+    // The providers' lines of March of estab. 7 (PR) and 8 (the other states).
+    void Linhas() {
+        // The PR lines: one outside every quadro, one in quadros 8 and 9.
+        int seq = 0;
+        for (auto [codigo, texto, valor] : {std::tuple{0, "DÉBITOS", 0.0}, {1633, "Saídas", 1000.0},
+                                            {1650, "Outros débitos", 0.0}, {1681, "Fora dos quadros", 50.0},
+                                            {1641, "Débitos do Simples", 30.0}, {1690, "Entradas", 400.0},
+                                            {1700, "Saldo credor", 0.0}, {1701, "ICMS a recolher", 630.0}})
+            Linha("TnFisDPGerarICMSPR", 7, ++seq, codigo, texto, valor);
+        seq = 0;
+        for (auto [codigo, texto, valor] : {std::tuple{0, "DÉBITOS", 0.0}, {1598, "Saídas", 900.0},
+                                            {1599, "Outros débitos", 0.0}, {0, "CRÉDITOS", 0.0},
+                                            {1604, "Entradas", 300.0}})
+            Linha("TnFisDPGerarICMSOutrosEstados", 8, ++seq, codigo, texto, valor);
+    }
+    void Linha(const char* classe, int estab, int seq, int codigo, const char* texto, double valor) {
+        host.Banco().Sql("INSERT INTO DP_FISDPGERARICMS (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SEQ, "
+                         "CODIGOOPERACAO, DESCRICAO, VALOR) VALUES (:k, 1, :s, '2025-03-01', :q, :c, :d, :v)",
+                         {classe, estab, seq, codigo, texto, codigo ? rtl::Variant(valor) : rtl::Variant()});
+    }
+    // PR's option: its regime and assessment period codes, tax 221/3.
+    void OpcaoPR(int regime, int periodo) {
+        host.Banco().Sql("DELETE FROM OPCAOICMSPR");
+        host.Banco().Sql("INSERT INTO OPCAOICMSPR (CODIGOEMPRESA, CODIGOESTAB, DATAICMSPR, APURAICMSPR, REGIMEAPURACAO, "
+                         "PERIODOAPUICMS, CODIGOIMPOSTOICMS, VARIACAOIMPOSTOICMS) VALUES (1, 7, '2024-01-01', 1, :r, :p, "
+                         "221, 3)",
+                         {regime, periodo});
+    }
+    // PR's assessed sub-periods (first and last days), each with its total,
+    // the value of line 1701 and, unless 0, its due date's day in April.
+    struct TSub {
+        int inicio, fim;
+        double valor;
+        int vencimento;
+    };
+    void SubPeriodos(const std::vector<TSub>& subs) {
+        auto& b = host.Banco();
+        b.Sql("DELETE FROM PERIODOAPURADOFIS WHERE CODIGOESTAB = 7; DELETE FROM TOTALICMSPR; DELETE FROM "
+              "IMPOSTOVENCIMENTO; DELETE FROM DP_FISDPGERARICMS_PERIODO");
+        const auto dia = [](int d, const char* mes = "03") {
+            return "2025-" + std::string(mes) + "-" + (d < 10 ? "0" : "") + std::to_string(d);
+        };
+        for (const TSub& s : subs) {
+            b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+                  "VALUES (1, 7, 1, :i, :f)",
+                  {dia(s.inicio), dia(s.fim)});
+            for (const char* tabela : {"TOTALICMSPR (CODIGOEMPRESA, CODIGOESTAB, DATATOTAL, SEQ, CODIGOOPERACAOFIS, "
+                                       "VALORTOTAL) VALUES (1, 7, :i, 1, 1701, :v)",
+                                       "DP_FISDPGERARICMS_PERIODO (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, "
+                                       "CODIGOOPERACAO, VALOR) VALUES ('TnFisDPGerarICMSPR', 1, 7, :i, 1701, :v)"})
+                b.Sql(std::string("INSERT INTO ") + tabela, {dia(s.inicio), s.valor});
+            if (s.vencimento)
+                b.Sql("INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
+                      "PERIODOAPURACAOFINAL, VENCIMENTOQUOTA1) VALUES (221, 3, :i, :f, :d)",
+                      {dia(s.inicio), dia(s.fim), dia(s.vencimento, "04")});
+        }
+    }
+};
+
+// PR by regime and sub-period: the quadros of the normal regime (9 and 10)
+// or of the Simples (8) by their line codes, none for another regime; the
+// ICMS to pay of each sub-period from line 1701, its column moving on with
+// each sub-period of a ten-day or fortnightly month (also past a 0, which
+// prints nothing) and never past the last; a sub-period without its due
+// date; the other and complementary operations of 1630 to 1726.
+TEST_F(IcmsPROutros, PRPorRegimeESubPeriodo) {
+    const std::vector<std::string> normal = {"10:IMPOSTOS ESTADUAIS - ICMS/PR - NORMAL", "12:Quadro 9 - Débitos ICMS",
+                                             "13:1  Saídas|1.000,00", "13:4  Débitos do Simples|30,00", "10",
+                                             "12:Quadro 10 - Crédito ICMS", "13:5  Entradas|400,00", "10", "38"};
+    const std::vector<std::string> simples = {"10:IMPOSTOS ESTADUAIS - ICMS/PR - SIMPLES", "12:Quadro 8 - Débitos ICMS",
+                                              "13:4  Débitos do Simples|30,00", "10", "38"};
+    const std::vector<std::string> fim = {"10", "12:Outras Operações", "13:01660  Estorno|12,50", "10",
+                                          "12:Operações Complementares", "13:Outros débitos PR|42,60", "9"};
+    struct Caso {
+        const char* nome;
+        int regime, periodo;
+        std::vector<TSub> subs;
+        std::vector<std::string> inicio, totais;
+    };
+    const Caso casos[] = {
+        {"normal mensal", 2, 3, {{1, 31, 630, 10}}, normal, {"39:221/3|10/04/2025|630,00"}},
+        {"simples mensal", 1, 3, {{1, 31, 630, 10}}, simples, {"39:221/3|10/04/2025|630,00"}},
+        {"outro regime", 7, 3, {{1, 31, 630, 10}}, {"10:IMPOSTOS ESTADUAIS - ICMS/PR", "38"},
+         {"39:221/3|10/04/2025|630,00"}},
+        {"decêndios", 2, 1, {{1, 10, 200, 14}, {11, 20, 150, 0}, {21, 31, 280, 4}}, normal,
+         {"39:221/3|14/04/2025|200,00", "39:221/3||150,00", "39:221/3|04/04/2025|280,00"}},
+        {"decêndio de 0", 2, 1, {{1, 10, 200, 14}, {11, 20, 0, 24}, {21, 31, 280, 4}}, normal,
+         {"39:221/3|14/04/2025|200,00", "39:221/3|04/04/2025|280,00"}},
+        {"quinzenas", 2, 2, {{1, 15, 300, 19}, {16, 31, 330, 4}}, normal,
+         {"39:221/3|19/04/2025|300,00", "39:221/3|04/04/2025|330,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        OpcaoPR(c.regime, c.periodo);
+        SubPeriodos(c.subs);
+        std::vector<std::string> esperado = c.inicio;
+        esperado.insert(esperado.end(), c.totais.begin(), c.totais.end());
+        esperado.insert(esperado.end(), fim.begin(), fim.end());
+        const TResultado r = Marco(7);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Estadual(r), esperado);
+    }
+    // A date of TOTALICMSPR past the sub-periods prints the last column again.
+    OpcaoPR(2, 1);
+    SubPeriodos({{1, 10, 200, 14}, {11, 20, 150, 24}, {21, 31, 280, 4}});
+    host.Banco().Sql("INSERT INTO TOTALICMSPR (CODIGOEMPRESA, CODIGOESTAB, DATATOTAL, SEQ, CODIGOOPERACAOFIS, "
+                     "VALORTOTAL) VALUES (1, 7, '2025-03-31', 1, 1701, 1)");
+    const auto linhas = Estadual(Marco(7));
+    EXPECT_EQ(std::vector<std::string>(linhas.end() - 8, linhas.end() - 7), (std::vector<std::string>{"39:221/3||280,00"}));
+}
+
+// A provider of PR whose statement closes with the columns named: the line
+// 1701 holds 100, 200 and 300 in them (the month's 100 when one).
+class TProvedorColunasPR : public TnDMPowerParam {
+public:
+    TProvedorColunasPR(rtl::TComponent* o, std::vector<std::string> colunas) : TnDMPowerParam(o), FColunas(std::move(colunas)) {
+        for (const char* p : {"pDetalhar", "pCompetenciaIni", "pCompetenciaFim", "pCodigoEmpresa", "pCodigoEstab"})
+            FParams.Param(p);
+        FDados = new TnClientDataSet(this);
+        FDados->SetName("cdsDados");
+    }
+    void Executar() override {
+        std::vector<TFieldDef> defs = {{"CODIGO", TFieldType::ftInteger},
+                                       {"SEQ", TFieldType::ftString, 10},
+                                       {"DESCRICAO", TFieldType::ftString, 60},
+                                       {"VALOR", TFieldType::ftFloat}};
+        std::vector<rtl::Variant> linha = {1701, "1", "ICMS a recolher", 600.0};
+        for (std::size_t i = 0; i < FColunas.size(); ++i) {
+            defs.push_back({FColunas[i], TFieldType::ftFloat});
+            linha.push_back(100.0 * static_cast<double>(i + 1));
+        }
+        FDados->Carregar(defs, {linha});
+    }
+
+private:
+    std::vector<std::string> FColunas;
+    TnClientDataSet* FDados;
+};
+
+// PR's first sub-period column by the last column's name beginning with
+// "DEC" or "QUI": IPI's labels, which hold "Dec" further on (and take three
+// columns in the IPI section, IPIPorSubPeriodo), are read here as a month.
+TEST_F(IcmsPROutros, PRComecaComONomeDoSubPeriodo) {
+    OpcaoPR(2, 1);
+    SubPeriodos({{1, 10, 1, 14}, {11, 20, 1, 24}, {21, 31, 1, 4}});
+    const Nutilform::TFabrica original = Nutilform::FabricaRegistrada("TnFisDPGerarICMSPR");
+    const auto restaurar = rtl::AoSair([&original] { Nutilform::RegistrarClasse("TnFisDPGerarICMSPR", original); });
+    struct Caso {
+        std::vector<std::string> colunas;
+        std::vector<std::string> valores;  // of the three sub-periods
+    };
+    const Caso casos[] = {
+        {{"Dec1Mar2025", "Dec2Mar2025", "Dec3Mar2025"}, {"100,00", "200,00", "300,00"}},
+        {{"1º Dec. Mar2025", "2º Dec. Mar2025", "3º Dec. Mar2025"}, {"300,00", "300,00", "300,00"}},
+        {{"Mar2025", "Qui1Mar2025", "Qui2Mar2025"}, {"200,00", "300,00", "300,00"}},
+        {{"Mar2025"}, {"100,00", "100,00", "100,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colunas.back());
+        Nutilform::RegistrarClasse("TnFisDPGerarICMSPR", [&c](rtl::TComponent* o) -> rtl::TComponent* {
+            return new TProvedorColunasPR(o, c.colunas);
+        });
+        std::vector<std::string> valores;
+        for (const auto& l : Estadual(Marco(7)))
+            if (l.rfind("39:", 0) == 0) valores.push_back(l.substr(l.rfind('|') + 1));
+        EXPECT_EQ(valores, c.valores);
+    }
+}
+
+// The other states' statement with no line-code filter under "Descrição",
+// its headings before their lines, the state debits of the month and the
+// other and complementary operations of 1598 to 1617.
+TEST_F(IcmsPROutros, OutrosEstadosComDebitos) {
+    const TResultado r = Marco(8);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Estadual(r),
+              (std::vector<std::string>{"10:IMPOSTOS ESTADUAIS - ICMS/OUTROS ESTADOS", "12:Descrição", "13:DÉBITOS",
+                                        "13:1  Saídas|900,00", "13:CRÉDITOS", "13:3  Entradas|300,00", "10", "28",
+                                        "29:01 a 31/03/2025|46/2  ICMS|15/04/2025|600,00", "10",
+                                        "12:Outras Operações", "13:01605  Energia|40,00", "10",
+                                        "12:Operações Complementares", "13:Por entradas com crédito|12,50", "9"}));
+}
+
+// Neither section prints for an options row of another state (its own
+// sections stand), without the options row, for a month not assessed or
+// with the provider's table empty; a PR options row prints PR's section
+// alone, whatever the other states' provider holds.
+TEST_F(IcmsPROutros, OpcaoDeOutroEstadoNaoImprime) {
+    const auto secoes = [&](int estab) {
+        std::vector<std::string> s;
+        for (const auto& l : Estadual(Marco(estab)))
+            if (l.rfind("10:IMPOSTOS ESTADUAIS - ICMS/", 0) == 0) s.push_back(l.substr(3));
+        return s;
+    };
+    OpcaoPR(2, 3);
+    SubPeriodos({{1, 31, 630, 10}});
+    // Estab. 7's lines for the other states' provider too.
+    Linha("TnFisDPGerarICMSOutrosEstados", 7, 1, 1598, "Saídas", 5);
+    EXPECT_EQ(secoes(7), (std::vector<std::string>{"IMPOSTOS ESTADUAIS - ICMS/PR - NORMAL"}));
+    EXPECT_EQ(secoes(8), (std::vector<std::string>{"IMPOSTOS ESTADUAIS - ICMS/OUTROS ESTADOS"}));
+    const auto linhas = [this] {
+        host.Banco().Sql("DELETE FROM DP_FISDPGERARICMS");
+        Linhas();
+    };
+    const auto sql = [this](const char* texto) { return [this, texto] { host.Banco().Sql(texto); }; };
+    struct Caso {
+        const char* nome;
+        const char* quebra;  // what the case changes
+        std::function<void()> volta;
+        int estab;
+    };
+    const char* naoApurado = "UPDATE PERIODOAPURADOFIS SET TIPOIMPOSTO = 2 WHERE CODIGOESTAB IN (7, 8)";
+    const auto apurado = sql("UPDATE PERIODOAPURADOFIS SET TIPOIMPOSTO = 1 WHERE CODIGOESTAB IN (7, 8)");
+    const Caso casos[] = {
+        {"outro estado (RN) com as linhas dos dois",
+         "UPDATE DP_FISDPGERARICMS SET CODIGOESTAB = 22 WHERE CODIGOESTAB IN (7, 8); INSERT INTO OPCAOICMSRN "
+         "(CODIGOEMPRESA, CODIGOESTAB, DATAICMSRN, APURAICMSRN, REGIMEAPURACAO) VALUES (1, 22, '2024-01-01', 1, 2)",
+         linhas, 22},
+        {"sem opção", "DELETE FROM OPCAOICMSOUTROS",
+         sql("INSERT INTO OPCAOICMSOUTROS (CODIGOEMPRESA, CODIGOESTAB, DATAICMSOUTROS, APURAICMSOUTROS, "
+             "REGIMEAPURACAO) VALUES (1, 8, '2024-01-01', 1, 2)"),
+         8},
+        {"mês não apurado", naoApurado, apurado, 8},
+        {"PR não apurado", naoApurado, apurado, 7},
+        {"provedor vazio", "DELETE FROM DP_FISDPGERARICMS", linhas, 8},
+        {"PR sem linhas", "DELETE FROM DP_FISDPGERARICMS", linhas, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql(c.quebra);
+        EXPECT_TRUE(secoes(c.estab).empty()) << ::testing::PrintToString(secoes(c.estab));
+        c.volta();
+    }
+    EXPECT_EQ(secoes(8), (std::vector<std::string>{"IMPOSTOS ESTADUAIS - ICMS/OUTROS ESTADOS"}));
+}

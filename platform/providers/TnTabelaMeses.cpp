@@ -2,9 +2,13 @@
 
 #include "TnParamsProvedor.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "Exception.h"
+#include "Nfissfuncoes_u.h"
 #include "SysUtils.h"
 #include "nDMConexao.h"
 
@@ -116,9 +120,92 @@ TnClientDataSet& TabelaDoProvedor(rtl::TComponent& provedor, const std::string& 
     return *ds;
 }
 
+namespace {
+
+// An assessed ICMS sub-period that splits its month: its first day, its
+// column's name and label.
+struct TSubPeriodoICMS {
+    TDateTime Inicio;
+    std::string Nome, Rotulo;
+};
+
+std::vector<TSubPeriodoICMS> SubPeriodosICMS(int empresa, int estab, TDateTime ini, TDateTime fim) {
+    auto ds = std::make_unique<TnClientDataSet>();
+    ConexaoPadrao().Consultar(
+        "select DATAINICIAL, DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :e and CODIGOESTAB = :s and "
+        "TIPOIMPOSTO = 1 and DATAINICIAL between :i and :f order by DATAINICIAL",
+        {empresa, estab, Variant::FromDate(ini), Variant::FromDate(fim)}, *ds);
+    std::vector<TSubPeriodoICMS> out;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const TDateTime i = rtl::DateOf(ds->FieldByName("DATAINICIAL")->AsDateTime());
+        const TDateTime f = ds->FieldByName("DATAFINAL")->AsDateTime();
+        const std::string nome = Nfissfuncoes_u::NomeFieldSubPeriodo(i, f);
+        if (!nome.empty()) out.push_back({i, nome, Nfissfuncoes_u::NomeFieldPeriodo(i, f)});
+    }
+    return out;
+}
+
+// The month table made again with each line's value over the range in VALOR
+// and, hidden after the months, a column a sub-period with the line's value
+// of DP_FISDPGERARICMS_PERIODO by its code (0 without a row).
+void AcrescentarSubPeriodos(TnClientDataSet& dados, const std::string& classe, int empresa, int estab, TDateTime ini,
+                            TDateTime fim, int primeiroMes) {
+    const std::vector<TSubPeriodoICMS> subs = SubPeriodosICMS(empresa, estab, ini, fim);
+    std::map<std::pair<std::int64_t, TDateTime>, double> valores;
+    if (!subs.empty()) {
+        auto ds = std::make_unique<TnClientDataSet>();
+        ConexaoPadrao().Consultar(
+            "select CODIGOOPERACAO, DATAINICIAL, VALOR from DP_FISDPGERARICMS_PERIODO where CLASSE = :c and "
+            "CODIGOEMPRESA = :e and CODIGOESTAB = :s and DATAINICIAL between :i and :f",
+            {classe, empresa, estab, Variant::FromDate(subs.front().Inicio), Variant::FromDate(subs.back().Inicio)},
+            *ds);
+        for (ds->First(); !ds->Eof(); ds->Next())
+            valores[{ds->FieldByName("CODIGOOPERACAO")->AsInteger(), rtl::DateOf(ds->FieldByName("DATAINICIAL")->AsDateTime())}] =
+                ds->FieldByName("VALOR")->AsFloat();
+    }
+    std::vector<TFieldDef> defs;
+    std::vector<std::string> rotulos;
+    for (int c = 0; c < dados.FieldCount(); ++c) {
+        const TField* f = dados.Fields(c);
+        defs.push_back({f->FieldName(), f->DataType(), f->Size()});
+        rotulos.push_back(f->DisplayLabel());
+    }
+    for (const auto& s : subs) defs.push_back({s.Nome, TFieldType::ftFloat});
+    const int codigo = dados.FieldByName("CODIGO")->Index(), valor = dados.FieldByName("VALOR")->Index();
+    std::vector<std::vector<Variant>> linhas;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        std::vector<Variant> l;
+        double total = 0;
+        for (int c = 0; c < dados.FieldCount(); ++c) {
+            l.push_back(dados.Fields(c)->Value());
+            if (c >= primeiroMes) total += dados.Fields(c)->AsFloat();
+        }
+        l[static_cast<std::size_t>(valor)] = Variant(rtl::RoundTo(total, 2));
+        for (const auto& s : subs) {
+            const auto v = valores.find({dados.Fields(codigo)->AsInteger(), s.Inicio});
+            l.push_back(Variant(v == valores.end() ? 0.0 : v->second));
+        }
+        linhas.push_back(std::move(l));
+    }
+    dados.Carregar(defs, std::move(linhas));
+    for (std::size_t c = 0; c < rotulos.size(); ++c) dados.Fields(static_cast<int>(c))->SetDisplayLabel(rotulos[c]);
+    for (const auto& s : subs) {
+        TField* f = dados.FieldByName(s.Nome);
+        f->SetDisplayLabel(s.Rotulo);
+        // The statement prints the months alone.
+        f->SetVisible(false);
+    }
+    dados.First();
+}
+
+}  // namespace
+
 void PreencherDemonstrativoMeses(rtl::TComponent& provedor, TnpqPowerParam& params, const std::string& classe) {
     const TDateTime ini = DataParam(params, classe, "pCompetenciaIni");
     const TDateTime fim = DataParam(params, classe, "pCompetenciaFim");
+    const int empresa = InteiroParam(params, classe, "pCodigoEmpresa");
+    const int estab = InteiroParam(params, classe, "pCodigoEstab");
+    const TDateTime primeiro = rtl::StartOfTheMonth(ini), ultimo = rtl::EndOfTheMonth(fim);
     // A line is its operation and text: a month that lacks one of the lines
     // leaves its place 0, and the lines keep the order they first come in.
     const std::string filtro =
@@ -131,22 +218,25 @@ void PreencherDemonstrativoMeses(rtl::TComponent& provedor, TnpqPowerParam& para
         "from DP_FISDPGERARICMS where " + filtro +
             " group by coalesce(CODIGOOPERACAO, 0), coalesce(DESCRICAO, '')) l on l.OPERACAO = coalesce(a.CODIGOOPERACAO, 0) "
             "and l.TEXTO = coalesce(a.DESCRICAO, '') where " + filtro + " order by l.ORDEM, LINHA, a.DATAPERIODO",
-        {classe, InteiroParam(params, classe, "pCodigoEmpresa"), InteiroParam(params, classe, "pCodigoEstab"), Variant::FromDate(rtl::StartOfTheMonth(ini)),
-         Variant::FromDate(rtl::EndOfTheMonth(fim))},
-        *fonte);
+        {classe, empresa, estab, Variant::FromDate(primeiro), Variant::FromDate(ultimo)}, *fonte);
     // A line's number counts the lines that are not headings, in the order
     // of the assessment.
     int numero = 0;
     TField* fOperacao = fonte->FieldByName("CODIGOOPERACAO");
     TField* fDescricao = fonte->FieldByName("DESCRICAO");
+    const std::vector<TFieldDef> linha = {{"Seq", TFieldType::ftString, 10},
+                                          {"Descricao", TFieldType::ftString, 200},
+                                          {"CODIGO", TFieldType::ftInteger},
+                                          {"VALOR", TFieldType::ftFloat}};
+    TnClientDataSet& dados = TabelaDoProvedor(provedor, "cdsDados");
     MontarTabelaMeses(
-        *fonte, "LINHA", {{"Seq", TFieldType::ftString, 10}, {"Descricao", TFieldType::ftString, 200}},
+        *fonte, "LINHA", linha,
         [&]() -> std::vector<Variant> {
             const Variant seq = fOperacao->AsInteger() == 0 ? Variant() : Variant(rtl::IntToStr(++numero));
-            return {seq, Variant(fDescricao->AsString())};
+            return {seq, Variant(fDescricao->AsString()), Variant(fOperacao->AsInteger()), Variant(0.0)};
         },
-        MesesDoIntervalo(ini, fim), [](TDateTime m) { return "Valor" + rtl::FormatDateTime("yyyymm", m); },
-        TabelaDoProvedor(provedor, "cdsDados"));
+        MesesDoIntervalo(ini, fim), [](TDateTime m) { return "Valor" + rtl::FormatDateTime("yyyymm", m); }, dados);
+    AcrescentarSubPeriodos(dados, classe, empresa, estab, primeiro, ultimo, static_cast<int>(linha.size()));
 }
 
 }  // namespace provedores

@@ -65,7 +65,12 @@ TnClientDataSet& TabelaDoProvedor(rtl::TComponent& provedor, const std::string& 
 // (DP_FISDPGERARICMS rows of classe) of the provider's company and
 // establishment, pCompetenciaIni to pCompetenciaFim, into its cdsDados: Seq
 // (the line's number; null on a heading row, CODIGOOPERACAO 0), Descricao,
-// then a column a month. No row in the range: an empty table.
+// CODIGO (the line's operation code), VALOR (its value over the range), then
+// a column a month; after the months, hidden, a column a sub-period of an
+// assessed ICMS period (PERIODOAPURADOFIS) that splits its month in ten
+// days or fortnights, named by its kind first ("Dec2Mar2025", labelled
+// "2º Dec. Mar2025"), with the line's value of DP_FISDPGERARICMS_PERIODO by
+// its code and the period's first day. No row in the range: an empty table.
 void PreencherDemonstrativoMeses(rtl::TComponent& provedor, TnpqPowerParam& params, const std::string& classe);
 
 }  // namespace provedores

@@ -132,19 +132,35 @@ std::string NomeFieldTrimestreAno(rtl::TDateTime d) {
 }
 
 namespace {
-// The sub-period by the days of its ends; the first that matches holds.
-const char* PrefixoPeriodo(int diaInicio, int diaFim) {
-    if (diaInicio == 1 && diaFim == 15) return "1ª Qui. ";
-    if (diaInicio == 16) return "2ª Qui. ";
-    if (diaInicio == 1 && diaFim == 10) return "1º Dec. ";
-    if (diaInicio == 11) return "2º Dec. ";
-    if (diaInicio == 21) return "3º Dec. ";
-    return "";
+// A sub-period by the days of its ends (0: any last day): its label's
+// prefix and the kind that leads its column's name.
+struct TSubPeriodo {
+    int DiaInicio, DiaFim;
+    const char* Prefixo;
+    const char* Tipo;
+};
+// The first that matches holds.
+const TSubPeriodo kSubPeriodos[] = {{1, 15, "1ª Qui. ", "Qui1"},
+                                    {16, 0, "2ª Qui. ", "Qui2"},
+                                    {1, 10, "1º Dec. ", "Dec1"},
+                                    {11, 0, "2º Dec. ", "Dec2"},
+                                    {21, 0, "3º Dec. ", "Dec3"}};
+
+const TSubPeriodo* SubPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
+    for (const TSubPeriodo& s : kSubPeriodos)
+        if (rtl::DayOf(inicio) == s.DiaInicio && (s.DiaFim == 0 || rtl::DayOf(fim) == s.DiaFim)) return &s;
+    return nullptr;
 }
 }  // namespace
 
 std::string NomeFieldPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
-    return PrefixoPeriodo(rtl::DayOf(inicio), rtl::DayOf(fim)) + NomeFieldMesAno(inicio);
+    const TSubPeriodo* s = SubPeriodo(inicio, fim);
+    return (s ? std::string(s->Prefixo) : std::string()) + NomeFieldMesAno(inicio);
+}
+
+std::string NomeFieldSubPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
+    const TSubPeriodo* s = SubPeriodo(inicio, fim);
+    return s ? s->Tipo + NomeFieldMesAno(inicio) : std::string();
 }
 
 const TTextosICMS& TextosICMS(const std::string& estado) {

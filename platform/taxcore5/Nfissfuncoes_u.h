@@ -60,6 +60,10 @@ std::string NomeFieldTrimestreAno(rtl::TDateTime d);
 // "1º Dec. Mar2025" to "3º Dec. ...", "1ª Qui. " and "2ª Qui. ", or the
 // month's name alone ("Mar2025").
 std::string NomeFieldPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
+// The column of a sub-period that splits its month named by its kind first,
+// "Dec1Mar2025" to "Dec3...", "Qui1..." and "Qui2..."; empty for any other
+// period (the month's own column serves it).
+std::string NomeFieldSubPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
 
 // The texts of an ICMS option's size and regime codes, by state (a state not
 // listed: those of the other states); RegimeUnico: the one regime text of a

@@ -35,7 +35,7 @@ void TnDeclaracaoMensal::PegarDataSets() {
 
 void TnDeclaracaoMensal::PrimeiraColunaMes() {
     // The month columns: from the first whose display name holds the year
-    // to the last.
+    // to the last visible one.
     FIndexInicial = 0;
     const std::string ano = IntToStr(YearOf(FCompetIni));
     for (int i = 0; i < cdsDados->FieldCount(); ++i)
@@ -57,11 +57,20 @@ TnModoPeriodo TnDeclaracaoMensal::ModoPeriodo() const {
                                                                                      : TnModoPeriodo::MesesEmColunas;
 }
 
-int TnDeclaracaoMensal::Fichas() const { return cdsDados->FieldCount() - FIndexInicial; }
+int TnDeclaracaoMensal::FimColunasMes() const {
+    // A provider may keep hidden columns of its own after the months.
+    int fim = cdsDados->FieldCount();
+    while (fim > 0 && !cdsDados->Fields(fim - 1)->Visible()) --fim;
+    return fim;
+}
+
+int TnDeclaracaoMensal::Fichas() const { return FimColunasMes() - FIndexInicial; }
 
 TnMesesBloco TnDeclaracaoMensal::MesesDaLinha(bool cabecalho) const {
     TnMesesBloco m;
     m.Primeira = FIndexInicial;
+    if (FIndexInicial > 0)
+        for (int c = FIndexInicial, fim = FimColunasMes(); c < fim; ++c) m.Colunas.push_back(c);
     m.Prefixo = cabecalho ? "C" : "R";
     m.Legendas = cabecalho;
     // A sheet's value goes in the first variable of its line (band 11).

@@ -42,6 +42,8 @@ protected:
 private:
     void LimparVariaveis();
     void PrimeiraColunaMes();
+    // One past the last month column.
+    int FimColunasMes() const;
     void ImprimirDescricao(const std::string& texto);
     TnMesesBloco MesesDaLinha(bool cabecalho) const;
 

@@ -255,6 +255,28 @@ TEST_P(DeclaracaoMensal, EveryPageOpensWithTheColumnCaptions) {
     EXPECT_TRUE(tituloAbriuPagina);
 }
 
+// A month assessed in ten days gives the provider's table hidden columns
+// after the months: the statement prints as it did, four to a line or a
+// sheet a month.
+TEST_P(DeclaracaoMensal, AssessedSubPeriodsAddNoMonth) {
+    Linhas(1);
+    const auto rodar = [&](const char* ficha) {
+        auto r = Rodar("01/02/2025", "31/03/2025", "1", {{"pFichaIndividual", ficha}});
+        EXPECT_FALSE(r.Falhou()) << r.Erro();
+        return std::make_pair(BandasImpressas(r, kVars, true), r.Rep().PaginasImpressas());
+    };
+    const auto colunas = rodar("0"), fichas = rodar("1");
+    host.Banco().Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+                     "VALUES (1, 1, 1, '2025-03-01', '2025-03-10'), (1, 1, 1, '2025-03-11', '2025-03-20'), "
+                     "(1, 1, 1, '2025-03-21', '2025-03-31');"
+                     "INSERT INTO DP_FISDPGERARICMS_PERIODO (CLASSE, CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, "
+                     "CODIGOOPERACAO, VALOR) VALUES ('" + std::string(GetParam().Provedor) +
+                     "', 1, 1, '2025-03-11', 101, 7)");
+    EXPECT_EQ(rodar("0"), colunas);
+    EXPECT_EQ(rodar("1"), fichas);
+    EXPECT_EQ(fichas.second, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Declaracoes, DeclaracaoMensal, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.Plugin); });
 
