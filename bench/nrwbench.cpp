@@ -253,6 +253,10 @@ struct TLivro {
     bool periodoProprio = false;
     // The most its ratio may be.
     double metaRazao = 1.1;
+    // The row's own name where the plug-in has more than one row (its
+    // files, its growth); --livros takes either.
+    std::string rotulo = "";
+    const std::string& Nome() const { return rotulo.empty() ? plugin : rotulo; }
 };
 
 // The rows of one posting table (the document itself where tabela is empty)
@@ -508,6 +512,17 @@ int main(int argc, char** argv) {
          {PisoComplementosMapa("ENT"), PisoComplementosMapa("SAI"), PisoRetidos(),
           PisoRetidos("RETIDOPAGAMENTO", "X.TIPOIMPOSTO, X.VALOR")},
          "1", "pCompetInicial", "pCompetFinal", true},
+        // The same with the totals by nature closing each month: the
+        // totals provider reads every ICMS, ISSQN, IPI and substitution row
+        // of the month with its document.
+        {"frMonthlyClosingMap",
+         {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pDetalhaRetencao=1", "-p",
+          "pImprimirTotalNatureza=1"},
+         false,
+         {PisoComplementosMapa("ENT"), PisoComplementosMapa("SAI"), PisoRetidos(),
+          PisoRetidos("RETIDOPAGAMENTO", "X.TIPOIMPOSTO, X.VALOR"), PisoDe("ENT", "1, 2, 10, 13"),
+          PisoDe("SAI", "1, 2, 10, 13")},
+         "1", "pCompetInicial", "pCompetFinal", true, 1.1, "frMonthlyClosingMap+natureza"},
         {"frAnnex14And15RS", {"-p", "pOrdem=3"}, false,
          {PisoTabela("ENT", "ANEXORS", "X.TIPOANEXO, X.DATALCTOCREDDEB, X.VALORDEBITOCREDITO, L.VALORCONTABIL", 24)},
          "24"},
@@ -547,7 +562,10 @@ int main(int argc, char** argv) {
             docs = b.Numero("select (select count(*) from LCTOFISENT) + (select count(*) from LCTOFISSAI)");
         }
         for (const auto& l : todos) {
-            if (!livros.empty() && std::find(livros.begin(), livros.end(), l.plugin) == livros.end()) continue;
+            const std::string& nome = l.Nome();
+            if (!livros.empty() && std::find(livros.begin(), livros.end(), l.plugin) == livros.end() &&
+                std::find(livros.begin(), livros.end(), nome) == livros.end())
+                continue;
             auto args = [&](const fs::path& db, const fs::path& saida) {
                 std::vector<std::string> a = {host, "run", l.plugin, "--db", db.string(), "--empresa", "1", "--estab", l.estab};
                 if (!l.periodoProprio) a.insert(a.end(), doAno.begin(), doAno.end());
@@ -556,10 +574,10 @@ int main(int argc, char** argv) {
                 a.insert(a.end(), {"-o", saida.string()});
                 return a;
             };
-            const std::string registro = (pasta / (l.plugin + "-" + std::to_string(n) + ".sql.jsonl")).string();
+            const std::string registro = (pasta / (nome + "-" + std::to_string(n) + ".sql.jsonl")).string();
             fs::remove(registro);
-            const std::string tempos = (pasta / (l.plugin + "-" + std::to_string(n) + ".tempos")).string();
-            const TMedida rel = Rodar(args(banco, pasta / (l.plugin + "-" + std::to_string(n) + ".pdf")), registro, tempos);
+            const std::string tempos = (pasta / (nome + "-" + std::to_string(n) + ".tempos")).string();
+            const TMedida rel = Rodar(args(banco, pasta / (nome + "-" + std::to_string(n) + ".pdf")), registro, tempos);
             double desenho = 0;
             std::ifstream(tempos) >> desenho;
             const auto t0 = Relogio::now();
@@ -571,7 +589,7 @@ int main(int argc, char** argv) {
             const double a = std::chrono::duration<double>(Relogio::now() - t0).count();
             // (b): the same pages drawn, and the book's fixed cost on a
             // database without postings.
-            const TMedida vaz = Rodar(args(vazio, pasta / (l.plugin + "-vazio.pdf")), "");
+            const TMedida vaz = Rodar(args(vazio, pasta / (nome + "-vazio.pdf")), "");
             const double b = std::max(desenho, vaz.segundos);
             const double c = Repetir(banco.string(), registro);
             const double razao = rel.segundos / (a + b);
@@ -599,14 +617,14 @@ int main(int argc, char** argv) {
                 char ini[16], fim[16];
                 std::snprintf(ini, sizeof ini, "01/%02d/%04d", m, ano);
                 std::snprintf(fim, sizeof fim, "%02d/%02d/%04d", ultimo, m, ano);
-                auto am = args(banco, pasta / (l.plugin + "-mes.pdf"));
+                auto am = args(banco, pasta / (nome + "-mes.pdf"));
                 for (auto& x : am) {
                     if (x == l.pInicial + "=01/01/2025") x = l.pInicial + "=" + ini;
                     if (x == l.pFinal + "=31/12/2025") x = l.pFinal + "=" + fim;
                 }
                 mibMes = Rodar(am, "").mib;
             }
-            const auto ant = anterior.find(l.plugin);
+            const auto ant = anterior.find(nome);
             char cresc[16] = "-", crescPisos[16] = "-";
             double crescimento = 0;
             if (ant != anterior.end()) {
@@ -628,10 +646,10 @@ int main(int argc, char** argv) {
                 meta = meta.empty() ? "ok" : meta.substr(1);
             }
             std::printf("%-29s %9lld %9lld %8.2f %8.2f %8.2f %8.2f %8.2f %7.2f %8.0f %8s %8s %7s %7s  %s\n",
-                        l.plugin.c_str(), docs, linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib,
+                        nome.c_str(), docs, linhas, rel.segundos, a, desenho, vaz.segundos, c, razao, rel.mib,
                         mesMib, picoMes, cresc, crescPisos, meta.c_str());
             std::fflush(stdout);
-            anterior[l.plugin] = {rel.segundos, a + b};
+            anterior[nome] = {rel.segundos, a + b};
         }
     }
     return 0;

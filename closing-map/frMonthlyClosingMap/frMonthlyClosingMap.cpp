@@ -63,6 +63,7 @@ TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARe
     Passada().Possuir(curEntRetidaApuDARF);
     Passada().Possuir(curREFISPAES);
     Passada().Possuir(curSaiRetidaNaoCred);
+    Passada().Possuir(curTotalNatureza);
 }
 
 TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {

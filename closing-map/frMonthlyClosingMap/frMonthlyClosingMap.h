@@ -473,4 +473,13 @@ private:
     void ImprimirTotaisICMSPR();
     Nfederal::TnProvedor FDMICMSPR{"TnFisDPGerarICMSPR"};
     Nfederal::TnProvedor FDMICMSOutros{"TnFisDPGerarICMSOutrosEstados"};
+    // ---- the totals by nature of operation (frMonthlyClosingMapNatureza.cpp)
+    struct TPasseNatureza;
+    void ImprimirPasseNatureza(const TPasseNatureza& passe);
+    // The pass's rows of the provider's totals (the tax substitution's: those
+    // of its operation codes) in curTotalNatureza, one a movement and CFOP,
+    // each code of four digits made seven.
+    void NormalizarCFOP(TnClientDataSet& total, bool operacoes);
+    Nfederal::TnProvedor FDMTotalNatureza{"TnFisDPListarLctoFisTotal"};
+    TnClientDataSetPtr curTotalNatureza;
 };

@@ -1,7 +1,6 @@
 // The sections of the later subjects: each prints nothing yet.
 #include "frMonthlyClosingMap.h"
 
-void TfrMonthlyClosingMap::ImprimirTotaisNatureza() {}
 void TfrMonthlyClosingMap::ImprimirSPEDPadrao() {}
 void TfrMonthlyClosingMap::ImprimirICMSMT() {}
 

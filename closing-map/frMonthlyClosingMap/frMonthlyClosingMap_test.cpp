@@ -21,6 +21,7 @@
 #include "../../federal/common/testing/FichasDACONCasos.h"
 #include "../../federal/common/testing/FichasLALURCasos.h"
 #include "Nutilform.h"
+#include "TnFisDPListarLctoFisTotal.h"
 #include "TnProvedorTabelas.h"
 
 using nrwteste::THostTeste;
@@ -2946,4 +2947,244 @@ TEST_F(IcmsPROutros, OpcaoDeOutroEstadoNaoImprime) {
         c.volta();
     }
     EXPECT_EQ(secoes(8), (std::vector<std::string>{"IMPOSTOS ESTADUAIS - ICMS/OUTROS ESTADOS"}));
+}
+// The totals by nature of establishment 1 (SP): its postings of the month by
+// movement and CFOP from the host's totals provider (a spy of that class
+// keeps what each run was given), a pass for each tax whose options row is
+// in force.
+class TotaisNatureza : public MapaFechamento {
+protected:
+    std::vector<std::string> execucoes;
+    int criados = 0;
+    Nutilform::TFabrica original;
+
+    class TEspiaTotais : public TnFisDPListarLctoFisTotal {
+    public:
+        TEspiaTotais(rtl::TComponent* o, std::vector<std::string>& execucoes)
+            : TnFisDPListarLctoFisTotal(o), FExecucoes(execucoes) {}
+        void Executar() override {
+            std::string s;
+            for (const char* n : {"pControleDados", "pTipoTotal", "pEntrada", "pSaida", "pListarICMS", "pListarISS",
+                                  "pListarIPI", "pListarSubTribut", "pCodigoEmpresa", "pCodigoEstab"})
+                s += std::string(s.empty() ? "" : "|") + Params()->GetValues(n);
+            for (const char* n : {"pDataInicial", "pDataFinal"})
+                s += "|" + rtl::FormatDateTime("dd/mm/yyyy", Params()->Param(n)->GetAsDate());
+            FExecucoes.push_back(s);
+            TnFisDPListarLctoFisTotal::Executar();
+        }
+
+    private:
+        std::vector<std::string>& FExecucoes;
+    };
+
+    void SetUp() override {
+        MapaFechamento::SetUp();
+        original = Nutilform::FabricaRegistrada("TnFisDPListarLctoFisTotal");
+        Nutilform::RegistrarClasse("TnFisDPListarLctoFisTotal", [this](rtl::TComponent* o) -> rtl::TComponent* {
+            ++criados;
+            return new TEspiaTotais(o, execucoes);
+        });
+        host.Banco().Sql(
+            "INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP) VALUES "
+            "(1, 1, 1102, 'Compra para comercialização'), (1, 1, 1102010, 'Compra de sucata'), "
+            "(1, 1, 5102, 'Venda de mercadoria'), (1, 1, 5405, 'Venda com ST'), (1, 1, 5933, 'Prestação de serviço'), "
+            "(1, 1, 6101, 'Venda de produção'), (1, 2, 5102, 'Venda do RS')");
+    }
+    void TearDown() override { Nutilform::RegistrarClasse("TnFisDPListarLctoFisTotal", original); }
+    // The options rows in force from 2024 of the taxes named ("ICMS", "ISS", "IPI").
+    void Opcoes(std::initializer_list<std::string> impostos) {
+        auto& b = host.Banco();
+        for (const std::string& i : impostos) {
+            if (i == "ICMS")
+                b.Sql("INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAICMSSP, DATAOPCAO, APURAICMSSP, "
+                      "PORTEEMPRESA, TIPOESTABELECIMENTO, REGIMEAPURACAO, CODIGOIMPOSTOICMS, VARIACAOIMPOSTOICMS) "
+                      "VALUES (1, 1, '2024-01-01', '2024-01-01', 1, 1, 2, 2, 105, 1)");
+            else if (i == "ISS")
+                b.Sql("INSERT INTO OPCAOISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN, APURAISSQN, PERIODOAPUISSQN) "
+                      "VALUES (1, 1, '2024-01-01', 1, 1)");
+            else
+                b.Sql("INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, PERIODOAPUIPI) "
+                      "VALUES (1, 1, '2024-01-01', 1, 3)");
+        }
+    }
+    struct TLinha {
+        int cfop, tipo;
+        double valores[5];
+        rtl::Variant operacao;
+    };
+    // A document of the movement ("ENT", "SAI") of establishment 1 on the
+    // day, with its tax rows.
+    void Documento(const std::string& es, const char* dia, std::initializer_list<TLinha> linhas, int estab = 1) {
+        static int chave = 0;
+        ++chave;
+        auto& b = host.Banco();
+        b.Sql("INSERT INTO LCTOFIS" + es + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + es +
+                  ", DATALCTOFIS, NUMERONF) VALUES (1, :s, :k, :d, :k)",
+              {estab, chave, dia});
+        for (const TLinha& l : linhas)
+            b.Sql("INSERT INTO LCTOFIS" + es + "CFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + es +
+                      ", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                      "VALORIMPOSTO, ISENTASIMPOSTO, OUTRASIMPOSTO, CODIGOOPERACAOFIS) VALUES "
+                      "(1, :s, :k, :c, :t, 0, :d, :v1, :v2, :v3, :v4, :v5, :o)",
+                  {estab, chave, l.cfop, l.tipo, dia, l.valores[0], l.valores[1], l.valores[2], l.valores[3],
+                   l.valores[4], l.operacao});
+    }
+    // "band:cells" from the first totals' subtitle on: the subtitles, the
+    // column headers (movement and captions), the lines and separators.
+    static std::vector<std::string> Natureza(const TResultado& r) {
+        std::vector<std::string> out;
+        for (const auto* b : r.Bandas()) {
+            if (out.empty() && (b->banda != 10 || b->Var("RSubTitulo").find("POR NATUREZA") == std::string::npos))
+                continue;
+            std::string s = std::to_string(b->banda);
+            if (b->banda == 10) s += ":" + b->Var("RSubTitulo");
+            if (b->banda == 30) {
+                s += ":" + b->Var("CTipo");
+                for (const char* e : {"Etiqueta110", "etqBase", "etqValor", "etqIsentas", "etqOutras"})
+                    s += "|" + b->Texto(e);
+            }
+            if (b->banda == 31)
+                for (int i = 1; i <= 6; ++i) s += (i == 1 ? ":" : "|") + b->Var("R" + std::to_string(i));
+            if (b->banda == 1 || b->banda == 8 || b->banda == 9 || b->banda == 10 || b->banda == 30 || b->banda == 31)
+                out.push_back(s);
+        }
+        return out;
+    }
+    TResultado Rodar(const std::string& ini, const std::string& fim, const std::string& totais = "1") {
+        execucoes.clear();
+        criados = 0;
+        return host.Executar({{"pCompetInicial", ini}, {"pCompetFinal", fim}, {"pImprimirTotalNatureza", totais}}, "1",
+                             "1");
+    }
+};
+
+// March 2025 with entries and exits of every tax: the four passes in their
+// order, each with its captions; a four-digit CFOP printed by its four
+// digits and its name, before its detailed seven-digit code with its own;
+// a posting with an operation code counted once; the tax substitution only
+// of the operations 11396 to 11421, three values a line; the exits' head
+// without the subtitle, the entries' total followed by a blank line; each
+// total the sum of its movement's lines.
+TEST_F(TotaisNatureza, QuatroPassesDoMes) {
+    Opcoes({"ICMS", "ISS", "IPI"});
+    const rtl::Variant nulo;
+    Documento("ENT", "2025-03-03", {{1102, 1, {1000, 1000, 180, 0, 0}, nulo}, {1102, 10, {1000, 1000, 100, 0, 0}, nulo}});
+    Documento("ENT", "2025-03-10", {{1102010, 1, {500, 500, 60, 0, 0}, nulo}});
+    Documento("ENT", "2025-03-31", {{1102, 1, {200.5, 0, 0, 200.5, 0}, nulo}});
+    Documento("SAI", "2025-03-05", {{5102, 1, {3000, 3000, 540, 0, 0}, nulo}, {5933, 2, {800, 800, 40, 0, 0}, nulo}});
+    Documento("SAI", "2025-03-12",
+              {{5405, 1, {700, 0, 0, 0, 700}, nulo}, {5405, 13, {700, 900, 72, 0, 0}, rtl::Variant(11400)}});
+    Documento("SAI", "2025-03-20",
+              {{6101, 1, {100, 100, 12, 0, 0}, rtl::Variant(904)}, {6101, 13, {100, 150, 9, 0, 0}, rtl::Variant(11500)}});
+    Documento("SAI", "2025-04-01", {{5102, 1, {99, 99, 9, 0, 0}, nulo}});           // April
+    Documento("SAI", "2025-03-15", {{5102, 1, {77, 77, 7, 0, 0}, nulo}}, 2);        // the RS branch
+    const TResultado r = Rodar("01/03/2025", "31/03/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const std::string periodo = " do Período de 01/03/2025 a 31/03/2025";
+    const std::string entradas = "Total das Entradas" + periodo, saidas = "Total das Saídas" + periodo;
+    EXPECT_EQ(Natureza(r),
+              (std::vector<std::string>{
+                  "10:TOTAIS ICMS POR NATUREZA",
+                  "30:Entrada|Vlr Contábil|Base ICMS|Valor ICMS|Isentas ICMS|Outras ICMS",
+                  "31:1.102  Compra para comercialização|1.200,50|1.000,00|180,00|200,50|0,00",
+                  "31:1.102.010  Compra de sucata|500,00|500,00|60,00|0,00|0,00",
+                  "10:",
+                  "31:" + entradas + "|1.700,50|1.500,00|240,00|200,50|0,00",
+                  "10:",
+                  "30:Saída|Vlr Contábil|Base ICMS|Valor ICMS|Isentas ICMS|Outras ICMS",
+                  "31:5.102  Venda de mercadoria|3.000,00|3.000,00|540,00|0,00|0,00",
+                  "31:5.405  Venda com ST|700,00|0,00|0,00|0,00|700,00",
+                  "31:6.101  Venda de produção|100,00|100,00|12,00|0,00|0,00",
+                  "10:",
+                  "31:" + saidas + "|3.800,00|3.100,00|552,00|0,00|700,00",
+                  "9",
+                  "10:TOTAIS ISSQN POR NATUREZA",
+                  "30:Saída|Vlr Contábil|Base ISSQN|Valor ISSQN|Isentas ISSQN|Outras ISSQN",
+                  "31:5.933  Prestação de serviço|800,00|800,00|40,00|0,00|0,00",
+                  "10:",
+                  "31:" + saidas + "|800,00|800,00|40,00|0,00|0,00",
+                  "9",
+                  "10:TOTAIS IPI POR NATUREZA",
+                  "30:Entrada|Vlr Contábil|Base IPI|Valor IPI|Isentas IPI|Outras IPI",
+                  "31:1.102  Compra para comercialização|1.000,00|1.000,00|100,00|0,00|0,00",
+                  "10:",
+                  "31:" + entradas + "|1.000,00|1.000,00|100,00|0,00|0,00",
+                  "10:",
+                  "9",
+                  "10:TOTAIS SUBSTITUIÇÃO TRIBUTÁRIA POR NATUREZA",
+                  "30:Saída|Vlr Contábil|Base ST|Valor ST||",
+                  "31:5.405  Venda com ST|700,00|900,00|72,00||",
+                  "10:",
+                  "31:" + saidas + "|700,00|900,00|72,00||",
+                  "9",
+              }));
+    // One provider for the month's passes, made with its totals by CFOP of
+    // both movements, each pass listing its own tax.
+    EXPECT_EQ(criados, 1);
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"1|4|1|1|1|0|0|0|1|1|01/03/2025|31/03/2025",
+                                                   "1|4|1|1|0|1|0|0|1|1|01/03/2025|31/03/2025",
+                                                   "1|4|1|1|0|0|1|0|1|1|01/03/2025|31/03/2025",
+                                                   "1|4|1|1|0|0|0|1|1|1|01/03/2025|31/03/2025"}));
+}
+
+// Which passes run: a pass without its options row is never asked for and
+// prints nothing (the tax substitution goes with the ICMS row), nor does one
+// whose month has no posting of its tax; without pImprimirTotalNatureza no
+// provider is made. Two months: the provider made once serves both.
+TEST_F(TotaisNatureza, PassesPorOpcao) {
+    const rtl::Variant nulo;
+    Documento("SAI", "2025-02-14", {{5102, 1, {10, 10, 1.8, 0, 0}, nulo}, {5405, 13, {10, 12, 2, 0, 0}, rtl::Variant(11396)}});
+    Documento("ENT", "2025-03-03", {{1102, 10, {50, 50, 5, 0, 0}, nulo}, {1102, 2, {50, 50, 2.5, 0, 0}, nulo}});
+    struct Caso {
+        const char* nome;
+        std::initializer_list<std::string> opcoes;
+        const char* totais;
+        std::vector<std::string> subtitulos;  // "month subtitle" of each pass printed
+        int execucoes;
+    };
+    const Caso casos[] = {
+        {"todas", {"ICMS", "ISS", "IPI"}, "1",
+         {"02 TOTAIS ICMS POR NATUREZA", "02 TOTAIS SUBSTITUIÇÃO TRIBUTÁRIA POR NATUREZA",
+          "03 TOTAIS ISSQN POR NATUREZA", "03 TOTAIS IPI POR NATUREZA"}, 8},
+        {"sem ISSQN", {"ICMS", "IPI"}, "1",
+         {"02 TOTAIS ICMS POR NATUREZA", "02 TOTAIS SUBSTITUIÇÃO TRIBUTÁRIA POR NATUREZA",
+          "03 TOTAIS IPI POR NATUREZA"}, 6},
+        {"só ISSQN", {"ISS"}, "1", {"03 TOTAIS ISSQN POR NATUREZA"}, 2},
+        {"nenhuma", {}, "1", {}, 0},
+        {"sem o parâmetro", {"ICMS", "ISS", "IPI"}, "0", {}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql("DELETE FROM OPCAOICMSSP; DELETE FROM OPCAOISSQN; DELETE FROM OPCAOIPI");
+        Opcoes(c.opcoes);
+        const TResultado r = Rodar("01/02/2025", "31/03/2025", c.totais);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<std::string> subtitulos;
+        std::string mes;
+        for (const auto* b : r.Bandas()) {
+            if (b->banda == 1) mes = b->Var("RPeriodo").substr(0, 2);
+            if (b->banda == 10 && b->Var("RSubTitulo").find("POR NATUREZA") != std::string::npos)
+                subtitulos.push_back(mes + " " + b->Var("RSubTitulo"));
+        }
+        EXPECT_EQ(subtitulos, c.subtitulos);
+        EXPECT_EQ(static_cast<int>(execucoes.size()), c.execucoes);
+        EXPECT_EQ(criados, c.execucoes > 0 ? 1 : 0);
+    }
+}
+
+// A month of exits alone: one movement, its head with the subtitle, its
+// total line with no blank line after it.
+TEST_F(TotaisNatureza, SoSaidas) {
+    Opcoes({"ICMS"});
+    Documento("SAI", "2025-03-05", {{5102, 1, {3000, 3000, 540, 0, 0}, rtl::Variant()}});
+    const TResultado r = Rodar("01/03/2025", "31/03/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Natureza(r), (std::vector<std::string>{
+                               "10:TOTAIS ICMS POR NATUREZA",
+                               "30:Saída|Vlr Contábil|Base ICMS|Valor ICMS|Isentas ICMS|Outras ICMS",
+                               "31:5.102  Venda de mercadoria|3.000,00|3.000,00|540,00|0,00|0,00",
+                               "10:",
+                               "31:Total das Saídas do Período de 01/03/2025 a 31/03/2025|3.000,00|3.000,00|540,00|0,00|0,00",
+                               "9",
+                           }));
 }

@@ -301,10 +301,25 @@ public:
         TConsulta q;
         if (!D.Impostos.empty() && parte != pComplementos) {
             TCondicao c(prefixo + "c");
-            CondicaoDocumento(c, origem);
             std::string tipos;
             for (int t : D.Impostos) tipos += (tipos.empty() ? "" : ", ") + std::to_string(t);
-            c.Adicionar("C.TIPOIMPOSTO in (" + tipos + ")");
+            // The totals alone of one establishment: its tax rows of the
+            // taxes asked lead, on their index by tax and date, each finding
+            // its document by key, so that a run of one tax reads its own
+            // rows rather than every document of the period. A tax row's
+            // date is its document's; the document's conditions still hold.
+            const bool linhasAFrente = !D.LinhasImposto && D.Estabs.size() == 1 && D.Estabs[0].Inicio == D.Estabs[0].Fim;
+            if (linhasAFrente) {
+                c.Adicionar("C.CODIGOEMPRESA = " + c.Marca(static_cast<long long>(D.Empresa)));
+                c.Adicionar("C.CODIGOESTAB = " + c.Marca(static_cast<long long>(D.Estabs[0].Inicio)));
+                c.Adicionar("C.TIPOIMPOSTO in (" + tipos + ")");
+                const std::string de = c.Marca(Variant::FromDate(D.DataInicial));
+                c.Adicionar("C.DATALCTOFIS between " + de + " and " + c.Marca(Variant::FromDate(D.DataFinal)));
+                c.Adicionar("L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CHAVELCTOFIS" + es + " = C.CHAVELCTOFIS" + es +
+                            " and L.CODIGOESTAB = C.CODIGOESTAB");
+            }
+            CondicaoDocumento(c, origem);
+            if (!linhasAFrente) c.Adicionar("C.TIPOIMPOSTO in (" + tipos + ")");
             c.Lista("C.CODIGOCFOP", D.CFOPs);
             if (D.Aliquota) c.Adicionar("abs(C.ALIQIMPOSTO - " + c.Marca(*D.Aliquota) + ") < 0.00001");
             if (!D.OperacoesST.empty())
@@ -316,9 +331,12 @@ public:
                          "C.VALORIMPOSTO as VALORIMPOSTO, C.ISENTASIMPOSTO as ISENTASIMPOSTO, "
                          "C.OUTRASIMPOSTO as OUTRASIMPOSTO, C.VALORFCPST as VALORFCPST, "
                          "C.VALORSTDEDUZIDO as VALORSTDEDUZIDO, C.VALOREXVALORADICIONAL as VALOREXVALORADICIONAL" +
-                         doc + " from LCTOFIS" + es + " L join LCTOFIS" + es +
-                         "CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CODIGOESTAB = L.CODIGOESTAB and "
-                         "C.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" + es + pessoa + c.Sql(),
+                         doc +
+                         (linhasAFrente ? " from LCTOFIS" + es + "CFOP C cross join LCTOFIS" + es + " L"
+                                        : " from LCTOFIS" + es + " L join LCTOFIS" + es +
+                                              "CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CODIGOESTAB = "
+                                              "L.CODIGOESTAB and C.CHAVELCTOFIS" + es + " = L.CHAVELCTOFIS" + es) +
+                         pessoa + c.Sql(),
                      c.Valores());
         }
         if (D.Complemento && parte != pCFOP) {

@@ -373,6 +373,40 @@ TEST_F(ListarLctoFisTotal, FiltersAreBoundAndChecked) {
     }
 }
 
+// The totals alone of one establishment, read from its tax rows, are those
+// its documents give (the same establishment named twice reads them from
+// the documents): every filter of the document and of the line, postings
+// on the period's first and last days, the cancelled entry in none.
+TEST_F(ListarLctoFisTotal, TotalsOfOneEstablishmentFromItsTaxRows) {
+    const TParams casos[] = {
+        {{"pCodigoEstab", "1"}},
+        {{"pCodigoEstab", "2"}},
+        {{"pCodigoEstab", "1"}, {"pListarIPI", "1"}, {"pListarSubTribut", "0"}},
+        {{"pCodigoEstab", "1"}, {"pAliquota", "12,0"}},
+        {{"pCodigoEstab", "1"}, {"pCodigoCFOP", "5102"}, {"pSiglaEstado", "rs"}},
+        {{"pCodigoEstab", "1"}, {"pCodigoPessoa", "(1;3)"}, {"pSaida", "0"}},
+        {{"pCodigoEstab", "1"}, {"pCodigoMunic", "4314902"}},
+        {{"pCodigoEstab", "2"}, {"pListarAgropecuario", "1"}},
+        {{"pCodigoEstab", "1"}, {"pDataInicial", "10/01/2025"}, {"pDataFinal", "15/01/2025"}},
+        {{"pCodigoEstab", "2"}, {"pDataInicial", "12/01/2025"}, {"pDataFinal", "21/01/2025"}},
+    };
+    for (const TParams& c : casos) {
+        SCOPED_TRACE(c.begin()->second + " " + std::to_string(c.size()));
+        L totais[2];
+        for (int i = 0; i < 2; ++i) {
+            TParams p = c;
+            p["pTipoTotal"] = "4";
+            p["pControleDados"] = "1";
+            if (i == 1) p["pCodigoEstab"] = p["pCodigoEstab"] + ";" + p["pCodigoEstab"];
+            dp = Novo();
+            Rodar(p);
+            totais[i] = Totais({"CODIGOCFOP"}, true);
+        }
+        EXPECT_FALSE(totais[0].empty());
+        EXPECT_EQ(totais[0], totais[1]);
+    }
+}
+
 // The documents, tax lines and PIS/COFINS lines come with pControleDados
 // "0" (or not given); otherwise the same columns, empty, but for the
 // documents and tax lines when the substitution is listed.
