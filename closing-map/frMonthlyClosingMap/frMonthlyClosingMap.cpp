@@ -64,6 +64,7 @@ TfrMonthlyClosingMap::TfrMonthlyClosingMap(TnrwReport* _ARep) : TnRelatorio(_ARe
     Passada().Possuir(curREFISPAES);
     Passada().Possuir(curSaiRetidaNaoCred);
     Passada().Possuir(curTotalNatureza);
+    Passada().Possuir(curPeriodoICMSMT);
 }
 
 TnrwNomesUsados TfrMonthlyClosingMap::NomesDaDefinicao() const {

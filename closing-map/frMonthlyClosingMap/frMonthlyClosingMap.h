@@ -128,7 +128,7 @@ private:
     // ---- the federal Simples (frMonthlyClosingMapSimples.cpp)
     void ImprimirSimplesFederal();
 
-    // ---- the sections still to come (frMonthlyClosingMapEtapas.cpp)
+    // ---- the sections of each month, each in its own file
     void ImprimirImpostosMunicipais();
     void ImprimirRetencoesEFD();
     void ImprimirTotaisNatureza();
@@ -345,6 +345,10 @@ private:
     };
     void ImprimirQuadroEstadual(rtl::TObject* objeto, const std::string& legenda);
     void ImprimirQuadroEstadual(rtl::TObject* objeto, const std::string& legenda, const TQuadroEstadual& forma);
+    // The statement of a state's totals (a table of a fixed list) by
+    // operation code: the names of a range with their totals of a period,
+    // of one company and establishment (the six values in this order).
+    static std::string SqlTotaisPorOperacao(const std::string& tabela);
     void CarregarDebitos(TnClientDataSetPtr& cursor, const std::string& tabela);
     void ImprimirDebitos(TnClientDataSetPtr& cursor, const std::string& tabela);
     // The head of a block inside a section: the section's head when none
@@ -482,4 +486,16 @@ private:
     void NormalizarCFOP(TnClientDataSet& total, bool operacoes);
     Nfederal::TnProvedor FDMTotalNatureza{"TnFisDPListarLctoFisTotal"};
     TnClientDataSetPtr curTotalNatureza;
+    // ---- the ICMS of MT by assessed sub-period (frMonthlyClosingMapICMSMT.cpp)
+    void CarregarPeriodosICMSMT();
+    static std::string DescrDecendio(rtl::TDateTime inicio, rtl::TDateTime fim);
+    // One block of the sub-period from inicio to fim; quadro, the call's
+    // cursor, made by the first block and refreshed by the others.
+    void ImprimirQuadroMT(TnClientDataSetPtr& quadro, rtl::TDateTime inicio, rtl::TDateTime fim, int inicial,
+                          int final, const std::string& titulo);
+    TnClientDataSetPtr curPeriodoICMSMT;
+
+    // ---- the standard SPED statement (frMonthlyClosingMapSPEDPadrao.cpp)
+    void ImprimirQuadroSPED(const std::string& legenda, TnClientDataSet& e110, int tipo);
+    Nfederal::TnProvedor FDMICMSAutoCod{"TnFisDPDemonstrativoSPEDPadrao"};
 };

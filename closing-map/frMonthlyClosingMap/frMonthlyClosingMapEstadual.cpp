@@ -33,7 +33,23 @@ const char* const kSqlDebitos =
     "CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and DATALCTOCTR between :pDataInicial and "
     ":pDataFinal %s";
 
+// The state assessments' totals by operation code the sections read.
+const char* const kTabelasTotais[] = {"totalicmsRJ", "totalicmsmt"};
+
+const char* const kSqlTotaisPorOperacao =
+    "select O.DESCROPERACAOFIS, T.VALORTOTAL from operacaofis O left join %s T on O.CODIGOOPERACAOFIS = "
+    "T.CODIGOOPERACAOFIS where O.CODIGOOPERACAOFIS between :pOperIni and :pOperFim and (T.DATATOTAL between "
+    ":pDataIni and :pDataFim or T.DATATOTAL is null) and (T.CODIGOEMPRESA = :pCodigoEmprea or T.CODIGOEMPRESA is "
+    "null) and (T.CODIGOESTAB = :pCodigoEstab or T.CODIGOESTAB is null) order by O.CODIGOOPERACAOFIS";
+
 }  // namespace
+
+std::string TfrMonthlyClosingMap::SqlTotaisPorOperacao(const std::string& tabela) {
+    if (std::none_of(std::begin(kTabelasTotais), std::end(kTabelasTotais), [&](const char* t) { return tabela == t; }))
+        throw Exception("Tabela de totais não prevista: " + tabela);
+    std::string sql = kSqlTotaisPorOperacao;
+    return sql.replace(sql.find("%s"), 2, tabela);
+}
 
 void TfrMonthlyClosingMap::ImprimirCabecalhoBloco(bool separar, const std::function<void()>& antesDaSecao,
                                                   const std::function<void()>& antesDasColunas) {

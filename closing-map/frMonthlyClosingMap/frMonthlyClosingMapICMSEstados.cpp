@@ -22,12 +22,6 @@ constexpr int kBandaLinhaSP = 29;
 constexpr int kBandaCredAntecipado = 43;
 constexpr int kTituloSP = 1;  // TipoRegistro of a heading row
 
-const char* const kSqlOperacoesRJ =
-    "select O.DESCROPERACAOFIS, T.VALORTOTAL from operacaofis O left join totalicmsRJ T on O.CODIGOOPERACAOFIS = "
-    "T.CODIGOOPERACAOFIS where O.CODIGOOPERACAOFIS between :pOperIni and :pOperFim and (T.DATATOTAL between "
-    ":pDataIni and :pDataFim or T.DATATOTAL is null) and (T.CODIGOEMPRESA = :pCodigoEmprea or T.CODIGOEMPRESA is "
-    "null) and (T.CODIGOESTAB = :pCodigoEstab or T.CODIGOESTAB is null) order by O.CODIGOOPERACAOFIS";
-
 }  // namespace
 
 TnClientDataSet* TfrMonthlyClosingMap::ExecutarProvedorEstadual(Nfederal::TnProvedor& provedor,
@@ -176,7 +170,7 @@ void TfrMonthlyClosingMap::ImprimirICMSRJ() {
 
 void TfrMonthlyClosingMap::ImprimirOperacoesRJ(int inicial, int final, const std::string& legenda) {
     TnClientDataSetPtr totais = Nutildb::ExecutarSQL(
-        kSqlOperacoesRJ, {inicial, final, Variant::FromDate(StartOfTheMonth(FDataInicial)),
+        SqlTotaisPorOperacao("totalicmsRJ"), {inicial, final, Variant::FromDate(StartOfTheMonth(FDataInicial)),
                           Variant::FromDate(EndOfTheMonth(FDataInicial)), FCodigoEmpresa, FCodigoEstab});
     // Each block's query goes at its end, also when printing fails.
     const auto destruir = AoSair([&totais] { Nutildb::DestruirSQL(totais); });

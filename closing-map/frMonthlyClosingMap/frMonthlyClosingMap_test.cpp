@@ -3188,3 +3188,269 @@ TEST_F(TotaisNatureza, SoSaidas) {
                                "9",
                            }));
 }
+
+// ---- The ICMS of MT by assessed sub-period and the standard SPED statement.
+
+// Establishment 6 (MT) of company 1: the names of operation codes of its
+// three blocks; each case gives its assessed sub-periods and its totals.
+class IcmsMT : public IcmsEstadual {
+protected:
+    void SetUp() override {
+        IcmsEstadual::SetUp();
+        auto& b = host.Banco();
+        b.Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('MT', 'MT')");
+        b.Estab(1, 6, "Filial MT", "MT");
+        b.Sql("INSERT INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS) VALUES (29700, 'Débitos'), "
+              "(29701, 'Créditos'), (29702, 'Sem total'), (29740, 'Saldo devedor'), (29745, 'ICMS a recolher'), "
+              "(29756, 'Outro recolhimento'), (29500, 'Crédito presumido'), (29699, 'Benefício')");
+    }
+    void Periodos(std::initializer_list<std::pair<const char*, const char*>> periodos) {
+        for (const auto& [ini, fim] : periodos)
+            host.Banco().Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, "
+                             "DATAFINAL) VALUES (1, 6, 1, :i, :f)",
+                             {ini, fim});
+    }
+    void Totais(std::initializer_list<std::tuple<int, const char*, double>> totais, int estab = 6) {
+        for (const auto& [codigo, data, valor] : totais)
+            host.Banco().Sql("INSERT INTO TOTALICMSMT (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATATOTAL, "
+                             "VALORTOTAL) VALUES (1, :s, :c, :d, :v)",
+                             {estab, codigo, data, valor});
+    }
+};
+
+// The blocks of each sub-period that ends in the month, titled by its
+// ten-day period: a month assessed whole, in ten-day periods, a period
+// that comes from the month before or runs into the next; codes without a
+// total, of 0, of another period or establishment left out, a block
+// without a line not even titled.
+TEST_F(IcmsMT, SubPeriodosEBlocos) {
+    const std::vector<std::string> mes = {"10:APURAÇÃO - ",  "12:Descrição", "13:Débitos|1.000,00",
+                                          "13:Saldo devedor|600,00", "9", "10:RECOLHIMENTO", "12:Descrição",
+                                          "13:ICMS a recolher|600,00", "9"};
+    const auto decendio = [](const std::string& titulo, const std::string& linha) {
+        return std::vector<std::string>{"10:APURAÇÃO - " + titulo, "12:Descrição", "13:Débitos|" + linha, "9"};
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"mês inteiro",
+         [&] {
+             Periodos({{"2025-03-01", "2025-03-31"}});
+             Totais({{29700, "2025-03-31", 1000}, {29701, "2025-03-31", 0}, {29740, "2025-03-31", 600},
+                     {29745, "2025-03-31", 600}, {29500, "2025-02-28", 80}});
+             Totais({{29699, "2025-03-31", 70}}, 7);
+         },
+         mes},
+        {"decêndios",
+         [&] {
+             Periodos({{"2025-03-01", "2025-03-10"}, {"2025-03-11", "2025-03-20"}, {"2025-03-21", "2025-03-31"}});
+             Totais({{29700, "2025-03-10", 100}, {29700, "2025-03-20", 200}, {29700, "2025-03-31", 300},
+                     {29500, "2025-03-15", 45.5}});
+         },
+         [&] {
+             auto v = decendio("1º DECÊNDIO", "100,00");
+             for (const auto& l : decendio("2º DECÊNDIO", "200,00")) v.push_back(l);
+             for (const auto& l : {"10:DETALHAMENTO DE OUTROS CRÉDITOS E BENEFÍCIOS FISCAIS", "12:Descrição",
+                                   "13:Crédito presumido|45,50", "9"})
+                 v.push_back(l);
+             for (const auto& l : decendio("3º DECÊNDIO", "300,00")) v.push_back(l);
+             return v;
+         }()},
+        // Only the period that starts in the month tells it assessed.
+        {"de fevereiro, sem período de março",
+         [&] {
+             Periodos({{"2025-02-21", "2025-03-05"}});
+             Totais({{29700, "2025-03-05", 10}});
+         },
+         {}},
+        {"de fevereiro e de março",
+         [&] {
+             Periodos({{"2025-02-21", "2025-03-05"}, {"2025-03-06", "2025-04-05"}});
+             Totais({{29700, "2025-03-05", 10}, {29700, "2025-03-31", 20}});
+         },
+         decendio("3º DECÊNDIO", "10,00")},
+        {"sem totais", [&] { Periodos({{"2025-03-01", "2025-03-31"}}); }, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql("DELETE FROM TOTALICMSMT; DELETE FROM PERIODOAPURADOFIS WHERE CODIGOESTAB = 6");
+        c.preparar();
+        const TResultado r = Marco(6);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Estadual(r), c.esperado);
+    }
+    // A month whose sub-periods print in turn: its cursor refreshed, the
+    // next month's own.
+    host.Banco().Sql("DELETE FROM TOTALICMSMT; DELETE FROM PERIODOAPURADOFIS WHERE CODIGOESTAB = 6");
+    Periodos({{"2025-02-01", "2025-02-28"}, {"2025-03-01", "2025-03-31"}});
+    Totais({{29745, "2025-02-28", 5}, {29745, "2025-03-31", 7}});
+    const TResultado r = Rodar("01/02/2025", "31/03/2025", "6");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    // March's page opens with the page header's separator.
+    EXPECT_EQ(Estadual(r), (std::vector<std::string>{"10:RECOLHIMENTO", "12:Descrição", "13:ICMS a recolher|5,00", "9",
+                                                     "9", "10:RECOLHIMENTO", "12:Descrição",
+                                                     "13:ICMS a recolher|7,00", "9"}));
+    // A failing statement reaches the run.
+    host.Banco().Sql("DROP TABLE TOTALICMSMT");
+    const TResultado falha = Marco(6);
+    EXPECT_TRUE(falha.Falhou());
+    EXPECT_NE(falha.Erro().find("totalicmsmt"), std::string::npos) << falha.Erro();
+}
+
+// Establishment 1 (SP) in March 2025 with its own SP assessment and its tax
+// substitution; the standard SPED statement's E110 and E116 rows, chosen
+// by its EFD ICMS/IPI option of March; each provider run seen by a spy.
+class SPEDPadrao : public IcmsEstadual {
+protected:
+    std::vector<std::string> execucoes;
+    Nutilform::TFabrica original;
+
+    void SetUp() override {
+        IcmsEstadual::SetUp();
+        original = Espionar("TnFisDPDemonstrativoSPEDPadrao", execucoes, [](TnProvedorTabelas& p) {
+            std::string s;
+            for (const char* n : {"pCodigoEmpresa", "pCodigoEstab", "pTipoApuracao", "pIndSubApuracao"})
+                s += p.Params()->GetValues(n) + "|";
+            return s + rtl::FormatDateTime("dd/mm/yyyy", p.Params()->Param("pDataInicial")->GetAsDate());
+        });
+        auto& b = host.Banco();
+        b.Sql("INSERT INTO OPCAOEFDICMSIPI (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEMONSTRATIVOPADRAO) VALUES "
+              "(1, 1, '2025-03-01', 1)");
+        b.Sql("INSERT INTO DP_FISDPGERARICMSSP_PROP (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORDEM, TIPOREGISTRO, "
+              "CODIGOOPERACAO, DESCRICAO, VALOR) VALUES (1, 1, '2025-03-01', 1, 0, 52, 'Por saídas', 3210.4)");
+        b.Sql("INSERT INTO DP_FISDPGERARSUBTRIBUT (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, SIGLAESTADO, SEQ, DESCR, "
+              "VALOR, CODIGO) VALUES (1, 1, '2025-03-01', 'RJ', 1, 'Retido', 100, 1010)");
+        Reiniciar();
+    }
+    // The ICMS option (regime 4 of SP: "Simples-ST") and the statement's
+    // rows as the fixture has them.
+    void Reiniciar() {
+        host.Banco().Sql("DELETE FROM OPCAOICMSSP; DELETE FROM DP_SPEDPADRAO_REGISTRO;"
+                         "INSERT INTO OPCAOICMSSP (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DATAICMSSP, APURAICMSSP, "
+                         "REGIMEAPURACAO) VALUES (1, 1, '2024-01-01', '2024-01-01', '1', 4)");
+        int ordem = 0;
+        for (const auto& [codigo, descricao, valor] :
+             {std::tuple<const char*, const char*, double>{"02", "Débitos por saídas", 12912.6},
+              {"05", "Ajustes a débito", 0}, {"13", "ICMS a recolher", 3990.1}})
+            Registro("E110", ++ordem, codigo, descricao, valor);
+        Registro("E116", 1, "000", "", 3990.1, "2025-04-20");
+        Registro("E116", 2, "090", "", 10, "2025-04-25");
+    }
+    void TearDown() override { Nutilform::RegistrarClasse("TnFisDPDemonstrativoSPEDPadrao", original); }
+    void Registro(const char* registro, int ordem, const char* codigo, const char* descricao, double valor,
+                  const char* vencimento = nullptr) {
+        host.Banco().Sql("INSERT INTO DP_SPEDPADRAO_REGISTRO (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, REGISTRO, "
+                         "ORDEM, CODIGO, DESCRICAO, VALOR, DATAVENCIMENTO) VALUES (1, 1, '2025-03-01', :r, :o, :c, "
+                         ":d, :v, :dv)",
+                         {registro, ordem, codigo, descricao, valor,
+                          vencimento ? rtl::Variant(vencimento) : rtl::Variant()});
+    }
+    static std::vector<std::string> Trecho(const std::vector<std::string>& linhas, const std::string& de,
+                                           const std::string& ate) {
+        const auto inicio = std::find(linhas.begin(), linhas.end(), de);
+        if (inicio == linhas.end()) return {};
+        return std::vector<std::string>(inicio, std::find(inicio, linhas.end(), ate));
+    }
+};
+
+const char* const kSubstituicao = "10:IMPOSTOS ESTADUAIS - ICMS - SUBSTITUIÇÃO TRIBUTÁRIA";
+
+// The option chooses: the statement in place of the state's chain, the
+// tax substitution after either; the provider run with the month's
+// parameters; E110's lines all printed (0 too), its columns 1 and 2 the
+// text, 3 the value; E116's code, due date and amount (columns 1, 3, 2)
+// under the month's period.
+TEST_F(SPEDPadrao, EscolhaEBlocos) {
+    const auto linhas = Estadual(Marco(1));
+    EXPECT_EQ(execucoes, (std::vector<std::string>{"1|1|1|1|01/03/2025"}));
+    EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "10:APURAÇÃO DO ICMS / SP"), 0);
+    EXPECT_EQ(Trecho(linhas, "10:IMPOSTOS ESTADUAIS - ICMS/SP - SIMPLES", kSubstituicao),
+              (std::vector<std::string>{"10:IMPOSTOS ESTADUAIS - ICMS/SP - SIMPLES", "12:Valores de Apuração (E110)",
+                                        "13:02 Débitos por saídas|12.912,60", "13:05 Ajustes a débito|0,00",
+                                        "13:13 ICMS a recolher|3.990,10", "10",
+                                        "13:Obrigações ICMS Recolhido ou a Recolher (E116)", "28",
+                                        "29:01 a 31/03/2025|000|20/04/2025|3.990,10",
+                                        "29:01 a 31/03/2025|090|25/04/2025|10,00", "9"}));
+    EXPECT_EQ(std::count(linhas.begin(), linhas.end(), kSubstituicao), 1);
+
+    // Without the option the state's chain prints, and no statement.
+    host.Banco().Sql("UPDATE OPCAOEFDICMSIPI SET DEMONSTRATIVOPADRAO = 0");
+    execucoes.clear();
+    const auto cadeia = Estadual(Marco(1));
+    EXPECT_TRUE(execucoes.empty());
+    EXPECT_EQ(Trecho(cadeia, "10:APURAÇÃO DO ICMS / SP", kSubstituicao),
+              (std::vector<std::string>{"10:APURAÇÃO DO ICMS / SP", "29:Classificação|Descrição||Valor",
+                                        "29:52|Por saídas||3.210,40", "9"}));
+    EXPECT_EQ(std::count(cadeia.begin(), cadeia.end(), kSubstituicao), 1);
+}
+
+// The regime's first word in any case names the subtitle; another regime,
+// no ICMS option or no E110 line print nothing though the provider runs;
+// an empty E116 leaves its blank line alone.
+TEST_F(SPEDPadrao, RegimeETabelasVazias) {
+    const std::string e110 = "13:13 ICMS a recolher|3.990,10";
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"RPA", "UPDATE OPCAOICMSSP SET REGIMEAPURACAO = 1", {}},
+        {"sem opção", "DELETE FROM OPCAOICMSSP", {}},
+        {"E116 vazio", "DELETE FROM DP_SPEDPADRAO_REGISTRO WHERE REGISTRO = 'E116'", {e110, "10"}},
+        {"E110 vazio", "DELETE FROM DP_SPEDPADRAO_REGISTRO WHERE REGISTRO = 'E110'", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Reiniciar();
+        host.Banco().Sql(c.sql);
+        execucoes.clear();
+        const auto linhas = Estadual(Marco(1));
+        EXPECT_EQ(execucoes.size(), 1u);
+        EXPECT_EQ(Trecho(linhas, e110, kSubstituicao), c.esperado);
+        EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(),
+                                [](const std::string& l) { return l.find("ICMS/SP - ") != std::string::npos; }),
+                  c.esperado.empty() ? 0 : 1);
+    }
+
+    // The other states' "Normal" (regime 2).
+    Reiniciar();
+    host.Banco().Sql("INSERT OR IGNORE INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('TO', 'TO')");
+    host.Banco().Estab(1, 30, "Filial TO", "TO");
+    host.Banco().Sql("UPDATE DP_SPEDPADRAO_REGISTRO SET CODIGOESTAB = 30;"
+                     "INSERT INTO OPCAOEFDICMSIPI (CODIGOEMPRESA, CODIGOESTAB, DATAOPCAO, DEMONSTRATIVOPADRAO) VALUES "
+                     "(1, 30, '2025-01-01', 1);"
+                     "INSERT INTO OPCAOICMSOUTROS (CODIGOEMPRESA, CODIGOESTAB, DATAICMSOUTROS, APURAICMSOUTROS, "
+                     "REGIMEAPURACAO) VALUES (1, 30, '2024-01-01', '1', 2);"
+                     "INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+                     "VALUES (1, 30, 1, '2025-03-01', '2025-03-31')");
+    const auto to = Estadual(Marco(30));
+    EXPECT_EQ(std::count(to.begin(), to.end(), "10:IMPOSTOS ESTADUAIS - ICMS/TO - NORMAL"), 1);
+}
+
+// An E110 over a page: the new page repeats the statement's subtitle and
+// column header, and the block closes with the solid separator.
+TEST_F(SPEDPadrao, E110NaNovaPagina) {
+    host.Banco().Sql("DELETE FROM DP_SPEDPADRAO_REGISTRO WHERE REGISTRO = 'E110'");
+    for (int i = 1; i <= 90; ++i) Registro("E110", i, "L", ("Linha " + std::to_string(i)).c_str(), i);
+    const TResultado r = Marco(1);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> paginas;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 10 && b->Var("RSubTitulo") == "IMPOSTOS ESTADUAIS - ICMS/SP - SIMPLES")
+            paginas.push_back(std::to_string(b->pagina));
+    ASSERT_EQ(paginas.size(), 2u);
+    const auto linhas = Estadual(r);
+    const auto ultima = std::find(linhas.begin(), linhas.end(), "13:L Linha 90|90,00");
+    ASSERT_NE(ultima, linhas.end());
+    EXPECT_EQ(ultima[1], "9");
+    const auto repetido = std::find(linhas.begin(), linhas.end(), "13:L Linha 1|1,00");
+    const auto novaPagina =
+        std::find(repetido + 1, linhas.end(), std::string("10:IMPOSTOS ESTADUAIS - ICMS/SP - SIMPLES"));
+    ASSERT_NE(novaPagina, linhas.end());
+    EXPECT_EQ(novaPagina[-1], "9");
+    EXPECT_EQ(novaPagina[1], "12:Valores de Apuração (E110)");
+}
