@@ -23,9 +23,12 @@ constexpr int kBandaDescricao = 12;
 constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaCabecalhoAnexo = 16, kBandaLinhaAnexo = 17;
 constexpr int kBandaSeisColunas = 35;
-// PA's Anexo III: where its ICMS column starts, how wide the caption of the
-// compensation is.
-constexpr double kEsquerdaICMSAnexo = 315, kLarguraRessarcimento = 192;
+// PA's Anexo III: where its ICMS column starts, where the caption of the
+// compensation starts and how wide it is; in this layout also how wide the
+// description is, where the compensation's values end and where the total
+// stands, clear of that caption.
+constexpr double kEsquerdaICMSAnexo = 402, kEsquerdaRessarcimento = 486, kLarguraRessarcimento = 192;
+constexpr double kLarguraDescricaoAnexo = 365, kEsquerdaTotalAnexo = 690;
 
 const char* const kRecuo = "   ";
 const char* const kRecuoLinha = "       ";
@@ -60,14 +63,17 @@ void TfrMonthlyClosingMap::ImprimirDebitosEstaduaisSeisColunas(TnClientDataSet& 
         }
         LegendasDebitosSeisColunas();
         Rep()->RepPrintSection(kBandaSeisColunas);
-        DefinirDetalheCabecalho(kBandaSeisColunas);
+        // Only PB's debits head the pages after them; the others keep the
+        // band the section before them set.
+        if (subTitulo) DefinirDetalheCabecalho(kBandaSeisColunas);
     };
     b.Linha = [=, this] {
-        // The captions and the rows share the band: the page ends with the
-        // captions in it, so the next page repeats them and not this row.
-        if (!Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(kBandaSeisColunas)) {
+        // The captions and the rows share the band: the next page opens with
+        // the captions in it, so it repeats them and not this row.
+        if (subTitulo && !Rep()->SuppressPageEnd && !Rep()->DelphiCanPrintSection(kBandaSeisColunas)) {
             LegendasDebitosSeisColunas();
             Rep()->RepEndOfPage(true);
+            Rep()->RepPrintSection(TnrwReport::PageHeaderBand);
         }
         RepParam("R1", inicial->AsString());
         RepParam("R2", final->AsString());
@@ -110,16 +116,21 @@ void TfrMonthlyClosingMap::ImprimirAnexoIII() {
     TField* ressarcimento = dados->FieldByName("ValorResComp");
     TField* total = dados->FieldByName("ValorTotal");
     {
-        // The ICMS column moves left so the long caption of the
-        // compensation ends over its values; the labels go back where they
-        // stood after the annex.
+        // The columns move right for the long caption of the compensation;
+        // the labels go back where they stood after the annex.
         TnrwReport& rep = *Rep();
-        const double fimRessarcimento = rep.LabelByName("etiColunaR4")->Left + rep.LabelByName("etiColunaR4")->Width;
+        const auto onde = [&rep](const char* nome) { return rep.LabelByName(nome)->Left; };
+        const auto largura = [&rep](const char* nome) { return rep.LabelByName(nome)->Width; };
+        const double fimRessarcimento = kEsquerdaRessarcimento + kLarguraRessarcimento;
         const TnPosicoesEtiquetas etiquetas(
-            rep, {{"Etiqueta76", kEsquerdaICMSAnexo, rep.LabelByName("Etiqueta76")->Left},
-                  {"Etiqueta139", kEsquerdaICMSAnexo, rep.LabelByName("Etiqueta139")->Left},
-                  {"Etiqueta75", fimRessarcimento - kLarguraRessarcimento, rep.LabelByName("Etiqueta75")->Left,
-                   kLarguraRessarcimento, rep.LabelByName("Etiqueta75")->Width}});
+            rep, {{"Etiqueta76", kEsquerdaICMSAnexo, onde("Etiqueta76")},
+                  {"Etiqueta139", kEsquerdaICMSAnexo, onde("Etiqueta139")},
+                  {"Etiqueta75", kEsquerdaRessarcimento, onde("Etiqueta75"), kLarguraRessarcimento, largura("Etiqueta75")},
+                  {"Etiqueta77", onde("Etiqueta77"), onde("Etiqueta77"), kLarguraDescricaoAnexo, largura("Etiqueta77")},
+                  {"Etiqueta160", onde("Etiqueta160"), onde("Etiqueta160"), kLarguraDescricaoAnexo, largura("Etiqueta160")},
+                  {"etiColunaR4", fimRessarcimento - largura("etiColunaR4"), onde("etiColunaR4")},
+                  {"etiColunaC4", kEsquerdaTotalAnexo, onde("etiColunaC4")},
+                  {"etiColunaR5", kEsquerdaTotalAnexo, onde("etiColunaR5")}});
         TnBloco b;
         b.Dados = dados;
         b.Adiada = true;

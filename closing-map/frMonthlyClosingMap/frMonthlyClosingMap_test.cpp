@@ -2632,9 +2632,10 @@ TEST_F(IcmsProvedoresNorte, PAEAPLiberamAsTabelasACadaMes) {
     EXPECT_EQ(Desde(Estadual(pa), "10:CRÉDITOS DO IMPOSTO"),
               (std::vector<std::string>{"10:CRÉDITOS DO IMPOSTO", "12:Descrição", "13:Entradas|80,00",
                                         "10:IMPOSTO DEVIDO NO MÊS", "16", "17:ICMS normal||120,00|5,00|125,00", "9"}));
-    EXPECT_EQ(geometria, (std::vector<std::string>{"16:315/61 315/66 399/192 ", "17:315/61 315/66 399/192 "}));
+    EXPECT_EQ(geometria, (std::vector<std::string>{"16:402/61 402/66 486/192 ", "17:402/61 402/66 486/192 "}));
     for (auto [e, left, width] : {std::tuple{"Etiqueta76", 458.5, 61.3}, {"Etiqueta139", 458.5, 66.3},
-                                  {"Etiqueta75", 524.8, 66.3}}) {
+                                  {"Etiqueta75", 524.8, 66.3}, {"Etiqueta77", 30.0, 400.0}, {"Etiqueta160", 30.0, 400.0},
+                                  {"etiColunaR4", 524.8, 66.3}, {"etiColunaC4", 591.1, 66.3}, {"etiColunaR5", 591.1, 66.3}}) {
         EXPECT_DOUBLE_EQ(pa.Rep().LabelByName(e)->Left, left) << e;
         EXPECT_DOUBLE_EQ(pa.Rep().LabelByName(e)->Width, width) << e;
     }
@@ -2803,6 +2804,10 @@ TEST_F(IcmsPROutros, PRPorRegimeESubPeriodo) {
          {"39:221/3|14/04/2025|200,00", "39:221/3|04/04/2025|280,00"}},
         {"quinzenas", 2, 2, {{1, 15, 300, 19}, {16, 31, 330, 4}}, normal,
          {"39:221/3|19/04/2025|300,00", "39:221/3|04/04/2025|330,00"}},
+        // The third ten days not assessed yet: each of the first two still
+        // reads its own column.
+        {"dois decêndios apurados", 2, 1, {{1, 10, 100, 14}, {11, 20, 90, 24}}, normal,
+         {"39:221/3|14/04/2025|100,00", "39:221/3|24/04/2025|90,00"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -3453,4 +3458,35 @@ TEST_F(SPEDPadrao, E110NaNovaPagina) {
     ASSERT_NE(novaPagina, linhas.end());
     EXPECT_EQ(novaPagina[-1], "9");
     EXPECT_EQ(novaPagina[1], "12:Valores de Apuração (E110)");
+}
+
+// PB's debits across a page: the next page repeats their captions under its
+// head, and every debit prints once.
+TEST_F(IcmsProvedoresNorte, DebitosPBNaQuebraDePagina) {
+    std::string sql = "INSERT INTO DP_FISDPGERARICMSNE_DEBITOSEST (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, UF, ORDEM, "
+                      "DATAINICIAL, DATAFINAL, DATAVENCIMENTO, CODIGOIMPOSTO, VALORDEBITO) VALUES ";
+    for (int i = 1; i <= 90; ++i)
+        sql += std::string(i > 1 ? ", " : "") + "(1, 21, '2025-03-01', 'PB', " + std::to_string(i) +
+               ", '2025-03-01', '2025-03-31', '2025-04-10', " + std::to_string(1000 + i) + ", " + std::to_string(i) + ")";
+    host.Banco().Sql(sql);
+    const TResultado r = Marco(21);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    ASSERT_GE(r.Trace().Paginas(), 2);
+    std::map<std::string, int> vezes;
+    bool novaPagina = false, legendasRepetidas = false;
+    int paginas = 0;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 1 && ++paginas > 1) novaPagina = true;
+        if (b->banda != 35) continue;
+        if (b->Var("R1") == "Data Inicial") {
+            legendasRepetidas = legendasRepetidas || novaPagina;
+        } else {
+            ++vezes[b->Var("R4")];
+            // The first band 35 of the new page holds the captions.
+            EXPECT_FALSE(novaPagina && !legendasRepetidas) << b->Var("R4");
+        }
+    }
+    EXPECT_TRUE(legendasRepetidas);
+    EXPECT_EQ(vezes.size(), 90u);
+    for (const auto& [codigo, n] : vezes) EXPECT_EQ(n, 1) << codigo;
 }

@@ -117,14 +117,6 @@ private:
         bool Apurado;
     };
 
-    // The sub-periods a month of each kind is split into, by their first
-    // and last days (0: the month's last).
-    static std::vector<std::pair<int, int>> Divisao(const std::string& nome) {
-        if (nome.find("Dec.") != std::string::npos) return {{1, 10}, {11, 20}, {21, 0}};
-        if (nome.find("Qui.") != std::string::npos) return {{1, 15}, {16, 0}};
-        return {};
-    }
-
     // The assessed periods; a ten-day or fortnightly month with all its
     // sub-periods, in order, so that its columns close the month whatever
     // part of it has been assessed so far.
@@ -143,15 +135,13 @@ private:
         for (std::size_t k = 0; k < apurados.size();) {
             const rtl::TDateTime mes = rtl::StartOfTheMonth(apurados[k].Inicio);
             std::size_t fimMes = k;
-            std::vector<std::pair<int, int>> divisao;
+            std::vector<std::pair<rtl::TDateTime, rtl::TDateTime>> divisao;
             for (; fimMes < apurados.size() && rtl::StartOfTheMonth(apurados[fimMes].Inicio) == mes; ++fimMes)
-                if (divisao.empty()) divisao = Divisao(apurados[fimMes].Nome);
+                if (divisao.empty()) divisao = Nfissfuncoes_u::SubPeriodosDoMes(apurados[fimMes].Inicio, apurados[fimMes].Fim);
             if (divisao.empty()) {
                 out.insert(out.end(), apurados.begin() + k, apurados.begin() + fimMes);
             } else {
-                for (const auto& [primeiro, ultimo] : divisao) {
-                    const rtl::TDateTime i = rtl::IncDay(mes, primeiro - 1);
-                    const rtl::TDateTime f = ultimo ? rtl::IncDay(mes, ultimo - 1) : rtl::DateOf(rtl::LastDayOfMonth(mes));
+                for (const auto& [i, f] : divisao) {
                     bool apurado = false;
                     for (std::size_t a = k; a < fimMes; ++a) apurado = apurado || apurados[a].Inicio == i;
                     out.push_back({i, f, Nfissfuncoes_u::NomeFieldPeriodo(i, f), apurado});

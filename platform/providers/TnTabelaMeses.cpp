@@ -135,12 +135,14 @@ std::vector<TSubPeriodoICMS> SubPeriodosICMS(int empresa, int estab, TDateTime i
         "select DATAINICIAL, DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :e and CODIGOESTAB = :s and "
         "TIPOIMPOSTO = 1 and DATAINICIAL between :i and :f order by DATAINICIAL",
         {empresa, estab, Variant::FromDate(ini), Variant::FromDate(fim)}, *ds);
+    // A month split gives all its sub-periods, assessed or not yet.
     std::vector<TSubPeriodoICMS> out;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const TDateTime i = rtl::DateOf(ds->FieldByName("DATAINICIAL")->AsDateTime());
         const TDateTime f = ds->FieldByName("DATAFINAL")->AsDateTime();
-        const std::string nome = Nfissfuncoes_u::NomeFieldSubPeriodo(i, f);
-        if (!nome.empty()) out.push_back({i, nome, Nfissfuncoes_u::NomeFieldPeriodo(i, f)});
+        if (!out.empty() && rtl::StartOfTheMonth(out.back().Inicio) == rtl::StartOfTheMonth(i)) continue;
+        for (const auto& [si, sf] : Nfissfuncoes_u::SubPeriodosDoMes(i, f))
+            out.push_back({si, Nfissfuncoes_u::NomeFieldSubPeriodo(si, sf), Nfissfuncoes_u::NomeFieldPeriodo(si, sf)});
     }
     return out;
 }

@@ -106,7 +106,7 @@ void MapaOutros(TnConexaoSQLite& c) {
                     Variant::FromDate(rtl::EncodeDate(2025, mes + 1, 15)), saldo});
         if (mes == 2)
             c.Executar("INSERT INTO DEBITOESTADUAL (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, DATAFINAL, CODIGOIMPOSTO, "
-                       "VARIACAOIMPOSTO, DATAVENCIMENTO, VALORDEBITO) VALUES (1, :s, :i, :f, 63, 2, :d, 312.45)",
+                       "VARIACAOIMPOSTO, DATAVENCIMENTO, VALORDEBITO) VALUES (1, :s, :i, :f, 1325, 0, :d, 312.45)",
                        {kEstabTO, Variant::FromDate(ini), Variant::FromDate(fim),
                         Variant::FromDate(rtl::EncodeDate(2025, 3, 15))});
     }

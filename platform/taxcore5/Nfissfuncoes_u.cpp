@@ -158,6 +158,23 @@ std::string NomeFieldPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
     return (s ? std::string(s->Prefixo) : std::string()) + NomeFieldMesAno(inicio);
 }
 
+std::vector<std::pair<rtl::TDateTime, rtl::TDateTime>> SubPeriodosDoMes(rtl::TDateTime inicio, rtl::TDateTime fim) {
+    const TSubPeriodo* s = SubPeriodo(inicio, fim);
+    std::vector<std::pair<rtl::TDateTime, rtl::TDateTime>> out;
+    if (!s) return out;
+    const rtl::TDateTime mes = rtl::StartOfTheMonth(inicio);
+    const char tipo = s->Tipo[0];
+    const TSubPeriodo* anterior = nullptr;
+    for (const TSubPeriodo& k : kSubPeriodos) {
+        if (k.Tipo[0] != tipo) continue;
+        // Each ends the day before the next begins; the last, at the month's end.
+        if (anterior) out.back().second = rtl::IncDay(mes, k.DiaInicio - 2);
+        out.push_back({rtl::IncDay(mes, k.DiaInicio - 1), rtl::DateOf(rtl::LastDayOfMonth(mes))});
+        anterior = &k;
+    }
+    return out;
+}
+
 std::string NomeFieldSubPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
     const TSubPeriodo* s = SubPeriodo(inicio, fim);
     return s ? s->Tipo + NomeFieldMesAno(inicio) : std::string();

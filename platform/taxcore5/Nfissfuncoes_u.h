@@ -8,6 +8,7 @@
 //   bill        "<bill>-<instalment>", the bill alone without an instalment
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DateUtils.h"
@@ -64,6 +65,11 @@ std::string NomeFieldPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
 // "Dec1Mar2025" to "Dec3...", "Qui1..." and "Qui2..."; empty for any other
 // period (the month's own column serves it).
 std::string NomeFieldSubPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
+// Every sub-period (first and last day) of the month of an assessed
+// ten-day or fortnightly period, in order, assessed or not yet; empty for a
+// period of another kind. A provider gives a month split so all its
+// columns, which the reports read back from the last.
+std::vector<std::pair<rtl::TDateTime, rtl::TDateTime>> SubPeriodosDoMes(rtl::TDateTime inicio, rtl::TDateTime fim);
 
 // The texts of an ICMS option's size and regime codes, by state (a state not
 // listed: those of the other states); RegimeUnico: the one regime text of a
