@@ -21,6 +21,12 @@
 #include "TnQuebra.h"
 #include "TnRelatorio.h"
 
+// The frame's bands, which every section prints through: the separator, the
+// subtitle (RSubTitulo), the probe (a head stands on the page only while it
+// fits), the one-column caption (RTexto) and the text-and-value line.
+inline constexpr int kBandaSeparador = 9, kBandaSubTitulo = 10, kBandaSonda = 11, kBandaDescricao = 12,
+                     kBandaLinhaValor = 13;
+
 // An ECF block: the provider's table and its title.
 struct TnBlocoECF {
     const char* Tabela;

@@ -10,7 +10,6 @@ using namespace rtl;
 namespace {
 
 constexpr int kCodigoContPatronal = 45;
-constexpr int kBandaSubTitulo = 10;
 constexpr int kBandaColunas = 16;
 constexpr int kBandaLinha = 17;
 

@@ -17,11 +17,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSeparador = 9;
-constexpr int kBandaSubTitulo = 10;
-constexpr int kBandaSonda = 11;
-constexpr int kBandaDescricao = 12;
-constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaCabecalhoDebitos = 28;
 constexpr int kBandaLinhaDebitos = 29;
 

@@ -17,10 +17,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSeparador = 9;
-constexpr int kBandaSubTitulo = 10;
-constexpr int kBandaDescricao = 12;
-constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaQuatroColunas = 29;
 constexpr int kBandaCabecalhoTres = 38;
 constexpr int kBandaTresColunas = 39;

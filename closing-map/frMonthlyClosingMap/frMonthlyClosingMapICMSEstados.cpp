@@ -13,9 +13,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSeparador = 9;
-constexpr int kBandaSubTitulo = 10;
-constexpr int kBandaDescricao = 12;
 constexpr int kBandaInfCompl = 17;
 constexpr int kBandaEstoque = 23;
 constexpr int kBandaLinhaSP = 29;

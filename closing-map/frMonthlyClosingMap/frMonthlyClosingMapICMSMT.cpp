@@ -14,8 +14,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaDescricao = 12;
-
 const char* const kSqlPeriodosMT =
     "select DATAINICIAL ,DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
     ":pCodigoEstab and TIPOIMPOSTO = :pTipoImposto and DATAFINAL between :pDataInicial and :pDataFinal ";

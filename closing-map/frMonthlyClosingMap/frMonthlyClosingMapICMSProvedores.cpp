@@ -16,11 +16,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSeparador = 9;
-constexpr int kBandaSubTitulo = 10;
-constexpr int kBandaSonda = 11;
-constexpr int kBandaDescricao = 12;
-constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaCabecalhoAnexo = 16, kBandaLinhaAnexo = 17;
 constexpr int kBandaSeisColunas = 35;
 // PA's Anexo III: where its ICMS column starts, where the caption of the
@@ -319,8 +314,7 @@ void TfrMonthlyClosingMap::ImprimirICMSPE() {
 // ---- CE
 
 void TfrMonthlyClosingMap::ImprimirICMSCE() {
-    if (FSiglaEstado != "CE" || ICMSNaoApurado()) return;
-    ExecutarProvedorEstadual(FDMICMSCE, "");
+    if (!ExecutarICMSEstado("CE", FDMICMSCE, false)) return;
     ImprimirQuadroEstadual(&FDMICMSCE.Tabela("cdsImposto"), "IMPOSTOS ESTADUAIS - ICMS/CE");
     ImprimirDebitosEstaduaisSeisColunas(FDMICMSCE.Tabela("cdsDebito"), false);
 }
@@ -337,9 +331,7 @@ void TfrMonthlyClosingMap::ImprimirCabecalhoPB() {
 }
 
 void TfrMonthlyClosingMap::ImprimirICMSPB() {
-    if (FSiglaEstado != "PB" || ICMSNaoApurado()) return;
-    DefinirDetalheCabecalho(kBandaDescricao);
-    ExecutarProvedorEstadual(FDMICMSPB, "");
+    if (!ExecutarICMSEstado("PB", FDMICMSPB, true)) return;
     const std::pair<const char*, const char*> quadros[] = {
         {"cdsCreditos", "CRÉDITOS DE ICMS"},
         {"cdsCreditosPresum", "CRÉDITOS PRESUMIDOS"},
@@ -366,9 +358,7 @@ void TfrMonthlyClosingMap::ImprimirICMSPB() {
 // ---- MG
 
 void TfrMonthlyClosingMap::ImprimirICMSMG() {
-    if (FSiglaEstado != "MG" || ICMSNaoApurado()) return;
-    DefinirDetalheCabecalho(kBandaDescricao);
-    ExecutarProvedorEstadual(FDMICMSMG, "");
+    if (!ExecutarICMSEstado("MG", FDMICMSMG, true)) return;
     TQuadroEstadual mg;
     mg.Valor = "ValorTotal";
     for (const auto& [tabela, legenda] : {std::pair{"cdsOutroCredDeb", "Quadro VI - Outros Créditos/Débitos"},

@@ -11,8 +11,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSubTitulo = 10;
-constexpr int kBandaDescricao = 12;
 constexpr int kCabecalhoAnexoX = 34, kLinhaAnexoX = 35;
 constexpr int kCabecalhoRSSimples = 36, kLinhaRSSimples = 37;
 constexpr int kCabecalhoQuadro12 = 32, kLinhaQuadro12 = 33;

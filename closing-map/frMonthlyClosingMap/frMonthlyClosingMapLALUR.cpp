@@ -16,7 +16,6 @@ constexpr int kCodigoLALUR = 34;
 constexpr int kTrimestral = 2;
 constexpr int kBandaTitulo = 13;
 constexpr int kBandaColunas = 16;
-constexpr int kBandaSonda = 11;
 constexpr int kBandaLinha = 17;
 
 }  // namespace

@@ -11,7 +11,6 @@ using namespace rtl;
 namespace {
 
 constexpr int kCodigoLucroReal = 32;
-constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaColunas = 16;
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kISS = 2;
 constexpr int kLucroReal = 32;
-constexpr int kBandaSeparador = 9;
-constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaColunasRetencao = 18;
 constexpr int kBandaRetencao = 19;
 

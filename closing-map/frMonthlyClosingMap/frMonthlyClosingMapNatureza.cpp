@@ -15,8 +15,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSubTitulo = 10;
-constexpr int kBandaSonda = 11;
 constexpr int kBandaColunas = 30;
 constexpr int kBandaLinha = 31;
 // The operation codes of the tax substitution's pass.

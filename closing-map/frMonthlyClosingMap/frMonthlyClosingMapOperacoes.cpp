@@ -16,8 +16,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSonda = 11;
-constexpr int kBandaDescricao = 12;
 constexpr int kOperacaoOculta = 904;  // never printed among the other operations
 
 // The tables and columns a statement may name: only these enter its text.

@@ -14,10 +14,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSeparador = 9;
-constexpr int kBandaSubTitulo = 10;
-constexpr int kBandaDescricao = 12;
-constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaCabecalhoE116 = 28;
 constexpr int kBandaLinhaE116 = 29;
 constexpr int kBlocoE110 = 1, kBlocoE116 = 4;

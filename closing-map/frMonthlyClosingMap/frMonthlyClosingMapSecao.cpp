@@ -9,10 +9,6 @@ using namespace rtl;
 
 namespace {
 
-constexpr int kBandaSeparador = 9;
-constexpr int kBandaSubTitulo = 10;
-constexpr int kBandaSonda = 11;  // a head stands on the page only while it fits
-constexpr int kBandaLinhaValor = 13;
 constexpr int kBandaQuadro = 38;
 
 }  // namespace

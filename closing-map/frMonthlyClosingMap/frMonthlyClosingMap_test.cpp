@@ -1754,6 +1754,17 @@ protected:
     TResultado Marco(int estab, int empresa = 1) {
         return Rodar("01/03/2025", "31/03/2025", std::to_string(estab), std::to_string(empresa));
     }
+    // A case of a table over the states: the provider tables emptied, the
+    // case's rows, and what the state sections of the establishment's March
+    // print.
+    void ConferirEstado(const std::string& limpar, const std::string& sql, int estab,
+                        const std::vector<std::string>& esperado) {
+        host.Banco().Sql(limpar);
+        if (!sql.empty()) host.Banco().Sql(sql);
+        const TResultado r = Marco(estab);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Estadual(r), esperado);
+    }
     // The bands but the option summary's: the subtitles, column captions and
     // lines with their cells, each band's number first.
     static std::vector<std::string> Estadual(const TResultado& r) {
@@ -1833,13 +1844,9 @@ TEST_F(IcmsEstadual, QuadroEstadualPorEstado) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        host.Banco().Sql("DELETE FROM DP_FISDPGERARICMSRO_APURACAO; DELETE FROM DP_FISDPGERARICMSRN_RESUMO; "
+        ConferirEstado("DELETE FROM DP_FISDPGERARICMSRO_APURACAO; DELETE FROM DP_FISDPGERARICMSRN_RESUMO; "
                          "DELETE FROM DP_FISDPGERARICMSSE; DELETE FROM TOTALICMSRJ; DELETE FROM OPERACAOFIS "
-                         "WHERE CODIGOOPERACAOFIS between 31700 and 31849");
-        if (!c.sql.empty()) host.Banco().Sql(c.sql);
-        const TResultado r = Marco(c.estab);
-        ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_EQ(Estadual(r), c.esperado);
+                         "WHERE CODIGOOPERACAOFIS between 31700 and 31849", c.sql, c.estab, c.esperado);
     }
 }
 
@@ -2325,17 +2332,12 @@ TEST_F(IcmsProvedores, QuadrosDeCadaEstado) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        host.Banco().Sql(
-            "DELETE FROM DP_FISDPGERARICMS; DELETE FROM DP_FISDPGERARICMSMA_PAGAMENTOS; DELETE FROM DP_FISDPGERARICMSDF; "
+        ConferirEstado("DELETE FROM DP_FISDPGERARICMS; DELETE FROM DP_FISDPGERARICMSMA_PAGAMENTOS; DELETE FROM DP_FISDPGERARICMSDF; "
             "DELETE FROM DP_FISDPGERARICMSES_BLOCO; DELETE FROM DP_FISDPGERARICMSES_RECOLHER; "
             "DELETE FROM DP_FISDPGERARICMSBA_QUADRO14; DELETE FROM DP_FISDPGERARICMSBA_RECOLHER; "
             "DELETE FROM DP_FISDPGERARICMSGO_QUADRO; DELETE FROM DP_FISDPGERARICMSMS_APURACAO; "
             "DELETE FROM DP_FISDPGERARICMSMS_SUBTRIB; DELETE FROM DP_FISDPGERARICMSMS_DIFALIQ; "
-            "DELETE FROM DP_FISDPGERARICMSMS_RECOLHER");
-        if (!c.sql.empty()) host.Banco().Sql(c.sql);
-        const TResultado r = Marco(c.estab);
-        ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_EQ(Estadual(r), c.esperado);
+            "DELETE FROM DP_FISDPGERARICMSMS_RECOLHER", c.sql, c.estab, c.esperado);
     }
     // BA with no line of quadro 14 to print: its ICMS to pay still prints,
     // a zero value too.
@@ -2527,15 +2529,10 @@ TEST_F(IcmsProvedoresNorte, BlocosPorEstado) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        host.Banco().Sql(
-            "DELETE FROM DP_FISDPGERARICMSCE_IMPOSTO; DELETE FROM DP_FISDPGERARICMSNE_DEBITOSEST; DELETE FROM "
+        ConferirEstado("DELETE FROM DP_FISDPGERARICMSCE_IMPOSTO; DELETE FROM DP_FISDPGERARICMSNE_DEBITOSEST; DELETE FROM "
             "DP_FISDPGERARICMSMG_INFO; DELETE FROM DP_FISDPGERARDIAP_APURACAO; DELETE FROM DP_FISDPGERARDIAP_RECOLHIMENTO; "
             "DELETE FROM DP_FISDPGERARDIAP_BLOCO; DELETE FROM DP_FISDPGERARDIEF_Q18; DELETE FROM DP_FISDPGERARDIEF_Q20; "
-            "DELETE FROM DP_FISDPGERARICMSPB_RESUMO; DELETE FROM DP_FISDPGERARICMSPB_LINHAS");
-        if (!c.sql.empty()) host.Banco().Sql(c.sql);
-        const TResultado r = Marco(c.estab);
-        ASSERT_FALSE(r.Falhou()) << r.Erro();
-        EXPECT_EQ(Estadual(r), c.esperado);
+            "DELETE FROM DP_FISDPGERARICMSPB_RESUMO; DELETE FROM DP_FISDPGERARICMSPB_LINHAS", c.sql, c.estab, c.esperado);
     }
 }
 
