@@ -52,6 +52,9 @@ set(NRW_TESTES_FIREBIRD
   # values bound.
   "frIcmsByDestinationState_test" "IcmsDestino.NaturesWithTheirDocumentsAndTotals:IcmsDestino.StateAndCfopFilters"
   "frFinancialSurchargeTotals_test" "AcrescimoFinanceiro.SeveralEstablishmentsUnderTheirCaptions"
+  # A listing of the host's main cursor: the definition's query, its
+  # period bound and its companies and establishments filtered.
+  "frRealEstateDevelopment_test" "Incorporacao.TheQueryReadsTheRunsCompanyEstablishmentsAndPeriod"
   # The closing map's month and year sums (a union ordered by position)
   # and the LALUR option of each month.
   "frMonthlyClosingMap_test" "Demonstrativos.*")
