@@ -55,6 +55,8 @@ set(NRW_TESTES_FIREBIRD
   # A listing of the host's main cursor: the definition's query, its
   # period bound and its companies and establishments filtered.
   "frRealEstateDevelopment_test" "Incorporacao.TheQueryReadsTheRunsCompanyEstablishmentsAndPeriod"
+  # The CIAP provider's statement under a listing of the fixed-asset credit.
+  "frAssetShortLongTerm_test" "CurtoLongoPrazo.ShortAndLongTermWithOneTotalPerRule"
   # The closing map's month and year sums (a union ordered by position)
   # and the LALUR option of each month.
   "frMonthlyClosingMap_test" "Demonstrativos.*")

@@ -24,6 +24,8 @@ void TnTotalizador::AbrirGrupo(std::size_t nivel, const TnGancho& cabecalho) {
     const bool retomado = c.Retomada && *c.Retomada == chave;
     c.Retomada.reset();
     c.Ultima = chave;
+    for (TColuna& coluna : FColunas)
+        if (coluna.NivelUltimo == static_cast<int>(nivel)) coluna.Anterior = 0;
     if (!retomado && cabecalho) cabecalho();
 }
 
@@ -92,27 +94,48 @@ void TnTotalizador::Encerrar() { Fechar(0); }
 
 void TnTotalizador::Somar() {
     TnDoubleArray valores(FColunas.size(), 0.0);
+    std::vector<bool> dados(FColunas.size(), false);
     bool algum = false;
     for (std::size_t i = 0; i < FColunas.size(); ++i) {
         const TColuna& c = FColunas[i];
         if (c.Campo) valores[i] = c.Campo->AsFloat();
         else if (c.Valor) valores[i] = c.Valor();
         else continue;
-        algum = true;
+        dados[i] = algum = true;
     }
-    if (algum) Somar(valores);
+    if (algum) Adicionar(std::move(valores), dados);
 }
 
 void TnTotalizador::Somar(int coluna, double valor) {
-    if (coluna < 0 || coluna >= Colunas()) throw rtl::Exception("TnTotalizador: coluna inexistente");
+    ColunaDe(coluna);
     TnDoubleArray valores(FColunas.size(), 0.0);
+    std::vector<bool> dados(FColunas.size(), false);
     valores[static_cast<std::size_t>(coluna)] = valor;
-    Somar(valores);
+    dados[static_cast<std::size_t>(coluna)] = true;
+    Adicionar(std::move(valores), dados);
 }
 
 void TnTotalizador::Somar(const TnDoubleArray& valores) {
     TnDoubleArray v(FColunas.size(), 0.0);
     for (std::size_t i = 0; i < v.size() && i < valores.size(); ++i) v[i] = valores[i];
+    std::vector<bool> dados(FColunas.size(), false);
+    for (std::size_t i = 0; i < dados.size() && i < valores.size(); ++i) dados[i] = true;
+    Adicionar(std::move(v), dados);
+}
+
+void TnTotalizador::Adicionar(TnDoubleArray v, const std::vector<bool>& dados) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        TColuna& c = FColunas[i];
+        if (c.NivelUltimo < 0) continue;
+        if (!dados[i]) {
+            v[i] = 0;
+            continue;
+        }
+        // What the group counted so far gives way to this value.
+        const double valor = v[i];
+        v[i] -= c.Anterior;
+        c.Anterior = valor;
+    }
     FQuebra->Somar(v);
     for (std::size_t i = 0; i < v.size(); ++i) {
         const TnAcumular& a = FColunas[i].Acumular;
@@ -120,9 +143,20 @@ void TnTotalizador::Somar(const TnDoubleArray& valores) {
     }
 }
 
-void TnTotalizador::Acumular(int coluna, TnAcumular acumular) {
+TnTotalizador::TColuna& TnTotalizador::ColunaDe(int coluna) {
     if (coluna < 0 || coluna >= Colunas()) throw rtl::Exception("TnTotalizador: coluna inexistente");
-    FColunas[static_cast<std::size_t>(coluna)].Acumular = acumular;
+    return FColunas[static_cast<std::size_t>(coluna)];
+}
+
+void TnTotalizador::UltimoDoGrupo(int coluna, int nivel) {
+    TColuna& c = ColunaDe(coluna);
+    if (nivel < 0 || nivel >= Grupos()) throw rtl::Exception("TnTotalizador: grupo inexistente");
+    c.NivelUltimo = nivel;
+    c.Anterior = 0;
+}
+
+void TnTotalizador::Acumular(int coluna, TnAcumular acumular) {
+    ColunaDe(coluna).Acumular = acumular;
     FQuebra->SetAcumular(static_cast<std::size_t>(coluna), std::move(acumular));
 }
 

@@ -68,6 +68,12 @@ public:
     // at each value, as the host's decimal sums are): how its sums take a
     // value, at every level and in the walk's total.
     void Acumular(int coluna, TnAcumular acumular);
+    // A column whose rows repeat one item, a group of a level declared here
+    // (an asset that several rows of a provider give, each with its figures
+    // as they stand): each group of the level counts the value of its last
+    // row only, every value taken replacing the one before it in that group,
+    // in the groups outside it and in the walk's total (plain additions).
+    void UltimoDoGrupo(int coluna, int nivel);
 
     // ---- The walk with the last row current at a footer.
     // The groups that open at the current row, then the columns' values added.
@@ -140,9 +146,14 @@ private:
         TField* Campo = nullptr;
         TnValor Valor;
         TnAcumular Acumular;
+        int NivelUltimo = -1;  // UltimoDoGrupo's level
+        double Anterior = 0;   // the value its open group counts
     };
     int Grupo(TnDefinicaoQuebra definicao);
     int NovaColuna(TColuna c);
+    TColuna& ColunaDe(int coluna);
+    // The values of the columns given (dados) into the sums.
+    void Adicionar(TnDoubleArray valores, const std::vector<bool>& dados);
     void Exibir(TnpqPowerParam& variaveis, const TnDoubleArray& totais) const;
     // A level's header, told whether its group goes on from the walk before.
     void AbrirGrupo(std::size_t nivel, const TnGancho& cabecalho);

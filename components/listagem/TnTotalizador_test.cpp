@@ -324,3 +324,56 @@ TEST(TnTotalizador, ALevelThatGoesOnFromTheWalkBefore) {
     TnTotalizador t(&ds);
     EXPECT_THROW(t.Continuar(0), rtl::Exception);
 }
+
+// An item that several rows repeat (B, inside A): its group counts the
+// value of its last row only, and so do A's groups and the walk's total,
+// whichever way the walk goes; a column the report feeds (W) the same, a
+// plain column beside them (U) sums every row, and a value given to one
+// column leaves the others' last values as they were.
+TEST(TnTotalizador, AnItemRepeatedOverRowsCountsItsLastRowOnce) {
+    for (bool olhandoAFrente : {true, false}) {
+        SCOPED_TRACE(olhandoAFrente ? "olhando a frente" : "depois do movimento");
+        TnClientDataSet ds;
+        ds.Carregar({{"A", TFieldType::ftInteger}, {"B", TFieldType::ftInteger}, {"V", TFieldType::ftFloat}},
+                    {{1, 10, 5.0}, {1, 10, 7.0}, {1, 20, 2.0}, {2, 20, 4.0}, {2, 20, 1.5}, {2, 30, 8.0}});
+        TnTotalizador t(&ds);
+        TnpqPowerParam vars;
+        std::vector<std::string> eventos;
+        auto rodape = [&](const char* nome) {
+            return [&, nome] {
+                t.Mostrar(vars, t.Nivel());
+                eventos.push_back(std::string(nome) + " " + vars.GetValues("RV") + " " + vars.GetValues("RW") + " " +
+                                  vars.GetValues("RU"));
+            };
+        };
+        t.Grupo("A", ds.FieldByName("A"), {}, rodape("A"));
+        const int item = t.Grupo("B", ds.FieldByName("B"), {}, rodape("B"));
+        const int v = t.Coluna("RV", ds.FieldByName("V"));
+        const int w = t.Coluna("RW");
+        t.Coluna("RU", ds.FieldByName("V"));
+        t.UltimoDoGrupo(v, item);
+        t.UltimoDoGrupo(w, item);
+        for (ds.First(); !ds.Eof();) {
+            if (olhandoAFrente) t.IniciarLinha();
+            else {
+                t.Abrir();
+                t.Somar();
+            }
+            t.Somar(w, ds.FieldByName("V")->AsFloat() * 10);
+            if (olhandoAFrente) t.FinalizarLinha();
+            ds.Next();
+            if (!olhandoAFrente) t.Fechar();
+        }
+        EXPECT_EQ(eventos, (std::vector<std::string>{"B 7,00 70,00 12,00", "B 2,00 20,00 2,00", "A 9,00 90,00 14,00",
+                                                     "B 1,50 15,00 5,50", "B 8,00 80,00 8,00", "A 9,50 95,00 13,50"}));
+        t.MostrarGeral(vars);
+        EXPECT_EQ(vars.GetValues("RV") + " " + vars.GetValues("RW") + " " + vars.GetValues("RU"), "18,50 185,00 27,50");
+    }
+    TnClientDataSet ds;
+    ds.Carregar({{"A", TFieldType::ftInteger}}, {{1}});
+    TnTotalizador t(&ds);
+    const int c = t.Coluna("RV");
+    EXPECT_THROW(t.UltimoDoGrupo(c, 0), rtl::Exception);
+    t.Grupo("A", ds.FieldByName("A"));
+    EXPECT_THROW(t.UltimoDoGrupo(c + 1, 0), rtl::Exception);
+}
