@@ -57,6 +57,9 @@ set(NRW_TESTES_FIREBIRD
   "frRealEstateDevelopment_test" "Incorporacao.TheQueryReadsTheRunsCompanyEstablishmentsAndPeriod"
   # The CIAP provider's statement under a listing of the fixed-asset credit.
   "frAssetShortLongTerm_test" "CurtoLongoPrazo.ShortAndLongTermWithOneTotalPerRule"
+  # The real-estate units: four queries of their own, the lists and dates
+  # bound, a column selected twice.
+  "frPresumedProfitRealEstateUnits_test" "UnidadesImobiliarias.UnitsWithTheirMonthsAndCostsThenTheTotalsOfTheUnitAndOfTheEstablishment:UnidadesImobiliarias.NothingPrintsWithoutUnitsOrWithoutRevenueInThePeriod"
   # The closing map's month and year sums (a union ordered by position)
   # and the LALUR option of each month.
   "frMonthlyClosingMap_test" "Demonstrativos.*")

@@ -9,7 +9,7 @@
 
 void TnListagem::ImprimirInterno() {
     FPassada.Encerrar();
-    if (CursorPrincipal()->IsEmpty()) return;
+    if (LeCursorPrincipal() && CursorPrincipal()->IsEmpty()) return;
     auto fim = rtl::AoSair([this] {
         Liberar();
         FPassada.Encerrar();
@@ -96,4 +96,16 @@ TnClientDataSet* TnListagem::Consultar(const std::string& sql, const rtl::TVaria
 void TnListagem::LinhaEmBranco(int banda, const std::string& variavel) {
     RepParam(variavel, "");
     TnImpressorBlocos::ImprimirSeCouber(*Rep(), banda);
+}
+
+int TnListagem::PercorrerFaixa(TnClientDataSet& tabela, const rtl::TVariantArray& chave,
+                               const std::function<void()>& passo, const std::function<void()>& antes) {
+    tabela.SetRange(chave, chave);
+    auto fim = rtl::AoSair([&tabela] { tabela.CancelRange(); });
+    int linhas = 0;
+    for (tabela.First(); !tabela.Eof(); tabela.Next()) {
+        if (linhas++ == 0 && antes) antes();
+        passo();
+    }
+    return linhas;
 }

@@ -28,6 +28,7 @@
 // What the report makes for a run it gives once to Passada() (in its
 // constructor): it goes after Liberar, also when the run fails, and what a
 // run before left goes before the next one starts.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ protected:
     // Parameters, their checks, the page header and the writer's events,
     // once the main cursor is known to hold rows.
     virtual void Iniciar() {}
+    // Whether the run needs rows in the main cursor: a listing whose
+    // companies and rows all come from its own parameters and queries runs
+    // whatever the cursor holds.
+    virtual bool LeCursorPrincipal() const { return true; }
     // One walk for each row of the main cursor (that row current) rather
     // than one for the run.
     virtual bool UmaPassagemPorLinha() const { return false; }
@@ -101,6 +106,13 @@ protected:
     // The engine of the walk in course (nullptr outside a walk).
     TnTotalizador* Totais() const { return FTotais.get(); }
     TnQuebra* Quebra() const { return FTotais ? &FTotais->Quebra() : nullptr; }
+    // The rows of another table that belong to the current row: a range on
+    // the leading fields of that table's index from the key, each of its
+    // rows current in turn for the step, antes (a heading printed only over
+    // rows) before the first of them; the range goes after, also when a
+    // step fails. The rows walked.
+    static int PercorrerFaixa(TnClientDataSet& tabela, const rtl::TVariantArray& chave,
+                              const std::function<void()>& passo, const std::function<void()>& antes = {});
     // The rows of the walk in course (nullptr outside a walk).
     TnClientDataSet* LinhasDaPassagem() const { return FLinhas; }
     // Where each company has pages or a walk of its own: whether the walk in

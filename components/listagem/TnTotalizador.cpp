@@ -12,13 +12,14 @@ TnTotalizador::~TnTotalizador() = default;
 int TnTotalizador::Grupo(TnDefinicaoQuebra d) {
     // The breaks a listing put on the engine itself come first.
     const auto nivel = static_cast<std::size_t>(FQuebra->QuantidadeQuebras());
-    d.Cabecalho = [this, nivel, cabecalho = std::move(d.Cabecalho)] { AbrirGrupo(nivel, cabecalho); };
-    FQuebra->AddQuebra(std::move(d));
     FContinuacao.resize(nivel + 1);
+    FContinuacao[nivel].Cabecalho = std::move(d.Cabecalho);
+    d.Cabecalho = [this, nivel] { AbrirGrupo(nivel); };
+    FQuebra->AddQuebra(std::move(d));
     return FQuebra->QuantidadeQuebras() - 1;
 }
 
-void TnTotalizador::AbrirGrupo(std::size_t nivel, const TnGancho& cabecalho) {
+void TnTotalizador::AbrirGrupo(std::size_t nivel) {
     TContinuacao& c = FContinuacao[nivel];
     const rtl::Variant chave = FQuebra->Chave(static_cast<int>(nivel));
     const bool retomado = c.Retomada && *c.Retomada == chave;
@@ -26,7 +27,29 @@ void TnTotalizador::AbrirGrupo(std::size_t nivel, const TnGancho& cabecalho) {
     c.Ultima = chave;
     for (TColuna& coluna : FColunas)
         if (coluna.NivelUltimo == static_cast<int>(nivel)) coluna.Anterior = 0;
-    if (!retomado && cabecalho) cabecalho();
+    c.Pendente = false;
+    if (retomado || !c.Cabecalho) return;
+    if (c.Adiado) c.Pendente = true;
+    else c.Cabecalho();
+}
+
+void TnTotalizador::Adiar(int nivel) {
+    if (nivel < 0 || nivel >= static_cast<int>(FContinuacao.size()))
+        throw rtl::Exception("TnTotalizador: grupo inexistente");
+    FContinuacao[static_cast<std::size_t>(nivel)].Adiado = true;
+}
+
+bool TnTotalizador::Cabecalhos() {
+    bool algum = false;
+    for (std::size_t i = 0; i < FContinuacao.size(); ++i) {
+        TContinuacao& c = FContinuacao[i];
+        if (!c.Pendente || !Aberto(static_cast<int>(i))) continue;
+        // Cleared first: a header that prints a line of its own asks again.
+        c.Pendente = false;
+        c.Cabecalho();
+        algum = true;
+    }
+    return algum;
 }
 
 void TnTotalizador::Continuar(int nivel) {
@@ -191,4 +214,27 @@ void TnTotalizador::MostrarGeral(TnpqPowerParam& variaveis) const { Exibir(varia
 
 void TnTotalizador::Mostrar(TnpqPowerParam& variaveis, const TnDoubleArray& valores) const {
     Exibir(variaveis, valores);
+}
+
+void TnTotalizador::ConferirColunas(int primeira, int quantas) const {
+    if (primeira < 0 || quantas < 0 || primeira + quantas > Colunas())
+        throw rtl::Exception("TnTotalizador: coluna inexistente");
+}
+
+void TnTotalizador::Mostrar(TnpqPowerParam& variaveis, int nivel, int primeira, int quantas) const {
+    ConferirColunas(primeira, quantas);
+    const TnDoubleArray totais = Totais(nivel);
+    for (int i = primeira; i < primeira + quantas; ++i) {
+        const TColuna& c = FColunas[static_cast<std::size_t>(i)];
+        if (!c.Variavel.empty())
+            variaveis.SetValues(c.Variavel, rtl::FormatFloat(c.Formato, totais[static_cast<std::size_t>(i)]));
+    }
+}
+
+double TnTotalizador::Soma(int nivel, int primeira, int quantas) const {
+    ConferirColunas(primeira, quantas);
+    const TnDoubleArray totais = Totais(nivel);
+    double soma = 0;
+    for (int i = primeira; i < primeira + quantas; ++i) soma += totais[static_cast<std::size_t>(i)];
+    return soma;
 }

@@ -57,6 +57,11 @@ public:
     // one the level's last group had in the walk before (Retomar). Its
     // footer still closes every walk.
     void Continuar(int nivel);
+    // A level whose header waits for a line of its group: it prints when the
+    // report calls Cabecalhos while the group is open, once for the group,
+    // and never for a group that printed nothing (a unit whose rows of
+    // another table give no line).
+    void Adiar(int nivel);
     // For the next walk's engine: the key of the last group of each level
     // that goes on (the one handed on when no group opened here), Null for
     // the other levels.
@@ -97,6 +102,10 @@ public:
     // rows (a range read from its first row) that stops before their end.
     void Encerrar();
 
+    // Before a line: the headers still waiting of the open groups, outermost
+    // first. Whether any printed.
+    bool Cabecalhos();
+
     // ---- Sums: into every open group and the walk's total.
     // The values of the columns that read a field or a value.
     void Somar();
@@ -134,6 +143,12 @@ public:
     // Each column's variable gets its value among these (one for each
     // column, in their order): a line of a row's own values shown as a total.
     void Mostrar(TnpqPowerParam& variaveis, const TnDoubleArray& valores) const;
+    // The level's totals of quantas columns from primeira on, each in its
+    // variable: several sets of columns that share the variables of one
+    // total line (the same figures of different registers).
+    void Mostrar(TnpqPowerParam& variaveis, int nivel, int primeira, int quantas) const;
+    // The sum of those totals of the level.
+    double Soma(int nivel, int primeira, int quantas) const;
     int Colunas() const { return static_cast<int>(FColunas.size()); }
     int Grupos() const { return FQuebra->QuantidadeQuebras(); }
     // The host's engine under it (for a listing that registers breaks or
@@ -156,9 +171,12 @@ private:
     void Adicionar(TnDoubleArray valores, const std::vector<bool>& dados);
     void Exibir(TnpqPowerParam& variaveis, const TnDoubleArray& totais) const;
     // A level's header, told whether its group goes on from the walk before.
-    void AbrirGrupo(std::size_t nivel, const TnGancho& cabecalho);
+    void AbrirGrupo(std::size_t nivel);
+    void ConferirColunas(int primeira, int quantas) const;
     struct TContinuacao {
         bool Continua = false;
+        bool Adiado = false, Pendente = false;  // the header waits for a line
+        TnGancho Cabecalho;
         rtl::Variant Ultima;          // key of the level's last group
         std::optional<rtl::Variant> Retomada;  // the walk before's, until a group opens
     };

@@ -376,4 +376,49 @@ TEST(TnTotalizador, AnItemRepeatedOverRowsCountsItsLastRowOnce) {
     EXPECT_THROW(t.UltimoDoGrupo(c, 0), rtl::Exception);
     t.Grupo("A", ds.FieldByName("A"));
     EXPECT_THROW(t.UltimoDoGrupo(c + 1, 0), rtl::Exception);
+// Headers that wait for a line: a group whose rows print nothing gets no
+// header, one that prints gets it once, before its first line, outermost
+// first, with the level's non-waiting header where its group opens; the
+// footers still close every group. Several sets of columns share the
+// variables of one total line.
+TEST(TnTotalizador, HeadersThatWaitForALineAndTotalsOfOneSetOfColumns) {
+    // A, B, whether the row prints a line, and two sets of two columns.
+    TnClientDataSet ds;
+    ds.Carregar({{"A", TFieldType::ftInteger}, {"B", TFieldType::ftInteger}, {"P", TFieldType::ftInteger}},
+                {{1, 1, 0}, {1, 2, 1}, {1, 2, 1}, {2, 3, 0}, {3, 4, 1}});
+    TnTotalizador t(&ds);
+    TnpqPowerParam vars;
+    std::vector<std::string> eventos;
+    auto campo = [&](const char* c) { return ds.FieldByName(c)->AsString(); };
+    const int a = t.Grupo("A", ds.FieldByName("A"), [&] { eventos.push_back("+A " + campo("A")); });
+    const int b = t.Grupo(
+        "B", ds.FieldByName("B"), [&] { eventos.push_back("+B " + campo("B")); },
+        [&] {
+            for (int set : {0, 2}) {
+                if (t.Soma(t.Nivel(), set, 2) <= 0) continue;
+                t.Mostrar(vars, t.Nivel(), set, 2);
+                eventos.push_back("-B " + vars.GetValues("X") + " " + vars.GetValues("Y"));
+            }
+        });
+    const int c = t.Grupo("C", [] { return rtl::Variant(0); }, [&] { eventos.push_back("+C"); });
+    t.Adiar(a);
+    t.Adiar(b);
+    for (const char* v : {"X", "Y", "X", "Y"}) t.Coluna(v);
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        t.IniciarLinha();
+        if (ds.FieldByName("P")->AsInteger() == 1) {
+            const bool novos = t.Cabecalhos();
+            eventos.push_back(std::string(novos ? "linha* " : "linha ") + campo("B"));
+            EXPECT_FALSE(t.Cabecalhos());
+            const int set = ds.FieldByName("B")->AsInteger() == 2 ? 0 : 2;
+            t.Somar(set, 1.5);
+            t.Somar(set + 1, 2.0);
+        }
+        t.FinalizarLinha();
+    }
+    EXPECT_EQ(eventos, (std::vector<std::string>{"+C", "+C", "+A 1", "+B 2", "linha* 2", "linha 2", "-B 3,00 4,00",
+                                                 "+C", "+C", "+A 3", "+B 4", "linha* 4", "-B 1,50 2,00"}));
+    EXPECT_EQ(c, 2);
+    EXPECT_THROW(t.Mostrar(vars, b, 3, 2), rtl::Exception);
+    EXPECT_THROW(t.Adiar(5), rtl::Exception);
 }

@@ -791,6 +791,7 @@ struct TnConexaoFirebird::TImpl {
             Falha(st, sql);
         defs.clear();
         for (int c = 0; c < out->sqld; ++c) defs.push_back(Def(out->sqlvar[c], c));
+        TnConexao::NomearRepetidas(defs);
     }
     // Up to n rows of the open cursor (0: all it has) after those in rows;
     // true once it has no more.

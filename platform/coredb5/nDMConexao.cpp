@@ -362,6 +362,23 @@ void TnConexao::ConsultarLinhas(const std::string& sql, const rtl::TVariantArray
     }
 }
 
+void TnConexao::NomearRepetidas(std::vector<TFieldDef>& defs) {
+    for (std::size_t i = 1; i < defs.size(); ++i) {
+        auto ocupado = [&](const std::string& nome) {
+            for (std::size_t j = 0; j < defs.size(); ++j)
+                if (j != i && rtl::SameText(defs[j].Name, nome)) return true;
+            return false;
+        };
+        bool antes = false;
+        for (std::size_t j = 0; j < i && !antes; ++j) antes = rtl::SameText(defs[j].Name, defs[i].Name);
+        if (!antes) continue;
+        const std::string base = defs[i].Name;
+        int n = 1;
+        while (ocupado(base + "_" + std::to_string(n))) ++n;
+        defs[i].Name = base + "_" + std::to_string(n);
+    }
+}
+
 void TnConexao::ConsultarPorLotes(const std::string& sql, const rtl::TVariantArray& valores,
                                   std::vector<TFieldDef>& defs, const TReceberLote& receber) {
     std::vector<std::vector<Variant>> rows;
@@ -463,6 +480,7 @@ void TnConexaoSQLite::Ler(const std::string& sql, const rtl::TVariantArray& valo
         defs[c].DataType = TipoDeclarado(sqlite3_column_decltype(s.st, c));
         defs[c].Size = TamanhoDeclarado(sqlite3_column_decltype(s.st, c));
     }
+    NomearRepetidas(defs);
     // Columns without a declared type (expressions) take the type of their
     // values: of all of them read at once, or of the first stretch that has
     // any when the rows go a stretch at a time.

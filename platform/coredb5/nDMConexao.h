@@ -42,6 +42,10 @@ public:
     using TReceberLote = std::function<void(std::vector<std::vector<rtl::Variant>>&)>;
     virtual void ConsultarPorLotes(const std::string& sql, const rtl::TVariantArray& valores,
                                    std::vector<TFieldDef>& defs, const TReceberLote& receber);
+    // A column the select names twice (the same value shown twice) is the
+    // field NAME_1 the second time, NAME_2 the third, as the host's data
+    // layer names them: a result's fields never share a name.
+    static void NomearRepetidas(std::vector<TFieldDef>& defs);
     // Runs a statement that changes data; returns the rows changed.
     virtual int Executar(const std::string& sql, const rtl::TVariantArray& valores) = 0;
     virtual int PegarTipoCon() const = 0;

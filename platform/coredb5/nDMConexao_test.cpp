@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Exception.h"
 #include "Nutildb.h"
@@ -73,6 +75,18 @@ TEST_F(ConexaoTeste, ResultsAreTypedFromTheDeclaredColumns) {
     EXPECT_EQ(ds.FieldByName("MAIOR")->DataType(), TFieldType::ftDate);
     EXPECT_EQ(ds.FieldByName("MAIOR")->AsString(), "31/01/2020");
     EXPECT_EQ(ds.FieldByName("NOMES")->DataType(), TFieldType::ftString);
+}
+
+// A column selected twice, or beside a column already named as its second
+// would be, gives fields of names of their own, in the select's order.
+TEST_F(ConexaoTeste, AColumnSelectedTwiceIsItsNameWithASuffixTheSecondTime) {
+    TnClientDataSet ds;
+    c->Consultar("select ID, VALOR, VALOR, ID AS VALOR_1, VALOR from T where ID = 1", {}, ds);
+    std::vector<std::string> nomes;
+    for (int i = 0; i < ds.FieldCount(); ++i) nomes.push_back(ds.Fields(i)->FieldName());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"ID", "VALOR", "VALOR_2", "VALOR_1", "VALOR_3"}));
+    EXPECT_EQ(ds.FieldByName("VALOR_2")->AsFloat(), 1.5);
+    EXPECT_EQ(ds.FieldByName("VALOR_1")->AsInteger(), 1);
 }
 
 TEST_F(ConexaoTeste, ValuesAreBoundNeverPasted) {
