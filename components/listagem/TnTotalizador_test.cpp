@@ -376,6 +376,8 @@ TEST(TnTotalizador, AnItemRepeatedOverRowsCountsItsLastRowOnce) {
     EXPECT_THROW(t.UltimoDoGrupo(c, 0), rtl::Exception);
     t.Grupo("A", ds.FieldByName("A"));
     EXPECT_THROW(t.UltimoDoGrupo(c + 1, 0), rtl::Exception);
+}
+
 // Headers that wait for a line: a group whose rows print nothing gets no
 // header, one that prints gets it once, before its first line, outermost
 // first, with the level's non-waiting header where its group opens; the
