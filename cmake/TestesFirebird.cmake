@@ -62,7 +62,9 @@ set(NRW_TESTES_FIREBIRD
   "frPresumedProfitRealEstateUnits_test" "UnidadesImobiliarias.UnitsWithTheirMonthsAndCostsThenTheTotalsOfTheUnitAndOfTheEstablishment:UnidadesImobiliarias.NothingPrintsWithoutUnitsOrWithoutRevenueInThePeriod"
   # The closing map's month and year sums (a union ordered by position)
   # and the LALUR option of each month.
-  "frMonthlyClosingMap_test" "Demonstrativos.*")
+  "frMonthlyClosingMap_test" "Demonstrativos.*"
+  # The month of each row summed and grouped by EXTRACT on the server.
+  "frFederalRevenue_test" "Faturamento.EachCompanysMonthsOfOperation501:Faturamento.TheRangeCoversWholeMonths")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

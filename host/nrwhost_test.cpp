@@ -2,6 +2,7 @@
 // failures a user meets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -802,4 +803,39 @@ TEST(nrwhost, ASilentAbortFailsWithoutAMessageOfItsOwn) {
         fs::remove(txt);
     }
     fs::remove_all(dir);
+}
+
+// Two plug-ins whose report classes bear one name: the host lists both, each
+// under its own library, and with both loaded in one process each prints
+// its own report.
+TEST(nrwhost, TwoLibrariesOfOneClassNameEachRunTheirOwn) {
+    auto lista = Rodar("list");
+    for (const char* linha : {"frFederalRevenue\tTfrFederalRevenue\t[versao: 1.0.0.0]\tFaturamento Federal Mensal\n",
+                              "frRevenueTotalsByParty\tTfrFederalRevenue\t[versao: 1.0.0.0]\t"})
+        EXPECT_NE(lista.texto.find(linha), std::string::npos) << lista.texto;
+
+    const nrwteste::TParams periodo = {{"pCompetInicial", "01/03/2025"}, {"pCompetFinal", "31/03/2025"}};
+    auto bandas = [](const nrwteste::TResultado& r) {
+        std::vector<int> n = r.NumerosDasBandas();
+        n.erase(std::remove(n.begin(), n.end(), 1), n.end());
+        return n;
+    };
+    TnrwPlugin receitaLiquida(nrwteste::PastaPlugins(), "frRevenueTotalsByParty");
+    {
+        nrwteste::THostTeste federal("frFederalRevenue");
+        federal.Banco().Empresa(1, "Empresa Um");
+        federal.Banco().Estab(1, 1, "Matriz");
+        EXPECT_EQ(federal.Plugin().ClassDll()->ClassName(), receitaLiquida.ClassDll()->ClassName());
+        EXPECT_NE(federal.Plugin().ClassDll(), receitaLiquida.ClassDll());
+        auto r = federal.Executar(periodo);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(bandas(r), std::vector<int>{9});
+    }
+    TnrwPlugin federal(nrwteste::PastaPlugins(), "frFederalRevenue");
+    nrwteste::THostTeste receita("frRevenueTotalsByParty");
+    receita.Banco().Empresa(1, "Empresa Um");
+    receita.Banco().Estab(1, 1, "Matriz");
+    auto r = receita.Executar(periodo);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(bandas(r), (std::vector<int>{10, 11}));
 }
