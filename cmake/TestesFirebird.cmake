@@ -14,8 +14,11 @@ set(NRW_TESTES_FIREBIRD
   "ipimovimento_test" "*"
   "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing:SaidaDoLivro.ASignalWhileTheOutputTakesItsNameWaitsForTheSheetsToBeRecorded"
   "providers_test" "TabelaMeses.*:ListarLctoFisTotal.*:ListarLctoFisProdutoTotal.*:SaldoContabil.*:NumeroFuncionario.*:SimplesFederal.*:LivroLalur.*"
-  # The responsible partner's dates bound.
-  "Nfederal_test" "SocioResponsavel.*"
+  # The responsible partner's dates bound; the assessed periods of a list
+  # of tax types with their last end.
+  "Nfederal_test" "SocioResponsavel.*:PeriodoApurado.*"
+  # The presumed-profit statement's months up to the last assessed end.
+  "frPresumedProfitStatement_test" "Demonstrativo.LadoALadoQuatroPorLinha"
   # One run of each kind of report: the registers, the IPI book and
   # statement, the listings of the book control, the terms, and the ICMS
   # books of each generation and source (the postings, the SC and PR

@@ -1,25 +1,39 @@
 #include "TnPeriodoApurado.h"
 
 #include "DateUtils.h"
+#include "Exception.h"
 #include "Nutildb.h"
 
 namespace Nfederal {
 
 namespace {
-const char* const kSqlPeriodoApurado =
-    "select TIPOIMPOSTO ,DATAINICIAL ,DATAFINAL ,P.CODIGOUSUARIO ,DATAHORAUSUARIO ,U.NOMEUSUARIO ,ATUALIZADO ,(select "
-    "max(DATAFINAL) from PERIODOAPURADOFIS Where CODIGOEMPRESA = :pCodigoEmpresa and DATAINICIAL between :pDataIni and "
-    ":pDataFinal and TIPOIMPOSTO = :pTipoImposto) MAIOR_DATA from PERIODOAPURADOFIS P left join USUARIO U on "
-    "P.CODIGOUSUARIO = U.CODIGOUSUARIO Where P.CODIGOEMPRESA = :pCodigoEmpresa and P.DATAINICIAL between :pDataIni and "
-    ":pDataFinal and P.TIPOIMPOSTO = :pTipoImposto";
+// The tax types as markers of their own, in the subquery and again in the
+// main query (one value a distinct marker).
+std::string SqlPeriodoApurado(std::size_t tipos) {
+    std::string lista;
+    for (std::size_t i = 0; i < tipos; ++i) lista += (i ? ", :pTipoImposto" : ":pTipoImposto") + std::to_string(i);
+    return "select TIPOIMPOSTO ,DATAINICIAL ,DATAFINAL ,P.CODIGOUSUARIO ,DATAHORAUSUARIO ,U.NOMEUSUARIO ,ATUALIZADO ,(select "
+           "max(DATAFINAL) from PERIODOAPURADOFIS Where CODIGOEMPRESA = :pCodigoEmpresa and DATAINICIAL between :pDataIni "
+           "and :pDataFinal and TIPOIMPOSTO in (" +
+           lista +
+           ")) MAIOR_DATA from PERIODOAPURADOFIS P left join USUARIO U on P.CODIGOUSUARIO = U.CODIGOUSUARIO Where "
+           "P.CODIGOEMPRESA = :pCodigoEmpresa and P.DATAINICIAL between :pDataIni and :pDataFinal and P.TIPOIMPOSTO in (" +
+           lista + ")";
+}
 }  // namespace
 
 TnClientDataSetPtr BuscarPeriodoApurado(int empresa, rtl::TDateTime inicio, rtl::TDateTime fim, int tipo) {
+    return BuscarPeriodoApurado(empresa, inicio, fim, std::vector<int>{tipo});
+}
+
+TnClientDataSetPtr BuscarPeriodoApurado(int empresa, rtl::TDateTime inicio, rtl::TDateTime fim,
+                                        const std::vector<int>& tipos) {
+    if (tipos.empty()) throw rtl::Exception("Períodos apurados: nenhum tipo de imposto informado");
     // One value a distinct marker, in the order they first appear.
-    TnClientDataSetPtr ds = Nutildb::ExecutarSQL(
-        kSqlPeriodoApurado,
-        {rtl::Variant(empresa), rtl::Variant::FromDate(inicio), rtl::Variant::FromDate(fim), rtl::Variant(tipo)}, true,
-        true, -1, "", nullptr, true);
+    rtl::TVariantArray valores{rtl::Variant(empresa), rtl::Variant::FromDate(inicio), rtl::Variant::FromDate(fim)};
+    for (int t : tipos) valores.push_back(rtl::Variant(t));
+    TnClientDataSetPtr ds =
+        Nutildb::ExecutarSQL(SqlPeriodoApurado(tipos.size()), valores, true, true, -1, "", nullptr, true);
     if (!ds->IsEmpty()) {
         ds->SetIndexFieldNames("DATAINICIAL");
         ds->First();

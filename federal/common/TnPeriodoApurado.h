@@ -21,6 +21,10 @@ public:
 // The rows whose DATAINICIAL lies from inicio to fim, indexed on DATAINICIAL
 // (on its first row) when there are any; owned by the caller.
 TnClientDataSetPtr BuscarPeriodoApurado(int empresa, rtl::TDateTime inicio, rtl::TDateTime fim, int tipo);
+// The same for any of the tax types given (at least one); MAIOR_DATA is then
+// the last end among the periods of all of them.
+TnClientDataSetPtr BuscarPeriodoApurado(int empresa, rtl::TDateTime inicio, rtl::TDateTime fim,
+                                        const std::vector<int>& tipos);
 
 // An empty list of months (DATAINICIAL, DATAFINAL, date-times) indexed on
 // DATAINICIAL, without a change log: the months a run prints.

@@ -55,6 +55,17 @@ std::vector<int> TResultado::NumerosDasBandas() const {
     return out;
 }
 
+std::vector<std::string> TResultado::Textos(int banda, const std::vector<std::string>& objetos) const {
+    std::vector<std::string> out;
+    for (const auto* b : Bandas()) {
+        if (b->banda != banda) continue;
+        std::string s;
+        for (std::size_t i = 0; i < objetos.size(); ++i) s += (i ? "|" : "") + b->Texto(objetos[i]);
+        out.push_back(s);
+    }
+    return out;
+}
+
 std::vector<std::string> TResultado::CortesEEncostos() const {
     std::vector<std::string> out;
     for (const auto* c : Trace().DoTipo(TnrwTraceItem::Tipo::Corte))

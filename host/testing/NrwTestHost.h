@@ -34,6 +34,9 @@ struct TResultado {
     // Bands printed in the last pass, in order.
     std::vector<const TnrwTraceItem*> Bandas() const { return Trace().Bandas(); }
     std::vector<int> NumerosDasBandas() const;
+    // Each printed band of that number, the texts its objects showed joined
+    // by "|".
+    std::vector<std::string> Textos(int banda, const std::vector<std::string>& objetos) const;
     // The texts the writer cut to their labels and the pairs it printed
     // closer than a blank, each with its whole text: "corte label: text ->
     // shown", "encosto label/label: text | text".

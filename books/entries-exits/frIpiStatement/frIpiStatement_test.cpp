@@ -45,14 +45,7 @@ protected:
     }
     static std::vector<std::string> Linhas(const nrwteste::TResultado& r, int banda,
                                            std::vector<const char*> objetos) {
-        std::vector<std::string> out;
-        for (const auto* b : r.Bandas()) {
-            if (b->banda != banda) continue;
-            std::string s;
-            for (std::size_t i = 0; i < objetos.size(); ++i) s += (i ? "|" : "") + b->Texto(objetos[i]);
-            out.push_back(s);
-        }
-        return out;
+        return r.Textos(banda, {objetos.begin(), objetos.end()});
     }
 };
 
