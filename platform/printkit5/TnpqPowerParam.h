@@ -60,6 +60,11 @@ public:
         FItens = std::move(itens);
     }
 
+    // A setting of the form's component for this item that a report may
+    // switch on when it is made; what it does is the component's.
+    bool OpcaoDoComponente() const { return FOpcaoDoComponente; }
+    void SetOpcaoDoComponente(bool ligada) { FOpcaoDoComponente = ligada; }
+
     // Getters convert the text; an empty text reads as 0 (or no date); bad
     // text raises the run-time's conversion error.
     const std::string& GetValue() const { return FValue; }
@@ -103,6 +108,7 @@ private:
     bool FDeclared = false;
     bool FEnabled = true;
     bool FRequired = false;
+    bool FOpcaoDoComponente = false;
     std::string FRestricao;
     std::string FControle;
     std::vector<std::string> FItens;
