@@ -324,6 +324,23 @@ TnBloco TnImpressorBlocos::BlocoDescricaoValor(const TnDescricaoValor& d) {
     return b;
 }
 
+void TnImpressorBlocos::ImprimirLinhasEmColunas(const TnLinhasEmColunas& l) {
+    TnClientDataSet* ds = l.Dados;
+    std::vector<TField*> campos;
+    for (const TnColunaEmSlots& c : l.Colunas) campos.push_back(ds->FieldByName(c.Campo));
+    ds->First();
+    for (int b = 0; b < l.Bandas; ++b) {
+        for (int s = 0; s < l.PorBanda; ++s) {
+            for (std::size_t i = 0; i < campos.size(); ++i)
+                FRelatorio.GetParams()->SetValues(l.Colunas[i].Prefixo + IntToStr(l.Colunas[i].Primeira + s),
+                                                  Formatar(campos[i], l.Colunas[i].Formato));
+            // At the end the dataset stays on its last row.
+            ds->Next();
+        }
+        FRelatorio.RepPrintSection(l.Banda);
+    }
+}
+
 void TnImpressorBlocos::ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto,
                                       int banda) {
     TnpqPowerParam* vars = FRelatorio.GetParams();

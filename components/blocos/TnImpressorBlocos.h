@@ -203,6 +203,24 @@ struct TnDescricaoValor {
     std::function<void()> Abertura;
 };
 
+// Rows laid across a band: PorBanda rows to each printed band, from the
+// dataset's first row, Bandas times; slot s (from 1) of a band writes each
+// column's value into its prefix followed by the number Primeira + s - 1
+// (R1 to R4 the months, R5 to R8 their values). Past the last row the last
+// one fills the places left.
+struct TnColunaEmSlots {
+    std::string Prefixo;
+    int Primeira = 1;
+    std::string Campo;
+    TnFormatoColuna Formato = TnFormatoColuna::Texto;
+};
+struct TnLinhasEmColunas {
+    TnClientDataSet* Dados = nullptr;
+    int PorBanda = 4, Bandas = 1;
+    int Banda = 0;
+    std::vector<TnColunaEmSlots> Colunas;
+};
+
 // The period loop: one month, the months of the period as columns of each
 // line, or one sheet per month (the blocks printed for each month, each
 // after a page end).
@@ -331,6 +349,8 @@ public:
     // DESCR, raises; so does a value column whose name holds "]" when it is
     // filtered.
     static TnBloco BlocoDescricaoValor(const TnDescricaoValor& d);
+    // Rows across bands (TnLinhasEmColunas).
+    void ImprimirLinhasEmColunas(const TnLinhasEmColunas& l);
     // The month values of the current row (TnMesesBloco), ending on band.
     void ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m, const std::string& texto, int banda);
     static std::string Formatar(TField* f, TnFormatoColuna formato);

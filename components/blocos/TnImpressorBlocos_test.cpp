@@ -632,6 +632,41 @@ TEST(ImpressorBlocos, ColunasSoOndeASondaCabe) {
     }
 }
 
+// Rows across bands: two rows to band 11 (R1, R2 the texts, R3, R4 the
+// values), three bands; the last row fills the places past the end, and an
+// empty dataset prints its bands with empty texts and zeros.
+TEST(ImpressorBlocos, LinhasEmColunas) {
+    struct Caso {
+        std::vector<TLinha> linhas;
+        std::vector<std::string> esperado;  // R1|R2|R3|R4 of each band
+    };
+    const Caso casos[] = {
+        {{{"A", 1, 1}, {"B", 1, 2}, {"C", 1, 3}, {"D", 1, 4}, {"E", 1, 5}, {"F", 1, 6}, {"G", 1, 7}},
+         {"A|B|1,00|2,00", "C|D|3,00|4,00", "E|F|5,00|6,00"}},
+        {{{"A", 1, 1}, {"B", 1, 2}, {"C", 1, 1234.5}},
+         {"A|B|1,00|2,00", "C|C|1.234,50|1.234,50", "C|C|1.234,50|1.234,50"}},
+        {{}, {"||0,00|0,00", "||0,00|0,00", "||0,00|0,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.linhas.size()) + " linhas");
+        TnrwReport rep(Definicao());
+        TnImpressorBlocos blocos(rep);
+        auto ds = Linhas(c.linhas);
+        rep.Executar([&] {
+            blocos.ImprimirLinhasEmColunas({ds.get(), 2, 3, 11,
+                                            {{"R", 1, "Texto"}, {"R", 3, "Valor", TnFormatoColuna::Valor}}});
+        });
+        std::vector<std::string> impresso;
+        for (const auto* i : rep.Trace().Bandas()) {
+            if (i->banda != 11) continue;
+            std::string t;
+            for (const char* n : {"R1", "R2", "R3", "R4"}) t += (t.empty() && n[1] == '1' ? "" : "|") + i->Var(n);
+            impresso.push_back(t);
+        }
+        EXPECT_EQ(impresso, c.esperado);
+    }
+}
+
 // Labels moved for the scope: their end positions after it, also when what
 // printed in between failed.
 TEST(ImpressorBlocos, PosicoesDasEtiquetasAteOFim) {

@@ -60,12 +60,21 @@ TnClientDataSet* TnProvedor::ProcurarTabela(const std::string& nome) {
     return dynamic_cast<TnClientDataSet*>(Obter().rtl::TComponent::FindComponent(nome));
 }
 
+namespace {
+const char* const kSqlSocioResponsavel =
+    "select s.NOMESOCIO, s.DESCRCARGO, s.INSCRFEDERAL, s.TIPOINSCR, c.USALINHAASSINATURA "
+    "from SOCIO s join CFGEMPRESAORN c on c.CODIGOEMPRESA = s.CODIGOEMPRESA and c.SOCIORESPCNPJ = s.CODIGOSOCIO "
+    "where s.CODIGOEMPRESA = :pCodigoEmpresa";
+}  // namespace
+
 TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa, rtl::TDateTime data) {
     return Nutildb::ExecutarSQL(
-        "select s.NOMESOCIO, s.DESCRCARGO, s.INSCRFEDERAL, s.TIPOINSCR, c.USALINHAASSINATURA "
-        "from SOCIO s join CFGEMPRESAORN c on c.CODIGOEMPRESA = s.CODIGOEMPRESA and c.SOCIORESPCNPJ = s.CODIGOSOCIO "
-        "where s.CODIGOEMPRESA = :pCodigoEmpresa and :pData between s.DATAINICIOSOCIO and coalesce(s.DATAFIMSOCIO, :pData)",
+        std::string(kSqlSocioResponsavel) + " and :pData between s.DATAINICIOSOCIO and coalesce(s.DATAFIMSOCIO, :pData)",
         {codigoEmpresa, rtl::Variant::FromDate(rtl::DateOf(data))});
+}
+
+TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa) {
+    return Nutildb::ExecutarSQL(kSqlSocioResponsavel, {codigoEmpresa});
 }
 
 std::map<std::string, std::string> NaturezasRetencao(const TnClientDataSet& retidos) {

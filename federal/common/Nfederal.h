@@ -64,6 +64,9 @@ private:
 // partnership without an end runs on). Zero or one row: NOMESOCIO,
 // DESCRCARGO, INSCRFEDERAL, TIPOINSCR (1 CPF, 2 CNPJ), USALINHAASSINATURA.
 TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa, rtl::TDateTime data);
+// The same partner whatever the dates of the partnership (the statements
+// that print the company's responsible registration).
+TnClientDataSetPtr ConsultarSocioResponsavel(int codigoEmpresa);
 
 // The natures of a retention at source of a table of withheld amounts (its
 // field IndNatRet): each stored code to its description, from the host's

@@ -66,4 +66,20 @@ TEST_F(SocioResponsavel, ThePartnerWhosePartnershipCoversTheDate) {
     }
 }
 
+// Without a date the named partner is found whatever the partnership's
+// dates; a company naming no one finds none.
+TEST_F(SocioResponsavel, ThePartnerNamedWithoutADate) {
+    const std::pair<int, const char*> casos[] = {{1, "222"}, {2, "333"}, {3, nullptr}, {4, nullptr}};
+    for (const auto& [empresa, inscr] : casos) {
+        SCOPED_TRACE(empresa);
+        auto ds = Nfederal::ConsultarSocioResponsavel(empresa);
+        if (!inscr) {
+            EXPECT_TRUE(ds->IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(ds->RecordCount(), 1);
+        EXPECT_EQ(ds->FieldByName("INSCRFEDERAL")->AsString(), inscr);
+    }
+}
+
 }  // namespace

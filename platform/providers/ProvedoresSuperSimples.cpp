@@ -4,8 +4,10 @@
 // Mar2025.Simples, Mar2025.Aliquota), and the gross revenue and payroll of
 // the twelve months before the range (cdsMesesAnteriores, oldest first).
 // The statement edits cdsMesesAnteriores month by month: every run hands it
-// afresh from the host's rows. pDetalhar, pOcultar and
-// pMesesAntAvaliarCompetFinal are kept, never applied.
+// afresh from the host's rows. pDetalhar and pOcultar are kept, never
+// applied. The lines of the month's gross revenue and payroll (operations
+// 2686 and 2687, MESESANTERIORES 1), which carry the twelve months forward
+// to the final competence, come only with pMesesAntAvaliarCompetFinal = 1.
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ TnTabelaProvedor Calculo() {
                         {"DESCRICAO", T::ftString, 200},
                         {"TIPO", T::ftInteger},
                         {"CODIGOOPERACAOFIS", T::ftInteger}},
-                       "", {"pCodigoEmpresa", "pCompetInicial", "pCompetFinal"});
+                       "", {"pCodigoEmpresa", "pCompetInicial", "pCompetFinal", "pMesesAntAvaliarCompetFinal"});
     t.Periodos = {TnColunasPeriodo::Meses, "pCompetInicial", "pCompetFinal", {"Base", "Simples", "Aliquota"}};
     return t;
 }
@@ -43,7 +45,7 @@ const TnDeclaracaoProvedor kGerarSSimplesFederal{
      {"pCompetFinal", TnpqTipoParam::Data, "COMPETENCIA", TnFiltroParam::AteOMes, true},
      {"pDetalhar", TnpqTipoParam::Inteiro, "", TnFiltroParam::Nenhum},
      {"pOcultar", TnpqTipoParam::Inteiro, "", TnFiltroParam::Nenhum},
-     {"pMesesAntAvaliarCompetFinal", TnpqTipoParam::Inteiro, "", TnFiltroParam::Nenhum}},
+     {"pMesesAntAvaliarCompetFinal", TnpqTipoParam::Inteiro, "MESESANTERIORES", TnFiltroParam::Ate, false, "0"}},
     {Calculo(), MesesAnteriores()}};
 NRW_REGISTRAR_PROVEDOR(kGerarSSimplesFederal)
 
@@ -63,7 +65,8 @@ const TnResultadosProvedor kResultadosSuperSimples{
        {"TIPO", "INTEGER", false, "1"},
        {"CODIGOOPERACAOFIS", "INTEGER"},
        {"SUBCOLUNA", "VARCHAR(10)", true},
-       {"VALOR", "DOUBLE PRECISION"}},
+       {"VALOR", "DOUBLE PRECISION"},
+       {"MESESANTERIORES", "INTEGER", true, "0"}},
       {"CODIGOEMPRESA", "COMPETENCIA", "ORDEM", "SUBCOLUNA"}},
      {"DP_FISDPGERARSSIMPLES_MESES",
       {{"CODIGOEMPRESA", "INTEGER", true},
@@ -76,3 +79,64 @@ const TnResultadosProvedor kResultadosSuperSimples{
 }  // namespace
 
 NRW_REGISTRAR_RESULTADOS(kResultadosSuperSimples)
+
+// Stand-in of the host's Super Simples revenue by company
+// (TnFisDPDemoFatEmpresaSSimplesFederal): for the base year, a company's
+// revenue by annex, its total, the internal and external limits and whether
+// the federal limit (its first row) and the state sublimit (the rows after
+// it, one a state) were exceeded; the rows of one company adjacent, the
+// code shown on its first row only.
+namespace {
+
+const TnDeclaracaoProvedor kDemoFatEmpresaSSimplesFederal{
+    "TnFisDPDemoFatEmpresaSSimplesFederal",
+    {{"pAnoBase", TnpqTipoParam::Texto, "ANOBASE", TnFiltroParam::Ano},
+     {"pCodigoEmpresa", TnpqTipoParam::Texto, "CODIGOEMPRESA", TnFiltroParam::Lista}},
+    {{"nClientDataSet", "DP_FISDPDEMOFATEMPRESASSIMPLES",
+      {{"CodigoEmpresa", T::ftInteger},
+       {"CodigoEmpresaDisplay", T::ftInteger},
+       {"NomeEmpresa", T::ftString, 100},
+       {"MeEpp", T::ftInteger},
+       {"SiglaEstado", T::ftString, 2},
+       {"AnexoI", T::ftFloat},
+       {"AnexoII", T::ftFloat},
+       {"AnexoIII", T::ftFloat},
+       {"AnexoIV", T::ftFloat},
+       {"AnexoV", T::ftFloat},
+       {"TotalFaturado", T::ftFloat},
+       {"LimiteInterno", T::ftFloat},
+       {"LimiteExterno", T::ftFloat},
+       {"LimiteFed", T::ftInteger},
+       {"LimiteEst", T::ftInteger}},
+      "CODIGOEMPRESA, ORDEM",
+      {"pAnoBase", "pCodigoEmpresa"}}}};
+NRW_REGISTRAR_PROVEDOR(kDemoFatEmpresaSSimplesFederal)
+
+// ANOBASE a day of the base year (its first), ORDEM the row's place within
+// the company.
+const TnResultadosProvedor kResultadosFatEmpresa{
+    "super-simples",
+    2,
+    {{"DP_FISDPDEMOFATEMPRESASSIMPLES",
+      {{"ANOBASE", "DATE", true},
+       {"CODIGOEMPRESA", "INTEGER", true},
+       {"ORDEM", "INTEGER", true},
+       {"CODIGOEMPRESADISPLAY", "INTEGER"},
+       {"NOMEEMPRESA", "VARCHAR(100)"},
+       {"MEEPP", "INTEGER"},
+       {"SIGLAESTADO", "VARCHAR(2)"},
+       {"ANEXOI", "DOUBLE PRECISION", false, "0"},
+       {"ANEXOII", "DOUBLE PRECISION", false, "0"},
+       {"ANEXOIII", "DOUBLE PRECISION", false, "0"},
+       {"ANEXOIV", "DOUBLE PRECISION", false, "0"},
+       {"ANEXOV", "DOUBLE PRECISION", false, "0"},
+       {"TOTALFATURADO", "DOUBLE PRECISION", false, "0"},
+       {"LIMITEINTERNO", "DOUBLE PRECISION", false, "0"},
+       {"LIMITEEXTERNO", "DOUBLE PRECISION", false, "0"},
+       {"LIMITEFED", "INTEGER"},
+       {"LIMITEEST", "INTEGER"}},
+      {"ANOBASE", "CODIGOEMPRESA", "ORDEM"}}}};
+
+}  // namespace
+
+NRW_REGISTRAR_RESULTADOS(kResultadosFatEmpresa)

@@ -12,7 +12,7 @@
 
 TnProvedorTabelas::TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl::TComponent* owner)
     : TnDMPowerParam(owner), FDecl(declaracao) {
-    for (const auto& p : FDecl.Params) FParams.Declare(p.Nome, p.Tipo, p.Nome, "");
+    for (const auto& p : FDecl.Params) FParams.Declare(p.Nome, p.Tipo, p.Nome, p.Padrao);
     if (FDecl.Meses)
         for (const char* p : {"pCompetenciaIni", "pCompetenciaFim", "pDetalhar"})
             if (!FParams.FindParam(p)) FParams.Declare(p, TnpqTipoParam::Texto, p, "");
@@ -92,6 +92,15 @@ void TnProvedorTabelas::Executar() {
                     cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
                     valores.push_back(rtl::Variant::FromDate(rtl::StartOfTheMonth(d)));
                     valores.push_back(rtl::Variant::FromDate(rtl::LastDayOfMonth(d)));
+                } else if (p.Filtro == TnFiltroParam::Ano) {
+                    rtl::TDateTime d = 0;
+                    if (!rtl::TryStrToDate(texto, d)) {
+                        cond = "1 = 0";  // no year, no row
+                    } else {
+                        cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);
+                        valores.push_back(rtl::Variant::FromDate(rtl::StartOfTheYear(d)));
+                        valores.push_back(rtl::Variant::FromDate(rtl::DateOf(rtl::EndOfTheYear(d))));
+                    }
                 } else if (p.Filtro == TnFiltroParam::Decendio) {
                     const rtl::TDateTime ini = Vexfuncoes_u::PegarDataPeriodoInicial(item->GetAsDate(), tpDecendial);
                     cond = p.Coluna + " BETWEEN " + marcador + " AND :f" + std::to_string(n++);

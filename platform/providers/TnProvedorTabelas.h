@@ -39,6 +39,7 @@ enum class TnFiltroParam {
     AteOTrimestre,    // column to the last day of the value's quarter
     DozeMesesAntes,   // column within the twelve months before the value's month
     Decendio,         // column within the ten-day period (1-10, 11-20, 21 to the end) of the value
+    Ano,              // column within the year of the value (a date); a text that is no date: no row
 };
 
 struct TnParamProvedor {
@@ -47,6 +48,8 @@ struct TnParamProvedor {
     std::string Coluna;  // of the result tables; empty with Nenhum
     TnFiltroParam Filtro = TnFiltroParam::Igual;
     bool Obrigatorio = false;
+    // The value a run takes when the caller sets none.
+    std::string Padrao{};
 };
 
 struct TnCampoProvedor {

@@ -28,6 +28,49 @@ const TnDeclaracaoProvedor kTeste{
 
 NRW_REGISTRAR_PROVEDOR(kTeste)
 
+namespace {
+// A year and a level that the caller may leave at its default (0).
+const TnDeclaracaoProvedor kTesteAno{
+    "TnFisDPTesteAno",
+    {{"pAno", TnpqTipoParam::Texto, "DATA", TnFiltroParam::Ano},
+     {"pNivel", TnpqTipoParam::Inteiro, "NIVEL", TnFiltroParam::Ate, false, "0"}},
+    {{"cdsDados", "DP_TESTE_ANO", {{"VALOR", TFieldType::ftFloat}}, "VALOR", {"pAno", "pNivel"}}}};
+}  // namespace
+
+NRW_REGISTRAR_PROVEDOR(kTesteAno)
+
+// The year of the value's date, its first and last days included; a text
+// that is no date lists nothing; the level left unset takes its default.
+TEST(TnProvedorTabelas, YearAndDefaultValue) {
+    nrwteste::TBancoTemporario banco{
+        "CREATE TABLE DP_TESTE_ANO (DATA DATE, NIVEL INTEGER, VALOR DOUBLE PRECISION);"
+        "INSERT INTO DP_TESTE_ANO VALUES ('2019-12-31', 0, 1), ('2020-01-01', 0, 2), ('2020-12-31', 0, 3),"
+        " ('2020-06-01', 1, 4), ('2021-01-01', 0, 5);"};
+    struct Caso {
+        const char* ano;
+        const char* nivel;  // nullptr: left unset
+        std::vector<double> esperado;
+    };
+    const Caso casos[] = {
+        {"15/06/2020", nullptr, {2, 3}},
+        {"15/06/2020", "1", {2, 3, 4}},
+        {"31/12/2019", "0", {1}},
+        {"2020", nullptr, {}},
+        {"", nullptr, {1, 2, 3, 5}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + "/" + (c.nivel ? c.nivel : "-"));
+        std::unique_ptr<TnDMPowerParam> p(Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPTesteAno"));
+        p->Params()->Param("pAno")->SetValue(c.ano);
+        if (c.nivel) p->Params()->Param("pNivel")->SetValue(c.nivel);
+        p->Executar();
+        TnClientDataSet* dados = p->Tabela("cdsDados");
+        std::vector<double> valores;
+        for (dados->First(); !dados->Eof(); dados->Next()) valores.push_back(dados->FieldByName("VALOR")->AsFloat());
+        EXPECT_EQ(valores, c.esperado);
+    }
+}
+
 TEST(TnProvedorTabelas, ServesItsTablesFilteredByTheParameters) {
     nrwteste::TBancoTemporario banco{
         "CREATE TABLE DP_TESTE_DADOS (CODIGOEMPRESA INTEGER, CODIGOESTAB INTEGER, DATA DATE, VALOR DOUBLE PRECISION);"
@@ -142,7 +185,7 @@ TEST(TnTabelasResultado, EveryTableProviderFindsItsColumnsInTheSchema) {
     for (const auto& classe : Nutilform::ClassesRegistradas()) {
         std::unique_ptr<rtl::TComponent> m(Nutilform::CriarDMNovo(classe));
         const auto* p = dynamic_cast<const TnProvedorTabelas*>(m.get());
-        if (!p || p->Declaracao().Classe == kTeste.Classe) continue;
+        if (!p || p->Declaracao().Classe == kTeste.Classe || p->Declaracao().Classe == kTesteAno.Classe) continue;
         ++provedores;
         for (const auto& t : p->Declaracao().Tabelas) {
             SCOPED_TRACE(classe + " " + t.TabelaBanco);

@@ -9,6 +9,8 @@
 
 #include "DateUtils.h"
 #include "Schema.h"
+#include "DemoMapaPresumido.h"
+#include "Nfissfuncoes_u.h"
 #include "SysUtils.h"
 #include "nDMConexao.h"
 
@@ -44,6 +46,45 @@ const TLinhaSimples kSimples[] = {
     {5, "2", "Valor do DAS", 1, 0, 0},
 };
 
+}  // namespace
+
+namespace demo {
+
+void SuperSimplesMes(TnConexaoSQLite& c, int mes) {
+    Apurado(c, 2, 33, mes);
+    const double fator = 1 + 0.04 * (mes - 1);
+    double das = 0;
+    for (const TLinhaSimples& l : kSimples) {
+        const auto valor = [&](const char* sub, const Variant& v) {
+            c.Executar("INSERT INTO DP_FISDPGERARSSIMPLESFEDERAL (CODIGOEMPRESA, COMPETENCIA, ORDEM, SEQ, "
+                       "DESCRICAO, TIPO, SUBCOLUNA, VALOR) VALUES (2, :m, :o, :s, :d, :t, :sub, :v)",
+                       {Mes(mes), l.ordem, l.seq, l.descricao, l.tipo, sub, v});
+        };
+        if (l.base == 0) {
+            valor("Simples", l.ordem == 5 ? Variant(rtl::RoundTo(das, 2)) : Variant());
+            continue;
+        }
+        const double base = rtl::RoundTo(l.base * fator, 2);
+        const double simples = rtl::RoundTo(base * l.aliquota / 100, 2);
+        das += simples;
+        valor("Base", base);
+        valor("Simples", simples);
+        valor("Aliquota", l.aliquota);
+    }
+}
+
+void SuperSimplesReceitaFolha(TnConexaoSQLite& c, int i) {
+    const rtl::TDateTime m = rtl::IncMonth(rtl::EncodeDate(2024, 1, 1), i);
+    c.Executar("INSERT INTO DP_FISDPGERARSSIMPLES_MESES (CODIGOEMPRESA, COMPETENCIA, MES, RECEITA, FOLHA) VALUES "
+               "(2, :c, :m, :r, :f)",
+               {Variant::FromDate(m), Nfissfuncoes_u::NomeFieldMesAno(m), rtl::RoundTo(58000 + 900.0 * i, 2),
+                rtl::RoundTo(9200 + 120.0 * i, 2)});
+}
+
+}  // namespace demo
+
+namespace {
+
 void SuperSimples(TnConexaoSQLite& c) {
     c.ExecutarScript(
         "INSERT INTO EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) VALUES (2, 'Empório Tico-Tico Ltda ME');"
@@ -54,36 +95,9 @@ void SuperSimples(TnConexaoSQLite& c) {
         "'R', 'Rua Teodoro Sampaio', '1200', 'Pinheiros', '05406-050', '2019-08-01', 1);"
         "INSERT INTO OPCAOSSIMPLESFEDERAL (CODIGOEMPRESA, DATASSIMPLESFEDERAL, APURASSIMPLESFEDERAL, TIPOEMPRESA, "
         "ICMSFIXO, ISSQNFIXO, VALORICMS, VALORISSQN, REGIMEAPURACAO) VALUES (2, '2019-08-01', 1, 2, 2, 2, 0, 0, 1);");
-    for (int mes = 1; mes <= kMeses; ++mes) {
-        Apurado(c, 2, 33, mes);
-        const double fator = 1 + 0.04 * (mes - 1);
-        double das = 0;
-        for (const TLinhaSimples& l : kSimples) {
-            const auto valor = [&](const char* sub, const Variant& v) {
-                c.Executar("INSERT INTO DP_FISDPGERARSSIMPLESFEDERAL (CODIGOEMPRESA, COMPETENCIA, ORDEM, SEQ, "
-                           "DESCRICAO, TIPO, SUBCOLUNA, VALOR) VALUES (2, :m, :o, :s, :d, :t, :sub, :v)",
-                           {Mes(mes), l.ordem, l.seq, l.descricao, l.tipo, sub, v});
-            };
-            if (l.base == 0) {
-                valor("Simples", l.ordem == 5 ? Variant(rtl::RoundTo(das, 2)) : Variant());
-                continue;
-            }
-            const double base = rtl::RoundTo(l.base * fator, 2);
-            const double simples = rtl::RoundTo(base * l.aliquota / 100, 2);
-            das += simples;
-            valor("Base", base);
-            valor("Simples", simples);
-            valor("Aliquota", l.aliquota);
-        }
-    }
+    for (int mes = 1; mes <= kMeses; ++mes) demo::SuperSimplesMes(c, mes);
     // The revenue and payroll of each month from January 2024.
-    for (int i = 0; i < 12 + kMeses; ++i) {
-        const rtl::TDateTime m = rtl::IncMonth(rtl::EncodeDate(2024, 1, 1), i);
-        c.Executar("INSERT INTO DP_FISDPGERARSSIMPLES_MESES (CODIGOEMPRESA, COMPETENCIA, MES, RECEITA, FOLHA) VALUES "
-                   "(2, :c, :m, :r, :f)",
-                   {Variant::FromDate(m), rtl::FormatDateTime("mm/yyyy", m), rtl::RoundTo(58000 + 900.0 * i, 2),
-                    rtl::RoundTo(9200 + 120.0 * i, 2)});
-    }
+    for (int i = 0; i < 12 + kMeses; ++i) demo::SuperSimplesReceitaFolha(c, i);
 }
 
 // A line of a presumed-profit statement: its value in January, 3% more a
