@@ -201,6 +201,7 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
     int impressas = 0;
     if (b.Blocos.Tamanho > 0) ImprimirBlocos(b, abertura);
     else for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (b.Fim && b.Fim()) break;
         if (b.AntesLinha) b.AntesLinha();
         if (b.Titulos.Eh && b.Titulos.Eh()) {
             titulo.clear();
@@ -239,7 +240,8 @@ void TnImpressorBlocos::Imprimir(const TnBloco& b) {
         for (std::size_t i = 0; i < soma.size(); ++i) somas[i] += soma[i]->AsFloat();
         if (!banda) continue;
         if (b.Meses.Ativo())
-            ImprimirMeses(ds, b.Meses, vars->GetValues(b.Meses.Prefixo + "Texto"), banda);
+            ImprimirMeses(ds, b.Meses, b.Meses.Texto ? b.Meses.Texto() : vars->GetValues(b.Meses.Prefixo + "Texto"),
+                          banda);
         else
             rep.RepPrintSection(banda);
         if (b.AposLinha) b.AposLinha();
@@ -365,9 +367,12 @@ void TnImpressorBlocos::ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m
         }
         return f;
     };
-    auto escrever = [&](int slot, const std::vector<TField*>& f) {
+    // The month i's values into slot.
+    auto escrever = [&](int slot, int i, const std::vector<TField*>& f) {
         for (int k = 0; k < static_cast<int>(f.size()); ++k)
-            vars->SetValues(vValor(slot, k), m.Legendas ? f[k]->DisplayLabel() : Valor(f[k]->AsFloat()));
+            vars->SetValues(vValor(slot, k), m.Legendas  ? f[k]->DisplayLabel()
+                                             : m.Formato ? m.Formato(i, f[k])
+                                                         : Valor(f[k]->AsFloat()));
     };
     vars->SetValues(vTexto, texto);
     // The months: their names, or their positions.
@@ -380,9 +385,9 @@ void TnImpressorBlocos::ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m
     };
     if (FModo == TnModoPeriodo::FichaPorMes) {
         if (!m.Nomes.empty()) {
-            if (FMesAtual < meses) escrever(m.Ficha, mes(FMesAtual));
+            if (FMesAtual < meses) escrever(m.Ficha, FMesAtual, mes(FMesAtual));
         } else if (m.Primeira + FMesAtual < ds->FieldCount()) {
-            escrever(m.Ficha, {ds->Fields(m.Primeira + FMesAtual)});
+            escrever(m.Ficha, FMesAtual, {ds->Fields(m.Primeira + FMesAtual)});
         }
         FRelatorio.RepPrintSection(banda);
         return;
@@ -396,7 +401,7 @@ void TnImpressorBlocos::ImprimirMeses(TnClientDataSet* ds, const TnMesesBloco& m
                 for (int k = 0; k < porSlot; ++k) vars->SetValues(vValor(s, k), "");
             slot = 1;
         }
-        escrever(slot++, mes(i));
+        escrever(slot++, i, mes(i));
     }
     FRelatorio.RepPrintSection(banda);
 }

@@ -87,6 +87,12 @@ struct TnMesesBloco {
     // Prefixo + "Valor" + slot + "." + sub-column; numbered, the values of a
     // slot follow one another (R2, R3, R4 the first month's, R5... the next).
     std::vector<std::string> Subcolunas;
+    // The line's text at its row (the block's lines); none: the value of
+    // Prefixo + "Texto".
+    std::function<std::string()> Texto;
+    // A month value's text, given the month (from 0 in the line's months)
+    // and its field; none: "#,##0.00". Legendas writes labels all the same.
+    std::function<std::string(int mes, TField* campo)> Formato;
     // Whether the block has month values at all.
     bool Ativo() const { return Primeira >= 0 || !Nomes.empty(); }
 };
@@ -154,6 +160,9 @@ struct TnBloco {
     // A row this tells is left out whatever the zero omission: it is no
     // line (a deferred opening waits on).
     std::function<bool()> Pular;
+    // The lines end at the first row this tells (it and the rows after it
+    // are left out).
+    std::function<bool()> Fim;
     // At each row, before the zero test.
     std::function<void()> AntesLinha;
     // After the columns are written: the band of the row (0: none).

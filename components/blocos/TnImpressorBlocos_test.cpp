@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "SysUtils.h"
 #include "TnrwBaseDll.h"
 
 using rtl::TObject;
@@ -192,6 +193,10 @@ const TCaso kCasos[] = {
          b.Adiada = true;
      }),
      {}},
+    // The lines end at the first row Fim tells, whatever follows it.
+    {"FimNaPrimeiraLinhaQueODiz", {{"A", 1, 5}, {"B", 1, 0}, {"C", 2, 2}, {"D", 1, 3}}, false,
+     Com([](TnBloco& b, TnClientDataSet* ds) { b.Fim = [ds] { return ds->FieldByName("Tipo")->AsInteger() == 2; }; }),
+     {"1:1", "1:2|Bloco", "1:3", "1:4|A|5,00", "1:4|B|0,00", "1:6|5,00", "1:9"}},
     // H1 is followed by another heading, H3 only by a line left out, H4 by
     // nothing: only H2 prints, before A.
     {"TitulosSoAntesDeLinha",
@@ -298,6 +303,21 @@ const TCaso kCasos[] = {
          p.ImprimirPeriodo(TnModoPeriodo::MesesEmColunas, 1, [&] { p.Imprimir(b); }, [] {});
      },
      {"1:1", "1:11|Linha|1,00|2,00|3,00|4,00", "1:11||5,00|6,00|7,00|8,00", "1:11||9,00|10,00||"}},
+    // The line's text and each month's value as the report gives them: the
+    // month's place in the line and its field.
+    {"MesesComTextoEFormatoProprios", {}, false,
+     [](TnImpressorBlocos& p, TnClientDataSet* ds) {
+         TnBloco b = DosMeses(ds, 11);
+         b.Colunas.clear();
+         b.Meses.Numeradas = true;
+         b.Meses.PorLinha = 2;
+         b.Meses.Texto = [] { return std::string("Próprio"); };
+         b.Meses.Formato = [](int mes, TField* f) {
+             return std::to_string(mes) + "-" + rtl::FormatFloat("0", f->AsFloat());
+         };
+         p.ImprimirPeriodo(TnModoPeriodo::MesesEmColunas, 1, [&] { p.Imprimir(b); }, [] {});
+     },
+     {"1:1", "1:11|Próprio|0-1|0-2|1-3|1-4", "1:11||2-5|2-6|3-7|3-8", "1:11||4-9|4-10||"}},
     // A sheet per month: the sheet's month alone, its values numbered after
     // the text; each sheet after a page end.
     {"FichaPorMesNumerada", {}, false,

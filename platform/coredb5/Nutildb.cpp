@@ -47,7 +47,7 @@ TnClientDataSetPtr CloneCDS(TnClientDataSet* ds, bool compartilhar) {
         out->ClonarCursor(*ds);
     } else {
         out->CopiarDe(*ds);
-        if (!ds->IndexFieldNames().empty()) out->SetIndexFieldNames(ds->IndexFieldNames());
+        out->CopiarIndices(*ds);
     }
     out->SetName(ds->Name());
     return out;

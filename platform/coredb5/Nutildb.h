@@ -40,7 +40,8 @@ TnClientDataSetMem* CDSM(rtl::TComponent* c);
 bool EhCDS(rtl::TComponent* c);
 bool EhCDSM(rtl::TComponent* c);
 // A copy of the table owned by the caller: with compartilhar, a second
-// cursor over the same rows; otherwise its own rows. The index comes along.
+// cursor over the same rows; otherwise its own rows. The indexes come along
+// (the named ones too), the current one current.
 TnClientDataSetPtr CloneCDS(TnClientDataSet* ds, bool compartilhar = false);
 // The rows of src into dst, which takes src's structure.
 void CopyDataCDS(TnClientDataSet* src, TnClientDataSet* dst);

@@ -1347,6 +1347,14 @@ void TnClientDataSet::DeleteIndex(const std::string& name) {
     FIndices.erase(it);
 }
 
+void TnClientDataSet::CopiarIndices(const TnClientDataSet& other) {
+    FIndices = other.FIndices;
+    if (!other.FIndexName.empty())
+        SetIndexName(other.FIndexName);
+    else if (!other.FIndexFieldNames.empty())
+        SetIndexFieldNames(other.FIndexFieldNames);
+}
+
 std::vector<std::string> TnClientDataSet::IndexFields() const {
     std::vector<std::string> out;
     for (int f : FIndice.Fields) out.push_back(FFields[static_cast<std::size_t>(f)]->FieldName());

@@ -297,6 +297,9 @@ public:
     void SetIndexName(const std::string& name);
     const std::string& IndexName() const { return FIndexName; }
     void DeleteIndex(const std::string& name);
+    // The other table's named indexes and its current index (by name or by
+    // fields), for a copy of its rows that keeps its order and key searches.
+    void CopiarIndices(const TnClientDataSet& other);
     // Fields of the current index.
     std::vector<std::string> IndexFields() const;
 

@@ -443,6 +443,48 @@ TEST(TnClientDataSet, KeptOrdersFollowTheChangesThatMoveRows) {
     EXPECT_EQ(ordem(), "89");
 }
 
+// A copy keeps the table's indexes: the current one, named or by fields,
+// orders its rows and answers its key searches; the other named ones can be
+// taken up on the copy.
+TEST(TnClientDataSet, CloneCDSKeepsTheIndexes) {
+    TnClientDataSet ds;
+    Estrutura(ds);
+    ds.AppendRecord({3, "b", 1.0, Variant()});
+    ds.AppendRecord({1, "c", 2.0, Variant()});
+    ds.AppendRecord({2, "a", 3.0, Variant()});
+    ds.AddIndex("ixNome", "Nome");
+    ds.AddIndex("ixCodigo", "Codigo");
+    const auto nomes = [](TnClientDataSet& c) {
+        std::string s;
+        for (c.First(); !c.Eof(); c.Next()) s += c.FieldByName("Nome")->AsString();
+        return s;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> indice;
+        const char* ordem;
+    };
+    const Caso casos[] = {
+        {"nomeado", [&] { ds.SetIndexName("ixNome"); }, "abc"},
+        {"por campos", [&] { ds.SetIndexFieldNames("Valor"); }, "bca"},
+        {"nenhum", [&] { ds.SetIndexFieldNames(""); }, "bca"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.indice();
+        auto copia = Nutildb::CloneCDS(&ds);
+        EXPECT_EQ(copia->IndexName(), ds.IndexName());
+        EXPECT_EQ(copia->IndexFieldNames(), ds.IndexFieldNames());
+        EXPECT_EQ(nomes(*copia), c.ordem);
+        copia->SetIndexName("ixCodigo");
+        EXPECT_EQ(nomes(*copia), "cab");
+    }
+    ds.SetIndexName("ixNome");
+    auto copia = Nutildb::CloneCDS(&ds);
+    ASSERT_TRUE(copia->FindKey({"c"}));
+    EXPECT_EQ(copia->FieldByName("Codigo")->AsInteger(), 1);
+}
+
 // After a post the cursor stands on the row posted, wherever the index put
 // it; a row its edit takes out of the filter leaves the view.
 TEST(TnClientDataSet, PostLeavesTheCursorOnThePostedRow) {
