@@ -83,3 +83,25 @@ TEST_F(SocioResponsavel, ThePartnerNamedWithoutADate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a date, the partner named responsible, his partnership ended or not.
+TEST_F(SocioResponsavel, ThePartnerNamedWhateverTheDates) {
+    const struct {
+        int empresa;
+        const char* inscr;  // nullptr: none found
+    } casos[] = {{1, "222"}, {2, "333"}, {3, nullptr}, {4, nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        auto ds = Nfederal::ConsultarSocioResponsavel(c.empresa);
+        if (!c.inscr) {
+            EXPECT_TRUE(ds->IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(ds->RecordCount(), 1);
+        EXPECT_EQ(ds->FieldByName("INSCRFEDERAL")->AsString(), c.inscr);
+    }
+}
+
+}  // namespace

@@ -190,6 +190,14 @@ rtl::TDateTime CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int 
     return data;
 }
 
+int MonthsBetween(TDateTime a, TDateTime b) {
+    const TDateTime ini = rtl::DateOf(std::min(a, b));
+    const TDateTime fim = rtl::IncDay(rtl::DateOf(std::max(a, b)), 1);
+    int meses = (rtl::YearOf(fim) - rtl::YearOf(ini)) * 12 + rtl::MonthOf(fim) - rtl::MonthOf(ini);
+    if (rtl::IncMonth(ini, meses) > fim) --meses;
+    return meses;
+}
+
 void DestruirDM(const std::string& className, const std::string& instanceName) {
     Nutilform::DestruirDM(className, instanceName);
 }

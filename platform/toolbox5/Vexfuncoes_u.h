@@ -91,6 +91,15 @@ void EmptyDataSetCDS(TnClientDataSet* ds);
 rtl::TDateTime CalcularDataVencimento(int tabelaFeriado, int codigoImposto, int variacaoImposto, rtl::TDateTime fimPeriodo,
                                       bool antecipar, int mesesApos);
 
+// Calendar months from the earlier date to the later one, the later date's
+// day counted whole: from 01/04 to 31/12 (at any time of that day) are 9,
+// from 01/01 to 31/12 of a year 12; a month begun and not ended does not
+// count. Times of day are ignored.
+int MonthsBetween(rtl::TDateTime a, rtl::TDateTime b);
+
+// See Nrwutilapp::QtdNiveis.
+inline int QtdNiveis(const std::string& seq) { return Nrwutilapp::QtdNiveis(seq); }
+
 // Releases the module Nutilform::CriarDM made under that class and instance
 // name (see Nutilform::DestruirDM).
 void DestruirDM(const std::string& className, const std::string& instanceName);

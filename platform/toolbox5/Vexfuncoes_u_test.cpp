@@ -217,3 +217,24 @@ TEST(Vexfuncoes_u, VarToFloatDef) {
     EXPECT_EQ(Vexfuncoes_u::VarToIntDef(Variant("x"), 7), 7);
     EXPECT_EQ(Vexfuncoes_u::VarToIntDef(Variant(" 12"), 7), 12);
 }
+
+// Whole calendar months, the later day counted whole: an option from the
+// first of a month to the end of the year holds the months up to December.
+TEST(Vexfuncoes_u, MonthsBetween) {
+    struct Caso {
+        const char *a, *b;
+        int meses;
+    };
+    const Caso casos[] = {
+        {"01/04/2010", "31/12/2010", 9}, {"01/07/2013", "31/12/2013", 6}, {"01/02/2025", "31/12/2025", 11},
+        {"01/01/2025", "31/12/2025", 12}, {"01/03/2019", "31/12/2025", 82}, {"01/12/2025", "31/12/2025", 1},
+        {"15/03/2025", "14/04/2025", 1},  {"15/03/2025", "13/04/2025", 0}, {"31/01/2025", "28/02/2025", 1},
+        {"01/01/2026", "31/12/2025", 0},  {"31/12/2025", "01/04/2025", 9},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        EXPECT_EQ(Vexfuncoes_u::MonthsBetween(D(c.a), D(c.b)), c.meses);
+    }
+    // The last moment of the year is still its last day.
+    EXPECT_EQ(Vexfuncoes_u::MonthsBetween(D("01/04/2010"), rtl::EndOfTheYear(D("01/04/2010"))), 9);
+}
