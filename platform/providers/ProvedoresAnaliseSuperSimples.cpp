@@ -89,7 +89,7 @@ NRW_REGISTRAR_PROVEDOR(kCalculaDAS)
 // is active); the CPP paid in a month's DAS.
 const TnResultadosProvedor kResultadosAnaliseSuperSimples{
     "super-simples",
-    2,
+    3,
     {{"DP_FPADPANALISESSIMPLES",
       {{"CODIGOEMPRESA", "INTEGER", true},
        {"CODIGOESTAB", "INTEGER", true},
