@@ -28,7 +28,10 @@ TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
             EXPECT_FALSE(ds.FieldByName("NOMEESTABCOMPLETO")->AsString().empty());
             EXPECT_FALSE(ds.FieldByName("NOMEMUNIC")->AsString().empty());
             EXPECT_GT(ds.FieldByName("DATAINICIOATIV")->AsDateTime(), 0);
-            EXPECT_TRUE(ds.FieldByName("DATAENCERATIV")->IsNull());
+            // Active, or closed after it opened (company 2's branch).
+            if (!ds.FieldByName("DATAENCERATIV")->IsNull()) {
+                EXPECT_GT(ds.FieldByName("DATAENCERATIV")->AsDateTime(), ds.FieldByName("DATAINICIOATIV")->AsDateTime());
+            }
         }
         EXPECT_GE(ufs.size(), 2u);
     }
