@@ -8,17 +8,23 @@ namespace Nfederal {
 
 namespace {
 // The tax types as markers of their own, in the subquery and again in the
-// main query (one value a distinct marker).
+// main query (one value a distinct marker); one type compared as the
+// single-type statements read it.
 std::string SqlPeriodoApurado(std::size_t tipos) {
-    std::string lista;
-    for (std::size_t i = 0; i < tipos; ++i) lista += (i ? ", :pTipoImposto" : ":pTipoImposto") + std::to_string(i);
+    std::string tipo;
+    if (tipos == 1) {
+        tipo = "TIPOIMPOSTO = :pTipoImposto";
+    } else {
+        for (std::size_t i = 0; i < tipos; ++i) tipo += (i ? ", :pTipoImposto" : ":pTipoImposto") + std::to_string(i);
+        tipo = "TIPOIMPOSTO in (" + tipo + ")";
+    }
     return "select TIPOIMPOSTO ,DATAINICIAL ,DATAFINAL ,P.CODIGOUSUARIO ,DATAHORAUSUARIO ,U.NOMEUSUARIO ,ATUALIZADO ,(select "
            "max(DATAFINAL) from PERIODOAPURADOFIS Where CODIGOEMPRESA = :pCodigoEmpresa and DATAINICIAL between :pDataIni "
-           "and :pDataFinal and TIPOIMPOSTO in (" +
-           lista +
-           ")) MAIOR_DATA from PERIODOAPURADOFIS P left join USUARIO U on P.CODIGOUSUARIO = U.CODIGOUSUARIO Where "
-           "P.CODIGOEMPRESA = :pCodigoEmpresa and P.DATAINICIAL between :pDataIni and :pDataFinal and P.TIPOIMPOSTO in (" +
-           lista + ")";
+           "and :pDataFinal and " +
+           tipo +
+           ") MAIOR_DATA from PERIODOAPURADOFIS P left join USUARIO U on P.CODIGOUSUARIO = U.CODIGOUSUARIO Where "
+           "P.CODIGOEMPRESA = :pCodigoEmpresa and P.DATAINICIAL between :pDataIni and :pDataFinal and P." +
+           tipo;
 }
 }  // namespace
 

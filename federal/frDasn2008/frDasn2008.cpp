@@ -90,6 +90,9 @@ void TfrDasn2008::Imprimir() {
 
 void TfrDasn2008::ImprimirEmpresa() {
     const int empresa = CodigoEmpresa();
+    // Each company's declaration under its own page header: the one before
+    // leaves the page.
+    if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     Cabecalho().Executar(empresa);
     {
         auto estab = Nutildb::ExecutarSQL("select INSCRESTAD from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa", {empresa});

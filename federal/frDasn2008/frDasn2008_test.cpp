@@ -250,6 +250,17 @@ TEST_F(Dasn, EachCompanyWithItsOwnRegistrationAndPartner) {
                        "9 2.2 Identificação e Rendimento dos Socios", "9 ", "14",
                        "9 3. Informações Econômicas e Fiscais dos Estabelecimentos", "9 ", "14",
                        "9 4. Resumo da Declaração", "9 "}));
+    // Each company's declaration under its own page header: the second starts
+    // a page, on which the header names it.
+    std::vector<int> paginas;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 9 && b->Var("rIdCampo") == "1. Identificação do Contribuinte") paginas.push_back(b->pagina);
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_GT(paginas[1], paginas[0]);
+    for (const auto* b : r.Bandas())
+        if (b->pagina == paginas[1] && b->banda == 1) {
+            EXPECT_EQ(b->Var("pInscrEstadual"), "111.222.333.444");
+        }
 }
 
 }  // namespace

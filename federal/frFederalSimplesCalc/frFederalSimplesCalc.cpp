@@ -73,7 +73,12 @@ void TfrFederalSimplesCalc::Imprimir() {
         [&] {
             parar = Rep()->CSLShowProgress(++feitas, total);
             // Each company on pages of its own, under its own header.
-            if (feitas > 1 && !Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+            // The new page's header is the list's, whatever the company
+            // before printed last.
+            if (feitas > 1 && !Rep()->SuppressPageEnd) {
+                FTipoCabecalho = kBandaColunasLista;
+                Rep()->SetCSLIsPageEnd(true);
+            }
             ImprimirEmpresa(static_cast<int>(empresas->FieldByName("CODIGOEMPRESA")->AsInteger()));
         },
         [&](int, int) { return parar; });

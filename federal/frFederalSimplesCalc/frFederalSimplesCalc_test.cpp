@@ -4,6 +4,7 @@
 // January with their rates joined, and the companies of the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,12 +185,31 @@ TEST_F(CalculoSimples, EmpresasDaExecucao) {
                        "13 02/2025|0,00||0,00|0,00|0,00|0,00|0,00"}));
 }
 
+TEST_F(CalculoSimples, APaginaDaEmpresaSeguinteComOsTitulosDaLista) {
+    // A company that lists nothing leaves the months' headings under its page
+    // header; the next one's page opens with the list's.
+    Inserir(2, {{"09", "Base do mês", {100, 0, 0}}});
+    Inserir(3, {{"01", "Receita do mês", {0, 0, 300}}});
+    const auto r = host.Executar({{"pCompetFinal", "31/03/2025"}}, "2;3");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const TLinhas linhas = Impresso(r);
+    const auto terceira = std::find(linhas.begin(), linhas.end(), "1 Empresa 3|03/2025");
+    ASSERT_NE(terceira, linhas.end());
+    ASSERT_NE(terceira + 1, linhas.end());
+    EXPECT_EQ(*(terceira + 1), "9 03/2025");
+    EXPECT_EQ(std::count(terceira, linhas.end(), "12"), 1);
+}
+
+// Empty, or a text that is not a date.
 TEST_F(CalculoSimples, CompetenciaRecusada) {
     Inserir(1, kCalculo);
-    const auto r = host.Executar({{"pCompetFinal", ""}}, "1");
-    EXPECT_TRUE(r.Falhou());
-    EXPECT_EQ(r.Erro(), "Competência inicial Inválida!");
-    EXPECT_TRUE(r.Bandas().empty());
+    for (const char* competencia : {"", "março"}) {
+        SCOPED_TRACE(competencia);
+        const auto r = host.Executar({{"pCompetFinal", competencia}}, "1");
+        EXPECT_TRUE(r.Falhou());
+        EXPECT_EQ(r.Erro(), "Competência inicial Inválida!");
+        EXPECT_TRUE(r.Bandas().empty());
+    }
 }
 
 }  // namespace

@@ -58,9 +58,6 @@ TnrwNomesUsados TfrFederalSimplesRevenue::NomesDaDefinicao() const {
 }
 
 void TfrFederalSimplesRevenue::Iniciar() {
-    // The order of the final list is read here, before any company prints,
-    // with the conversion error a bad value gives.
-    FOrdemPorNome = StrToInt(RepParam("oStep_1")) != 0;
     cdsLimites = std::make_unique<TnClientDataSet>();
     cdsLimites->FieldDefs().Add("CODIGOEMPRESA", TFieldType::ftSmallint);
     cdsLimites->FieldDefs().Add("NOMEEMPRESA", TFieldType::ftString, 100);
@@ -70,6 +67,9 @@ void TfrFederalSimplesRevenue::Iniciar() {
 
     const TDateTime ano = ParamData("pAnoBase");
     if (ano == 0) throw Exception("Data Inicial Inválida!");
+    // The order of the final list is read here, before any company prints,
+    // with the conversion error a bad value gives.
+    FOrdemPorNome = StrToInt(RepParam("oStep_1")) != 0;
     FDataInicial = StartOfTheYear(ano);
     FDataFinal = EndOfTheYear(ano);
     RepParam("pAnoBase", FormatDateTime("yyyy", ano));
@@ -161,7 +161,9 @@ void TfrFederalSimplesRevenue::ImprimirEmpresa() {
                                  : tipoOpcao;
     RepParam("R2", tipo == Nutilsimplesfederal_u::kTipoME ? "ME" : "EPP");
     if (Nutilsimplesfederal_u::TemLimite(tipo) &&
-        receita.TotalGeral(total) >= Nutilsimplesfederal_u::LimiteReceita(FAnoBase, meses, tipo))
+        // The total as printed, in cents: a sum of cents that prints the
+        // limit reaches it.
+        RoundTo(receita.TotalGeral(total), 2) >= Nutilsimplesfederal_u::LimiteReceita(FAnoBase, meses, tipo))
         cdsLimites->AppendRecord({empresa, nome, tipo});
     RepPrintSection(kBandaEmpresa);
 }

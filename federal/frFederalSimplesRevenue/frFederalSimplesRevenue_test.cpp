@@ -115,9 +115,9 @@ TEST_F(ReceitaSimplesFederal, LimitsOfTheYearAndOfTheMonthsUnderTheOption) {
                        "9 Empresas que Ultrapassaram o Limite de EPP", "10 0001  Sabiá Comércio"}));
 }
 
-// 2013: an ME under the option for six months reaches 180.000,00 exactly, a
-// cent less does not; an option dated 31 December is not read, so the
-// company is not opting; a whole year takes the kind of the option in force
+// 2013: an ME under the option for six months reaches 180.000,00 exactly, in
+// whole reais or in cents, a cent less does not; an option dated 31 December
+// is not read, so the company is not opting; a whole year takes the kind of the option in force
 // at its end, whatever the options before it say.
 TEST_F(ReceitaSimplesFederal, SixMonthsOfAnMeAndTheKindOfAWholeYear) {
     Inserir({
@@ -125,15 +125,20 @@ TEST_F(ReceitaSimplesFederal, SixMonthsOfAnMeAndTheKindOfAWholeYear) {
         {2, "Rolinha ME", {"'2013-07-01', 1, 1"}, {"'2013-07-31', 1, 179999.99"}},
         {3, "Gaivota Ltda", {"'2013-12-31', 1, 1"}, {"'2013-12-31', 1, 50000"}},
         {4, "Garça Ltda", {"'2011-01-01', 1, 1", "'2013-04-01', 2, 2"}, {"'2013-05-31', 1, 370000"}},
+        // Cents whose sum as binary fractions falls short of what prints.
+        {5, "Sanhaço ME", {"'2013-07-01', 1, 1"},
+         {"'2013-07-31', 1, 154217.34", "'2013-08-31', 2, 12154.33", "'2013-09-30', 3, 13628.33"}},
     });
-    auto r = Rodar("15/06/2013", "1-4");
+    auto r = Rodar("15/06/2013", "1-5");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Linhas(r), (TLinhas{
                              "8 0001 Pardal ME ME | 100.000,00 | 80.000,00 | 0,00 | 0,00 | 180.000,00",
                              "8 0002 Rolinha ME ME | 179.999,99 | 0,00 | 0,00 | 0,00 | 179.999,99",
                              "8 0004 Garça Ltda EPP | 370.000,00 | 0,00 | 0,00 | 0,00 | 370.000,00",
+                             "8 0005 Sanhaço ME ME | 154.217,34 | 12.154,33 | 13.628,33 | 0,00 | 180.000,00",
                              "9 Empresas que Ultrapassaram o Limite de ME",
                              "10 0001  Pardal ME",
+                             "10 0005  Sanhaço ME",
                          }));
     EXPECT_EQ(Mensagens(r), (TLinhas{"0 0003  Gaivota Ltda - Empresa não é mais optante pelo Simples Federal!"}));
 }
@@ -159,6 +164,7 @@ TEST_F(ReceitaSimplesFederal, BadParametersFailBeforeAnyPrint) {
         {{{"pAnoBase", ""}}, "Data Inicial Inválida!"},
         {{{"pAnoBase", "2013"}}, "Data Inicial Inválida!"},
         {{{"oStep_1", "nome"}}, "'nome' não é um valor inteiro válido"},
+        {{{"pAnoBase", ""}, {"oStep_1", "nome"}}, "Data Inicial Inválida!"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.erro);

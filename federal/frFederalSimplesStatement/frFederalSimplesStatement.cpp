@@ -109,6 +109,9 @@ void TfrFederalSimplesStatement::ImprimirEmpresa() {
         TnModoPeriodo::FichaPorMes, FIntervalo,
         [&] {
             RepParam("pNomeMes", Nfederal::NomeMes(MonthOf(IncMonth(FCompetIni, FBlocos.MesAtual()))));
+            // Each sheet weighs its groups afresh: a group left out at the end
+            // of the month before leaves nothing out of this one.
+            FPulando = false;
             FBlocos.Imprimir(b);
         },
         [this] {

@@ -145,6 +145,19 @@ TEST_F(DemonstrativoSimples, FichasMensaisSuprimemPorMes) {
                        "8 60.Total|0,00", "fim", "progresso 1/9"}));
 }
 
+// A month whose sheet ends inside a group left out leaves nothing out of the
+// next month's sheet: its items before the first title print.
+TEST_F(DemonstrativoSimples, CadaFichaPesaSeusGrupos) {
+    Inserir(1, {{1, "01", 1, "Receita do mês", {100, 200}},
+                {2, nullptr, 0, "Outros", {}},
+                {3, "70", 70, "Outros valores", {0, 0}}});
+    const auto r = Rodar({{"pCompetInicial", "01/01/2025"}, {"pCompetFinal", "28/02/2025"}, {"pImpFichaIndiv", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Impresso(r), (TLinhas{"1 Empresa 1", "10 Janeiro", "11", "8 01.Receita do mês|100,00", "fim",
+                                    "1 Empresa 1", "10 Fevereiro", "11", "8 01.Receita do mês|200,00", "fim",
+                                    "progresso 1/3"}));
+}
+
 // A zero under a head whose month has no value shows blank; the item after a
 // title keeps the title's blank.
 TEST_F(DemonstrativoSimples, ZerosSobCabecaSemValorEmBranco) {
@@ -226,6 +239,7 @@ TEST_F(DemonstrativoSimples, CompetenciasRecusadas) {
         {"", "31/01/2025", "Competência Inválida!"},
         {"01/01/2025", "", "Competência Inválida!"},
         {"01/03/2025", "28/02/2025", "Competência Inválida!"},
+        {"janeiro", "31/01/2025", "Competência Inválida!"},
         {"01/12/2024", "31/01/2025", "A Competência Inicial e Final devem estar no mesmo Ano!"},
     };
     for (const Caso& c : casos) {

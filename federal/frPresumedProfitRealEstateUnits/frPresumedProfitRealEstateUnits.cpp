@@ -65,6 +65,7 @@ TfrPresumedProfitRealEstateUnits::TfrPresumedProfitRealEstateUnits(TnrwReport* _
     Passada().Emprestar(FDSUnidImob);
     for (TRegistro* r : {&FF200, &FF205, &FF210}) Passada().Emprestar(r->Tabela);
     Passada().Restaurar(FTeveImpressao);
+    Passada().Restaurar(FMesAnteriorImprimiu);
 }
 
 TnrwNomesUsados TfrPresumedProfitRealEstateUnits::NomesDaDefinicao() const {
@@ -234,6 +235,7 @@ void TfrPresumedProfitRealEstateUnits::ImprimirMes() {
     if (FImprimeF205) ImprimirCusto(FF205);
     if (FImprimeF210) ImprimirCusto(FF210);
     if (FTeveImpressao) RepPrintSection(kBandaFimMes);
+    FMesAnteriorImprimiu = FTeveImpressao;
 }
 
 void TfrPresumedProfitRealEstateUnits::ImprimirCusto(TRegistro& registro) {
@@ -277,7 +279,10 @@ void TfrPresumedProfitRealEstateUnits::CabecalhoEstabelecimento() {
     // company is loaded.
     FCabecalho->SetCodigoEstab(Unidade("CODIGOESTAB")->AsString());
     FCabecalho->Executar(Unidade("CODIGOEMPRESA")->AsInteger());
-    if (FTeveImpressao) RepEndOfPage(true);
+    // The next establishment starts a page when the last month processed
+    // printed a line (without the F200 lines the block comes inside a month
+    // whose own lines have not printed yet).
+    if (FMesAnteriorImprimiu) RepEndOfPage(true);
 }
 
 void TfrPresumedProfitRealEstateUnits::CabecalhoUnidade() {

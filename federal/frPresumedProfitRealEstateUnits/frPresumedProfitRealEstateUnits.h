@@ -76,6 +76,8 @@ private:
     bool FImprimeF200 = false, FImprimeF205 = false, FImprimeF210 = false;
     // A line was printed since the start of the current month of the unit.
     bool FTeveImpressao = false;
+    // Whether the last month processed printed a line.
+    bool FMesAnteriorImprimiu = false;
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
     std::string FCodigoEmpresa, FCodigoEstab, FIndOper, FIndUnidImob, FNumCadImob;
     // The unit-type column shows (bands 13 and 14) or not (15 and 16).

@@ -173,14 +173,13 @@ TEST_F(UnidadesImobiliarias, NothingPrintsWithoutUnitsOrWithoutRevenueInThePerio
     }
 }
 
-// Only the F200 line of every month printed makes the next establishment's
-// units start a page; without it the header block comes inside the month,
-// after the month's start cleared what was printed.
+// The next establishment's units start a page when the last month processed
+// printed a line: its F200 line, or without them its cost lines.
 TEST_F(UnidadesImobiliarias, TheNextEstablishmentStartsAPageOnlyWhenTheLastMonthPrintedALine) {
     const struct {
         const char* lista;
         int paginas;
-    } casos[] = {{"0", 2}, {"0;1;2", 2}, {"1;2", 1}, {"2", 1}};
+    } casos[] = {{"0", 2}, {"0;1;2", 2}, {"1;2", 2}, {"2", 1}};
     for (const auto& c : casos) {
         const TResultado r = Rodar({{"pListarInfo", c.lista}});
         ASSERT_FALSE(r.Falhou()) << c.lista << ": " << r.Erro();
@@ -221,6 +220,9 @@ TEST_F(UnidadesImobiliarias, CostsAloneBringTheHeaderBlockBeforeEachMonthsFirstC
         "_",
         "T Total Geral F205: | 500,00 | 500,00 | 8,25 | 38,00",
         "T Total Geral F210: | 500,00 | 150,00 | 2,48 | 11,40",
+        // February's incurred cost printed: the Filial starts a page.
+        "--",
+        "== Estabelecimento: 0002 - Filial",
         "_",
         "# Indicador de Operação: 01 - a Vista Unid.Concl.",
         "E Loteamento Sol",

@@ -201,6 +201,7 @@ TEST_F(Comuns, CompetenciasInvalidas) {
         {{{"pCompetInicial", ""}}, "Competência Inválida!"},
         {{{"pCompetFinal", ""}}, "Competência Inválida!"},
         {{{"pCompetInicial", "01/05/2025"}, {"pCompetFinal", "30/04/2025"}}, "Competência Inválida!"},
+        {{{"pCompetInicial", "janeiro"}}, "Competência Inválida!"},
         {{{"pCompetInicial", "01/12/2024"}, {"pCompetFinal", "31/01/2025"}},
          "A Competência Inicial e Final devem estar no mesmo Ano!"},
     };
