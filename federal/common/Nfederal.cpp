@@ -34,6 +34,15 @@ std::string NomeColunaMes(rtl::TDateTime d) { return Nfissfuncoes_u::NomeFieldMe
 
 std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) { return Nfissfuncoes_u::NomeFieldPeriodo(inicio, fim); }
 
+TnCompetencias CompetenciasDoAno(rtl::TDateTime inicial, rtl::TDateTime final_) {
+    if (inicial == 0 || final_ == 0) throw rtl::Exception("Competência Inválida!");
+    const TnCompetencias c{rtl::StartOfTheMonth(inicial), rtl::EndOfTheMonth(final_)};
+    if (c.Inicio > c.Fim) throw rtl::Exception("Competência Inválida!");
+    if (rtl::YearOf(c.Inicio) != rtl::YearOf(c.Fim))
+        throw rtl::Exception("A Competência Inicial e Final devem estar no mesmo Ano!");
+    return c;
+}
+
 TnProvedor::~TnProvedor() {
     if (FModulo) Nutilform::DestruirDM(FClasse, FInstancia);
 }

@@ -23,6 +23,15 @@ std::string NomeColunaMes(rtl::TDateTime d);
 // value column in the providers' datasets.
 std::string DescrPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim);
 
+// The competences of a statement of one year: the first day of the start's
+// month and the last moment of the end's. "Competência Inválida!" when
+// either is no date (0) or the start follows the end; "A Competência
+// Inicial e Final devem estar no mesmo Ano!" when they lie in two years.
+struct TnCompetencias {
+    rtl::TDateTime Inicio = 0, Fim = 0;
+};
+TnCompetencias CompetenciasDoAno(rtl::TDateTime inicial, rtl::TDateTime final_);
+
 // A data provider created by class name on first use and kept until the
 // holder goes; each run takes the parameters as last set.
 class TnProvedor {

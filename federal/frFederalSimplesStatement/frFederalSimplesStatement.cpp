@@ -22,7 +22,6 @@ constexpr int kBandaDetalhe = 13;
 constexpr int kBandaMeses = 14;
 constexpr int kBandaTitulo = 15;
 
-const char* const kCompetenciaInvalida = "Competência Inválida!";
 
 }  // namespace
 
@@ -41,14 +40,10 @@ TnrwNomesUsados TfrFederalSimplesStatement::NomesDaDefinicao() const {
 }
 
 void TfrFederalSimplesStatement::LerCompetencias() {
-    const TDateTime inicial = ParamData("pCompetInicial");
-    const TDateTime final = ParamData("pCompetFinal");
-    if (inicial == 0 || final == 0) throw Exception(kCompetenciaInvalida);
-    FCompetIni = StartOfTheMonth(inicial);
-    FCompetFim = EndOfTheMonth(final);
-    if (FCompetIni > FCompetFim) throw Exception(kCompetenciaInvalida);
-    if (YearOf(FCompetIni) != YearOf(FCompetFim))
-        throw Exception("A Competência Inicial e Final devem estar no mesmo Ano!");
+    const Nfederal::TnCompetencias c =
+        Nfederal::CompetenciasDoAno(ParamData("pCompetInicial"), ParamData("pCompetFinal"));
+    FCompetIni = c.Inicio;
+    FCompetFim = c.Fim;
     // A month a column, the first and the last included.
     FIntervaloDatas.clear();
     for (TDateTime m = FCompetIni; m <= FCompetFim; m = IncMonth(m, 1))

@@ -57,13 +57,10 @@ TnrwNomesUsados TfrSuperSimplesStatement::NomesDaDefinicao() const {
 
 void TfrSuperSimplesStatement::Imprimir() {
     RepParam("pLabelCodigoAcesso", "Código de Acesso:");
-    const TDateTime inicial = ParamData("pCompetInicial"), final_ = ParamData("pCompetFinal");
-    if (inicial == 0 || final_ == 0) throw Exception("Competência Inválida!");
-    FCompetIni = StartOfTheMonth(inicial);
-    FCompetFim = LastDayOfMonth(final_);
-    if (FCompetIni > FCompetFim) throw Exception("Competência Inválida!");
-    if (YearOf(FCompetIni) != YearOf(FCompetFim))
-        throw Exception("A Competência Inicial e Final devem estar no mesmo Ano!");
+    const Nfederal::TnCompetencias c =
+        Nfederal::CompetenciasDoAno(ParamData("pCompetInicial"), ParamData("pCompetFinal"));
+    FCompetIni = c.Inicio;
+    FCompetFim = DateOf(c.Fim);  // the last day of the final month
     FDetalharItems = ParamInteiro("pDetalhar", 0) == 1;
     FImpFichaIndiv = ParamInteiro("pImpFichaIndiv", 0) == 1;
     RepParam("pAnoBase", IntToStr(YearOf(FCompetIni)));
