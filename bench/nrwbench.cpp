@@ -3,9 +3,9 @@
 // many documents, and each report printed to PDF against its floors, in one
 // paired run (the totals by key list every ICMS document of both movements
 // under its key; the ICMS books total the month's ICMS rows by CFOP; the
-// totals by product and the statements with their own SQL read the
-// establishment whose postings they select, each copied as often as the
-// rest):
+// totals by product, the statements with their own SQL and the service
+// books read the establishment whose postings they select, each copied as
+// often as the rest):
 //   (a) every posting row of the period the book covers read once with its
 //       document through SQLite and totalled (no book can read less);
 //   (b) the same pages drawn (the time the run spent drawing its output),
@@ -17,9 +17,10 @@
 // peaks at about that).
 //
 // The goal: a ratio of at most 1.1 (1.2 for the registers that print in two
-// passes, 1.3 for the closing map), a peak of at most twice the month's, a
-// growth of at most 10.5x per tenfold. Column "meta" names what a row misses,
-// at the run's largest size only (the smaller ones carry the fixed costs).
+// passes, 1.3 for the closing map, 1.5 for the service books), a peak of at
+// most twice the month's, a growth of at most 10.5x per tenfold. Column
+// "meta" names what a row misses, at the run's largest size only (the
+// smaller ones carry the fixed costs).
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -120,11 +122,18 @@ private:
     double FSoma = 0;
 };
 
-// The posting tables: every table keyed by an entry or exit document.
+// The documents the postings hang on: entries, exits and withheld entries
+// (services taken), each table LCTOFIS<x> keyed by CHAVELCTOFIS<x>. The
+// withheld exits are keyed by their exit's key and follow it.
+const char* const kDocumentos[] = {"ENT", "SAI", "ENTRETIDO"};
+
+// The posting tables: every table keyed by one of those documents, with its
+// key.
 std::vector<std::pair<std::string, std::string>> TabelasDeLancamentos(TBanco& b) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& t : b.Textos("select name from sqlite_master where type = 'table' and name like 'LCTOFIS%' order by name")) {
-        for (const char* chave : {"CHAVELCTOFISENT", "CHAVELCTOFISSAI"}) {
+        for (const char* es : kDocumentos) {
+            const std::string chave = std::string("CHAVELCTOFIS") + es;
             if (b.Numero("select count(*) from pragma_table_info('" + t + "') where name = '" + chave + "'")) {
                 out.emplace_back(t, chave);
                 break;
@@ -136,8 +145,33 @@ std::vector<std::pair<std::string, std::string>> TabelasDeLancamentos(TBanco& b)
 
 constexpr long long kDeslocamento = 1000000;  // keys and numbers of each copy
 
+// Written in every database made from the demo: one made by an older copy
+// (a lower number) is made anew. Raise it when the copy changes.
+constexpr int kVersaoCopia = 2;
+
+bool Atual(const fs::path& arquivo) {
+    return fs::exists(arquivo) && TBanco(arquivo.string()).Numero("PRAGMA user_version") == kVersaoCopia;
+}
+
+// Runs f in a child of its own: the page cache of what it writes would stay
+// in this process, and every run forked from it would count it in its peak.
+// What this process wrote goes out first, or the child would write it again.
+template <class F>
+void EmFilho(const std::string& oQue, F f) {
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        f();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Falhar("não gerou " + oQue);
+}
+
 // The demo's registers and postings; the postings copied until the year holds
-// about n documents. Answers the documents.
+// about n documents (entries and exits). Answers the documents.
 long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
     const fs::path tmp = arquivo.string() + ".parcial";
     fs::copy_file(base, tmp, fs::copy_options::overwrite_existing);
@@ -152,7 +186,7 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
     // land under the other establishment's document. Each key's copies stop
     // before the first offset that meets another key.
     const std::string off = std::to_string(kDeslocamento);
-    for (const char* es : {"ENT", "SAI"}) {
+    for (const char* es : kDocumentos) {
         const std::string c = std::string("CHAVELCTOFIS") + es;
         b.Exec(std::string("CREATE TEMP TABLE LIMITE") + es + " AS SELECT A.CODIGOEMPRESA, A." + c + " AS CHAVE, min((B." +
                c + " - A." + c + ") / " + off + ") AS COPIAS FROM LCTOFIS" + es + " A JOIN LCTOFIS" + es +
@@ -177,17 +211,40 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
     b.Exec("UPDATE TOTALIPI SET VALORTOTAL = VALORTOTAL * " + std::to_string(copias));
     b.Exec("COMMIT");
     const long long total = b.Numero("select (select count(*) from LCTOFISENT) + (select count(*) from LCTOFISSAI)");
-    b.Exec("PRAGMA journal_mode = DELETE");
+    b.Exec("PRAGMA journal_mode = DELETE; PRAGMA user_version = " + std::to_string(kVersaoCopia));
     fs::rename(tmp, arquivo);
     return total;
 }
 
 void SemLancamentos(const fs::path& base, const fs::path& arquivo) {
-    fs::copy_file(base, arquivo, fs::copy_options::overwrite_existing);
-    TBanco b(arquivo.string());
-    b.Exec("BEGIN");
-    for (const auto& [tabela, chave] : TabelasDeLancamentos(b)) b.Exec("DELETE FROM " + tabela);
-    b.Exec("UPDATE TOTALIPI SET VALORTOTAL = 0; COMMIT; VACUUM;");
+    const fs::path tmp = arquivo.string() + ".parcial";
+    fs::copy_file(base, tmp, fs::copy_options::overwrite_existing);
+    {
+        TBanco b(tmp.string());
+        b.Exec("BEGIN");
+        for (const auto& [tabela, chave] : TabelasDeLancamentos(b)) b.Exec("DELETE FROM " + tabela);
+        b.Exec("UPDATE TOTALIPI SET VALORTOTAL = 0; COMMIT; VACUUM; PRAGMA user_version = " + std::to_string(kVersaoCopia));
+    }
+    fs::rename(tmp, arquivo);
+}
+
+bool MesmoConteudo(const fs::path& a, const fs::path& b) {
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(fa), {}, std::istreambuf_iterator<char>(fb), {});
+}
+
+// The demo as this build makes it (it is the same file at every run); the
+// databases made from another demo are dropped.
+void Base(const fs::path& pasta, const fs::path& base) {
+    const fs::path nova = pasta / "base-nova.db";
+    EmFilho(nova.string(), [&] { Schema::CriarBancoDemo(nova.string()); });
+    if (fs::exists(base) && MesmoConteudo(base, nova)) {
+        fs::remove(nova);
+        return;
+    }
+    for (const auto& e : fs::directory_iterator(pasta))
+        if (e.path().extension() == ".db" && e.path() != nova) fs::remove(e.path());
+    fs::rename(nova, base);
 }
 
 struct TMedida {
@@ -289,13 +346,16 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-std::string PisoDe(const std::string& es, const std::string& impostos) {
+// The tax rows of the given types (all where empty) with their documents,
+// found by their own establishment and date.
+std::string PisoDe(const std::string& es, const std::string& impostos, int estab = 1,
+                   const std::string& de = "2025-01-01", const std::string& ate = "2025-12-31") {
     return "select L.NUMERONF, L.DATALCTOFIS, L.VALORCONTABIL, L.CODIGOPESSOA, C.CODIGOCFOP, C.TIPOIMPOSTO, C.ALIQIMPOSTO, "
            "C.VALORCONTABILIMPOSTO, C.BASECALCULOIMPOSTO, C.VALORIMPOSTO, C.ISENTASIMPOSTO, C.OUTRASIMPOSTO from LCTOFIS" +
            es + "CFOP C join LCTOFIS" + es + " L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CHAVELCTOFIS" + es +
            " = C.CHAVELCTOFIS" + es +
-           " where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = 1 and C.DATALCTOFIS between '2025-01-01' and '2025-12-31'" +
-           (impostos.empty() ? "" : " and C.TIPOIMPOSTO in (" + impostos + ")");
+           " where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = " + std::to_string(estab) + " and C.DATALCTOFIS between '" + de +
+           "' and '" + ate + "'" + (impostos.empty() ? "" : " and C.TIPOIMPOSTO in (" + impostos + ")");
 }
 
 // The PIS/COFINS lines of the year with their documents, product lines and
@@ -364,6 +424,15 @@ std::string PisoRetidos(const std::string& tabela = "RETIDO",
            "L.DATALCTOFIS <= '2025-12-31'";
 }
 
+// The withheld exits of an establishment and period with their documents,
+// found by their own establishment and date, as the service books read them.
+std::string PisoSaidasRetidas(int estab, const std::string& de = "2025-01-01", const std::string& ate = "2025-12-31") {
+    return "select X.DATALCTOFIS, L.NUMERONF, L.CODIGOPESSOA, X.BASECALCULOISSQN, X.ALIQISSQN, X.VALORISSQN from "
+           "LCTOFISSAIRETIDO X cross join LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFISSAI = "
+           "X.CHAVELCTOFISSAI where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = " + std::to_string(estab) +
+           " and X.DATALCTOFIS between '" + de + "' and '" + ate + "'";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -392,9 +461,9 @@ int main(int argc, char** argv) {
     }
     fs::create_directories(pasta);
     const fs::path base = pasta / "base.db";
-    if (!fs::exists(base)) Schema::CriarBancoDemo(base.string());
+    Base(pasta, base);
     const fs::path vazio = pasta / "sem-lancamentos.db";
-    if (!fs::exists(vazio)) SemLancamentos(base, vazio);
+    if (!Atual(vazio)) EmFilho(vazio.string(), [&] { SemLancamentos(base, vazio); });
 
     const std::vector<std::string> doAno = {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025"};
     const std::vector<std::string> numeracao = {"-p", "ReportFor=1", "-p", "pImprimirTermos=1"};
@@ -413,6 +482,22 @@ int main(int argc, char** argv) {
         "X.CODIGOPRODUTO, X.CODIGOCFOP, X.QUANTIDADE, X.VALORTOTAL, X.VLRFRETE, X.VALORDESPESA, X.VALORDESCONTO, "
         "X.VALORIPI, X.VALORSUBTRIBUT";
     const std::string kSubTribut = "X.CODIGOOPERACAOFIS, X.BASECALCULOSUBTRIBUT, X.VALORSUBTRIBUT";
+    // The service books on the demo's service establishment over its
+    // months, each assessed period in two passes, with the withheld exits (a
+    // line under each document and their list), the withheld entries' list,
+    // the ISSQN assessment and, for the first, the customers' lines. Their
+    // floor: every ISS row of its exits with its document, its withheld exits
+    // and its withheld entries; their ratio at most 1.5, each pass reading
+    // every posting of its periods.
+    const int kEstabServico = 33;
+    const std::string kServicoDe = "2025-01-01", kServicoAte = "2025-04-30";
+    const std::vector<std::string> servico = {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/04/2025", "-p",
+                                              "pListarRetidos=6", "-p", "pListarApuracaoISSQN=1"};
+    const std::vector<std::string> pisoServico = {
+        PisoDe("SAI", "2", kEstabServico, kServicoDe, kServicoAte),
+        PisoSaidasRetidas(kEstabServico, kServicoDe, kServicoAte),
+        PisoTabela("ENTRETIDO", "", "L.CODIGOCFOP, L.VALORCONTABIL, L.BASECALCULOISSQN, L.ALIQISSQN, L.VALORISSQN",
+                   kEstabServico, "", kServicoDe, kServicoAte)};
     std::vector<TLivro> todos = {
         {"frIpiLedger", {}, true, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
         {"frEntryBook", resumos, true, {PisoDe("ENT", "")}},
@@ -526,6 +611,10 @@ int main(int argc, char** argv) {
         {"frAnnex14And15RS", {"-p", "pOrdem=3"}, false,
          {PisoTabela("ENT", "ANEXORS", "X.TIPOANEXO, X.DATALCTOCREDDEB, X.VALORDEBITOCREDITO, L.VALORCONTABIL", 24)},
          "24"},
+        {"frServiceBook", servico + std::vector<std::string>{"-p", "pImprimirDadosPessoa=1"}, true, pisoServico,
+         std::to_string(kEstabServico), "pDataInicial", "pDataFinal", true, 1.5},
+        {"frIssServiceBook", servico, true, pisoServico, std::to_string(kEstabServico), "pDataInicial", "pDataFinal", true,
+         1.5},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;
@@ -539,23 +628,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::pair<double, double>> anterior;
     for (long long n : tamanhos) {
         const fs::path banco = pasta / ("lancamentos-" + std::to_string(n) + ".db");
-        if (!fs::exists(banco)) {
-            // In a child of its own: the copy's page cache would stay in this
-            // process, and every run forked from it would count it in its
-            // peak. What this process wrote goes out first, or the child
-            // would write it again.
-            std::fflush(stdout);
-            const pid_t pid = fork();
-            if (pid == 0) {
-                Gerar(base, banco, n);
-                std::fflush(stdout);
-                _exit(0);
-            }
-            int status = 0;
-            waitpid(pid, &status, 0);
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(banco))
-                Falhar("não gerou " + banco.string());
-        }
+        if (!Atual(banco)) EmFilho(banco.string(), [&] { Gerar(base, banco, n); });
         long long docs = 0;
         {
             TBanco b(banco.string());
@@ -619,8 +692,8 @@ int main(int argc, char** argv) {
                 std::snprintf(fim, sizeof fim, "%02d/%02d/%04d", ultimo, m, ano);
                 auto am = args(banco, pasta / (nome + "-mes.pdf"));
                 for (auto& x : am) {
-                    if (x == l.pInicial + "=01/01/2025") x = l.pInicial + "=" + ini;
-                    if (x == l.pFinal + "=31/12/2025") x = l.pFinal + "=" + fim;
+                    if (x.rfind(l.pInicial + "=", 0) == 0) x = l.pInicial + "=" + ini;
+                    if (x.rfind(l.pFinal + "=", 0) == 0) x = l.pFinal + "=" + fim;
                 }
                 mibMes = Rodar(am, "").mib;
             }

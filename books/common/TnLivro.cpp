@@ -86,7 +86,7 @@ std::string TnLivro::NomeTermo() const {
 
 void TnLivro::ImprimirInterno() {
     TnClientDataSet* estab = CdsEstab();
-    if (estab->IsEmpty() || FCancelado) return;
+    if (estab->IsEmpty() || FCancelado || FInterrompido) return;
     if (!LerParametrosEConfirmar()) {
         // A refusal holds for the whole run, second pass included.
         FCancelado = true;
@@ -134,6 +134,8 @@ void TnLivro::ImprimirInterno() {
 
     ImprimirLivros();
 
+    // A book cut short by the user is not recorded as printed.
+    if (FInterrompido) return;
     if (FAtualizarControleLivro && (!FImprimirTermos || FSegundaPassagem) && GravaControleLivro()) {
         if (GravarMesesInteiros()) {
             FDMControleLivro->SetDataInicial(StartOfTheMonth(FDataInicial));
@@ -153,7 +155,17 @@ void TnLivro::ImprimirInterno() {
 
 void TnLivro::ImprimirLivros() {
     TSinalizador porEstabelecimento(FPorEstabelecimento);
-    PercorrerEstabelecimentos([this] { ImprimirEstabelecimento(); });
+    const auto passo = [this] {
+        if (!FInterrompido) ImprimirEstabelecimento();
+    };
+    if (ProgressoPorEstabelecimento())
+        PercorrerEstabelecimentos(passo, [this](int feitos, int total) {
+            const bool parar = Rep()->CSLShowProgress(feitos, total);
+            if (parar && ParadaInterrompe()) InterromperImpressao();
+            return parar;
+        });
+    else
+        PercorrerEstabelecimentos(passo, [this](int, int) { return FInterrompido; });
 }
 
 void TnLivro::IniciarNumeracao(int empresa, int estab, TDateTime inicial, TDateTime final, bool reiniciar) {
@@ -212,6 +224,7 @@ void TnLivro::ImprimirEstabelecimento() {
         ImprimirConteudo([this] { PrepararPeriodo(); });
         if (FLivAtual == 0 && PeriodoComConteudo()) ImprimirTermo(1, 0, 0);
         ImprimirConteudo([this] { ImprimirPeriodo(); });
+        if (FInterrompido) return;
         if (AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
         ++FIndicePeriodo;
         ImprimirEspacoReservado();
@@ -220,6 +233,7 @@ void TnLivro::ImprimirEstabelecimento() {
             DepoisUltimoPeriodo();
         }
         if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
+        else if (AposPaginaSemFimDePagina()) DoAfterPage(Rep());
         if (QuebraComPaginasEncerradas() && FQuebrarLivro && !Rep()->PaginaAberta()) DoAfterPage(Rep());
     }
     // A last period that printed nothing ends no page: its book still closes.
@@ -346,15 +360,47 @@ void TnLivro::FiltrarOrigem(TnClientDataSet* totais, const std::string& origem) 
     RepParam("pTipoImposto", entrada ? "Creditado" : "Debitado");
 }
 
-void TnLivro::EscreverDadosEstabelecimento(int tipoInscrFederal) {
+void TnLivro::EscreverNomeEstabelecimento(int tipoInscrFederal) {
     TnClientDataSet* estab = CdsEstab();
     TnpqPowerParam* p = GetParams();
     p->SetValues("pNomeEstab", estab->FieldByName("NomeEstab")->AsString());
     p->SetValues("pInscrFed", Vexfuncoes_u::FormatarInscrFederal(static_cast<TnTipoInscrFederal>(tipoInscrFederal),
                                                                    estab->FieldByName("InscrFederal")->AsString(),
                                                                    estab->FieldByName("CodigoEmpresa")->AsInteger(), true));
+}
+
+void TnLivro::HabilitarAssinaturasTermos(TnpqParamItem* item, bool dataEncerramento) {
+    if (!item) return;
+    TnpqPowerParam* p = GetParams();
+    if (SameText(item->Name(), "pImprimirTermos")) {
+        const bool termos = ParamLigado("pImprimirTermos");
+        p->EdEnabledField("pAssinCont", termos);
+        p->EdEnabledField("pAssinSocio", termos);
+        if (dataEncerramento) p->EdEnabledField("pDataEncExercSocial", termos);
+        p->EdEnabledField("pCodigoCont", termos && p->GetValues("pAssinCont") == "1");
+    }
+    if (SameText(item->Name(), "pAssinCont")) p->EdEnabledField("pCodigoCont", p->GetValues("pAssinCont") == "1");
+}
+
+void TnLivro::EscreverDadosEstabelecimento(int tipoInscrFederal) {
+    EscreverNomeEstabelecimento(tipoInscrFederal);
+    TnClientDataSet* estab = CdsEstab();
+    TnpqPowerParam* p = GetParams();
     p->SetValues("pInscrEstad",
                  "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(estab->FieldByName("InscrEstad")->AsString()));
+}
+
+void TnLivro::ImprimirLinhasObservacao(const TStringList& linhas) {
+    for (int i = 0; i < linhas.Count(); ++i) {
+        if (!Rep()->DelphiCanPrintSection(13)) {
+            RepPrintSection(17);
+            RepEndOfPage(true);
+        }
+        RepParam("pTexto", linhas[i]);
+        RepPrintSection(12);
+    }
+    RepParam("pTexto", "");
+    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 12);
 }
 
 void TnLivro::AvisoPeriodoNaoApurado(TDateTime inicio, TDateTime fim, const std::string& imposto) {
@@ -504,6 +550,7 @@ void TnLivro::ImprimirDiagonal(bool branco) {
         etiqueta->Font.Bold = true;
         etiqueta->Font.Size = 12;
     }
+    AntesDaLegenda();
     const std::string legenda = branco ? FPerfil.LegendaEmBranco : kLegendaSemMovimento;
     RepParam(var, legenda);
     const int L = Length(legenda);

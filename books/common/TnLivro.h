@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "TStringList.h"
 #include "TnClientDataSet.h"
 #include "TnDMControleLivro.h"
 #include "TnDMPowerParam.h"
@@ -205,6 +206,15 @@ protected:
     // At the end of every pass, also when it fails (before what it gave to
     // Passada() goes).
     virtual void FimPassada() {}
+    // The default walk shows its progress after each establishment (false:
+    // the book shows its own, inside its periods).
+    virtual bool ProgressoPorEstabelecimento() const { return true; }
+    // A stop asked at that progress ends the run as InterromperImpressao
+    // does (false: the walk stops and the numbering is still recorded).
+    virtual bool ParadaInterrompe() const { return false; }
+    // Where the host suppresses page ends, the after-page step runs
+    // directly after each period (its terms would otherwise never print).
+    virtual bool AposPaginaSemFimDePagina() const { return false; }
     // The long-lived modules go at the end of this pass.
     virtual bool LiberarNoFimDaPassada() const { return IsDrawNormal(); }
     // The numbering is the book's to record (false: a container records it).
@@ -235,6 +245,9 @@ protected:
     virtual void ImprimirPeriodoSemMovimentacao(bool branco);
     // Before either page, as the book's own state asks.
     virtual void AntesSemMovimentacao() {}
+    // After the diagonal's rows before the caption (the page header of the
+    // page already printed with the book's state as it stood).
+    virtual void AntesDaLegenda() {}
     // The diagonal of asterisks and the legend, in the book's text band.
     void ImprimirDiagonal(bool branco);
     // The warnings of a book without numbering set up.
@@ -298,6 +311,18 @@ protected:
     void FiltrarOrigem(TnClientDataSet* totais, const std::string& origem);
     // The page header's establishment name and registrations.
     void EscreverDadosEstabelecimento(int tipoInscrFederal);
+    // Only the name and the federal registration.
+    void EscreverNomeEstabelecimento(int tipoInscrFederal);
+    // The user asked the run to stop: nothing more prints, no book closes
+    // and the numbering is not recorded, in this pass or the next.
+    void InterromperImpressao() { FInterrompido = true; }
+    bool Interrompida() const { return FInterrompido; }
+    // The parameter form: the terms' signature fields follow pImprimirTermos,
+    // the accountant's code follows pAssinCont (for DoParamChange).
+    void HabilitarAssinaturasTermos(TnpqParamItem* item, bool dataEncerramento = true);
+    // The lines of one observation in band 12 (band 17 and a page end where
+    // band 13 no longer fits), then a blank line where it fits.
+    void ImprimirLinhasObservacao(const rtl::TStringList& linhas);
     // The warning of a stretch of the run without assessment, in the drawn
     // pass ("do IPI", "dos impostos estaduais").
     void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim, const std::string& imposto);
@@ -370,6 +395,7 @@ private:
     bool FImpressaoReservado = false;
     bool FQuebrarLivro = false;
     bool FCancelado = false;  // the write-back was refused: the run prints nothing
+    bool FInterrompido = false;  // the user stopped the run through the progress
     bool FEncerrado = false;  // the establishment's book got its closing term
     int FEmpresaNumerada = -1, FEstabNumerado = -1;  // of the last IniciarNumeracao in the pass
     bool FPorEstabelecimento = false;  // the default walk prints: its last period closes the book

@@ -180,27 +180,7 @@ TEST_P(TermosLalur, OpeningTermsCountTheSheetsOfTheirBooks) {
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     const TPaginas paginas = Paginas(r, 2);
     ASSERT_FALSE(paginas.empty());
-    std::string aberto, ultimoEncerramento;
-    int livroDaFolha = 0, folhas = 0;
-    for (const std::string& p : paginas) {
-        SCOPED_TRACE(::testing::PrintToString(paginas));
-        if (p[0] == 'A') {
-            EXPECT_TRUE(aberto.empty()) << "abertura sem encerramento antes: " << p;
-            aberto = p.substr(1);
-            folhas = 0;
-        } else if (p[0] == 'E') {
-            EXPECT_EQ(p.substr(1), aberto) << "o termo de abertura conta outra folha";
-            EXPECT_EQ(p.substr(1), std::to_string(livroDaFolha) + "/" + std::to_string(folhas + 1));
-            ultimoEncerramento = p.substr(1);
-            aberto.clear();
-        } else {
-            livroDaFolha = std::stoi(p.substr(0, p.find('/')));
-            EXPECT_EQ(std::stoi(p.substr(p.find('/') + 1)), ++folhas) << p;
-        }
-        EXPECT_NE(p.substr(0, 2), "A0");
-        EXPECT_NE(p.substr(0, 2), "E0");
-    }
-    EXPECT_TRUE(aberto.empty()) << "livro sem termo de encerramento";
+    const std::string ultimoEncerramento = nrwteste::ConferirLivros(paginas);
     auto ds = Nutildb::ExecutarSQL("select max(NUMLIVROFINAL * 1000 + NUMPAGINAFINAL) U from CONTROLELIVROPERIODO "
                                    "where TIPOLIVRO = 19",
                                    {}, true, true, -1, "", &host.Banco().Conexao());

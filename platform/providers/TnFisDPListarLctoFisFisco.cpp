@@ -31,6 +31,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "DateUtils.h"
@@ -282,6 +283,12 @@ private:
     std::shared_ptr<TResultado> FAtual;
     // The tables of the last run not made yet.
     std::array<bool, std::size(kTabelas)> FPendentes{};
+    // The documents' table is handed by stretches and has listed none yet;
+    // the documents MontarDocumentos listed meanwhile for the other tables,
+    // which its first stretch takes when it is the whole range: the
+    // documents and cdsSeq are then one listing, read once.
+    bool FTrechoPendente = false;
+    std::optional<std::vector<TLinha>> FListados;
 
     // Outside a print every run reads anew.
     std::shared_ptr<TResultado> Resultado() const {
@@ -351,6 +358,7 @@ private:
             }
         }
         if (FPendentes[0]) Preencher(kTabelas[0], std::move(docs));
+        else if (FTrechoPendente) FListados = std::move(docs);
     }
 
     // The documents of the days de to ate, ordered, valued and numbered as
@@ -376,9 +384,19 @@ private:
     void DocumentosPorTrechos() {
         TnClientDataSet* ds = Tabela(kTabelas[0]);
         Preencher(kTabelas[0], {});
+        FTrechoPendente = true;
         ds->ListarPorTrechos("DataLctoFis", FDataInicial, FDataFinal,
                              [this](rtl::TDateTime de, rtl::TDateTime ate,
-                                    const std::vector<TnClientDataSet::TRestricao>& r) { return ListarDocumentos(de, ate, r); });
+                                    const std::vector<TnClientDataSet::TRestricao>& r) { return Trecho(de, ate, r); });
+    }
+
+    std::vector<TLinha> Trecho(rtl::TDateTime de, rtl::TDateTime ate,
+                               const std::vector<TnClientDataSet::TRestricao>& r) {
+        FTrechoPendente = false;
+        std::optional<std::vector<TLinha>> listados = std::exchange(FListados, std::nullopt);
+        if (listados && de == FDataInicial && ate == FDataFinal && r.empty()) return std::move(*listados);
+        listados.reset();  // one listing in memory at a time
+        return ListarDocumentos(de, ate, r);
     }
 
     // The rows a stretch numbers follow those of the days before it: the
@@ -923,6 +941,10 @@ private:
         TnClientDataSet* ds = Tabela(t);
         ds->PreencherAoUsar(nullptr);
         FPendentes[static_cast<std::size_t>(&t - kTabelas)] = false;
+        if (&t == &kTabelas[0]) {
+            FTrechoPendente = false;
+            FListados.reset();
+        }
         std::vector<TFieldDef> defs;
         for (const auto& c : *t.Campos) defs.push_back({c.Nome, c.Tipo, c.Tamanho});
         provedores::LimparTabela(*ds);

@@ -510,3 +510,44 @@ TEST_F(ListarLctoFisFisco, APeriodAtATimeGivesTheRowsOfTheWholeListing) {
     ds->CancelRange();
     EXPECT_EQ(ds->RecordCount(), 11);
 }
+
+// The documents and cdsSeq of a run are one listing whichever a book reads
+// first: a book that opens the documents, reads cdsSeq and then walks the
+// documents finds each line's document under its number, though a posting
+// came in between. A first read of a stretch of days lists that stretch.
+TEST_F(ListarLctoFisFisco, TheDocumentsAndTheirNumbersAreOneListing) {
+    struct Caso {
+        const char* filtro;
+        V chaves;
+    };
+    const Caso casos[] = {
+        {"", {"20", "20", "21", "22"}},
+        {"DataLctoFis >= '2025-01-15' and DataLctoFis <= '2025-01-18'", {"20", "20", "20", "22"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        Rodar({{"pSaida", "1"}, {"pListarICMS", "1"}});
+        TnClientDataSet* docs = T("nClientDataSet");
+        docs->SetIndexFieldNames("SEQ");
+        TnClientDataSet* seq = T("cdsSeq");
+        seq->SetIndexFieldNames("SEQ");
+        // A rate of exit 20 that sorts before its others: listed anew, the
+        // numbers after it move.
+        ConexaoPadrao().Executar(
+            "INSERT INTO LCTOFISSAICFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+            "ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) VALUES (1, 1, 20, 5102, "
+            "1, 4, '2025-01-15', 100, 100, 4)",
+            {});
+        docs->SetFilter(c.filtro);
+        docs->SetFiltered(*c.filtro != 0);
+        V chaves;
+        for (docs->First(); !docs->Eof(); docs->Next()) {
+            chaves.push_back(docs->FieldByName("ChaveLcto")->AsString());
+            if (*c.filtro) continue;
+            ASSERT_TRUE(seq->FindKey({docs->FieldByName("SEQ")->Value()}));
+            EXPECT_EQ(seq->FieldByName("ChaveLctoFis")->AsString(), chaves.back());
+        }
+        EXPECT_EQ(chaves, c.chaves);
+        ConexaoPadrao().Executar("DELETE FROM LCTOFISSAICFOP WHERE ALIQIMPOSTO = 4", {});
+    }
+}

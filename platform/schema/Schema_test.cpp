@@ -99,6 +99,69 @@ TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
     std::filesystem::remove(arquivo);
 }
 
+// What the books of services rendered print from the demo: the service
+// invoices of the two service branches by month (33 none in April), the
+// withheld ones on both sides, the assessed ISS months (34 only January and
+// March), and each assessment's balance from its debit and credit, one
+// month of them a credit balance.
+TEST(Schema, DemoServiceBranchesFeedTheBooksOfServices) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-servicos.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        TnClientDataSet ds;
+        c.Consultar(
+            "select E.CODIGOESTAB S, M.M, (select count(*) from LCTOFISSAI L where L.CODIGOEMPRESA = 1 and "
+            "L.CODIGOESTAB = E.CODIGOESTAB and substr(L.DATALCTOFIS, 6, 2) = M.M) SAIDAS, (select count(*) from "
+            "LCTOFISSAIRETIDO R where R.CODIGOESTAB = E.CODIGOESTAB and R.VALORISSQN <> 0 and substr(R.DATALCTOFIS, 6, 2) "
+            "= M.M) RETIDAS, (select count(*) from LCTOFISENTRETIDO R join CFOP F on F.CODIGOEMPRESA = R.CODIGOEMPRESA "
+            "and F.CODIGOESTAB = R.CODIGOESTAB and F.CODIGOCFOP = R.CODIGOCFOP where R.CODIGOESTAB = E.CODIGOESTAB and "
+            "F.FINALIDADE <> 3 and substr(R.DATALCTOFIS, 6, 2) = M.M) ENTRADAS, (select count(*) from PERIODOAPURADOFIS "
+            "P where P.CODIGOESTAB = E.CODIGOESTAB and P.TIPOIMPOSTO = 2 and substr(P.DATAINICIAL, 6, 2) = M.M) "
+            "APURADO from ESTAB E, (select '01' M union all select '02' union all select '03' union all select '04') M "
+            "where E.CODIGOEMPRESA = 1 and E.CODIGOESTAB in (33, 34) order by 1, 2",
+            {}, ds);
+        ASSERT_EQ(ds.RecordCount(), 8);
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            const int estab = ds.FieldByName("S")->AsInteger(), mes = ds.FieldByName("M")->AsInteger();
+            SCOPED_TRACE(std::to_string(estab) + " " + std::to_string(mes));
+            const int saidas = ds.FieldByName("SAIDAS")->AsInteger(), retidas = ds.FieldByName("RETIDAS")->AsInteger();
+            if (estab == 33 && mes == 4) {
+                EXPECT_EQ(saidas, 0);
+            } else {
+                EXPECT_GE(saidas, 60);
+                EXPECT_LE(saidas, 80);
+                EXPECT_GE(retidas * 10, saidas);
+                EXPECT_LE(retidas * 6, saidas);
+            }
+            EXPECT_GE(ds.FieldByName("ENTRADAS")->AsInteger(), 5);
+            EXPECT_LE(ds.FieldByName("ENTRADAS")->AsInteger(), 16);
+            EXPECT_EQ(ds.FieldByName("APURADO")->AsInteger(), estab == 33 || mes % 2 == 1 ? 1 : 0);
+        }
+        TnClientDataSet t;
+        c.Consultar("select P.CODIGOESTAB S, P.DATAINICIAL D, (select coalesce(sum(case T.CODIGOOPERACAOFIS when 440 "
+                    "then T.VALORTOTAL when 445 then -T.VALORTOTAL when 448 then -T.VALORTOTAL when 458 then "
+                    "T.VALORTOTAL end), 99) from TOTALISSQN T where T.CODIGOEMPRESA = 1 and T.CODIGOESTAB = "
+                    "P.CODIGOESTAB and T.DATATOTAL = P.DATAINICIAL) RESTO, (select count(*) from TOTALISSQN T where "
+                    "T.CODIGOESTAB = P.CODIGOESTAB and T.DATATOTAL = P.DATAINICIAL and T.CODIGOOPERACAOFIS in (448, 458) "
+                    "and T.VALORTOTAL > 0) SALDOS, (select coalesce(sum(T.VALORTOTAL), 0) from TOTALISSQN T where "
+                    "T.CODIGOESTAB = P.CODIGOESTAB and T.DATATOTAL = P.DATAINICIAL and T.CODIGOOPERACAOFIS = 458) CREDOR "
+                    "from PERIODOAPURADOFIS P where P.CODIGOEMPRESA = 1 and P.CODIGOESTAB in (33, 34) and "
+                    "P.TIPOIMPOSTO = 2",
+                    {}, t);
+        ASSERT_EQ(t.RecordCount(), 6);
+        int credores = 0;
+        for (t.First(); !t.Eof(); t.Next()) {
+            SCOPED_TRACE(t.FieldByName("S")->AsString() + " " + t.FieldByName("D")->AsString());
+            EXPECT_NEAR(t.FieldByName("RESTO")->AsFloat(), 0, 0.005);
+            EXPECT_EQ(t.FieldByName("SALDOS")->AsInteger(), 1);
+            credores += t.FieldByName("CREDOR")->AsFloat() > 0;
+        }
+        EXPECT_GE(credores, 1);
+    }
+    std::filesystem::remove(arquivo);
+}
+
 // The CIAP control of the SP establishment: assets of several years, at
 // most 48 installments each, none after an asset was sold or lost, and a
 // credit in every month of 2025.
@@ -232,10 +295,10 @@ TEST(Schema, OptionTablesHoldTheColumnsTheirReadersSelect) {
 }
 
 // The demo's tax options in force at a month's end, as the closing map looks
-// them up: every establishment of company 1 has its state's ICMS option (the
-// AL one its AL option of January to March 2025 beside the other states'
-// option, the PA one its own table), and the companies of the federal
-// regimes theirs.
+// them up: every establishment of company 1 but its two service branches
+// (33 and 34, ISS only) has its state's ICMS option (the AL one its AL
+// option of January to March 2025 beside the other states' option, the PA
+// one its own table), and the companies of the federal regimes theirs.
 TEST(Schema, DemoTaxOptionsInForce) {
     auto arquivo = nrwteste::CaminhoTemporario("demo-opcoes.db");
     ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
@@ -260,7 +323,7 @@ TEST(Schema, DemoTaxOptionsInForce) {
             if (!emVigor("OPCAO" + sufixo, sufixo, 1, estabs.FieldByName("CODIGOESTAB")->AsInteger(), "2025-01-31"))
                 sem.insert(estabs.FieldByName("CODIGOESTAB")->AsInteger());
         }
-        EXPECT_EQ(sem, (std::set<int>{14}));
+        EXPECT_EQ(sem, (std::set<int>{14, 33, 34}));
         struct Caso {
             std::string tabela, sufixo;
             int empresa, estab;
@@ -274,6 +337,8 @@ TEST(Schema, DemoTaxOptionsInForce) {
             {"OPCAOECF", "ECF", 1, 0, "2025-01-31", true},
             {"OPCAOCONTPATRONAL", "CONTPATRONAL", 1, 0, "2025-01-31", true},
             {"OPCAOISSQN", "ISSQN", 1, 1, "2025-01-31", true},
+            {"OPCAOISSQN", "ISSQN", 1, 33, "2025-01-31", true},
+            {"OPCAOISSQN", "ISSQN", 1, 34, "2025-01-31", true},
             {"OPCAOIPI", "IPI", 1, 1, "2025-01-31", true},
             {"OPCAOIPI", "IPI", 1, 30, "2025-01-31", true},
             {"OPCAOSIMPLESFEDERAL", "SIMPLESFEDERAL", 3, 0, "2025-02-28", false},

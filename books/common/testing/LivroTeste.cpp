@@ -1,5 +1,7 @@
 #include "LivroTeste.h"
 
+#include <gtest/gtest.h>
+
 namespace nrwteste {
 
 std::vector<std::string> PaginasDoLivro(const TResultado& r, int passada, const std::string& rotuloLivro,
@@ -45,6 +47,38 @@ std::vector<std::string> ConteudoDasFolhas(const TResultado& r,
     std::vector<std::string> out;
     for (std::size_t i : achadas) out.push_back(i < marcas.size() ? marcas[i].first : "?");
     return out;
+}
+
+}  // namespace nrwteste
+
+namespace nrwteste {
+
+std::string ConferirLivros(const std::vector<std::string>& paginas, int limite) {
+    SCOPED_TRACE(::testing::PrintToString(paginas));
+    std::string aberto, ultimo;
+    int livro = 0, folhas = 0;
+    for (const std::string& p : paginas) {
+        if (p[0] == 'A' || p[0] == 'E') {
+            EXPECT_NE(p.substr(1, 2), "0/") << "termo do livro 0: " << p;
+        }
+        if (p[0] == 'A') {
+            EXPECT_TRUE(aberto.empty()) << "abertura sem encerramento antes: " << p;
+            aberto = p.substr(1);
+            folhas = 0;
+        } else if (p[0] == 'E') {
+            EXPECT_EQ(p.substr(1), aberto) << "o termo de abertura conta outra folha";
+            EXPECT_EQ(p.substr(1), std::to_string(livro) + "/" + std::to_string(folhas + 1));
+            ultimo = p.substr(1);
+            aberto.clear();
+        } else if (p != "-") {
+            EXPECT_FALSE(aberto.empty()) << "folha fora de um livro: " << p;
+            livro = std::stoi(p.substr(0, p.find('/')));
+            EXPECT_EQ(std::stoi(p.substr(p.find('/') + 1)), ++folhas) << p;
+            EXPECT_LE(folhas, limite) << p;
+        }
+    }
+    EXPECT_TRUE(aberto.empty()) << "livro sem termo de encerramento";
+    return ultimo;
 }
 
 }  // namespace nrwteste

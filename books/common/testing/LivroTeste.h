@@ -14,6 +14,13 @@ namespace nrwteste {
 std::vector<std::string> PaginasDoLivro(const TResultado& r, int passada = 0, const std::string& rotuloLivro = "etiNumLivro",
                                         const std::string& rotuloFolha = "etiNumFolha");
 
+// The books of a pass's pages (PaginasDoLivro) as the protocol makes them: each
+// opening term counts the sheets up to its book's closing term, the sheets
+// run from 1 without a gap up to the limit, no term speaks of book 0, no
+// term is printed twice and every book is closed. The last closing term
+// ("book/sheet"), empty when none.
+std::string ConferirLivros(const std::vector<std::string>& paginas, int limite = 1 << 30);
+
 // What each numbered sheet of the last pass shows under its page header:
 // the name of the first of the marks (name, text) whose text one of its
 // bands shows in part, "?" for a sheet that shows none of them.

@@ -99,18 +99,7 @@ void TfrExitBook::NomesDoRegistro(TnrwNomesUsados& n) const {
 
 bool TfrExitBook::EhPaisagem() const { return ParamInteiro("pOrientacao", 0) == 1; }
 
-void TfrExitBook::DoParamChange(TObject*, TnpqParamItem* Item) {
-    if (!Item) return;
-    TnpqPowerParam* p = GetParams();
-    const std::string nome = UpperCase(Item->Name());
-    if (nome == "PIMPRIMIRTERMOS") {
-        const bool ligado = ParamLigado("pImprimirTermos");
-        for (const char* n : {"pAssinCont", "pAssinSocio", "pDataEncExercSocial"}) p->EdEnabledField(n, ligado);
-        p->EdEnabledField("pCodigoCont", ligado && p->GetValues("pAssinCont") == "1");
-    } else if (nome == "PASSINCONT") {
-        p->EdEnabledField("pCodigoCont", p->GetValues("pAssinCont") == "1");
-    }
-}
+void TfrExitBook::DoParamChange(TObject*, TnpqParamItem* Item) { HabilitarAssinaturasTermos(Item); }
 
 // ---- the run ----
 

@@ -87,18 +87,7 @@ void TnLivroApuracaoICMS::NomesICMS(TnrwNomesUsados& n) const {
     if (FPerfilICMS.ComComplementares) n.Variaveis.insert(n.Variaveis.end(), {"pNumero", "pData", "pOrigem"});
 }
 
-void TnLivroApuracaoICMS::DoParamChange(TObject*, TnpqParamItem* Item) {
-    if (!Item) return;
-    TnpqPowerParam* p = GetParams();
-    const std::string nome = Item->Name();
-    if (SameText(nome, "pImprimirTermos")) {
-        const bool termos = ParamLigado("pImprimirTermos");
-        p->EdEnabledField("pAssinCont", termos);
-        p->EdEnabledField("pAssinSocio", termos);
-        p->EdEnabledField("pCodigoCont", termos && p->GetValues("pAssinCont") == "1");
-    }
-    if (SameText(nome, "pAssinCont")) p->EdEnabledField("pCodigoCont", p->GetValues("pAssinCont") == "1");
-}
+void TnLivroApuracaoICMS::DoParamChange(TObject*, TnpqParamItem* Item) { HabilitarAssinaturasTermos(Item, false); }
 
 // ---- parameters and the pass ----
 
@@ -608,16 +597,7 @@ void TnLivroApuracaoICMS::ImprimirObservacao() {
         FStrLista->Clear();
         FStrLista->SetText(fTexto->AsString());
         if (Length(FStrLista->Text()) > FPerfilICMS.LimiteObservacao) Rep()->WrapText(FStrLista.get(), FEtqObs, true, true);
-        for (int i = 0; i < FStrLista->Count(); ++i) {
-            if (!Rep()->DelphiCanPrintSection(13)) {
-                RepPrintSection(17);
-                RepEndOfPage(true);
-            }
-            RepParam("pTexto", FStrLista->Strings(i));
-            RepPrintSection(12);
-        }
-        RepParam("pTexto", "");
-        TnImpressorBlocos::ImprimirSeCouber(*Rep(), 12);
+        ImprimirLinhasObservacao(*FStrLista);
     }
     if (grafico) {
         RepPrintSection(17);

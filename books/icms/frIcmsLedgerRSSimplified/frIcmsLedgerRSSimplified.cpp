@@ -56,16 +56,7 @@ void TfrIcmsLedgerRSSimplified::NomesDoLivro(TnrwNomesUsados& n) const {
         n.Variaveis.push_back(v);
 }
 
-void TfrIcmsLedgerRSSimplified::DoParamChange(TObject*, TnpqParamItem* Item) {
-    if (!Item) return;
-    TnpqPowerParam* p = GetParams();
-    if (SameText(Item->Name(), "pImprimirTermos")) {
-        const bool termos = ParamLigado("pImprimirTermos");
-        for (const char* n : {"pAssinCont", "pAssinSocio", "pDataEncExercSocial"}) p->EdEnabledField(n, termos);
-        p->EdEnabledField("pCodigoCont", termos && p->GetValues("pAssinCont") == "1");
-    }
-    if (SameText(Item->Name(), "pAssinCont")) p->EdEnabledField("pCodigoCont", p->GetValues("pAssinCont") == "1");
-}
+void TfrIcmsLedgerRSSimplified::DoParamChange(TObject*, TnpqParamItem* Item) { HabilitarAssinaturasTermos(Item); }
 
 // ---- the run ----
 
