@@ -58,18 +58,7 @@ void TfrFederalSimplesStatement::Imprimir() {
     FDetalharItems = ParamInteiro("pDetalhar", 0) == 1;
     FImpFichaIndiv = ParamInteiro("pImpFichaIndiv", 0) == 1;
     RepParam("pAnoBase", IntToStr(YearOf(FCompetIni)));
-    CriarCabecalho({.Opcao1 = false,
-                    .Opcao2 = false,
-                    .Individual = true,
-                    .Opcao4 = false,
-                    .Opcao5 = true,
-                    .Bandas = {},
-                    .BandaColunas = -1,
-                    .Numero2 = 0,
-                    .Numero3 = 0,
-                    .Estabelecimentos = "",
-                    .Texto = "",
-                    .OpcaoFinal = false});
+    CriarCabecalho({.Individual = true, .Opcao5 = true, .Numero2 = 0, .Numero3 = 0});
     FProvedor.Param("pCompetenciaIni").SetValue(RepParam("pCompetInicial"));
     FProvedor.Param("pCompetenciaFim").SetValue(RepParam("pCompetFinal"));
     FProvedor.Param("pDetalhar").SetValue(FDetalharItems ? "1" : "0");

@@ -64,18 +64,7 @@ void TfrSuperSimplesStatement::Imprimir() {
     FDetalharItems = ParamInteiro("pDetalhar", 0) == 1;
     FImpFichaIndiv = ParamInteiro("pImpFichaIndiv", 0) == 1;
     RepParam("pAnoBase", IntToStr(YearOf(FCompetIni)));
-    CriarCabecalho({.Opcao1 = false,
-                    .Opcao2 = false,
-                    .Individual = true,
-                    .Opcao4 = false,
-                    .Opcao5 = true,
-                    .Bandas = {},
-                    .BandaColunas = -1,
-                    .Numero2 = 0,
-                    .Numero3 = 0,
-                    .Estabelecimentos = "",
-                    .Texto = "",
-                    .OpcaoFinal = false});
+    CriarCabecalho({.Individual = true, .Opcao5 = true, .Numero2 = 0, .Numero3 = 0});
     // The month heading and the column headings stand under every page header.
     FBlocos.DefinirDetalheTitulo(kBandaColunas, kBandaMes);
     FDMSuperSimples.Param("pOcultar").SetValue("1");

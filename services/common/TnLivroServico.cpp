@@ -268,33 +268,26 @@ TnValoresServico TnLivroServico::ValoresDaLinha(TnClientDataSet* t, const std::s
     return v;
 }
 
-void TnLivroServico::ColunasDocumento(TnClientDataSet* t, std::string& data, std::string& numero) {
-    data = FormatDateTime("dd/mm", t->FieldByName("DataLctoFis")->AsDateTime());
-    numero = FormatFloat("000000000", t->FieldByName("NumeroNF")->AsFloat());
-    numero += "  " + FormatFloat("000000000", t->FieldByName("NumeroNFFinal")->AsFloat());
-    RepParam("pEspecieNF", t->FieldByName("EspecieNF")->AsString());
-    const std::string serie = Trim(t->FieldByName("SerieNF")->AsString());
-    if (!serie.empty()) {
-        const std::string subserie = Trim(t->FieldByName("SubSerieNF")->AsString());
-        RepParam("pSerieNF", t->FieldByName("SerieNF")->AsString() +
-                                 (subserie.empty() ? "" : "/" + t->FieldByName("SubSerieNF")->AsString()));
-    }
-    const std::string conta = t->FieldByName("ContaCtbLivro")->AsString();
-    // "0" (or nothing) is no account; a code with separators is one.
-    RepParam("pContaCtbLivro", Trim(conta).empty() || StrToFloatDef(Trim(conta), -1) == 0 ? std::string() : conta);
-}
-
 void TnLivroServico::ColunasSaida(std::string& data, std::string& numero) {
     TnClientDataSet* s = cdsSaidas;
-    ColunasDocumento(s, data, numero);
+    data = FormatDateTime("dd/mm", s->FieldByName("DataLctoFis")->AsDateTime());
+    numero = FormatFloat("000000000", s->FieldByName("NumeroNF")->AsFloat()) + "  " +
+             FormatFloat("000000000", s->FieldByName("NumeroNFFinal")->AsFloat());
+    RepParam("pEspecieNF", s->FieldByName("EspecieNF")->AsString());
+    if (!Trim(s->FieldByName("SerieNF")->AsString()).empty()) {
+        const std::string subserie = Trim(s->FieldByName("SubSerieNF")->AsString());
+        RepParam("pSerieNF", s->FieldByName("SerieNF")->AsString() +
+                                 (subserie.empty() ? "" : "/" + s->FieldByName("SubSerieNF")->AsString()));
+    }
+    const std::string conta = s->FieldByName("ContaCtbLivro")->AsString();
+    // "0" (or nothing) is no account; a code with separators is one.
+    RepParam("pContaCtbLivro", Trim(conta).empty() || StrToFloatDef(Trim(conta), -1) == 0 ? std::string() : conta);
     FListaDescricao->SetText(s->FieldByName("ComplHist")->AsString());
-    const int lr = FListarRetidos;
-    const bool lida = lr == 2 || lr == 3 || lr == 5 || lr == 6;
-    if (lida && SaidaRetida() && curSaidasRet->FieldByName("VALORISSQN")->AsFloat() != 0) {
+    if (RetidosEm({2, 3, 5, 6}) && SaidaRetida() && curSaidasRet->FieldByName("VALORISSQN")->AsFloat() != 0) {
         TnClientDataSet* r = curSaidasRet.get();
         const std::string uf = s->FieldByName("SiglaEstadoPessoa")->AsString();
         const std::string municipio = s->FieldByName("CodigoMunicPessoa")->AsString();
-        if (lr == 2 || lr == 6)
+        if (RetidosEm({2, 6}))
             FListaDescricao->Add("* ISS retido " + s->FieldByName("NomePessoa")->AsString() + " - " +
                                  s->FieldByName("InscrFederal")->AsString() + " de " + NomeMunicipio(uf, municipio) +
                                  "/" + uf + " - " + FormatFloat("#,##0.00", r->FieldByName("VALORISSQN")->AsFloat()));

@@ -5,7 +5,9 @@
 // documents of the period, the ISS withheld at source (exits and services
 // taken), the ISSQN assessment block and the book's observations. A book
 // gives the content of its period and its departures as hooks.
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -88,9 +90,6 @@ protected:
     void FecharQuadro(int banda = 11);
     void ExibirColunasDocumento(bool documento);
     void LimparParametros();
-    // The document columns of the current exit line of t: date and number
-    // texts, species, series and account.
-    void ColunasDocumento(TnClientDataSet* t, std::string& data, std::string& numero);
     // The current line of Saidas(): its document columns, its description
     // lines and, with pListarRetidos 2, 3, 5 or 6, its withheld ISS: the
     // "* ISS retido " line under it (2, 6), the withheld exits' heading and,
@@ -125,6 +124,10 @@ protected:
 
     // ---- what the books read ----
     int ListarRetidos() const { return FListarRetidos; }
+    // pListarRetidos is one of these values.
+    bool RetidosEm(std::initializer_list<int> valores) const {
+        return std::find(valores.begin(), valores.end(), FListarRetidos) != valores.end();
+    }
     bool ListarApuracaoISSQN() const { return FListarApuracaoISSQN; }
     TnClientDataSet* Saidas() const { return cdsSaidas; }
     TnClientDataSet* SaidasRetidas() const { return curSaidasRet.get(); }

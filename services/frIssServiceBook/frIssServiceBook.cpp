@@ -12,10 +12,6 @@ using namespace rtl;
 
 NRW_REGISTRAR_CLASSE(TfrIssServiceBook)
 
-namespace {
-bool Em(int v, std::initializer_list<int> valores) { return std::find(valores.begin(), valores.end(), v) != valores.end(); }
-}  // namespace
-
 TfrIssServiceBook::TfrIssServiceBook(TnrwReport* _ARep) : TnLivroServico(_ARep) {
     // The page without movement closes with band 17, in the graphic model.
     Perfil().BandaFechamento = 17;
@@ -63,7 +59,6 @@ void TfrIssServiceBook::ImprimirConteudoPeriodo() {
 void TfrIssServiceBook::ImprimirMovimento(const std::string& tipo, TnClientDataSet* t, bool listar) {
     FTipoCabecalho = 1;
     const bool entradas = tipo == "C";
-    const int lr = ListarRetidos();
     RepParam("pTipoMovimento", entradas ? "E N T R A D A S   R E T I D A S" : "S A Í D A S");
     RepParam("pTipoOp", entradas ? "Crédito" : "Débito");
     RepParam("pTipoImposto", entradas ? "Creditado" : "Debitado");
@@ -109,10 +104,10 @@ void TfrIssServiceBook::ImprimirMovimento(const std::string& tipo, TnClientDataS
         LimparParametros();
         std::string data, texto;
         if (entradas) {
-            FImpSaida = Em(lr, {3, 4, 6});
+            FImpSaida = RetidosEm({3, 4, 6});
             ColunasEntrada(t, data, texto);
         } else {
-            FImpSaida = Em(lr, {3, 5, 6});
+            FImpSaida = RetidosEm({3, 5, 6});
             ColunasSaida(data, texto);
         }
         RepParam("pAliqImposto", FormatFloat("#0.00", t->FieldByName("AliqImposto")->AsFloat()));
@@ -140,7 +135,7 @@ void TfrIssServiceBook::ImprimirMovimento(const std::string& tipo, TnClientDataS
     }
     if (ModeloImpressao() == 1 && !SuprimeFimDePagina() && FTemSaidaRet) RepPrintSection(11);
 
-    if (Em(lr, {3, 4, 5, 6}) && TemRetidos()) {
+    if (RetidosEm({3, 4, 5, 6}) && TemRetidos()) {
         FImpCab = false;
         Rep()->SetCSLIsPageEnd(true);
         if (!entradas) RepParam("pTipoMovimento", "S A Í D A S   R E T I D A S");

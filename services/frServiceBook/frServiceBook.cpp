@@ -3,21 +3,12 @@
 #include "DateUtils.h"
 #include "Nrwutilapp.h"
 #include "SysUtils.h"
-#include "TnImpressorBlocos.h"
 #include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
 
 NRW_REGISTRAR_CLASSE(TfrServiceBook)
-
-namespace {
-bool Em(int v, std::initializer_list<int> valores) {
-    for (int x : valores)
-        if (v == x) return true;
-    return false;
-}
-}  // namespace
 
 TfrServiceBook::TfrServiceBook(TnrwReport* _ARep) : TnLivroServico(_ARep) {
     Perfil().BandaFechamento = 15;
@@ -51,7 +42,7 @@ std::string TfrServiceBook::IndiceSaidas() const {
 
 // The withheld lines and lists read the customer's name and registration,
 // which the provider gives only with the person columns.
-bool TfrServiceBook::ListaDadosPessoa() const { return FExibirDadosCliente || Em(ListarRetidos(), {2, 3, 4, 5, 6}); }
+bool TfrServiceBook::ListaDadosPessoa() const { return FExibirDadosCliente || RetidosEm({2, 3, 4, 5, 6}); }
 
 void TfrServiceBook::LerParametros() {
     TnLivroServico::LerParametros();
@@ -64,19 +55,18 @@ void TfrServiceBook::InicioPassada() {
 }
 
 bool TfrServiceBook::AposPaginaSemFimDePagina() const {
-    return !ListarApuracaoISSQN() && !Em(ListarRetidos(), {3, 4, 6});
+    return !ListarApuracaoISSQN() && !RetidosEm({3, 4, 6});
 }
 
 void TfrServiceBook::ImprimirConteudoPeriodo() {
-    const int lr = ListarRetidos();
-    if (lr != 0) CarregarSaidasRetidas();
+    if (ListarRetidos() != 0) CarregarSaidasRetidas();
     FOrigem = "B";
-    ImprimirSaidas(Em(lr, {1, 2, 3, 4, 5, 6}));
+    ImprimirSaidas(RetidosEm({1, 2, 3, 4, 5, 6}));
     if (Interrompida()) return;
     IniciarObservacao();
     FNova = true;
     FOrigem = "C";
-    ImprimirEntradasRetidas(Em(lr, {3, 4, 6}));
+    ImprimirEntradasRetidas(RetidosEm({3, 4, 6}));
     if (Interrompida()) return;
     ImprimirApuracao();
     ImprimirObservacao();
@@ -106,7 +96,7 @@ void TfrServiceBook::ImprimirSaidas(bool listar) {
     FimDePagina();
     if (s->IsEmpty()) {
         ImprimirPeriodoSemMovimentacao(false);
-        if (Em(lr, {3, 5, 6})) {
+        if (RetidosEm({3, 5, 6})) {
             RepParam("pTipoMovimento", "S A Í D A S   R E T I D A S");
             FOrigem = "D";
             ImprimirPeriodoSemMovimentacao(false);
@@ -123,7 +113,7 @@ void TfrServiceBook::ImprimirSaidas(bool listar) {
         nivelAliquota = t.Grupo("Aliquota", s->FieldByName("AliqImposto"), {}, [&] { FimDaAliquota(t, nivelAliquota); });
     GrupoDocumento(t, s);
     const std::string contabil = QuebraAliquota() ? "ValorContabilCFOP" : "ValorContabil";
-    FImpSaida = Em(lr, {3, 5, 6});
+    FImpSaida = RetidosEm({3, 5, 6});
     const int linhas = s->RecordCount();
     int contador = 0;
     for (s->First(); !s->Eof();) {
@@ -157,7 +147,7 @@ void TfrServiceBook::ImprimirSaidas(bool listar) {
     }
     if (ModeloImpressao() == 1 && !SuprimeFimDePagina() && FTemSaidaRet) FecharQuadro();
 
-    if (Em(lr, {3, 4, 5, 6})) {
+    if (RetidosEm({3, 4, 5, 6})) {
         Rep()->SetCSLIsPageEnd(true);
         if (lr != 4) {
             FOrigem = "D";
@@ -237,7 +227,6 @@ void TfrServiceBook::IniciarObservacao() {
 
 void TfrServiceBook::ImprimirEntradasRetidas(bool listar) {
     FTipoCabecalho = 1;
-    const int lr = ListarRetidos();
     TnClientDataSet* e = CarregarEntradasRetidas();
     RepParam("pTipoMovimento", "E N T R A D A S   R E T I D A S");
     RepParam("pTipoOp", "Crédito");
@@ -265,14 +254,14 @@ void TfrServiceBook::ImprimirEntradasRetidas(bool listar) {
             return;
         }
         const double base = e->FieldByName("BaseImposto")->AsFloat(), valor = e->FieldByName("ValorImposto")->AsFloat();
-        if (base + valor != 0 && Em(lr, {3, 4, 6}))
+        if (base + valor != 0 && RetidosEm({3, 4, 6}))
             AdicionarRetido(e, base, valor, e->FieldByName("DataLctoFis")->Value(), e->FieldByName("SIGLAESTADO")->AsString(),
                             e->FieldByName("CODIGOMUNIC")->AsString());
     }
     e->SetFiltered(false);
     LimparParametros();
     if (ModeloImpressao() == 1 && !SuprimeFimDePagina() && FTemSaidaRet) FecharQuadro();
-    if (Em(lr, {3, 4, 5, 6})) {
+    if (RetidosEm({3, 4, 5, 6})) {
         Rep()->SetCSLIsPageEnd(true);
         if (TemRetidos()) {
             ImprimirRetidos();
