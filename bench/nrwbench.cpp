@@ -493,6 +493,8 @@ int main(int argc, char** argv) {
     const std::string kServicoDe = "2025-01-01", kServicoAte = "2025-04-30";
     const std::vector<std::string> servico = {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/04/2025", "-p",
                                               "pListarRetidos=6", "-p", "pListarApuracaoISSQN=1"};
+    const std::vector<std::string> servicoSimplificado = {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/04/2025",
+                                                          "-p", "pListarRetidos=1", "-p", "pListarApuracaoISSQN=1"};
     const std::vector<std::string> pisoServico = {
         PisoDe("SAI", "2", kEstabServico, kServicoDe, kServicoAte),
         PisoSaidasRetidas(kEstabServico, kServicoDe, kServicoAte),
@@ -615,6 +617,13 @@ int main(int argc, char** argv) {
          std::to_string(kEstabServico), "pDataInicial", "pDataFinal", true, 1.5},
         {"frIssServiceBook", servico, true, pisoServico, std::to_string(kEstabServico), "pDataInicial", "pDataFinal", true,
          1.5},
+        // The simplified register with the withheld documents and the
+        // ISSQN statement, on the totals provider's memory tables and on
+        // its SQLite tables.
+        {"frServiceBookSimplified", servicoSimplificado, true, pisoServico, std::to_string(kEstabServico), "pDataInicial",
+         "pDataFinal", true, 1.5},
+        {"frServiceBookSimplified", servicoSimplificado + std::vector<std::string>{"--totais-sqlite"}, true, pisoServico,
+         std::to_string(kEstabServico), "pDataInicial", "pDataFinal", true, 1.5, "frServiceBookSimplified+sqlite"},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

@@ -182,6 +182,7 @@ void TnLivro::IniciarNumeracao(int empresa, int estab, TDateTime inicial, TDateT
     if (!reiniciar) return;
     FLivAtual = 0;
     FTotPagina = 0;
+    FAbertoSemPagina = false;
 }
 
 bool TnLivro::PercorrerEmpresas(const std::function<void()>& passo) {
@@ -222,7 +223,9 @@ void TnLivro::ImprimirEstabelecimento() {
         // The period's set-up and content print alike in both passes; the
         // opening term between them does not.
         ImprimirConteudo([this] { PrepararPeriodo(); });
-        if (FLivAtual == 0 && PeriodoComConteudo()) ImprimirTermo(1, 0, 0);
+        // A period before that printed nothing left its opening term
+        // waiting for the book's first page.
+        if (FLivAtual == 0 && !FAbertoSemPagina && PeriodoComConteudo()) ImprimirTermo(1, 0, 0);
         ImprimirConteudo([this] { ImprimirPeriodo(); });
         if (FInterrompido) return;
         if (AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
@@ -449,6 +452,7 @@ void TnLivro::ImprimirTermo(int termo, int livro, int folhas) {
         cdsConfigLivro->AppendRecord({empresa, codigo, Variant::FromDate(FPeriodoFinal), livro, folhas});
     ConfigurarTermo(termo, livro, folhas);
     RepInterno(FDMRepAE.get());
+    if (termo == 1) FAbertoSemPagina = true;
     if (termo == 2) {
         FDMControleLivro->TermoEncerramento(livro, folhas);
         FTotPagina = 0;
@@ -599,7 +603,7 @@ void TnLivro::AvisarImplantacoes() {
 
 void TnLivro::DoBeforeSection(TObject*, int Section) {
     if (Section != TnrwReport::PageHeaderBand) return;
-    if (!FTermo) FAberturaSemFolha = false;
+    if (!FTermo) FAberturaSemFolha = FAbertoSemPagina = false;
     if (!FDMControleLivro->GetImpressaoTodasPaginas() && FTotPagina % 2 == 1) {
         // A back page carries no number and takes no sheet.
         EscreverNumeracao(false, 0, 0);

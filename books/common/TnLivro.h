@@ -402,6 +402,8 @@ private:
     // A book was opened after the one before closed full, and no page of it
     // has printed yet.
     bool FAberturaSemFolha = false;
+    // An opening term printed, and no page of the book after it yet.
+    bool FAbertoSemPagina = false;
     // The full books after which, in the first pass, the establishment
     // printed nothing: the second pass opens no book after them.
     std::set<std::tuple<int, int, int>> FLivrosSemFolha;

@@ -1706,7 +1706,7 @@ TEST_F(PresumidoEMunicipais, ImpostosMunicipais) {
                                          "29:01 a 31/03/2025|3001/1  ISSQN Próprio|10/04/2025|100,00"};
     esperado.insert(esperado.end(), demais.begin() + 3, demais.end());
     EXPECT_EQ(secao(), esperado);
-    b.Sql("INSERT INTO DP_FISDPGERARISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORDEM, SEQ, DESCRICAO, VALOR) "
+    b.Sql("INSERT INTO DP_FISDPGERARISSQN (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORDEM, SEQ, DESCRICAO, VALOR) "
           "VALUES (1, 1, '2025-03-01', 1, NULL, 'Receitas', NULL), (1, 1, '2025-03-01', 2, '01', 'Serviços', 5000), "
           "(1, 1, '2025-03-01', 3, '02', 'Isentos', 0), (1, 1, '2025-03-01', 4, NULL, 'Deduções', NULL), "
           "(1, 1, '2025-03-01', 5, NULL, 'Imposto', NULL), (1, 1, '2025-03-01', 6, '03', 'ISS devido', 100), "

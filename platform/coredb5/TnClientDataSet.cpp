@@ -345,6 +345,10 @@ void TnClientDataSet::Carregar(const std::vector<TFieldDef>& defs, std::vector<s
     First();
 }
 
+std::pair<const void*, std::uint64_t> TnClientDataSet::VersaoDasLinhas() const {
+    return {FDados.get(), FDados ? FDados->versao : 0};
+}
+
 void TnClientDataSet::Mudou() {
     ++FDados->versao;
     FVersaoVista = FDados->versao;
@@ -406,16 +410,21 @@ void TnClientDataSet::Close() {
 }
 
 namespace {
-template <class C>
-auto* NaPosicao(const C& campos, int i, const std::string& tabela) {
+// The table is named only for the error: a read by position is the hot path.
+template <class C, class N>
+auto* NaPosicao(const C& campos, int i, const N& tabela) {
     if (i < 0 || i >= static_cast<int>(campos.size()))
-        throw rtl::EListError("Índice de campo fora dos limites (" + rtl::IntToStr(i) + ") em " + tabela);
+        throw rtl::EListError("Índice de campo fora dos limites (" + rtl::IntToStr(i) + ") em " + tabela());
     return &*campos[static_cast<std::size_t>(i)];
 }
 }  // namespace
 
-TField* TnClientDataSet::Fields(int i) const { return NaPosicao(FTopo, i, DescribeName()); }
-TField* TnClientDataSet::Coluna(int i) const { return NaPosicao(FFields, i, DescribeName()); }
+TField* TnClientDataSet::Fields(int i) const {
+    return NaPosicao(FTopo, i, [this] { return DescribeName(); });
+}
+TField* TnClientDataSet::Coluna(int i) const {
+    return NaPosicao(FFields, i, [this] { return DescribeName(); });
+}
 
 TField* TnClientDataSet::FindField(const std::string& name) const {
     auto it = FCampoPorNome.find(name);

@@ -13,6 +13,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "DateUtils.h"
@@ -265,6 +266,9 @@ public:
     std::vector<TRestricao> IgualdadesDoFiltro() const;
     // Structure and rows of another table (the same columns and values).
     void CopiarDe(const TnClientDataSet& other);
+    // The rows held and their count of changes: equal while nothing in
+    // them changed (a table written back knows it has nothing to write).
+    std::pair<const void*, std::uint64_t> VersaoDasLinhas() const;
     // A second cursor over the other table's rows: changes through either
     // reach both (until either gets a new structure or is refreshed).
     void ClonarCursor(TnClientDataSet& other);

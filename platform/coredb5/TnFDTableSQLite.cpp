@@ -129,6 +129,7 @@ void TnFDTableSQLite::Open() {
     }
     Carregar(defs, std::move(rows));
     if (!indice.empty()) SetIndexFieldNames(indice);
+    FGravadas = VersaoDasLinhas();
 }
 
 void TnFDTableSQLite::Criar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows) {
@@ -138,11 +139,13 @@ void TnFDTableSQLite::Criar(const std::vector<TFieldDef>& defs, std::vector<std:
         ddl += (i ? ", " : "") + Identificador(defs[i].Name) + " " + TipoSql(defs[i]);
     ::Gravar(FDatabase, tabela, ddl + ")", defs.size(), rows);
     Carregar(defs, std::move(rows));
+    FGravadas = VersaoDasLinhas();
 }
 
 void TnFDTableSQLite::Gravar() {
     const std::string tabela = Identificador(FTableName);
-    if (!Active()) return;
+    // The file holds these rows already.
+    if (!Active() || VersaoDasLinhas() == FGravadas) return;
     // A cursor of its own walks every row, whatever this one's filter,
     // range or master show.
     TnClientDataSet todas;
@@ -151,6 +154,7 @@ void TnFDTableSQLite::Gravar() {
     rows.reserve(static_cast<std::size_t>(todas.RecordCount()));
     for (todas.First(); !todas.Eof(); todas.Next()) rows.push_back(todas.ValoresAtuais());
     ::Gravar(FDatabase, tabela, "", static_cast<std::size_t>(ColunaCount()), rows);
+    FGravadas = VersaoDasLinhas();
 }
 
 // One connection for the tables of a file: one writing transaction, whose

@@ -39,6 +39,8 @@ public:
 private:
     std::string FDatabase, FTableName;
     bool FApagar = false;
+    // The rows as the file last had them (read, made or written).
+    std::pair<const void*, std::uint64_t> FGravadas{nullptr, 0};
 };
 
 // A provider's rows written to a table of an SQLite file as they are read,

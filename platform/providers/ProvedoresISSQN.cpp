@@ -1,37 +1,31 @@
 // Stand-in of the host's ISSQN provider (TnFisDPGerarISSQN): the lines of an
-// establishment's ISSQN assessment in the months of the range, SEQ Null on a
-// heading. pDetalhar is kept, never applied.
+// establishment's ISSQN assessment with a value column a month of
+// pCompetenciaIni to pCompetenciaFim ("Mar2025", labelled "03/2025"; Null
+// where the month has no value), SEQ Null on a group title, TIPO 1 a line in
+// bold. A run of one month has its value as the last column. pDetalhar is
+// kept, never applied: the host's lines come as they were computed.
 #include "Nutilform.h"
 #include "TnProvedorTabelas.h"
 #include "TnTabelasResultado.h"
 
 namespace {
 
-using T = TFieldType;
-
 const TnDeclaracaoProvedor kGerarISSQN{
     "TnFisDPGerarISSQN",
     {{"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
      {"pCodigoEstab", TnpqTipoParam::Inteiro, "CODIGOESTAB", TnFiltroParam::Igual, true},
-     {"pCompetenciaIni", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::DesdeOMes, true},
-     {"pCompetenciaFim", TnpqTipoParam::Data, "DATAPERIODO", TnFiltroParam::AteOMes, true},
+     {"pCompetenciaIni", TnpqTipoParam::Data, "COMPETENCIA", TnFiltroParam::DesdeOMes, true},
+     {"pCompetenciaFim", TnpqTipoParam::Data, "COMPETENCIA", TnFiltroParam::AteOMes, true},
      {"pDetalhar", TnpqTipoParam::Inteiro, "", TnFiltroParam::Nenhum}},
-    {{"cdsDados", "DP_FISDPGERARISSQN",
-      {{"SEQ", T::ftString, 10}, {"DESCRICAO", T::ftString, 200}, {"VALOR", T::ftFloat}}, "DATAPERIODO, ORDEM",
-      {"pCodigoEmpresa", "pCodigoEstab", "pCompetenciaIni", "pCompetenciaFim"}}}};
+    {DemonstrativoMensal("DP_FISDPGERARISSQN", {"pCodigoEmpresa", "pCodigoEstab", "pCompetenciaIni", "pCompetenciaFim"})}};
 NRW_REGISTRAR_PROVEDOR(kGerarISSQN)
 
-// A line of the assessment of a month (DATAPERIODO its first day), ORDEM its
-// place; a heading has neither SEQ nor VALOR.
+// A line of an establishment's assessment in a month, a row its value.
 const TnResultadosProvedor kResultadosISSQN{
     "issqn",
     1,
-    {Providers::TabelaDoPeriodo("DP_FISDPGERARISSQN",
-                                {{"ORDEM", "INTEGER", true},
-                                 {"SEQ", "VARCHAR(10)"},
-                                 {"DESCRICAO", "VARCHAR(200)", true},
-                                 {"VALOR", "DOUBLE PRECISION"}},
-                                {"ORDEM"})}};
+    {Providers::TabelaDeDemonstrativoMensal("DP_FISDPGERARISSQN",
+                                            {{"CODIGOEMPRESA", "INTEGER", true}, {"CODIGOESTAB", "INTEGER", true}})}};
 
 }  // namespace
 

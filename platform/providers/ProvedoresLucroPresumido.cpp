@@ -14,8 +14,6 @@
 
 namespace {
 
-using T = TFieldType;
-
 const std::vector<TnParamProvedor> kParams = {
     {"pCodigoEmpresa", TnpqTipoParam::Inteiro, "CODIGOEMPRESA", TnFiltroParam::Igual, true},
     {"pTipoImposto", TnpqTipoParam::Inteiro, "TIPOIMPOSTO", TnFiltroParam::Igual, true},
@@ -25,17 +23,8 @@ const std::vector<TnParamProvedor> kParams = {
     {"pOcultar", TnpqTipoParam::Inteiro, "", TnFiltroParam::Nenhum}};
 const std::vector<std::string> kFiltros = {"pCodigoEmpresa", "pTipoImposto", "pCompetenciaIni", "pCompetenciaFim"};
 
-// The lines of the tax's statement with a value column a month of the range
-// ("Mar2025"; Null where the month has none): SEQ Null on a heading, TIPO 1
-// a line in bold.
-TnTabelaProvedor Demonstrativo() {
-    TnTabelaProvedor t("cdsDados", "DP_FISDPGERARLUCROPRESUMIDO",
-                       {{"SEQ", T::ftString, 10}, {"DESCRICAO", T::ftString, 200}, {"TIPO", T::ftInteger}}, "", kFiltros);
-    t.Periodos = {TnColunasPeriodo::Meses, "pCompetenciaIni", "pCompetenciaFim", {}};
-    return t;
-}
-
-const TnDeclaracaoProvedor kGerarLucroPresumido{"TnFisDPGerarLucroPresumido", kParams, {Demonstrativo()}};
+const TnDeclaracaoProvedor kGerarLucroPresumido{"TnFisDPGerarLucroPresumido", kParams,
+                                                {DemonstrativoMensal("DP_FISDPGERARLUCROPRESUMIDO", kFiltros)}};
 NRW_REGISTRAR_PROVEDOR(kGerarLucroPresumido)
 
 const TnDeclaracaoProvedor kGerarLPDACON{
@@ -44,22 +33,13 @@ const TnDeclaracaoProvedor kGerarLPDACON{
     {{"cdsRetidosNaFonte", "DP_FISDPGERARLPDACON_RETIDOS", provedores::CamposRetidosNaFonte(), "ORDEM", kFiltros}}};
 NRW_REGISTRAR_PROVEDOR(kGerarLPDACON)
 
-// A line of a tax's statement (TIPOIMPOSTO) in a month (COMPETENCIA its first
-// day): a row its value, ORDEM the line's place; a heading a row without
-// VALOR. The withheld amounts a row each.
+// The lines of a tax's statement (TIPOIMPOSTO) month by month, SEQ Null on a
+// heading, TIPO 1 a line in bold; the withheld amounts a row each.
 const TnResultadosProvedor kResultadosLucroPresumido{
     "lucro-presumido",
     1,
-    {{"DP_FISDPGERARLUCROPRESUMIDO",
-      {{"CODIGOEMPRESA", "INTEGER", true},
-       {"TIPOIMPOSTO", "INTEGER", true},
-       {"COMPETENCIA", "DATE", true},
-       {"ORDEM", "INTEGER", true},
-       {"SEQ", "VARCHAR(10)"},
-       {"DESCRICAO", "VARCHAR(200)", true},
-       {"TIPO", "INTEGER", false, "0"},
-       {"VALOR", "DOUBLE PRECISION"}},
-      {"CODIGOEMPRESA", "TIPOIMPOSTO", "COMPETENCIA", "ORDEM"}},
+    {Providers::TabelaDeDemonstrativoMensal("DP_FISDPGERARLUCROPRESUMIDO",
+                                            {{"CODIGOEMPRESA", "INTEGER", true}, {"TIPOIMPOSTO", "INTEGER", true}}),
      provedores::TabelaRetidosNaFonte("DP_FISDPGERARLPDACON_RETIDOS")}};
 
 }  // namespace

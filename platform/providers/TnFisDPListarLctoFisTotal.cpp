@@ -7,7 +7,9 @@
 // pCalcularVlrAdicional says).
 //
 // Cancelled documents (CANCELADA = 1) are left out of the totals and of
-// every list: a cancelled document has no tax to total.
+// every list: a cancelled document has no tax to total. A run without
+// totals (pTipoTotal 0) lists them too, with their lines, for the books
+// that print the cancelled numbers.
 #include "TnFisDPListarLctoFisTotal.h"
 
 #include <algorithm>
@@ -254,7 +256,7 @@ public:
             const std::string inicio = c.Marca(Variant::FromDate(D.Inicio));
             c.Adicionar("L.DATAHORALCTOFIS between " + inicio + " and " + c.Marca(Variant::FromDate(D.Fim)));
         }
-        c.Adicionar("coalesce(L.CANCELADA, 0) <> 1");
+        if (D.TipoTotal != 0) c.Adicionar("coalesce(L.CANCELADA, 0) <> 1");
         c.Lista("L.CODIGOPESSOA", D.Pessoas);
         c.Lista("L.CODIGOMUNICORIGEM", D.Municipios);
         const std::string frete = "exists (select 1 from LCTOFISSAICONFRETE F where F.CODIGOEMPRESA = L.CODIGOEMPRESA "
@@ -413,21 +415,10 @@ public:
     // The persons of the given codes (ascending), a stretch of them per
     // statement, in code order.
     static std::vector<TConsulta> Pessoas(const std::vector<long long>& codigos) {
-        constexpr std::size_t kPorConsulta = 500;
-        std::vector<TConsulta> qs;
-        for (std::size_t de = 0; de < codigos.size(); de += kPorConsulta) {
-            TCondicao c("pe");
-            std::string marcas;
-            for (std::size_t i = de; i < std::min(codigos.size(), de + kPorConsulta); ++i)
-                marcas += (marcas.empty() ? "" : ", ") + c.Marca(codigos[i]);
-            c.Adicionar("P.CODIGOPESSOA in (" + marcas + ")");
-            TConsulta q;
-            q.Juntar("select P.CODIGOPESSOA, P.NOMEPESSOA, P.INSCRFEDERAL, P.TIPOINSCR, P.INSCRESTAD, P.PRODUTRURAL, "
-                     "P.INSCRPROD, P.SIGLAESTADO, P.CODIGOMUNIC from PESSOA P" + c.Sql() + " order by P.CODIGOPESSOA",
-                     c.Valores());
-            qs.push_back(std::move(q));
-        }
-        return qs;
+        return provedores::ConsultasPorCodigos("select P.CODIGOPESSOA, P.NOMEPESSOA, P.INSCRFEDERAL, P.TIPOINSCR, "
+                                               "P.INSCRESTAD, P.PRODUTRURAL, P.INSCRPROD, P.SIGLAESTADO, "
+                                               "P.CODIGOMUNIC from PESSOA P",
+                                               "P.CODIGOPESSOA", codigos, " order by P.CODIGOPESSOA");
     }
 
     TConsulta Registro(const std::string& colunas, const std::string& tabela, bool porEstab,

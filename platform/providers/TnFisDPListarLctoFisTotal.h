@@ -7,7 +7,8 @@
 //   pDataInicial, pDataFinal   the period (dd/mm/yyyy or ISO)
 //   pCodigoEmpresa             the company
 //   pCodigoEstab               a code, a list or an interval ("" or "0": all)
-//   pTipoTotal                 0 none, 1 state, 2 municipality, 3 rate, 4 CFOP,
+//   pTipoTotal                 0 none (the lists then hold the cancelled
+//                              documents too), 1 state, 2 municipality, 3 rate, 4 CFOP,
 //                              5 person, 6 fiscal history, 7 date,
 //                              9 CFOP by state and rate
 //   pListarICMS, pListarISS, pListarIPI, pListarFunRural,

@@ -10,6 +10,14 @@
 #include "Vexfuncoes_u.h"
 #include "nDMConexao.h"
 
+TnTabelaProvedor DemonstrativoMensal(std::string tabelaBanco, std::vector<std::string> filtros) {
+    TnTabelaProvedor t("cdsDados", std::move(tabelaBanco),
+                       {{"SEQ", TFieldType::ftString, 10}, {"DESCRICAO", TFieldType::ftString, 200}, {"TIPO", TFieldType::ftInteger}},
+                       "", std::move(filtros));
+    t.Periodos = {TnColunasPeriodo::Meses, "pCompetenciaIni", "pCompetenciaFim", {}};
+    return t;
+}
+
 TnProvedorTabelas::TnProvedorTabelas(const TnDeclaracaoProvedor& declaracao, rtl::TComponent* owner)
     : TnDMPowerParam(owner), FDecl(declaracao) {
     for (const auto& p : FDecl.Params) FParams.Declare(p.Nome, p.Tipo, p.Nome, p.Padrao);

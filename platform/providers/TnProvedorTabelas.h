@@ -112,6 +112,12 @@ struct TnTabelaProvedor {
     std::vector<TnParamProvedor> FiltrosProprios;
 };
 
+// cdsDados of a table of TabelaDeDemonstrativoMensal: SEQ, DESCRICAO, TIPO,
+// then a value column a month of pCompetenciaIni to pCompetenciaFim
+// ("Mar2025", labelled "03/2025"; Null where the month has no value); the
+// parameters of filtros restrict it.
+TnTabelaProvedor DemonstrativoMensal(std::string tabelaBanco, std::vector<std::string> filtros);
+
 struct TnDeclaracaoProvedor {
     std::string Classe;
     std::vector<TnParamProvedor> Params;

@@ -30,6 +30,19 @@ TnTabelaResultado TabelaDoPeriodo(std::string nome, std::vector<TnColunaResultad
     return {std::move(nome), std::move(todas), std::move(chave), std::move(visoes)};
 }
 
+TnTabelaResultado TabelaDeDemonstrativoMensal(std::string nome, std::vector<TnColunaResultado> selecao) {
+    std::vector<std::string> chave;
+    for (const auto& c : selecao) chave.push_back(c.Nome);
+    chave.insert(chave.end(), {"COMPETENCIA", "ORDEM"});
+    selecao.insert(selecao.end(), {{"COMPETENCIA", "DATE", true},
+                                   {"ORDEM", "INTEGER", true},
+                                   {"SEQ", "VARCHAR(10)"},
+                                   {"DESCRICAO", "VARCHAR(200)", true},
+                                   {"TIPO", "INTEGER", false, "0"},
+                                   {"VALOR", "DOUBLE PRECISION"}});
+    return {std::move(nome), std::move(selecao), std::move(chave)};
+}
+
 TnTabelaResultado TabelaDeBlocos(std::string nome, bool comChave) {
     return TabelaDoPeriodo(std::move(nome),
                            {{"DATASET", "VARCHAR(40)", true},

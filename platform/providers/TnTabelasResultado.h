@@ -55,6 +55,11 @@ namespace Providers {
 // key columns it names (none: no key).
 TnTabelaResultado TabelaDoPeriodo(std::string nome, std::vector<TnColunaResultado> colunas,
                                   std::vector<std::string> chave = {}, std::vector<TnVisaoResultado> visoes = {});
+// A table of a statement's lines month by month: the columns that pick the
+// statement (required, in the key), then COMPETENCIA (the month's first
+// day), ORDEM (the line's place), SEQ (Null on a group title), DESCRICAO,
+// TIPO (1: a line in bold) and VALOR (Null on a group title).
+TnTabelaResultado TabelaDeDemonstrativoMensal(std::string nome, std::vector<TnColunaResultado> selecao);
 // A table of a period's datasets one row a field of a line, as the block
 // providers read it.
 TnTabelaResultado TabelaDeBlocos(std::string nome, bool comChave = true);

@@ -1,11 +1,17 @@
-// The registers of services rendered (book type 3) of January to April
-// 2025: two service branches of company 1, 33 in São Paulo and 34 in the RS
-// municipality 148 (whose book lists the exits by ISS rate); their service
-// invoices at the rates of their towns (some of two rates, a few cancelled,
-// about one in eight with the ISS withheld by the taker), the services they
-// took with the ISS withheld, the assessed ISS months (34 only January and
-// March), each month's ISSQN assessment from those rows, and the book's
-// observations and numbering. Branch 33 issued no invoice in April.
+// The registers of services rendered of January to April 2025, the full one
+// (book type 3) and the simplified one (book type 9): two service branches
+// of company 1, 33 in São Paulo and 34 in the RS municipality 148 (whose
+// type-3 book lists the exits by ISS rate); their service invoices at the
+// rates of their towns (some of two rates, a few cancelled, about one in
+// eight with the ISS withheld by the taker), and on one day of each (33 on
+// 21 January, 34 on 11 March) a batch of provisional receipts (RPS) whose
+// numbers run on, one of them cancelled (its line at rate 0) and one posting
+// covering a range; the services they took with the ISS withheld; the
+// assessed ISS months (34 only January and March, under the fixed estimate
+// from February), each month's ISSQN assessment from those rows and its due
+// date; the other operations of the assessment in some months; and the
+// books' observations and numbering, and the ISSQN statement of each
+// assessed month. Branch 33 has no invoice in April.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -120,7 +126,9 @@ void Cadastros(TnConexaoSQLite& c) {
         // Service providers only: the ISS assessed by the month, no ICMS.
         "INSERT INTO OPCAOISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN, APURAISSQN, PERIODOAPUISSQN, REGIMEESTIMAFIXA, "
         "CODIGOIMPOSTO, VARIACAOIMPOSTO) VALUES (1, 33, '2023-02-01', 1, 3, 0, 3001, 1), "
-        "(1, 34, '2022-09-01', 1, 3, 0, 3001, 1);"
+        "(1, 34, '2022-09-01', 1, 3, 0, 3001, 1), "
+        // 34 pays a fixed estimate from February 2025.
+        "(1, 34, '2025-02-01', 1, 3, 1, 3001, 1);"
         // The ISSQN assessment's lines.
         "INSERT OR IGNORE INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS, CODIGOGRUOPERACAOFIS) VALUES "
         "(440, 'Por saídas de serviços com débito do imposto', 8), (441, 'Outros débitos', 8), "
@@ -152,6 +160,46 @@ void Cadastros(TnConexaoSQLite& c) {
                        {f.estab, k.codigo, k.descricao, k.conta, k.apuraRetido});
 }
 
+// A service invoice (a range of them when the last number is above the
+// first) and its ISS lines: one line a rate, the materials outside the base
+// as other amounts.
+struct TLinhaISS {
+    double aliquota, contabil, base;
+};
+
+struct TSaida {
+    long long chave;
+    int pessoa;
+    Variant data, dataHora;
+    int numero, numeroFinal;
+    const char* especie;
+    const char* serie;
+    const char* modelo;
+    bool cancelada;
+    double valor;
+    Variant historico;
+    std::vector<TLinhaISS> linhas;
+};
+
+void InserirSaida(TnConexaoSQLite& c, const TFilial& f, const TSaida& s) {
+    const TPessoa& p = PessoaDe(s.pessoa);
+    const int cfop = std::string(p.uf) == f.uf ? 5933 : 6933;
+    c.Executar("INSERT INTO LCTOFISSAI (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOPESSOA, DATALCTOFIS, "
+               "DATAHORALCTOFIS, DATAEMISSAO, NUMERONF, NUMERONFFINAL, ESPECIENF, SERIENF, CDMODELO, CDSITUACAO, "
+               "CANCELADA, EMITENTENF, CONTRIBUINTE, SIGLAESTADOORIGEM, CODIGOMUNICORIGEM, VALORCONTABIL, COMPLHIST) "
+               "VALUES (1, :e, :k, :p, :d, :h, :d, :n, :nf, :esp, :s, :m, :sit, :canc, 'P', :contrib, :uf, :mun, :v, "
+               ":hist)",
+               {f.estab, s.chave, s.pessoa, s.data, s.dataHora, s.numero, s.numeroFinal, s.especie, s.serie, s.modelo,
+                s.cancelada ? 2 : 0, s.cancelada ? 1 : 0, p.tipoInscr == 2 ? 1 : 0, p.uf, p.munic, s.valor,
+                s.historico});
+    for (const TLinhaISS& l : s.linhas)
+        c.Executar("INSERT INTO LCTOFISSAICFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
+                   "ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
+                   "OUTRASIMPOSTO) VALUES (1, :e, :k, :c, 2, :a, :d, :v, :b, :i, 0, :o)",
+                   {f.estab, s.chave, cfop, l.aliquota, s.data, l.contabil, l.base, R2(l.base * l.aliquota / 100),
+                    R2(l.contabil - l.base)});
+}
+
 // The service invoices of a branch's month: 60 to 80, the amounts from an
 // arithmetic pattern.
 void Saidas(TnConexaoSQLite& c, const TFilial& f, int mes, int& numero) {
@@ -165,28 +213,14 @@ void Saidas(TnConexaoSQLite& c, const TFilial& f, int mes, int& numero) {
         const bool retida = !cancelada && i % 8 == 3;
         const bool duasAliquotas = !cancelada && !retida && i % 9 == 4;
         const int tomador = retida ? f.tomadores[(i / 8) % 2] : f.tomadores[(i * 3 + mes) % f.tomadores.size()];
-        const TPessoa& p = PessoaDe(tomador);
-        const int cfop = std::string(p.uf) == f.uf ? 5933 : 6933;
         const double valor = cancelada ? 0 : R2(300 + ((i * 37 + mes * 101 + f.estab * 13) % 211) * 23.45);
         Variant historico;
         if (!cancelada && i % 11 == 5)
             historico = kHistoricosDuasLinhas[(i / 11 + mes) % std::size(kHistoricosDuasLinhas)];
         else if (!cancelada && i % 7 == 2)
             historico = kHistoricos[(i / 7 + mes) % std::size(kHistoricos)];
-        c.Executar("INSERT INTO LCTOFISSAI (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOPESSOA, DATALCTOFIS, "
-                   "DATAHORALCTOFIS, DATAEMISSAO, NUMERONF, NUMERONFFINAL, ESPECIENF, SERIENF, CDMODELO, CDSITUACAO, "
-                   "CANCELADA, EMITENTENF, CONTRIBUINTE, SIGLAESTADOORIGEM, CODIGOMUNICORIGEM, VALORCONTABIL, COMPLHIST) "
-                   "VALUES (1, :e, :k, :p, :d, :h, :d, :n, :n, 'NFSE', :s, :m, :sit, :canc, 'P', :contrib, :uf, :mun, :v, "
-                   ":hist)",
-                   {f.estab, chave, tomador, data,
-                    Variant::FromDate(data.AsDate() + rtl::EncodeTime(8 + i % 9, (i * 7) % 60, 0, 0)), numero++, f.serie,
-                    cancelada ? "98" : "99", cancelada ? 2 : 0, cancelada ? 1 : 0, p.tipoInscr == 2 ? 1 : 0, p.uf,
-                    p.munic, valor, historico});
         const double aliq = f.aliquotas[(i + mes) % aliquotas];
-        struct TLinha {
-            double aliquota, contabil, base;
-        };
-        std::vector<TLinha> linhas;
+        std::vector<TLinhaISS> linhas;
         if (duasAliquotas) {
             const double parte = R2(valor * 0.6);
             linhas = {{aliq, parte, parte}, {f.aliquotas[(i + mes + 1) % aliquotas], R2(valor - parte), R2(valor - parte)}};
@@ -194,16 +228,70 @@ void Saidas(TnConexaoSQLite& c, const TFilial& f, int mes, int& numero) {
             // Some services with their materials outside the base.
             linhas = {{aliq, valor, i % 13 == 6 ? R2(valor * 0.7) : valor}};
         }
-        for (const TLinha& l : linhas)
-            c.Executar("INSERT INTO LCTOFISSAICFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
-                       "ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO, ISENTASIMPOSTO, "
-                       "OUTRASIMPOSTO) VALUES (1, :e, :k, :c, 2, :a, :d, :v, :b, :i, 0, :o)",
-                       {f.estab, chave, cfop, l.aliquota, data, l.contabil, l.base, R2(l.base * l.aliquota / 100),
-                        R2(l.contabil - l.base)});
+        const int nf = numero++;
+        InserirSaida(c, f,
+                     {chave, tomador, data, Variant::FromDate(data.AsDate() + rtl::EncodeTime(8 + i % 9, (i * 7) % 60, 0, 0)),
+                      nf, nf, "NFSE", f.serie, cancelada ? "98" : "99", cancelada, valor, historico, linhas});
         if (retida)
             c.Executar("INSERT INTO LCTOFISSAIRETIDO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, DATALCTOFIS, "
                        "BASECALCULOISSQN, ALIQISSQN, VALORISSQN) VALUES (1, :e, :k, :d, :b, :a, :v)",
                        {f.estab, chave, data, linhas[0].base, aliq, R2(linhas[0].base * aliq / 100)});
+    }
+}
+
+// A day's provisional receipts (RPS), made out while the town's NFS-e system
+// was down: numbers that run on, one cancelled (its line at rate 0, as the
+// host posts a cancelled document), one posting for a range of receipts of
+// one taker, and one receipt at another rate.
+struct TRecibo {
+    int numero, numeroFinal, pessoa;
+    double aliquota, valor, materiais;
+    bool cancelado;
+};
+
+struct TLote {
+    int estab, mes, dia;
+    const char* serie;
+    const char* historicoFaixa;
+    std::vector<TRecibo> recibos;
+};
+
+const TLote kLotes[] = {
+    {33, 1, 21, "U", "Atendimentos avulsos do dia, um recibo por atendimento",
+     {{1, 1, 3303, 5, 420, 0, false},
+      {2, 2, 3301, 5, 1180, 0, false},
+      {3, 3, 3302, 5, 365.5, 0, false},
+      {4, 4, 3303, 5, 880, 0, false},
+      {5, 5, 3310, 5, 1240, 0, false},
+      {6, 6, 3302, 0, 0, 0, true},
+      {7, 7, 3301, 5, 615, 0, false},
+      {8, 8, 3303, 2, 290, 0, false},
+      {9, 12, 3304, 5, 600, 0, false},
+      {13, 13, 3302, 5, 455, 0, false}}},
+    {34, 3, 11, "1", "Consultas técnicas avulsas do dia, um recibo por consulta",
+     {{501, 501, 3306, 3, 980, 0, false},
+      {502, 502, 3307, 3, 410, 0, false},
+      {503, 503, 3309, 3, 275, 0, false},
+      {504, 504, 3306, 0, 0, 0, true},
+      {505, 505, 3307, 3, 1325, 397.5, false},
+      {506, 510, 3309, 3, 750, 0, false},
+      {511, 511, 3308, 5, 1960, 0, false}}},
+};
+
+void Recibos(TnConexaoSQLite& c, const TFilial& f) {
+    for (const TLote& l : kLotes) {
+        if (l.estab != f.estab) continue;
+        int j = 0;
+        for (const TRecibo& r : l.recibos) {
+            ++j;
+            const Variant data = Dia(l.mes, l.dia);
+            const Variant historico = r.numeroFinal > r.numero ? Variant(l.historicoFaixa) : Variant();
+            InserirSaida(c, f,
+                         {f.estab * 100000LL + l.mes * 1000 + 900 + j, r.pessoa, data,
+                          Variant::FromDate(data.AsDate() + rtl::EncodeTime(9 + j / 2, (j * 11) % 60, 0, 0)), r.numero,
+                          r.numeroFinal, "RPS", l.serie, "99", r.cancelado, r.valor, historico,
+                          {{r.aliquota, r.valor, R2(r.valor - r.materiais)}}});
+        }
     }
 }
 
@@ -243,6 +331,7 @@ void Movimento(TnConexaoSQLite& c) {
             if (mes <= f.ultimoMesSaidas) Saidas(c, f, mes, numero);
             EntradasRetidas(c, f, mes);
         }
+        Recibos(c, f);
         for (int mes : f.mesesApurados)
             c.Executar("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL, "
                        "CODIGOUSUARIO, DATAHORAUSUARIO, ATUALIZADO) VALUES (1, :e, 2, :i, :f, 2, :h, 1)",
@@ -279,8 +368,74 @@ void Apuracao(TnConexaoSQLite& c) {
         "DROP TABLE DEMOISSQN;");
 }
 
-// The book's observations of January and March, and its numbering: 33 with
-// a small sheet limit, 34 printed front and back with a new book from March.
+// The due date of each assessed month's ISS, the 10th of the next month,
+// and the amount: the balance, or the estimate (line 458) while the fixed
+// estimate is in force. The head office's debits of the same months fall
+// on the same days (the books look the date up by company).
+void Vencimentos(TnConexaoSQLite& c) {
+    c.ExecutarScript(
+        "INSERT INTO DEBITOMUNICIPAL (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTR, DATAFINAL, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+        "DATAVENCIMENTO, VALORDEBITO, FORMADEBITO) "
+        "SELECT 1, P.CODIGOESTAB, P.DATAINICIAL, P.DATAFINAL, 3001, 1, date(P.DATAFINAL, '+10 days'), "
+        "coalesce((SELECT T.VALORTOTAL FROM TOTALISSQN T WHERE T.CODIGOEMPRESA = 1 AND T.CODIGOESTAB = P.CODIGOESTAB "
+        "AND T.DATATOTAL = P.DATAINICIAL AND T.CODIGOOPERACAOFIS = CASE (SELECT O.REGIMEESTIMAFIXA FROM OPCAOISSQN O "
+        "WHERE O.CODIGOEMPRESA = 1 AND O.CODIGOESTAB = P.CODIGOESTAB AND O.DATAISSQN <= P.DATAINICIAL ORDER BY "
+        "O.DATAISSQN DESC LIMIT 1) WHEN 1 THEN 458 ELSE 448 END), 0), 1 "
+        "FROM PERIODOAPURADOFIS P WHERE P.CODIGOEMPRESA = 1 AND P.CODIGOESTAB IN (33, 34) AND P.TIPOIMPOSTO = 2 "
+        "ORDER BY P.CODIGOESTAB, P.DATAINICIAL;");
+}
+
+// Other operations of the ISSQN assessment posted by hand: 440, 443 and 446
+// in 33's February, each code of 440 to 446 in some assessed month, with
+// and without an observation, and a 447 in 34's March (outside 440 to 446).
+void OutrasOperacoes(TnConexaoSQLite& c) {
+    c.ExecutarScript(
+        "INSERT INTO OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+        "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES "
+        "(1, 33, 440, '2025-02-14', 1, 312.40, 'Serviços de manutenção prestados sem nota fiscal, apurados na "
+        "conferência dos contratos do mês'), "
+        "(1, 33, 443, '2025-02-20', 1, 57.80, NULL), "
+        "(1, 33, 446, '2025-02-28', 1, 128.15, 'ISS recolhido a maior em janeiro de 2025, compensado conforme o "
+        "processo 2025-0031884'), "
+        "(1, 33, 442, '2025-04-15', 1, 45.90, NULL), "
+        "(1, 33, 445, '2025-04-30', 1, 18.60, 'Crédito do ISS retido sobre serviço tomado de prestador de Campinas'), "
+        "(1, 34, 442, '2025-01-17', 1, 74.10, 'Estorno do crédito do ISS retido sobre serviço tomado cancelado pelo "
+        "prestador'), "
+        "(1, 34, 444, '2025-01-31', 1, 140.00, NULL), "
+        "(1, 34, 441, '2025-03-05', 1, 180.00, 'Diferença de alíquota apurada na revisão das notas fiscais de "
+        "fevereiro'), "
+        "(1, 34, 446, '2025-03-20', 1, 210.00, NULL), "
+        "(1, 34, 441, '2025-03-25', 1, 80.00, NULL), "
+        "(1, 34, 447, '2025-03-31', 1, 35.00, 'Estorno de débito da nota fiscal 8952, cancelada');");
+}
+
+// The ISSQN statement of each assessed month of 33 and 34 as the host's
+// ISSQN provider gives it: the month's TOTALISSQN lines under their group
+// titles (a title has neither SEQ nor VALOR; a line missing from TOTALISSQN
+// is 0), the titles and the balances in bold.
+void ResultadosISSQN(TnConexaoSQLite& c) {
+    c.ExecutarScript(
+        "INSERT INTO DP_FISDPGERARISSQN (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORDEM, SEQ, DESCRICAO, TIPO, VALOR) "
+        "WITH L (ORDEM, SEQ, OP, TITULO, TIPO) AS (VALUES "
+        "(1, NULL, NULL, 'DÉBITO DO IMPOSTO', 1), (2, '01', 440, NULL, 0), (3, '02', 441, NULL, 0), "
+        "(4, '03', 442, NULL, 0), (5, '04', 443, NULL, 0), (6, '05', 444, NULL, 0), "
+        "(7, NULL, NULL, 'CRÉDITO DO IMPOSTO', 1), (8, '06', 445, NULL, 0), (9, '07', 446, NULL, 0), "
+        "(10, '08', 447, NULL, 0), "
+        "(11, NULL, NULL, 'APURAÇÃO', 1), (12, '09', 448, NULL, 1), (13, '10', 458, NULL, 1)) "
+        "SELECT 1, P.CODIGOESTAB, P.DATAINICIAL, L.ORDEM, L.SEQ, coalesce(L.TITULO, O.DESCROPERACAOFIS), L.TIPO, "
+        "CASE WHEN L.OP IS NULL THEN NULL ELSE coalesce(T.VALORTOTAL, 0) END "
+        "FROM PERIODOAPURADOFIS P CROSS JOIN L LEFT JOIN OPERACAOFIS O ON O.CODIGOOPERACAOFIS = L.OP "
+        "LEFT JOIN TOTALISSQN T ON T.CODIGOEMPRESA = 1 AND T.CODIGOESTAB = P.CODIGOESTAB AND T.DATATOTAL = "
+        "P.DATAINICIAL AND T.CODIGOOPERACAOFIS = L.OP "
+        "WHERE P.CODIGOEMPRESA = 1 AND P.CODIGOESTAB IN (33, 34) AND P.TIPOIMPOSTO = 2 "
+        "ORDER BY P.CODIGOESTAB, P.DATAINICIAL, L.ORDEM;");
+}
+
+// The books' observations and numbering. Type 3: observations of January
+// and March; 33 with a small sheet limit, 34 printed front and back with a
+// new book from March. Type 9 (simplified): observations of the RPS days
+// and of some months' ends; 33 with a smaller sheet limit, 34 with a new
+// book from March, both printed on fronts only.
 void Livro(TnConexaoSQLite& c) {
     c.ExecutarScript(
         "INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) VALUES "
@@ -308,13 +463,34 @@ void Livro(TnConexaoSQLite& c) {
         "compensado com os débitos do imposto dos próximos meses, como autoriza o regulamento do ISSQN do município.');"
         "INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, "
         "FRENTEVERSO, TIPOIMPNUMERACAO, LIMITEFOLHALIVRO) VALUES (1, 33, 3, 1, 1, NULL, 0, 1, 12), "
-        "(1, 34, 3, 1, 1, '3', 1, 1, NULL);");
+        "(1, 34, 3, 1, 1, '3', 1, 1, NULL), "
+        "(1, 33, 9, 1, 1, NULL, 0, 1, 6), "
+        "(1, 34, 9, 1, 1, '3', 0, 1, NULL);"
+        "INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) VALUES "
+        "(1, 33, 9, '2025-01-21', 1, 'RPS 1 a 13 da série U emitidos em 21/01/2025 durante a indisponibilidade do "
+        "sistema de NFS-e da Prefeitura do Município de São Paulo e convertidos em notas fiscais de serviço "
+        "eletrônicas no prazo da legislação municipal; o RPS 6 foi cancelado antes da conversão e os RPS 9 a 12, "
+        "emitidos para a mesma tomadora, foram escriturados num único lançamento.'), "
+        "(1, 33, 9, '2025-01-31', 2, 'Notas fiscais de serviço eletrônicas do mês conferidas com a declaração "
+        "mensal enviada à Prefeitura.'), "
+        "(1, 33, 9, '2025-04-30', 1, 'Sem serviços prestados no mês: escriturados os serviços tomados com retenção do "
+        "ISS e os ajustes do imposto.'), "
+        "(1, 34, 9, '2025-01-31', 1, 'Escrituração simplificada dos serviços prestados conforme a legislação do "
+        "Município de Pelotas.'), "
+        "(1, 34, 9, '2025-03-11', 1, 'RPS 501 a 511 da série 1 emitidos em 11/03/2025 durante a manutenção do sistema "
+        "de NFS-e do município; o RPS 504 foi cancelado e os RPS 506 a 510 foram escriturados num único "
+        "lançamento.'), "
+        "(1, 34, 9, '2025-03-31', 2, 'A partir de fevereiro de 2025 o ISSQN do estabelecimento é recolhido por "
+        "estimativa fiscal, no regime concedido pela Secretaria Municipal da Fazenda.');");
 }
 
 void InserirDemoLivroServicos(TnConexaoSQLite& c) {
     Cadastros(c);
     Movimento(c);
     Apuracao(c);
+    ResultadosISSQN(c);
+    Vencimentos(c);
+    OutrasOperacoes(c);
     Livro(c);
 }
 

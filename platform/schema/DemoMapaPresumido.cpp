@@ -166,7 +166,7 @@ void LucroPresumido(TnConexaoSQLite& c) {
 }
 
 // The ISSQN of the head office of company 1: services at 5%, a deduction of
-// the tax withheld by the takers.
+// the tax withheld by the takers; the group titles in bold.
 void Issqn(TnConexaoSQLite& c) {
     c.ExecutarScript(
         "INSERT OR IGNORE INTO IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO) VALUES "
@@ -191,9 +191,9 @@ void Issqn(TnConexaoSQLite& c) {
                       {6, "04", "ISSQN retido pelos tomadores", retido},
                       {7, "05", "ISSQN a recolher", rtl::RoundTo(devido - retido, 2)}};
         for (const auto& l : linhas)
-            c.Executar("INSERT INTO DP_FISDPGERARISSQN (CODIGOEMPRESA, CODIGOESTAB, DATAPERIODO, ORDEM, SEQ, DESCRICAO, "
-                       "VALOR) VALUES (1, 1, :m, :o, :s, :d, :v)",
-                       {Mes(mes), l.ordem, l.seq ? Variant(l.seq) : Variant(), l.descricao,
+            c.Executar("INSERT INTO DP_FISDPGERARISSQN (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORDEM, SEQ, DESCRICAO, "
+                       "TIPO, VALOR) VALUES (1, 1, :m, :o, :s, :d, :t, :v)",
+                       {Mes(mes), l.ordem, l.seq ? Variant(l.seq) : Variant(), l.descricao, l.seq ? 0 : 1,
                         l.seq ? Variant(l.valor) : Variant()});
         // The month's tax to pay on the 10th of the next, and the yearly fee
         // in January; the one paid with the assessment's own guide is not

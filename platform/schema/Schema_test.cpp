@@ -162,6 +162,77 @@ TEST(Schema, DemoServiceBranchesFeedTheBooksOfServices) {
     std::filesystem::remove(arquivo);
 }
 
+// What the simplified book of services needs besides: in a month of each
+// service branch a day whose numbers at one rate run on, a posting covering
+// a range and a cancelled document with its line at rate 0; each assessed
+// month one due date for the company (the book looks it up by company) and,
+// under the fixed estimate (34 from February), the estimate in line 458.
+TEST(Schema, DemoServiceBranchesFeedTheSimplifiedBook) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-servicos-simplificado.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        const std::string noPeriodo = " from LCTOFISSAI L join PERIODOAPURADOFIS P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and "
+                                      "P.CODIGOESTAB = L.CODIGOESTAB and P.TIPOIMPOSTO = 2 and L.DATALCTOFIS between "
+                                      "P.DATAINICIAL and P.DATAFINAL where L.CODIGOEMPRESA = 1 and L.CODIGOESTAB = E.CODIGOESTAB";
+        const std::string linha = "select 1 from LCTOFISSAICFOP C where C.CODIGOEMPRESA = 1 and C.CHAVELCTOFISSAI = ";
+        // A document of the same day and rate k numbers on.
+        auto seguinte = [](int k) {
+            return "exists (select 1 from LCTOFISSAI M join LCTOFISSAICFOP D on D.CODIGOEMPRESA = 1 and D.CHAVELCTOFISSAI "
+                   "= M.CHAVELCTOFISSAI where M.CODIGOEMPRESA = 1 and M.CODIGOESTAB = L.CODIGOESTAB and M.DATALCTOFIS = "
+                   "L.DATALCTOFIS and M.NUMERONF = L.NUMERONF + " + std::to_string(k) + " and D.ALIQIMPOSTO = C.ALIQIMPOSTO)";
+        };
+        struct Caso {
+            const char* oQue;
+            std::string sql;
+        };
+        const Caso casos[] = {
+            {"numbers that run on", "select count(*)" + noPeriodo + " and exists (" + linha + "L.CHAVELCTOFISSAI and " +
+                                        seguinte(1) + " and " + seguinte(2) + ")"},
+            {"a range", "select count(*)" + noPeriodo + " and L.NUMERONFFINAL > L.NUMERONF"},
+            {"cancelled at rate 0", "select count(*)" + noPeriodo + " and L.CANCELADA = 1 and L.CDMODELO <> '98' and exists (" +
+                                        linha + "L.CHAVELCTOFISSAI) and not exists (" + linha +
+                                        "L.CHAVELCTOFISSAI and C.ALIQIMPOSTO <> 0)"},
+        };
+        for (const auto& k : casos) {
+            SCOPED_TRACE(k.oQue);
+            TnClientDataSet ds;
+            c.Consultar("select E.CODIGOESTAB S, (" + k.sql + ") N from ESTAB E where E.CODIGOEMPRESA = 1 and "
+                        "E.CODIGOESTAB in (33, 34)", {}, ds);
+            ASSERT_EQ(ds.RecordCount(), 2);
+            for (ds.First(); !ds.Eof(); ds.Next())
+                EXPECT_GE(ds.FieldByName("N")->AsInteger(), 1) << ds.FieldByName("S")->AsInteger();
+        }
+        TnClientDataSet p;
+        c.Consultar("select P.CODIGOESTAB S, P.DATAINICIAL D, (select count(distinct V.DATAVENCIMENTO) from DEBITOMUNICIPAL V "
+                    "where V.CODIGOEMPRESA = 1 and V.DATALCTOCTR = P.DATAINICIAL and V.DATAFINAL = P.DATAFINAL) DATAS, "
+                    "(select count(*) from DEBITOMUNICIPAL V where V.CODIGOEMPRESA = 1 and V.CODIGOESTAB = P.CODIGOESTAB "
+                    "and V.DATALCTOCTR = P.DATAINICIAL and V.DATAFINAL = P.DATAFINAL) PROPRIAS, (select O.REGIMEESTIMAFIXA "
+                    "from OPCAOISSQN O where O.CODIGOEMPRESA = 1 and O.CODIGOESTAB = P.CODIGOESTAB and O.DATAISSQN <= "
+                    "P.DATAINICIAL order by O.DATAISSQN desc limit 1) ESTIMATIVA, (select T.VALORTOTAL from TOTALISSQN T "
+                    "where T.CODIGOEMPRESA = 1 and T.CODIGOESTAB = P.CODIGOESTAB and T.DATATOTAL = P.DATAINICIAL and "
+                    "T.CODIGOOPERACAOFIS = 458) V458 from PERIODOAPURADOFIS P where P.CODIGOEMPRESA = 1 and "
+                    "P.CODIGOESTAB in (33, 34) and P.TIPOIMPOSTO = 2",
+                    {}, p);
+        ASSERT_EQ(p.RecordCount(), 6);
+        for (p.First(); !p.Eof(); p.Next()) {
+            const int estab = p.FieldByName("S")->AsInteger();
+            SCOPED_TRACE(std::to_string(estab) + " " + p.FieldByName("D")->AsString());
+            EXPECT_EQ(p.FieldByName("DATAS")->AsInteger(), 1);
+            EXPECT_EQ(p.FieldByName("PROPRIAS")->AsInteger(), 1);
+            const bool estimativa = p.FieldByName("ESTIMATIVA")->AsInteger() == 1;
+            EXPECT_EQ(estimativa, estab == 34 && p.FieldByName("D")->AsDateTime() >= rtl::EncodeDate(2025, 2, 1));
+            if (estimativa) {
+                EXPECT_GT(p.FieldByName("V458")->AsFloat(), 0);
+            }
+            if (estab == 33) {
+                EXPECT_FALSE(p.FieldByName("V458")->IsNull());
+            }
+        }
+    }
+    std::filesystem::remove(arquivo);
+}
+
 // The CIAP control of the SP establishment: assets of several years, at
 // most 48 installments each, none after an asset was sold or lost, and a
 // credit in every month of 2025.

@@ -34,14 +34,18 @@ TnLivroServico::~TnLivroServico() = default;
 
 void TnLivroServico::NomesDoLivro(TnrwNomesUsados& n) const {
     for (const char* p : {"pListarRetidos", "pListarApuracaoISSQN"}) n.Parametros.push_back(p);
-    for (int b : {9, 10, 11, 13, 14}) n.Bandas.push_back(b);
-    for (const char* o : {"etiDescricao", "etiDoc1", "etiDoc2", "etiDoc3", "etiDoc4", "etiNFInicial", "etiNFFinal"})
-        n.Objetos.push_back(o);
-    if (ModeloImpressao() == 1) n.Objetos.push_back("etiLinhaVerticalResumo");
     for (const char* v : {"pNomeEstab", "pInscrFed", "pInscrMunic", "pAtivMuncipal", "pDataPeriodoIni", "pDataPeriodoFim",
-                          "pTipoMovimento", "pData", "pTexto", "pValorContabil", "pBaseCalculo", "pValorImposto",
-                          "pIsentas", "pOutras", "pTipoResumo", "pValor", "R1"})
+                          "pTexto", "pValor"})
         n.Variaveis.push_back(v);
+    if (ModeloImpressao() == 1) n.Objetos.push_back("etiLinhaVerticalResumo");
+    if (UsaListagemFisco()) {
+        for (int b : {9, 10, 11, 13, 14}) n.Bandas.push_back(b);
+        for (const char* o : {"etiDescricao", "etiDoc1", "etiDoc2", "etiDoc3", "etiDoc4", "etiNFInicial", "etiNFFinal"})
+            n.Objetos.push_back(o);
+        for (const char* v : {"pTipoMovimento", "pData", "pValorContabil", "pBaseCalculo", "pValorImposto", "pIsentas",
+                              "pOutras", "pTipoResumo", "R1"})
+            n.Variaveis.push_back(v);
+    }
     NomesDoServico(n);
 }
 
@@ -62,26 +66,26 @@ void TnLivroServico::InicioPassada() {
     FRetidosListados.clear();
     if (!SegundaPassagem()) {
         FListaDescricao = std::make_unique<TStringList>();
-        FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
-        TnpqPowerParam* p = FDMFisco->Params();
-        p->Param("pSaida")->SetValue("1");
-        p->Param("pListarISS")->SetValue("1");
-        p->Param("pListarDadosPessoa")->SetValue(ListaDadosPessoa() ? "1" : "0");
+        if (UsaListagemFisco()) {
+            FDMFisco = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPListarLctoFisFisco");
+            TnpqPowerParam* p = FDMFisco->Params();
+            p->Param("pSaida")->SetValue("1");
+            p->Param("pListarISS")->SetValue("1");
+            p->Param("pListarDadosPessoa")->SetValue(ListaDadosPessoa() ? "1" : "0");
+        }
         FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
         FDMObs->Params()->Param("pTipoLivro")->SetValue(TextoTipoLivro());
-        if (ModeloImpressao() == 1) FStrObs = std::make_unique<TStringList>();
+        if (ObservacoesQuebradas()) FStrObs = std::make_unique<TStringList>();
     }
-    FEtqDescricao = Rep()->LabelByName("etiDescricao");
-    if (ModeloImpressao() == 1) FEtqObs = Rep()->LabelByName("etiTexto");
-}
-
-void TnLivroServico::AntesEstabelecimento() {
-    TnClientDataSet* estab = CdsEstab();
-    FCodigoEmpresa = estab->FieldByName("CodigoEmpresa")->AsInteger();
-    FCodigoEstab = estab->FieldByName("CodigoEstab")->AsInteger();
+    if (UsaListagemFisco()) FEtqDescricao = Rep()->LabelByName("etiDescricao");
+    if (ObservacoesQuebradas()) FEtqObs = Rep()->LabelByName("etiTexto");
 }
 
 std::vector<TnPeriodoLivro> TnLivroServico::Periodos() {
+    // Read here, live in both passes: a book's establishment set-up may be
+    // played back in the second.
+    FCodigoEmpresa = CdsEstab()->FieldByName("CodigoEmpresa")->AsInteger();
+    FCodigoEstab = CdsEstab()->FieldByName("CodigoEstab")->AsInteger();
     const TVariantArray valores = {FCodigoEmpresa, FCodigoEstab, 2, 33, Variant::FromDate(DataInicial()),
                                    Variant::FromDate(DataFinal())};
     if (!cdsPeriodo) {
@@ -102,8 +106,10 @@ std::vector<TnPeriodoLivro> TnLivroServico::Periodos() {
         return out;
     }
     TnClientDataSet* estab = CdsEstab();
-    FDMFisco->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
-    FDMFisco->Params()->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
+    if (FDMFisco) {
+        FDMFisco->Params()->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
+        FDMFisco->Params()->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
+    }
     EscreverNomeEstabelecimento(std::clamp(estab->FieldByName("TipoInscr")->AsInteger() - 1, 0, 2));
     GetParams()->SetValues("pInscrMunic", "Inscrição Municipal: " + estab->FieldByName("InscrMunic")->AsString());
     const std::string ativ = estab->FieldByName("CodigoAtivMunic")->AsString();
@@ -123,7 +129,7 @@ void TnLivroServico::ImprimirPeriodo() {
     p->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
     p->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
     p->SetValues("pAno", IntToStr(YearOf(PeriodoInicial())));
-    CarregarDados();
+    if (FDMFisco) CarregarDados();
     ImprimirConteudoPeriodo();
 }
 
@@ -426,7 +432,7 @@ void TnLivroServico::ImprimirApuracao() {
 }
 
 void TnLivroServico::ImprimirObservacao() {
-    FTipoCabecalho = 2;
+    FTipoCabecalho = CabecalhoDasObservacoes();
     TnpqPowerParam* p = FDMObs->Params();
     p->Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
     p->Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
@@ -444,17 +450,20 @@ void TnLivroServico::ImprimirObservacao() {
     for (obs->First(); !obs->Eof(); obs->Next()) {
         // The text goes to both passes: a band that grows with it paginates alike.
         const std::string texto = obs->FieldByName("Texto")->AsString();
-        if (!grafico) {
+        if (!ObservacoesQuebradas()) {
             RepParam("pTexto", texto);
             RepPrintSection(11);
             continue;
         }
         FStrObs->SetText(texto);
         Rep()->WrapText(FStrObs.get(), FEtqObs, true, true);
-        ImprimirLinhasObservacao(*FStrObs);
+        ImprimirLinhasDaObservacao(*FStrObs);
     }
-    if (grafico) {
-        RepPrintSection(17);
-        Rep()->ShapeByName("etiLinhaVerticalResumo")->Visible = true;
-    }
+    FimObservacoes();
+}
+
+void TnLivroServico::FimObservacoes() {
+    if (ModeloImpressao() != 1) return;
+    RepPrintSection(17);
+    Rep()->ShapeByName("etiLinhaVerticalResumo")->Visible = true;
 }

@@ -53,13 +53,22 @@ protected:
     // Before a line in the other models: band 23 must fit or band 18 closes
     // the page.
     virtual bool QuebraNosOutrosModelos() const { return true; }
+    // The period's exits come from the fiscal listing provider (false: the
+    // book reads its own).
+    virtual bool UsaListagemFisco() const { return true; }
+    // The observations: the column header the pages they open print, their
+    // texts wrapped to etiTexto in every model (false: in the graphic one),
+    // the lines of one observation, and the end of the list.
+    virtual int CabecalhoDasObservacoes() const { return 2; }
+    virtual bool ObservacoesQuebradas() const { return ModeloImpressao() == 1; }
+    virtual void ImprimirLinhasDaObservacao(const rtl::TStringList& linhas) { ImprimirLinhasObservacao(linhas); }
+    virtual void FimObservacoes();
 
     // ---- the run on the book protocol ----
     void NomesDoLivro(TnrwNomesUsados& n) const final;
     void LerParametros() override;
     void InicioPassada() override;
     std::vector<TnPeriodoLivro> Periodos() override;
-    void AntesEstabelecimento() override;
     void DepoisEstabelecimento() override;
     void ImprimirPeriodo() final;
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override;

@@ -22,6 +22,8 @@ class LivroServico : public ::testing::TestWithParam<std::string> {
 protected:
     nrwteste::THostTeste host{GetParam()};
     TServicos s{host.Banco()};
+    const bool simplificado = GetParam() == "frServiceBookSimplified";
+    void SetUp() override { s.TipoLivro = simplificado ? 9 : 3; }
 
     TResultado Rodar(nrwteste::TParams extra = {}, const std::string& estab = "") {
         return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "30/04/2025"},
@@ -63,11 +65,15 @@ TEST_P(LivroServico, AssessedPeriodsWarningsAndThePeriodWithoutMovement) {
                   empresa + "Não foi efetuada a apuração do ISSQN no período (01/05/2025 a 31/05/2025)",
                   empresa + "Não foi encontrada a implantação da numeração das páginas para este livro."}));
     // The March exit belongs to no assessed period.
-    for (const auto& l : nrwteste::LinhasServico(r)) EXPECT_EQ(l.find("000000011"), std::string::npos) << l;
+    for (const auto* b : r.Bandas())
+        for (const auto& [nome, valor] : b->variaveis) EXPECT_EQ(valor.find("000000011"), std::string::npos) << valor;
     EXPECT_EQ(FolhasPorPeriodo(r).count("01/03/2025"), 0u);
-    EXPECT_NE(FolhasPorPeriodo(r).count("01/04/2025"), 0u);
+    // The simplified book gives the page without movement only to an
+    // establishment that printed nothing: April, without exits, prints none.
+    EXPECT_EQ(FolhasPorPeriodo(r).count("01/04/2025"), simplificado ? 0u : 1u);
     const auto textos = nrwteste::TextosDaBanda12(r);
-    EXPECT_EQ(std::count(textos.begin(), textos.end(), "P E R Í O D O    S E M    M O V I M E N T O"), 1);
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), "P E R Í O D O    S E M    M O V I M E N T O"),
+              simplificado ? 0 : 1);
     // The page header of the establishment.
     const auto* cab = r.Bandas()[0];
     EXPECT_EQ(cab->Texto("etiInscrMunic"), "Inscrição Municipal: IM-1");
@@ -81,7 +87,15 @@ TEST_P(LivroServico, WithoutAssessedPeriodsOneWarningAndNothingPrinted) {
     s.Controle(1);
     auto r = Rodar();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_TRUE(r.Bandas().empty());
+    if (simplificado) {
+        // The simplified book's establishment gets its page without
+        // movement, the only sheet of its book.
+        const auto textos = nrwteste::TextosDaBanda12(r);
+        EXPECT_EQ(textos, (std::vector<std::string>{"P E R Í O D O    S E M    M O V I M E N T O"}));
+        EXPECT_EQ(PaginasDoLivro(r, 2), (std::vector<std::string>{"A1/2", "1/1", "E1/2"}));
+    } else {
+        EXPECT_TRUE(r.Bandas().empty());
+    }
     EXPECT_EQ(nrwteste::Mensagens(r),
               (std::vector<std::string>{"Empresa 0001 - Empresa Um, estabelecimento 0001 - Matriz : Não foi efetuada a "
                                         "apuração do ISSQN no período (01/01/2025 a 30/04/2025)"}));
@@ -95,6 +109,9 @@ TEST_P(LivroServico, SheetLimitOnThePeriodsLastSheet) {
     s.SaidasDoMes(1, "2025-01", 70, 100);
     s.SaidasDoMes(1, "2025-02", 10, 200);
     s.SaidasDoMes(1, "2025-03", 70, 300);
+    // The simplified book prints a page a rate: two in each month.
+    if (simplificado)
+        for (const char* m : {"2025-01", "2025-02", "2025-03"}) s.Saida(1, std::string(m) + "-20", 900, {2}, {10});
     auto livre = Rodar({{"pDataFinal", "31/03/2025"}});
     ASSERT_FALSE(livre.Falhou()) << livre.Erro();
     const auto folhas = FolhasPorPeriodo(livre);
@@ -124,10 +141,18 @@ TEST_P(LivroServico, MonthBreakAndBlankBackPage) {
     // Each period fits a page. January ends on a front: its blank back
     // page; February too, but the book closes after it; March and April in
     // the second book, whose closing term waits for April's back page.
+    const auto textos = nrwteste::TextosDaBanda12(r);
+    const int brancos = std::count(textos.begin(), textos.end(), "            E M     B R A N C O            ");
+    if (simplificado) {
+        // The simplified book has no blank back pages.
+        EXPECT_EQ(PaginasDoLivro(r, 2),
+                  (std::vector<std::string>{"A1/3", "1/1", "1/2", "E1/3", "A2/3", "2/1", "2/2", "E2/3"}));
+        EXPECT_EQ(brancos, 0);
+        return;
+    }
     EXPECT_EQ(PaginasDoLivro(r, 2), (std::vector<std::string>{"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/5", "2/1",
                                                               "2/2", "2/3", "2/4", "E2/5"}));
-    const auto textos = nrwteste::TextosDaBanda12(r);
-    EXPECT_EQ(std::count(textos.begin(), textos.end(), "            E M     B R A N C O            "), 3);
+    EXPECT_EQ(brancos, 3);
 }
 
 // Each establishment is a book of its own, whose terms give its own range
@@ -175,7 +200,7 @@ TEST_P(LivroServico, WriteBackMatchesTheTermsAndRefusalRecordsNothing) {
     const std::string ultimo = ConferirLivros(r, 2);
     std::unique_ptr<TnClientDataSet> ds(Nutildb::ExecutarSQL(
         "select max(NUMLIVROFINAL * 1000 + NUMPAGINAFINAL) U, min(NUMLIVROINICIAL * 1000 + NUMPAGINAINICIAL) I from "
-        "CONTROLELIVROPERIODO where TIPOLIVRO = 3",
+        "CONTROLELIVROPERIODO where TIPOLIVRO = " + std::to_string(s.TipoLivro),
         {}, true, true, -1, "", &host.Banco().Conexao()));
     const std::size_t barra = ultimo.find('/');
     ASSERT_NE(barra, std::string::npos);
@@ -183,5 +208,5 @@ TEST_P(LivroServico, WriteBackMatchesTheTermsAndRefusalRecordsNothing) {
     EXPECT_EQ(ds->FieldByName("I")->AsInteger(), 1001);
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroServico, ::testing::Values("frServiceBook", "frIssServiceBook"),
+INSTANTIATE_TEST_SUITE_P(Livros, LivroServico, ::testing::Values("frServiceBook", "frIssServiceBook", "frServiceBookSimplified"),
                          [](const auto& info) { return info.param; });

@@ -74,6 +74,14 @@ void TServicos::SaidasDoMes(int estab, const std::string& mes, int n, int primei
     }
 }
 
+void TServicos::Cancelar(int chave) {
+    FBanco.Sql("UPDATE LCTOFISSAI SET CANCELADA = 1 WHERE CHAVELCTOFISSAI = :c", {chave});
+}
+
+void TServicos::Faixa(int chave, int final) {
+    FBanco.Sql("UPDATE LCTOFISSAI SET NUMERONFFINAL = :f WHERE CHAVELCTOFISSAI = :c", {final, chave});
+}
+
 void TServicos::SaidaRetida(int chave, double base, double valor) {
     FBanco.Sql("INSERT INTO LCTOFISSAIRETIDO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, DATALCTOFIS, "
                "BASECALCULOISSQN, ALIQISSQN, VALORISSQN) SELECT CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, "
@@ -90,14 +98,14 @@ void TServicos::EntradaRetida(int estab, const std::string& data, int numero, do
 
 void TServicos::Controle(int estab, const std::string& meses, int frenteVerso, int limite) {
     FBanco.Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, INCLIVROMES, "
-               "FRENTEVERSO, TIPOIMPNUMERACAO, LIMITEFOLHALIVRO) VALUES (1, :e, 3, 1, 1, :m, :f, 1, :l)",
-               {estab, meses.empty() ? Variant() : Variant(meses), frenteVerso, limite > 0 ? Variant(limite) : Variant()});
+               "FRENTEVERSO, TIPOIMPNUMERACAO, LIMITEFOLHALIVRO) VALUES (1, :e, :t, 1, 1, :m, :f, 1, :l)",
+               {estab, TipoLivro, meses.empty() ? Variant() : Variant(meses), frenteVerso, limite > 0 ? Variant(limite) : Variant()});
 }
 
 void TServicos::Observacao(int estab, const std::string& data, const std::string& texto) {
     FBanco.Sql("INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) VALUES "
-               "(1, :e, 3, :d, (SELECT count(*) + 1 FROM CONTROLELIVROOBS), :t)",
-               {estab, data, texto});
+               "(1, :e, :l, :d, (SELECT count(*) + 1 FROM CONTROLELIVROOBS), :t)",
+               {estab, TipoLivro, data, texto});
 }
 
 int TServicos::Registrados(const std::string& condicao) {

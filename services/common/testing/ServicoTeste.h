@@ -23,9 +23,14 @@ public:
               int pessoa = 1);
     // n exits in the month, one a day from the first, of 100.00 + k at 5 %.
     void SaidasDoMes(int estab, const std::string& mes, int n, int primeiroNumero);
+    // The exit is cancelled; it covers the numbers up to `final`.
+    void Cancelar(int chave);
+    void Faixa(int chave, int final);
     void SaidaRetida(int chave, double base, double valor);
     void EntradaRetida(int estab, const std::string& data, int numero, double base, double valor, int pessoa = 2);
-    // Book control of type 3: the month list, front and back, sheet limit.
+    // The book type of the control and the observations.
+    int TipoLivro = 3;
+    // Book control: the month list, front and back, sheet limit.
     void Controle(int estab, const std::string& meses = "", int frenteVerso = 0, int limite = 0);
     void Observacao(int estab, const std::string& data, const std::string& texto);
     int Registrados(const std::string& condicao = "1 = 1");
