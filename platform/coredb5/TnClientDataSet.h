@@ -269,6 +269,8 @@ public:
     // The rows held and their count of changes: equal while nothing in
     // them changed (a table written back knows it has nothing to write).
     std::pair<const void*, std::uint64_t> VersaoDasLinhas() const;
+    // The definitions of the fields as they stand, groups with their columns.
+    std::vector<TFieldDef> Definicoes() const;
     // A second cursor over the other table's rows: changes through either
     // reach both (until either gets a new structure or is refreshed).
     void ClonarCursor(TnClientDataSet& other);
@@ -426,8 +428,6 @@ private:
     void Abrir(const std::vector<TFieldDef>& defs);
     // The fields of these definitions; a fault raises before any changes.
     void Estruturar(const std::vector<TFieldDef>& defs);
-    // The definitions of the fields as they stand, groups with their columns.
-    std::vector<TFieldDef> Definicoes() const;
     bool MesmaEstrutura(const std::vector<TFieldDef>& defs) const;
     // Labels and visibility of the other table's fields, the same structure.
     void CopiarAparencia(const TnClientDataSet& other);

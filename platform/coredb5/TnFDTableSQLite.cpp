@@ -53,6 +53,9 @@ public:
         if (sqlite3_open_v2(arquivo.c_str(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             Falha("abrir");
         sqlite3_busy_timeout(FDb, TnConexaoSQLite::EsperaPadrao);
+        // A temporary file of a run: nothing to make durable on disk, and a
+        // failed write still rolls back from memory.
+        Executar("pragma journal_mode = MEMORY; pragma synchronous = OFF; pragma cache_size = -16384");
     }
     ~TBanco() { sqlite3_close(FDb); }
     TBanco(const TBanco&) = delete;
@@ -73,9 +76,9 @@ public:
             for (std::size_t k = 0; k < colunas; ++k)
                 if (LigarValorSQLite(st, static_cast<int>(k) + 1, k < r.size() ? r[k] : rtl::Variant()) != SQLITE_OK)
                     Falha("bind");
+            // Every column is bound again for the next row.
             if (sqlite3_step(st) != SQLITE_DONE) Falha(sql);
             sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
         }
     }
 
@@ -133,11 +136,20 @@ void TnFDTableSQLite::Open() {
 }
 
 void TnFDTableSQLite::Criar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows) {
-    const std::string tabela = Identificador(FTableName);
+    Escrever(FDatabase, FTableName, defs, rows);
+    Assumir(defs, std::move(rows));
+}
+
+void TnFDTableSQLite::Escrever(const std::string& arquivo, const std::string& nome, const std::vector<TFieldDef>& defs,
+                               const std::vector<std::vector<rtl::Variant>>& rows) {
+    const std::string tabela = Identificador(nome);
     std::string ddl = "drop table if exists " + tabela + "; create table " + tabela + " (";
     for (std::size_t i = 0; i < defs.size(); ++i)
         ddl += (i ? ", " : "") + Identificador(defs[i].Name) + " " + TipoSql(defs[i]);
-    ::Gravar(FDatabase, tabela, ddl + ")", defs.size(), rows);
+    ::Gravar(arquivo, tabela, ddl + ")", defs.size(), rows);
+}
+
+void TnFDTableSQLite::Assumir(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows) {
     Carregar(defs, std::move(rows));
     FGravadas = VersaoDasLinhas();
 }
@@ -582,7 +594,14 @@ std::unique_ptr<TnFDTableSQLite> CopiarTabelaSQLite(TnFDTableSQLite& origem, con
     if (ec) throw rtl::Exception("Não foi possível copiar " + origem.Database() + " para " + arquivo + ": " + ec.message());
     copia->SetTableName(origem.TableName());
     copia->SetName(origem.Name());
-    copia->Open();
+    // The copied file holds the source's rows: the copy takes them from the
+    // source, in the file's order, rather than reading the file back.
+    TnClientDataSet todas;
+    todas.ClonarCursor(origem);
+    std::vector<std::vector<rtl::Variant>> rows;
+    rows.reserve(static_cast<std::size_t>(todas.RecordCount()));
+    for (todas.First(); !todas.Eof(); todas.Next()) rows.push_back(todas.ValoresAtuais());
+    copia->Assumir(origem.Definicoes(), std::move(rows));
     if (!origem.IndexFieldNames().empty()) copia->SetIndexFieldNames(origem.IndexFieldNames());
     return copia;
 }

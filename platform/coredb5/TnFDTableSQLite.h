@@ -35,6 +35,13 @@ public:
     // columns and rows, then held by this object: the rows are moved in,
     // not read back.
     void Criar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
+    // Criar in two steps, so that tables of different files are written at
+    // once: Escrever makes the file's table (replacing one of that name)
+    // with the rows, touching no table object; Assumir then holds the rows
+    // that the table's file has.
+    static void Escrever(const std::string& arquivo, const std::string& tabela, const std::vector<TFieldDef>& defs,
+                         const std::vector<std::vector<rtl::Variant>>& rows);
+    void Assumir(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
 
 private:
     std::string FDatabase, FTableName;

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <filesystem>
+#include <future>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -182,9 +183,16 @@ struct TParametros {
 
 struct TnFisDPListarLctoFisTotal::TDados {
     TParametros P;
-    // The SQLite file of the member tables ("" until the first run that
-    // needs it); deleted with the provider.
+    // The SQLite file of the lines the memory tables list ("" until the
+    // first run that needs it), and a file of its own for each SQLite member
+    // table, so that they are written at once; deleted with the provider.
     std::string Arquivo;
+    std::string ArquivoTabela[3];
+    const std::string& ArquivoDe(int indice) {
+        std::string& a = ArquivoTabela[indice];
+        if (a.empty()) a = Nutildb::CriarArquivoTemporario("totais");
+        return a;
+    }
 };
 
 TnFisDPListarLctoFisTotal::TnFisDPListarLctoFisTotal(rtl::TComponent* owner)
@@ -193,14 +201,13 @@ TnFisDPListarLctoFisTotal::TnFisDPListarLctoFisTotal(rtl::TComponent* owner)
 }
 
 TnFisDPListarLctoFisTotal::~TnFisDPListarLctoFisTotal() {
-    if (!FDados->Arquivo.empty()) {
-        // The tables go first: none keeps the file, and the file goes even
-        // when a run failed.
-        for (int i : {tDocFiscal, tImposto, tPisCofins})
-            delete TComponent::FindComponent(kTabelas[i].Componente);
-        std::error_code ec;
-        std::filesystem::remove(FDados->Arquivo, ec);
-    }
+    // The tables go first: none keeps a file, and the files go even when a
+    // run failed.
+    for (int i : {tDocFiscal, tImposto, tPisCofins}) delete TComponent::FindComponent(kTabelas[i].Componente);
+    std::error_code ec;
+    for (const std::string* a : {&FDados->Arquivo, &FDados->ArquivoTabela[0], &FDados->ArquivoTabela[1],
+                                 &FDados->ArquivoTabela[2]})
+        if (!a->empty()) std::filesystem::remove(*a, ec);
 }
 
 void TnFisDPListarLctoFisTotal::DefinirUsarSQLite(bool usar) { g_UsarSQLite = usar; }
@@ -774,6 +781,21 @@ void TnFisDPListarLctoFisTotal::Executar() {
     if (docsArquivo) {
         TabelaDocFiscal = PreencherDoArquivo(tDocFiscal, *docsArquivo);
         TabelaImposto = PreencherDoArquivo(tImposto, *impsArquivo);
+    } else if (UsarFDTableSQLite) {
+        // The documents and the lines are written to their files at once.
+        TnFDTableSQLite* tDocs = PrepararNoArquivo(tDocFiscal, docs, docsTipados);
+        TnFDTableSQLite* tImps = PrepararNoArquivo(tImposto, imps, impsTipados);
+        {
+            auto escrita = std::async(std::launch::async, [&] {
+                TnFDTableSQLite::Escrever(tDocs->Database(), tDocs->TableName(), kDocFiscal, docs);
+            });
+            TnFDTableSQLite::Escrever(tImps->Database(), tImps->TableName(), kImposto, imps);
+            escrita.get();
+        }
+        tDocs->Assumir(kDocFiscal, std::move(docs));
+        tImps->Assumir(kImposto, std::move(imps));
+        TabelaDocFiscal = tDocs;
+        TabelaImposto = tImps;
     } else {
         TabelaDocFiscal = Preencher(tDocFiscal, std::move(docs), docsTipados);
         TabelaImposto = Preencher(tImposto, std::move(imps), impsTipados);
@@ -786,8 +808,22 @@ void TnFisDPListarLctoFisTotal::Executar() {
 // from the reports; a table a report freed is made anew. The member tables
 // are SQLite tables on the provider's own file when UsarFDTableSQLite is set.
 TnClientDataSet* TnFisDPListarLctoFisTotal::Preencher(int indice, std::vector<std::vector<Variant>> linhas, bool tipadas) {
+    if (UsarFDTableSQLite && indice <= tPisCofins) {
+        TnFDTableSQLite* tabela = PrepararNoArquivo(indice, linhas, tipadas);
+        tabela->Criar(*kTabelas[indice].Campos, std::move(linhas));
+        return tabela;
+    }
+    TnClientDataSet* ds = Preparar(indice, false, linhas, tipadas);
+    ds->Carregar(*kTabelas[indice].Campos, std::move(linhas));
+    return ds;
+}
+
+// The table of that index made empty, no filter, range or master left, the
+// rows in its columns' types; of the kind asked (an SQLite table or a
+// memory one), made anew when it is of the other.
+TnClientDataSet* TnFisDPListarLctoFisTotal::Preparar(int indice, bool sqlite, std::vector<std::vector<Variant>>& linhas,
+                                                    bool tipadas) {
     const TTabela& t = kTabelas[indice];
-    const bool sqlite = UsarFDTableSQLite && indice <= tPisCofins;
     auto* ds = dynamic_cast<TnClientDataSet*>(TComponent::FindComponent(t.Componente));
     if (ds && sqlite != (dynamic_cast<TnFDTableSQLite*>(ds) != nullptr)) {
         delete ds;
@@ -800,18 +836,17 @@ TnClientDataSet* TnFisDPListarLctoFisTotal::Preencher(int indice, std::vector<st
     ds->PreencherAoUsar(nullptr);
     provedores::LimparTabela(*ds);
     ds->SetMasterSource(nullptr);
-    const std::vector<TFieldDef>& defs = *t.Campos;
-    provedores::TiparLinhas(*ds, defs, linhas, tipadas);
-    if (sqlite) {
-        auto* tabela = static_cast<TnFDTableSQLite*>(ds);
-        if (FDados->Arquivo.empty()) FDados->Arquivo = Nutildb::CriarArquivoTemporario("totais");
-        tabela->SetDatabase(FDados->Arquivo);
-        tabela->SetTableName(kTabelasSQLite[indice]);
-        tabela->Criar(defs, std::move(linhas));
-    } else {
-        ds->Carregar(defs, std::move(linhas));
-    }
+    provedores::TiparLinhas(*ds, *t.Campos, linhas, tipadas);
     return ds;
+}
+
+// An SQLite member table on its own file, its rows ready to be written.
+TnFDTableSQLite* TnFisDPListarLctoFisTotal::PrepararNoArquivo(int indice, std::vector<std::vector<Variant>>& linhas,
+                                                             bool tipadas) {
+    auto* tabela = static_cast<TnFDTableSQLite*>(Preparar(indice, true, linhas, tipadas));
+    tabela->SetDatabase(FDados->ArquivoDe(indice));
+    tabela->SetTableName(kTabelasSQLite[indice]);
+    return tabela;
 }
 
 // A memory table of its own over the rows the file's table keeps: it holds

@@ -52,7 +52,7 @@
 //              documents, tax lines and PIS/COFINS lines (with pControleDados
 //              "0"; the documents and tax lines also whenever the
 //              substitution is listed): memory tables, or SQLite tables
-//              (TnFDTableSQLite) on a file of their own when UsarFDTableSQLite
+//              (TnFDTableSQLite), each on a file of its own, when UsarFDTableSQLite
 //              is set.
 #include <memory>
 #include <string>
@@ -60,6 +60,8 @@
 
 #include "TnClientDataSet.h"
 #include "TnDMPowerParam.h"
+
+class TnFDTableSQLite;
 
 class TnFisDPListarLctoFisTotal : public TnDMPowerParam {
 public:
@@ -90,6 +92,8 @@ private:
     // One of its tables anew, with the rows (in its columns; tipadas: each
     // value already in its column's type).
     TnClientDataSet* Preencher(int tabela, std::vector<std::vector<rtl::Variant>> linhas, bool tipadas = false);
+    TnClientDataSet* Preparar(int tabela, bool sqlite, std::vector<std::vector<rtl::Variant>>& linhas, bool tipadas);
+    TnFDTableSQLite* PrepararNoArquivo(int tabela, std::vector<std::vector<rtl::Variant>>& linhas, bool tipadas);
     TnClientDataSet* PreencherDoArquivo(int tabela, class TnLinhasSQLite& linhas);
     std::unique_ptr<TDados> FDados;
 };

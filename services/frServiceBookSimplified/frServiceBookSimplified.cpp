@@ -238,7 +238,6 @@ void TfrServiceBookSimplified::CarregarIndices() {
     ixIMP_Isentas = ix(i, "IsentasImposto");
     ixIMP_Outras = ix(i, "OutrasImposto");
     ixIMP_Aliq = ix(i, "AliqImposto");
-    ixIMP_Origem = ix(i, "Origem");
     TnClientDataSet* r = cdsImpostoRet;
     ixIMPR_ChaveLctoFis = ix(r, "ChaveLctoFis");
     ixIMPR_BaseCalculoRet = ix(r, "BaseImpostoRet");
@@ -270,47 +269,56 @@ void TfrServiceBookSimplified::ImprimirNotas() {
     TnFisDPListarLctoFisTotal::AtualizarIndice(cdsImposto, "ALIQIMPOSTO;DATALCTOFIS;CHAVELCTOFIS;");
     if (cdsDocFiscal->IsEmpty()) return;
     FImprimiu = true;
-    TnClientDataSet* imp = cdsImposto;
-    imp->First();
-    if (imp->Eof()) {
+    // The copy and what was read of it go with the period, also when
+    // printing it fails.
+    auto liberar = AoSair([this] {
+        FCdsCloneImposto.reset();
+        FLinhas.clear();
+        FAliquotasDaChave.clear();
+    });
+    if (!FDocumentosLidos) LerDocumentosDoPeriodo();
+    ClonarImposto();
+    const std::vector<TLinhaImposto>& linhas = FLinhas;
+    const std::size_t n = linhas.size();
+    std::size_t atual = 0;
+    if (n == 0) {
         ImprimirPeriodoSemMovimentacao(false);
         ImprimirResumo(0, 0, 0);
         return;
     }
-    if (imp->Fields(ixIMP_Aliq)->AsFloat() == 0) {
+    if (linhas[0].Aliq == 0) {
         FImprimiuAliqZero = true;
-        while (!imp->Eof() && EhDocumentoCancelado()) imp->Next();
+        while (atual < n && EhDocumentoCancelado(linhas[atual].Chave)) ++atual;
     }
-    // The copy goes with the period, also when printing it fails.
-    auto liberar = AoSair([this] { FCdsCloneImposto.reset(); });
-    ClonarImposto();
+    FOldAliq = atual < n ? linhas[atual].Aliq : 0;
+    FiltrarClone(FImprimiuAliqZero ? TFiltroClone::Aliquota : TFiltroClone::AliquotaOuZero, FOldAliq);
+    FAliqFiltro = FOldAliq;
+    if (atual == n) --atual;
+    LerRetidosDasSaidas();
 
     const TDateTime inicio = PeriodoDaLista().Inicial;
     const int primeiroDia = DayOf(inicio), ultimoDia = DayOf(PeriodoDaLista().Final);
     // The date of a day of the period's month (past its end: the days after it).
     const TDateTime primeiroDoMes = EncodeDate(YearOf(inicio), MonthOf(inicio), 1);
     auto dataDoDia = [&](int dia) { return IncDay(primeiroDoMes, dia - 1); };
-    // The withheld lines of a document's key (its first one counts).
-    cdsImpostoRet->SetFiltered(false);
-    cdsImpostoRet->SetIndexFieldNames("ORIGEM;CHAVELCTOFIS");
-    TField* fAliq = imp->Fields(ixIMP_Aliq);
-    TField* fData = imp->Fields(ixIMP_DataLctoFis);
-    TField* fChave = imp->Fields(ixIMP_ChaveLctoFis);
     bool trocouAliquota = false;
     bool primeiroBloco = true;
-    // A line of the block's rate whose day lies outside the days of the
-    // period's month is consumed, so that the block comes to an end.
-    auto consumirForaDoDia = [&](int dia) {
-        while (!imp->Eof() && fAliq->AsFloat() == FOldAliq &&
-               (dia < 0 || DateOf(fData->AsDateTime()) < dataDoDia(dia)))
-            imp->Next();
-        if (!imp->Eof() && fAliq->AsFloat() != FOldAliq) {
-            FOldAliq = fAliq->AsFloat();
+    // The next line changed the rate: the remaining days of this block show
+    // no values.
+    auto verificarTroca = [&] {
+        if (atual < n && linhas[atual].Aliq != FOldAliq) {
+            FOldAliq = linhas[atual].Aliq;
             FiltrarClone(TFiltroClone::Aliquota, FOldAliq);
             trocouAliquota = true;
         }
     };
-    while (!imp->Eof()) {
+    // A line of the block's rate whose day lies outside the days of the
+    // period's month is consumed, so that the block comes to an end.
+    auto consumirForaDoDia = [&](int dia) {
+        while (atual < n && linhas[atual].Aliq == FOldAliq && (dia < 0 || linhas[atual].Data < dataDoDia(dia))) ++atual;
+        verificarTroca();
+    };
+    while (atual < n) {
         cdsNotas->EmptyDataSet();
         TTotalISS periodo;
         FTipoCabecalho = 1;
@@ -325,29 +333,25 @@ void TfrServiceBookSimplified::ImprimirNotas() {
             TTotalISS dia, retido;
             if (!trocouAliquota) {
                 consumirForaDoDia(d);
-                while (!trocouAliquota && !imp->Eof() && DayOf(fData->AsDateTime()) == d) {
-                    const Variant chave = fChave->Value();
+                while (!trocouAliquota && atual < n && DayOf(linhas[atual].Data) == d) {
+                    const TLinhaImposto& l = linhas[atual];
                     double retidoLinha = 0;
-                    if (cdsImpostoRet->FindKey({"D", chave})) {
-                        retido.BaseRetida += cdsImpostoRet->Fields(ixIMPR_BaseCalculoRet)->AsFloat();
-                        retidoLinha = cdsImpostoRet->Fields(ixIMPR_ValorImpostoRet)->AsFloat();
+                    if (const auto r = FRetidoDaSaida.find(l.Chave); r != FRetidoDaSaida.end()) {
+                        retido.BaseRetida += r->second.first;
+                        retidoLinha = r->second.second;
                     }
-                    if (LocalizarChave(cdsDocFiscal, chave) && cdsDocFiscal->Fields(ixDOC_Cancelada)->AsInteger() != 1) {
+                    const auto doc = FCanceladaDaChave.find(l.Chave);
+                    if (doc != FCanceladaDaChave.end() && !doc->second) {
                         TTotalISS linha;
-                        linha.ValorContabil = imp->Fields(ixIMP_ValorContabil)->AsFloat();
-                        linha.BaseCalculo = imp->Fields(ixIMP_BaseCalculo)->AsFloat();
-                        linha.Isentas = imp->Fields(ixIMP_Isentas)->AsFloat();
-                        linha.Outras = imp->Fields(ixIMP_Outras)->AsFloat();
-                        linha.ImpostoDevido = imp->Fields(ixIMP_ValorImposto)->AsFloat() - retidoLinha;
+                        linha.ValorContabil = l.Contabil;
+                        linha.BaseCalculo = l.Base;
+                        linha.Isentas = l.Isentas;
+                        linha.Outras = l.Outras;
+                        linha.ImpostoDevido = l.Imposto - retidoLinha;
                         SomarTotal(dia, linha, false);
                     }
-                    imp->Next();
-                    if (!imp->Eof() && fAliq->AsFloat() != FOldAliq) {
-                        // The remaining days of this block show no values.
-                        FOldAliq = fAliq->AsFloat();
-                        FiltrarClone(TFiltroClone::Aliquota, FOldAliq);
-                        trocouAliquota = true;
-                    }
+                    ++atual;
+                    verificarTroca();
                 }
             }
             SomarTotal(dia, retido, false);
@@ -358,9 +362,9 @@ void TfrServiceBookSimplified::ImprimirNotas() {
             FStrLista->Add(TextoNotas(false, true, d));
             Rep()->WrapText(FStrLista.get(), FEtqNotas, true, true);
             if (FStrLista->Count() == 0) FStrLista->Add(" ");
-            const int n = FStrLista->Count();
-            for (int i = 0; i < n; ++i) {
-                const bool ultima = i == n - 1;
+            const int k = FStrLista->Count();
+            for (int i = 0; i < k; ++i) {
+                const bool ultima = i == k - 1;
                 if (i > 0) VerificarQuebra(11, 26);
                 RepParam("pNotas", (*FStrLista)[i]);
                 RepParam("pDia", i == 0 ? IntToStr(d) : std::string());
@@ -391,33 +395,59 @@ void TfrServiceBookSimplified::ImprimirNotas() {
     }
 }
 
-// The documents stand on their key's index, each key one document.
-bool TfrServiceBookSimplified::EhDocumentoCancelado() {
-    if (!LocalizarChave(cdsDocFiscal, cdsImposto->Fields(ixIMP_ChaveLctoFis)->Value()) ||
-        cdsDocFiscal->FieldByName("Origem")->AsString() != cdsImposto->Fields(ixIMP_Origem)->AsString())
-        return false;
-    return cdsDocFiscal->Fields(ixDOC_Cancelada)->AsInteger() == 1;
+// A document of the lines' listing (exits, not of model 98) that is cancelled.
+bool TfrServiceBookSimplified::EhDocumentoCancelado(std::int64_t chave) const {
+    const auto it = FCanceladaDaChave.find(chave);
+    return it != FCanceladaDaChave.end() && it->second;
 }
 
-// A copy of the tax lines of its own, filtered by rate and searched by key
-// while the provider's table is walked in rate, date and key order: an
-// SQLite table is copied to a file of its own, deleted with the copy.
+// The first withheld exit line of each key.
+void TfrServiceBookSimplified::LerRetidosDasSaidas() {
+    FRetidoDaSaida.clear();
+    TnClientDataSet* r = cdsImpostoRet;
+    r->SetIndexFieldNames("");
+    r->SetFilter("ORIGEM = " + Filtro(Variant("D")));
+    r->SetFiltered(true);
+    for (r->First(); !r->Eof(); r->Next())
+        FRetidoDaSaida.emplace(r->Fields(ixIMPR_ChaveLctoFis)->Value().AsInteger(),
+                               std::pair{r->Fields(ixIMPR_BaseCalculoRet)->AsFloat(),
+                                         r->Fields(ixIMPR_ValorImpostoRet)->AsFloat()});
+    r->SetFiltered(false);
+}
+
+// An independent copy of the tax lines: an SQLite table is copied to a file
+// of its own, deleted with the copy. It is read once, in the order its
+// lines were listed: the lines in rate, date and key order for the blocks,
+// and the rates of each key for the day lists (the block's rates narrow
+// what they find, the key's lines in that order).
 void TfrServiceBookSimplified::ClonarImposto() {
     if (FLcto->UsarFDTableSQLite)
         FCdsCloneImposto = Nutildb::CopiarTabelaSQLite(*Nutildb::FDTSQLite(cdsImposto), "Clone");
     else
         FCdsCloneImposto = Nutildb::CloneCDS(cdsImposto);
-    FOldAliq = cdsImposto->Eof() ? 0 : cdsImposto->Fields(ixIMP_Aliq)->AsFloat();
-    // The copy is read once, in the order its lines were listed, into the
-    // rates of each key: the block's rates narrow what the day lists find
-    // in it, and the key's lines keep that order.
-    FCdsCloneImposto->SetFilter(kOrigemSaida);
-    FCdsCloneImposto->SetFiltered(true);
-    TnFisDPListarLctoFisTotal::AtualizarIndice(FCdsCloneImposto.get(), "");
-    FCloneLido = false;
-    FiltrarClone(FImprimiuAliqZero ? TFiltroClone::Aliquota : TFiltroClone::AliquotaOuZero, FOldAliq);
-    FAliqFiltro = FOldAliq;
-    if (cdsImposto->Eof()) cdsImposto->Prior();
+    TnClientDataSet* c = FCdsCloneImposto.get();
+    c->SetFilter(kOrigemSaida);
+    c->SetFiltered(true);
+    TnFisDPListarLctoFisTotal::AtualizarIndice(c, "");
+    FLinhas.clear();
+    FAliquotasDaChave.clear();
+    // The copy has the tax lines' columns, in their places.
+    TField* f[] = {c->Fields(ixIMP_ChaveLctoFis), c->Fields(ixIMP_DataLctoFis), c->Fields(ixIMP_Aliq),
+                   c->Fields(ixIMP_ValorContabil), c->Fields(ixIMP_BaseCalculo), c->Fields(ixIMP_ValorImposto),
+                   c->Fields(ixIMP_Isentas), c->Fields(ixIMP_Outras)};
+    for (c->First(); !c->Eof(); c->Next()) {
+        const TLinhaImposto l{f[0]->Value().AsInteger(), DateOf(f[1]->AsDateTime()), f[2]->AsFloat(), f[3]->AsFloat(),
+                              f[4]->AsFloat(), f[5]->AsFloat(), f[6]->AsFloat(), f[7]->AsFloat()};
+        FAliquotasDaChave[l.Chave].push_back(l.Aliq);
+        FLinhas.push_back(l);
+    }
+    // The order of the provider's index on rate, date and key: lines of one
+    // key keep the order they were listed in.
+    std::stable_sort(FLinhas.begin(), FLinhas.end(), [](const TLinhaImposto& a, const TLinhaImposto& b) {
+        if (a.Aliq != b.Aliq) return a.Aliq < b.Aliq;
+        if (a.Data != b.Data) return a.Data < b.Data;
+        return a.Chave < b.Chave;
+    });
     if (!cdsNotas) {
         cdsNotas = std::make_unique<TnClientDataSet>();
         auto& d = cdsNotas->FieldDefs();
@@ -435,10 +465,6 @@ void TfrServiceBookSimplified::ClonarImposto() {
 void TfrServiceBookSimplified::FiltrarClone(TFiltroClone filtro, double aliquota) {
     FFiltroClone = filtro;
     FAliquotaClone = aliquota;
-}
-
-bool TfrServiceBookSimplified::LocalizarChave(TnClientDataSet* tabela, const Variant& chave) {
-    return tabela->FindKey({chave});
 }
 
 void TfrServiceBookSimplified::CarregarNotasDia(int dia) {
@@ -460,17 +486,8 @@ void TfrServiceBookSimplified::CarregarNotasDia(int dia) {
 
 // The rate of the copy's first line of the key that the block's rates
 // take (the copy's lines of a key in its order).
-std::optional<double> TfrServiceBookSimplified::AliquotaNoClone(const Variant& chave) {
-    if (!FCloneLido) {
-        FCloneLido = true;
-        FAliquotasDaChave.clear();
-        TnClientDataSet* c = FCdsCloneImposto.get();
-        TField* fChave = c->FieldByName("ChaveLctoFis");
-        TField* fAliq = c->FieldByName("AliqImposto");
-        for (c->First(); !c->Eof(); c->Next()) FAliquotasDaChave[fChave->Value().AsInteger()].push_back(fAliq->AsFloat());
-    }
-    if (chave.IsNull()) return std::nullopt;
-    const auto it = FAliquotasDaChave.find(chave.AsInteger());
+std::optional<double> TfrServiceBookSimplified::AliquotaNoClone(std::int64_t chave) const {
+    const auto it = FAliquotasDaChave.find(chave);
     if (it == FAliquotasDaChave.end()) return std::nullopt;
     for (double a : it->second) {
         const bool aceita = FFiltroClone == TFiltroClone::Zero       ? a == 0
@@ -489,6 +506,12 @@ void TfrServiceBookSimplified::LerDocumentosDoPeriodo() {
     FDocumentos.clear();
     FDocumentosDoDia.assign(32, {});
     TnClientDataSet* d = cdsDocFiscal;
+    // The documents the lines' amounts count (their filter as it stands),
+    // by key.
+    FCanceladaDaChave.clear();
+    for (d->First(); !d->Eof(); d->Next())
+        FCanceladaDaChave.emplace(d->Fields(ixDOC_ChaveLctoFis)->Value().AsInteger(),
+                                  d->Fields(ixDOC_Cancelada)->AsInteger() == 1);
     const std::string filtroAntes = d->Filter();
     const bool filtradoAntes = d->Filtered();
     d->SetFilter(kOrigemSaida);
@@ -499,7 +522,7 @@ void TfrServiceBookSimplified::LerDocumentosDoPeriodo() {
         const TDateTime data = d->Fields(ixDOC_DataLctoFis)->AsDateTime();
         if (YearOf(data) == ano && MonthOf(data) == mes) FDocumentosDoDia[DayOf(data)].push_back(FDocumentos.size());
         FDocumentos.push_back({d->Fields(ixDOC_NumeroNF)->Value(), d->Fields(ixDOC_NumeroNFFinal)->Value(),
-                               d->Fields(ixDOC_ChaveLctoFis)->Value(),
+                               d->Fields(ixDOC_ChaveLctoFis)->Value().AsInteger(),
                                StrToIntDef(d->Fields(ixDOC_Cancelada)->AsString(), 0)});
     }
     d->SetFilter(filtroAntes);

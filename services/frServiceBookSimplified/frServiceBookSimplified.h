@@ -73,7 +73,8 @@ private:
     void CarregarIndices();
     // ---- the rate blocks ----
     void ImprimirNotas();
-    bool EhDocumentoCancelado();
+    bool EhDocumentoCancelado(std::int64_t chave) const;
+    void LerRetidosDasSaidas();
     void ClonarImposto();
     // What the copy of the tax lines gives the day lists: the block's rate,
     // that rate or 0, or 0 (the cancelled documents).
@@ -81,9 +82,8 @@ private:
     void FiltrarClone(TFiltroClone filtro, double aliquota);
     void CarregarNotasDia(int dia);
     void LerDocumentosDoPeriodo();
-    std::optional<double> AliquotaNoClone(const rtl::Variant& chave);
+    std::optional<double> AliquotaNoClone(std::int64_t chave) const;
     std::string TextoNotas(bool canceladas, bool filtrarAliquota, int dia);
-    static bool LocalizarChave(TnClientDataSet* tabela, const rtl::Variant& chave);
     void ImprimirNotasCanceladas();
     void ImprimirResumo(double liquido, double imposto, double retidoEntradas);
     bool EhRegimeEstimativa();
@@ -121,14 +121,25 @@ private:
     TnpqLabel* FEtqObs = nullptr;
 
     struct TDocumentoDia {
-        rtl::Variant Numero, Final, Chave;
+        rtl::Variant Numero, Final;
+        std::int64_t Chave = 0;
         int Cancelada = 0;
     };
+    // A tax line of the period's exits, as the copy gave it.
+    struct TLinhaImposto {
+        std::int64_t Chave = 0;
+        rtl::TDateTime Data = 0;
+        double Aliq = 0, Contabil = 0, Base = 0, Imposto = 0, Isentas = 0, Outras = 0;
+    };
+    std::vector<TLinhaImposto> FLinhas;  // in rate, date and key order
+    // The documents the amounts count, by key: cancelled or not.
+    std::unordered_map<std::int64_t, bool> FCanceladaDaChave;
+    // The first withheld exit line of a key: base and ISS.
+    std::unordered_map<std::int64_t, std::pair<double, double>> FRetidoDaSaida;
     std::vector<TDocumentoDia> FDocumentos;
     std::vector<std::vector<std::size_t>> FDocumentosDoDia;
     bool FDocumentosLidos = false;
     std::unordered_map<std::int64_t, std::vector<double>> FAliquotasDaChave;
-    bool FCloneLido = false;
     TFiltroClone FFiltroClone = TFiltroClone::AliquotaOuZero;
     double FAliquotaClone = 0;
 
@@ -149,7 +160,7 @@ private:
     int ixDOC_DataLctoFis = -1, ixDOC_Cancelada = -1, ixDOC_NumeroNF = -1, ixDOC_NumeroNFFinal = -1,
         ixDOC_ChaveLctoFis = -1;
     int ixIMP_ChaveLctoFis = -1, ixIMP_DataLctoFis = -1, ixIMP_ValorContabil = -1, ixIMP_BaseCalculo = -1,
-        ixIMP_ValorImposto = -1, ixIMP_Isentas = -1, ixIMP_Outras = -1, ixIMP_Aliq = -1, ixIMP_Origem = -1;
+        ixIMP_ValorImposto = -1, ixIMP_Isentas = -1, ixIMP_Outras = -1, ixIMP_Aliq = -1;
     int ixIMPR_ChaveLctoFis = -1, ixIMPR_BaseCalculoRet = -1, ixIMPR_ValorImpostoRet = -1;
     int ixDOCR_NumeroNF = -1, ixDOCR_NumeroNFFinal = -1, ixDOCR_EspecieNF = -1, ixDOCR_SubSerieNF = -1,
         ixDOCR_SerieNF = -1, ixDOCR_CodigoPessoa = -1, ixDOCR_CodigoMunic = -1, ixDOCR_SiglaEstado = -1,
