@@ -10,10 +10,8 @@
 #include <map>
 #include <memory>
 
-#include "AoSair.h"
 #include "LivroTeste.h"
 #include "Nutildb.h"
-#include "Nutilform.h"
 #include "ServicoTeste.h"
 #include "TnFisDPListarLctoFisTotal.h"
 
@@ -282,13 +280,7 @@ TEST_F(LivroSimplificado, IssqnStatementAndTheForms) {
 TEST_F(LivroSimplificado, TermsModuleFailurePrintsWithoutTermsAndRecordsNone) {
     s.Saida(1, "2025-01-05", 1, {5}, {100});
     s.Controle(1);
-    const std::string termo = "rpOpeningClosingTermsGrafico";
-    const Nutilform::TFabrica original = Nutilform::FabricaRegistrada(termo);
-    ASSERT_TRUE(original);
-    Nutilform::RegistrarClasse(termo, [](rtl::TComponent*) -> rtl::TComponent* {
-        throw rtl::Exception("Definição do termo não encontrada");
-    });
-    auto restaurar = rtl::AoSair([&] { Nutilform::RegistrarClasse(termo, original); });
+    const nrwteste::TTermosQueFalham termos("rpOpeningClosingTermsGrafico", "Definição do termo não encontrada");
     host.Respostas = {0};
     auto r = Rodar({{"pImprimirTermos", "1"}, {"pAtualizarControleLivro", "1"}});
     ASSERT_FALSE(r.Falhou()) << r.Erro();

@@ -81,4 +81,12 @@ std::string ConferirLivros(const std::vector<std::string>& paginas, int limite) 
     return ultimo;
 }
 
+TTermosQueFalham::TTermosQueFalham(const std::string& modulo, const std::string& erro)
+    : FModulo(modulo), FOriginal(Nutilform::FabricaRegistrada(modulo)) {
+    EXPECT_TRUE(FOriginal) << modulo;
+    Nutilform::RegistrarClasse(modulo, [erro](rtl::TComponent*) -> rtl::TComponent* { throw rtl::Exception(erro); });
+}
+
+TTermosQueFalham::~TTermosQueFalham() { Nutilform::RegistrarClasse(FModulo, FOriginal); }
+
 }  // namespace nrwteste

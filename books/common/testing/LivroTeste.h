@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Nutilform.h"
 #include "NrwTestHost.h"
 
 namespace nrwteste {
@@ -26,5 +27,19 @@ std::string ConferirLivros(const std::vector<std::string>& paginas, int limite =
 // bands shows in part, "?" for a sheet that shows none of them.
 std::vector<std::string> ConteudoDasFolhas(const TResultado& r,
                                            const std::vector<std::pair<std::string, std::string>>& marcas);
+
+// While it lives, making the terms module of that name raises the error:
+// the module cannot be made. The module's own factory comes back after.
+class TTermosQueFalham {
+public:
+    TTermosQueFalham(const std::string& modulo, const std::string& erro);
+    ~TTermosQueFalham();
+    TTermosQueFalham(const TTermosQueFalham&) = delete;
+    TTermosQueFalham& operator=(const TTermosQueFalham&) = delete;
+
+private:
+    std::string FModulo;
+    Nutilform::TFabrica FOriginal;
+};
 
 }  // namespace nrwteste

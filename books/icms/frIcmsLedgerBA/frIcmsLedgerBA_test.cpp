@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "../common/testing/IcmsFiscoTeste.h"
-#include "AoSair.h"
+#include "LivroTeste.h"
 #include "NrwTestHost.h"
 #include "Nutildb.h"
-#include "Nutilform.h"
 #include "TnrwReport.h"
 
 using nrwteste::THostTeste;
@@ -165,13 +164,7 @@ TEST_F(LivroICMSBA, TaxSubstitutionAndDifalTitlesByState) {
 TEST_F(LivroICMSBA, TermsWhoseModuleFailsEndTheRunBeforeAnythingPrints) {
     Periodo("2025-02-01", "2025-02-28");
     nrwteste::LancarICMS(host.Banco(), "SAI", 1, "2025-02-10", 5102, 3000, 360, "BA");
-    const std::string termo = "rpOpeningClosingTermsGrafico";
-    const Nutilform::TFabrica original = Nutilform::FabricaRegistrada(termo);
-    ASSERT_TRUE(original);
-    Nutilform::RegistrarClasse(termo, [](rtl::TComponent*) -> rtl::TComponent* {
-        throw rtl::Exception("Definição do termo não encontrada");
-    });
-    auto restaurar = rtl::AoSair([&] { Nutilform::RegistrarClasse(termo, original); });
+    const nrwteste::TTermosQueFalham termos("rpOpeningClosingTermsGrafico", "Definição do termo não encontrada");
     host.Respostas = {0};
     auto r = Rodar({{"pImprimirTermos", "1"}, {"pAtualizarControleLivro", "1"}});
     ASSERT_TRUE(r.Falhou());
