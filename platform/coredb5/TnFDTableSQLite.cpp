@@ -50,12 +50,20 @@ std::string TipoSql(const TFieldDef& d) {
 class TBanco {
 public:
     explicit TBanco(const std::string& arquivo) : FArquivo(arquivo) {
-        if (sqlite3_open_v2(arquivo.c_str(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            Falha("abrir");
-        sqlite3_busy_timeout(FDb, TnConexaoSQLite::EsperaPadrao);
-        // A temporary file of a run: nothing to make durable on disk, and a
-        // failed write still rolls back from memory.
-        Executar("pragma journal_mode = MEMORY; pragma synchronous = OFF; pragma cache_size = -16384");
+        // Used by one thread, start to end: no locking of its own.
+        try {
+            if (sqlite3_open_v2(arquivo.c_str(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                nullptr) != SQLITE_OK)
+                Falha("abrir");
+            sqlite3_busy_timeout(FDb, TnConexaoSQLite::EsperaPadrao);
+            // A temporary file of a run: nothing to make durable on disk, and
+            // a failed write still rolls back from memory.
+            Executar("pragma journal_mode = MEMORY; pragma synchronous = OFF; pragma cache_size = -16384");
+        } catch (...) {
+            // A failed open still has its handle.
+            sqlite3_close(FDb);
+            throw;
+        }
     }
     ~TBanco() { sqlite3_close(FDb); }
     TBanco(const TBanco&) = delete;
@@ -72,10 +80,30 @@ public:
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(FDb, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Falha(sql);
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guarda(st, sqlite3_finalize);
+        // Texts are bound where they stand (the rows outlive each step), and
+        // a column's date is written out once while it repeats.
+        std::vector<std::pair<double, std::string>> datas(colunas, {-1e300, ""});
+        const rtl::Variant nulo;
         for (const auto& r : rows) {
-            for (std::size_t k = 0; k < colunas; ++k)
-                if (LigarValorSQLite(st, static_cast<int>(k) + 1, k < r.size() ? r[k] : rtl::Variant()) != SQLITE_OK)
-                    Falha("bind");
+            for (std::size_t k = 0; k < colunas; ++k) {
+                const rtl::Variant& v = k < r.size() ? r[k] : nulo;
+                const int i = static_cast<int>(k) + 1;
+                int rc;
+                if (v.Type() == rtl::TVarType::String) {
+                    const std::string_view t = v.Texto();
+                    rc = sqlite3_bind_text(st, i, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+                } else if (v.Type() == rtl::TVarType::Date) {
+                    auto& [d, t] = datas[k];
+                    if (v.AsDate() != d) {
+                        d = v.AsDate();
+                        t = d == std::floor(d) ? rtl::DateToISO(d) : rtl::DateTimeToISO(d);
+                    }
+                    rc = sqlite3_bind_text(st, i, t.c_str(), static_cast<int>(t.size()), SQLITE_STATIC);
+                } else {
+                    rc = LigarValorSQLite(st, i, v);
+                }
+                if (rc != SQLITE_OK) Falha("bind");
+            }
             // Every column is bound again for the next row.
             if (sqlite3_step(st) != SQLITE_DONE) Falha(sql);
             sqlite3_reset(st);
@@ -114,6 +142,11 @@ void Gravar(const std::string& arquivo, const std::string& tabela, const std::st
 TnFDTableSQLite::TnFDTableSQLite(rtl::TComponent* AOwner) : TnClientDataSet(AOwner) {}
 
 TnFDTableSQLite::~TnFDTableSQLite() {
+    try {
+        Concluir();
+    } catch (...) {
+        // nobody reads the file any more
+    }
     if (FApagar && !FDatabase.empty()) {
         std::error_code ec;
         std::filesystem::remove(FDatabase, ec);
@@ -121,6 +154,7 @@ TnFDTableSQLite::~TnFDTableSQLite() {
 }
 
 void TnFDTableSQLite::Open() {
+    Concluir();
     const std::string tabela = Identificador(FTableName);
     if (FDatabase.empty()) throw rtl::Exception(DescribeName() + ": banco de dados não definido");
     const std::string indice = Active() ? IndexFieldNames() : "";
@@ -136,8 +170,23 @@ void TnFDTableSQLite::Open() {
 }
 
 void TnFDTableSQLite::Criar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows) {
+    Concluir();
     Escrever(FDatabase, FTableName, defs, rows);
     Assumir(defs, std::move(rows));
+}
+
+void TnFDTableSQLite::CriarAoFundo(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows) {
+    Concluir();
+    // The thread writes rows of its own: the table's may be read, coerced
+    // or changed meanwhile.
+    FEscrita = std::async(std::launch::async, [arquivo = FDatabase, tabela = FTableName, defs, copia = rows] {
+        Escrever(arquivo, tabela, defs, copia);
+    });
+    Assumir(defs, std::move(rows));
+}
+
+void TnFDTableSQLite::Concluir() {
+    if (FEscrita.valid()) FEscrita.get();
 }
 
 void TnFDTableSQLite::Escrever(const std::string& arquivo, const std::string& nome, const std::vector<TFieldDef>& defs,
@@ -156,8 +205,9 @@ void TnFDTableSQLite::Assumir(const std::vector<TFieldDef>& defs, std::vector<st
 
 void TnFDTableSQLite::Gravar() {
     const std::string tabela = Identificador(FTableName);
-    // The file holds these rows already.
+    // The file holds these rows already (or is being given them).
     if (!Active() || VersaoDasLinhas() == FGravadas) return;
+    Concluir();
     // A cursor of its own walks every row, whatever this one's filter,
     // range or master show.
     TnClientDataSet todas;
@@ -590,18 +640,16 @@ std::unique_ptr<TnFDTableSQLite> CopiarTabelaSQLite(TnFDTableSQLite& origem, con
     std::error_code ec;
     if (std::filesystem::equivalent(origem.Database(), arquivo, ec))
         throw rtl::Exception("A cópia de " + origem.Database() + " não pode ser o próprio arquivo");
-    std::filesystem::copy_file(origem.Database(), arquivo, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) throw rtl::Exception("Não foi possível copiar " + origem.Database() + " para " + arquivo + ": " + ec.message());
     copia->SetTableName(origem.TableName());
     copia->SetName(origem.Name());
-    // The copied file holds the source's rows: the copy takes them from the
-    // source, in the file's order, rather than reading the file back.
+    // The source's rows, in its file's order, make the copy's file: the
+    // source's own file may still be being written.
     TnClientDataSet todas;
     todas.ClonarCursor(origem);
     std::vector<std::vector<rtl::Variant>> rows;
     rows.reserve(static_cast<std::size_t>(todas.RecordCount()));
     for (todas.First(); !todas.Eof(); todas.Next()) rows.push_back(todas.ValoresAtuais());
-    copia->Assumir(origem.Definicoes(), std::move(rows));
+    copia->CriarAoFundo(origem.Definicoes(), std::move(rows));
     if (!origem.IndexFieldNames().empty()) copia->SetIndexFieldNames(origem.IndexFieldNames());
     return copia;
 }

@@ -4,6 +4,7 @@
 // (edits and deletions included), so that a copy of the file taken later
 // sees them. Searches, ranges, filters and indexes are the client dataset's.
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,15 +36,22 @@ public:
     // columns and rows, then held by this object: the rows are moved in,
     // not read back.
     void Criar(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
-    // Criar in two steps, so that tables of different files are written at
-    // once: Escrever makes the file's table (replacing one of that name)
-    // with the rows, touching no table object; Assumir then holds the rows
-    // that the table's file has.
+    // Criar with the file's table written on a thread of its own, while the
+    // table is read: whatever touches the file next (Open, Gravar, a copy,
+    // the next Criar, freeing the table) waits for it, and a failed write
+    // raises there.
+    void CriarAoFundo(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
+    // Waits for a write under way; a failed one raises.
+    void Concluir();
+    // Makes the file's table (replacing one of that name) with the rows,
+    // touching no table object.
     static void Escrever(const std::string& arquivo, const std::string& tabela, const std::vector<TFieldDef>& defs,
                          const std::vector<std::vector<rtl::Variant>>& rows);
+    // Holds rows that the table's file has.
     void Assumir(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>> rows);
 
 private:
+    std::future<void> FEscrita;
     std::string FDatabase, FTableName;
     bool FApagar = false;
     // The rows as the file last had them (read, made or written).
@@ -117,10 +125,11 @@ struct TConsultaEmArquivo {
 std::unique_ptr<TnClientDataSet> ConsultarEmArquivo(TnConexao& conexao, const std::string& sql,
                                                     const rtl::TVariantArray& valores, const std::string& arquivo,
                                                     const TConsultaEmArquivo& como = {});
-// A copy of the table, owned by the caller, over a copy of its file in a
-// file of its own in the temporary folder (never the source's): the same
-// table name, rows and index. The source's rows are written first, so the
-// copy has what the source holds now. The copy's file goes with the copy.
+// A copy of the table, owned by the caller, in a file of its own in the
+// temporary folder (never the source's): the same table name, rows and
+// index. The source's changed rows are written back first; the copy's file
+// is written from the rows the source holds now (CriarAoFundo) and goes
+// with the copy.
 std::unique_ptr<TnFDTableSQLite> CopiarTabelaSQLite(TnFDTableSQLite& origem, const std::string& sufixo);
 
 }  // namespace Nutildb

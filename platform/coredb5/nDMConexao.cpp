@@ -285,6 +285,13 @@ void TnConexaoSQLite::RelancarErroDeFuncao() {
     std::rethrow_exception(e);
 }
 
+namespace {
+// SQLite counts no memory: the count takes one lock for every allocation of
+// every connection, while files are written on threads of their own as the
+// reports read. Set before the library's first use (when it loads).
+[[maybe_unused]] const int kSemContagemDeMemoria = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}  // namespace
+
 TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArquivo(arquivo) {
     // A connection serves one thread at a time: no lock of SQLite's own.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (criar ? SQLITE_OPEN_CREATE : 0);

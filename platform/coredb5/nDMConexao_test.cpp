@@ -308,3 +308,52 @@ TEST_F(ConexaoTeste, QueryInAFileGivesItsRowsBackWhole) {
     vazio.reset();
     std::filesystem::remove(arquivo2);
 }
+
+// A table written on a thread of its own holds its rows at once; what
+// touches its file next (a copy, reopening it) finds every row, changes
+// written back included; a write that failed raises when it is waited for.
+TEST(TnFDTableSQLite, WrittenBehindIsInTheFileWhenTheFileIsNextTouched) {
+    namespace fs = std::filesystem;
+    const std::vector<TFieldDef> defs = {{"ID", TFieldType::ftInteger, 0}, {"NOME", TFieldType::ftString, 20}};
+    std::vector<std::vector<Variant>> linhas;
+    for (long long i = 1; i <= 5000; ++i) linhas.push_back({Variant(i), Variant("linha " + std::to_string(i))});
+    const std::string arquivo = nrwteste::CaminhoTemporario("atras.db");
+    std::string arquivoDaCopia;
+    {
+        TnFDTableSQLite t;
+        t.SetDatabase(arquivo);
+        t.SetTableName("LINHAS");
+        t.CriarAoFundo(defs, linhas);
+        EXPECT_EQ(t.RecordCount(), 5000);
+        t.SetIndexFieldNames("ID");
+        ASSERT_TRUE(t.FindKey({1}));
+        t.Delete();
+        auto copia = Nutildb::CopiarTabelaSQLite(t, "AtrasCopia");
+        arquivoDaCopia = copia->Database();
+        EXPECT_EQ(copia->RecordCount(), 4999);
+        copia->Open();
+        EXPECT_EQ(copia->RecordCount(), 4999);
+        EXPECT_FALSE(copia->FindKey({1}));
+        EXPECT_TRUE(copia->FindKey({5000}));
+        t.Open();
+        EXPECT_EQ(t.RecordCount(), 4999);
+        // A new table in the same file waits for the one under way.
+        t.CriarAoFundo(defs, {linhas.begin(), linhas.begin() + 3});
+        t.Open();
+        EXPECT_EQ(t.RecordCount(), 3);
+    }
+    EXPECT_FALSE(fs::exists(arquivoDaCopia));
+    fs::remove(arquivo);
+
+    TnFDTableSQLite falha;
+    falha.SetDatabase((fs::path(nrwteste::CaminhoTemporario("sem-pasta")) / "t.db").string());
+    falha.SetTableName("LINHAS");
+    falha.CriarAoFundo(defs, linhas);
+    EXPECT_EQ(falha.RecordCount(), 5000);
+    try {
+        falha.Concluir();
+        ADD_FAILURE() << "a write into a missing folder went through";
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find("Erro ao gravar em"), std::string::npos) << e.Message();
+    }
+}

@@ -19,7 +19,6 @@
 #include <optional>
 #include <set>
 #include <filesystem>
-#include <future>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -665,16 +664,30 @@ void TnFisDPListarLctoFisTotal::Executar() {
             for (int c : kImp) a[static_cast<std::size_t>(c)] = true;
             return a;
         }();
+        static const std::array<bool, lColunas> kNaLinhaDoArquivo = [] {
+            std::array<bool, lColunas> a{};
+            for (int c : kDocNaLinha) a[static_cast<std::size_t>(c)] = true;
+            return a;
+        }();
         auto naLinhaDeImposto = [](int c) { return kNaLinhaDeImposto[static_cast<std::size_t>(c)]; };
-        // The documents and tax lines go to the provider's file as they are
-        // read; the tables give back what each report's filter asks for.
-        if (d.LinhasImposto && !UsarFDTableSQLite) {
+        // Past LinhasEmMemoria rows the documents and tax lines go to the
+        // provider's file, those read so far first, then each as it is read;
+        // the tables give back what each report's filter asks for. Until
+        // then a line keeps its document's columns too (kDocumentoNaLinha),
+        // which the file's table narrows by.
+        const bool podeIrAoArquivo = d.LinhasImposto && !UsarFDTableSQLite;
+        auto irAoArquivo = [&] {
             if (FDados->Arquivo.empty()) FDados->Arquivo = Nutildb::CriarArquivoTemporario("totais");
             // The last run's tables let go of the file's tables first.
             for (int i : {tDocFiscal, tImposto}) Preencher(i, {});
             docsArquivo.emplace(FDados->Arquivo, "DOCFISCAL", kDocFiscal);
             impsArquivo.emplace(*docsArquivo, "IMPOSTO", kImposto, kDocumentoNaLinha);
-        }
+            for (auto& doc : docs) docsArquivo->Acrescentar(std::move(doc));
+            for (auto& imp : imps) impsArquivo->Acrescentar(std::move(imp));
+            docs = TLinhas{};
+            imps = TLinhas{};
+        };
+        if (podeIrAoArquivo && LinhasEmMemoria == 0) irAoArquivo();
         auto linha = [&](TLinha& l) {
             l.resize(lColunas);
             totais.Somar(l);
@@ -691,8 +704,9 @@ void TnFisDPListarLctoFisTotal::Executar() {
                 // What only the document holds moves; what its tax line
                 // holds too is copied.
                 for (int c : kDoc) {
-                    doc.push_back(naLinhaDeImposto(c) || docsArquivo ? l[static_cast<std::size_t>(c)]
-                                                                     : std::move(l[static_cast<std::size_t>(c)]));
+                    doc.push_back(naLinhaDeImposto(c) || (podeIrAoArquivo && kNaLinhaDoArquivo[static_cast<std::size_t>(c)])
+                                      ? l[static_cast<std::size_t>(c)]
+                                      : std::move(l[static_cast<std::size_t>(c)]));
                     docsTipados = docsTipados && provedores::NoTipo(kDocFiscal[doc.size() - 1], doc.back());
                 }
                 if (docsArquivo)
@@ -708,12 +722,14 @@ void TnFisDPListarLctoFisTotal::Executar() {
                 imp.push_back(c == lSigla ? l[lSigla] : std::move(l[static_cast<std::size_t>(c)]));
                 impsTipados = impsTipados && provedores::NoTipo(kImposto[imp.size() - 1], imp.back());
             }
-            if (impsArquivo) {
+            if (podeIrAoArquivo)
                 for (int c : kDocNaLinha) imp.push_back(l[static_cast<std::size_t>(c)]);
+            if (impsArquivo) {
                 impsArquivo->Acrescentar(std::move(imp));
                 return;
             }
             imps.push_back(std::move(imp));
+            if (podeIrAoArquivo && docs.size() + imps.size() > LinhasEmMemoria) irAoArquivo();
         };
         // A stretch of lines at a time: the lines as read are never all held.
         // Per movement its CFOP rows, then its complements, in the index's
@@ -782,21 +798,18 @@ void TnFisDPListarLctoFisTotal::Executar() {
         TabelaDocFiscal = PreencherDoArquivo(tDocFiscal, *docsArquivo);
         TabelaImposto = PreencherDoArquivo(tImposto, *impsArquivo);
     } else if (UsarFDTableSQLite) {
-        // The documents and the lines are written to their files at once.
+        // The documents and the lines are written to their files while the
+        // report reads them.
         TnFDTableSQLite* tDocs = PrepararNoArquivo(tDocFiscal, docs, docsTipados);
         TnFDTableSQLite* tImps = PrepararNoArquivo(tImposto, imps, impsTipados);
-        {
-            auto escrita = std::async(std::launch::async, [&] {
-                TnFDTableSQLite::Escrever(tDocs->Database(), tDocs->TableName(), kDocFiscal, docs);
-            });
-            TnFDTableSQLite::Escrever(tImps->Database(), tImps->TableName(), kImposto, imps);
-            escrita.get();
-        }
-        tDocs->Assumir(kDocFiscal, std::move(docs));
-        tImps->Assumir(kImposto, std::move(imps));
+        tDocs->CriarAoFundo(kDocFiscal, std::move(docs));
+        tImps->CriarAoFundo(kImposto, std::move(imps));
         TabelaDocFiscal = tDocs;
         TabelaImposto = tImps;
     } else {
+        // Kept in memory: the lines let go of their documents' columns.
+        if (d.LinhasImposto)
+            for (auto& imp : imps) imp.resize(kImposto.size());
         TabelaDocFiscal = Preencher(tDocFiscal, std::move(docs), docsTipados);
         TabelaImposto = Preencher(tImposto, std::move(imps), impsTipados);
     }

@@ -79,6 +79,10 @@ public:
     // Set: those three are SQLite tables (Nutildb::FDTSQLite); else memory
     // tables (Nutildb::CDSM). Taken from the host's setting when made.
     bool UsarFDTableSQLite = false;
+    // The most documents and tax lines (together) a run of memory tables
+    // holds; past it they go to the provider's file, and the tables read
+    // back what each filter asks for.
+    std::size_t LinhasEmMemoria = 100000;
 
     // Orders one of its tables, of either kind, by a ';' list of columns.
     static void AtualizarIndice(TnClientDataSet* tabela, const std::string& campos);

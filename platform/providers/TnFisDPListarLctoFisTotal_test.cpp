@@ -279,9 +279,16 @@ TEST_F(ListarLctoFisTotal, LinesOfManyLotsReadByGroupAsTheWholeTables) {
         if (i % 3 == 0) script += linha + "7, " + data + ", 1, 1, 0.07, 0, 0);";
     }
     banco.Conexao().ExecutarScript(script);
+    // Held in memory up to its limit, the same rows as those that pass it
+    // and go to the file, the rows read before then first.
+    Rodar({{"pTipoTotal", "5"}, {"pSaida", "0"}});
+    EXPECT_FALSE(dp->TabelaImposto->ListadaPorConsulta());
+    const L docsEmMemoria = Linhas(dp->TabelaDocFiscal), impsEmMemoria = Linhas(dp->TabelaImposto);
+    dp->LinhasEmMemoria = 1000;
     Rodar({{"pTipoTotal", "5"}, {"pSaida", "0"}});
     TnClientDataSet* docs = dp->TabelaDocFiscal;
     TnClientDataSet* imps = dp->TabelaImposto;
+    ASSERT_TRUE(imps->ListadaPorConsulta());
     ASSERT_GT(imps->RecordCount(), 3000);  // counted, not listed
     // The whole tables (read through copies: the tables themselves then
     // hold nothing yet), and each document's establishment and person.
@@ -323,6 +330,12 @@ TEST_F(ListarLctoFisTotal, LinesOfManyLotsReadByGroupAsTheWholeTables) {
         ++grupos;
     }
     EXPECT_EQ(grupos, 2 * 4);  // persons 1, 2, 3 and none in each establishment
+    for (TnClientDataSet* t : {docs, imps}) {
+        t->SetFiltered(false);
+        t->SetIndexFieldNames("");
+    }
+    EXPECT_EQ(Linhas(docs), docsEmMemoria);
+    EXPECT_EQ(Linhas(imps), impsEmMemoria);
 }
 
 // pDetalharOrigem 3: an exit key also by contributor kind; entries never.
