@@ -19,6 +19,7 @@
 #include "nDMConexao.h"
 #include "testing/BancoTemporario.h"
 #include "testing/CaminhoTemporario.h"
+#include "testing/LinhasTabela.h"
 
 namespace {
 
@@ -135,15 +136,7 @@ protected:
     }
 
     // Every row of a table, its columns joined.
-    static std::vector<std::string> Linhas(TnClientDataSet* ds) {
-        std::vector<std::string> out;
-        for (ds->First(); !ds->Eof(); ds->Next()) {
-            std::string s;
-            for (int i = 0; i < ds->FieldCount(); ++i) s += (i ? "|" : "") + ds->Fields(i)->AsString();
-            out.push_back(s);
-        }
-        return out;
-    }
+    static std::vector<std::string> Linhas(TnClientDataSet* ds) { return nrwteste::LinhasTabela(*ds); }
 };
 
 using L = std::vector<std::string>;
