@@ -233,6 +233,82 @@ TEST(Schema, DemoServiceBranchesFeedTheSimplifiedBook) {
     std::filesystem::remove(arquivo);
 }
 
+// What the Florianópolis ISS book and the register of services taken print
+// from the demo: each month of branch 35 its ISS exits and entries (more
+// than a page of exits in some month), withheld exits paid under its
+// receipt control, withheld entries one of which is an entry's document,
+// the adjustments of two months of which two are left out, and one month
+// whose withheld ISS and adjustments exceed the exits' ISS; branch 33's
+// entries in three of the four months.
+TEST(Schema, DemoFlorianopolisBranchFeedsTheIssBooks) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-iss-florianopolis.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        const std::string doMes = "substr(L.DATALCTOFIS, 6, 2) = M.M";
+        TnClientDataSet ds;
+        c.Consultar(
+            "select M.M, (select count(*) from LCTOFISSAI L where L.CODIGOEMPRESA = 1 and L.CODIGOESTAB = 35 and " +
+                doMes + " and exists (select 1 from LCTOFISSAICFOP C where C.CODIGOEMPRESA = 1 and C.CHAVELCTOFISSAI = "
+                "L.CHAVELCTOFISSAI and C.TIPOIMPOSTO = 2)) SAIDAS, (select count(*) from LCTOFISSAI L where "
+                "L.CODIGOESTAB = 35 and L.CDMODELO <> '98' and " + doMes + ") LIVRO, (select count(*) from LCTOFISENT L "
+                "where L.CODIGOESTAB = 35 and " + doMes + " and exists (select 1 from LCTOFISENTCFOP C where "
+                "C.CODIGOEMPRESA = 1 and C.CHAVELCTOFISENT = L.CHAVELCTOFISENT and C.TIPOIMPOSTO = 2)) ENTRADAS, "
+                "(select count(*) from LCTOFISENT L where L.CODIGOESTAB = 33 and " + doMes + ") ENTRADAS33, "
+                "(select count(*) from PERIODOAPURADOFIS L where L.CODIGOESTAB = 35 and L.TIPOIMPOSTO = 2 and "
+                "substr(L.DATAINICIAL, 6, 2) = M.M) APURADO, "
+                // The exits' ISS less the withheld ISS paid in the month and
+                // the adjustments of six fields.
+                "(select coalesce(sum(C.VALORIMPOSTO), 0) from LCTOFISSAICFOP C join LCTOFISSAI L on L.CODIGOEMPRESA = "
+                "C.CODIGOEMPRESA and L.CHAVELCTOFISSAI = C.CHAVELCTOFISSAI where L.CODIGOESTAB = 35 and "
+                "C.TIPOIMPOSTO = 2 and L.CDMODELO <> '98' and " + doMes + ") - (select coalesce(sum(P.VALOR), 0) "
+                "from LCTOFISSAIRETIDOPAGAMENTO P join LCTOFISSAIRETIDO R on R.CODIGOEMPRESA = P.CODIGOEMPRESA and "
+                "R.CHAVELCTOFISSAI = P.CHAVELCTOFISSAI where R.CODIGOESTAB = 35 and P.TIPOIMPOSTO = 23 and "
+                "substr(P.DATAPAGAMENTO, 6, 2) = M.M) - (select coalesce(sum(L.VALOROUTRAOPERACAOFIS), 0) from "
+                "OUTRAOPERACAOFIS L where L.CODIGOESTAB = 35 and L.CODIGOOPERACAOFIS = 445 and " + doMes +
+                " and length(L.OBSERVOUTRAOPERACAOFIS) - length(replace(L.OBSERVOUTRAOPERACAOFIS, ';', '')) = 6) DEVIDO "
+                "from (select '01' M union all select '02' union all select '03' union all select '04') M order by 1",
+            {}, ds);
+        ASSERT_EQ(ds.RecordCount(), 4);
+        int paginas = 0, negativos = 0;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            const int mes = ds.FieldByName("M")->AsInteger();
+            SCOPED_TRACE(mes);
+            EXPECT_GE(ds.FieldByName("SAIDAS")->AsInteger(), 40);
+            EXPECT_LE(ds.FieldByName("SAIDAS")->AsInteger(), 60);
+            EXPECT_GE(ds.FieldByName("ENTRADAS")->AsInteger(), 30);
+            EXPECT_LE(ds.FieldByName("ENTRADAS")->AsInteger(), 40);
+            EXPECT_EQ(ds.FieldByName("ENTRADAS33")->AsInteger() == 0, mes == 3);
+            EXPECT_EQ(ds.FieldByName("APURADO")->AsInteger(), 1);
+            paginas += ds.FieldByName("LIVRO")->AsInteger() > 40;
+            negativos += ds.FieldByName("DEVIDO")->AsFloat() < 0;
+        }
+        EXPECT_GE(paginas, 1);
+        EXPECT_EQ(negativos, 1);
+        TnClientDataSet f;
+        c.Consultar(
+            "select (select count(*) from OPCAOISSQN where CODIGOESTAB = 35 and APURAISSQN = 1 and CONTROLARECEBIMENTO "
+            "= 1) RECEBIMENTO, (select count(*) from LCTOFISSAIRETIDOPAGAMENTO P join LCTOFISSAIRETIDO R on "
+            "R.CODIGOEMPRESA = P.CODIGOEMPRESA and R.CHAVELCTOFISSAI = P.CHAVELCTOFISSAI where R.CODIGOESTAB = 35 and "
+            "P.TIPOIMPOSTO = 23 and substr(P.DATAPAGAMENTO, 1, 7) > substr(R.DATALCTOFIS, 1, 7)) NOMESSEGUINTE, "
+            "(select count(*) from LCTOFISENTRETIDO R where R.CODIGOESTAB = 35 and R.CSTISS is not null and exists "
+            "(select 1 from LCTOFISENT L where L.CODIGOEMPRESA = 1 and L.CODIGOESTAB = 35 and L.DATALCTOFIS = "
+            "R.DATALCTOFIS and L.CODIGOPESSOA = R.CODIGOPESSOA and L.NUMERONF = R.NUMERONF and L.ESPECIENF = "
+            "R.ESPECIENF and L.SERIENF = R.SERIENF)) CASADAS, (select count(distinct substr(DATALCTOFIS, 6, 2)) from "
+            "OUTRAOPERACAOFIS where CODIGOESTAB = 35 and CODIGOOPERACAOFIS = 445) MESESAJUSTE, (select count(*) from "
+            "OUTRAOPERACAOFIS where CODIGOESTAB = 35 and CODIGOOPERACAOFIS = 445 and (OBSERVOUTRAOPERACAOFIS like "
+            "'%#%' or length(OBSERVOUTRAOPERACAOFIS) - length(replace(OBSERVOUTRAOPERACAOFIS, ';', '')) = 5)) "
+            "FORADOLIVRO",
+            {}, f);
+        EXPECT_EQ(f.FieldByName("RECEBIMENTO")->AsInteger(), 1);
+        EXPECT_GE(f.FieldByName("NOMESSEGUINTE")->AsInteger(), 1);
+        EXPECT_GE(f.FieldByName("CASADAS")->AsInteger(), 1);
+        EXPECT_EQ(f.FieldByName("MESESAJUSTE")->AsInteger(), 2);
+        EXPECT_EQ(f.FieldByName("FORADOLIVRO")->AsInteger(), 2);
+    }
+    std::filesystem::remove(arquivo);
+}
+
 // The CIAP control of the SP establishment: assets of several years, at
 // most 48 installments each, none after an asset was sold or lost, and a
 // credit in every month of 2025.
@@ -366,8 +442,8 @@ TEST(Schema, OptionTablesHoldTheColumnsTheirReadersSelect) {
 }
 
 // The demo's tax options in force at a month's end, as the closing map looks
-// them up: every establishment of company 1 but its two service branches
-// (33 and 34, ISS only) has its state's ICMS option (the AL one its AL
+// them up: every establishment of company 1 but its service branches
+// (33, 34 and 35, ISS only) has its state's ICMS option (the AL one its AL
 // option of January to March 2025 beside the other states' option, the PA
 // one its own table), and the companies of the federal regimes theirs.
 TEST(Schema, DemoTaxOptionsInForce) {
@@ -394,7 +470,7 @@ TEST(Schema, DemoTaxOptionsInForce) {
             if (!emVigor("OPCAO" + sufixo, sufixo, 1, estabs.FieldByName("CODIGOESTAB")->AsInteger(), "2025-01-31"))
                 sem.insert(estabs.FieldByName("CODIGOESTAB")->AsInteger());
         }
-        EXPECT_EQ(sem, (std::set<int>{14, 33, 34}));
+        EXPECT_EQ(sem, (std::set<int>{14, 33, 34, 35}));
         struct Caso {
             std::string tabela, sufixo;
             int empresa, estab;

@@ -186,7 +186,9 @@ CREATE TABLE OPCAOECF (
 );
 
 -- The ISSQN option of an establishment: its period kind, the fixed estimate
--- regime (REGIMEESTIMAFIXA 1) and the tax it pays.
+-- regime (REGIMEESTIMAFIXA 1), the tax it pays, and whether the ISS its
+-- takers withhold counts by its payment date (CONTROLARECEBIMENTO 1) rather
+-- than by the exit's.
 CREATE TABLE OPCAOISSQN (
   CODIGOEMPRESA    INTEGER      NOT NULL,
   CODIGOESTAB      INTEGER      NOT NULL,
@@ -196,6 +198,7 @@ CREATE TABLE OPCAOISSQN (
   REGIMEESTIMAFIXA SMALLINT     DEFAULT 0,
   CODIGOIMPOSTO    INTEGER,
   VARIACAOIMPOSTO  INTEGER,
+  CONTROLARECEBIMENTO SMALLINT  DEFAULT 0,
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN)
 );
 
