@@ -72,6 +72,7 @@ void TnLivroServico::InicioPassada() {
             p->Param("pSaida")->SetValue("1");
             p->Param("pListarISS")->SetValue("1");
             p->Param("pListarDadosPessoa")->SetValue(ListaDadosPessoa() ? "1" : "0");
+            ParametrosListagemFisco(p);
         }
         FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
         FDMObs->Params()->Param("pTipoLivro")->SetValue(TextoTipoLivro());
@@ -452,7 +453,7 @@ void TnLivroServico::ImprimirObservacao() {
         const std::string texto = obs->FieldByName("Texto")->AsString();
         if (!ObservacoesQuebradas()) {
             RepParam("pTexto", texto);
-            RepPrintSection(11);
+            RepPrintSection(BandaObservacaoInteira());
             continue;
         }
         FStrObs->SetText(texto);

@@ -56,11 +56,16 @@ protected:
     // The period's exits come from the fiscal listing provider (false: the
     // book reads its own).
     virtual bool UsaListagemFisco() const { return true; }
+    // The book's own switches of the fiscal listing provider, set once
+    // after the family's.
+    virtual void ParametrosListagemFisco(TnpqPowerParam* /*p*/) {}
     // The observations: the column header the pages they open print, their
     // texts wrapped to etiTexto in every model (false: in the graphic one),
     // the lines of one observation, and the end of the list.
     virtual int CabecalhoDasObservacoes() const { return 2; }
     virtual bool ObservacoesQuebradas() const { return ModeloImpressao() == 1; }
+    // The band of an observation printed whole (not wrapped).
+    virtual int BandaObservacaoInteira() const { return 11; }
     virtual void ImprimirLinhasDaObservacao(const rtl::TStringList& linhas) { ImprimirLinhasObservacao(linhas); }
     virtual void FimObservacoes();
 
