@@ -714,8 +714,9 @@ private:
                 "R.CODIGOPESSOA as CodigoPessoa, P.SIGLAESTADO as SiglaEstado, P.CODIGOMUNIC as CodigoMunic, "
                 "R.DATALCTOFIS as DataLctoFis, R.DATAEMISSAO as DataEmissao, R.NUMERONF as NumeroNF, "
                 "R.NUMERONF as NumeroNFFinal, R.ESPECIENF as EspecieNF, R.SERIENF as SerieNF, R.SERIENF as SubSerieNF, "
-                "0 as Cancelada, 'T' as EmitenteNF, R.COMPLHIST as ComplHist, 0 as SEQ, R.CODIGOCFOP as CodigoCFOP, "
-                "2 as TipoImposto, R.ALIQISSQN as AliqImposto, R.VALORCONTABIL as ValorContabilCFOP, "
+                "0 as Cancelada, 'T' as EmitenteNF, '' as CDModelo, R.COMPLHIST as ComplHist, 0 as SEQ, "
+                "R.CODIGOCFOP as CodigoCFOP, 2 as TipoImposto, R.ALIQISSQN as AliqImposto, "
+                "R.VALORCONTABIL as ValorContabilCFOP, "
                 "R.BASECALCULOISSQN as BaseImposto, R.VALORISSQN as ValorImposto, 0 as IsentasImposto, "
                 "0 as OutrasImposto, 0 as VALOREXVALORADICIONAL, " +
                     DadosPessoa() + "from LCTOFISENTRETIDO R left join PESSOA P on P.CODIGOPESSOA = R.CODIGOPESSOA",

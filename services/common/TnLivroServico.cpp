@@ -33,12 +33,14 @@ TnLivroServico::TnLivroServico(TnrwReport* _ARep) : TnLivro(_ARep) {
 TnLivroServico::~TnLivroServico() = default;
 
 void TnLivroServico::NomesDoLivro(TnrwNomesUsados& n) const {
-    for (const char* p : {"pListarRetidos", "pListarApuracaoISSQN"}) n.Parametros.push_back(p);
+    if (TemListarRetidos()) n.Parametros.push_back("pListarRetidos");
+    if (TemApuracaoISSQN()) n.Parametros.push_back("pListarApuracaoISSQN");
     for (const char* v : {"pNomeEstab", "pInscrFed", "pInscrMunic", "pAtivMuncipal", "pDataPeriodoIni", "pDataPeriodoFim",
-                          "pTexto", "pValor"})
+                          "pTexto"})
         n.Variaveis.push_back(v);
-    if (ModeloImpressao() == 1) n.Objetos.push_back("etiLinhaVerticalResumo");
-    if (UsaListagemFisco()) {
+    if (ModeloImpressao() == 1 && UsaObservacoes()) n.Objetos.push_back("etiLinhaVerticalResumo");
+    if (LinhasDaFamilia()) {
+        n.Variaveis.push_back("pValor");
         for (int b : {9, 10, 11, 13, 14}) n.Bandas.push_back(b);
         for (const char* o : {"etiDescricao", "etiDoc1", "etiDoc2", "etiDoc3", "etiDoc4", "etiNFInicial", "etiNFFinal"})
             n.Objetos.push_back(o);
@@ -53,8 +55,8 @@ void TnLivroServico::NomesDoLivro(TnrwNomesUsados& n) const {
 
 void TnLivroServico::LerParametros() {
     // Not a number ends the run with the conversion's error.
-    FListarRetidos = StrToInt(RepParam("pListarRetidos"));
-    FListarApuracaoISSQN = ParamLigado("pListarApuracaoISSQN");
+    FListarRetidos = TemListarRetidos() ? StrToInt(RepParam("pListarRetidos")) : 0;
+    FListarApuracaoISSQN = TemApuracaoISSQN() && ParamLigado("pListarApuracaoISSQN");
 }
 
 void TnLivroServico::InicioPassada() {
@@ -74,12 +76,14 @@ void TnLivroServico::InicioPassada() {
             p->Param("pListarDadosPessoa")->SetValue(ListaDadosPessoa() ? "1" : "0");
             ParametrosListagemFisco(p);
         }
-        FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
-        FDMObs->Params()->Param("pTipoLivro")->SetValue(TextoTipoLivro());
-        if (ObservacoesQuebradas()) FStrObs = std::make_unique<TStringList>();
+        if (UsaObservacoes()) {
+            FDMObs = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnOrnDPListarControleLivroObs");
+            FDMObs->Params()->Param("pTipoLivro")->SetValue(TextoTipoLivro());
+            if (ObservacoesQuebradas()) FStrObs = std::make_unique<TStringList>();
+        }
     }
-    if (UsaListagemFisco()) FEtqDescricao = Rep()->LabelByName("etiDescricao");
-    if (ObservacoesQuebradas()) FEtqObs = Rep()->LabelByName("etiTexto");
+    if (LinhasDaFamilia()) FEtqDescricao = Rep()->LabelByName("etiDescricao");
+    if (UsaObservacoes() && ObservacoesQuebradas()) FEtqObs = Rep()->LabelByName("etiTexto");
 }
 
 std::vector<TnPeriodoLivro> TnLivroServico::Periodos() {

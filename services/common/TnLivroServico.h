@@ -56,6 +56,14 @@ protected:
     // The period's exits come from the fiscal listing provider (false: the
     // book reads its own).
     virtual bool UsaListagemFisco() const { return true; }
+    // The document lines are the family's (bands 9 to 14, the description
+    // and document labels); false: the book lays out its own.
+    virtual bool LinhasDaFamilia() const { return UsaListagemFisco(); }
+    // The book has the parameters pListarRetidos and pListarApuracaoISSQN.
+    virtual bool TemListarRetidos() const { return true; }
+    virtual bool TemApuracaoISSQN() const { return true; }
+    // The book prints the observations of its book type.
+    virtual bool UsaObservacoes() const { return true; }
     // The book's own switches of the fiscal listing provider, set once
     // after the family's.
     virtual void ParametrosListagemFisco(TnpqPowerParam* /*p*/) {}

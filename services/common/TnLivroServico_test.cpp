@@ -23,13 +23,17 @@ protected:
     nrwteste::THostTeste host{GetParam()};
     TServicos s{host.Banco()};
     const bool simplificado = GetParam() == "frServiceBookSimplified";
-    void SetUp() override { s.TipoLivro = simplificado ? 9 : 3; }
+    // The Florianópolis book: two parts a period, its diagonal on band 20,
+    // books broken at the sheet limit only, terms with the run's dates.
+    const bool florianopolis = GetParam() == "frIssBookFlorianopolis";
+    void SetUp() override { s.TipoLivro = simplificado ? 9 : florianopolis ? 21 : 3; }
+    int BandaTexto() const { return florianopolis ? 20 : 12; }
 
     TResultado Rodar(nrwteste::TParams extra = {}, const std::string& estab = "") {
-        return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "30/04/2025"},
-                                                {"ReportFor", "1"}, {"pImprimirTermos", "1"}, {"pListarRetidos", "1"}},
-                                               extra),
-                             "1", estab);
+        nrwteste::TParams base = {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "30/04/2025"}, {"ReportFor", "1"},
+                                  {"pImprimirTermos", "1"}};
+        if (!florianopolis) base.push_back({"pListarRetidos", "1"});
+        return host.Executar(nrwteste::Mesclar(base, extra), "1", estab);
     }
 
     // The numbered sheets of each period of the last pass, by its start.
@@ -70,10 +74,12 @@ TEST_P(LivroServico, AssessedPeriodsWarningsAndThePeriodWithoutMovement) {
     EXPECT_EQ(FolhasPorPeriodo(r).count("01/03/2025"), 0u);
     // The simplified book gives the page without movement only to an
     // establishment that printed nothing: April, without exits, prints none.
+    // The Florianópolis book gives one to each part without documents: the
+    // services taken of February, both parts of April.
     EXPECT_EQ(FolhasPorPeriodo(r).count("01/04/2025"), simplificado ? 0u : 1u);
-    const auto textos = nrwteste::TextosDaBanda12(r);
+    const auto textos = nrwteste::TextosDaBanda(r, BandaTexto());
     EXPECT_EQ(std::count(textos.begin(), textos.end(), "P E R Í O D O    S E M    M O V I M E N T O"),
-              simplificado ? 0 : 1);
+              simplificado ? 0 : florianopolis ? 3 : 1);
     // The page header of the establishment.
     const auto* cab = r.Bandas()[0];
     EXPECT_EQ(cab->Texto("etiInscrMunic"), "Inscrição Municipal: IM-1");
@@ -150,6 +156,14 @@ TEST_P(LivroServico, MonthBreakAndBlankBackPage) {
         EXPECT_EQ(brancos, 0);
         return;
     }
+    if (florianopolis) {
+        // No month break, no blank back page: one book of two pages a period
+        // (its services rendered, its services taken).
+        EXPECT_EQ(PaginasDoLivro(r, 2), (std::vector<std::string>{"A1/9", "1/1", "1/2", "1/3", "1/4", "1/5", "1/6",
+                                                                  "1/7", "1/8", "E1/9"}));
+        EXPECT_EQ(brancos, 0);
+        return;
+    }
     EXPECT_EQ(PaginasDoLivro(r, 2), (std::vector<std::string>{"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/5", "2/1",
                                                               "2/2", "2/3", "2/4", "E2/5"}));
     EXPECT_EQ(brancos, 3);
@@ -173,8 +187,10 @@ TEST_P(LivroServico, TwoEstablishmentsEachWithItsOwnBookAndTermRange) {
         if (i.passada == 2 && i.tipo == TnrwTraceItem::Tipo::Modulo)
             termos.push_back(i.Var("pTermo") + ":" + i.Var("pCodigoEstab") + ":" + i.Var("pDataInicial") + "-" +
                              i.Var("pDataFinal"));
+    // The Florianópolis book's terms carry the run's dates.
+    const std::string filial = florianopolis ? "01/01/2025" : "15/02/2025";
     EXPECT_EQ(termos, (std::vector<std::string>{"1:1:01/01/2025-31/03/2025", "2:1:01/01/2025-31/03/2025",
-                                                "1:2:15/02/2025-31/03/2025", "2:2:15/02/2025-31/03/2025"}));
+                                                "1:2:" + filial + "-31/03/2025", "2:2:" + filial + "-31/03/2025"}));
     // The branch's first period starts with its activity.
     EXPECT_EQ(FolhasPorPeriodo(r).count("15/02/2025"), 1u);
 }
@@ -208,5 +224,7 @@ TEST_P(LivroServico, WriteBackMatchesTheTermsAndRefusalRecordsNothing) {
     EXPECT_EQ(ds->FieldByName("I")->AsInteger(), 1001);
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroServico, ::testing::Values("frServiceBook", "frIssServiceBook", "frServiceBookSimplified"),
+INSTANTIATE_TEST_SUITE_P(Livros, LivroServico,
+                         ::testing::Values("frServiceBook", "frIssServiceBook", "frServiceBookSimplified",
+                                           "frIssBookFlorianopolis"),
                          [](const auto& info) { return info.param; });

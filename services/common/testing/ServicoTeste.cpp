@@ -123,11 +123,11 @@ std::vector<std::string> LinhasServico(const TResultado& r) {
     return out;
 }
 
-std::vector<std::string> TextosDaBanda12(const TResultado& r) {
+std::vector<std::string> TextosDaBanda(const TResultado& r, int banda) {
     std::vector<std::string> out;
     for (const auto* b : r.Bandas()) {
         const std::string t = b->Var("pTexto");
-        if (b->banda == 12 && b->texto.empty() && !t.empty() && rtl::Trim(t) != "**") out.push_back(t);
+        if (b->banda == banda && b->texto.empty() && !t.empty() && rtl::Trim(t) != "**") out.push_back(t);
     }
     return out;
 }

@@ -42,8 +42,9 @@ private:
 
 // The band 10 rows: "pData|pTexto|pValorContabil|pBaseCalculo|pValorImposto|R1".
 std::vector<std::string> LinhasServico(const TResultado& r);
-// The texts of band 12 that are not the diagonal's.
-std::vector<std::string> TextosDaBanda12(const TResultado& r);
+// The texts of the text band (12 unless told) that are not the diagonal's.
+std::vector<std::string> TextosDaBanda(const TResultado& r, int banda);
+inline std::vector<std::string> TextosDaBanda12(const TResultado& r) { return TextosDaBanda(r, 12); }
 // The assessment block: the headings of band 13, "text=value" of band 14
 // and, with fechos, "15" for each band 15 once the block has started.
 std::vector<std::string> BlocoApuracao(const TResultado& r, bool fechos = false);
