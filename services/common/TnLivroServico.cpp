@@ -33,7 +33,8 @@ TnLivroServico::TnLivroServico(TnrwReport* _ARep) : TnLivro(_ARep) {
 TnLivroServico::~TnLivroServico() = default;
 
 void TnLivroServico::NomesDoLivro(TnrwNomesUsados& n) const {
-    for (const char* p : {"pListarRetidos", "pListarApuracaoISSQN"}) n.Parametros.push_back(p);
+    n.Parametros.push_back("pListarRetidos");
+    if (OfereceApuracaoISSQN()) n.Parametros.push_back("pListarApuracaoISSQN");
     for (const char* v : {"pNomeEstab", "pInscrFed", "pInscrMunic", "pAtivMuncipal", "pDataPeriodoIni", "pDataPeriodoFim",
                           "pTexto", "pValor"})
         n.Variaveis.push_back(v);
@@ -54,7 +55,7 @@ void TnLivroServico::NomesDoLivro(TnrwNomesUsados& n) const {
 void TnLivroServico::LerParametros() {
     // Not a number ends the run with the conversion's error.
     FListarRetidos = StrToInt(RepParam("pListarRetidos"));
-    FListarApuracaoISSQN = ParamLigado("pListarApuracaoISSQN");
+    FListarApuracaoISSQN = OfereceApuracaoISSQN() && ParamLigado("pListarApuracaoISSQN");
 }
 
 void TnLivroServico::InicioPassada() {
@@ -128,7 +129,7 @@ void TnLivroServico::DepoisEstabelecimento() {
 void TnLivroServico::ImprimirPeriodo() {
     TnpqPowerParam* p = GetParams();
     p->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
-    p->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
+    p->SetValues("pDataPeriodoFim", DateToStr(FimNoCabecalho()));
     p->SetValues("pAno", IntToStr(YearOf(PeriodoInicial())));
     if (FDMFisco) CarregarDados();
     ImprimirConteudoPeriodo();

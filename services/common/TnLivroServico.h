@@ -68,6 +68,10 @@ protected:
     virtual int BandaObservacaoInteira() const { return 11; }
     virtual void ImprimirLinhasDaObservacao(const rtl::TStringList& linhas) { ImprimirLinhasObservacao(linhas); }
     virtual void FimObservacoes();
+    // The book offers the ISSQN assessment (pListarApuracaoISSQN).
+    virtual bool OfereceApuracaoISSQN() const { return true; }
+    // The end of the period the page header shows.
+    virtual rtl::TDateTime FimNoCabecalho() const { return PeriodoFinal(); }
 
     // ---- the run on the book protocol ----
     void NomesDoLivro(TnrwNomesUsados& n) const final;

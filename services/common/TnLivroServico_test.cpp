@@ -23,7 +23,12 @@ protected:
     nrwteste::THostTeste host{GetParam()};
     TServicos s{host.Banco()};
     const bool simplificado = GetParam() == "frServiceBookSimplified";
-    void SetUp() override { s.TipoLivro = simplificado ? 9 : 3; }
+    // The register of services taken lists entries: the fixture's documents are services taken.
+    const bool tomados = GetParam() == "frServicesTakenBook";
+    void SetUp() override {
+        s.TipoLivro = simplificado ? 9 : tomados ? 22 : 3;
+        s.Tomados = tomados;
+    }
 
     TResultado Rodar(nrwteste::TParams extra = {}, const std::string& estab = "") {
         return host.Executar(nrwteste::Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "30/04/2025"},
@@ -208,5 +213,6 @@ TEST_P(LivroServico, WriteBackMatchesTheTermsAndRefusalRecordsNothing) {
     EXPECT_EQ(ds->FieldByName("I")->AsInteger(), 1001);
 }
 
-INSTANTIATE_TEST_SUITE_P(Livros, LivroServico, ::testing::Values("frServiceBook", "frIssServiceBook", "frServiceBookSimplified"),
+INSTANTIATE_TEST_SUITE_P(Livros, LivroServico, ::testing::Values("frServiceBook", "frIssServiceBook", "frServiceBookSimplified",
+                                                                  "frServicesTakenBook"),
                          [](const auto& info) { return info.param; });
