@@ -500,6 +500,25 @@ int main(int argc, char** argv) {
         PisoSaidasRetidas(kEstabServico, kServicoDe, kServicoAte),
         PisoTabela("ENTRETIDO", "", "L.CODIGOCFOP, L.VALORCONTABIL, L.BASECALCULOISSQN, L.ALIQISSQN, L.VALORISSQN",
                    kEstabServico, "", kServicoDe, kServicoAte)};
+    // The Florianópolis ISS register of the branch in Florianópolis, its
+    // contributor part (the ISS exits with their CSTs, the withheld exits by
+    // payment date) and its substitute part (the withheld entries); and the
+    // register of services taken of the two service branches (every entry
+    // row of a tax but ICMS, the withheld entries), with the issuers' lines.
+    const int kEstabFlorianopolis = 35;
+    const std::vector<std::string> florianopolis = {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/04/2025"};
+    const std::string kRetidoEntrada = "L.CODIGOCFOP, L.VALORCONTABIL, L.BASECALCULOISSQN, L.ALIQISSQN, L.VALORISSQN";
+    const std::vector<std::string> pisoFlorianopolis = {
+        PisoDe("SAI", "2", kEstabFlorianopolis, kServicoDe, kServicoAte),
+        PisoTabela("SAI", "PRODUTO", "X.SEQ, X.CSTISS", kEstabFlorianopolis, "", kServicoDe, kServicoAte),
+        PisoSaidasRetidas(kEstabFlorianopolis, kServicoDe, kServicoAte),
+        PisoTabela("ENTRETIDO", "", kRetidoEntrada, kEstabFlorianopolis, "", kServicoDe, kServicoAte)};
+    std::vector<std::string> pisoTomados;
+    for (int e : {kEstabServico, kEstabFlorianopolis}) {
+        pisoTomados.push_back(PisoTabela("ENT", "CFOP", kCfop, e, " and X.TIPOIMPOSTO <> 1", kServicoDe, kServicoAte));
+        pisoTomados.push_back(PisoTabela("ENTRETIDO", "", kRetidoEntrada, e, "", kServicoDe, kServicoAte));
+    }
+    const std::string estabsTomados = std::to_string(kEstabServico) + ";" + std::to_string(kEstabFlorianopolis);
     std::vector<TLivro> todos = {
         {"frIpiLedger", {}, true, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
         {"frEntryBook", resumos, true, {PisoDe("ENT", "")}},
@@ -624,6 +643,10 @@ int main(int argc, char** argv) {
          "pDataFinal", true, 1.5},
         {"frServiceBookSimplified", servicoSimplificado + std::vector<std::string>{"--totais-sqlite"}, true, pisoServico,
          std::to_string(kEstabServico), "pDataInicial", "pDataFinal", true, 1.5, "frServiceBookSimplified+sqlite"},
+        {"frIssBookFlorianopolis", florianopolis, true, pisoFlorianopolis, std::to_string(kEstabFlorianopolis),
+         "pDataInicial", "pDataFinal", true, 1.5},
+        {"frServicesTakenBook", florianopolis + std::vector<std::string>{"-p", "pImprimirDadosEmitente=1"}, true,
+         pisoTomados, estabsTomados, "pDataInicial", "pDataFinal", true, 1.5},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

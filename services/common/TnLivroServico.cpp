@@ -132,7 +132,7 @@ void TnLivroServico::DepoisEstabelecimento() {
 void TnLivroServico::ImprimirPeriodo() {
     TnpqPowerParam* p = GetParams();
     p->SetValues("pDataPeriodoIni", DateToStr(PeriodoInicial()));
-    p->SetValues("pDataPeriodoFim", DateToStr(PeriodoFinal()));
+    p->SetValues("pDataPeriodoFim", DateToStr(FimNoCabecalho()));
     p->SetValues("pAno", IntToStr(YearOf(PeriodoInicial())));
     if (FDMFisco) CarregarDados();
     ImprimirConteudoPeriodo();

@@ -76,6 +76,8 @@ protected:
     virtual int BandaObservacaoInteira() const { return 11; }
     virtual void ImprimirLinhasDaObservacao(const rtl::TStringList& linhas) { ImprimirLinhasObservacao(linhas); }
     virtual void FimObservacoes();
+    // The end of the period the page header shows.
+    virtual rtl::TDateTime FimNoCabecalho() const { return PeriodoFinal(); }
 
     // ---- the run on the book protocol ----
     void NomesDoLivro(TnrwNomesUsados& n) const final;

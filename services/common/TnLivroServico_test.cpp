@@ -26,7 +26,12 @@ protected:
     // The Florianópolis book: two parts a period, its diagonal on band 20,
     // books broken at the sheet limit only, terms with the run's dates.
     const bool florianopolis = GetParam() == "frIssBookFlorianopolis";
-    void SetUp() override { s.TipoLivro = simplificado ? 9 : florianopolis ? 21 : 3; }
+    // The register of services taken lists entries: the fixture's documents are services taken.
+    const bool tomados = GetParam() == "frServicesTakenBook";
+    void SetUp() override {
+        s.TipoLivro = simplificado ? 9 : florianopolis ? 21 : tomados ? 22 : 3;
+        s.Tomados = tomados;
+    }
     int BandaTexto() const { return florianopolis ? 20 : 12; }
 
     TResultado Rodar(nrwteste::TParams extra = {}, const std::string& estab = "") {
@@ -226,5 +231,5 @@ TEST_P(LivroServico, WriteBackMatchesTheTermsAndRefusalRecordsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivroServico,
                          ::testing::Values("frServiceBook", "frIssServiceBook", "frServiceBookSimplified",
-                                           "frIssBookFlorianopolis"),
+                                           "frIssBookFlorianopolis", "frServicesTakenBook"),
                          [](const auto& info) { return info.param; });

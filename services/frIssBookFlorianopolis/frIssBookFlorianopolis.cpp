@@ -22,18 +22,22 @@ const char* const kAjustes =
     "OUTRAOPERACAOFIS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and DATALCTOFIS between "
     ":pDataIni and :pDataFim and CODIGOOPERACAOFIS = :pCodigOperacao";
 // The posting's CFOP is the largest of its CFOPs whose withheld ISS is
-// assessed.
-const char* const kSaidasRetidasCorpo =
-    "S.NUMERONF, S.NUMERONFFINAL, S.ESPECIENF, S.SERIENF, S.CDMODELO, MAX(SUBSTR(cast(LC.CODIGOCFOP as varchar(10)), "
-    "1, 4)) as CODIGOCFOP from LCTOFISSAIRETIDO R join LCTOFISSAI S on S.CODIGOEMPRESA = R.CODIGOEMPRESA and "
-    "S.CHAVELCTOFISSAI = R.CHAVELCTOFISSAI join LCTOFISSAICFOP LC on LC.CODIGOEMPRESA = S.CODIGOEMPRESA and "
-    "LC.CODIGOESTAB = S.CODIGOESTAB and LC.CHAVELCTOFISSAI = S.CHAVELCTOFISSAI join CFOP C on C.CODIGOEMPRESA = "
-    "LC.CODIGOEMPRESA and C.CODIGOESTAB = LC.CODIGOESTAB and C.CODIGOCFOP = LC.CODIGOCFOP ";
-const char* const kSaidasRetidasFiltro =
-    "R.CODIGOEMPRESA = :CodigoEmpresa and R.CODIGOESTAB = :CodigoEstab and (S.CDMODELO is null or S.CDMODELO <> "
-    ":Modelo) and C.APURAISSQNRET = :ApuraRetido ";
-const char* const kSaidasRetidasGrupo =
-    "group by R.CHAVELCTOFISSAI, S.NUMERONF, S.NUMERONFFINAL, S.ESPECIENF, S.SERIENF, S.CDMODELO";
+// assessed; a posting without one is no withheld exit of the book.
+const char* const kCfopsRetidos =
+    "from LCTOFISSAICFOP LC join CFOP C on C.CODIGOEMPRESA = LC.CODIGOEMPRESA and C.CODIGOESTAB = LC.CODIGOESTAB and "
+    "C.CODIGOCFOP = LC.CODIGOCFOP where LC.CODIGOEMPRESA = S.CODIGOEMPRESA and LC.CODIGOESTAB = S.CODIGOESTAB and "
+    "LC.CHAVELCTOFISSAI = S.CHAVELCTOFISSAI "
+    "and C.APURAISSQNRET = :ApuraRetido";
+const std::string kSaidasRetidasCorpo =
+    std::string("S.NUMERONF, S.NUMERONFFINAL, S.ESPECIENF, S.SERIENF, S.CDMODELO, (select "
+                "MAX(SUBSTR(cast(LC.CODIGOCFOP as varchar(10)), 1, 4)) ") +
+    kCfopsRetidos +
+    ") as CODIGOCFOP from LCTOFISSAIRETIDO R join LCTOFISSAI S on S.CODIGOEMPRESA = R.CODIGOEMPRESA and "
+    "S.CHAVELCTOFISSAI = R.CHAVELCTOFISSAI ";
+const std::string kSaidasRetidasFiltro =
+    std::string("R.CODIGOEMPRESA = :CodigoEmpresa and R.CODIGOESTAB = :CodigoEstab and (S.CDMODELO is null or "
+                "S.CDMODELO <> :Modelo) and exists (select 1 ") +
+    kCfopsRetidos + ") ";
 
 std::string Dinheiro(double v) { return FormatFloat("#,##0.00", v); }
 
@@ -115,18 +119,27 @@ void TfrIssBookFlorianopolis::ImprimirConteudoPeriodo() {
     FTotalRetido = FTemRetida = FTotalRetidoISS = false;
     CarregarInfAdicionais();
     CarregarSaidasRetidas();
-    cdsSaidas = Nutildb::CloneCDS(Saidas());
-    cdsSaidas->SetFilter("Origem = " + Nutil::ValorParaFiltro(Variant("B")));
-    cdsEntradas = Nutildb::CloneCDS(Saidas());
+    // The period's entries: the services taken with ISS when they are all
+    // listed. The withheld entries come from the book's own query, one line
+    // a document; the provider's (origin "C") would list each a second time.
+    cdsEntradas = std::make_unique<TnClientDataSet>();
+    cdsEntradas->FieldDefs().Assign(Saidas()->FieldDefs());
+    cdsEntradas->CreateDataSet();
+    cdsEntradas->SetLogChanges(false);
+    if (FListarServicoEnt) {
+        TnClientDataSetPtr a = Nutildb::CloneCDS(Saidas(), true);
+        a->SetFilter("Origem = " + Nutil::ValorParaFiltro(Variant("A")));
+        a->SetFiltered(true);
+        TVariantArray linha;
+        for (a->First(); !a->Eof(); a->Next()) {
+            linha.clear();
+            for (int i = 0; i < a->FieldCount(); ++i) linha.push_back(a->Fields(i)->Value());
+            cdsEntradas->AppendRecord(linha);
+        }
+    }
     cdsEntradas->SetFilter("Origem in (" + Nutil::ValorParaFiltro(Variant("A")) + ", " +
                            Nutil::ValorParaFiltro(Variant("C")) + ") ");
     cdsEntradas->SetIndexFieldNames("DATALCTOFIS;CodigoPessoa;NUMERONF;ESPECIENF;SERIENF;SUBSERIENF");
-    // The withheld entries come from the book's own query, one line a
-    // document; the provider's would list each a second time.
-    for (cdsEntradas->First(); !cdsEntradas->Eof();) {
-        if (cdsEntradas->FieldByName("Origem")->AsString() == "C") cdsEntradas->Delete();
-        else cdsEntradas->Next();
-    }
     CarregarEntradasRetidas();
 
     FOrigem = "B";
@@ -156,18 +169,42 @@ void TfrIssBookFlorianopolis::CarregarInfAdicionais() {
         FDMISS = dynamic_cast<TnDMPowerParam*>(Nutilform::CriarDM(kProvedorISS, nullptr, ""));
         if (!FDMISS) throw Exception("O módulo '" + std::string(kProvedorISS) + "' não é um provedor de dados");
     }
-    FDMISS->Preparar();
-    TnpqPowerParam* p = FDMISS->Params();
     TnClientDataSet* estab = CdsEstab();
-    p->Param("pCodigoEmpresa")->SetAsInteger(estab->FieldByName("CodigoEmpresa")->AsInteger());
-    p->Param("pCodigoEstab")->SetAsInteger(estab->FieldByName("CodigoEstab")->AsInteger());
-    // Counted by payment date, a withheld exit may be paid long after its posting.
-    p->Param("pDataInicial")->SetAsDate(FOPcaoVcto ? EncodeDate(2009, 1, 1) : DataInicial());
-    p->Param("pDataFinal")->SetAsDate(DataFinal());
-    p->Param("pListarSaida")->SetAsInteger(1);
-    p->Param("pListarEntradaRet")->SetAsInteger(1);
-    if (FListarServicoEnt) p->Param("pListarEntrada")->SetAsInteger(1);
-    FDMISS->Executar();
+    const int empresa = estab->FieldByName("CodigoEmpresa")->AsInteger();
+    const int codigo = estab->FieldByName("CodigoEstab")->AsInteger();
+    // Counted by payment date, a withheld exit may be paid long after its
+    // posting. The codes are looked up by posting, so a table read from an
+    // earlier start serves a period that asks a later one: an
+    // establishment whose option counts by payment date in any of the run's
+    // periods reads them from that start once, for all its periods.
+    bool porPagamento = FOPcaoVcto;
+    if (!porPagamento && (FConsultaISS.empty() || FConsultaISS[0] != Variant(empresa) ||
+                          FConsultaISS[1] != Variant(codigo))) {
+        TnClientDataSetPtr opcao = Nutildb::ExecutarSQL(
+            "select count(*) N from OPCAOISSQN where CODIGOEMPRESA = :Empresa and CODIGOESTAB = :Estab and "
+            "DATAISSQN <= :DataFinal and CONTROLARECEBIMENTO = 1",
+            {empresa, codigo, Variant::FromDate(DataFinal())});
+        porPagamento = opcao->FieldByName("N")->AsInteger() > 0;
+    }
+    const TDateTime inicio = porPagamento ? EncodeDate(2009, 1, 1) : DataInicial();
+    const TVariantArray consulta = {empresa, codigo, Variant::FromDate(inicio), Variant::FromDate(DataFinal()),
+                                    FListarServicoEnt};
+    const bool coberta = FConsultaISS.size() == consulta.size() && FConsultaISS[0] == consulta[0] &&
+                         FConsultaISS[1] == consulta[1] && FConsultaISS[2].AsFloat() <= inicio &&
+                         FConsultaISS[3] == consulta[3] && FConsultaISS[4] == consulta[4];
+    if (!coberta || !FDMISS->Tabela("nClientDataSet")->Active()) {
+        FDMISS->Preparar();
+        TnpqPowerParam* p = FDMISS->Params();
+        p->Param("pCodigoEmpresa")->SetAsInteger(empresa);
+        p->Param("pCodigoEstab")->SetAsInteger(codigo);
+        p->Param("pDataInicial")->SetAsDate(inicio);
+        p->Param("pDataFinal")->SetAsDate(DataFinal());
+        p->Param("pListarSaida")->SetAsInteger(1);
+        p->Param("pListarEntradaRet")->SetAsInteger(1);
+        if (FListarServicoEnt) p->Param("pListarEntrada")->SetAsInteger(1);
+        FDMISS->Executar();
+        FConsultaISS = consulta;
+    }
     cdsAdic = FDMISS->Tabela("nClientDataSet");
     if (cdsAdic->Active()) cdsAdic->SetIndexFieldNames("ORIGEM;CHAVELCTOFIS");
 }
@@ -180,10 +217,11 @@ std::string TfrIssBookFlorianopolis::CST(const std::string& origem, const Varian
 
 void TfrIssBookFlorianopolis::CarregarSaidasRetidas() {
     TnClientDataSet* estab = CdsEstab();
-    const TVariantArray valores = {estab->FieldByName("CodigoEmpresa")->AsInteger(),
+    // In the order the markers first appear.
+    const TVariantArray valores = {1,
+                                   estab->FieldByName("CodigoEmpresa")->AsInteger(),
                                    estab->FieldByName("CodigoEstab")->AsInteger(),
                                    Variant("98"),
-                                   1,
                                    Variant::FromDate(PeriodoDaLista().Inicial),
                                    Variant::FromDate(PeriodoDaLista().Final)};
     if (curSaidasRet && FSaidasPorVencimento != FOPcaoVcto) curSaidasRet.reset();
@@ -191,17 +229,15 @@ void TfrIssBookFlorianopolis::CarregarSaidasRetidas() {
     if (!curSaidasRet) {
         curSaidasRet = Nutildb::ExecutarSQL(
             FOPcaoVcto
-                ? std::string("select R.CHAVELCTOFISSAI, P.VALOR as VALORISSQN, P.BASECALCULO as BASECALCULOISSQN, "
-                              "P.DATAPAGAMENTO as DATAPGTOISSQN, ") +
+                ? "select R.CHAVELCTOFISSAI, P.VALOR as VALORISSQN, P.BASECALCULO as BASECALCULOISSQN, "
+                  "P.DATAPAGAMENTO as DATAPGTOISSQN, " +
                       kSaidasRetidasCorpo +
                       "join LCTOFISSAIRETIDOPAGAMENTO P on P.CODIGOEMPRESA = R.CODIGOEMPRESA and P.CHAVELCTOFISSAI = "
                       "R.CHAVELCTOFISSAI and P.TIPOIMPOSTO = 23 where " +
-                      kSaidasRetidasFiltro + "and P.DATAPAGAMENTO between :DataInicial and :DataFinal " +
-                      kSaidasRetidasGrupo + ", P.SEQ, P.VALOR, P.BASECALCULO, P.DATAPAGAMENTO"
-                : std::string("select R.CHAVELCTOFISSAI, R.VALORISSQN, R.BASECALCULOISSQN, R.DATAPGTOISSQN, ") +
+                      kSaidasRetidasFiltro + "and P.DATAPAGAMENTO between :DataInicial and :DataFinal"
+                : "select R.CHAVELCTOFISSAI, R.VALORISSQN, R.BASECALCULOISSQN, R.DATAPGTOISSQN, " +
                       kSaidasRetidasCorpo + "where " + kSaidasRetidasFiltro +
-                      "and R.DATALCTOFIS between :DataInicial and :DataFinal " + kSaidasRetidasGrupo +
-                      ", R.VALORISSQN, R.BASECALCULOISSQN, R.DATAPGTOISSQN",
+                      "and R.DATALCTOFIS between :DataInicial and :DataFinal",
             valores);
     } else {
         Nutildb::RefreshSQL(curSaidasRet, valores, true);
@@ -215,7 +251,9 @@ void TfrIssBookFlorianopolis::CarregarEntradasRetidas() {
     const TVariantArray valores = {estab->FieldByName("CodigoEmpresa")->AsInteger(),
                                    estab->FieldByName("CodigoEstab")->AsInteger(), Variant::FromDate(DataInicial()),
                                    Variant::FromDate(DataFinal())};
-    Nutildb::ExecutarOuAtualizar(
+    // The run's withheld entries of the establishment: read again only for
+    // another one.
+    if (!curEntradasRet || valores != FEntradasRetLidas) Nutildb::ExecutarOuAtualizar(
         curEntradasRet,
         "select R.DATALCTOFIS, R.NUMERONF, R.ESPECIENF, R.SERIENF, R.CODIGOCFOP, R.VALORCONTABIL, R.BASECALCULOISSQN as "
         "BASEIMPOSTO, R.ALIQISSQN as ALIQIMPOSTO, R.VALORISSQN as VALORIMPOSTO, P.NOMEPESSOA, P.CODIGOMUNIC, "
@@ -225,6 +263,7 @@ void TfrIssBookFlorianopolis::CarregarEntradasRetidas() {
         "R.CODIGOEMPRESA = :pCodigoEmpresa and R.CODIGOESTAB = :pCodigoEstab and R.DATALCTOFIS between :pDataInicial "
         "and :pDataFinal and (R.BASECALCULOISSQN <> 0 or R.ALIQISSQN <> 0 or R.VALORISSQN <> 0) and C.FINALIDADE <> 3",
         valores);
+    FEntradasRetLidas = valores;
     TnClientDataSet* r = curEntradasRet.get();
     r->SetIndexFieldNames("DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF");
     TnClientDataSet* e = cdsEntradas.get();
@@ -288,12 +327,13 @@ void TfrIssBookFlorianopolis::CarregarEntradasRetidas() {
 }
 
 void TfrIssBookFlorianopolis::AgruparSaidas() {
-    TnClientDataSetPtr copia = Nutildb::CloneCDS(cdsSaidas.get(), true);
-    copia->SetFilter(cdsSaidas->Filter());
+    const std::string filtro = "Origem = " + Nutil::ValorParaFiltro(Variant("B"));
+    TnClientDataSetPtr copia = Nutildb::CloneCDS(Saidas(), true);
+    copia->SetFilter(filtro);
     copia->SetFiltered(true);
     copia->SetIndexFieldNames("CodigoEstab;CodigoPessoa;SiglaEstado;CodigoMunic;NumeroNF;CodigoCFOP");
     auto grupo = std::make_unique<TnClientDataSet>();
-    grupo->FieldDefs().Assign(cdsSaidas->FieldDefs());
+    grupo->FieldDefs().Assign(Saidas()->FieldDefs());
     grupo->CreateDataSet();
     grupo->SetLogChanges(false);
 
@@ -340,7 +380,7 @@ void TfrIssBookFlorianopolis::AgruparSaidas() {
     }
     copia.reset();
     grupo->SetIndexFieldNames(IndiceSaidas());
-    grupo->SetFilter(cdsSaidas->Filter());
+    grupo->SetFilter(filtro);
     cdsSaidas.reset(grupo.release());
 }
 

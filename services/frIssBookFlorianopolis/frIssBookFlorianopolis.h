@@ -30,14 +30,22 @@ protected:
     void AntesEstabelecimento() override;
     void ImprimirConteudoPeriodo() override;
     void ImprimirCabecalhoColunas() override;
+    // A period prints alike in both passes: the second plays it back, with
+    // the part and block whose headers its pages repeat.
+    bool ConteudoReaproveitado() const override { return true; }
+    int EstadoDoConteudo() const override { return (FTemRetida ? 1 : 0) | (FOrigem == "A" ? 2 : 0); }
+    void RestaurarEstadoDoConteudo(int estado) override {
+        FTemRetida = (estado & 1) != 0;
+        FOrigem = (estado & 2) != 0 ? "A" : "B";
+    }
 
 private:
     void LerOpcaoISS();
     void CarregarInfAdicionais();
     void CarregarSaidasRetidas();
     void CarregarEntradasRetidas();
-    // The period's exits with the lines of one document, person, place and
-    // CFOP whose CST stays the same merged into one.
+    // cdsSaidas: the period's exits, the lines of one document, person,
+    // place and CFOP whose CST stays the same merged into one.
     void AgruparSaidas();
     void ImprimirMovimento(const std::string& tipo, TnClientDataSet* t);
     void ImprimirLinha(TnClientDataSet* t);
@@ -61,6 +69,8 @@ private:
     double FTotalComp = 0;
     bool FSaidasPorVencimento = false;  // the form curSaidasRet was opened in
     TnDMPowerParam* FDMISS = nullptr;   // the factory's shared instance
+    rtl::TVariantArray FConsultaISS;     // what its table holds: company, establishment, dates, entries
+    rtl::TVariantArray FEntradasRetLidas;  // whose withheld entries curEntradasRet holds
     TnClientDataSet* cdsAdic = nullptr;
     TnClientDataSetPtr curSaidasRet, curEntradasRet, cdsSaidas, cdsEntradas;
     std::unique_ptr<TnClientDataSet> cdsSaidasRet;

@@ -52,17 +52,19 @@ int TServicos::Saida(int estab, const std::string& data, int numero, const std::
     const int chave = ++FChave;
     double total = 0;
     for (double v : valores) total += v;
+    // The same document as an entry or an exit: the tables' names differ by their side.
+    const std::string lado = Tomados ? "ENT" : "SAI";
     FBanco.Sql(
-        "INSERT INTO LCTOFISSAI (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOPESSOA, DATALCTOFIS, DATAEMISSAO, "
-        "NUMERONF, NUMERONFFINAL, ESPECIENF, SERIENF, CDMODELO, VALORCONTABIL, COMPLHIST, SIGLAESTADOORIGEM) VALUES "
-        "(1, :e, :c, :p, :d, :d2, :n, :n2, 'NFSE', '1', :m, :v, :h, 'SP')",
+        "INSERT INTO LCTOFIS" + lado + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + lado + ", CODIGOPESSOA, DATALCTOFIS, "
+        "DATAEMISSAO, NUMERONF, NUMERONFFINAL, ESPECIENF, SERIENF, CDMODELO, VALORCONTABIL, COMPLHIST, "
+        "SIGLAESTADOORIGEM) VALUES (1, :e, :c, :p, :d, :d2, :n, :n2, 'NFSE', '1', :m, :v, :h, 'SP')",
         {estab, chave, pessoa, data, data, numero, numero, modelo, total,
          complemento.empty() ? Variant() : Variant(complemento)});
     for (std::size_t i = 0; i < aliquotas.size(); ++i)
-        FBanco.Sql("INSERT INTO LCTOFISSAICFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOCFOP, TIPOIMPOSTO, "
-                   "ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, VALORIMPOSTO) VALUES "
-                   "(1, :e, :c, 5933, 2, :a, :d, :v, :b, :i)",
-                   {estab, chave, aliquotas[i], data, valores[i], valores[i],
+        FBanco.Sql("INSERT INTO LCTOFIS" + lado + "CFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + lado +
+                       ", CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, DATALCTOFIS, VALORCONTABILIMPOSTO, BASECALCULOIMPOSTO, "
+                       "VALORIMPOSTO) VALUES (1, :e, :c, :cfop, 2, :a, :d, :v, :b, :i)",
+                   {estab, chave, Tomados ? 1933 : 5933, aliquotas[i], data, valores[i], valores[i],
                     std::round(valores[i] * aliquotas[i]) / 100});
     return chave;
 }

@@ -30,6 +30,9 @@ public:
     void EntradaRetida(int estab, const std::string& data, int numero, double base, double valor, int pessoa = 2);
     // The book type of the control and the observations.
     int TipoLivro = 3;
+    // Saida writes a service taken instead (an entry with its ISS row of
+    // CFOP 1933), for the register of services taken.
+    bool Tomados = false;
     // Book control: the month list, front and back, sheet limit.
     void Controle(int estab, const std::string& meses = "", int frenteVerso = 0, int limite = 0);
     void Observacao(int estab, const std::string& data, const std::string& texto);
