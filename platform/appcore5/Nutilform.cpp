@@ -79,6 +79,17 @@ void DestruirDM(const std::string& className, const std::string& instanceName) {
         }
 }
 
-void DestruirDMDefinitivo(rtl::TComponent* module) { delete module; }
+void DestruirDMDefinitivo(rtl::TComponent* module) {
+    // A module CriarDM keeps leaves the list first: the next CriarDM of its
+    // name makes a live one.
+    auto& nomeados = Nomeados();
+    for (auto it = nomeados.begin(); it != nomeados.end(); ++it)
+        if (it->modulo.get() == module) {
+            std::unique_ptr<rtl::TComponent> m = std::move(it->modulo);
+            nomeados.erase(it);
+            return;
+        }
+    delete module;
+}
 
 }  // namespace Nutilform

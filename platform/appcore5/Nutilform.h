@@ -31,7 +31,8 @@ rtl::TComponent* CriarDM(const std::string& className, rtl::TComponent* owner, c
 // Frees the module CriarDM last made under that class and instance name
 // (case ignored) and not yet released; none: nothing.
 void DestruirDM(const std::string& className, const std::string& instanceName);
-// Frees a module for good (nullptr allowed).
+// Frees a module for good (nullptr allowed); one CriarDM keeps is forgotten
+// by it, so that the next CriarDM of its name makes a live one.
 void DestruirDMDefinitivo(rtl::TComponent* module);
 
 // A module named as CriarDM names it, cast to the module's kind and owned by

@@ -52,3 +52,17 @@ TEST(Nutilform, ModulesByNameWithoutRegardToCase) {
     std::unique_ptr<TnDMReport> termo(Nutilform::CriarDMNovoComo<TnDMReport>("TRPTERMOTESTE"));
     EXPECT_NE(termo, nullptr);
 }
+
+// A named module freed for good by its caller is forgotten by the factory:
+// asked again, the factory hands out a live one, and DestruirDM after that
+// frees only the new one.
+TEST(Nutilform, NamedModuleFreedByItsCallerIsMadeAgain) {
+    rtl::TComponent* a = Nutilform::CriarDM("TnFisDPTeste", nullptr, "");
+    Nutilform::DestruirDMDefinitivo(a);
+    auto* b = dynamic_cast<TnFisDPTeste*>(Nutilform::CriarDM("TnFisDPTeste", nullptr, ""));
+    ASSERT_NE(b, nullptr);
+    b->Params()->Param("pCodigoEmpresa")->SetAsInteger(1);
+    b->Executar();
+    Nutilform::DestruirDM("TnFisDPTeste", "");
+    Nutilform::DestruirDM("TnFisDPTeste", "");
+}

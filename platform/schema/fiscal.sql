@@ -188,7 +188,8 @@ CREATE TABLE OPCAOECF (
 -- The ISSQN option of an establishment: its period kind, the fixed estimate
 -- regime (REGIMEESTIMAFIXA 1), the tax it pays, and whether the ISS its
 -- takers withhold counts by its payment date (CONTROLARECEBIMENTO 1) rather
--- than by the exit's.
+-- than by the exit's; its ISS rate, and the rules by which the employee
+-- providers count its employees and total its payroll.
 CREATE TABLE OPCAOISSQN (
   CODIGOEMPRESA    INTEGER      NOT NULL,
   CODIGOESTAB      INTEGER      NOT NULL,
@@ -199,6 +200,9 @@ CREATE TABLE OPCAOISSQN (
   CODIGOIMPOSTO    INTEGER,
   VARIACAOIMPOSTO  INTEGER,
   CONTROLARECEBIMENTO SMALLINT  DEFAULT 0,
+  ALIQISSQN        DOUBLE PRECISION,           -- the ISS rate in percent
+  REGRAQTDEFUNC    VARCHAR(500),               -- the employee providers' rules
+  REGRATOTALFOLHAFUNC VARCHAR(500),
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAISSQN)
 );
 

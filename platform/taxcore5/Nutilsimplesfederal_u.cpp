@@ -5,6 +5,14 @@
 TnUtilSimplesFederal::TnUtilSimplesFederal()
     : TnUtilOpcaoEmpresa("OPCAOSIMPLESFEDERAL", "DATASIMPLESFEDERAL", "APURASIMPLESFEDERAL") {}
 
+TnUtilSSimplesFederal::TnUtilSSimplesFederal()
+    : TnUtilOpcaoEmpresa("OPCAOSSIMPLESFEDERAL", "DATASSIMPLESFEDERAL", "APURASSIMPLESFEDERAL") {}
+
+rtl::TDateTime TnUtilSSimplesFederal::PegarDataOpcaoFinal() {
+    if (!EmVigorNoPeriodo()) return 0;
+    return ProcurarDataOpcao(DataFinal());
+}
+
 namespace Nutilsimplesfederal_u {
 
 namespace {

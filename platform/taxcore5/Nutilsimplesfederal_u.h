@@ -8,6 +8,16 @@ public:
     TnUtilSimplesFederal();
 };
 
+// The Simples Nacional option of a company (table OPCAOSSIMPLESFEDERAL) in
+// a span of days set by SetDataInicial and SetDataFinal.
+class TnUtilSSimplesFederal : public TnUtilOpcaoEmpresa {
+public:
+    TnUtilSSimplesFederal();
+    // The date of the option when it is in force on some day of the span
+    // (the latest on or before its end); 0 when it is not.
+    rtl::TDateTime PegarDataOpcaoFinal();
+};
+
 namespace Nutilsimplesfederal_u {
 
 // Kinds of company of the option (TIPOEMPRESA).

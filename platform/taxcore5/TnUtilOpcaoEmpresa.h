@@ -28,6 +28,7 @@ protected:
     bool EmVigor(rtl::TDateTime dia) const;
     // ... on some day of the period set (its start alone without an end).
     bool EmVigorNoPeriodo() const;
+    rtl::TDateTime DataFinal() const { return FDataFinal; }
     // The column of the company's option of that date; 0 without one.
     int DaOpcao(const char* coluna, rtl::TDateTime dataOpcao) const;
 
