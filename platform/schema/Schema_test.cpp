@@ -147,7 +147,7 @@ TEST(Schema, DemoServiceBranchesFeedTheBooksOfServices) {
                     "and T.VALORTOTAL > 0) SALDOS, (select coalesce(sum(T.VALORTOTAL), 0) from TOTALISSQN T where "
                     "T.CODIGOESTAB = P.CODIGOESTAB and T.DATATOTAL = P.DATAINICIAL and T.CODIGOOPERACAOFIS = 458) CREDOR "
                     "from PERIODOAPURADOFIS P where P.CODIGOEMPRESA = 1 and P.CODIGOESTAB in (33, 34) and "
-                    "P.TIPOIMPOSTO = 2",
+                    "P.TIPOIMPOSTO = 2 and P.DATAINICIAL < '2025-05-01'",  // the books' months
                     {}, t);
         ASSERT_EQ(t.RecordCount(), 6);
         int credores = 0;
@@ -212,7 +212,7 @@ TEST(Schema, DemoServiceBranchesFeedTheSimplifiedBook) {
                     "P.DATAINICIAL order by O.DATAISSQN desc limit 1) ESTIMATIVA, (select T.VALORTOTAL from TOTALISSQN T "
                     "where T.CODIGOEMPRESA = 1 and T.CODIGOESTAB = P.CODIGOESTAB and T.DATATOTAL = P.DATAINICIAL and "
                     "T.CODIGOOPERACAOFIS = 458) V458 from PERIODOAPURADOFIS P where P.CODIGOEMPRESA = 1 and "
-                    "P.CODIGOESTAB in (33, 34) and P.TIPOIMPOSTO = 2",
+                    "P.CODIGOESTAB in (33, 34) and P.TIPOIMPOSTO = 2 and P.DATAINICIAL < '2025-05-01'",  // the books' months
                     {}, p);
         ASSERT_EQ(p.RecordCount(), 6);
         for (p.First(); !p.Eof(); p.Next()) {
@@ -229,6 +229,32 @@ TEST(Schema, DemoServiceBranchesFeedTheSimplifiedBook) {
                 EXPECT_FALSE(p.FieldByName("V458")->IsNull());
             }
         }
+    }
+    std::filesystem::remove(arquivo);
+}
+
+// What the ISSQN statement prints of the two service branches over January
+// to June: the company's ISS assessed up to June, and the provider's
+// statement of each assessed month, each month on the same lines as January.
+TEST(Schema, DemoServiceBranchesFeedTheIssqnStatement) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-issqn.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        TnClientDataSet ds;
+        c.Consultar("select P.CODIGOESTAB S, substr(P.DATAINICIAL, 6, 2) M, (select count(*) from DP_FISDPGERARISSQN D "
+                    "where D.CODIGOEMPRESA = 1 and D.CODIGOESTAB = P.CODIGOESTAB and D.COMPETENCIA = P.DATAINICIAL and "
+                    "exists (select 1 from DP_FISDPGERARISSQN J where J.CODIGOEMPRESA = 1 and J.CODIGOESTAB = "
+                    "D.CODIGOESTAB and J.COMPETENCIA = '2025-01-01' and J.ORDEM = D.ORDEM and J.DESCRICAO = D.DESCRICAO)) "
+                    "LINHAS from PERIODOAPURADOFIS P where P.CODIGOEMPRESA = 1 and P.CODIGOESTAB in (33, 34) and "
+                    "P.TIPOIMPOSTO = 2 and P.DATAINICIAL between '2025-01-01' and '2025-06-30' order by 1, 2",
+                    {}, ds);
+        std::string meses;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            meses += ds.FieldByName("S")->AsString() + "/" + ds.FieldByName("M")->AsString() + " ";
+            EXPECT_EQ(ds.FieldByName("LINHAS")->AsInteger(), 13) << meses;
+        }
+        EXPECT_EQ(meses, "33/01 33/02 33/03 33/04 33/05 33/06 34/01 34/03 34/05 ");
     }
     std::filesystem::remove(arquivo);
 }
