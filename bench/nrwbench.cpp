@@ -647,6 +647,11 @@ int main(int argc, char** argv) {
          "pDataInicial", "pDataFinal", true, 1.5},
         {"frServicesTakenBook", florianopolis + std::vector<std::string>{"-p", "pImprimirDadosEmitente=1"}, true,
          pisoTomados, estabsTomados, "pDataInicial", "pDataFinal", true, 1.5},
+        // The RS GIA-ISSQN of March of the Pelotas branch: its ISS rows of the
+        // month with their documents and its withheld exits.
+        {"frGiaIssqnRS", {"-p", "pMesAno=01/03/2025", "-p", "pOrdenacao=0"}, false,
+         {PisoDe("SAI", "2", 34, "2025-03-01", "2025-03-31"), PisoSaidasRetidas(34, "2025-03-01", "2025-03-31")}, "34",
+         "pMesAno", "", true, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

@@ -1,6 +1,6 @@
-// The payroll figure into the caller's table, found by its handle: the rule
+// The payroll figures into the caller's table, found by its handle: the rule
 // over each month's counts, the establishments and months asked, and the
-// handles and rules refused.
+// handles and rules refused; the payroll's amounts, cents kept.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,6 +65,17 @@ TEST_F(NumeroFuncionario, TheRuleOfEachMonthIntoTheCallersTable) {
     Executar("1;2", "15/11/2025", "fpaqtdfunatu", total->Handle());
     EXPECT_EQ(Linhas(), (std::vector<std::string>{"1|1|1|01/12/2025|12", "1|1|1|01/11/2025|8", "1|1|1|01/12/2025|9",
                                                   "1|2|1|01/12/2025|4"}));
+}
+
+TEST_F(NumeroFuncionario, ThePayrollOfEachMonthInMoney) {
+    banco.Sql("UPDATE DP_FISDPAPURARNUMEROFUNCIONARIO SET FPASALFUNATU = 12345.67, FPASALDIRATU = 3000.1 "
+              "WHERE CODIGOESTAB = 1 AND DATAPERIODO = '2025-12-01'");
+    dm = Nutilform::CriarDMNovoComo<TnDMPowerParam>("TnFisDPApurarSalarioFuncionario");
+    Executar("1", "01/11/2025", "FpaSalFunAtu+FpaSalDirAtu", total->Handle());
+    EXPECT_EQ(Linhas(), (std::vector<std::string>{"1|1|1|01/11/2025|0", "1|1|1|01/12/2025|15345,77"}));
+    // The counts are the other provider's.
+    EXPECT_EQ(nrwteste::MensagemDoErro([&] { Executar("1", "01/12/2025", "FpaQtdFunAtu", total->Handle()); }),
+              "Regra 'FpaQtdFunAtu' inválida: variável 'FpaQtdFunAtu' desconhecida.");
 }
 
 TEST_F(NumeroFuncionario, HandlesAndRulesRefused) {
