@@ -519,6 +519,19 @@ int main(int argc, char** argv) {
         pisoTomados.push_back(PisoTabela("ENTRETIDO", "", kRetidoEntrada, e, "", kServicoDe, kServicoAte));
     }
     const std::string estabsTomados = std::to_string(kEstabServico) + ";" + std::to_string(kEstabFlorianopolis);
+    // The monthly declaration of services rendered of Chopinzinho, January
+    // to March: every ISS row of the exits of the municipality's two
+    // establishments (company 1's 36 and company 5's 37) with their
+    // documents, and their withheld exits.
+    const std::string kChopinzinho = "(X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 36 or X.CODIGOEMPRESA = 5 and X.CODIGOESTAB = 37)";
+    const std::vector<std::string> pisoChopinzinho = {
+        "select L.NUMERONF, L.DATALCTOFIS, L.VALORCONTABIL, L.CODIGOPESSOA, X.CODIGOCFOP, X.TIPOIMPOSTO, "
+        "X.VALORCONTABILIMPOSTO from LCTOFISSAICFOP X join LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and "
+        "L.CHAVELCTOFISSAI = X.CHAVELCTOFISSAI where " + kChopinzinho + " and X.TIPOIMPOSTO in (2, 3) and "
+        "X.DATALCTOFIS between '2025-01-01' and '2025-03-31'",
+        "select X.DATALCTOFIS, L.NUMERONF, L.CODIGOPESSOA, X.BASECALCULOISSQN from LCTOFISSAIRETIDO X cross join "
+        "LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFISSAI = X.CHAVELCTOFISSAI where " +
+            kChopinzinho + " and X.DATALCTOFIS between '2025-01-01' and '2025-03-31'"};
     std::vector<TLivro> todos = {
         {"frIpiLedger", {}, true, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
         {"frEntryBook", resumos, true, {PisoDe("ENT", "")}},
@@ -652,6 +665,9 @@ int main(int argc, char** argv) {
         {"frGiaIssqnRS", {"-p", "pMesAno=01/03/2025", "-p", "pOrdenacao=0"}, false,
          {PisoDe("SAI", "2", 34, "2025-03-01", "2025-03-31"), PisoSaidasRetidas(34, "2025-03-01", "2025-03-31")}, "34",
          "pMesAno", "", true, 1.3},
+        {"frMonthlyServicesRendered",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/03/2025", "-p", "pEscritorio=2"}, false,
+         pisoChopinzinho, "36", "pDataInicial", "pDataFinal", true, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

@@ -42,7 +42,12 @@ def gravar(pasta, host):
     if os.path.exists(banco):
         os.remove(banco)
     subprocess.run([host, "demo-db", banco], check=True, stdout=subprocess.DEVNULL)
-    hoje = datetime.date.today().strftime("%d/%m/%Y")
+    dia = datetime.date.today()
+    hoje = dia.strftime("%d/%m/%Y")
+    # The date written out ("31 de março de 2025"), as the closing blocks print it.
+    meses = ["janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
+             "novembro", "dezembro"]
+    extenso = f"{dia:%d} de {meses[dia.month - 1]} de {dia:%Y}"
     falhas = 0
     vistos = {}
     for e in EXECUCOES:
@@ -72,7 +77,7 @@ def gravar(pasta, host):
                 for arquivo in (saida,):
                     if os.path.exists(arquivo):
                         with open(arquivo, encoding="utf-8") as f:
-                            texto = f.read().replace(hoje, "<hoje>")
+                            texto = f.read().replace(hoje, "<hoje>").replace(extenso, "<hoje>")
                         with open(arquivo, "w", encoding="utf-8") as f:
                             f.write(texto)
                 with open(os.path.join(pasta, base + sufixo + "." + ext + ".log"), "w", encoding="utf-8") as f:

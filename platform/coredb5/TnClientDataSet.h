@@ -188,7 +188,12 @@ public:
     // Builds the fields from FieldDefs and opens the table empty.
     void CreateDataSet();
     void Close();
-    void Open() {}
+    // The table is filled when made; opening it runs the before-open
+    // handler (the host's on its establishments cursor) and nothing else.
+    void Open() {
+        if (BeforeOpen) BeforeOpen(this);
+    }
+    rtl::TNotifyEvent BeforeOpen;
     bool Active() const { return FState != TDataSetState::dsInactive; }
     TDataSetState State() const { return FState; }
     // The top-level fields: a group counts as one.

@@ -496,7 +496,7 @@ TEST(Schema, DemoTaxOptionsInForce) {
             if (!emVigor("OPCAO" + sufixo, sufixo, 1, estabs.FieldByName("CODIGOESTAB")->AsInteger(), "2025-01-31"))
                 sem.insert(estabs.FieldByName("CODIGOESTAB")->AsInteger());
         }
-        EXPECT_EQ(sem, (std::set<int>{14, 33, 34, 35}));
+        EXPECT_EQ(sem, (std::set<int>{14, 33, 34, 35, 36}));
         struct Caso {
             std::string tabela, sufixo;
             int empresa, estab;
