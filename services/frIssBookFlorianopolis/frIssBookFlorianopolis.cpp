@@ -130,12 +130,7 @@ void TfrIssBookFlorianopolis::ImprimirConteudoPeriodo() {
         TnClientDataSetPtr a = Nutildb::CloneCDS(Saidas(), true);
         a->SetFilter("Origem = " + Nutil::ValorParaFiltro(Variant("A")));
         a->SetFiltered(true);
-        TVariantArray linha;
-        for (a->First(); !a->Eof(); a->Next()) {
-            linha.clear();
-            for (int i = 0; i < a->FieldCount(); ++i) linha.push_back(a->Fields(i)->Value());
-            cdsEntradas->AppendRecord(linha);
-        }
+        for (a->First(); !a->Eof(); a->Next()) cdsEntradas->AppendRecord(a->ValoresAtuais());
     }
     cdsEntradas->SetFilter("Origem in (" + Nutil::ValorParaFiltro(Variant("A")) + ", " +
                            Nutil::ValorParaFiltro(Variant("C")) + ") ");
@@ -358,10 +353,7 @@ void TfrIssBookFlorianopolis::AgruparSaidas() {
     TnTotalizador totais(copia.get());
     totais.Grupo(
         "Linha", chaveDoGrupo,
-        [&] {
-            primeira.clear();
-            for (int i = 0; i < copia->FieldCount(); ++i) primeira.push_back(copia->Fields(i)->Value());
-        },
+        [&] { primeira = copia->ValoresAtuais(); },
         [&] {
             for (int i = 0; i < 5; ++i)
                 primeira[copia->FieldByName(somados[i])->Index()] = totais.Total(0, i);
