@@ -13,6 +13,7 @@ void TnListagem::ImprimirInterno() {
     auto fim = rtl::AoSair([this] {
         Liberar();
         FPassada.Encerrar();
+        FTotaisDoCursor.reset();
         FConsultasDoRun.clear();
     });
     FProgresso = 0;
@@ -26,14 +27,22 @@ void TnListagem::ImprimirInterno() {
             PaginaPorEmpresa() || porEmpresa ? cursor->FieldByName("CODIGOEMPRESA") : nullptr;
         const int total = cursor->RecordCount();
         std::optional<int> anterior;
-        for (cursor->First(); !cursor->Eof(); cursor->Next()) {
+        FTotaisDoCursor = std::make_unique<TnTotalizador>(cursor);
+        DefinirTotaisDoCursor(*FTotaisDoCursor, *cursor);
+        for (cursor->First(); !cursor->Eof();) {
             if (empresa) {
                 FEmpresaNova = !anterior || empresa->AsInteger() != *anterior;
                 if (PaginaPorEmpresa() && anterior && FEmpresaNova) RepEndOfPage(true);
                 anterior = empresa->AsInteger();
             }
-            if (!porEmpresa || FEmpresaNova) Passagem();
+            FTotaisDoCursor->Abrir();
+            if (!porEmpresa || FEmpresaNova) {
+                AntesDasPassagens();
+                for (int feitas = 0; MaisUmaPassagem(feitas); ++feitas) Passagem();
+            }
             if (ContaNoProgresso() && Progresso(total)) return;
+            cursor->Next();
+            FTotaisDoCursor->Fechar();
         }
     } else if (!Passagem()) {
         return;

@@ -7,7 +7,10 @@
 // bound to markers, never written into the text), or a table the report fills
 // itself. It walks them once for the run, or once for each row of the main
 // cursor (one establishment or company at a time) with a new engine each
-// walk.
+// walk. A cursor row may take several walks (MaisUmaPassagem: one for each
+// run of a provider), and an engine over the cursor itself
+// (DefinirTotaisDoCursor) sums what several walks print: its groups open at
+// a cursor row before its walks and close after the move to the next one.
 //
 // The run: nothing at all when the main cursor is empty; otherwise Iniciar,
 // the walks, Finalizar; Liberar runs after it also when it fails. One walk:
@@ -63,6 +66,16 @@ protected:
     // (a listing of the company's own rows, however many of its
     // establishments the run chose); the others count in the progress.
     virtual bool UmaPassagemPorEmpresa() const { return false; }
+    // One walk a cursor row: the row current, before its walks.
+    virtual void AntesDasPassagens() {}
+    // One walk a cursor row: whether the row takes one more walk after the
+    // ones it had (feitas); one by default.
+    virtual bool MaisUmaPassagem(int feitas) { return feitas == 0; }
+    // One walk a cursor row: the groups and summed columns of an engine over
+    // the cursor (a company's total over its establishments' walks). Its
+    // footers print after the move to the next cursor row (the end reached
+    // after the last), that row current.
+    virtual void DefinirTotaisDoCursor(TnTotalizador& totais, TnClientDataSet& cursor) {}
     // Before a walk's rows are fetched (the page header's company, a
     // provider's run).
     virtual void IniciarPassagem() {}
@@ -105,6 +118,8 @@ protected:
     TnClientDataSet* Consultar(const std::string& sql, const rtl::TVariantArray& valores);
     // The engine of the walk in course (nullptr outside a walk).
     TnTotalizador* Totais() const { return FTotais.get(); }
+    // The engine over the cursor (nullptr outside a run of one walk a row).
+    TnTotalizador* TotaisDoCursor() const { return FTotaisDoCursor.get(); }
     TnQuebra* Quebra() const { return FTotais ? &FTotais->Quebra() : nullptr; }
     // The rows of another table that belong to the current row: a range on
     // the leading fields of that table's index from the key, each of its
@@ -132,7 +147,7 @@ private:
     TnEscopoPassada FPassada;
     std::vector<TnClientDataSetPtr> FConsultasDoRun, FConsultasDaPassagem;
     bool FEmPassagem = false;
-    std::unique_ptr<TnTotalizador> FTotais;
+    std::unique_ptr<TnTotalizador> FTotais, FTotaisDoCursor;
     TnClientDataSet* FLinhas = nullptr;
     int FProgresso = 0;
     bool FEmpresaNova = false;

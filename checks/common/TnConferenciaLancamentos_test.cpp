@@ -1,0 +1,156 @@
+// The posting checks run as the host runs them, over a fixture of the
+// integration's results: two companies of two establishments each (the
+// second establishment of the first company without postings), their
+// totals, page numbers, order, and each check's own lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "NrwTestHost.h"
+#include "TnConferenciaLancamentos.h"
+#include "nDMConexao.h"
+
+namespace nrwteste {
+namespace {
+
+using TLinhas = std::vector<std::string>;
+using C = TnConferenciaLancamentos;
+
+// ---- origin keys
+
+struct TChave {
+    const char* chave;
+    bool informar, conferencia;
+    const char* origem, *tabela, *documento;
+    bool movimento;
+};
+
+TEST(ChaveOrigem, DecodedByOrigin) {
+    const TChave casos[] = {
+        {"ME0000000123", false, false, "ME", "123", "123", false},
+        {"MS0000004711", true, false, "*MS", "4711", "4711", false},
+        {"RE00000000090102", false, true, "RE", "102", "9", false},
+        {"MOVMS0000202501", false, false, "MS", "2501", "0", true},
+        {"DP000001000000004501", false, false, "DP", "4501", "45-01", false},
+        {"DP0000010000000045020007", true, true, "*DP", "7", "45-02", false},
+        {"DR000000007702", false, false, "DR", "7702", "77-02", false},
+        {"MEABCD", false, false, "ME", "0", "0", false},
+        {"ME", false, true, "ME", "0", "0", false},
+    };
+    for (const TChave& c : casos) {
+        SCOPED_TRACE(c.chave);
+        const std::string origem = C::ChaveOrigem(c.chave, c.informar);
+        EXPECT_EQ(origem, c.origem);
+        EXPECT_EQ(C::CodTabCtb(c.chave), c.tabela);
+        EXPECT_EQ(C::ChaveLcto(c.chave, origem, c.conferencia), c.documento);
+        EXPECT_EQ(C::EhMovimento(c.chave), c.movimento);
+    }
+    EXPECT_FALSE(C::EhMovimento("mov0100"));
+    EXPECT_EQ(C::ImpostoDaChave("APU390000202501"), 39);
+    EXPECT_EQ(C::ImpostoDaChave("APUx1"), 0);
+}
+
+// ---- the fixture
+
+class Conferencia : public ::testing::Test {
+protected:
+    void Preparar(THostTeste& host) {
+        auto& b = host.Banco();
+        b.Empresa(1, "Comercial Um");
+        b.Estab(1, 1, "Matriz");
+        b.Estab(1, 2, "Filial", "RS");
+        b.Empresa(2, "Industrial Dois");
+        b.Estab(2, 1, "Sede");
+        b.Estab(2, 3, "Loja");
+        b.Sql("INSERT INTO PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA) VALUES "
+              "(1, 1101, '1.1.01', 'Caixa'), (1, 2101, '2.1.01', 'Fornecedores'), (1, 4101, '4.1.01', 'Vendas'), "
+              "(2, 1101, '1.1.01', 'Caixa geral'), (2, 4101, '4.1.01', 'Receita');"
+              "INSERT INTO HISTORICOCTB (CODIGOHISTCTB, DESCRHISTCTB) VALUES (1, 'Compra conforme'), (2, 'Venda conforme')");
+    }
+    // A computed posting of a document.
+    static void Lancamento(THostTeste& host, int empresa, int estab, const char* data, const char* origem, int chave,
+                           int seq, rtl::Variant deb, rtl::Variant cred, double valor, int informar = 0, int hist = 1,
+                           int parcela = 0, int movimento = 0) {
+        host.Banco().Sql(
+            "INSERT INTO DP_FISDPCONTABILIZACAO (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTB, ORIGEM, CHAVELCTOFIS, PARCELA, "
+            "MOVIMENTO, SEQ, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB, CODIGOHISTCTB, COMPLHIST, INFORMAR, CODIGOTABCTB) "
+            "VALUES (:e, :s, :d, :o, :k, :p, :m, :q, :db, :cr, :v, :h, :c, :i, 12)",
+            {empresa, estab, data, origem, chave, parcela, movimento, seq, deb, cred, valor, hist,
+             "NF " + std::to_string(chave), informar});
+    }
+    // The common fixture's postings: company 1's head office (a posting
+    // with no credit side, one to be informed, one already informed),
+    // company 2's two establishments.
+    void Lancamentos(THostTeste& host) {
+        const rtl::Variant nulo;
+        Lancamento(host, 1, 1, "2025-01-20", "MS", 30, 1, 1101, 4101, 1000.005);
+        Lancamento(host, 1, 1, "2025-01-10", "ME", 20, 1, 2101, 1101, 250.005, 1);
+        Lancamento(host, 1, 1, "2025-01-15", "ME", 10, 1, 2101, nulo, 99.9, 2);
+        Lancamento(host, 2, 1, "2025-01-05", "MS", 40, 1, 1101, 4101, 10);
+        Lancamento(host, 2, 3, "2025-01-06", "MS", 50, 1, 9999, 4101, 20);
+    }
+};
+
+TLinhas Linhas(const TResultado& r) {
+    TLinhas out;
+    for (const auto* b : r.Bandas()) {
+        std::string l = std::to_string(b->banda) + "/" + std::to_string(b->numeroPagina);
+        // R1, R2, ... in their number's order
+        auto vars = b->variaveis;
+        auto numero = [](const std::string& v) { return std::atoi(v.c_str() + 1); };
+        std::sort(vars.begin(), vars.end(), [&](const auto& a, const auto& z) { return numero(a.first) < numero(z.first); });
+        if (b->banda == 8 || b->banda == 10 || b->banda == 12)
+            for (const auto& [nome, valor] : vars) l += " " + valor + "|";
+        if (b->banda != 1 && b->banda != 11 && b->banda != 14) out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<int> PaginasEFins(const TResultado& r) {
+    std::vector<int> out;
+    for (const auto& i : r.Trace().Itens)
+        if (i.tipo == TnrwTraceItem::Tipo::FimPagina) out.push_back(-1);
+        else if (i.tipo == TnrwTraceItem::Tipo::Banda && i.banda == 1) out.push_back(i.numeroPagina);
+    return out;
+}
+
+class ConferenciaContabil : public Conferencia {
+protected:
+    THostTeste host{"frAccountingPostingCheck"};
+    void SetUp() override {
+        Preparar(host);
+        Lancamentos(host);
+    }
+    TResultado Rodar(const TParams& extra = {}, const std::string& estab = "") {
+        return host.Executar(Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}}, extra), "1;2", estab);
+    }
+};
+
+// Each company's lines, then its block (the sums in cents at each value:
+// 0,005 twice is 0,02); the first company's block follows its last
+// establishment though that one has no postings; a page end and page 1
+// again before the second company; a posting without a credit account
+// counts on the debit side only; an account missing from the chart shows
+// no name.
+TEST_F(ConferenciaContabil, CompanyTotalsPagesAndLines) {
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r),
+              (TLinhas{
+                  "8/1 *ME| 20| 10/01/2025| 2101| 1101| 250,01| Compra conforme NF 20| Não| Fornecedores| Caixa|",
+                  "8/1 ME| 10| 15/01/2025| 2101| | 99,90| Compra conforme NF 10| Sim| Fornecedores| |",
+                  "8/1 MS| 30| 20/01/2025| 1101| 4101| 1.000,01| Compra conforme NF 30| Não| Caixa| Vendas|",
+                  "10/1 Total da Empresa: 0001 Comercial Um|",
+                  "12/1 3| 3| 2| 1| 1.349,92| 1.250,02| 99,90|",
+                  "8/1 MS| 40| 05/01/2025| 1101| 4101| 10,00| Compra conforme NF 40| Não| Caixa geral| Receita|",
+                  "8/1 MS| 50| 06/01/2025| 9999| 4101| 20,00| Compra conforme NF 50| Não| | Receita|",
+                  "10/1 Total da Empresa: 0002 Industrial Dois|",
+                  "12/1 2| 2| 2| 0| 30,00| 30,00| 0,00|",
+              }));
+    EXPECT_EQ(PaginasEFins(r), (std::vector<int>{1, -1, 1, -1}));
+}
+}  // namespace
+}  // namespace nrwteste
