@@ -147,7 +147,7 @@ constexpr long long kDeslocamento = 1000000;  // keys and numbers of each copy
 
 // Written in every database made from the demo: one made by an older copy
 // (a lower number) is made anew. Raise it when the copy changes.
-constexpr int kVersaoCopia = 2;
+constexpr int kVersaoCopia = 3;
 
 bool Atual(const fs::path& arquivo) {
     return fs::exists(arquivo) && TBanco(arquivo.string()).Numero("PRAGMA user_version") == kVersaoCopia;
@@ -168,6 +168,45 @@ void EmFilho(const std::string& oQue, F f) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Falhar("não gerou " + oQue);
+}
+
+// The accounting integration's postings of the documents, their shares and
+// the accounting postings recorded from them go with each copy of their
+// document (the bills with their entry's or exit's, as far as its copies
+// go); those of the months' movement and of the assessments stay as they
+// are.
+void CopiarContabilizacao(TBanco& b, long long copias) {
+    if (copias <= 1) return;
+    const std::string off = std::to_string(kDeslocamento);
+    const std::string k = "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
+                          std::to_string(copias - 1) + ") ";
+    auto limite = [](const std::string& origem, const std::string& chave) {
+        auto de = [&](const char* es) {
+            return std::string("(SELECT COPIAS FROM LIMITE") + es + " M WHERE M.CODIGOEMPRESA = T.CODIGOEMPRESA AND M.CHAVE = " +
+                   chave + ")";
+        };
+        return "coalesce(CASE " + origem + " WHEN 'ME' THEN " + de("ENT") + " WHEN 'DP' THEN " + de("ENT") +
+               " WHEN 'MS' THEN " + de("SAI") + " WHEN 'DR' THEN " + de("SAI") + " ELSE " + de("ENTRETIDO") +
+               " END, k.i + 1)";
+    };
+    auto copiar = [&](const std::string& tabela, const std::string& condicao, const std::string& origem,
+                      const std::string& chave, const std::map<std::string, std::string>& trocas) {
+        std::string cols, sel;
+        for (const auto& c : b.Textos("select name from pragma_table_info('" + tabela + "') order by cid")) {
+            cols += (cols.empty() ? "" : ", ") + c;
+            const auto t = trocas.find(c);
+            sel += (sel.empty() ? "" : ", ") + (t == trocas.end() ? "T." + c : t->second);
+        }
+        b.Exec("INSERT INTO " + tabela + " (" + cols + ") " + k + "SELECT " + sel + " FROM " + tabela +
+               " T JOIN k ON k.i < " + limite(origem, chave) + " WHERE " + condicao);
+    };
+    const std::string chave = "T.CHAVELCTOFIS + k.i * " + off;
+    for (const char* t : {"DP_FISDPCONTABILIZACAO", "DP_FISDPCONTABILIZACAOGER"})
+        copiar(t, "T.MOVIMENTO = 0", "T.ORIGEM", "T.CHAVELCTOFIS", {{"CHAVELCTOFIS", chave}});
+    const std::string documento = "CAST(substr(T.CHAVEORIGEM, 3) AS INTEGER)";
+    copiar("LCTOCTB", "T.CHAVEORIGEM GLOB '[MR][ES][0-9]*'", "substr(T.CHAVEORIGEM, 1, 2)", documento,
+           {{"CHAVELCTOCTB", "T.CHAVELCTOCTB + k.i * " + off},
+            {"CHAVEORIGEM", "substr(T.CHAVEORIGEM, 1, 2) || printf('%010d', " + documento + " + k.i * " + off + ")"}});
 }
 
 // The demo's registers and postings; the postings copied until the year holds
@@ -207,6 +246,7 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
                    "coalesce((SELECT COPIAS FROM LIMITE" + chave.substr(12) + " M WHERE M.CODIGOEMPRESA = " + tabela +
                    ".CODIGOEMPRESA AND M.CHAVE = " + tabela + "." + chave + "), k.i + 1)");
     }
+    CopiarContabilizacao(b, copias);
     // The assessment agrees with the movement.
     b.Exec("UPDATE TOTALIPI SET VALORTOTAL = VALORTOTAL * " + std::to_string(copias));
     b.Exec("COMMIT");
@@ -223,6 +263,11 @@ void SemLancamentos(const fs::path& base, const fs::path& arquivo) {
         TBanco b(tmp.string());
         b.Exec("BEGIN");
         for (const auto& [tabela, chave] : TabelasDeLancamentos(b)) b.Exec("DELETE FROM " + tabela);
+        // and what the accounting integration made of them
+        for (const char* t : {"DP_FISDPCONTABILIZACAO", "DP_FISDPCONTABILIZACAOGER", "DP_FISDPCONTABILIZACAOIMPOSTO",
+                              "DP_FISDPCONTABILIZACAOIMPGER", "LCTOGER"})
+            b.Exec(std::string("DELETE FROM ") + t);
+        b.Exec("DELETE FROM LCTOCTB WHERE CHAVEORIGEM IS NOT NULL");
         b.Exec("UPDATE TOTALIPI SET VALORTOTAL = 0; COMMIT; VACUUM; PRAGMA user_version = " + std::to_string(kVersaoCopia));
     }
     fs::rename(tmp, arquivo);
@@ -315,6 +360,28 @@ struct TLivro {
     std::string rotulo = "";
     const std::string& Nome() const { return rotulo.empty() ? plugin : rotulo; }
 };
+
+// The rows of a table of the integration's of the head office in the year,
+// each read once.
+std::string PisoContabilizacaoDe(const std::string& tabela) {
+    return "select C.DATALCTOCTB as DATALCTOFIS, C.* from " + tabela +
+           " C where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = 1 and C.DATALCTOCTB between '2025-01-01' and '2025-12-31'";
+}
+// The postings the integration computed for the head office in the year
+// (or their shares), each read once.
+std::string PisoContabilizacao(bool gerencial) {
+    return PisoContabilizacaoDe(gerencial ? "DP_FISDPCONTABILIZACAOGER" : "DP_FISDPCONTABILIZACAO");
+}
+// The assessments' postings and the recorded ones they are set against.
+std::vector<std::string> PisoContabilizacaoImposto(bool gerencial) {
+    std::vector<std::string> p = {PisoContabilizacaoDe("DP_FISDPCONTABILIZACAOIMPOSTO"),
+                                  "select DATALCTOCTB as DATALCTOFIS, * from LCTOCTB where CODIGOEMPRESA = 1 and CHAVEORIGEM like 'APU%'"};
+    if (gerencial) {
+        p.push_back(PisoContabilizacaoDe("DP_FISDPCONTABILIZACAOIMPGER"));
+        p.push_back("select G.DATALCTOCTB as DATALCTOFIS, G.* from LCTOGER G where G.CODIGOEMPRESA = 1");
+    }
+    return p;
+}
 
 // The rows of one posting table (the document itself where tabela is empty)
 // of an establishment and period with their document's date: every row a
@@ -668,6 +735,18 @@ int main(int argc, char** argv) {
         {"frMonthlyServicesRendered",
          {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/03/2025", "-p", "pEscritorio=2"}, false,
          pisoChopinzinho, "36", "pDataInicial", "pDataFinal", true, 1.3},
+        // The posting checks of the head office's year: every posting the
+        // integration computed (with its shares, for the managerial ones)
+        // and, for the assessments, the recorded postings they are set
+        // against.
+        {"frAccountingPostingCheck", {"-p", "pContabilizar=1;2;3;4;5"}, false, {PisoContabilizacao(false)}, "1",
+         "pDataInicial", "pDataFinal", false, 1.3},
+        {"frGeneralPostingCheck", {"-p", "pContabilizar=1;2;3;4;5", "-p", "pOrdenacao=1"}, false,
+         {PisoContabilizacao(false), PisoContabilizacao(true)}, "1", "pDataInicial", "pDataFinal", false, 1.3},
+        {"frAccountingPostingTaxCheck", {"-p", "pContabilizar=1;2;3;6"}, false, PisoContabilizacaoImposto(false), "1",
+         "pDataInicial", "pDataFinal", false, 1.3},
+        {"frGeneralPostingTaxCheck", {"-p", "pContabilizar=1;2;3;5"}, false, PisoContabilizacaoImposto(true), "1",
+         "pDataInicial", "pDataFinal", false, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

@@ -178,6 +178,26 @@ std::string TnConferenciaLancamentos::GetHistorico(const TField& codigo, const T
     return complemento.AsString();
 }
 
+void TnConferenciaLancamentos::PrepararContabilizacao(TnpqPowerParam& p) const {
+    p.Param("pDataInicial")->SetAsDate(FDataInicial);
+    p.Param("pDataFinal")->SetAsDate(FDataFinal);
+    p.Param("pIndividual")->SetValue("0");
+    p.Param("pGravarLctoCtb")->SetValue("0");
+    p.Param("pConferencia")->SetValue(RepParam("pConferencia"));
+    const char* const opcoes[] = {"pEntrada", "pEntradaRet", "pSaida", "pDuplicataEnt", "pDuplicataSai"};
+    for (int i = 0; i < 5; ++i) p.Param(opcoes[i])->SetAsInteger(VerificarOpcao(std::to_string(i + 1)));
+}
+
+void TnConferenciaLancamentos::ParametrosDoEstabelecimento(TnpqPowerParam& p) const {
+    p.Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
+    p.Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
+}
+
+std::string TnConferenciaLancamentos::InformadoOuTabela() const {
+    if (FConferencia) return CodTabCtb(Chave());
+    return Campo("INFORMAR").AsInteger() == 2 ? "Sim" : "Não";
+}
+
 // ---- the posting current
 
 const TField& TnConferenciaLancamentos::Campo(const char* nome) const { return *FCtb->FieldByName(nome); }

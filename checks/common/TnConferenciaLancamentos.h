@@ -74,6 +74,15 @@ protected:
     int VerificarOpcao(const std::string& opcao) const;
     int CodigoEmpresa() const { return FCodigoEmpresa; }
     int CodigoEstab() const { return FCodigoEstab; }
+    // The fiscal postings' provider (TnFisDPContabilizacao): the period, not
+    // recorded, the conference mode and the origins pContabilizar asks for.
+    void PrepararContabilizacao(TnpqPowerParam& p) const;
+    // The establishment current, as the provider takes it.
+    void ParametrosDoEstabelecimento(TnpqPowerParam& p) const;
+    // A fiscal posting's last column: in conference mode its table's code,
+    // otherwise whether it was informed ("Sim" for INFORMAR 2).
+    std::string InformadoOuTabela() const;
+
     // The posting current (the walk's row) and its fields.
     TnClientDataSet& Lancamentos() const { return *FCtb; }
     const TField& Campo(const char* nome) const;

@@ -152,5 +152,104 @@ TEST_F(ConferenciaContabil, CompanyTotalsPagesAndLines) {
               }));
     EXPECT_EQ(PaginasEFins(r), (std::vector<int>{1, -1, 1, -1}));
 }
+
+// The lines' origin and document only.
+TLinhas Chaves(const TResultado& r) {
+    TLinhas out;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 8) out.push_back(b->Var("R1") + " " + b->Var("R2") + " " + b->Var("R8"));
+    return out;
+}
+
+// By origin key then date, by date then key, or as the integration gave
+// them (entries, exits, then bills); conference mode shows the table's code
+// and leaves it out of the document.
+TEST_F(ConferenciaContabil, OrderAndConferenceMode) {
+    Lancamento(host, 1, 1, "2025-01-02", "DP", 45, 1, 2101, 1101, 50, 0, 1, 2);
+    const struct {
+        TParams params;
+        TLinhas linhas;
+    } casos[] = {
+        {{{"pOrdenacao", "1"}}, {"DP 45-02 Não", "ME 10 Sim", "*ME 20 Não", "MS 30 Não"}},
+        {{{"pOrdenacao", "2"}}, {"DP 45-02 Não", "*ME 20 Não", "ME 10 Sim", "MS 30 Não"}},
+        {{{"pOrdenacao", "3"}}, {"ME 10 Sim", "*ME 20 Não", "MS 30 Não", "DP 45-02 Não"}},
+        {{{"pOrdenacao", "1"}, {"pConferencia", "1"}}, {"DP 45-02 12", "ME 10 12", "*ME 20 12", "MS 30 12"}},
+        {{{"pContabilizar", "3"}}, {"MS 30 Não"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.params.front().second);
+        auto r = host.Executar(Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}}, c.params), "1", "1");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Chaves(r), c.linhas);
+    }
+}
+
+// A posting that repeats everything the line shows is printed once in an
+// establishment, and again in another one.
+TEST_F(ConferenciaContabil, RepeatsWithinAnEstablishmentLeftOut) {
+    Lancamento(host, 1, 1, "2025-01-10", "ME", 20, 2, 2101, 1101, 250.005, 1);
+    Lancamento(host, 1, 2, "2025-01-10", "ME", 20, 1, 2101, 1101, 250.005, 1);
+    auto r = host.Executar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}}, "1", "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Chaves(r), (TLinhas{"*ME 20 Não", "ME 10 Sim", "MS 30 Não", "*ME 20 Não"}));
+    EXPECT_EQ(r.Textos(12, {"etiTotR1", "etiTotR4"}), (TLinhas{"4|2"}));
+}
+
+// The integration failing ends the run with its message, its transaction
+// undone; the dates are checked though no establishment is chosen.
+TEST_F(ConferenciaContabil, ProviderFailureAndDates) {
+    host.Banco().Sql("DROP TABLE DP_FISDPCONTABILIZACAOGER; DROP TABLE DP_FISDPCONTABILIZACAO");
+    auto r = Rodar();
+    EXPECT_TRUE(r.Falhou());
+    EXPECT_NE(r.Erro().find("DP_FISDPCONTABILIZACAO"), std::string::npos) << r.Erro();
+    EXPECT_TRUE(Chaves(r).empty());
+    EXPECT_FALSE(nDMConexao->InTransaction());
+    const struct {
+        const char *inicio, *fim, *erro;
+    } datas[] = {{"", "31/01/2025", "Data inicial inválida."},
+                 {"01/01/2025", "x", "Data final inválida."},
+                 {"01/02/2025", "31/01/2025", "Data inicial deve ser anteior a data final."}};
+    for (const auto& d : datas) {
+        auto s = host.Executar({{"pDataInicial", d.inicio}, {"pDataFinal", d.fim}}, "1", "9");
+        EXPECT_EQ(s.Erro(), d.erro);
+    }
+    EXPECT_FALSE(host.Executar({{"pDataInicial", "31/01/2025"}, {"pDataFinal", "31/01/2025"}}, "1", "9").Falhou());
+}
+
+class ConferenciaGerencial : public Conferencia {
+protected:
+    THostTeste host{"frGeneralPostingCheck"};
+    void SetUp() override {
+        Preparar(host);
+        Lancamentos(host);
+        // Two shares of the entry 20, one on each side; the exit 30's share
+        // of another nature goes on the credit side; the entry 10 has none.
+        host.Banco().Sql(
+            "INSERT INTO DP_FISDPCONTABILIZACAOGER (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTB, ORIGEM, CHAVELCTOFIS, "
+            "PARCELA, MOVIMENTO, SEQ, ITEM, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER) VALUES "
+            "(1, 1, '2025-01-10', 'ME', 20, 0, 0, 1, 1, 1, 10, 150.005), (1, 1, '2025-01-10', 'ME', 20, 0, 0, 1, 2, 2, 20, 100.005), "
+            "(1, 1, '2025-01-20', 'MS', 30, 0, 0, 1, 1, 3, 10, 1000.005), (2, 1, '2025-01-05', 'MS', 40, 0, 0, 1, 1, 1, 10, 10)");
+    }
+};
+
+TEST_F(ConferenciaGerencial, SharesOnTheirSides) {
+    auto r = host.Executar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}}, "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r),
+              (TLinhas{
+                  "8/1 ME| 20| 10/01/2025| 10| 2101| | 150,01| Compra conforme NF 20| Não| Fornecedores| |",
+                  "8/1 ME| 20| 10/01/2025| 20| | 1101| 100,01| Compra conforme NF 20| Não| | Caixa|",
+                  "8/1 MS| 30| 20/01/2025| 10| | 4101| 1.000,01| Compra conforme NF 30| Não| | Vendas|",
+                  "10/1 Total da Empresa: 0001 Comercial Um|",
+                  "12/1 3| 1| 2| 150,01| 1.100,02|",
+                  "8/1 MS| 40| 05/01/2025| 10| 1101| | 10,00| Compra conforme NF 40| Não| Caixa geral| |",
+                  "10/1 Total da Empresa: 0002 Industrial Dois|",
+                  "12/1 1| 1| 0| 10,00| 0,00|",
+              }));
+    // Nothing at all without establishments, the dates unread.
+    auto vazio = host.Executar({{"pDataInicial", "x"}}, "1", "9");
+    EXPECT_FALSE(vazio.Falhou()) << vazio.Erro();
+    EXPECT_TRUE(vazio.Bandas().empty());
+}
 }  // namespace
 }  // namespace nrwteste

@@ -23,13 +23,7 @@ TnrwNomesUsados TfrAccountingPostingCheck::NomesDaDefinicao() const {
 }
 
 void TfrAccountingPostingCheck::PrepararProvedor(TnpqPowerParam& p) {
-    p.Param("pDataInicial")->SetAsDate(DataInicial());
-    p.Param("pDataFinal")->SetAsDate(DataFinal());
-    p.Param("pIndividual")->SetValue("0");
-    p.Param("pGravarLctoCtb")->SetValue("0");
-    p.Param("pConferencia")->SetValue(RepParam("pConferencia"));
-    const char* const opcoes[] = {"pEntrada", "pEntradaRet", "pSaida", "pDuplicataEnt", "pDuplicataSai"};
-    for (int i = 0; i < 5; ++i) p.Param(opcoes[i])->SetAsInteger(VerificarOpcao(std::to_string(i + 1)));
+    PrepararContabilizacao(p);
     CriarVerifExiste();
 }
 
@@ -52,9 +46,7 @@ void TfrAccountingPostingCheck::CriarVerifExiste() {
 void TfrAccountingPostingCheck::NovoEstabelecimento() { curVerifExiste->EmptyDataSet(); }
 
 void TfrAccountingPostingCheck::Executar(TnDMPowerParam& provedor, int) {
-    TnpqPowerParam& p = *provedor.Params();
-    p.Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
-    p.Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
+    ParametrosDoEstabelecimento(*provedor.Params());
     // The integration runs in a read-write transaction of its own: a
     // failure is undone and ends the run; the connection goes back to
     // reading in either case.
@@ -86,6 +78,5 @@ void TfrAccountingPostingCheck::ImprimirLinha() {
     FCodTabCtb = CodTabCtb(chave);
     FChaveLcto = ChaveLcto(chave, FChaveOrigem, Conferencia());
     if (LancamentoRepetido()) return;
-    const std::string r8 = Conferencia() ? FCodTabCtb : (Campo("INFORMAR").AsInteger() == 2 ? "Sim" : "Não");
-    ImprimirLancamento(FChaveOrigem, EhMovimento(chave) ? "" : FChaveLcto, r8);
+    ImprimirLancamento(FChaveOrigem, EhMovimento(chave) ? "" : FChaveLcto, InformadoOuTabela());
 }

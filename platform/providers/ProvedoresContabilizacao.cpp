@@ -116,7 +116,7 @@ const TTipoContabilizacao kFiscal{"TnFisDPContabilizacao",
 
 const TTipoContabilizacao kImposto{"TnFisDPContabilizacaoImposto",
                                    "DP_FISDPCONTABILIZACAOIMPOSTO",
-                                   "DP_FISDPCONTABILIZACAOIMPOSTOGER",
+                                   "DP_FISDPCONTABILIZACAOIMPGER",
                                    {"IMPOSTO", "CHAVEAPURACAO"},
                                    ChaveImposto,
                                    "CONTABILIZAR",
@@ -301,7 +301,7 @@ const TnResultadosProvedor kResultadosContabilizacao{
      {"DP_FISDPCONTABILIZACAOIMPOSTO",
       Lancamento(Juntar(kOpcaoImposto, kChaveImposto)),
       {"CODIGOEMPRESA", "CODIGOESTAB", "DATALCTOCTB", "IMPOSTO", "CHAVEAPURACAO", "SEQ"}},
-     {"DP_FISDPCONTABILIZACAOIMPOSTOGER",
+     {"DP_FISDPCONTABILIZACAOIMPGER",
       Gerencial(kChaveImposto),
       {"CODIGOEMPRESA", "CODIGOESTAB", "DATALCTOCTB", "IMPOSTO", "CHAVEAPURACAO", "SEQ", "ITEM"}}}};
 
