@@ -1,6 +1,6 @@
 // Stand-in of the host's accounting balance provider
 // (TnCtbDPGerarSaldoCtbIndividual): the balances of a company's chart of
-// accounts (CONTACTB) over a period, from the accounting postings of its
+// accounts (PLANOESPEC) over a period, from the accounting postings of its
 // establishments (LCTOCTB). It only adds up what the postings hold.
 //
 // Parameters (text): pCodigoEmpresa; pCodigoEstab (a code, a list or an
@@ -102,7 +102,7 @@ public:
         };
         std::map<std::int64_t, TSoma> somas;
         for (const bool debito : {true, false}) {
-            const std::string conta = debito ? "CONTACTBDEBITO" : "CONTACTBCREDITO";
+            const std::string conta = debito ? "CONTACTBDEB" : "CONTACTBCRED";
             TnClientDataSet ds;
             rtl::TVariantArray valores{Variant::FromDate(ini)};
             valores.insert(valores.end(), c.Valores().begin(), c.Valores().end());
@@ -119,8 +119,8 @@ public:
         }
 
         TnClientDataSet plano;
-        ConexaoPadrao().Consultar("select CONTACTB, CLASSIFCONTACTB, DESCRCONTACTB, TIPOCONTACTB from CONTACTB "
-                                  "where CODIGOEMPRESA = :e order by CLASSIFCONTACTB",
+        ConexaoPadrao().Consultar("select CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA from PLANOESPEC "
+                                  "where CODIGOEMPRESA = :e order by CLASSIFCONTA",
                                   {empresa}, plano);
         struct TConta {
             std::int64_t Codigo;
@@ -129,8 +129,8 @@ public:
         };
         std::vector<TConta> contas;
         for (plano.First(); !plano.Eof(); plano.Next())
-            contas.push_back({plano.FieldByName("CONTACTB")->AsInteger(), plano.FieldByName("CLASSIFCONTACTB")->AsString(),
-                              plano.FieldByName("DESCRCONTACTB")->Value(), plano.FieldByName("TIPOCONTACTB")->Value()});
+            contas.push_back({plano.FieldByName("CONTACTB")->AsInteger(), plano.FieldByName("CLASSIFCONTA")->AsString(),
+                              plano.FieldByName("DESCRCONTA")->Value(), plano.FieldByName("TIPOCONTA")->Value()});
         std::vector<std::vector<Variant>> linhas;
         for (const TConta& conta : contas) {
             // The account's own postings and those of the accounts under it.

@@ -95,13 +95,13 @@ void InserirDemoDefam(TnConexaoSQLite& c) {
     int chave = 0;
     auto lancar = [&](rtl::TDateTime data, int debito, int credito, double valor, const char* origem,
                       const std::string& hist) {
-        c.Executar("INSERT INTO LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEBITO, "
-                   "CONTACTBCREDITO, VALORLCTOCTB, ORIGEMLCTOCTB, HISTLCTOCTB) VALUES (1, :k, :s, :d, :db, :cr, :v, :o, :h)",
+        c.Executar("INSERT INTO LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, "
+                   "CONTACTBCRED, VALORLCTOCTB, ORIGEMLCTOCTB, COMPLHIST) VALUES (1, :k, :s, :d, :db, :cr, :v, :o, :h)",
                    {++chave, kEstab, Variant::FromDate(data), debito, credito, valor, origem, hist});
     };
     lancar(rtl::EncodeDate(2024, 12, 31), 1102, 5101, 150000, "CT", "Saldo inicial do banco");
     for (const auto& k : kContas) {
-        c.Executar("INSERT INTO CONTACTB (CODIGOEMPRESA, CONTACTB, CLASSIFCONTACTB, DESCRCONTACTB, TIPOCONTACTB) "
+        c.Executar("INSERT INTO PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA) "
                    "VALUES (1, :c, :k, :d, :t)",
                    {k.conta, k.classif, k.descr, k.tipo});
         if (k.mensal == 0) continue;

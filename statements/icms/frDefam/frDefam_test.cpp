@@ -59,14 +59,14 @@ protected:
               {estab, codigo, regra});
     }
     void Conta(int conta, const char* classif, const char* tipo = "A") {
-        b.Sql("INSERT INTO CONTACTB (CODIGOEMPRESA, CONTACTB, CLASSIFCONTACTB, DESCRCONTACTB, TIPOCONTACTB) "
+        b.Sql("INSERT INTO PLANOESPEC (CODIGOEMPRESA, CONTACTB, CLASSIFCONTA, DESCRCONTA, TIPOCONTA) "
               "VALUES (1, :c, :k, :d, :t)",
               {conta, classif, std::string("Conta ") + classif, tipo});
     }
     int chaveCtb = 0;
     void Lancar(int estab, const char* data, int debito, int credito, double valor, const char* origem = "CT") {
-        b.Sql("INSERT INTO LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEBITO, "
-              "CONTACTBCREDITO, VALORLCTOCTB, ORIGEMLCTOCTB) VALUES (1, :k, :e, :d, :db, :cr, :v, :o)",
+        b.Sql("INSERT INTO LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, "
+              "CONTACTBCRED, VALORLCTOCTB, ORIGEMLCTOCTB) VALUES (1, :k, :e, :d, :db, :cr, :v, :o)",
               {++chaveCtb, estab, data, debito, credito, valor, origem});
     }
     void Faturado(int estab, const char* mes, double valor) {
