@@ -15,19 +15,11 @@ TfrAccountingPostingCheck::TfrAccountingPostingCheck(TnrwReport* _ARep) : TnConf
 }
 
 TnrwNomesUsados TfrAccountingPostingCheck::NomesDaDefinicao() const {
-    TnrwNomesUsados n;
-    n.Parametros = {"pDataInicial", "pDataFinal", "pConferencia", "pContabilizar", "pOrdenacao", "pCodigoEstab"};
-    n.Bandas = {8, 10, 11, 12, 13, 14};
-    n.Variaveis = {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10"};
-    return n;
+    return NomesDaFamilia({"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10"});
 }
 
 void TfrAccountingPostingCheck::PrepararProvedor(TnpqPowerParam& p) {
-    p.Param("pDataInicial")->SetAsDate(DataInicial());
-    p.Param("pDataFinal")->SetAsDate(DataFinal());
-    p.Param("pIndividual")->SetValue("0");
-    p.Param("pGravarLctoCtb")->SetValue("0");
-    p.Param("pConferencia")->SetValue(RepParam("pConferencia"));
+    ParametrosDoRelatorio(p);
     const char* const opcoes[] = {"pEntrada", "pEntradaRet", "pSaida", "pDuplicataEnt", "pDuplicataSai"};
     for (int i = 0; i < 5; ++i) p.Param(opcoes[i])->SetAsInteger(VerificarOpcao(std::to_string(i + 1)));
     CriarVerifExiste();
@@ -53,8 +45,7 @@ void TfrAccountingPostingCheck::NovoEstabelecimento() { curVerifExiste->EmptyDat
 
 void TfrAccountingPostingCheck::Executar(TnDMPowerParam& provedor, int) {
     TnpqPowerParam& p = *provedor.Params();
-    p.Param("pCodigoEmpresa")->SetValue(IntToStr(CodigoEmpresa()));
-    p.Param("pCodigoEstab")->SetValue(IntToStr(CodigoEstab()));
+    ParametrosDoEstabelecimento(p);
     // The integration runs in a read-write transaction of its own: a
     // failure is undone and ends the run; the connection goes back to
     // reading in either case.
