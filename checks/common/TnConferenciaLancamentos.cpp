@@ -76,10 +76,81 @@ std::string TnConferenciaLancamentos::ChaveLcto(const std::string& chave, const 
 
 int TnConferenciaLancamentos::ImpostoDaChave(const std::string& chave) { return std::stoi(Numero(Trecho(chave, 4, 5))); }
 
+// ---- tax postings
+
+namespace {
+
+// The tax codes and names as the accounting tax check has them; its
+// managerial twin gives its differences.
+const std::pair<const char*, const char*> kChavesImposto[] = {
+    {"1", "pContabilizarICMS"},
+    {"2", "pContabilizarISS"},
+    {"3", "pContabilizarIPI"},
+    {"4", "pContabilizarFunRural"},
+    {"5", "pContabilizarSIMPLES"},
+    {"6", "pContabilizarLucroPresumidoPISCOFINS"},
+    {"7", "pContabilizarLucroPresumidoIRPJCSLL"},
+    {"8", "pContabilizarLucroRealIRPJCSLL"},
+    {"9", "pContabilizarSSimples"},
+    {"10", "pContabilizarLucroRealPISCOFINS"},
+};
+const std::pair<int, const char*> kNomesImposto[] = {
+    {1, "ICMS"},          {2, "ISS"},           {10, "IPI"},           {11, "FunRural"},
+    {13, "Subst Tribut"}, {30, "SIMPLES Fed"},  {32, "Lucro Real"},    {33, "Super SIMPLES"},
+    {34, "LALUR"},        {39, "LP(PIS/COFINS)"}, {40, "LP(IRPJ/CSLL)"},
+};
+
+// The report's own entry for the key, else the family's; nullptr when none.
+template <class K, class P, class F>
+const char* Procurar(const K& chave, const P& proprios, const F& familia) {
+    for (const auto& [k, v] : proprios)
+        if (k == chave) return v;
+    for (const auto& [k, v] : familia)
+        if (k == chave) return v;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string TnConferenciaLancamentos::DescrImposto(const std::string& chave, const TNomesImposto& proprios) {
+    const char* nome = Procurar(ImpostoDaChave(chave), proprios, kNomesImposto);
+    return nome ? nome : "";
+}
+
+void TnConferenciaLancamentos::Contabilizar(TnpqPowerParam& p, const std::string& codigo, const TChavesImposto& proprios) {
+    for (const auto& [c, chave] : kChavesImposto) p.Param(chave)->SetValue("0");
+    if (const char* chave = Procurar(codigo, proprios, kChavesImposto)) p.Param(chave)->SetValue("1");
+}
+
 // ---- the run
 
 int TnConferenciaLancamentos::VerificarOpcao(const std::string& opcao) const {
     return Contem(FContabilizar, UpperCase(opcao).c_str()) ? 1 : 0;
+}
+
+TnrwNomesUsados TnConferenciaLancamentos::NomesDaFamilia(std::vector<std::string> variaveis) {
+    TnrwNomesUsados n;
+    n.Parametros = {"pDataInicial", "pDataFinal", "pConferencia", "pContabilizar", "pOrdenacao", "pCodigoEstab"};
+    n.Bandas = {8, 10, 11, 12, 13, 14};
+    n.Variaveis = std::move(variaveis);
+    return n;
+}
+
+void TnConferenciaLancamentos::ParametrosFixos(TnpqPowerParam& p) const {
+    p.Param("pIndividual")->SetValue("0");
+    p.Param("pGravarLctoCtb")->SetValue("0");
+    p.Param("pConferencia")->SetValue(RepParam("pConferencia"));
+}
+
+void TnConferenciaLancamentos::ParametrosDoRelatorio(TnpqPowerParam& p) const {
+    p.Param("pDataInicial")->SetAsDate(FDataInicial);
+    p.Param("pDataFinal")->SetAsDate(FDataFinal);
+    ParametrosFixos(p);
+}
+
+void TnConferenciaLancamentos::ParametrosDoEstabelecimento(TnpqPowerParam& p) const {
+    p.Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
+    p.Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
 }
 
 void TnConferenciaLancamentos::Iniciar() {
@@ -88,6 +159,8 @@ void TnConferenciaLancamentos::Iniciar() {
     FDataFinal = ParamData("pDataFinal");
     FConferencia = ParamInteiro("pConferencia", 0) == 1;
     FContabilizar = RepParam("pContabilizar");
+    FImpostos = Nutil::StrToStrArray(Trim(FContabilizar), ";");
+    for (std::string& codigo : FImpostos) codigo = Trim(codigo);
     FOrdenacao = GetOrdenacao();
     for (const char* c : {"CODIGOEMPRESA", "CODIGOESTAB", "NOMEEMPRESA"}) CursorPrincipal()->FieldByName(c);
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(
@@ -179,23 +252,13 @@ std::string TnConferenciaLancamentos::GetHistorico(const TField& codigo, const T
 }
 
 void TnConferenciaLancamentos::PrepararContabilizacao(TnpqPowerParam& p) const {
-    p.Param("pDataInicial")->SetAsDate(FDataInicial);
-    p.Param("pDataFinal")->SetAsDate(FDataFinal);
-    p.Param("pIndividual")->SetValue("0");
-    p.Param("pGravarLctoCtb")->SetValue("0");
-    p.Param("pConferencia")->SetValue(RepParam("pConferencia"));
+    ParametrosDoRelatorio(p);
     const char* const opcoes[] = {"pEntrada", "pEntradaRet", "pSaida", "pDuplicataEnt", "pDuplicataSai"};
     for (int i = 0; i < 5; ++i) p.Param(opcoes[i])->SetAsInteger(VerificarOpcao(std::to_string(i + 1)));
 }
 
-void TnConferenciaLancamentos::ParametrosDoEstabelecimento(TnpqPowerParam& p) const {
-    p.Param("pCodigoEmpresa")->SetValue(IntToStr(FCodigoEmpresa));
-    p.Param("pCodigoEstab")->SetValue(IntToStr(FCodigoEstab));
-}
-
 std::string TnConferenciaLancamentos::InformadoOuTabela() const {
-    if (FConferencia) return CodTabCtb(Chave());
-    return Campo("INFORMAR").AsInteger() == 2 ? "Sim" : "Não";
+    return SimNao([this] { return Campo("INFORMAR").AsInteger() == 2; });
 }
 
 // ---- the posting current
@@ -203,6 +266,15 @@ std::string TnConferenciaLancamentos::InformadoOuTabela() const {
 const TField& TnConferenciaLancamentos::Campo(const char* nome) const { return *FCtb->FieldByName(nome); }
 std::string TnConferenciaLancamentos::Chave() const { return Campo("CHAVEORIGEM").AsString(); }
 bool TnConferenciaLancamentos::Informar() const { return Campo("INFORMAR").AsInteger() == 1; }
+
+std::string TnConferenciaLancamentos::OrigemImposto(const TNomesImposto& proprios) const {
+    return (Informar() ? "*" : "") + DescrImposto(Chave(), proprios);
+}
+
+std::string TnConferenciaLancamentos::SimNao(const std::function<bool()>& registrado) const {
+    if (FConferencia) return CodTabCtb(Chave());
+    return registrado() ? "Sim" : "Não";
+}
 
 void TnConferenciaLancamentos::Somar(bool debito, double valor) {
     TnTotalizador& t = *TotaisDoCursor();

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DateUtils.h"
 #include "TnCabecalhoRelatorio.h"
@@ -46,6 +48,19 @@ public:
     // when they are not one).
     static int ImpostoDaChave(const std::string& chave);
 
+    // ---- the tax postings (TnFisDPContabilizacaoImposto)
+    // A report's own entries for tax codes of pContabilizar (the provider's
+    // switch each turns on, nullptr for none), before the family's table.
+    using TChavesImposto = std::vector<std::pair<const char*, const char*>>;
+    // A report's own tax names by the number of a key's characters 4 and 5
+    // (nullptr for none), before the family's table.
+    using TNomesImposto = std::vector<std::pair<int, const char*>>;
+    // The key's tax name; empty when it has none.
+    static std::string DescrImposto(const std::string& chave, const TNomesImposto& proprios = {});
+    // Every one of the provider's ten switches off, then the code's on (no
+    // switch for a code without one: the provider runs with none).
+    static void Contabilizar(TnpqPowerParam& p, const std::string& codigo, const TChavesImposto& proprios = {});
+
 protected:
     // ---- the report's hooks
     virtual const char* ClasseProvedor() const = 0;
@@ -67,18 +82,27 @@ protected:
     virtual bool TotalComInformar() const { return true; }
 
     // ---- steps for the hooks
+    // The family's parameters and bands, with the report's line variables.
+    static TnrwNomesUsados NomesDaFamilia(std::vector<std::string> variaveis);
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
     bool Conferencia() const { return FConferencia; }
     // 1 when pContabilizar holds the text, case ignored; else 0.
     int VerificarOpcao(const std::string& opcao) const;
+    // The tax codes of pContabilizar, split at ";", in their order.
+    const rtl::TnStringArray& Impostos() const { return FImpostos; }
+    // What every run is told: compute only (nothing recorded), in the
+    // report's conference mode.
+    void ParametrosFixos(TnpqPowerParam& p) const;
+    // The report's period, then the fixed parameters.
+    void ParametrosDoRelatorio(TnpqPowerParam& p) const;
+    // The establishment current: its company's and its own code.
+    void ParametrosDoEstabelecimento(TnpqPowerParam& p) const;
     int CodigoEmpresa() const { return FCodigoEmpresa; }
     int CodigoEstab() const { return FCodigoEstab; }
     // The fiscal postings' provider (TnFisDPContabilizacao): the period, not
     // recorded, the conference mode and the origins pContabilizar asks for.
     void PrepararContabilizacao(TnpqPowerParam& p) const;
-    // The establishment current, as the provider takes it.
-    void ParametrosDoEstabelecimento(TnpqPowerParam& p) const;
     // A fiscal posting's last column: in conference mode its table's code,
     // otherwise whether it was informed ("Sim" for INFORMAR 2).
     std::string InformadoOuTabela() const;
@@ -88,6 +112,11 @@ protected:
     const TField& Campo(const char* nome) const;
     std::string Chave() const;
     bool Informar() const;
+    // The origin of a tax posting: "*" for one to be informed, then the tax.
+    std::string OrigemImposto(const TNomesImposto& proprios = {}) const;
+    // Whether the posting is recorded ("Sim", "Não"), or in conference mode
+    // the number of its key (nothing then read).
+    std::string SimNao(const std::function<bool()>& registrado) const;
 
     // The posting as one line of band 8: r1, r2 (when given), r8, and the
     // accounts, value, history and account names; counted in the totals.
@@ -131,6 +160,7 @@ private:
     rtl::TDateTime FDataInicial = 0, FDataFinal = 0;
     bool FConferencia = false;
     std::string FContabilizar, FOrdenacao;
+    rtl::TnStringArray FImpostos;
     int FCodigoEmpresa = -1, FCodigoEstab = 0;
     std::string FNomeEmpresa;
     int FExecucao = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,192 @@ TEST_F(ConferenciaGerencial, SharesOnTheirSides) {
     auto vazio = host.Executar({{"pDataInicial", "x"}}, "1", "9");
     EXPECT_FALSE(vazio.Falhou()) << vazio.Erro();
     EXPECT_TRUE(vazio.Bandas().empty());
+}
+
+// ---- the tax checks
+
+// The assessments' postings over the common fixture, January and February
+// 2025, of the ICMS (switch ICMS) and the presumed-profit PIS/COFINS
+// (LucroPresumidoPISCOFINS), with their cost-centre shares; what company 1
+// recorded of them.
+class ConferenciaImposto : public Conferencia {
+protected:
+    std::unique_ptr<THostTeste> host;
+
+    // A computed posting of an assessment: the switch that asks for it, the
+    // tax of its key and the assessment (the month), its table's code.
+    void Apuracao(int empresa, int estab, const char* data, const char* contabilizar, int imposto, int chave, int seq,
+                  rtl::Variant deb, rtl::Variant cred, double valor, int tabela, int informar = 0) {
+        host->Banco().Sql(
+            "INSERT INTO DP_FISDPCONTABILIZACAOIMPOSTO (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTB, CONTABILIZAR, IMPOSTO, "
+            "CHAVEAPURACAO, SEQ, CONTACTBDEB, CONTACTBCRED, VALORLCTOCTB, CODIGOHISTCTB, COMPLHIST, INFORMAR, CODIGOTABCTB) "
+            "VALUES (:e, :s, :d, :o, :i, :k, :q, :db, :cr, :v, 0, :c, :inf, :t)",
+            {empresa, estab, data, contabilizar, imposto, chave, seq, deb, cred, valor,
+             "Apuração " + std::to_string(chave), informar, tabela});
+    }
+    // A share of that posting's side (nature 1: the debit).
+    void Rateio(int empresa, int estab, const char* data, int imposto, int chave, int seq, int item, int natureza,
+                int centro, double valor) {
+        host->Banco().Sql(
+            "INSERT INTO DP_FISDPCONTABILIZACAOIMPGER (CODIGOEMPRESA, CODIGOESTAB, DATALCTOCTB, IMPOSTO, CHAVEAPURACAO, "
+            "SEQ, ITEM, NATURLCTOCTB, CODIGOCENTROCUSTO, VALORLCTOGER) VALUES (:e, :s, :d, :i, :k, :q, :t, :n, :c, :v)",
+            {empresa, estab, data, imposto, chave, seq, item, natureza, centro, valor});
+    }
+    // A posting of company 1's accounting.
+    void Registrado(int chave, const char* data, const char* origem, rtl::Variant deb, rtl::Variant cred, double valor) {
+        host->Banco().Sql(
+            "INSERT INTO LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, CONTACTBDEB, CONTACTBCRED, "
+            "VALORLCTOCTB, CHAVEORIGEM) VALUES (1, :k, 1, :d, :db, :cr, :v, :o)",
+            {chave, data, deb, cred, valor, origem});
+    }
+    void RegistradoGer(int chaveCtb, int item, const char* data, int natureza, int centro, double valor) {
+        host->Banco().Sql(
+            "INSERT INTO LCTOGER (CODIGOEMPRESA, CHAVELCTOGER, CHAVELCTOCTB, DATALCTOCTB, NATURLCTOCTB, CODIGOCENTROCUSTO, "
+            "VALORLCTOGER) VALUES (1, :g, :k, :d, :n, :c, :v)",
+            {chaveCtb * 10 + item, chaveCtb, data, natureza, centro, valor});
+    }
+
+    // Company 1's head office: January's ICMS (one to be informed, one
+    // without a credit side, each with a debit and a credit share; the
+    // second's credit share of nature 0) and PIS/COFINS, February's ICMS;
+    // a January real-profit PIS/COFINS asked by its own switch. Its branch
+    // has none. Company 2: a February ICMS of tax 13, a January PIS/COFINS
+    // of tax 34 with a share and one of tax 39 without.
+    // Recorded: January's ICMS (the first 10,004 for 10,00; the Null credit
+    // side as Null) and PIS/COFINS a cent above; company 2's ICMS, but in
+    // company 1. Their shares: the first ICMS's debit share (another value,
+    // the posting's is the one compared), its credit share in another cost
+    // centre; the second's debit share; the PIS/COFINS's.
+    TResultado Rodar(const char* plugin, const TParams& extra = {}) {
+        host = std::make_unique<THostTeste>(plugin);
+        Preparar(*host);
+        const rtl::Variant nulo;
+        const char* jan = "2025-01-31";
+        const char* fev = "2025-02-28";
+        Apuracao(1, 1, jan, "ICMS", 1, 202501, 1, 2101, 1101, 10, 101, 1);
+        Apuracao(1, 1, jan, "ICMS", 1, 202501, 2, 2101, nulo, 5, 101);
+        Apuracao(1, 1, jan, "LucroPresumidoPISCOFINS", 39, 202501, 1, 4101, 2101, 10, 139);
+        Apuracao(1, 1, fev, "ICMS", 1, 202502, 1, 2101, 1101, 20, 101);
+        Apuracao(1, 1, jan, "LucroRealPISCOFINS", 32, 202501, 1, 4101, 2101, 3, 132);
+        Rateio(1, 1, jan, 1, 202501, 1, 1, 1, 10, 6);
+        Rateio(1, 1, jan, 1, 202501, 1, 2, 2, 10, 10);
+        Rateio(1, 1, jan, 1, 202501, 2, 1, 1, 20, 5);
+        Rateio(1, 1, jan, 1, 202501, 2, 2, 0, 20, 5);
+        Rateio(1, 1, fev, 1, 202502, 1, 1, 1, 10, 20);
+        Rateio(1, 1, jan, 39, 202501, 1, 1, 2, 10, 10);
+        Rateio(1, 1, jan, 32, 202501, 1, 1, 1, 10, 3);
+        Apuracao(2, 1, fev, "ICMS", 13, 202502, 1, 1101, 4101, 30, 113);
+        Apuracao(2, 3, jan, "LucroPresumidoPISCOFINS", 34, 202501, 1, 9999, 4101, 7.5, 134);
+        Apuracao(2, 3, jan, "LucroPresumidoPISCOFINS", 39, 202501, 1, 1101, 4101, 2.5, 139);
+        Rateio(2, 1, fev, 13, 202502, 1, 1, 1, 10, 30);
+        Rateio(2, 3, jan, 34, 202501, 1, 1, 2, 10, 7.5);
+        Registrado(1, jan, "APU010000202501", 2101, 1101, 10.004);
+        Registrado(2, jan, "APU010000202501", 2101, nulo, 5);
+        Registrado(3, jan, "APU390000202501", 4101, 2101, 10.01);
+        Registrado(4, fev, "APU130000202502", 1101, 4101, 30);
+        RegistradoGer(1, 1, jan, 1, 10, 999);
+        RegistradoGer(1, 2, jan, 2, 30, 10);
+        RegistradoGer(2, 1, jan, 1, 20, 5);
+        RegistradoGer(3, 1, jan, 2, 10, 10);
+        return host->Executar(Mesclar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "28/02/2025"}}, extra), "1;2");
+    }
+};
+
+// Month by month and tax by tax in the list's order, each establishment's
+// lines, then its company's block (after company 1's branch without
+// postings too); recorded: to the cent (10,004 is 10,00; 10,01 is not),
+// a Null account matching a Null column, only under its own company; the
+// tax names of this report (13, 34).
+TEST_F(ConferenciaImposto, AccountingLinesTotalsAndRecorded) {
+    auto r = Rodar("frAccountingPostingTaxCheck", {{"pContabilizar", "1;6"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r),
+              (TLinhas{
+                  "8/1 *ICMS| 31/01/2025| 2101| 1101| 10,00| Apuração 202501| Sim| Fornecedores| Caixa|",
+                  "8/1 ICMS| 31/01/2025| 2101| | 5,00| Apuração 202501| Sim| Fornecedores| |",
+                  "8/1 LP(PIS/COFINS)| 31/01/2025| 4101| 2101| 10,00| Apuração 202501| Não| Vendas| Fornecedores|",
+                  "8/1 ICMS| 28/02/2025| 2101| 1101| 20,00| Apuração 202502| Não| Fornecedores| Caixa|",
+                  "10/1 Total da Empresa: 0001 Comercial Um|",
+                  "12/1 4| 4| 3| 1| 45,00| 40,00| 5,00|",
+                  "8/1 Subst Tribut| 28/02/2025| 1101| 4101| 30,00| Apuração 202502| Não| Caixa geral| Receita|",
+                  "8/1 LALUR| 31/01/2025| 9999| 4101| 7,50| Apuração 202501| Não| | Receita|",
+                  "8/1 LP(PIS/COFINS)| 31/01/2025| 1101| 4101| 2,50| Apuração 202501| Não| Caixa geral| Receita|",
+                  "10/1 Total da Empresa: 0002 Industrial Dois|",
+                  "12/1 3| 3| 3| 0| 40,00| 40,00| 0,00|",
+              }));
+    EXPECT_EQ(PaginasEFins(r), (std::vector<int>{1, -1, 1, -1}));
+    EXPECT_EQ(r.CortesEEncostos(), TLinhas{});
+}
+
+// Each computed posting's shares, the debit one with the debit account only
+// and the credit one (any nature but 1) with the credit account only; a
+// posting without shares prints nothing; recorded: the posting's date,
+// accounts and value, then the share's nature and cost centre (not its
+// value); this report's names (13, none for 34); no informed count nor
+// balance in the block.
+TEST_F(ConferenciaImposto, ManagerialLinesTotalsAndRecorded) {
+    auto r = Rodar("frGeneralPostingTaxCheck", {{"pContabilizar", "1;5"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r),
+              (TLinhas{
+                  "8/1 *ICMS| 31/01/2025| 10| 2101| | 6,00| Apuração 202501| Sim| Fornecedores| |",
+                  "8/1 *ICMS| 31/01/2025| 10| | 1101| 10,00| Apuração 202501| Não| | Caixa|",
+                  "8/1 ICMS| 31/01/2025| 20| 2101| | 5,00| Apuração 202501| Sim| Fornecedores| |",
+                  "8/1 ICMS| 31/01/2025| 20| | | 5,00| Apuração 202501| Não| | |",
+                  "8/1 ICMS| 28/02/2025| 10| 2101| | 20,00| Apuração 202502| Não| Fornecedores| |",
+                  "8/1 LP(PIS/COFINS)| 31/01/2025| 10| | 2101| 10,00| Apuração 202501| Não| | Fornecedores|",
+                  "10/1 Total da Empresa: 0001 Comercial Um|",
+                  "12/1 6| 3| 3| 31,00| 25,00|",
+                  "8/1 Subst Trib| 28/02/2025| 10| 1101| | 30,00| Apuração 202502| Não| Caixa geral| |",
+                  "8/1 | 31/01/2025| 10| | 4101| 7,50| Apuração 202501| Não| | Receita|",
+                  "10/1 Total da Empresa: 0002 Industrial Dois|",
+                  "12/1 2| 1| 1| 30,00| 7,50|",
+              }));
+    EXPECT_EQ(r.CortesEEncostos(), TLinhas{});
+}
+
+// Each report's codes: 6 and 10 of the accounting check are 5 and 8 of the
+// managerial one; 10 there turns no switch on (the provider runs and
+// gives nothing); spaces around a code do not count.
+TEST_F(ConferenciaImposto, EachReportsTaxCodes) {
+    struct {
+        const char* plugin;
+        const char* codigos;
+        TLinhas origens;
+    } casos[] = {
+        {"frAccountingPostingTaxCheck", " 10 ; 6", {"Lucro Real", "LP(PIS/COFINS)", "LALUR", "LP(PIS/COFINS)"}},
+        {"frAccountingPostingTaxCheck", "5;8", {}},
+        {"frGeneralPostingTaxCheck", "10", {}},
+        {"frGeneralPostingTaxCheck", "8;6", {"Lucro Real"}},
+        {"frGeneralPostingTaxCheck", "5", {"LP(PIS/COFINS)", ""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.plugin) + " " + c.codigos);
+        auto r = Rodar(c.plugin, {{"pContabilizar", c.codigos}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(r.Textos(8, {"etiR1"}), c.origens);
+        EXPECT_EQ(r.Textos(10, {"etiRTituloTotal"}).size(), 2u);
+    }
+}
+
+// Conference mode: the number ending the origin key (the table's code) in
+// place of the existence, the tax still named.
+TEST_F(ConferenciaImposto, ConferenceShowsTheKeysNumber) {
+    struct {
+        const char* plugin;
+        const char* objeto;
+        TLinhas numeros;
+    } casos[] = {
+        {"frAccountingPostingTaxCheck", "etiR8", {"101", "101", "139", "101", "113", "134", "139"}},
+        {"frGeneralPostingTaxCheck", "etiR9", {"101", "101", "101", "101", "101", "139", "113", "134"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.plugin);
+        auto r = Rodar(c.plugin, {{"pContabilizar", "1;6;5"}, {"pConferencia", "1"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(r.Textos(8, {c.objeto}), c.numeros);
+        EXPECT_EQ(r.Textos(8, {"etiR1"}).front(), "*ICMS");
+    }
 }
 }  // namespace
 }  // namespace nrwteste

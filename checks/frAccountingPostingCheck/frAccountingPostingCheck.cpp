@@ -15,11 +15,7 @@ TfrAccountingPostingCheck::TfrAccountingPostingCheck(TnrwReport* _ARep) : TnConf
 }
 
 TnrwNomesUsados TfrAccountingPostingCheck::NomesDaDefinicao() const {
-    TnrwNomesUsados n;
-    n.Parametros = {"pDataInicial", "pDataFinal", "pConferencia", "pContabilizar", "pOrdenacao", "pCodigoEstab"};
-    n.Bandas = {8, 10, 11, 12, 13, 14};
-    n.Variaveis = {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10"};
-    return n;
+    return NomesDaFamilia({"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10"});
 }
 
 void TfrAccountingPostingCheck::PrepararProvedor(TnpqPowerParam& p) {
