@@ -160,7 +160,6 @@ void TnConferenciaLancamentos::Iniciar() {
     FConferencia = ParamInteiro("pConferencia", 0) == 1;
     FContabilizar = RepParam("pContabilizar");
     FImpostos = Nutil::StrToStrArray(Trim(FContabilizar), ";");
-    for (std::string& codigo : FImpostos) codigo = Trim(codigo);
     FOrdenacao = GetOrdenacao();
     for (const char* c : {"CODIGOEMPRESA", "CODIGOESTAB", "NOMEEMPRESA"}) CursorPrincipal()->FieldByName(c);
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(

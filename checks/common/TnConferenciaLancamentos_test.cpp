@@ -397,14 +397,16 @@ TEST_F(ConferenciaImposto, ManagerialLinesTotalsAndRecorded) {
 
 // Each report's codes: 6 and 10 of the accounting check are 5 and 8 of the
 // managerial one; 10 there turns no switch on (the provider runs and
-// gives nothing); spaces around a code do not count.
+// gives nothing); the list's ends are trimmed, a code with blanks of its
+// own is no code.
 TEST_F(ConferenciaImposto, EachReportsTaxCodes) {
     struct {
         const char* plugin;
         const char* codigos;
         TLinhas origens;
     } casos[] = {
-        {"frAccountingPostingTaxCheck", " 10 ; 6", {"Lucro Real", "LP(PIS/COFINS)", "LALUR", "LP(PIS/COFINS)"}},
+        {"frAccountingPostingTaxCheck", " 10;6 ", {"Lucro Real", "LP(PIS/COFINS)", "LALUR", "LP(PIS/COFINS)"}},
+        {"frAccountingPostingTaxCheck", "10 ;6", {"LP(PIS/COFINS)", "LALUR", "LP(PIS/COFINS)"}},
         {"frAccountingPostingTaxCheck", "5;8", {}},
         {"frGeneralPostingTaxCheck", "10", {}},
         {"frGeneralPostingTaxCheck", "8;6", {"Lucro Real"}},
