@@ -599,6 +599,13 @@ int main(int argc, char** argv) {
         "select X.DATALCTOFIS, L.NUMERONF, L.CODIGOPESSOA, X.BASECALCULOISSQN from LCTOFISSAIRETIDO X cross join "
         "LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFISSAI = X.CHAVELCTOFISSAI where " +
             kChopinzinho + " and X.DATALCTOFIS between '2025-01-01' and '2025-03-31'"};
+    const std::vector<std::string> resumo = {"-p", "pTipoImposto=1;10;12;13;15", "-p", "pListarTotalImposto=1",
+                                             "-p", "pTotalizar=4"};
+    const std::vector<std::string> resumoSaidas = resumo + std::vector<std::string>{"-p", "pTipoMovimento=2"};
+    const std::vector<std::string> resumoEntradas = resumo + std::vector<std::string>{"-p", "pTipoMovimento=1"};
+    auto pisoResumo = [](const std::string& es) {
+        return std::vector<std::string>{PisoDe(es, "1, 10, 13"), PisoPisCofins(es), PisoComplementos(es)};
+    };
     std::vector<TLivro> todos = {
         {"frIpiLedger", {}, true, {PisoDe("ENT", "10"), PisoDe("SAI", "10")}},
         {"frEntryBook", resumos, true, {PisoDe("ENT", "")}},
@@ -732,6 +739,15 @@ int main(int argc, char** argv) {
         {"frGiaIssqnRS", {"-p", "pMesAno=01/03/2025", "-p", "pOrdenacao=0"}, false,
          {PisoDe("SAI", "2", 34, "2025-03-01", "2025-03-31"), PisoSaidasRetidas(34, "2025-03-01", "2025-03-31")}, "34",
          "pMesAno", "", true, 1.3},
+        // The summary of the head office's exits and of its entries of the
+        // year: every tax, PIS/COFINS and complement row with its document,
+        // on the totals provider's memory tables and on its SQLite tables.
+        {"frPostingCheckSummary", resumoSaidas, false, pisoResumo("SAI"), "1", "pDataInicial", "pDataFinal", false, 1.3,
+         "frPostingCheckSummary+saidas"},
+        {"frPostingCheckSummary", resumoEntradas, false, pisoResumo("ENT"), "1", "pDataInicial", "pDataFinal", false, 1.3,
+         "frPostingCheckSummary+entradas"},
+        {"frPostingCheckSummary", resumoSaidas + std::vector<std::string>{"--totais-sqlite"}, false, pisoResumo("SAI"), "1",
+         "pDataInicial", "pDataFinal", false, 1.3, "frPostingCheckSummary+saidas+sqlite"},
         {"frMonthlyServicesRendered",
          {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/03/2025", "-p", "pEscritorio=2"}, false,
          pisoChopinzinho, "36", "pDataInicial", "pDataFinal", true, 1.3},

@@ -118,3 +118,11 @@ int TnListagem::PercorrerFaixa(TnClientDataSet& tabela, const rtl::TVariantArray
     }
     return linhas;
 }
+
+int TnListagem::PercorrerNaFaixa(TnClientDataSet& tabela, const rtl::TVariantArray& chave,
+                                 const std::function<void()>& passo) {
+    tabela.SetRange(chave, chave);
+    int linhas = 0;
+    for (tabela.First(); !tabela.Eof(); tabela.Next(), ++linhas) passo();
+    return linhas;
+}

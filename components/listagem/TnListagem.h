@@ -128,6 +128,11 @@ protected:
     // step fails. The rows walked.
     static int PercorrerFaixa(TnClientDataSet& tabela, const rtl::TVariantArray& chave,
                               const std::function<void()>& passo, const std::function<void()>& antes = {});
+    // The same walk with the range left on: a walk over a large table key
+    // after key, each range taking the place of the one before (cancelling
+    // each would set the whole table out again every time). The rows walked.
+    static int PercorrerNaFaixa(TnClientDataSet& tabela, const rtl::TVariantArray& chave,
+                                const std::function<void()>& passo);
     // The rows of the walk in course (nullptr outside a walk).
     TnClientDataSet* LinhasDaPassagem() const { return FLinhas; }
     // Where each company has pages or a walk of its own: whether the walk in

@@ -21,6 +21,7 @@ void TnTotaisPorChave::Somar(const rtl::TVariantArray& chave, const std::functio
         l.Chave = chave;
         l.Descricao = descricao ? descricao() : std::string();
         l.Valores.assign(FValores, 0.0);
+        l.Chegada = FChegadas++;
     }
     Adicionar(l.Valores, valores);
 }
@@ -52,6 +53,12 @@ std::vector<const TnTotaisPorChave::TLinha*> TnTotaisPorChave::Linhas(const rtl:
     std::vector<const TLinha*> out;
     auto [inicio, fim] = Trecho(prefixo);
     for (auto it = inicio; it != fim; ++it) out.push_back(&it->second);
+    return out;
+}
+
+std::vector<const TnTotaisPorChave::TLinha*> TnTotaisPorChave::LinhasPorChegada(const rtl::TVariantArray& prefixo) const {
+    auto out = Linhas(prefixo);
+    std::stable_sort(out.begin(), out.end(), [](const TLinha* a, const TLinha* b) { return a->Chegada < b->Chegada; });
     return out;
 }
 

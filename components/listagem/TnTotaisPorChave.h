@@ -19,6 +19,7 @@ public:
         rtl::TVariantArray Chave;
         std::string Descricao;  // the one given when the key first came
         TnDoubleArray Valores;
+        std::size_t Chegada = 0;  // how many keys came before it
     };
     // How a table prints: its title before the first row, each row, the
     // total of its rows after the last. A table without rows prints nothing.
@@ -42,6 +43,9 @@ public:
     void Acumular(std::size_t valor, TnAcumular acumular);
     // The rows whose key begins with prefixo, in key order.
     std::vector<const TLinha*> Linhas(const rtl::TVariantArray& prefixo = {}) const;
+    // The same rows in the order their keys first came (a table that lists
+    // its codes as the postings name them).
+    std::vector<const TLinha*> LinhasPorChegada(const rtl::TVariantArray& prefixo = {}) const;
     TnDoubleArray Soma(const rtl::TVariantArray& prefixo = {}) const;
     // Prints the rows under prefixo; false when there were none.
     bool Imprimir(const rtl::TVariantArray& prefixo, const TImpressao& como) const;
@@ -59,5 +63,6 @@ private:
     void Adicionar(TnDoubleArray& somas, const TnDoubleArray& valores) const;
     std::size_t FValores;
     TMapa FLinhas;
+    std::size_t FChegadas = 0;
     std::vector<TnAcumular> FAcumular;
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "SysUtils.h"
+
 namespace {
 double Arredondar(double soma, double v) { return std::round((soma + v) * 100.0) / 100.0; }
 }  // namespace
@@ -45,4 +47,18 @@ TEST(TnTotaisPorChave, ADescriptionReadOnceAndAValuesOwnRuleOfSumming) {
         EXPECT_EQ(consultas, c.consultas);
         EXPECT_TRUE(t.Linhas({2}).empty());
     }
+}
+
+// In the order the keys first came, whatever their order, a key taken out
+// and come again counting as new.
+TEST(TnTotaisPorChave, RowsInTheOrderTheirKeysCame) {
+    TnTotaisPorChave t(1);
+    for (int codigo : {11407, 11403, 11407, 11300}) t.Somar({1, codigo}, "", {1});
+    t.Somar({2, 1}, "", {1});
+    t.Limpar({1, 11403});
+    t.Somar({1, 11403}, "", {5});
+    std::vector<std::string> linhas;
+    for (const auto* l : t.LinhasPorChegada({1}))
+        linhas.push_back(rtl::IntToStr(l->Chave[1].AsInteger()) + "=" + std::to_string(static_cast<int>(l->Valores[0])));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"11407=2", "11300=1", "11403=5"}));
 }

@@ -32,6 +32,20 @@ void DestruirSQL(TnClientDataSetPtr& ds) { ds.reset(); }
 
 void RefreshSQLMem(TnClientDataSetMem* ds, const rtl::TVariantArray& values, bool b) { RefreshSQL(ds, values, b); }
 
+TnClientDataSetPtr PegarRegistroSQL(const std::string& sql, const rtl::TVariantArray& values) {
+    TnClientDataSetPtr ds = ExecutarSQL(sql, values);
+    // Only the first row is the lookup's.
+    if (ds->RecordCount() > 1) {
+        ds->Last();
+        while (ds->RecordCount() > 1) {
+            ds->Delete();
+            ds->Last();
+        }
+    }
+    ds->First();
+    return ds;
+}
+
 TnClientDataSet* CDS(rtl::TComponent* c) {
     auto* ds = dynamic_cast<TnClientDataSet*>(c);
     if (!ds) throw rtl::Exception(std::string("O componente ") + (c ? "'" + c->Name() + "'" : "nil") + " não é uma tabela");

@@ -31,6 +31,9 @@ inline void ExecutarOuAtualizar(TnClientDataSetPtr& ds, const std::string& sql, 
     if (ds) RefreshSQL(ds.get(), values, true);
     else ds = ExecutarSQL(sql, values);
 }
+// The host's single-row lookup: the first row of the SELECT (none when it
+// gives none), its values bound to its markers.
+TnClientDataSetPtr PegarRegistroSQL(const std::string& sql, const rtl::TVariantArray& values = {});
 // Frees the dataset and clears the reference (nullptr allowed).
 void DestruirSQL(TnClientDataSetPtr& ds);
 void RefreshSQLMem(TnClientDataSetMem* ds, const rtl::TVariantArray& values, bool b = true);

@@ -217,6 +217,34 @@ void TnFisDPListarLctoFisTotal::AtualizarIndice(TnClientDataSet* tabela, const s
     tabela->SetIndexFieldNames(campos);
 }
 
+TnClientDataSetPtr TnFisDPListarLctoFisTotal::ClonarTabela(TnClientDataSet* tabela, const std::string& sufixo,
+                                                           bool vazia) {
+    if (!tabela) throw rtl::Exception(std::string(kClasse) + ".ClonarTabela: tabela inexistente");
+    std::vector<TFieldDef> defs;
+    for (int i = 0; i < tabela->FieldDefs().Count(); ++i) defs.push_back(tabela->FieldDefs().Items(i));
+    auto* arquivo = dynamic_cast<TnFDTableSQLite*>(tabela);
+    if (!arquivo) {
+        if (!vazia) return Nutildb::CloneCDS(tabela);
+        auto copia = std::make_unique<TnClientDataSet>();
+        copia->Carregar(defs, {});
+        copia->SetIndexFieldNames(tabela->IndexFieldNames());
+        return copia;
+    }
+    auto copia = std::make_unique<TnFDTableSQLite>();
+    copia->SetDatabase(Nutildb::CriarArquivoTemporario("totais_" + sufixo));
+    copia->ApagarArquivoAoLiberar(true);
+    copia->SetTableName(arquivo->TableName());
+    copia->SetIndexFieldNames(arquivo->IndexFieldNames());
+    if (vazia) {
+        copia->Criar(defs, {});
+        return copia;
+    }
+    arquivo->Gravar();
+    std::filesystem::copy_file(arquivo->Database(), copia->Database(), std::filesystem::copy_options::overwrite_existing);
+    copia->Open();
+    return copia;
+}
+
 namespace {
 
 bool Opcao(const TnpqPowerParam& p, const char* nome) { return provedores::OpcaoParam(p, nome); }

@@ -87,6 +87,13 @@ public:
     // Orders one of its tables, of either kind, by a ';' list of columns.
     static void AtualizarIndice(TnClientDataSet* tabela, const std::string& campos);
 
+    // A copy of one of its tables, owned by the caller, with the index it
+    // has: in memory its rows; on SQLite the table on a copy of its file, a
+    // temporary file of the provider's kind that goes with the copy (also
+    // when the copy fails). vazia: its columns only, without rows (the
+    // copy a caller empties before filling it).
+    static TnClientDataSetPtr ClonarTabela(TnClientDataSet* tabela, const std::string& sufixo, bool vazia = false);
+
     // The host's setting for providers made from now on.
     static void DefinirUsarSQLite(bool usar);
     static bool UsarSQLite();
