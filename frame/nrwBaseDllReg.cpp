@@ -66,5 +66,5 @@ void Imprimir(std::int32_t handle) {
     }
     rep->AplicarVariante();
     std::unique_ptr<TnrwBaseDll> instancia(FClassDll->Create(rep));
-    rep->Executar([&] { instancia->ImprimirInterno(); });
+    instancia->ExecutarImpressao();
 }

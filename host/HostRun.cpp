@@ -206,6 +206,7 @@ TnrwExecucao ExecutarRelatorio(const TnrwPlugin& plugin, TnConexao& conexao, con
     TnrwReport& rep = *r.Rep;
     rep.Strict = o.Strict;
     rep.OnProgress = o.OnProgress;
+    rep.OnEtapa = o.OnEtapa;
     TnpqPowerParam* params = rep.GetParams();
     if (rtl::Trim(o.Empresa).empty() || o.Empresa == "0") throw rtl::Exception("Informe a empresa.");
     params->SetValues("pCodigoEmpresa", o.Empresa);

@@ -23,6 +23,8 @@ struct TnrwOpcoesExecucao {
     TnrwValores Params;
     bool Strict = false;
     std::function<bool(int, int)> OnProgress;
+    // Each caption of the report's progress display ("" when hidden).
+    std::function<void(const std::string&)> OnEtapa;
     // Answers the report's questions: the index of the button chosen, or -1
     // for no answer (the report then sees the refusal).
     std::function<int(const std::string& texto, const std::vector<std::string>& botoes)> Responder;

@@ -507,15 +507,34 @@ int Listar(const std::string& pasta) {
 struct Barra {
     bool ativa = isatty(fileno(stderr)) != 0;
     bool desenhou = false;
-    bool operator()(int atual, int total) {
-        if (!ativa || total <= 0) return false;
-        const int largura = 30;
-        int cheio = std::clamp(atual * largura / total, 0, largura);
-        std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(cheio, '#').c_str(),
-                     std::string(largura - cheio, '.').c_str(), atual, total);
+    int atual = 0, total = 0;
+    std::string etapa;  // the caption of the report's progress display
+    bool operator()(int a, int t) {
+        if (!ativa || t <= 0) return false;
+        atual = a;
+        total = t;
+        Desenhar();
+        return false;
+    }
+    void Etapa(const std::string& caption) {
+        if (!ativa || caption == etapa) return;
+        etapa = caption;
+        if (total > 0 || !etapa.empty() || desenhou) Desenhar();
+    }
+    // The bar (once the report counts) and the caption after it, on one line
+    // drawn over the last.
+    void Desenhar() {
+        std::string linha;
+        if (total > 0) {
+            const int largura = 30;
+            const int cheio = std::clamp(atual * largura / total, 0, largura);
+            linha = "[" + std::string(cheio, '#') + std::string(largura - cheio, '.') + "] " + std::to_string(atual) +
+                    "/" + std::to_string(total);
+        }
+        if (!etapa.empty()) linha += (linha.empty() ? "" : " ") + etapa;
+        std::fprintf(stderr, "\r%s\033[K", linha.c_str());
         std::fflush(stderr);
         desenhou = true;
-        return false;
     }
     // A message goes on a line of its own; the bar starts again under it.
     void Interromper() {
@@ -598,6 +617,7 @@ int Rodar(const std::string& pasta, const std::string& nome, const std::string& 
     auto semConexao = rtl::AoSair([] { nDMConexao = nullptr; });
     Barra barra;
     opcoes.OnProgress = [&barra](int a, int t) { return barra(a, t); };
+    opcoes.OnEtapa = [&barra](const std::string& caption) { barra.Etapa(caption); };
     // The report's message boxes and questions on standard error as they
     // come, off the progress bar's line.
     opcoes.Mostrar = [&barra](const std::string& texto) {

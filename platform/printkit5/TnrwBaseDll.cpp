@@ -1,5 +1,6 @@
 #include "TnrwBaseDll.h"
 
+#include "AoSair.h"
 #include "Citacao.h"
 #include "DateUtils.h"
 #include "Exception.h"
@@ -27,6 +28,12 @@ bool TnrwBaseDll::PercorrerEstabelecimentos(const std::function<void()>& passo,
         if (progresso ? progresso(k, total) : FRep->CSLShowProgress(k, total)) return false;
     }
     return true;
+}
+
+void TnrwBaseDll::ExecutarImpressao() {
+    FRep->SetSectionsZebradas(CriarListaSectionsParaZebrar(), CriarListaSectionsTrocaCor());
+    auto semListas = rtl::AoSair([this] { FRep->SetSectionsZebradas({}, {}); });
+    FRep->Executar([this] { ImprimirInterno(); });
 }
 
 std::string TnrwBaseDll::Versao() { return "[versao: 1.0.0.0]"; }

@@ -21,6 +21,7 @@
 #include "Types.h"
 
 class TnClientDataSet;
+class TnDM;
 
 // The names of the report definition that a report class prints through by
 // construction (those of its base's protocol), for checking definitions.
@@ -108,6 +109,15 @@ public:
     void RepPrintSection(int n) { FRep->RepPrintSection(n); }
     void RepEndOfPage(bool v) { FRep->RepEndOfPage(v); }
     bool IsDrawNormal() const { return FRep->IsDrawNormal(); }
+    // The module of the parameter screen, with its progress display
+    // (GetProgresso); the report object's, never freed by the report.
+    TnDM* GetDMPower() const { return FRep->DMPower(); }
+
+    // A print of this instance, as Imprimir makes it: the band lists of the
+    // stripe asked once and handed to the report object, then the run
+    // (ImprimirInterno once a pass). The lists come off the report object
+    // when the print ends.
+    void ExecutarImpressao();
 
     // Walks the establishments cursor from its first row, calling passo on
     // each and showing progress after it (progresso, when given, in its

@@ -9,7 +9,9 @@
 #include "TnrwDefinicao.h"
 
 struct TnrwItem {
-    enum class Tipo { Texto, Linha, Retangulo } tipo = Tipo::Texto;
+    // Fundo: a band's light grey background (the stripe), filled under what
+    // the page draws; the text form has no colour and leaves it out.
+    enum class Tipo { Texto, Linha, Retangulo, Fundo } tipo = Tipo::Texto;
     double x = 0, y = 0, w = 0, h = 0;  // a line runs from (x, y) to (x + w, y + h)
     std::string texto;  // as it prints on paper: fitted to the width in its font, lines separated by "\n"
     std::string valor;  // as the report gave it; the text form fits it again to its grid

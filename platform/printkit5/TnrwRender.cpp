@@ -165,7 +165,7 @@ std::string TextoDaPagina(const TnrwPagina& pg) {
             if (r >= 0 && r < rows && c >= 0 && c < cols && grade[r][c] == U' ') grade[r][c] = U'|';
         };
         for (const auto& it : pg.itens) {
-            if (it.tipo == TnrwItem::Tipo::Texto) continue;
+            if (it.tipo == TnrwItem::Tipo::Texto || it.tipo == TnrwItem::Tipo::Fundo) continue;
             int c0 = colunaDe(it.x);
             int c1 = colunaDe(it.x + it.w);
             int r0 = linhasDaPagina.DoTraco(it.y);
@@ -283,10 +283,12 @@ struct TnrwPdf::TPaginaPreparada {
     std::vector<TLote> lotes;
     std::vector<std::pair<double, std::vector<TTraco>>> tracos;
     std::vector<std::array<double, 4>> sublinhados;
+    std::vector<std::array<double, 4>> fundos;  // x, y, w, h
 };
 
 namespace {
 constexpr double kPontos = 72.0 / kUnidadesPorPolegada;  // layout units to points
+constexpr double kCinzaZebra = 0.9;                        // the stripe's grey, light enough to read through
 }  // namespace
 
 std::shared_ptr<TnrwPdf::TPaginaPreparada> TnrwPdf::Preparar(const TnrwPagina& pg) const {
@@ -319,6 +321,10 @@ std::shared_ptr<TnrwPdf::TPaginaPreparada> TnrwPdf::Preparar(const TnrwPagina& p
         return p.lotes.back();
     };
     for (const auto& it : pg.itens) {
+        if (it.tipo == TnrwItem::Tipo::Fundo) {
+            p.fundos.push_back({it.x, it.y, it.w, it.h});
+            continue;
+        }
         if (it.tipo != TnrwItem::Tipo::Texto) {
             const double e = std::max(0.5, it.espessura);
             auto t = std::find_if(p.tracos.begin(), p.tracos.end(), [&](const auto& x) { return x.first == e; });
@@ -383,6 +389,12 @@ void TnrwPdf::Emitir(const TPaginaPreparada& p) {
     cairo_pdf_surface_set_size(surface, p.largura * kPontos, p.altura * kPontos);
     cairo_save(cr);
     cairo_scale(cr, kPontos, kPontos);
+    // The stripes first: texts and lines go over them.
+    if (!p.fundos.empty()) {
+        cairo_set_source_rgb(cr, kCinzaZebra, kCinzaZebra, kCinzaZebra);
+        for (const auto& f : p.fundos) cairo_rectangle(cr, f[0], f[1], f[2], f[3]);
+        cairo_fill(cr);
+    }
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (const auto& r : p.recortes) {
         TnrwMetrica::SelecionarFonte(cr, r.fonte);

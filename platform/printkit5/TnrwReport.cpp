@@ -10,6 +10,7 @@
 #include "LowMem.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
+#include "TnDM.h"
 #include "TnrwGravacao.h"
 #include "TnrwMetrica.h"
 
@@ -648,17 +649,32 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
     else if (R().FReproduzindo && R().FPartes->dono == this) ReproduzirLayout(b.Number);
     auto it = FPorBanda.find(b.Number);
     if (it == FPorBanda.end()) {
-        ColocarObjetos(b.Number, b.Height, {}, FParams, FComposto ? FDef.Report : semModulo);
+        ColocarObjetos(b.Number, b.Height, {}, FParams, FComposto ? FDef.Report : semModulo, nullptr, nullptr, 0,
+                       CorDaBanda(b.Number));
         return;
     }
     const double altura = AlturaNaImpressao(b);
     ColocarObjetos(b.Number, altura, it->second.objetos, FParams, FComposto ? FDef.Report : semModulo, &it->second.itens,
-                   &it->second.ajustes, altura - b.Height);
+                   &it->second.ajustes, altura - b.Height, CorDaBanda(b.Number));
+}
+
+bool TnrwReport::CorDaBanda(int n) {
+    if (FZebrar.empty() && FTrocaCor.empty()) return false;
+    const auto tem = [n](const rtl::TIntegerDynArray& v) { return std::find(v.begin(), v.end(), n) != v.end(); };
+    const bool cinza = R().FCinza && tem(FZebrar);
+    if (tem(FTrocaCor)) R().FCinza = !R().FCinza;
+    return cinza;
+}
+
+void TnrwReport::SetSectionsZebradas(rtl::TIntegerDynArray zebrar, rtl::TIntegerDynArray trocaCor) {
+    FZebrar = std::move(zebrar);
+    FTrocaCor = std::move(trocaCor);
 }
 
 void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos,
                                 const TnpqPowerParam& params, const std::string& modulo,
-                                std::vector<const TnpqParamItem*>* itens, std::vector<TAjuste>* ajustes, double cresce) {
+                                std::vector<const TnpqParamItem*>* itens, std::vector<TAjuste>* ajustes, double cresce,
+                                bool zebrada) {
     // The trace's copies of the texts are made only when it keeps them.
     const bool rastrear = R().RastrearBandas;
     TnrwTraceItem it;
@@ -668,6 +684,17 @@ void TnrwReport::ColocarObjetos(int banda, double altura, const std::vector<Tnpq
     const double x0 = FDef.Page.MarginLeft * kUnidadesPorPolegada;
     const double y0 = FDef.Page.MarginTop * kUnidadesPorPolegada + R().FY;
     TnrwPagina* pagina = R().FDrawNormal && !R().FDocumento.paginas.empty() ? &R().FDocumento.paginas.back() : nullptr;
+    it.zebrada = zebrada;
+    if (zebrada && pagina) {
+        // The stripe spans the band across the page, under its objects.
+        TnrwItem f;
+        f.tipo = TnrwItem::Tipo::Fundo;
+        f.x = x0;
+        f.y = y0;
+        f.w = (FPaperWidth - FDef.Page.MarginLeft - FDef.Page.MarginRight) * kUnidadesPorPolegada;
+        f.h = altura;
+        pagina->itens.push_back(std::move(f));
+    }
     std::string feito;
     for (std::size_t k = 0; k < objetos.size(); ++k) {
         TnpqObjeto* o = objetos[k];
@@ -746,6 +773,7 @@ void TnrwReport::AbrirPaginaModulo(const std::string& modulo) {
     R().FPaginaAberta = true;
     ++R().FPagina;
     R().FY = 0;
+    R().FCinza = false;  // every page's stripe starts on white
     R().FBandasNaPagina = 0;
     R().FBandasDaAbertura = 0;
     if (R().FDrawNormal) {
@@ -810,6 +838,27 @@ bool TnrwReport::CSLShowProgress(int atual, int total) {
 }
 
 void TnrwReport::MsgConfigurar(const std::vector<std::string>&) {}
+
+TnDM* TnrwReport::DMPower() {
+    if (!FDMPower) FDMPower = std::make_unique<TnDM>(*this);
+    return FDMPower.get();
+}
+
+void TnrwReport::MostrarEtapa(const std::string& caption, int n, int total) {
+    if (R().FGravando && NoCorpo()) {
+        TnrwGravacao& g = Gravar('T');
+        g.Texto(caption);
+        g.Inteiro(n);
+    }
+    Registrar({TnrwTraceItem::Tipo::Etapa, 0, 0, 0, 0, n, total, caption, {}, {}, {}});
+    if (R().OnEtapa) R().OnEtapa(caption);
+}
+
+void TnrwReport::MostrarProgressoModulo(int visivel) {
+    if (R().FGravando && NoCorpo()) Gravar('V').Inteiro(visivel);
+    Registrar({TnrwTraceItem::Tipo::EtapaVisivel, 0, 0, 0, 0, visivel, 0, {}, {}, {}, {}});
+    if (visivel == 0 && R().OnEtapa) R().OnEtapa("");
+}
 
 void TnrwReport::MsgMensagem(int tipo, const std::string& texto) {
     if (R().FGravando && NoCorpo()) {
@@ -986,6 +1035,14 @@ void TnrwReport::Reproduzir() {
                 MsgMensagem(t, p.texto);
                 break;
             }
+            case 'T': {
+                g.LerTexto(p.texto);
+                // Through the display, which counts as it did in the first pass.
+                const std::string caption = p.texto;
+                DMPower()->GetProgresso()->IncProgressoTotal(caption, static_cast<int>(g.LerInteiro()));
+                break;
+            }
+            case 'V': DMPower()->SetProgressoVisivel(static_cast<int>(g.LerInteiro())); break;
             case 'A':
                 g.LerTexto(p.texto);
                 Registrar({TnrwTraceItem::Tipo::Aviso, 0, 0, 0, 0, 0, 0, p.texto, {}, {}, {}});

@@ -16,9 +16,11 @@
 #include "TnrwDefinicao.h"
 #include "TnrwDocumento.h"
 #include "TnrwTrace.h"
+#include "Types.h"
 
 class TField;
 class TnClientDataSet;
+class TnDM;
 class TnrwGravacao;
 class TnrwReport;
 
@@ -187,6 +189,27 @@ public:
     // variables; AfterPage fires at each of their page ends.
     void ImprimirBandasModulo(const TnrwDefinicao& definicao, const TnpqPowerParam& params, const std::vector<int>& bandas);
 
+    // ---- stripes ----
+    // The bands drawn on a white and grey alternation (zebrar) and those whose
+    // printing moves it on (trocaCor), as the report class gives them for a
+    // print (TnrwBaseDll::ExecutarImpressao). Each page starts on white; a
+    // band of zebrar is drawn on the colour in course (grey: a filled
+    // background under its objects, and zebrada in its trace item), then a
+    // band of trocaCor turns the colour. Empty lists: nothing striped.
+    void SetSectionsZebradas(rtl::TIntegerDynArray zebrar, rtl::TIntegerDynArray trocaCor);
+    const rtl::TIntegerDynArray& SectionsParaZebrar() const { return FZebrar; }
+    const rtl::TIntegerDynArray& SectionsTrocaCor() const { return FTrocaCor; }
+
+    // ---- the module of the parameter screen ----
+    // Its module (TnrwBaseDll::GetDMPower), made on first use and owned by
+    // this report object.
+    TnDM* DMPower();
+    // For the module's progress display: a caption with the count it added
+    // and the count shown (an Etapa item), and the display shown (2) or
+    // hidden (0) (an EtapaVisivel item). Kept by a part of a two-pass run.
+    void MostrarEtapa(const std::string& caption, int n, int total);
+    void MostrarProgressoModulo(int visivel);
+
     // ---- layout objects ----
     // Re-wraps the lines in place to the label's width: each line is split at
     // its line breaks, then words go on a line while it fits, measured in the
@@ -208,6 +231,8 @@ public:
     // ---- host side ----
     bool Strict = true;
     std::function<bool(int, int)> OnProgress;
+    // Each caption the module's progress display shows; "" when it is hidden.
+    std::function<void(const std::string&)> OnEtapa;
     const TnrwTrace& Trace() const { return R().FTrace; }
     const TnrwDocumento& Documento() const { return R().FDocumento; }
     // Each page of the drawn pass handed over once finished, and then not
@@ -270,7 +295,10 @@ private:
     // cresce is what a band that stretches grew beyond its own height.
     void ColocarObjetos(int banda, double altura, const std::vector<TnpqObjeto*>& objetos, const TnpqPowerParam& params,
                         const std::string& modulo, std::vector<const TnpqParamItem*>* itens = nullptr,
-                        std::vector<TAjuste>* ajustes = nullptr, double cresce = 0);
+                        std::vector<TAjuste>* ajustes = nullptr, double cresce = 0, bool zebrada = false);
+    // Whether band n prints on the stripe's grey; turns the colour after a
+    // band of the second list.
+    bool CorDaBanda(int n);
     // The text of a label; a variable's text is read in place (texto stays
     // untouched), any other is made into texto.
     const std::string& TextoDoLabel(const TnpqLabel& l, const TnpqPowerParam& params, std::string& texto) const;
@@ -331,6 +359,10 @@ private:
     bool FReproduzindo = false;         // a part of the second is played back
     int FEventos = 0;                   // events running
     int FPartesReproduzidas = 0;
+
+    rtl::TIntegerDynArray FZebrar, FTrocaCor;
+    bool FCinza = false;  // the colour in course on the open page
+    std::unique_ptr<TnDM> FDMPower;
 
     std::vector<TnrwMensagem> FMensagens;
     TnrwServicoVisoes FVisoes;

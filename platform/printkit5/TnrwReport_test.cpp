@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "DateUtils.h"
 #include "Exception.h"
 #include "TnClientDataSet.h"
+#include "TnDM.h"
 #include "TnrwArquivoSaida.h"
 #include "TnrwBaseDll.h"
 #include "TnrwMetrica.h"
@@ -679,4 +681,230 @@ TEST(TnrwBaseDll, EventsComeOffWithTheirInstance) {
     }),
                  rtl::Exception);
     EXPECT_EQ(rep.AfterSection.Data(), nullptr);  // off also when the block fails
+}
+
+namespace {
+
+// Pages of 120 units: the header (band 1) and five bands of 20 each.
+TnrwDefinicao DefinicaoListrada(const std::string& cabecalho) {
+    return TnrwDefinicao::Ler(R"({
+      "report": "frTeste",
+      "page": {"width": 4, "height": 1.25, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+      "bands": [
+        {"number": 1, "height": 20, "objects": [
+          {"type": "label", "name": "etiCabecalho", "left": 0, "top": 2, "width": 100, "caption": ")" + cabecalho + R"("}]},
+        {"number": 8, "height": 20, "objects": [
+          {"type": "label", "name": "etiValor", "left": 0, "top": 2, "width": 200, "variable": "pValor"}]},
+        {"number": 9, "height": 20, "objects": [
+          {"type": "label", "name": "etiOutro", "left": 100, "top": 2, "width": 200, "variable": "pValor"}]}
+      ]})",
+                              "frTeste.report.json");
+}
+
+// A report class that stripes the bands its lists give.
+struct TListrado : TnrwBaseDll {
+    using TnrwBaseDll::TnrwBaseDll;
+    rtl::TIntegerDynArray zebrar, trocaCor;
+    std::vector<int> bandas;
+    int pedidos = 0;
+    rtl::TIntegerDynArray CriarListaSectionsParaZebrar() override {
+        ++pedidos;
+        return zebrar;
+    }
+    rtl::TIntegerDynArray CriarListaSectionsTrocaCor() override {
+        ++pedidos;
+        return trocaCor;
+    }
+    void ImprimirInterno() override {
+        int k = 0;
+        for (int b : bandas) {
+            RepParam("pValor", "linha " + std::to_string(++k));
+            RepPrintSection(b);
+        }
+    }
+};
+
+// The bands of a pass as "8" (white) or "8#" (grey), pages apart by " |".
+std::string Listras(const TnrwReport& rep, int passada) {
+    std::string out;
+    int pagina = 0;
+    for (const auto* b : rep.Trace().Bandas(passada)) {
+        if (pagina && b->pagina != pagina) out += " |";
+        pagina = b->pagina;
+        out += (out.empty() ? "" : " ") + std::to_string(b->banda) + (b->zebrada ? "#" : "");
+    }
+    return out;
+}
+
+}  // namespace
+
+// The bands of the first list take every other colour of a white and grey
+// alternation, which the bands of the second list move on; each page starts
+// on white, and both passes of a two-pass run stripe alike. The stripe is a
+// grey background under the band's objects; the text form does not show it.
+TEST(TnrwReport, StripedBandsAlternateWhiteAndGreyFromEachPageTop) {
+    const std::vector<int> sete(7, 8);
+    struct Caso {
+        const char* nome;
+        rtl::TIntegerDynArray zebrar, trocaCor;
+        std::vector<int> bandas;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"no lists", {}, {}, sete, "1 8 8 8 8 8 | 1 8 8"},
+        {"one band in both", {8}, {8}, sete, "1 8 8# 8 8# 8 | 1 8 8#"},
+        {"a striped band that does not turn", {8, 9}, {8}, {8, 9, 8, 9, 8, 9}, "1 8 9# 8# 9 8 | 1 9"},
+        {"a band that turns unstriped", {8}, {8, 9}, {8, 8, 9, 8, 9, 8}, "1 8 8# 9 8# 9 | 1 8"},
+        {"a list without the other", {}, {8}, sete, "1 8 8 8 8 8 | 1 8 8"},
+        {"the page header too", {1, 8}, {1, 8}, sete, "1 8# 8 8# 8 8# | 1 8# 8"},
+    };
+    for (const auto& c : casos) {
+        for (const std::string cabecalho : {"Cabeçalho", "@PageCount"}) {
+            SCOPED_TRACE(std::string(c.nome) + " / " + cabecalho);
+            TnrwReport rep(DefinicaoListrada(cabecalho));
+            TListrado relatorio(&rep);
+            relatorio.zebrar = c.zebrar;
+            relatorio.trocaCor = c.trocaCor;
+            relatorio.bandas = c.bandas;
+            relatorio.ExecutarImpressao();
+            EXPECT_EQ(relatorio.pedidos, 2);  // each list once a print, whatever its passes
+            EXPECT_TRUE(rep.SectionsParaZebrar().empty() && rep.SectionsTrocaCor().empty());
+            EXPECT_EQ(Listras(rep, 0), c.esperado);
+            if (rep.DuasPassadas()) {
+                EXPECT_EQ(Listras(rep, 1), c.esperado);
+            }
+
+            // On paper: a grey rectangle across the band, before its text.
+            std::size_t fundos = 0;
+            for (const auto& pg : rep.Documento().paginas)
+                for (std::size_t i = 0; i < pg.itens.size(); ++i) {
+                    const TnrwItem& f = pg.itens[i];
+                    if (f.tipo != TnrwItem::Tipo::Fundo) continue;
+                    ++fundos;
+                    EXPECT_EQ(f.x, 0);
+                    EXPECT_EQ(f.w, 384);
+                    EXPECT_EQ(f.h, 20);
+                    ASSERT_LT(i + 1, pg.itens.size());
+                    EXPECT_EQ(pg.itens[i + 1].tipo, TnrwItem::Tipo::Texto);
+                    EXPECT_EQ(pg.itens[i + 1].y, f.y + 2);
+                }
+            const auto riscas = static_cast<std::size_t>(std::count(c.esperado.begin(), c.esperado.end(), '#'));
+            EXPECT_EQ(fundos, riscas);
+
+            TnrwReport liso(DefinicaoListrada(cabecalho));
+            TListrado semListas(&liso);
+            semListas.bandas = c.bandas;
+            semListas.ExecutarImpressao();
+            EXPECT_EQ(TnrwRender::Texto(rep.Documento()), TnrwRender::Texto(liso.Documento()));
+            if (riscas > 0) {
+                EXPECT_NE(rep.Trace().ToJson().find("\"striped\": true"), std::string::npos);
+            }
+        }
+    }
+
+    // The PDF takes the stripes.
+    TnrwReport rep(DefinicaoListrada("Cabeçalho"));
+    TListrado relatorio(&rep);
+    relatorio.zebrar = relatorio.trocaCor = {8};
+    relatorio.bandas = sete;
+    relatorio.ExecutarImpressao();
+    const std::filesystem::path pdf = nrwteste::CaminhoTemporario("listras.pdf");
+    TnrwRender::Pdf(rep.Documento(), pdf.string());
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    std::filesystem::remove(pdf);
+}
+
+namespace {
+
+// A run that tells its steps on the module's display, as the reports do:
+// shown and circular, a caption a step, a count of rows, hidden at the end.
+// With emParte, the rows print in a part that the second pass plays back.
+struct TEtapas : TnrwBaseDll {
+    using TnrwBaseDll::TnrwBaseDll;
+    bool emParte = false;
+    void ImprimirInterno() override {
+        TnDM* dm = GetDMPower();
+        dm->SetProgressoVisivel(2);
+        TnFraProgresso* p = dm->GetProgresso();
+        p->SetEhCircular(true);
+        p->IncProgressoTotal("Iniciar Parametros", 0);
+        auto linhas = [this, p] {
+            for (int i = 0; i < 2; ++i) {
+                p->IncProgressoTotal("Gerando Produtos: 2", 100);
+                RepPrintSection(8);
+            }
+        };
+        if (emParte) Rep()->ImprimirParte(linhas);
+        else linhas();
+        p->LimparExibirCountTotal();
+        p->IncProgressoTotal("Concluido", 0);
+        dm->SetProgressoVisivel(0);
+    }
+};
+
+// The display's items of a pass: "visivel n" and "caption +added =count".
+std::vector<std::string> Etapas(const TnrwReport& rep, int passada) {
+    std::vector<std::string> out;
+    for (const auto& i : rep.Trace().Itens) {
+        if (i.passada != passada) continue;
+        if (i.tipo == TnrwTraceItem::Tipo::EtapaVisivel) out.push_back("visivel " + std::to_string(i.valor));
+        if (i.tipo == TnrwTraceItem::Tipo::Etapa)
+            out.push_back(i.texto + " +" + std::to_string(i.valor) + " =" + std::to_string(i.total));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every caption and every change of visibility of the module's display is
+// in the trace, in the pass it came in, also where a part of the first pass
+// is played back in the second; the host hears each caption, and an empty
+// one when the display hides.
+TEST(TnDM, TheProgressDisplayTellsEachCaptionAndVisibilityInTheTrace) {
+    const std::vector<std::string> umaPassada = {"visivel 2", "Iniciar Parametros +0 =0", "Gerando Produtos: 2 +100 =100",
+                                                 "Gerando Produtos: 2 +100 =200", "Concluido +0 =0", "visivel 0"};
+    struct Caso {
+        const char* nome;
+        const char* cabecalho;
+        bool emParte;
+        int passadas;
+    };
+    for (const Caso& c : {Caso{"one pass", "x", false, 1}, Caso{"two passes", "@PageCount", false, 2},
+                          Caso{"a part played back", "@PageCount", true, 2}}) {
+        SCOPED_TRACE(c.nome);
+        TnrwReport rep(DefinicaoListrada(c.cabecalho));
+        std::vector<std::string> ouvidas;
+        rep.OnEtapa = [&](const std::string& caption) { ouvidas.push_back(caption); };
+        TEtapas relatorio(&rep);
+        relatorio.emParte = c.emParte;
+        relatorio.ExecutarImpressao();
+        ASSERT_EQ(rep.Trace().UltimaPassada(), c.passadas);
+        if (c.emParte) {
+            EXPECT_EQ(rep.PartesReproduzidas(), 1);
+        }
+        for (int p = 1; p <= c.passadas; ++p) EXPECT_EQ(Etapas(rep, p), umaPassada) << "pass " << p;
+        // In the drawn pass the steps come in their place among the bands.
+        std::vector<std::string> ordem;
+        for (const auto& i : rep.Trace().Itens)
+            if (i.passada == c.passadas && (i.tipo == TnrwTraceItem::Tipo::Etapa || i.tipo == TnrwTraceItem::Tipo::Banda))
+                ordem.push_back(i.tipo == TnrwTraceItem::Tipo::Banda ? std::to_string(i.banda) : i.texto);
+        EXPECT_EQ(ordem, (std::vector<std::string>{"Iniciar Parametros", "Gerando Produtos: 2", "1", "8",
+                                                   "Gerando Produtos: 2", "8", "Concluido"}));
+        std::vector<std::string> umaVez = {"Iniciar Parametros", "Gerando Produtos: 2", "Gerando Produtos: 2",
+                                           "Concluido", ""};
+        std::vector<std::string> esperadas;
+        for (int p = 0; p < c.passadas; ++p) esperadas.insert(esperadas.end(), umaVez.begin(), umaVez.end());
+        EXPECT_EQ(ouvidas, esperadas);
+
+        // One module a report object, the same for every instance printing into it.
+        TnrwBaseDll outra(&rep);
+        EXPECT_EQ(outra.GetDMPower(), relatorio.GetDMPower());
+        EXPECT_EQ(rep.DMPower()->ProgressoVisivel(), 0);
+        EXPECT_TRUE(rep.DMPower()->GetProgresso()->EhCircular());
+        EXPECT_EQ(rep.DMPower()->GetProgresso()->Caption(), "Concluido");
+        const std::string json = rep.Trace().ToJson();
+        EXPECT_NE(json.find("\"kind\": \"step\""), std::string::npos);
+        EXPECT_NE(json.find("\"text\": \"Iniciar Parametros\""), std::string::npos);
+        EXPECT_NE(json.find("\"kind\": \"stepDisplay\""), std::string::npos);
+    }
 }

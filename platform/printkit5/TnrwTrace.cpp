@@ -16,6 +16,8 @@ const char* NomeTipo(TnrwTraceItem::Tipo t) {
         case TnrwTraceItem::Tipo::Corte: return "cut";
         case TnrwTraceItem::Tipo::Encosto: return "close";
         case TnrwTraceItem::Tipo::Dialogo: return "dialog";
+        case TnrwTraceItem::Tipo::Etapa: return "step";
+        case TnrwTraceItem::Tipo::EtapaVisivel: return "stepDisplay";
     }
     return "?";
 }
@@ -86,6 +88,7 @@ std::string TnrwTrace::ToJson() const {
                 for (const auto& [k, val] : i.variaveis) v[k] = val;
                 j["texts"] = t;
                 j["vars"] = v;
+                if (i.zebrada) j["striped"] = true;
                 break;
             }
             case TnrwTraceItem::Tipo::Mensagem:
@@ -132,6 +135,12 @@ std::string TnrwTrace::ToJson() const {
                 else if (!i.botoes.empty())
                     j["answer"] = nullptr;
                 break;
+            case TnrwTraceItem::Tipo::Etapa:
+                j["text"] = i.texto;
+                j["added"] = i.valor;
+                j["count"] = i.total;
+                break;
+            case TnrwTraceItem::Tipo::EtapaVisivel: j["visible"] = i.valor; break;
         }
         arr.push_back(std::move(j));
     }

@@ -8,7 +8,7 @@ struct TnrwTraceItem {
     enum class Tipo {
         Passada,     // a pass starts: valor = pass number, total = 1 when drawn
         Pagina,      // a page opens
-        Banda,       // a band printed
+        Banda,       // a band printed; zebrada when drawn on the grey of the stripe
         FimPagina,   // a page ends
         Mensagem,    // MsgMensagem: valor = kind
         Progresso,   // CSLShowProgress: valor of total
@@ -17,6 +17,9 @@ struct TnrwTraceItem {
         Corte,       // a label's text cut to its width: texto = object, textos = the whole text and the part shown
         Encosto,     // two texts of one line closer than a blank: banda and valor = their bands, textos = objects and texts
         Dialogo,     // a message box or question of the report: botoes, valor = the button answered (-1 none)
+        Etapa,       // a caption of the module's progress display (TnFraProgresso::IncProgressoTotal):
+                     // texto = caption, valor = the count added, total = the count shown after it
+        EtapaVisivel,  // the module's progress display shown or hidden (TnDM::SetProgressoVisivel): valor = 2 or 0
     };
     Tipo tipo = Tipo::Banda;
     int passada = 0;
@@ -32,6 +35,8 @@ struct TnrwTraceItem {
     std::vector<std::pair<std::string, std::string>> variaveis;
     // A question's buttons (none for a message box).
     std::vector<std::string> botoes;
+    // A band of the stripe's list printed on grey (the white ones are false).
+    bool zebrada = false;
 
     // Text shown by an object, or of a variable; "" when absent.
     std::string Texto(const std::string& objeto) const;
