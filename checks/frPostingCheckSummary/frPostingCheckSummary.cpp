@@ -8,6 +8,7 @@
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "Nutilform.h"
+#include "TnDM.h"
 #include "SysUtils.h"
 #include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"

@@ -226,5 +226,37 @@ TEST_F(ResumoConferencia, EstablishmentsAndAPeriodWithoutPostings) {
     ASSERT_FALSE(vazio.Falhou()) << vazio.Erro();
     for (const auto* b : vazio.Bandas()) EXPECT_LT(b->banda, 12) << b->banda;
 }
+
+// The print models that stripe the lines do so, the others do not; the
+// progress display tells each step and is hidden at the end.
+TEST_F(ResumoConferencia, StripesAndProgress) {
+    for (const char* modelo : {"1", "2"}) {
+        SCOPED_TRACE(modelo);
+        auto r = Rodar({{"ReportFor", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        int cinza = 0, linhas = 0;
+        for (const auto* b : r.Bandas())
+            if (b->banda == 13) {
+                ++linhas;
+                cinza += b->zebrada;
+            }
+        if (std::string(modelo) == "1") {
+            EXPECT_GT(cinza, 0);
+            EXPECT_LT(cinza, linhas);
+        } else {
+            EXPECT_EQ(cinza, 0);
+        }
+    }
+    auto r = Rodar();
+    TLinhas etapas;
+    for (const auto* e : r.Trace().DoTipo(TnrwTraceItem::Tipo::Etapa)) etapas.push_back(e->texto);
+    EXPECT_EQ(etapas, (TLinhas{"Iniciar Parametros", "Preparar TnFisDPListarLctoFisTotal", "Preparado TnFisDPListarLctoFisTotal",
+                               "Executar TnFisDPListarLctoFisTotal Empresa: 1 Filial: 1", "Processar dados",
+                               "Imprimir Conferencia", "Imposto Total Reg: 7", "Concluido"}));
+    std::vector<int> visivel;
+    for (const auto* e : r.Trace().DoTipo(TnrwTraceItem::Tipo::EtapaVisivel)) visivel.push_back(e->valor);
+    EXPECT_EQ(visivel.front(), 2);
+    EXPECT_EQ(visivel.back(), 0);
+}
 }  // namespace
 }  // namespace nrwteste
