@@ -688,7 +688,7 @@ void TfrPostingCheckSummary::ImprimirOutrasInfo() {
         auto parte = [&](std::size_t n) { return n < partes.size() ? partes[n] : std::string(); };
         auto numero = [](const std::string& s) { return StrToFloatDef(s, 0); };
         std::string texto = parte(0);
-        if (texto.size() > 3 && std::isdigit(static_cast<unsigned char>(texto[0])) &&
+        if (texto.size() >= 3 && std::isdigit(static_cast<unsigned char>(texto[0])) &&
             std::isdigit(static_cast<unsigned char>(texto[1])) && texto[2] == '-')
             texto = texto.substr(3);
         const double percentual = numero(parte(1));
