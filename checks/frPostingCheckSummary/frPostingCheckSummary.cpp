@@ -546,9 +546,8 @@ void TfrPostingCheckSummary::QuebraImposto() {
 }
 
 void TfrPostingCheckSummary::ImprimirSubTotal(const TValores& v) {
-    for (const char* n : {"RDataLctoFis", "RDataEmissao", "RChaveLctoFis", "RNumeroNF", "RSerieNF", "REspecieNF", "RPessoa",
-                          "RUF", "RAliquota", "RModelo", "RTipo"})
-        RepParam(n, "");
+    LimparDadosDocumento();
+    for (const char* n : {"RUF", "RAliquota", "RModelo", "RTipo"}) RepParam(n, "");
     RepParam("RCodigoCFOP", "Total ");
     ImprimirValores(v);
     RepPrintSection(kBandaImposto);
@@ -738,15 +737,24 @@ void TfrPostingCheckSummary::ImprimirLinhaTotal(const std::string& descricao, in
     RepPrintSection(kBandaTotal);
 }
 
-void TfrPostingCheckSummary::ImprimirTotaisTipo() {
+// A block of totals under its column band: on a new page (whose header
+// brings the band) when the fit band no longer fits, else after a spacer;
+// neither when page ends are held back.
+void TfrPostingCheckSummary::AbrirBlocoDeTotais(const std::string& titulo, bool comLinha) {
     FTipoCabecalho = 2;
-    RepParam("CTexto", "Total Tipo");
-    if (!Couber(kBandaTeste) && !Rep()->SuppressPageEnd) {
+    RepParam("CTexto", titulo);
+    if (Rep()->SuppressPageEnd) return;
+    if (!Couber(kBandaTeste)) {
         RepEndOfPage(true);
-    } else if (!Rep()->SuppressPageEnd) {
-        RepPrintSection(kBandaEspaco);
-        RepPrintSection(kBandaColunasTotal);
+        return;
     }
+    RepPrintSection(kBandaEspaco);
+    RepPrintSection(kBandaColunasTotal);
+    if (comLinha) RepPrintSection(kBandaLinha);
+}
+
+void TfrPostingCheckSummary::ImprimirTotaisTipo() {
+    AbrirBlocoDeTotais("Total Tipo", false);
     auto valores = [](const TnTotaisPorChave::TLinha* l) {
         TValores v{};
         if (l) std::copy_n(l->Valores.begin(), 5, v.begin());
@@ -766,15 +774,7 @@ void TfrPostingCheckSummary::ImprimirTotaisTipo() {
 
 void TfrPostingCheckSummary::ImprimirTotalizacao() {
     if (cdsTotal->IsEmpty()) return;
-    RepParam("CTexto", FListarResumoCFOP ? "Total Natureza" : "Total Diário");
-    FTipoCabecalho = 2;
-    if (!Couber(kBandaTeste) && !Rep()->SuppressPageEnd) {
-        RepEndOfPage(true);
-    } else if (!Rep()->SuppressPageEnd) {
-        RepPrintSection(kBandaEspaco);
-        RepPrintSection(kBandaColunasTotal);
-        RepPrintSection(kBandaLinha);
-    }
+    AbrirBlocoDeTotais(FListarResumoCFOP ? "Total Natureza" : "Total Diário", true);
     cdsTotal->SetIndexFieldNames(FListarResumoCFOP ? "CODIGOCFOP;TIPOIMPOSTO" : "DATALCTOFIS;TIPOIMPOSTO");
     const TField* cfop = cdsTotal->FieldByName("CodigoCFOP");
     const TField* data = cdsTotal->FieldByName("DataLctoFis");

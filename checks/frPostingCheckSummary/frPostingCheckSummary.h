@@ -83,6 +83,7 @@ private:
     void FimDocumento();
     void ImprimirOutrasInfo();
     void ImprimirProdutos();
+    void AbrirBlocoDeTotais(const std::string& titulo, bool comLinha);
     void ImprimirTotaisTipo();
     void ImprimirTotalizacao();
     void ImprimirLinhaTotal(const std::string& descricao, int tipo, const TValores& v, bool somenteValorImposto);

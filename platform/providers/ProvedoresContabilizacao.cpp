@@ -242,41 +242,39 @@ NRW_REGISTRAR_MODULO(TnFisDPContabilizacaoImposto)
 
 namespace {
 
-// The postings the integration computed: each under its document (or
-// assessment) and its sequence there, with the accounting table whose rule
-// gave it.
-std::vector<TnColunaResultado> Lancamento(std::vector<TnColunaResultado> chave) {
-    std::vector<TnColunaResultado> c = {{"CODIGOEMPRESA", "INTEGER", true}, {"CODIGOESTAB", "INTEGER", true},
-                                        {"DATALCTOCTB", "DATE", true}};
-    c.insert(c.end(), chave.begin(), chave.end());
-    for (TnColunaResultado x : std::vector<TnColunaResultado>{{"SEQ", "INTEGER", true},
-                                                                {"CONTACTBDEB", "INTEGER"},
-                                                                {"CONTACTBCRED", "INTEGER"},
-                                                                {"VALORLCTOCTB", "DOUBLE PRECISION", false, "0"},
-                                                                {"CODIGOHISTCTB", "INTEGER"},
-                                                                {"COMPLHIST", "VARCHAR(300)"},
-                                                                {"INFORMAR", "INTEGER", false, "0"},
-                                                                {"CODIGOTABCTB", "INTEGER", false, "0"}})
-        c.push_back(x);
-    return c;
-}
-// A posting's managerial shares, one an item.
-std::vector<TnColunaResultado> Gerencial(std::vector<TnColunaResultado> chave) {
-    std::vector<TnColunaResultado> c = {{"CODIGOEMPRESA", "INTEGER", true}, {"CODIGOESTAB", "INTEGER", true},
-                                        {"DATALCTOCTB", "DATE", true}};
-    c.insert(c.end(), chave.begin(), chave.end());
-    for (TnColunaResultado x : std::vector<TnColunaResultado>{{"SEQ", "INTEGER", true},
-                                                                {"ITEM", "INTEGER", true},
-                                                                {"NATURLCTOCTB", "INTEGER", true},
-                                                                {"CODIGOCENTROCUSTO", "INTEGER", true},
-                                                                {"VALORLCTOGER", "DOUBLE PRECISION", false, "0"}})
-        c.push_back(x);
-    return c;
-}
-
 std::vector<TnColunaResultado> Juntar(std::vector<TnColunaResultado> a, const std::vector<TnColunaResultado>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// A row of an establishment's date under its document's (or assessment's)
+// key columns, then its own.
+std::vector<TnColunaResultado> Linha(const std::vector<TnColunaResultado>& chave,
+                                     const std::vector<TnColunaResultado>& proprias) {
+    return Juntar(Juntar({{"CODIGOEMPRESA", "INTEGER", true}, {"CODIGOESTAB", "INTEGER", true}, {"DATALCTOCTB", "DATE", true}},
+                         chave),
+                  proprias);
+}
+// The postings the integration computed: each under its document (or
+// assessment) and its sequence there, with the accounting table whose rule
+// gave it.
+std::vector<TnColunaResultado> Lancamento(const std::vector<TnColunaResultado>& chave) {
+    return Linha(chave, {{"SEQ", "INTEGER", true},
+                         {"CONTACTBDEB", "INTEGER"},
+                         {"CONTACTBCRED", "INTEGER"},
+                         {"VALORLCTOCTB", "DOUBLE PRECISION", false, "0"},
+                         {"CODIGOHISTCTB", "INTEGER"},
+                         {"COMPLHIST", "VARCHAR(300)"},
+                         {"INFORMAR", "INTEGER", false, "0"},
+                         {"CODIGOTABCTB", "INTEGER", false, "0"}});
+}
+// A posting's managerial shares, one an item.
+std::vector<TnColunaResultado> Gerencial(const std::vector<TnColunaResultado>& chave) {
+    return Linha(chave, {{"SEQ", "INTEGER", true},
+                         {"ITEM", "INTEGER", true},
+                         {"NATURLCTOCTB", "INTEGER", true},
+                         {"CODIGOCENTROCUSTO", "INTEGER", true},
+                         {"VALORLCTOGER", "DOUBLE PRECISION", false, "0"}});
 }
 
 const std::vector<TnColunaResultado> kChaveFiscal = {{"ORIGEM", "VARCHAR(2)", true},
