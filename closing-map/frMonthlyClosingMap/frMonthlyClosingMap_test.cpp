@@ -2198,31 +2198,22 @@ TEST_F(FederaisDoMes, DebitosFederais) {
 }
 
 // The entries whose withheld tax no debit took yet, from the provider run
-// with its fixed options: the taxes 20, 24, 25 and 26 by name, any other
-// left out under the head; a person the provider lacks prints an empty
-// cell; the assessed ones are not asked for.
+// with its fixed options: the taxes 20, 24, 25 and 26 by name (an entry's
+// INSS is none of them); a person the register lacks prints an empty cell;
+// the assessed ones are not asked for.
 TEST_F(FederaisDoMes, EntradasRetidasNaoApuradas) {
-    std::vector<std::string> execucoes;
-    const Nutilform::TFabrica original =
-        Espionar("TnFisDPListarImpostoRetido", execucoes, [](TnProvedorTabelas& p) {
-            std::string s;
-            for (const char* n : {"pEntrada", "pSaida", "pImposto", "pLctoFisRetido", "pCodigoEstab"})
-                s += std::string(s.empty() ? "" : "|") + p.Params()->GetValues(n);
-            return s;
-        });
-    const auto restaurar = rtl::AoSair([&] { Nutilform::RegistrarClasse("TnFisDPListarImpostoRetido", original); });
     host.Banco().Sql(
         "INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA) VALUES (8, 'Fornecedor Oito');"
-        "INSERT INTO DP_FISDPLISTARIMPOSTORETIDO (CODIGOEMPRESA, CODIGOESTAB, LCTOFISRETIDO, CODIGOPESSOA, "
-        "CHAVELCTOFIS, NUMERONF, ESPECIENF, SERIENF, VALORCONTABIL, DATA, VALOR, TIPOIMPOSTO) VALUES "
-        "(1, 1, 0, 8, 5, 77, 'NFS', '1', 5000, '2025-03-04', 75, 20), (1, 1, 0, 8, 5, 77, 'NFS', '1', 5000, "
-        "'2025-03-04', 50, 21), (1, 1, 0, 8, 5, 77, 'NFS', '1', 5000, '2025-03-04', 32.5, 24), "
-        "(1, 1, 0, 8, 5, 77, 'NFS', '1', 5000, '2025-03-04', 150, 25), (1, 1, 0, 9, 6, 78, 'NFS', '1', 800, "
-        "'2025-03-20', 8, 26), (1, 1, 1, 8, 7, 79, 'NFS', '1', 900, '2025-03-21', 9, 26), "
-        "(1, 1, 0, 8, 8, 80, 'NFS', '1', 900, '2025-04-01', 9, 26)");
+        "INSERT INTO LCTOFISENTRETIDO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENTRETIDO, DATALCTOFIS, NUMERONF, "
+        "ESPECIENF, SERIENF, CODIGOPESSOA, VALORCONTABIL, VALORIRRF, VALORPIS, VALORCOFINS, VALORCSLL, VALORINSS) "
+        "VALUES (1, 1, 5, '2025-03-04', 77, 'NFS', '1', 8, 5000, 75, 32.5, 150, 0, 50), "
+        "(1, 1, 6, '2025-03-20', 78, 'NFS', '1', 9, 800, 0, 0, 0, 8, 0), "
+        "(1, 1, 7, '2025-03-21', 79, 'NFS', '1', 8, 900, 0, 0, 0, 9, 0), "
+        "(1, 1, 8, '2025-04-01', 80, 'NFS', '1', 8, 900, 0, 0, 0, 9, 0);"
+        "INSERT INTO LCTOFISENTRETIDODEBITOFED (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENTRETIDO, TIPOIMPOSTORETIDO, "
+        "CHAVEDEBITOFED) VALUES (1, 1, 7, 26, 1)");
     const TResultado r = Marco();
     ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(execucoes, (std::vector<std::string>{"1|0|0|0|1"}));
     EXPECT_EQ(Linhas(r, {10, 27}), (std::vector<std::string>{
                                        "10:IMPOSTOS FEDERAIS - ENTRADAS RETIDAS NÃO APURADAS NO PERÍODO",
                                        "27:5|8  Fornecedor Oito|04/03/2025|000077|NFS|1|5.000,00|IRRF|75,00",

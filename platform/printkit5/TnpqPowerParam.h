@@ -124,6 +124,8 @@ public:
     std::int64_t GetAsInteger() const { return FCampo->GetAsInteger(); }
     rtl::TDateTime GetAsDate() const { return FCampo->GetAsDate(); }
     void SetAsInteger(std::int64_t v) { FCampo->SetAsInteger(v); }
+    // Shows a text as the control's value (the user's typing, as the form takes it).
+    void SetAsString(const std::string& v) { FCampo->SetAsString(v); }
     // Empties the value the control shows.
     void Limpar() { FCampo->Clear(); }
     void SetInicialWidth(int w) { FInicialWidth = w; }
