@@ -147,7 +147,7 @@ constexpr long long kDeslocamento = 1000000;  // keys and numbers of each copy
 
 // Written in every database made from the demo: one made by an older copy
 // (a lower number) is made anew. Raise it when the copy changes.
-constexpr int kVersaoCopia = 3;
+constexpr int kVersaoCopia = 4;
 
 bool Atual(const fs::path& arquivo) {
     return fs::exists(arquivo) && TBanco(arquivo.string()).Numero("PRAGMA user_version") == kVersaoCopia;
@@ -533,6 +533,24 @@ int main(int argc, char** argv) {
     if (!Atual(vazio)) EmFilho(vazio.string(), [&] { SemLancamentos(base, vazio); });
 
     const std::vector<std::string> doAno = {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025"};
+    // The withheld entries of the head office with their federal taxes, and
+    // the debits each tax went into (with the debit, by DARF).
+    const std::string kFederaisRetidos =
+        "L.VALORCONTABIL, L.CHAVELCTOFISENTRETIDO, L.ESPECIENF, L.SERIENF, L.BASECALCULOIRRF, L.ALIQIRRF, L.VALORIRRF, "
+        "L.CODIGOIMPOSTOIRRF, L.VARIACAOIMPOSTOIRRF, L.BASECALCULOPIS, L.ALIQPIS, L.VALORPIS, L.CODIGOIMPOSTOPIS, "
+        "L.VARIACAOIMPOSTOPIS, L.BASECALCULOCOFINS, L.ALIQCOFINS, L.VALORCOFINS, L.CODIGOIMPOSTOCOFINS, "
+        "L.VARIACAOIMPOSTOCOFINS, L.BASECALCULOCSLL, L.ALIQCSLL, L.VALORCSLL, L.CODIGOIMPOSTOCSLL, L.VARIACAOIMPOSTOCSLL";
+    const std::vector<std::string> pisoRetidosEntrada = {
+        PisoTabela("ENTRETIDO", "", kFederaisRetidos, 1),
+        PisoTabela("ENTRETIDO", "DEBITOFED", "X.TIPOIMPOSTORETIDO, X.CHAVEDEBITOFED", 1)};
+    const std::vector<std::string> pisoRetidosDarf = {
+        "select L.DATALCTOFIS, L.NUMERONF, L.CODIGOPESSOA, X.TIPOIMPOSTORETIDO, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO, "
+        "D.DATALCTOCTR, D.DATAFINAL, D.DATAVENCIMENTO, I.CODIGOGRUPOIMPOSTO, " + kFederaisRetidos +
+        " from LCTOFISENTRETIDODEBITOFED X join LCTOFISENTRETIDO L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and "
+        "L.CHAVELCTOFISENTRETIDO = X.CHAVELCTOFISENTRETIDO join DEBITOFEDERAL D on D.CODIGOEMPRESA = X.CODIGOEMPRESA "
+        "and D.CHAVEDEBITOFED = X.CHAVEDEBITOFED join IMPOSTO I on I.CODIGOIMPOSTO = D.CODIGOIMPOSTO and "
+        "I.VARIACAOIMPOSTO = D.VARIACAOIMPOSTO where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and D.DATAFINAL "
+        "between '2025-01-01' and '2025-12-31'"};
     const std::vector<std::string> numeracao = {"-p", "ReportFor=1", "-p", "pImprimirTermos=1"};
     const std::vector<std::string> resumos = {"-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"};
     // The totals of the ICMS of both movements with every document under
@@ -763,6 +781,13 @@ int main(int argc, char** argv) {
          "pDataInicial", "pDataFinal", false, 1.3},
         {"frGeneralPostingTaxCheck", {"-p", "pContabilizar=1;2;3;5"}, false, PisoContabilizacaoImposto(true), "1",
          "pDataInicial", "pDataFinal", false, 1.3},
+        // The federal taxes withheld on the head office's entries of the year:
+        // every withheld entry with its federal taxes and the debits that
+        // took them (assessed ones), and by DARF the links with their debits.
+        {"frWithheldTaxAssessed", {"-p", "pModelo=1", "-p", "pImposto=1;2;3;4"}, false, pisoRetidosEntrada, "1",
+         "pDataInicial", "pDataFinal", false, 1.3},
+        {"frWithheldTaxAssessed", {"-p", "pModelo=2", "-p", "pImposto=1;2;3;4"}, false, pisoRetidosDarf, "1",
+         "pDataInicial", "pDataFinal", false, 1.3, "frWithheldTaxAssessed+darf"},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

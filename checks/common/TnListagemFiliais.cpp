@@ -17,8 +17,10 @@ void TnListagemFiliais::LerSelecaoFilial() { FMultiplaSelecaoFilial = MultiplaSe
 void TnListagemFiliais::CriarCabecalho(TnOpcoesCabecalho opcoes) {
     opcoes.Estabelecimentos = rtl::Trim(RepParam("pCodigoEstab"));
     FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), opcoes);
-    Ligar(Rep()->AfterSection, &TnListagemFiliais::DoAfterSection);
+    LigarPaginas();
 }
+
+void TnListagemFiliais::LigarPaginas() { Ligar(Rep()->AfterSection, &TnListagemFiliais::DoAfterSection); }
 
 void TnListagemFiliais::DoAfterSection(rtl::TObject* Sender, int Section) {
     if (Section == TnrwReport::PageHeaderBand) CabecalhoDaPagina(Sender);

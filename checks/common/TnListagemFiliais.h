@@ -25,6 +25,9 @@ protected:
     // The page header object with the establishments of pCodigoEstab
     // (trimmed), its after-section handler hooked for the run.
     void CriarCabecalho(TnOpcoesCabecalho opcoes);
+    // The after-section handler hooked for the run without a page header
+    // object (a model whose pages the report heads itself).
+    void LigarPaginas();
     TnCabecalhoRelatorio* Cabecalho() const { return FCabecalho.get(); }
     // On each page header: the page header object's by default.
     virtual void CabecalhoDaPagina(rtl::TObject* Sender);
