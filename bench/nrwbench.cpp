@@ -543,6 +543,21 @@ int main(int argc, char** argv) {
     const std::vector<std::string> pisoRetidosEntrada = {
         PisoTabela("ENTRETIDO", "", kFederaisRetidos, 1),
         PisoTabela("ENTRETIDO", "DEBITOFED", "X.TIPOIMPOSTORETIDO, X.CHAVEDEBITOFED", 1)};
+    const std::string kTriplos =
+        "X.BASECALCULOINSS, X.ALIQINSS, X.VALORINSS, X.BASECALCULOIRRF, X.ALIQIRRF, X.VALORIRRF, X.BASECALCULOISSQN, "
+        "X.ALIQISSQN, X.VALORISSQN, X.BASECALCULOPIS, X.ALIQPIS, X.VALORPIS, X.BASECALCULOCOFINS, X.ALIQCOFINS, "
+        "X.VALORCOFINS, X.BASECALCULOCSLL, X.ALIQCSLL, X.VALORCSLL";
+    const std::vector<std::string> pisoRetidosEstab = {
+        "select X.DATALCTOFIS, X.CODIGOESTAB, X.CHAVELCTOFISENTRETIDO, X.NUMERONF, X.ESPECIENF, X.SERIENF, "
+        "X.DATAEMISSAO, X.VALORCONTABIL, P.NOMEPESSOA, P.INSCRFEDERAL, P.INSCRESTAD, P.TIPOINSCR, " + kTriplos +
+            " from LCTOFISENTRETIDO X join PESSOA P on P.CODIGOPESSOA = X.CODIGOPESSOA where X.CODIGOEMPRESA = 1 and "
+            "X.CODIGOESTAB = 1 and X.DATALCTOFIS between '2025-01-01' and '2025-12-31'",
+        "select X.DATALCTOFIS, X.CODIGOESTAB, L.CHAVELCTOFISSAI, L.NUMERONF, L.ESPECIENF, L.SERIENF, L.VALORCONTABIL, "
+        "P.NOMEPESSOA, P.INSCRFEDERAL, P.INSCRESTAD, P.TIPOINSCR, X.BASECALCULOIRPJ, X.ALIQIRPJ, X.VALORIRPJ, " +
+            kTriplos +
+            " from LCTOFISSAIRETIDO X join LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFISSAI = "
+            "X.CHAVELCTOFISSAI join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA where X.CODIGOEMPRESA = 1 and "
+            "X.CODIGOESTAB = 1 and X.DATALCTOFIS between '2025-01-01' and '2025-12-31'"};
     const std::vector<std::string> pisoRetidosDarf = {
         "select L.DATALCTOFIS, L.NUMERONF, L.CODIGOPESSOA, X.TIPOIMPOSTORETIDO, D.CODIGOIMPOSTO, D.VARIACAOIMPOSTO, "
         "D.DATALCTOCTR, D.DATAFINAL, D.DATAVENCIMENTO, I.CODIGOGRUPOIMPOSTO, " + kFederaisRetidos +
@@ -784,6 +799,15 @@ int main(int argc, char** argv) {
         // The federal taxes withheld on the head office's entries of the year:
         // every withheld entry with its federal taxes and the debits that
         // took them (assessed ones), and by DARF the links with their debits.
+        // The taxes withheld on the head office's entries and exits of the
+        // year, tax by tax with the persons, and document by document.
+        {"frWithheldTaxList",
+         {"-p", "pModelo=1", "-p", "pQuebra=1", "-p", "pTipoMovimento=1;2", "-p", "pImposto=2;3;4;5;6;7;8", "-p",
+          "pTotalizarPessoa=1", "-p", "pIncluirDadosPessoa=1"},
+         false, pisoRetidosEstab, "1", "pDataInicial", "pDataFinal", false, 1.3},
+        {"frWithheldTaxList",
+         {"-p", "pModelo=1", "-p", "pQuebra=2", "-p", "pTipoMovimento=1;2", "-p", "pImposto=2;3;4;5;6;7;8"}, false,
+         pisoRetidosEstab, "1", "pDataInicial", "pDataFinal", false, 1.3, "frWithheldTaxList+documento"},
         {"frWithheldTaxAssessed", {"-p", "pModelo=1", "-p", "pImposto=1;2;3;4"}, false, pisoRetidosEntrada, "1",
          "pDataInicial", "pDataFinal", false, 1.3},
         {"frWithheldTaxAssessed", {"-p", "pModelo=2", "-p", "pImposto=1;2;3;4"}, false, pisoRetidosDarf, "1",

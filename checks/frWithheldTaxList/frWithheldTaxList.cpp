@@ -28,6 +28,13 @@ constexpr int kBandaTotaisImposto = 17;
 
 // The movement datasets' leading columns; the tax triples follow them.
 constexpr int kColunasIniciais = 13;
+// The movement's document columns the lines read, kept once per document.
+const char* const kColunasDocumento[] = {"NOMEPESSOA", "INSCRFEDERAL", "INSCRESTAD", "TIPOINSCR",
+                                         "NUMERONF",   "ESPECIENF",    "SERIENF",    "DATALCTO"};
+// The leading columns each line keeps: its keys and its summed value.
+bool Chave(const std::string& nome) {
+    return nome == "CODIGOESTAB" || nome == "CHAVELCTOFIS" || nome == "CODIGOPESSOA" || nome == "VALORCONTABIL";
+}
 
 // The taxes, in the order of the by-tax listing: their number in pImposto,
 // the suffix of their columns and their slot in the by-document totals
@@ -269,6 +276,10 @@ std::string TfrWithheldTaxList::MontarSQL() const {
                "LS.CHAVELCTOFISSAI = LSR.CHAVELCTOFISSAI join PESSOA P on P.CODIGOPESSOA = LS.CODIGOPESSOA";
     sql += " where " + a + ".DATALCTOFIS between :pDataInicial and :pDataFinal and " + a +
            ".CODIGOEMPRESA = :pCodigoEmpresa";
+    // Only the establishments listed: the others' rows would never leave
+    // the establishment filters, and a year of them is the run's memory.
+    sql += Nutilinclusao::FilterInterval(a + ".CODIGOESTAB", Trim(RepParam("pCodigoEstab")), Nutilinclusao::tiNumero,
+                                         true, 1);
     sql += FFiltroPessoa;
     return sql + MontarFiltroImposto(a);
 }
@@ -314,32 +325,34 @@ void TfrWithheldTaxList::PrepararMovimento() {
 }
 
 void TfrWithheldTaxList::IndexarCampos(const TnClientDataSet& ds) {
-    const auto ix = [&ds](const char* nome) { return ds.FieldByName(nome)->Index(); };
-    ix_CODIGOESTAB = ix("CODIGOESTAB");
-    ix_CHAVELCTOFIS = ix("CHAVELCTOFIS");
-    ix_CODIGOPESSOA = ix("CODIGOPESSOA");
-    ix_NOMEPESSOA = ix("NOMEPESSOA");
-    ix_INSCRFEDERAL = ix("INSCRFEDERAL");
-    ix_INSCRESTADUAL = ix("INSCRESTAD");
-    ix_TIPOINSCR = ix("TIPOINSCR");
-    ix_NUMERONF = ix("NUMERONF");
-    ix_ESPECIENF = ix("ESPECIENF");
-    ix_SERIENF = ix("SERIENF");
-    ix_DATALCTO = ix("DATALCTO");
-    ix_VALORCONTABIL = ix("VALORCONTABIL");
+    // The document's columns kept once per document, in this order.
+    FColunasDocumento.clear();
+    for (const char* nome : kColunasDocumento) FColunasDocumento.push_back(ds.FieldByName(nome)->Index());
+    ix_CHAVEMOVIMENTO = ds.FieldByName("CHAVELCTOFIS")->Index();
 }
 
 void TfrWithheldTaxList::MontarLinhas(TnClientDataSet& ds) {
     cdsLinhas = std::make_unique<TnClientDataSet>();
     const std::vector<TFieldDef> defs = ds.Definicoes();
-    for (int i = 0; i < kColunasIniciais; ++i) cdsLinhas->FieldDefs().Add(defs[static_cast<std::size_t>(i)]);
+    // The document's other columns stand once per document, not on each of
+    // its tax lines: a year of lines would hold them many times over.
+    for (int i = 0; i < kColunasIniciais; ++i)
+        if (Chave(defs[static_cast<std::size_t>(i)].Name)) cdsLinhas->FieldDefs().Add(defs[static_cast<std::size_t>(i)]);
+    cdsLinhas->FieldDefs().Add("DOCUMENTO", TFieldType::ftInteger);
     cdsLinhas->FieldDefs().Add("IMPOSTO", TFieldType::ftInteger);
     cdsLinhas->FieldDefs().Add("DESCRIMPOSTO", TFieldType::ftString, 10);
     cdsLinhas->FieldDefs().Add("SLOT", TFieldType::ftInteger);
     for (const char* nome : {"BASECALCULO", "ALIQ", "VALOR"}) cdsLinhas->FieldDefs().Add(nome, TFieldType::ftFloat);
     cdsLinhas->CreateDataSet();
     cdsLinhas->SetLogChanges(false);
-    IndexarCampos(*cdsLinhas);
+    IndexarCampos(ds);
+    FDocumentos.clear();
+    FPosDocumento.clear();
+    ix_CODIGOESTAB = cdsLinhas->FieldByName("CODIGOESTAB")->Index();
+    ix_CHAVELCTOFIS = cdsLinhas->FieldByName("CHAVELCTOFIS")->Index();
+    ix_CODIGOPESSOA = cdsLinhas->FieldByName("CODIGOPESSOA")->Index();
+    ix_VALORCONTABIL = cdsLinhas->FieldByName("VALORCONTABIL")->Index();
+    ix_DOCUMENTO = cdsLinhas->FieldByName("DOCUMENTO")->Index();
     const auto ix = [this](const char* nome) { return cdsLinhas->FieldByName(nome)->Index(); };
     ix_IMPOSTO = ix("IMPOSTO");
     ix_DESCRIMPOSTO = ix("DESCRIMPOSTO");
@@ -381,8 +394,16 @@ void TfrWithheldTaxList::MontarLinhas(TnClientDataSet& ds) {
 }
 
 void TfrWithheldTaxList::AdicionarLinha(const TnClientDataSet& ds, int imposto, const std::string& descr, int base) {
+    const auto [pos, novo] = FPosDocumento.try_emplace(ds.Fields(ix_CHAVEMOVIMENTO)->AsFloat(), FDocumentos.size());
+    if (novo) {
+        TVariantArray doc;
+        for (int i : FColunasDocumento) doc.push_back(Variant(ds.Fields(i)->AsString()));
+        FDocumentos.push_back(std::move(doc));
+    }
     TVariantArray v;
-    for (int i = 0; i < kColunasIniciais; ++i) v.push_back(ds.Fields(i)->Value());
+    for (int i = 0; i < kColunasIniciais; ++i)
+        if (Chave(ds.Fields(i)->FieldName())) v.push_back(ds.Fields(i)->Value());
+    v.push_back(static_cast<int>(pos->second));
     v.insert(v.end(), {imposto, descr, ImpostoDeNumero(imposto).Slot, ds.Fields(base)->AsFloat(),
                        ds.Fields(base + 1)->AsFloat(), ds.Fields(base + 2)->AsFloat()});
     cdsLinhas->AppendRecord(v);
@@ -409,10 +430,10 @@ void TfrWithheldTaxList::DefinirTotais(TnTotalizador& totais, TnClientDataSet& l
                 RepParam("RInfoPessoa", TextoPessoa());
                 RepParam("RInscrFederal",
                          Vexfuncoes_u::FormatarInscrFederal(
-                             static_cast<TnTipoInscrFederal>(cdsLinhas->Fields(ix_TIPOINSCR)->AsInteger() - 1),
-                             cdsLinhas->Fields(ix_INSCRFEDERAL)->AsString(), true));
+                             static_cast<TnTipoInscrFederal>(StrToIntDef(Doc(ix_TIPOINSCR), 0) - 1),
+                             Doc(ix_INSCRFEDERAL), true));
                 RepParam("RInscrEstadual",
-                         Vexfuncoes_u::FormatarInscricaoEstadual(cdsLinhas->Fields(ix_INSCRESTADUAL)->AsString()));
+                         Vexfuncoes_u::FormatarInscricaoEstadual(Doc(ix_INSCRESTADUAL)));
                 RepPrintSection(kBandaPessoa);
             })
                                                     : TnTotalizador::TnGancho{},
@@ -450,7 +471,13 @@ void TfrWithheldTaxList::LiberarListagem() {
 // ---- The walk
 
 std::string TfrWithheldTaxList::TextoPessoa() const {
-    return cdsLinhas->Fields(ix_CODIGOPESSOA)->AsString() + "  " + cdsLinhas->Fields(ix_NOMEPESSOA)->AsString();
+    return cdsLinhas->Fields(ix_CODIGOPESSOA)->AsString() + "  " + Doc(ix_NOMEPESSOA);
+}
+
+std::string TfrWithheldTaxList::Doc(int coluna) const {
+    return FDocumentos[static_cast<std::size_t>(cdsLinhas->Fields(ix_DOCUMENTO)->AsInteger())]
+                      [static_cast<std::size_t>(coluna)]
+                          .AsString();
 }
 
 std::string TfrWithheldTaxList::Formatar(int coluna) const { return Valor(cdsLinhas->Fields(coluna)->AsFloat()); }
@@ -493,10 +520,10 @@ void TfrWithheldTaxList::ImprimirDetalhe() {
     const TnClientDataSet& l = *cdsLinhas;
     RepParam("RChaveLctoFis", l.Fields(ix_CHAVELCTOFIS)->AsString());
     RepParam("RCodigoPessoa", FIncluirDadosPessoa ? std::string() : TextoPessoa());
-    RepParam("RDataLctoFis", l.Fields(ix_DATALCTO)->AsString());
-    RepParam("RNumeroNF", l.Fields(ix_NUMERONF)->AsString());
-    RepParam("REspecieNF", l.Fields(ix_ESPECIENF)->AsString());
-    RepParam("RSerieNF", l.Fields(ix_SERIENF)->AsString());
+    RepParam("RDataLctoFis", Doc(ix_DATALCTO));
+    RepParam("RNumeroNF", Doc(ix_NUMERONF));
+    RepParam("REspecieNF", Doc(ix_ESPECIENF));
+    RepParam("RSerieNF", Doc(ix_SERIENF));
     RepParam("RValorContabil", Formatar(ix_VALORCONTABIL));
     RepParam("RBaseCalculo", Formatar(ix_BASECALCULO));
     RepParam("RAliquota", Formatar(ix_ALIQ));
@@ -545,17 +572,17 @@ void TfrWithheldTaxList::CabecalhoDocumento(bool naoPrimeira) {
     if (!Rep()->DelphiCanPrintSection(kBandaColunasDocumento)) Rep()->SetCSLIsPageEnd(true);
     const std::string sep = "   ";
     ImprimirQuebra("Nr. Lcto: " + l.Fields(ix_CHAVELCTOFIS)->AsString() + sep + "Data Lcto: " +
-                       l.Fields(ix_DATALCTO)->AsString() + sep + "Número: " + l.Fields(ix_NUMERONF)->AsString() + sep +
-                       "Espécie: " + l.Fields(ix_ESPECIENF)->AsString() + sep + "Série: " +
-                       l.Fields(ix_SERIENF)->AsString() + sep + "Valor Contábil: " + Formatar(ix_VALORCONTABIL),
+                       Doc(ix_DATALCTO) + sep + "Número: " + Doc(ix_NUMERONF) + sep +
+                       "Espécie: " + Doc(ix_ESPECIENF) + sep + "Série: " +
+                       Doc(ix_SERIENF) + sep + "Valor Contábil: " + Formatar(ix_VALORCONTABIL),
                    1);
     std::string pessoa = std::string(FTipoMovimento == "A" ? "Fornecedor: " : "Cliente: ") +
-                         l.Fields(ix_CODIGOPESSOA)->AsString() + " " + l.Fields(ix_NOMEPESSOA)->AsString();
+                         l.Fields(ix_CODIGOPESSOA)->AsString() + " " + Doc(ix_NOMEPESSOA);
     if (FIncluirDadosPessoa)
         pessoa += sep +
-                  Vexfuncoes_u::FormatarInscrFederal(static_cast<TnTipoInscrFederal>(l.Fields(ix_TIPOINSCR)->AsInteger() - 1),
-                                                     l.Fields(ix_INSCRFEDERAL)->AsString(), true) +
-                  "   Inscr. Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(l.Fields(ix_INSCRESTADUAL)->AsString());
+                  Vexfuncoes_u::FormatarInscrFederal(static_cast<TnTipoInscrFederal>(StrToIntDef(Doc(ix_TIPOINSCR), 0) - 1),
+                                                     Doc(ix_INSCRFEDERAL), true) +
+                  "   Inscr. Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(Doc(ix_INSCRESTADUAL));
     ImprimirQuebra(pessoa, 1);
 }
 

@@ -6,6 +6,7 @@
 // the tax totals) or document by document with each establishment's totals
 // per tax. One walk for each movement of each company, over a table of the
 // movement's tax lines that the report makes from its own query.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,8 @@ private:
     void ImprimirLinhaEmBranco();
     std::string TextoPessoa() const;
     std::string Formatar(int coluna) const;
+    // A kept column of the current line's document.
+    std::string Doc(int coluna) const;
 
     // The summary of the tax totals lives with the instance and goes after
     // the tax-code restriction.
@@ -107,9 +110,15 @@ private:
 
     // Positions in the walk's table.
     int ixQ_CODIGOEMPRESA = -1;
-    int ix_CODIGOESTAB = -1, ix_CHAVELCTOFIS = -1, ix_CODIGOPESSOA = -1, ix_NOMEPESSOA = -1, ix_INSCRFEDERAL = -1,
-        ix_INSCRESTADUAL = -1, ix_TIPOINSCR = -1, ix_NUMERONF = -1, ix_ESPECIENF = -1, ix_SERIENF = -1,
-        ix_DATALCTO = -1, ix_VALORCONTABIL = -1;
+    int ix_CODIGOESTAB = -1, ix_CHAVELCTOFIS = -1, ix_CODIGOPESSOA = -1, ix_VALORCONTABIL = -1, ix_DOCUMENTO = -1;
+    // Positions among a document's kept columns (and the key's in the movement).
+    static constexpr int ix_NOMEPESSOA = 0, ix_INSCRFEDERAL = 1, ix_INSCRESTADUAL = 2, ix_TIPOINSCR = 3,
+                         ix_NUMERONF = 4, ix_ESPECIENF = 5, ix_SERIENF = 6, ix_DATALCTO = 7;
+    int ix_CHAVEMOVIMENTO = -1;
+    std::vector<int> FColunasDocumento;
+    // The walk's documents (their kept columns) and each one's place by key.
+    std::vector<rtl::TVariantArray> FDocumentos;
+    std::map<double, std::size_t> FPosDocumento;
     int ix_IMPOSTO = -1, ix_DESCRIMPOSTO = -1, ix_SLOT = -1, ix_BASECALCULO = -1, ix_ALIQ = -1, ix_VALOR = -1;
     // The engine's columns: accounting value, base, tax, lines.
     int FColContabil = -1, FColBase = -1, FColImposto = -1, FColLinhas = -1;
