@@ -147,7 +147,7 @@ constexpr long long kDeslocamento = 1000000;  // keys and numbers of each copy
 
 // Written in every database made from the demo: one made by an older copy
 // (a lower number) is made anew. Raise it when the copy changes.
-constexpr int kVersaoCopia = 4;
+constexpr int kVersaoCopia = 5;
 
 bool Atual(const fs::path& arquivo) {
     return fs::exists(arquivo) && TBanco(arquivo.string()).Numero("PRAGMA user_version") == kVersaoCopia;
@@ -812,6 +812,17 @@ int main(int argc, char** argv) {
          "pDataInicial", "pDataFinal", false, 1.3},
         {"frWithheldTaxAssessed", {"-p", "pModelo=2", "-p", "pImposto=1;2;3;4"}, false, pisoRetidosDarf, "1",
          "pDataInicial", "pDataFinal", false, 1.3, "frWithheldTaxAssessed+darf"},
+        // The accounting postings recorded from the head office's entries of
+        // the year, by CFOP: the entries' recorded postings, and the CFOP
+        // lines they hang on (by their origin key and table).
+        {"frAccountingIntegrationCheck", {"-p", "pOrigem=1"}, false,
+         {"select C.DATALCTOCTB as DATALCTOFIS, C.* from LCTOCTB C where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = 1 and "
+          "C.DATALCTOCTB between '2025-01-01' and '2025-12-31' and C.CHAVEORIGEM like 'ME%'",
+          "select X.DATALCTOFIS, X.CHAVELCTOFISENT, X.CODIGOCFOP, X.CODIGOTABCTBFIS from LCTOFISENTCFOP X join LCTOCTB C "
+          "on C.CODIGOEMPRESA = X.CODIGOEMPRESA and C.CHAVEORIGEM = 'ME' || printf('%010d', X.CHAVELCTOFISENT) and "
+          "C.NUMERODCTO = 'T' || X.CODIGOTABCTBFIS where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and "
+          "X.DATALCTOFIS between '2025-01-01' and '2025-12-31'"},
+         "1", "pDataInicial", "pDataFinal", false, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

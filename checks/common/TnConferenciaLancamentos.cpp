@@ -5,6 +5,7 @@
 #include "Nutildb.h"
 #include "Nutilform.h"
 #include "SysUtils.h"
+#include "TnHistoricoCtb.h"
 #include "TnTotalizador.h"
 
 using namespace rtl;
@@ -240,14 +241,7 @@ std::string TnConferenciaLancamentos::NomeConta(const TField& conta) const {
 }
 
 std::string TnConferenciaLancamentos::GetHistorico(const TField& codigo, const TField& complemento) {
-    if (!curHistorico) {
-        curHistorico = Nutildb::ExecutarSQL("select CODIGOHISTCTB, DESCRHISTCTB from HISTORICOCTB", {}, true, false, -1,
-                                            "", nullptr, true);
-        curHistorico->SetIndexFieldNames("CODIGOHISTCTB");
-    }
-    if (!codigo.IsNull() && curHistorico->FindKey({codigo.AsInteger()}))
-        return Nutil::MontarHist(curHistorico->FieldByName("DESCRHISTCTB")->AsString(), complemento.AsString());
-    return complemento.AsString();
+    return TnHistoricoCtb::Texto(curHistorico, codigo, complemento);
 }
 
 void TnConferenciaLancamentos::PrepararContabilizacao(TnpqPowerParam& p) const {

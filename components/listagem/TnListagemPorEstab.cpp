@@ -11,7 +11,10 @@ void TnListagemPorEstab::Iniciar() {
     IniciarListagem();
     FValores.clear();
     FSql = Consulta(FValores);
-    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), TnOpcoesCabecalho{.Bandas = {8, 8}, .BandaColunas = BandaColunas(), .Numero2 = 1, .Numero3 = 1, .Estabelecimentos = rtl::Trim(RepParam("pCodigoEstab"))});
+    TnOpcoesCabecalho opcoes{.Bandas = {8, 8}, .BandaColunas = BandaColunas(), .Numero2 = 1, .Numero3 = 1,
+                             .Estabelecimentos = rtl::Trim(RepParam("pCodigoEstab"))};
+    OpcoesCabecalho(opcoes);
+    FCabecalho = std::make_unique<TnCabecalhoRelatorio>(Rep(), opcoes);
     Ligar(Rep()->AfterSection, &TnListagemPorEstab::DoAfterSection);
 }
 

@@ -25,6 +25,10 @@ protected:
     virtual std::string Consulta(rtl::TVariantArray& valores) = 0;
     // The column-header band the page header prints under it (-1: none).
     virtual int BandaColunas() const = 0;
+    // The report's own options of the page header (the establishment named
+    // on each page, its band pair), after IniciarListagem; the column band
+    // and the establishments of the run are set already.
+    virtual void OpcoesCabecalho(TnOpcoesCabecalho& opcoes) const {}
     virtual void LiberarListagem() {}
 
     TnCabecalhoRelatorio& Cabecalho() const { return *FCabecalho; }
