@@ -234,17 +234,24 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
         b.Exec(std::string("CREATE UNIQUE INDEX temp.IX_LIMITE") + es + " ON LIMITE" + es + " (CODIGOEMPRESA, CHAVE)");
     }
     for (const auto& [tabela, chave] : TabelasDeLancamentos(b)) {
-        std::string cols, sel;
+        std::string cols, sel, limites;
         for (const auto& c : b.Textos("select name from pragma_table_info('" + tabela + "') order by cid")) {
             cols += (cols.empty() ? "" : ", ") + c;
-            const bool desloca = c == chave || c == "NUMERONF" || c == "NUMERONFFINAL";
+            // A row that links two documents (an export's entries) goes
+            // with the copies of both.
+            const bool documento = std::any_of(std::begin(kDocumentos), std::end(kDocumentos),
+                                               [&c](const char* es) { return c == std::string("CHAVELCTOFIS") + es; });
+            const bool desloca = documento || c == "NUMERONF" || c == "NUMERONFFINAL";
             sel += (sel.empty() ? "" : ", ") + (desloca ? c + " + k.i * " + std::to_string(kDeslocamento) : c);
+            if (documento)
+                limites += std::string(limites.empty() ? "" : " AND ") + "k.i < coalesce((SELECT COPIAS FROM LIMITE" +
+                           c.substr(12) + " M WHERE M.CODIGOEMPRESA = " + tabela + ".CODIGOEMPRESA AND M.CHAVE = " +
+                           tabela + "." + c + "), k.i + 1)";
         }
         if (copias > 1)
             b.Exec("INSERT OR IGNORE INTO " + tabela + " (" + cols + ") WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                   "FROM k WHERE i < " + std::to_string(copias - 1) + ") SELECT " + sel + " FROM " + tabela + ", k WHERE k.i < "
-                   "coalesce((SELECT COPIAS FROM LIMITE" + chave.substr(12) + " M WHERE M.CODIGOEMPRESA = " + tabela +
-                   ".CODIGOEMPRESA AND M.CHAVE = " + tabela + "." + chave + "), k.i + 1)");
+                   "FROM k WHERE i < " + std::to_string(copias - 1) + ") SELECT " + sel + " FROM " + tabela + ", k WHERE " +
+                   limites);
     }
     CopiarContabilizacao(b, copias);
     // The assessment agrees with the movement.
@@ -566,6 +573,27 @@ int main(int argc, char** argv) {
         "and D.CHAVEDEBITOFED = X.CHAVEDEBITOFED join IMPOSTO I on I.CODIGOIMPOSTO = D.CODIGOIMPOSTO and "
         "I.VARIACAOIMPOSTO = D.VARIACAOIMPOSTO where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and D.DATAFINAL "
         "between '2025-01-01' and '2025-12-31'"};
+    // The export data of the head office's exits of the year with their
+    // exits, the entries linked to them with their documents and goods, and
+    // the exits' own product lines.
+    const std::string exportacao =
+        " from LCTOFISSAIEXPORT X join LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and "
+        "L.CHAVELCTOFISSAI = X.CHAVELCTOFISSAI where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and L.DATALCTOFIS "
+        "between '2025-01-01' and '2025-12-31'";
+    const std::vector<std::string> pisoExportacao = {
+        "select L.DATALCTOFIS, L.NUMERONF, L.SERIENF, L.CDMODELO, L.CHAVENFESAI, L.CODIGOPESSOA, X.SEQEXPORT, "
+        "X.NATUREZAEXPORT, X.NUMERODECLAEXPORT, X.DATADECLAEXPORT, X.NUMEROMEMORANDO, X.DATAREGEXPORT, "
+        "X.NUMEROCONHECEMBARQUE, X.DATACONHECEMBARQUE, X.DATAAVERBACAOEXPORT, X.TIPOCONHECEMBARQUE" + exportacao,
+        "select L.DATALCTOFIS, V.SEQEXPORT, V.QUANTIDADE, E.NUMERONF, E.SERIENF, E.DATALCTOFIS, E.CHAVENFEENT, "
+        "P.CODIGOPRODUTO from LCTOFISSAIEXPENT V join LCTOFISSAI L on L.CODIGOEMPRESA = V.CODIGOEMPRESA and "
+        "L.CHAVELCTOFISSAI = V.CHAVELCTOFISSAI join LCTOFISENT E on E.CODIGOEMPRESA = V.CODIGOEMPRESA and "
+        "E.CHAVELCTOFISENT = V.CHAVELCTOFISENT join LCTOFISSAIPRODUTO P on P.CODIGOEMPRESA = V.CODIGOEMPRESA and "
+        "P.CHAVELCTOFISSAI = V.CHAVELCTOFISSAI and P.SEQ = V.SEQSAI where L.CODIGOEMPRESA = 1 and L.CODIGOESTAB = 1 "
+        "and L.DATALCTOFIS between '2025-01-01' and '2025-12-31'",
+        "select L.DATALCTOFIS, X.SEQEXPORT, P.SEQ, P.QUANTIDADE, P.CODIGOPRODUTO from LCTOFISSAIEXPORT X "
+        "join LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFISSAI = X.CHAVELCTOFISSAI "
+        "join LCTOFISSAIPRODUTO P on P.CODIGOEMPRESA = L.CODIGOEMPRESA and P.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI "
+        "where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and L.DATALCTOFIS between '2025-01-01' and '2025-12-31'"};
     const std::vector<std::string> numeracao = {"-p", "ReportFor=1", "-p", "pImprimirTermos=1"};
     const std::vector<std::string> resumos = {"-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"};
     // The totals of the ICMS of both movements with every document under
@@ -823,6 +851,7 @@ int main(int argc, char** argv) {
           "C.NUMERODCTO = 'T' || X.CODIGOTABCTBFIS where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and "
           "X.DATALCTOFIS between '2025-01-01' and '2025-12-31'"},
          "1", "pDataInicial", "pDataFinal", false, 1.3},
+        {"frExportExitCheckSummary", {}, false, pisoExportacao, "1", "pDataInicial", "pDataFinal", false, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

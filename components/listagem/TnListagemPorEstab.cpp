@@ -27,11 +27,13 @@ void TnListagemPorEstab::Liberar() {
 int TnListagemPorEstab::CodigoEmpresa() const { return CursorPrincipal()->FieldByName("CODIGOEMPRESA")->AsInteger(); }
 int TnListagemPorEstab::CodigoEstab() const { return CursorPrincipal()->FieldByName("CODIGOESTAB")->AsInteger(); }
 
-TnClientDataSet* TnListagemPorEstab::Linhas() {
-    rtl::TVariantArray valores{CodigoEmpresa(), CodigoEstab(), rtl::Variant::FromDate(FDataInicial),
-                               rtl::Variant::FromDate(FDataFinal)};
-    valores.insert(valores.end(), FValores.begin(), FValores.end());
-    return Consultar(FSql, valores);
+TnClientDataSet* TnListagemPorEstab::Linhas() { return ConsultarDoEstab(FSql, FValores); }
+
+TnClientDataSet* TnListagemPorEstab::ConsultarDoEstab(const std::string& sql, const rtl::TVariantArray& valores) {
+    rtl::TVariantArray todos{CodigoEmpresa(), CodigoEstab(), rtl::Variant::FromDate(FDataInicial),
+                             rtl::Variant::FromDate(FDataFinal)};
+    todos.insert(todos.end(), valores.begin(), valores.end());
+    return Consultar(sql, todos);
 }
 
 void TnListagemPorEstab::DoAfterSection(rtl::TObject* Sender, int Section) {

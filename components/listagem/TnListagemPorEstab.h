@@ -37,6 +37,10 @@ protected:
     int CodigoEstab() const;
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
+    // A further query of the walk's establishment (rows that hang from the
+    // walk's rows): its first markers are the same four, then valores. Its
+    // rows go at the end of the walk.
+    TnClientDataSet* ConsultarDoEstab(const std::string& sql, const rtl::TVariantArray& valores = {});
 
 private:
     void Iniciar() final;

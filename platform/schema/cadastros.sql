@@ -6,7 +6,14 @@ CREATE TABLE ESTADO (
   NOMEESTADO       VARCHAR(40)  NOT NULL,
   CODIGOESTAD      INTEGER,
   ESTADOBRASIL     CHAR(1)      DEFAULT '1',
-  REGIAOGEOGR      INTEGER
+  REGIAOGEOGR      INTEGER,
+  CODIGOPAIS       INTEGER                     -- the state's country (PAIS)
+);
+
+-- Countries, by their code in the central bank's table (1058 Brasil).
+CREATE TABLE PAIS (
+  CODIGOPAIS       INTEGER      NOT NULL PRIMARY KEY,
+  NOMEPAIS         VARCHAR(60)  NOT NULL
 );
 
 CREATE TABLE MUNICIPIO (
