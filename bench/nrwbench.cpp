@@ -852,6 +852,18 @@ int main(int argc, char** argv) {
           "X.DATALCTOFIS between '2025-01-01' and '2025-12-31'"},
          "1", "pDataInicial", "pDataFinal", false, 1.3},
         {"frExportExitCheckSummary", {}, false, pisoExportacao, "1", "pDataInicial", "pDataFinal", false, 1.3},
+        // The head office's exits of the year that list the invoices they
+        // carried: every carried invoice with its exit, and those exits'
+        // ICMS rows, which the totals provider lists the documents from.
+        {"frExitFreightList", {"-p", "pOrdenar=1"}, false,
+         {PisoTabela("SAI", "CONFRETE",
+                     "X.SIGLAESTADO, X.INSCRFEDERAL, X.INSCRESTAD, X.SIGLAESTADODEST, X.INSCRFEDERALDEST, "
+                     "X.INSCRESTADDEST, X.NUMERONF, X.ESPECIENF, X.SERIENF, X.SUBSERIENF, X.VALORTOTALNF",
+                     1),
+          PisoTabela("SAI", "CFOP", kCfop + ", L.SIGLAESTADOORIGEM, L.CODIGOMUNICORIGEM, L.VALORCONTABIL", 1,
+                     " and X.TIPOIMPOSTO = 1 and exists (select 1 from LCTOFISSAICONFRETE F where F.CODIGOEMPRESA = "
+                     "L.CODIGOEMPRESA and F.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI)")},
+         "1", "pDataInicial", "pDataFinal", false, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

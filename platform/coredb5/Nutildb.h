@@ -21,6 +21,11 @@ TnClientDataSetPtr ExecutarSQLMem(const std::string& sql, const rtl::TVariantArr
                                   bool b2 = true, int count = -1, const std::string& s = "",
                                   TnConexao* conexao = nullptr, bool b3 = true);
 // Re-runs the dataset's statement with new values into the same object.
+// What the cursor was set to stays: its index (the new rows in its order),
+// its filter (text and whether it is on) and its range (the same bounds),
+// so the new rows are seen through them; a caller that wants all of them
+// cancels the range and turns the filter off first. The field objects stay
+// when the columns are the same.
 void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool b = true);
 inline void RefreshSQL(const TnClientDataSetPtr& ds, const rtl::TVariantArray& values, bool b = true) {
     RefreshSQL(ds.get(), values, b);

@@ -184,6 +184,37 @@ TEST_F(ConexaoTeste, RefreshKeepsFieldObjects) {
     nDMConexao = nullptr;
 }
 
+// A refresh keeps what the cursor was set to: the new rows come in its
+// index's order, through its filter and its range, until the caller lets
+// them go.
+TEST_F(ConexaoTeste, RefreshKeepsIndexFilterAndRange) {
+    c->ExecutarScript("INSERT INTO T (ID, NOME) VALUES (3, 'tres'), (4, 'quatro'), (5, 'cinco')");
+    TnDMConexao dm(std::move(c));
+    nDMConexao = &dm;
+    TnClientDataSetPtr ds = Nutildb::ExecutarSQL("select ID, NOME from T where ID <= :ate", {2});
+    auto ids = [&ds] {
+        std::string out;
+        for (ds->First(); !ds->Eof(); ds->Next()) out += ds->FieldByName("ID")->AsString();
+        return out;
+    };
+    ds->SetIndexFieldNames("NOME");
+    ds->SetRange({std::string("d")}, {std::string("u")});
+    EXPECT_EQ(ids(), "2");
+    Nutildb::RefreshSQL(ds.get(), {5});
+    EXPECT_EQ(ds->IndexFieldNames(), "NOME");
+    EXPECT_EQ(ids(), "243");
+    ds->CancelRange();
+    EXPECT_EQ(ids(), "52431");
+    ds->SetFilter("ID > 3");
+    ds->SetFiltered(true);
+    Nutildb::RefreshSQL(ds.get(), {4});
+    EXPECT_TRUE(ds->Filtered());
+    EXPECT_EQ(ids(), "4");
+    ds->SetFiltered(false);
+    EXPECT_EQ(ids(), "2431");
+    nDMConexao = nullptr;
+}
+
 TEST(TnConexaoSQLite, OpeningFailuresAreClear) {
     try {
         TnConexaoSQLite c("/nao/existe/banco.db");
