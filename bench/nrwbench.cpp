@@ -864,6 +864,14 @@ int main(int argc, char** argv) {
                      " and X.TIPOIMPOSTO = 1 and exists (select 1 from LCTOFISSAICONFRETE F where F.CODIGOEMPRESA = "
                      "L.CODIGOEMPRESA and F.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI)")},
          "1", "pDataInicial", "pDataFinal", false, 1.3},
+        // The DMED check of the Palmas branch's year: every DMED row of its
+        // exits with its exit.
+        {"frDmedCheckSummary", {"-p", "pTotalizar=0", "-p", "pOrdenacao=1"}, false,
+         {PisoTabela("SAI", "DMED",
+                     "X.TOMADOR, X.INSCRFEDTOMAD, X.BENEFICIARIO, X.INSCRFEDBENEF, X.DATANASCBENEF, X.VALORDMED, "
+                     "L.VALORCONTABIL",
+                     31)},
+         "31", "pDataInicial", "pDataFinal", false, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

@@ -85,16 +85,8 @@ protected:
 };
 
 // A band as its number and the values it showed, blanks left out.
-TLinhas Linhas(const TResultado& r, std::vector<int> bandas = {12, 13, 14, 16, 17, 18}) {
-    TLinhas out;
-    for (const auto* b : r.Bandas()) {
-        if (std::find(bandas.begin(), bandas.end(), b->banda) == bandas.end()) continue;
-        std::string l = std::to_string(b->banda);
-        for (const auto& [nome, texto] : b->textos)
-            if (!texto.empty()) l += " " + texto;
-        out.push_back(l);
-    }
-    return out;
+TLinhas Linhas(const TResultado& r, const std::vector<int>& bandas = {12, 13, 14, 16, 17, 18}) {
+    return r.Linhas(bandas);
 }
 
 // A document's lines, the ST repeat left out, subtotals, PIS and COFINS by

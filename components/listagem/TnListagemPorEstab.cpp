@@ -37,6 +37,8 @@ TnClientDataSet* TnListagemPorEstab::ConsultarDoEstab(const std::string& sql, co
 }
 
 void TnListagemPorEstab::DoAfterSection(rtl::TObject* Sender, int Section) {
-    if (Section == TnrwReport::PageHeaderBand) FCabecalho->ImpressaoCabecalho(Sender);
+    if (Section != TnrwReport::PageHeaderBand) return;
+    FCabecalho->ImpressaoCabecalho(Sender);
+    AposCabecalho();
 }
 

@@ -29,6 +29,9 @@ protected:
     // on each page, its band pair), after IniciarListagem; the column band
     // and the establishments of the run are set already.
     virtual void OpcoesCabecalho(TnOpcoesCabecalho& opcoes) const {}
+    // After the page header and its column band, on every page (a report's
+    // own heading lines).
+    virtual void AposCabecalho() {}
     virtual void LiberarListagem() {}
 
     TnCabecalhoRelatorio& Cabecalho() const { return *FCabecalho; }

@@ -66,6 +66,18 @@ std::vector<std::string> TResultado::Textos(int banda, const std::vector<std::st
     return out;
 }
 
+std::vector<std::string> TResultado::Linhas(const std::vector<int>& bandas) const {
+    std::vector<std::string> out;
+    for (const auto* b : Bandas()) {
+        if (std::find(bandas.begin(), bandas.end(), b->banda) == bandas.end()) continue;
+        std::string l = std::to_string(b->banda);
+        for (const auto& [nome, texto] : b->textos)
+            if (!texto.empty()) l += " " + texto;
+        out.push_back(l);
+    }
+    return out;
+}
+
 std::vector<std::string> TResultado::CortesEEncostos() const {
     std::vector<std::string> out;
     for (const auto* c : Trace().DoTipo(TnrwTraceItem::Tipo::Corte))

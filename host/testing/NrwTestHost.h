@@ -37,6 +37,9 @@ struct TResultado {
     // Each printed band of that number, the texts its objects showed joined
     // by "|".
     std::vector<std::string> Textos(int banda, const std::vector<std::string>& objetos) const;
+    // Each printed band of these numbers, in order: its number and the
+    // texts its objects showed, blank ones left out, joined by a blank.
+    std::vector<std::string> Linhas(const std::vector<int>& bandas) const;
     // The texts the writer cut to their labels and the pairs it printed
     // closer than a blank, each with its whole text: "corte label: text ->
     // shown", "encosto label/label: text | text".

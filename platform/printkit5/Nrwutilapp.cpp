@@ -182,4 +182,9 @@ std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContado
     return msg;
 }
 
+void ZebrarSection(TnrwReport* rep, int banda, rtl::TColor& cor, bool) {
+    cor = cor == kCorZebra ? kCorBranca : kCorZebra;
+    rep->PintarProximaBanda(banda, cor != kCorBranca);
+}
+
 }  // namespace Nrwutilapp

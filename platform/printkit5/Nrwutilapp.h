@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers of the report writer: item levels, letter spacing of titles,
-// phone numbers and federal registrations; the signature block of a company.
+// phone numbers and federal registrations; the signature block of a company;
+// the stripe of a band a report paints itself.
 //
 // Formats (the host's own are not known; these are ours):
 //   phone          "(11) 3333-4444" / "11 3333-4444"; 8 digits nnnn-nnnn,
@@ -11,6 +12,8 @@
 // A registration whose digit count does not fit its kind is shown as stored
 // (trimmed), so that a wrong value on file is seen as it is.
 #include <string>
+
+#include "Types.h"
 
 class TnrwReport;
 
@@ -59,5 +62,16 @@ std::string FormatarInscrFed(int tipoInscr, const std::string& texto, bool comMa
 std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContador, int assinSocio, int codigoEmpresa,
                                bool impContador, const std::string& data, bool imprimirCont,
                                const std::string& codigoCont, bool redimensionar, bool flag);
+
+// The stripe's grey and white.
+constexpr rtl::TColor kCorZebra = 0xDDDDDD;
+constexpr rtl::TColor kCorBranca = 0xFFFFFF;
+
+// For a before-section handler: the band's next print is drawn on the colour
+// that follows cor, and cor takes it. After the grey comes white, after any
+// other colour (0, where a report starts, included) the grey; so bands
+// painted one after the other alternate, starting on the grey, and a band
+// painted from the grey is white. The flag is the host's and changes nothing.
+void ZebrarSection(TnrwReport* rep, int banda, rtl::TColor& cor, bool flag);
 
 }  // namespace Nrwutilapp

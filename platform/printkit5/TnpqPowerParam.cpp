@@ -195,3 +195,21 @@ int TnComboBox::ItemIndex() const {
     const auto it = std::find(itens.begin(), itens.end(), rtl::Trim(FCampo->GetValue()));
     return it == itens.end() ? -1 : static_cast<int>(it - itens.begin());
 }
+
+void TnComboBox::SetItemIndex(int i) {
+    const auto& itens = FCampo->Itens();
+    if (i < 0 || i >= static_cast<int>(itens.size())) FCampo->Clear();
+    else FCampo->SetValue(itens[static_cast<std::size_t>(i)]);
+}
+
+void TnFraCtrlNDComboBox::ClearItems() {
+    GetFieldValido()->SetControle("combo", {});
+    FNomes.clear();
+}
+
+void TnFraCtrlNDComboBox::AddValorNomes(const std::string& valor, const std::string& nome) {
+    std::vector<std::string> itens = GetFieldValido()->Itens();
+    itens.push_back(valor);
+    GetFieldValido()->SetControle("combo", std::move(itens));
+    FNomes.push_back(nome);
+}

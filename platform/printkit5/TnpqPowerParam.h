@@ -164,6 +164,9 @@ public:
     explicit TnComboBox(TnpqParamItem* campo) : FCampo(campo) {}
     // The position of the value among the items; -1 when it is none of them.
     int ItemIndex() const;
+    // Picks the item at that position (its code becomes the value); -1, or
+    // a position without an item, leaves the value empty.
+    void SetItemIndex(int i);
     rtl::TNotifyEvent OnChange;
 
 private:
@@ -185,9 +188,16 @@ public:
     explicit TnFraCtrlNDComboBox(TnpqParamItem* campo) : TnFraControle(campo), FCombo(campo) {}
     TnComboBox* ComboBox() { return &FCombo; }
     void ValorDigitado() override { FCombo.OnChange(&FCombo); }
+    // The list the report offers in place of the definition's: emptied, then
+    // each item's code and caption in turn. The value stays as it was.
+    void ClearItems();
+    void AddValorNomes(const std::string& valor, const std::string& nome);
+    // The captions of the items the report added, in their order.
+    const std::vector<std::string>& Nomes() const { return FNomes; }
 
 private:
     TnComboBox FCombo;
+    std::vector<std::string> FNomes;
 };
 
 // A look-up field: the rows it offers are those of its table that meet the

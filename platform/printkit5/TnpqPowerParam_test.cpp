@@ -129,3 +129,25 @@ TEST(TnFraControle, RefreshTakesTheItemsOfTheFieldsDefinition) {
     p.EdFindFieldControl("pNumero")->Refresh();
     EXPECT_TRUE(p.Param("pNumero")->Itens().empty());
 }
+
+// A report fills a combo box of its own: the items it adds take the place of
+// the definition's, and picking one by its position sets its code.
+TEST(TnpqPowerParam, AComboBoxTakesTheItemsAReportGivesAndPicksOneByPosition) {
+    TnpqPowerParam p;
+    p.Declare("pOrdem", TnpqTipoParam::Inteiro, "Ordem", "3")->SetControle("combo", {"1", "3"});
+    auto* combo = dynamic_cast<TnFraCtrlNDComboBox*>(p.EdFindFieldControl("pOrdem"));
+    ASSERT_TRUE(combo);
+    combo->ClearItems();
+    EXPECT_TRUE(p.FindParam("pOrdem")->Itens().empty());
+    EXPECT_EQ(p.GetValues("pOrdem"), "3");
+    EXPECT_EQ(combo->ComboBox()->ItemIndex(), -1);
+    combo->AddValorNomes("1", "Data");
+    combo->AddValorNomes("5", "Nome");
+    EXPECT_EQ(p.FindParam("pOrdem")->Itens(), (std::vector<std::string>{"1", "5"}));
+    EXPECT_EQ(combo->Nomes(), (std::vector<std::string>{"Data", "Nome"}));
+    combo->ComboBox()->SetItemIndex(1);
+    EXPECT_EQ(p.GetValues("pOrdem"), "5");
+    EXPECT_EQ(combo->ComboBox()->ItemIndex(), 1);
+    combo->ComboBox()->SetItemIndex(2);
+    EXPECT_EQ(p.GetValues("pOrdem"), "");
+}

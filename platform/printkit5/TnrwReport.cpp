@@ -305,6 +305,7 @@ void TnrwReport::IniciarPassada() {
     R().FDocumento.paginas.clear();
     R().FPaginasEntregues = 0;
     R().FLinhasDaPagina.clear();
+    R().FPintura.clear();
     TnrwTraceItem it;
     it.tipo = TnrwTraceItem::Tipo::Passada;
     it.valor = R().FPassada;
@@ -659,12 +660,19 @@ void TnrwReport::ColocarBanda(const TnrwBandaDef& b) {
 }
 
 bool TnrwReport::CorDaBanda(int n) {
+    if (auto p = R().FPintura.find(n); p != R().FPintura.end()) {
+        const bool cinza = p->second;
+        R().FPintura.erase(p);
+        return cinza;
+    }
     if (FZebrar.empty() && FTrocaCor.empty()) return false;
     const auto tem = [n](const rtl::TIntegerDynArray& v) { return std::find(v.begin(), v.end(), n) != v.end(); };
     const bool cinza = R().FCinza && tem(FZebrar);
     if (tem(FTrocaCor)) R().FCinza = !R().FCinza;
     return cinza;
 }
+
+void TnrwReport::PintarProximaBanda(int n, bool cinza) { R().FPintura[n] = cinza; }
 
 void TnrwReport::SetSectionsZebradas(rtl::TIntegerDynArray zebrar, rtl::TIntegerDynArray trocaCor) {
     FZebrar = std::move(zebrar);

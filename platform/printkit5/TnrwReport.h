@@ -199,6 +199,10 @@ public:
     void SetSectionsZebradas(rtl::TIntegerDynArray zebrar, rtl::TIntegerDynArray trocaCor);
     const rtl::TIntegerDynArray& SectionsParaZebrar() const { return FZebrar; }
     const rtl::TIntegerDynArray& SectionsTrocaCor() const { return FTrocaCor; }
+    // A band a report paints itself (Nrwutilapp::ZebrarSection, from its
+    // before-section handler): the next print of band n in this pass is drawn
+    // on the grey (cinza) or on white, whatever the lists above say.
+    void PintarProximaBanda(int n, bool cinza);
 
     // ---- the module of the parameter screen ----
     // Its module (TnrwBaseDll::GetDMPower), made on first use and owned by
@@ -362,6 +366,7 @@ private:
 
     rtl::TIntegerDynArray FZebrar, FTrocaCor;
     bool FCinza = false;  // the colour in course on the open page
+    std::map<int, bool> FPintura;  // bands painted by the report, until they print
     std::unique_ptr<TnDM> FDMPower;
 
     std::vector<TnrwMensagem> FMensagens;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "DateUtils.h"
+#include "Nrwutilapp.h"
 #include "Exception.h"
 #include "TnClientDataSet.h"
 #include "TnDM.h"
@@ -812,6 +813,32 @@ TEST(TnrwReport, StripedBandsAlternateWhiteAndGreyFromEachPageTop) {
     TnrwRender::Pdf(rep.Documento(), pdf.string());
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
     std::filesystem::remove(pdf);
+}
+
+// A report that paints bands itself from its before-section handler: each
+// painted band takes the colour after the one it carries, from page to page,
+// over what the lists would give; a band painted from the grey is white.
+TEST(TnrwReport, BandsPaintedByTheReportFollowTheColourItCarries) {
+    struct TPintado : TListrado {
+        using TListrado::TListrado;
+        rtl::TColor cor = 0;
+        void ImprimirInterno() override {
+            Rep()->BeforeSection = TSectionEvent(nullptr, [this](rtl::TObject*, int banda) {
+                if (banda == 9) cor = Nrwutilapp::kCorZebra;
+                if (banda != TnrwReport::PageHeaderBand) Nrwutilapp::ZebrarSection(Rep(), banda, cor, true);
+            });
+            TListrado::ImprimirInterno();
+            Rep()->BeforeSection = nullptr;
+        }
+    };
+    TnrwReport rep(DefinicaoListrada("Cabeçalho"));
+    TPintado relatorio(&rep);
+    relatorio.zebrar = {8, 9};
+    relatorio.trocaCor = {8};
+    relatorio.bandas = {8, 8, 8, 9, 9, 8, 8};
+    relatorio.ExecutarImpressao();
+    EXPECT_EQ(Listras(rep, 0), "1 8# 8 8# 9 9 | 1 8# 8");
+    EXPECT_EQ(relatorio.cor, Nrwutilapp::kCorBranca);
 }
 
 namespace {

@@ -11,5 +11,6 @@ CREATE TABLE TABELASPED (
 -- Fiscal options of a company.
 CREATE TABLE CFGEMPRESAFIS (
   CODIGOEMPRESA    INTEGER      NOT NULL PRIMARY KEY,
-  QTDECASADECIMAL  SMALLINT                     -- decimals of quantities (2 to 6)
+  QTDECASADECIMAL  SMALLINT,                    -- decimals of quantities (2 to 6)
+  DMED             SMALLINT     DEFAULT 0       -- 1: files the DMED (health services)
 );
