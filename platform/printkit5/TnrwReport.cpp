@@ -269,6 +269,25 @@ double TnrwReport::Restante() const {
     return AlturaUtil() - AlturaBanda(PageHeaderBand);
 }
 
+// The position where the next band goes: on a page yet to open, under its
+// header (as Restante counts it).
+double TnrwReport::Topo() const { return R().FPaginaAberta ? R().FY : AlturaBanda(PageHeaderBand); }
+
+int TnrwReport::PrintTop() const { return static_cast<int>(std::floor(Topo())); }
+
+// Built on what is left, not on the page's height, so that a whole height h
+// fits by PrintTop + h <= PrintLimit exactly when DelphiCanPrintSection says so.
+int TnrwReport::PrintLimit() const { return PrintTop() + static_cast<int>(std::floor(Restante())); }
+
+int TnrwSecao::Height() const { return static_cast<int>(std::ceil(FRep.AlturaBanda(FNumero) - 1e-9)); }
+
+TnrwSecao* TnrwReport::GetSections(int n) {
+    auto it = FSecoes.find(n);
+    if (it != FSecoes.end()) return it->second.get();
+    BandaOuFalha(n);  // strict mode raises for a band the definition lacks
+    return FSecoes.emplace(n, std::make_unique<TnrwSecao>(*this, n)).first->second.get();
+}
+
 bool TnrwReport::DelphiCanPrintSection(int n) const { return AlturaBanda(n) <= Restante(); }
 
 bool TnrwReport::DelphiCanPrintSection(const std::vector<int>& pares) const {
@@ -451,6 +470,10 @@ void TnrwReport::FecharPagina() {
 }
 
 void TnrwReport::RepPrintSection(int n) {
+    if (n != PageHeaderBand) {
+        auto oculta = FSecoes.find(n);
+        if (oculta != FSecoes.end() && !oculta->second->Visible) return;
+    }
     if (R().FGravando && NoCorpo()) Gravar('P').Inteiro(n);
     const TnrwBandaDef* b = BandaOuFalha(n);
     if (!b) return;

@@ -24,6 +24,23 @@ class TnDM;
 class TnrwGravacao;
 class TnrwReport;
 
+// A band of the layout as a report sees it (TnrwReport::GetSections): its
+// height as it prints now, and whether it prints at all.
+class TnrwSecao {
+public:
+    TnrwSecao(const TnrwReport& rep, int numero) : FRep(rep), FNumero(numero) {}
+    int Number() const { return FNumero; }
+    // In whole layout units, rounded up: a fit test made with it never lets
+    // through a band that would not fit.
+    int Height() const;
+    // A hidden band prints nothing (no events, no space) until shown again.
+    bool Visible = true;
+
+private:
+    const TnrwReport& FRep;
+    int FNumero;
+};
+
 using TSectionEvent = rtl::TMethodEvent<rtl::TObject*, int>;
 
 // A report module (the terms of a book) printed inside a running report.
@@ -94,6 +111,9 @@ public:
     int PageHeaderValue = 0;
     // The writer's option bits, which some listings set (176) on each page.
     int ReportOptionBits = 0;
+    // The writer's layout option code, which some books set (176) on every
+    // page header. The writer keeps it for the report to read back.
+    int LayoutOptionCode = 0;
 
     // ---- page settings (read at each page open) ----
     int Orientation() const { return FOrientation; }
@@ -160,6 +180,16 @@ public:
     // Pairs (band, times): whether all of them fit together. A last element
     // without its pair counts once.
     bool DelphiCanPrintSection(const std::vector<int>& pares) const;
+    // The print position and the lowest position a band may reach, in whole
+    // layout units: a set of bands fits when PrintTop plus their heights
+    // (GetSections) is not greater than PrintLimit. With no page open, the
+    // position is under the header of the page to come, as for
+    // DelphiCanPrintSection, which these agree with for whole heights.
+    int PrintTop() const;
+    int PrintLimit() const;
+    // Band n of the layout (nullptr when the definition lacks it, strict
+    // mode aside); the object lives as long as the report object.
+    TnrwSecao* GetSections(int n);
     // The page ends after the band being printed; between bands, at once.
     void SetCSLIsPageEnd(bool v);
     // The page ends now.
@@ -318,6 +348,8 @@ private:
     [[noreturn]] void NaoCabe(int n, double altura) const;
     void Registrar(TnrwTraceItem item);
     double Restante() const;
+    double Topo() const;
+    std::map<int, std::unique_ptr<TnrwSecao>> FSecoes;
 
     TnrwDefinicao FDef;
     TnrwReport* FComposto = nullptr;

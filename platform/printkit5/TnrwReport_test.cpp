@@ -243,6 +243,71 @@ TEST(TnrwReport, FitTests) {
     });
 }
 
+// PrintTop + heights <= PrintLimit says what DelphiCanPrintSection says, on
+// a page yet to open and on an open one, with a usable height that is not
+// whole (A4 under margins) and a full page.
+TEST(TnrwReport, PrintTopAndLimitAgreeWithTheFitTest) {
+    const std::vector<std::vector<int>> listas = {{8}, {10}, {8, 2}, {8, 2, 9}, {8, 2, 9, 2}, {9, 5}, {9, 6},
+                                                  {9, 8}, {8, 1, 9, 3}, {9, 1}};
+    auto conferir = [&](TnrwReport& rep, const std::string& onde) {
+        for (const auto& l : listas) {
+            int h = 0;
+            for (std::size_t i = 0; i < l.size(); i += 2) h += rep.GetSections(l[i])->Height() * (i + 1 < l.size() ? l[i + 1] : 1);
+            SCOPED_TRACE(onde + " " + std::to_string(l[0]) + " x" + std::to_string(l.size() > 1 ? l[1] : 1));
+            EXPECT_EQ(rep.PrintTop() + h <= rep.PrintLimit(), rep.DelphiCanPrintSection(l));
+        }
+    };
+    TnrwReport rep(Definicao());
+    EXPECT_EQ(rep.PrintTop(), 50);  // under the header of the page to come
+    EXPECT_EQ(rep.PrintLimit(), 300);
+    EXPECT_EQ(rep.GetSections(8)->Height(), 100);
+    conferir(rep, "sem página");
+    rep.Executar([&] {
+        rep.RepPrintSection(8);
+        EXPECT_EQ(rep.PrintTop(), 150);
+        EXPECT_EQ(rep.PrintLimit(), 300);
+        conferir(rep, "aberta");
+        rep.RepPrintSection(9);
+        rep.RepPrintSection(9);
+        conferir(rep, "210");
+    });
+
+    TnrwDefinicao a4 = Definicao();
+    a4.Page.PaperHeight = 11.69;
+    a4.Page.MarginTop = a4.Page.MarginBottom = 0.4;
+    TnrwReport alto(a4);  // 1045.44 usable
+    alto.Executar([&] {
+        for (int i = 0; i < 8; ++i) alto.RepPrintSection(8);
+        conferir(alto, "A4");
+        for (int i = 0; i < 5; ++i) alto.RepPrintSection(9);
+        EXPECT_EQ(alto.PrintTop(), 1000);
+        EXPECT_EQ(alto.PrintLimit(), 1045);
+        conferir(alto, "A4 cheia");
+    });
+    EXPECT_THROW(rep.GetSections(12), rtl::Exception);
+}
+
+// A hidden band prints nothing until shown; the page header always prints.
+// The layout option code is the report's to set and read back.
+TEST(TnrwReport, HiddenBandsPrintNothing) {
+    TnrwReport rep(Definicao());
+    TEscuta escuta(rep);
+    EXPECT_EQ(rep.LayoutOptionCode, 0);
+    rep.GetSections(9)->Visible = false;
+    rep.GetSections(1)->Visible = false;
+    rep.Executar([&] {
+        rep.LayoutOptionCode = 176;
+        rep.RepPrintSection(8);
+        rep.RepPrintSection(9);
+        EXPECT_EQ(rep.PrintTop(), 150);
+        rep.GetSections(9)->Visible = true;
+        rep.RepPrintSection(9);
+    });
+    EXPECT_EQ(escuta.log, (std::vector<std::string>{"B1", "A1", "B8", "A8", "B9", "A9", "P"}));
+    EXPECT_TRUE(rep.GetSections(9)->Visible);
+    EXPECT_EQ(rep.LayoutOptionCode, 176);
+}
+
 TEST(TnrwReport, StrictModeNamesWhatTheDefinitionLacks) {
     TnrwReport rep(Definicao());
     try {

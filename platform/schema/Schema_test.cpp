@@ -38,6 +38,23 @@ TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
     std::filesystem::remove(arquivo);
 }
 
+// The establishments cursor gives the start of the stock control as a date,
+// empty where the establishment has none.
+TEST(Schema, CursorGivesTheStartOfTheStockControl) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl() + "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('SP', 'São Paulo');"};
+    banco.Empresa(1, "Um");
+    banco.Estab(1, 1, "Matriz");
+    banco.Estab(1, 2, "Filial");
+    banco.Sql("UPDATE ESTAB SET DATAINICIALCONTROLEESTOQUE = :d WHERE CODIGOESTAB = 2", {rtl::EncodeDate(2025, 7, 1)});
+    TnClientDataSet ds;
+    banco.Conexao().Consultar(Schema::SqlCursorEstab(), {}, ds);
+    ASSERT_EQ(ds.RecordCount(), 2);
+    ds.First();
+    EXPECT_TRUE(ds.FieldByName("DataInicialControleEstoque")->IsNull());
+    ds.Next();
+    EXPECT_EQ(rtl::DateToISO(ds.FieldByName("DataInicialControleEstoque")->AsDateTime()), "2025-07-01");
+}
+
 // What the registers of entries print from the demo year: the SP
 // establishment's entries fill several pages every month and each closing
 // block of a month has rows to show.

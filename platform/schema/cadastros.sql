@@ -54,6 +54,7 @@ CREATE TABLE ESTAB (
   NUMEROFONE       VARCHAR(15),
   DATAINICIOATIV   DATE,
   DATAENCERATIV    DATE,
+  DATAINICIALCONTROLEESTOQUE DATE,             -- start of the production and stock control (empty: since ever)
   TIPOREGIST       SMALLINT,                   -- registry: 1 Junta Comercial, 2 Cartório, 3 OAB
   NUMEROREGIST     VARCHAR(30),
   DATAREGIST       DATE,

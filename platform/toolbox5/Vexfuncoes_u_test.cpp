@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "Nfisdmcontroleestab_u.h"
+#include "Schema.h"
 #include "SysUtils.h"
+#include "testing/BancoTemporario.h"
 
 using rtl::Variant;
 
@@ -237,4 +240,36 @@ TEST(Vexfuncoes_u, MonthsBetween) {
     }
     // The last moment of the year is still its last day.
     EXPECT_EQ(Vexfuncoes_u::MonthsBetween(D("01/04/2010"), rtl::EndOfTheYear(D("01/04/2010"))), 9);
+}
+
+// Decimals of quantities: the establishment's setting, else its company's
+// (2 to 6), else six places; other settings stay 0 when unset.
+TEST(ControleEstab, QtdeCasaDecimalFallsBackToTheCompanyThenSixPlaces) {
+    nrwteste::TBancoTemporario banco{
+        Schema::Ddl() +
+        "INSERT INTO CFGESTABVALOR (CODIGOEMPRESA, CODIGOESTAB, NOMECFG, VALORCFG) VALUES"
+        " (1, 1, 'QtdeCasaDecimal', '3'), (1, 2, 'QTDECASADECIMAL', ' 0 '), (1, 3, 'QtdeCasaDecimal', 'x'),"
+        " (2, 1, 'CodigoTabFeriado', 'x');"
+        "INSERT INTO CFGEMPRESAFIS (CODIGOEMPRESA, QTDECASADECIMAL) VALUES (1, 4), (3, 9), (4, NULL);"};
+    struct Caso {
+        int empresa, estab;
+        const char* nome;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {1, 1, "QtdeCasaDecimal", 3},   // the establishment's own
+        {1, 2, "QtdeCasaDecimal", 0},   // whole units, when set so
+        {1, 3, "qtdecasadecimal", 4},   // not a number: the company's
+        {1, 9, "QtdeCasaDecimal", 4},   // unset: the company's
+        {2, 1, "QtdeCasaDecimal", 6},   // no company row
+        {3, 1, "QtdeCasaDecimal", 6},   // the company's out of 2..6
+        {4, 1, "QtdeCasaDecimal", 6},   // the company's empty
+        {2, 1, "CodigoTabFeriado", 0},  // other settings: 0
+        {1, 1, "CodigoTabFeriado", 0},
+    };
+    auto* m = Nfisdmcontroleestab_u::ControleEstab();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.empresa) + "/" + std::to_string(c.estab) + " " + c.nome);
+        EXPECT_EQ(m->AsInteger(c.empresa, c.estab, c.nome), c.esperado);
+    }
 }
