@@ -191,6 +191,8 @@ CREATE TABLE LCTOFISENTPRODUTO (
   CSTSTICMS        SMALLINT,
   BASECALCULOSUBTRIBUT DOUBLE PRECISION DEFAULT 0,
   VALORSUBTRIBUT   DOUBLE PRECISION DEFAULT 0,
+  TIPOESTOQUE      SMALLINT     DEFAULT 0,     -- stock kind the line moves (the host's code)
+  INDMOV           SMALLINT     DEFAULT 0,     -- 0: the line moves the stock; 1: it does not
   PRIMARY KEY (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ)
 );
 -- An establishment's product lines of a period (the key above starts with
@@ -453,6 +455,8 @@ CREATE TABLE LCTOFISSAIPRODUTO (
   CSTSTICMS        SMALLINT,
   BASECALCULOSUBTRIBUT DOUBLE PRECISION DEFAULT 0,
   VALORSUBTRIBUT   DOUBLE PRECISION DEFAULT 0,
+  TIPOESTOQUE      SMALLINT     DEFAULT 0,     -- stock kind the line moves (the host's code)
+  INDMOV           SMALLINT     DEFAULT 0,     -- 0: the line moves the stock; 1: it does not
   PRIMARY KEY (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ)
 );
 -- An establishment's product lines of a period (the key above starts with
