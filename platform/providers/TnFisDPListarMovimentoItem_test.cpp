@@ -152,16 +152,16 @@ TEST_F(ListarMovimentoItem, ARangeWithoutMovementListsTheBalances) {
 }
 
 // Each run holds one establishment's rows, with nothing a report left on the
-// tables; one without the setting displays whole units.
+// tables; one without the setting displays six decimals.
 TEST_F(ListarMovimentoItem, EachRunHoldsOneEstablishment) {
     Rodar();
     TnClientDataSet* mov = dp->Tabela("cdsMovimento");
     mov->SetFilter("CodigoProduto = 4");
     mov->SetFiltered(true);
     Rodar({{"pCodigoEstab", "2"}});
-    EXPECT_EQ(Produtos(), (L{"1|40"}));
-    EXPECT_EQ(Movimento(), (L{"08/01/2025|A|300|30|1|1|4|44"}));
-    EXPECT_EQ(dp->Tabela("cdsMovimento")->FieldByName("Quantidade")->DisplayFormat(), "#,##0");
+    EXPECT_EQ(Produtos(), (L{"1|40,000000"}));
+    EXPECT_EQ(Movimento(), (L{"08/01/2025|A|300|30|1|1|4,000000|44,000000"}));
+    EXPECT_EQ(dp->Tabela("cdsMovimento")->FieldByName("Quantidade")->DisplayFormat(), "#,##0.000000");
 }
 
 TEST_F(ListarMovimentoItem, ABadParameterNamesIt) {
