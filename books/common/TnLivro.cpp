@@ -26,16 +26,25 @@ TnLivro::TnLivro(TnrwReport* _ARep) : TnrwBaseDll(_ARep) { Ligar(Rep()->BeforeRe
 TnLivro::~TnLivro() = default;
 
 void TnLivro::DoBeforeReport(TObject*) {
+    if (!TemTermos()) return;
     Rep()->LabelByName(FPerfil.EtiquetaDuasPassagens)->SetCaption(ParamLigado("pImprimirTermos") ? "@PageCount" : "");
 }
 
+std::string TnLivro::TextoConfirmacao() const { return kTextoConfirmacao; }
+
 TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
     TnrwNomesUsados n;
-    n.Parametros = {"pDataInicial", "pDataFinal", "ReportFor", "pImprimirTermos", "pAtualizarControleLivro",
-                    "pAssinCont", "pAssinSocio", "pCodigoCont"};
-    if (FPerfil.EnviarDataEncExercSocial) n.Parametros.push_back("pDataEncExercSocial");
-    n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto, FPerfil.BandaFechamento, FPerfil.BandaTesteFim};
-    n.Objetos = {FPerfil.EtiquetaDuasPassagens, FPerfil.EtiquetaTexto};
+    n.Parametros = {NomeDataInicial(), NomeDataFinal(), "pAtualizarControleLivro"};
+    if (ModeloFixo() < 0) n.Parametros.push_back("ReportFor");
+    if (TemTermos()) {
+        n.Parametros.insert(n.Parametros.end(), {"pImprimirTermos", "pAssinCont", "pAssinSocio", "pCodigoCont"});
+        if (FPerfil.EnviarDataEncExercSocial) n.Parametros.push_back("pDataEncExercSocial");
+    }
+    n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto};
+    if (ModeloFixo() < 0 || ModeloFixo() == 1 || FPerfil.FechamentoEmTodosModelos)
+        n.Bandas.insert(n.Bandas.end(), {FPerfil.BandaFechamento, FPerfil.BandaTesteFim});
+    n.Objetos = {FPerfil.EtiquetaTexto};
+    if (TemTermos()) n.Objetos.push_back(FPerfil.EtiquetaDuasPassagens);
     n.Variaveis = {"pNumLivro", "pNumFolha", FPerfil.VariavelTexto};
     NomesDoLivro(n);
     return n;
@@ -44,10 +53,10 @@ TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
 // ---- the run ----
 
 bool TnLivro::LerParametrosEConfirmar() {
-    FDataInicial = ParamData("pDataInicial");
-    FDataFinal = ParamData("pDataFinal");
-    FModeloImpressao = ParamInteiro("ReportFor", 0);
-    FImprimirTermos = ParamLigado("pImprimirTermos");
+    FDataInicial = LerData(NomeDataInicial(), false);
+    FDataFinal = LerData(NomeDataFinal(), true);
+    FModeloImpressao = ModeloFixo() >= 0 ? ModeloFixo() : ParamInteiro("ReportFor", 0);
+    FImprimirTermos = TemTermos() && ParamLigado("pImprimirTermos");
     FAtualizarControleLivro = ParamLigado("pAtualizarControleLivro");
     FSegundaPassagem = cdsConfigLivro != nullptr;
     FEmpresaNumerada = FEstabNumerado = -1;
@@ -55,17 +64,17 @@ bool TnLivro::LerParametrosEConfirmar() {
     if (FSegundaPassagem || !ValidaEConfirma()) return true;
 
     // The book's own checks come with the order of the dates, at its moment.
-    const auto& ordem = DeclaracaoParam("pDataFinal").Ordem;
+    const auto& ordem = DeclaracaoParam(NomeDataFinal()).Ordem;
     const TnrwMomento proprias = ordem ? ordem->Momento : TnrwMomento::DepoisDaConfirmacao;
     const auto conferir = [&](TnrwMomento momento) {
         ConferirParametros(momento);
         if (proprias == momento) ValidarParametros();
     };
     conferir(TnrwMomento::AntesDaConfirmacao);
-    if (FAtualizarControleLivro && !Nutil::EhCloud()) {
-        if (Ndialogs::nMessageDlg(kTextoConfirmacao, 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
+    if (FAtualizarControleLivro && (ConfirmaNaNuvem() || !Nutil::EhCloud())) {
+        if (Ndialogs::nMessageDlg(TextoConfirmacao(), 3, {"Sim", "Não"}, 0, 1, 1) != 0) {
             Rep()->MsgConfigurar({"Mensagem"});
-            Rep()->MsgMensagem(0, "A impressão foi cancelada pelo usuário.");
+            Rep()->MsgMensagem(0, TextoCancelamento());
             return false;
         }
     }
@@ -111,6 +120,7 @@ void TnLivro::ImprimirInterno() {
     FDMControleLivro.reset(CriarControleLivro());
     // The base closes books at months itself and tells the module.
     FDMControleLivro->QuebrarNoMesListado = false;
+    if (LivroAnexo() != 0) FDMControleLivro->SetLivroAnexo(LivroAnexo());
     if (!FSegundaPassagem) {
         FDMRepAE.reset();
         if (FImprimirTermos) {
@@ -174,6 +184,7 @@ void TnLivro::IniciarNumeracao(int empresa, int estab, TDateTime inicial, TDateT
     FDMControleLivro->SetDataInicial(inicial);
     FDMControleLivro->SetDataFinal(final);
     FDMControleLivro->SetTipoLivro(TipoLivro());
+    if (LivroAnexo() != 0) FDMControleLivro->SetLivroAnexo(LivroAnexo());
     // A book closed for good (nothing of it came after its closing term)
     // stays closed while the same company and establishment number on.
     if (empresa != FEmpresaNumerada || estab != FEstabNumerado) FEncerrado = false;
@@ -207,6 +218,7 @@ void TnLivro::EncerrarLivro() {
 }
 
 void TnLivro::ImprimirEstabelecimento() {
+    if (PassarEstabelecimento()) return;
     TnClientDataSet* estab = CdsEstab();
     IniciarNumeracao(estab->FieldByName("CODIGOEMPRESA")->AsInteger(), estab->FieldByName("CODIGOESTAB")->AsInteger(),
                      FDataInicial, FDataFinal);
@@ -246,7 +258,7 @@ void TnLivro::ImprimirEstabelecimento() {
     }
     FAberturaSemFolha = false;
     DepoisEstabelecimento();
-    if (!AvisoNumeracaoPorPeriodo()) VerifNumeracaoLivro();
+    if (!AvisoNumeracaoPorPeriodo() && AvisaNumeracao()) VerifNumeracaoLivro();
 }
 
 void TnLivro::ImprimirConteudo(const std::function<void()>& parte) {
@@ -393,17 +405,17 @@ void TnLivro::EscreverDadosEstabelecimento(int tipoInscrFederal) {
                  "Inscrição Estadual: " + Vexfuncoes_u::FormatarInscricaoEstadual(estab->FieldByName("InscrEstad")->AsString()));
 }
 
-void TnLivro::ImprimirLinhasObservacao(const TStringList& linhas) {
+void TnLivro::ImprimirLinhasObservacao(const TStringList& linhas, const TnLinhasObservacao& b) {
     for (int i = 0; i < linhas.Count(); ++i) {
-        if (!Rep()->DelphiCanPrintSection(13)) {
-            RepPrintSection(17);
+        if (!Rep()->DelphiCanPrintSection(b.Teste)) {
+            RepPrintSection(b.Fechamento);
             RepEndOfPage(true);
         }
-        RepParam("pTexto", linhas[i]);
-        RepPrintSection(12);
+        RepParam(b.Variavel, linhas[i]);
+        RepPrintSection(b.Linha);
     }
-    RepParam("pTexto", "");
-    TnImpressorBlocos::ImprimirSeCouber(*Rep(), 12);
+    RepParam(b.Variavel, "");
+    if (Rep()->DelphiCanPrintSection(b.TesteBranco)) RepPrintSection(b.Linha);
 }
 
 void TnLivro::AvisoPeriodoNaoApurado(TDateTime inicio, TDateTime fim, const std::string& imposto) {
@@ -550,7 +562,7 @@ void TnLivro::ImprimirDiagonal(bool branco) {
         if (i >= d.PrimeiraLinha) RepPrintSection(banda);
     }
     etiqueta->Alignment = 2;
-    if (branco) {
+    if (branco && LegendaEmBrancoDestacada()) {
         etiqueta->Font.Bold = true;
         etiqueta->Font.Size = 12;
     }
@@ -609,12 +621,13 @@ void TnLivro::DoBeforeSection(TObject*, int Section) {
         EscreverNumeracao(false, 0, 0);
     } else {
         FDMControleLivro->PegarLivroFolha(FLivAtual, FFolhaAtual, DataDaFolha());
-        Rep()->SetPageNo(FFolhaAtual);
+        if (NumeraPaginaDoEscritor()) Rep()->SetPageNo(FFolhaAtual);
         EscreverNumeracao(true, FLivAtual, FFolhaAtual);
     }
     ++FTotPagina;
     if ((FPerfil.ValorCabecalho144 && FModeloImpressao == 2) || (FPerfil.ValorCabecalho144EmTexto && FModeloImpressao != 1))
         Rep()->PageHeaderValue = 144;
+    if (!FTermo) AntesCabecalho();
 }
 
 void TnLivro::EscreverNumeracao(bool numerada, int livro, int folha) {
@@ -682,7 +695,7 @@ void TnLivro::EncerrarEstabelecimento() {
 int TnLivro::FolhaEncerramento() {
     if (!EncerramentoNaUltimaFolha()) return FFolhaAtual + 1;
     if (RenumeraEncerramento(FTotPagina, FDMControleLivro->GetImpressaoTodasPaginas()) && FDMControleLivro->UltimaLivroFolha(FLivAtual, FFolhaAtual)) {
-        Rep()->SetPageNo(FFolhaAtual);
+        if (NumeraPaginaDoEscritor()) Rep()->SetPageNo(FFolhaAtual);
         EscreverNumeracao(true, FLivAtual, FFolhaAtual);
     }
     return FFolhaAtual;

@@ -163,6 +163,34 @@ protected:
     // print model answers them.
     virtual int BandaSemMovimento() const { return FPerfil.BandaTexto; }
     virtual TnDiagonal DiagonalSemMovimento() const { return FPerfil.Diagonal; }
+    // The blank back page's legend in bold, size 12.
+    virtual bool LegendaEmBrancoDestacada() const { return true; }
+    // The question of the write-back and the message of its refusal.
+    virtual std::string TextoConfirmacao() const;
+    virtual std::string TextoCancelamento() const { return "A impressão foi cancelada pelo usuário."; }
+    // The write-back is confirmed also when the host runs in the cloud.
+    virtual bool ConfirmaNaNuvem() const { return false; }
+    // The parameters of the run's range, and the date each gives (final: the
+    // end of the range).
+    virtual std::string NomeDataInicial() const { return "pDataInicial"; }
+    virtual std::string NomeDataFinal() const { return "pDataFinal"; }
+    virtual rtl::TDateTime LerData(const std::string& nome, bool final) const { return ParamData(nome); }
+    // The print model the plug-in is made for (-1: ReportFor chooses it).
+    virtual int ModeloFixo() const { return -1; }
+    // The book prints opening and closing terms (false: it has none, nor
+    // their parameters).
+    virtual bool TemTermos() const { return true; }
+    // The annex of the book type whose sheets this book numbers (0: the book itself).
+    virtual int LivroAnexo() const { return 0; }
+    // The writer's page number follows the book's sheet.
+    virtual bool NumeraPaginaDoEscritor() const { return true; }
+    // At every page header after its numbering (not on a term's pages).
+    virtual void AntesCabecalho() {}
+    // The current establishment is passed over: no page, term or numbering
+    // warning (the book gives its own warning here).
+    virtual bool PassarEstabelecimento() { return false; }
+    // The numbering warnings of the current establishment are given.
+    virtual bool AvisaNumeracao() const { return true; }
 
     // ---- what each book gives ----
     // The run's pages. By default each establishment is a book of its own:
@@ -320,9 +348,18 @@ protected:
     // The parameter form: the terms' signature fields follow pImprimirTermos,
     // the accountant's code follows pAssinCont (for DoParamChange).
     void HabilitarAssinaturasTermos(TnpqParamItem* item, bool dataEncerramento = true);
+    // The bands and variable of the observation lines.
+    struct TnLinhasObservacao {
+        int Linha = 12;
+        int Teste = 13;        // a page end where it no longer fits ...
+        int Fechamento = 17;   // ... after this band
+        int TesteBranco = 12;  // the blank line after the observation, where it fits
+        std::string Variavel = "pTexto";
+    };
     // The lines of one observation in band 12 (band 17 and a page end where
     // band 13 no longer fits), then a blank line where it fits.
-    void ImprimirLinhasObservacao(const rtl::TStringList& linhas);
+    void ImprimirLinhasObservacao(const rtl::TStringList& linhas) { ImprimirLinhasObservacao(linhas, {}); }
+    void ImprimirLinhasObservacao(const rtl::TStringList& linhas, const TnLinhasObservacao& b);
     // The warning of a stretch of the run without assessment, in the drawn
     // pass ("do IPI", "dos impostos estaduais").
     void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim, const std::string& imposto);
