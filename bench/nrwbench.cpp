@@ -872,6 +872,14 @@ int main(int argc, char** argv) {
                      "L.VALORCONTABIL",
                      31)},
          "31", "pDataInicial", "pDataFinal", false, 1.3},
+        // The list of issuers of the head office's year: every entry
+        // document with its person, and the persons listed (a one-pass book
+        // without terms: the graphic model only).
+        {"frIssuerList", {"-p", "ReportFor=1"}, false,
+         {PisoTabela("ENT", "", "L.CODIGOPESSOA", 1),
+          "select '2025-01-01' as DATALCTOFIS, P.CODIGOPESSOA, P.NOMEPESSOA, P.SIGLAESTADO, P.INSCRFEDERAL, "
+          "P.INSCRESTAD, P.TIPOINSCR, P.INSCRPROD, P.PRODUTRURAL from PESSOA P"},
+         "1", "pDataInicial", "pDataFinal", false, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

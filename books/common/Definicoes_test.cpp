@@ -95,6 +95,7 @@ TEST(Definicoes, BooksCheckTheirDatesWithTheirMessagesAtTheirMoment) {
         {"frEntryBookModelP1", registro, false, "Data final inválida.", false},
         {"frExitBook", registro, true, "Data final inválida.", true},
         {"frEntryExitBook", registro, true, "Data final inválida.", true},
+        {"frIssuerList", registro, true, nullptr, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.livro);
