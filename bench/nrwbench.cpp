@@ -596,6 +596,12 @@ int main(int argc, char** argv) {
         "where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and L.DATALCTOFIS between '2025-01-01' and '2025-12-31'"};
     const std::vector<std::string> numeracao = {"-p", "ReportFor=1", "-p", "pImprimirTermos=1"};
     const std::vector<std::string> resumos = {"-p", "pTotaisEstado=1", "-p", "pTotaisNatureza=1"};
+    // The stock registers take whole months and have no print model to choose.
+    const std::vector<std::string> estoque = {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=30/06/2025", "-p",
+                                              "pImprimirTermos=1"};
+    const std::vector<std::string> pisoEstoque =
+        PisoAmbos("PRODUTO", "X.CODIGOPRODUTO, X.CODIGOCFOP, X.QUANTIDADE, X.VALORTOTAL, X.VALORIPI, X.TIPOESTOQUE", 1,
+                  " and X.CODIGOPRODUTO is not null", "2025-01-01", "2025-06-30");
     // The totals of the ICMS of both movements with every document under
     // its key.
     const std::vector<std::string> analitico = {"-p", "pTipoImposto=1", "-p", "pTipoMovimento=1;2", "-p", "pModelo=1",
@@ -727,6 +733,11 @@ int main(int argc, char** argv) {
          "27"},
         {"frFinancialSurchargeTotals", {}, false,
          {PisoTabela("SAI", "", "L.VALORCONTABIL, L.ACRESCIMOFINANCEIRO", 1, " and L.ACRESCIMOFINANCEIRO > 0")}},
+        // Every stock line of both movements of the head office's first
+        // half year under its product, with its document; two passes, with
+        // the terms.
+        {"frInventoryBookGraphic", estoque, false, pisoEstoque, "1", "pCompetInicial", "pCompetFinal", true, 1.5},
+        {"frInventoryBook", estoque, false, pisoEstoque, "1", "pCompetInicial", "pCompetFinal", true, 1.5},
         {"frRevenueTotalsByParty",
          {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pAssinCont=1", "-p", "pAssinSocio=1"},
          false,

@@ -13,7 +13,9 @@ PLUGIN.demo.json:
 Every run is on the demo database (nrwhost demo-db), of company 1 unless
 "empresa" names another (--empresa). "params" go
 to -p in their order; "book" prints it in both print models (-p ReportFor=0
-and 1) and, in the record, once more writing its numbering back; "actions"
+and 1) and, in the record, once more writing its numbering back (a book made
+for one print model, whose definition omits ReportFor, needs no "book": it
+prints as it is and, in the record, once more writing its numbering back); "actions"
 are pressed after the print (--acao); "output" names the example's file
 (nrwhost exemplos); "record": false leaves the run out of the record that
 saidas-demo.py gravar makes, though it is checked and shown like the others.
@@ -43,6 +45,15 @@ class Execucao:
         self.acoes = [a for acao in d.get("actions", []) for a in ("--acao", acao)]
         self.saida = d.get("output")
         self.registrar = bool(d.get("record", True))
+        # A book made for one print model (its definition takes the book's
+        # parameters but ReportFor): printed as it is, and once more writing
+        # its numbering back.
+        self.modelo_fixo = False
+        definicao = os.path.join(RAIZ, pasta, plugin + ".report.json")
+        if os.path.exists(definicao):
+            with open(definicao, encoding="utf-8") as f:
+                dd = json.load(f)
+            self.modelo_fixo = "livro" in dd.get("include", []) and "ReportFor" in dd.get("omit", [])
 
     def argumentos(self):
         """What follows the plug-in's name in nrwhost run, without --db and -o."""

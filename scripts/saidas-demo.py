@@ -58,6 +58,8 @@ def gravar(pasta, host):
         if e.livro:
             variantes = [("-0", ["-p", "ReportFor=0"]), ("-1", ["-p", "ReportFor=1"]),
                          ("-gravado", ["-p", "ReportFor=1", "-p", "pAtualizarControleLivro=1", "--yes"])]
+        elif e.modelo_fixo:
+            variantes = [("", []), ("-gravado", ["-p", "pAtualizarControleLivro=1", "--yes"])]
         n = vistos.get(plugin, 0)
         vistos[plugin] = n + 1
         base = plugin + ("" if n == 0 else "." + str(n))
