@@ -13,11 +13,11 @@ void Pessoa(TBancoTemporario& b, int codigo, const std::string& nome, const std:
           {codigo, nome, uf, tipo, federal, estadual, produtor, rural});
 }
 
-void Entrada(TBancoTemporario& b, int estab, int chave, int pessoa, const std::string& data) {
+void Entrada(TBancoTemporario& b, int estab, int chave, int pessoa, const std::string& data, int empresa = 1) {
     b.Sql("INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, DATAEMISSAO, "
-          "NUMERONF, ESPECIENF, SERIENF, CDMODELO, EMITENTENF, VALORCONTABIL) VALUES (1, :s, :c, :p, :d, :d, :c, 'NFE', "
+          "NUMERONF, ESPECIENF, SERIENF, CDMODELO, EMITENTENF, VALORCONTABIL) VALUES (:m, :s, :c, :p, :d, :d, :c, 'NFE', "
           "'1', '55', 'T', 100)",
-          {estab, chave, pessoa, data});
+          {empresa, estab, chave, pessoa, data});
 }
 
 }  // namespace
@@ -52,6 +52,14 @@ void MontarEmitentes(TBancoTemporario& b, const TEmitentesTeste& o) {
         Entrada(b, 1, chave++, 101 + i, "2025-01-20");
     }
     for (int p : {3, 2}) Entrada(b, 2, chave++, p, "2025-01-15");
+}
+
+void EmitentesDoEstab(TBancoTemporario& b, int empresa, int estab, int n) {
+    for (int i = 1; i <= n; ++i) {
+        const int codigo = empresa * 100000 + estab * 1000 + i;
+        Pessoa(b, codigo, "Fornecedor " + std::to_string(codigo), "SP", 2, "44555666000154", "330000000116", "", 0);
+        Entrada(b, estab, estab * 1000 + i, codigo, "2025-01-" + std::to_string(10 + i % 20), empresa);
+    }
 }
 
 }  // namespace nrwteste

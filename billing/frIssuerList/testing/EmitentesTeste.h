@@ -23,6 +23,10 @@ struct TEmitentesTeste {
 
 void MontarEmitentes(TBancoTemporario& banco, const TEmitentesTeste& o = {});
 
+// n issuers of an establishment that exists, each with one entry in January
+// 2025, listed in the order of their codes (persons of their own).
+void EmitentesDoEstab(TBancoTemporario& banco, int empresa, int estab, int n);
+
 // The run's range over the fixture's entries.
 inline const char* const kEmitentesInicio = "01/01/2025";
 inline const char* const kEmitentesFim = "31/01/2025";

@@ -4,31 +4,33 @@
 
 namespace nrwteste {
 
-TEstoqueTeste::TEstoqueTeste(TBancoTemporario& banco) : FBanco(banco) { FBanco.Empresa(1, "Indústria Um"); }
+TEstoqueTeste::TEstoqueTeste(TBancoTemporario& banco, int empresa) : FBanco(banco), FEmpresa(empresa) {
+    FBanco.Empresa(empresa, empresa == 1 ? "Indústria Um" : "Indústria " + std::to_string(empresa));
+}
 
 TEstoqueTeste& TEstoqueTeste::Estab(int estab, const std::string& nome, int casas) {
-    FBanco.Estab(1, estab, nome);
+    FBanco.Estab(FEmpresa, estab, nome);
     FBanco.Sql("INSERT INTO CFOP (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, DESCRCFOP, CONTACTBLIVRO) VALUES "
-               "(1, :e, 1102, 'Compra', '1.1.3.01'), (1, :e, 5102, 'Venda', '3.1.1.01')",
-               {estab});
-    FBanco.Sql("INSERT INTO CFGESTABVALOR (CODIGOEMPRESA, CODIGOESTAB, NOMECFG, VALORCFG) VALUES (1, :e, "
+               "(:m, :e, 1102, 'Compra', '1.1.3.01'), (:m, :e, 5102, 'Venda', '3.1.1.01')",
+               {FEmpresa, estab});
+    FBanco.Sql("INSERT INTO CFGESTABVALOR (CODIGOEMPRESA, CODIGOESTAB, NOMECFG, VALORCFG) VALUES (:m, :e, "
                "'QtdeCasaDecimal', :c)",
-               {estab, std::to_string(casas)});
+               {FEmpresa, estab, std::to_string(casas)});
     return *this;
 }
 
 TEstoqueTeste& TEstoqueTeste::Produto(int codigo, const std::string& descricao, const std::string& referencia,
                                       const std::string& unidade, const std::string& ncm) {
     FBanco.Sql("INSERT INTO PRODUTO (CODIGOEMPRESA, CODIGOPRODUTO, REFERENPRODUTO, DESCRPRODUTO, CODIGONCM, "
-               "UNIDADEMEDIDA) VALUES (1, :c, :r, :d, :n, :u)",
-               {codigo, referencia, descricao, ncm, unidade});
+               "UNIDADEMEDIDA) VALUES (:m, :c, :r, :d, :n, :u)",
+               {FEmpresa, codigo, referencia, descricao, ncm, unidade});
     return *this;
 }
 
 TEstoqueTeste& TEstoqueTeste::Saldo(int estab, int produto, const std::string& dia, double quantidade) {
     FBanco.Sql("INSERT INTO DP_FISDPLISTARMOVITEM_SALDO (CODIGOEMPRESA, CODIGOESTAB, CODIGOPRODUTO, DATASALDO, "
-               "QUANTIDADE, VALOR) VALUES (1, :e, :p, :d, :q, 0)",
-               {estab, produto, dia, quantidade});
+               "QUANTIDADE, VALOR) VALUES (:m, :e, :p, :d, :q, 0)",
+               {FEmpresa, estab, produto, dia, quantidade});
     return *this;
 }
 
@@ -38,13 +40,13 @@ TEstoqueTeste& TEstoqueTeste::Linha(int estab, const std::string& origem, const 
     const std::string es = origem == "A" ? "ENT" : "SAI";
     const int chave = ++FChave;
     FBanco.Sql("INSERT INTO LCTOFIS" + es + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + es +
-                   ", DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, SUBSERIENF, CANCELADA) VALUES (1, :e, :k, :d, :n, 'NFE', "
+                   ", DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, SUBSERIENF, CANCELADA) VALUES (:m, :e, :k, :d, :n, 'NFE', "
                    ":s, :u, 0)",
-               {estab, chave, dia, 1000 + chave, serie, subSerie});
+               {FEmpresa, estab, chave, dia, 1000 + chave, serie, subSerie});
     FBanco.Sql("INSERT INTO LCTOFIS" + es + "PRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + es +
                    ", SEQ, DATALCTOFIS, CODIGOPRODUTO, CODIGOCFOP, QUANTIDADE, VALORTOTAL, VALORIPI, TIPOESTOQUE, INDMOV) "
-                   "VALUES (1, :e, :k, 1, :d, :p, :c, :q, :v, :i, :t, 0)",
-               {estab, chave, dia, produto, origem == "A" ? 1102 : 5102, quantidade, valor, ipi, tipoEstoque});
+                   "VALUES (:m, :e, :k, 1, :d, :p, :c, :q, :v, :i, :t, 0)",
+               {FEmpresa, estab, chave, dia, produto, origem == "A" ? 1102 : 5102, quantidade, valor, ipi, tipoEstoque});
     return *this;
 }
 
@@ -59,15 +61,15 @@ TEstoqueTeste& TEstoqueTeste::Linhas(int estab, int produto, int n, const std::s
 
 TEstoqueTeste& TEstoqueTeste::Numeracao(int estab, int limite, bool frenteVerso) {
     FBanco.Sql("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, FRENTEVERSO, "
-               "TIPOIMPNUMERACAO, LIMITEFOLHALIVRO) VALUES (1, :e, 4, 1, 1, :f, 1, :l)",
-               {estab, frenteVerso ? 1 : 0, limite ? rtl::Variant(limite) : rtl::Variant()});
+               "TIPOIMPNUMERACAO, LIMITEFOLHALIVRO) VALUES (:m, :e, 4, 1, 1, :f, 1, :l)",
+               {FEmpresa, estab, frenteVerso ? 1 : 0, limite ? rtl::Variant(limite) : rtl::Variant()});
     return *this;
 }
 
 TEstoqueTeste& TEstoqueTeste::Observacao(int estab, const std::string& dia, const std::string& texto) {
     FBanco.Sql("INSERT INTO CONTROLELIVROOBS (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, DATAOBS, SEQ, TEXTO) VALUES "
-               "(1, :e, 4, :d, :s, :t)",
-               {estab, dia, ++FChave, texto});
+               "(:m, :e, 4, :d, :s, :t)",
+               {FEmpresa, estab, dia, ++FChave, texto});
     return *this;
 }
 

@@ -10,14 +10,14 @@ namespace nrwteste {
 
 class TEstoqueTeste {
 public:
-    // Company 1, establishments added with Estab; 3 decimal places of
-    // quantities unless told.
-    explicit TEstoqueTeste(TBancoTemporario& banco);
+    // The company (1 unless told), establishments added with Estab; 3
+    // decimal places of quantities unless told.
+    explicit TEstoqueTeste(TBancoTemporario& banco, int empresa = 1);
 
-    // An establishment of company 1 (its stock control from ever, its
+    // An establishment of the company (its stock control from ever, its
     // activity open unless told).
     TEstoqueTeste& Estab(int estab, const std::string& nome = "Fábrica", int casas = 3);
-    // A product of company 1, with the reference given.
+    // A product of the company, with the reference given.
     TEstoqueTeste& Produto(int codigo, const std::string& descricao, const std::string& referencia = "",
                            const std::string& unidade = "UN", const std::string& ncm = "7318.15.00");
     // The quantity in stock at the start of the day.
@@ -37,6 +37,7 @@ public:
 
 private:
     TBancoTemporario& FBanco;
+    int FEmpresa;
     int FChave = 0;
 };
 
