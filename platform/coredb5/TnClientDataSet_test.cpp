@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "Nutildb.h"
 #include "TnFDTableSQLite.h"
+#include "testing/BancoTemporario.h"
 #include "testing/CaminhoTemporario.h"
 #include <algorithm>
 #include <filesystem>
@@ -483,6 +484,39 @@ TEST(TnClientDataSet, CloneCDSKeepsTheIndexes) {
     auto copia = Nutildb::CloneCDS(&ds);
     ASSERT_TRUE(copia->FindKey({"c"}));
     EXPECT_EQ(copia->FieldByName("Codigo")->AsInteger(), 1);
+}
+
+// A copy of a query's result keeps the rows in the order the query gave
+// them, neither the table's nor the ascending one, whether the result is
+// held in memory or listed from its file; the copy outlives the result.
+TEST(TnClientDataSet, CloneCDSOfAQueryKeepsItsOrder) {
+    nrwteste::TBancoTemporario banco{
+        "CREATE TABLE LINHA (CHAVE INTEGER NOT NULL, ALIQ DOUBLE PRECISION NOT NULL, BASE DOUBLE PRECISION);"
+        "INSERT INTO LINHA VALUES (1, 12, 100), (1, 18, 200), (1, 7, 300), (2, 25, 1);"};
+    nrwteste::TPastaTemporaria pasta("clone-consulta");
+    const std::string sql = "select ALIQ, BASE from LINHA where CHAVE = :c order by ALIQ desc";
+    struct Caso {
+        const char* nome;
+        std::function<TnClientDataSetPtr()> consulta;
+        bool listada;
+    };
+    const Caso casos[] = {
+        {"em memória", [&] { return Nutildb::ExecutarSQL(sql, {1}); }, false},
+        {"listada do arquivo",
+         [&] { return Nutildb::ConsultarEmArquivo(banco.Conexao(), sql, {1}, pasta.Caminho() + "/linhas.db"); }, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto resultado = c.consulta();
+        ASSERT_EQ(resultado->ListadaPorConsulta(), c.listada);
+        auto copia = Nutildb::CloneCDS(resultado.get());
+        Nutildb::DestruirSQL(resultado);
+        EXPECT_EQ(copia->ListadaPorConsulta(), c.listada);
+        std::string linhas;
+        for (copia->First(); !copia->Eof(); copia->Next())
+            linhas += copia->FieldByName("ALIQ")->AsString() + "/" + copia->FieldByName("BASE")->AsString() + " ";
+        EXPECT_EQ(linhas, "18/200 12/100 7/300 ");
+    }
 }
 
 // After a post the cursor stands on the row posted, wherever the index put

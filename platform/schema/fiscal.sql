@@ -27,6 +27,17 @@ CREATE TABLE OPCAOIPI (
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, DATAIPI)
 );
 
+-- The digital fiscal bookkeeping option of an establishment, undated:
+-- OPTANTESPED 1 when it keeps the SPED fiscal file (EFD ICMS/IPI); no row or
+-- 0 when it does not. Not OPCAOEFDICMSIPI, whose dated rows choose the
+-- standard SPED statement of the month.
+CREATE TABLE OPCAOSPEDFISCAL (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  OPTANTESPED      SMALLINT     DEFAULT 0,
+  PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB)
+);
+
 -- LALUR option of a company from a date on: whether it keeps the LALUR,
 -- its assessment regime, the IRPJ and CSLL it assesses (tax code and
 -- variation of each) and the form of determination of the annual regime.
