@@ -53,12 +53,17 @@ TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
 // ---- the run ----
 
 bool TnLivro::LerParametrosEConfirmar() {
-    FDataInicial = LerData(NomeDataInicial(), false);
-    FDataFinal = LerData(NomeDataFinal(), true);
+    FSegundaPassagem = cdsConfigLivro != nullptr;
+    // The second pass keeps the first's range: a book may write layout
+    // variables of the parameters' names while it prints. A book printed
+    // inside another gets its range from the container at every print.
+    if (!FSegundaPassagem || Rep()->Composto()) {
+        FDataInicial = LerData(NomeDataInicial(), false);
+        FDataFinal = LerData(NomeDataFinal(), true);
+    }
     FModeloImpressao = ModeloFixo() >= 0 ? ModeloFixo() : ParamInteiro("ReportFor", 0);
     FImprimirTermos = TemTermos() && ParamLigado("pImprimirTermos");
     FAtualizarControleLivro = ParamLigado("pAtualizarControleLivro");
-    FSegundaPassagem = cdsConfigLivro != nullptr;
     FEmpresaNumerada = FEstabNumerado = -1;
     LerParametros();
     if (FSegundaPassagem || !ValidaEConfirma()) return true;

@@ -370,6 +370,7 @@ protected:
     TnEscopoPassada& Modulos() { return FModulos; }
 
     // ---- what the books read ----
+    // The run's range, as the first pass read it.
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
     // The current period, bounded by the activity, and as the list gives it.

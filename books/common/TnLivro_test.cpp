@@ -305,6 +305,32 @@ TEST_F(Livro, ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm) {
     EXPECT_EQ(gravado, (std::vector<std::string>{"1/1-1/2", "2/1-2/2"}));
 }
 
+// A book whose periods write their dates into the variables named as the
+// range's parameters: the second pass prints, terms and records the range
+// the first pass read.
+TEST_F(Livro, SecondPassKeepsTheFirstPassRange) {
+    Controle();
+    host.Respostas = {0};
+    auto r = Rodar("12;12;12", "31/03/2025", true, {{"pEscreverDatas", "1"}, {"pAtualizarControleLivro", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    ASSERT_EQ(r.Trace().UltimaPassada(), 2);
+    EXPECT_EQ(PaginasDoLivro(r, 1), (std::vector<std::string>{"A0/0", "1/1", "1/2", "1/3", "E1/4", "A0/0", "2/1", "2/2", "2/3", "E2/4"}));
+    EXPECT_EQ(PaginasDoLivro(r, 2), (std::vector<std::string>{"A1/4", "1/1", "1/2", "1/3", "E1/4", "A2/4", "2/1", "2/2", "2/3", "E2/4"}));
+    std::vector<std::string> termos, primeiras;
+    int linhas = 0;
+    for (const auto& i : r.Trace().Itens) {
+        if (i.passada != 2) continue;
+        if (i.tipo == TnrwTraceItem::Tipo::Modulo) termos.push_back(i.Var("pDataInicial") + "-" + i.Var("pDataFinal"));
+        if (i.tipo == TnrwTraceItem::Tipo::Banda && i.banda == 8) {
+            if (linhas++ % 12 == 0) primeiras.push_back(i.Texto("etiLinha"));
+        }
+    }
+    EXPECT_EQ(termos, std::vector<std::string>(4, "01/01/2025-31/03/2025"));
+    EXPECT_EQ(primeiras, (std::vector<std::string>{"31/01/2025 linha 1", "28/02/2025 linha 1", "31/03/2025 linha 1"}));
+    EXPECT_EQ(linhas, 36);
+    EXPECT_EQ(Registrados(), 3);  // one row a period
+}
+
 // What a pass is given goes at its end, the last given first; a slot its
 // owner freed early, or filled again, is reset all the same, and a second end
 // finds nothing left.

@@ -56,6 +56,12 @@ protected:
             RepParam("pLinha", DateToStr(PeriodoFinal()) + " linha " + IntToStr(i));
             RepPrintSection(8);
         }
+        // pEscreverDatas: the period's dates in the variables named as the
+        // range's parameters, as a book's heading may have them.
+        if (RepParam("pEscreverDatas") == "1") {
+            RepParam("pDataInicial", DateToStr(PeriodoInicial()));
+            RepParam("pDataFinal", DateToStr(PeriodoFinal()));
+        }
         // pFimDePagina: the period ends its own page, as some books do.
         if (RepParam("pFimDePagina") == "1") Rep()->SetCSLIsPageEnd(true);
     }
