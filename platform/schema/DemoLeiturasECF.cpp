@@ -221,6 +221,8 @@ void InserirDemoLeiturasECF(TnConexaoSQLite& c) {
     c.Executar("INSERT INTO IMPRESSORAFISCAL (CODIGOEMPRESA, CODIGOESTAB, CODIGOIMPRESSORAFISCAL, "
                "DESCRIMPRESSORAFISCAL) VALUES (1, 1, 7, 'ECF Caixa 7 São Paulo')",
                {});
+    // The RS branch keeps the digital fiscal bookkeeping.
+    c.Executar("INSERT INTO OPCAOSPEDFISCAL (CODIGOEMPRESA, CODIGOESTAB, OPTANTESPED) VALUES (1, 2, 1)", {});
     auto cupons = Cupons(c);
     TImpressora impressoras[] = {
         {1, 1, 4300, 18, 1418, 3, 2486913.57, rtl::EncodeDate(2025, 4, 7)},
