@@ -289,7 +289,11 @@ void IncluirFragmentos(json& j, const Leitor& l, const std::string& arquivo) {
             for (auto& q : params)
                 if (q.is_object() && p.is_object() && p.contains("name") && q.contains("name") &&
                     Maiusculas(q.at("name")) == Maiusculas(p.at("name"))) {
-                    for (auto it = p.begin(); it != p.end(); ++it) q[it.key()] = it.value();
+                    // A key set to null takes the fragment's away (a check
+                    // the report does not make).
+                    for (auto it = p.begin(); it != p.end(); ++it)
+                        if (it.value().is_null()) q.erase(it.key());
+                        else q[it.key()] = it.value();
                     achou = true;
                 }
             if (!achou) params.push_back(p);

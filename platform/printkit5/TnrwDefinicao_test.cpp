@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -321,6 +322,26 @@ TEST(TnrwDefinicao, IncludesFragmentsOfItsFolder) {
 // A definition does without some of what it includes: the parameters and
 // objects it omits are gone, from its variants too; a name that stands
 // nowhere, or an omission with nothing included, is refused.
+// A definition's key set to null takes the fragment's away: a report that
+// makes no order check of the fragment's dates keeps the parameters.
+TEST(TnrwDefinicao, ANullKeyTakesTheFragmentsAway) {
+    const std::filesystem::path pasta = nrwteste::CaminhoTemporario("fragmentos-nulos");
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta / "datas.fragment.json") << R"({"fragment": "datas",
+      "params": [{"name": "pDataInicial", "kind": "date"},
+                 {"name": "pDataFinal", "kind": "date", "notBefore": {"param": "pDataInicial", "message": "m"}}]})";
+    const std::string arquivo = (pasta / "frX.report.json").string();
+    const char* const base = R"({"report": "frX", "include": ["datas"], "params": [{"name": "pDataFinal"%s}]})";
+    char texto[256];
+    std::snprintf(texto, sizeof texto, base, "");
+    EXPECT_TRUE(TnrwDefinicao::Ler(texto, arquivo).Params[1].Ordem.has_value());
+    std::snprintf(texto, sizeof texto, base, R"(, "notBefore": null)");
+    const TnrwDefinicao d = TnrwDefinicao::Ler(texto, arquivo);
+    ASSERT_EQ(d.Params.size(), 2u);
+    EXPECT_EQ(d.Params[1].Kind, "date");
+    EXPECT_FALSE(d.Params[1].Ordem.has_value());
+}
+
 TEST(TnrwDefinicao, OmitsIncludedParametersAndObjects) {
     const std::filesystem::path pasta = nrwteste::CaminhoTemporario("omitir");
     std::filesystem::create_directories(pasta);

@@ -1,7 +1,7 @@
-// What every numbered book of the stock registers and of the list of issuers
-// does on the book protocol, run on each book of the table: the terms with
-// the sheet count of the first pass, the write-back against what they
-// printed, two establishments of one company and one of another, an
+// What every numbered book of the stock registers, the list of issuers and
+// the ECF exits book does on the book protocol, run on each book of the
+// table: the terms with the sheet count of the first pass, the write-back
+// against what they printed, two establishments of one company and one of another, an
 // establishment without movement, the sheet limit on an establishment's last
 // sheet, front-and-back with the blank page before the closing term, and the
 // confirmation refused.
@@ -17,6 +17,7 @@
 
 #include "EmitentesTeste.h"
 #include "EstoqueTeste.h"
+#include "LeiturasTeste.h"
 #include "LivroTeste.h"
 #include "NrwTestHost.h"
 #include "Nutildb.h"
@@ -43,6 +44,11 @@ struct TLivroNumerado {
     const char* legendaEmBranco;
     // The companies and establishments with their content.
     std::function<void(TBancoTemporario&, const std::vector<TEstabLivro>&)> montar;
+    // The message of the refused write-back.
+    const char* cancelamento = "Processo cancelado pelo usuário.";
+    // An establishment without content in the range gets no book at all
+    // (false: a book of one sheet).
+    bool semConteudoSemLivro = false;
 };
 
 void PrintTo(const TLivroNumerado& l, std::ostream* os) { *os << l.plugin; }
@@ -71,6 +77,16 @@ void MontarEmitentes(TBancoTemporario& b, const std::vector<TEstabLivro>& estabs
     }
 }
 
+void MontarLeituras(TBancoTemporario& b, const std::vector<TEstabLivro>& estabs) {
+    std::map<int, std::unique_ptr<nrwteste::TLeiturasTeste>> empresas;
+    for (const auto& e : estabs) {
+        auto& f = empresas[e.empresa];
+        if (!f) f = std::make_unique<nrwteste::TLeiturasTeste>(b, e.empresa);
+        f->Estab(e.estab, "Loja " + std::to_string(e.estab));
+        f->Leituras(e.estab, e.linhas);
+    }
+}
+
 const TLivroNumerado kLivros[] = {
     {"frInventoryBookGraphic", 4, true, {{"pCompetInicial", "01/01/2025"}, {"pCompetFinal", "31/01/2025"}},
      "            E M     B R A N C O            ", MontarEstoque},
@@ -79,6 +95,10 @@ const TLivroNumerado kLivros[] = {
     {"frIssuerList", 1, false,
      {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}, {"ReportFor", "1"}},
      "     E S P A Ç O     R E S E R V A D O     ", MontarEmitentes},
+    {"frEcfExitBookGraphic", 7, true, {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}},
+     "            E M     B R A N C O            ", MontarLeituras, "A impressão foi cancelada pelo usuário.", true},
+    {"frEcfExitBook", 7, true, {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}},
+     "            E M     B R A N C O            ", MontarLeituras, "A impressão foi cancelada pelo usuário.", true},
 };
 
 class LivrosNumerados : public ::testing::TestWithParam<TLivroNumerado> {
@@ -164,9 +184,12 @@ TEST_P(LivrosNumerados, EachEstablishmentABookAndTheWriteBackAsPrinted) {
     const auto r = Rodar("1;2", "", true);
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     const auto livros = Livros(r);
-    ASSERT_EQ(livros.size(), 4u) << ::testing::PrintToString(PaginasDoLivro(r));
+    ASSERT_EQ(livros.size(), livro.semConteudoSemLivro ? 3u : 4u) << ::testing::PrintToString(PaginasDoLivro(r));
     EXPECT_GT(std::stoi(livros[0].substr(2)), livro.termos ? 2 : 1);
-    EXPECT_EQ(livros[2], livro.termos ? "1/2" : "1/1");  // the establishment without movement: one sheet
+    // The establishment without movement: one sheet, or no book at all.
+    if (!livro.semConteudoSemLivro) {
+        EXPECT_EQ(livros[2], livro.termos ? "1/2" : "1/1");
+    }
     EXPECT_EQ(Gravados(), livros);
     for (const auto& m : r.Mensagens()) EXPECT_NE(m.Tipo, 0) << m.Texto;
 }
@@ -236,7 +259,7 @@ TEST_P(LivrosNumerados, TheConfirmationRefused) {
     EXPECT_TRUE(r.Bandas().empty());
     ASSERT_EQ(r.Mensagens().size(), 1u);
     EXPECT_EQ(r.Mensagens()[0].Tipo, 0);
-    EXPECT_EQ(r.Mensagens()[0].Texto, "Processo cancelado pelo usuário.");
+    EXPECT_EQ(r.Mensagens()[0].Texto, livro.cancelamento);
     EXPECT_TRUE(Gravados().empty());
 }
 

@@ -1,0 +1,5 @@
+#include "frEcfExitBookGraphic.h"
+
+#include "nrwBaseDllReg.h"
+
+NRW_REGISTRAR_CLASSE(TfrEcfExitBookGraphic)
