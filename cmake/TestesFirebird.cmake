@@ -67,7 +67,10 @@ set(NRW_TESTES_FIREBIRD
   # and the LALUR option of each month.
   "frMonthlyClosingMap_test" "Demonstrativos.*"
   # The month of each row summed and grouped by EXTRACT on the server.
-  "frFederalRevenue_test" "Faturamento.EachCompanysMonthsOfOperation501:Faturamento.TheRangeCoversWholeMonths")
+  "frFederalRevenue_test" "Faturamento.EachCompanysMonthsOfOperation501:Faturamento.TheRangeCoversWholeMonths"
+  # The readings of both tables joined to their printers, the Z parts summed
+  # and the rows in printer order.
+  "frEcfExitBookGraphic_test" "LivroECFGrafico.EachMonthFromTheZReadingsWhenItHasAny:LivroECFGrafico.EachPrintersTotalAfterItsReadings")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")
