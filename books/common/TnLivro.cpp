@@ -423,6 +423,14 @@ void TnLivro::ImprimirLinhasObservacao(const TStringList& linhas, const TnLinhas
     if (Rep()->DelphiCanPrintSection(b.TesteBranco)) RepPrintSection(b.Linha);
 }
 
+void TnLivro::ImprimirObservacaoQuebrada(const std::string& texto, const std::string& rotulo,
+                                         const TnLinhasObservacao& b) {
+    TStringList linhas;
+    linhas.SetText(texto);
+    Rep()->WrapText(&linhas, Rep()->LabelByName(rotulo), true, true);
+    ImprimirLinhasObservacao(linhas, b);
+}
+
 void TnLivro::AvisoPeriodoNaoApurado(TDateTime inicio, TDateTime fim, const std::string& imposto) {
     if (!IsDrawNormal()) return;
     Rep()->MsgMensagem(1, Vexfuncoes_u::CriarTextoItemEmpresa(CdsEstab(), true) + " : Não foi efetuada a apuração " +

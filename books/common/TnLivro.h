@@ -360,6 +360,9 @@ protected:
     // band 13 no longer fits), then a blank line where it fits.
     void ImprimirLinhasObservacao(const rtl::TStringList& linhas) { ImprimirLinhasObservacao(linhas, {}); }
     void ImprimirLinhasObservacao(const rtl::TStringList& linhas, const TnLinhasObservacao& b);
+    // One observation's text (its line breaks kept) wrapped to the label,
+    // in those lines.
+    void ImprimirObservacaoQuebrada(const std::string& texto, const std::string& rotulo, const TnLinhasObservacao& b);
     // The warning of a stretch of the run without assessment, in the drawn
     // pass ("do IPI", "dos impostos estaduais").
     void AvisoPeriodoNaoApurado(rtl::TDateTime inicio, rtl::TDateTime fim, const std::string& imposto);

@@ -17,7 +17,7 @@ const char* const kValor = "#,##0.00";
 int Indice(TnOrigemLeitura o) { return o == TnOrigemLeitura::ECF ? 0 : 1; }
 }  // namespace
 
-TnLivroECF::TnLivroECF(TnrwReport* _ARep) : TnLivro(_ARep), FStrObs(std::make_unique<TStringList>()) {
+TnLivroECF::TnLivroECF(TnrwReport* _ARep) : TnLivro(_ARep) {
     Perfil().TipoLivro = 7;
     Perfil().ValorCabecalho144 = false;
     Perfil().TermoDoEstabelecimento = true;
@@ -229,14 +229,9 @@ void TnLivroECF::ImprimirObservacoes(TnClientDataSet* obs) {
     VerificarQuebraPagina();
     RepPrintSection(18);
     RepPrintSection(16);
-    const TnpqLabel* rotulo = Rep()->LabelByName("pTexto");
     TField* texto = obs->FieldByName("Texto");
-    for (obs->First(); !obs->Eof(); obs->Next()) {
-        FStrObs->Clear();
-        FStrObs->SetText(texto->AsString());
-        Rep()->WrapText(FStrObs.get(), rotulo, true, true);
-        ImprimirLinhasObservacao(*FStrObs, {17, 18, 14, 17, "pTexto"});
-    }
+    for (obs->First(); !obs->Eof(); obs->Next())
+        ImprimirObservacaoQuebrada(texto->AsString(), "pTexto", {17, 18, 14, 17, "pTexto"});
     RepPrintSection(14);
 }
 

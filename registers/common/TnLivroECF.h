@@ -10,7 +10,6 @@
 #include <string>
 
 #include "Nrwutilapp.h"
-#include "TStringList.h"
 #include "TnDMPowerParam.h"
 #include "TnLeiturasECF.h"
 #include "TnLivro.h"
@@ -90,5 +89,4 @@ private:
     // The printer and date of the last reading printed.
     std::string FUltimaImpressora, FUltimaData;
     std::unique_ptr<TnDMPowerParam> FDMObs;
-    std::unique_ptr<rtl::TStringList> FStrObs;
 };

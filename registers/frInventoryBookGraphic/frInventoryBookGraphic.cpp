@@ -11,7 +11,7 @@ const char* const kLaterais[] = {"Linha Vertical44", "Linha Vertical45"};
 }  // namespace
 
 TfrInventoryBookGraphic::TfrInventoryBookGraphic(TnrwReport* _ARep)
-    : TnLivroEstoque(_ARep), FLinhas(std::make_unique<TStringList>()) {
+    : TnLivroEstoque(_ARep) {
     Perfil().EtiquetaTexto = "Etiqueta41";
 }
 
@@ -64,13 +64,8 @@ void TfrInventoryBookGraphic::FecharTabela() {
 void TfrInventoryBookGraphic::ImprimirObservacoes(TnClientDataSet* obs) {
     if (obs->IsEmpty()) return;
     RepPrintSection(18);
-    const TnpqLabel* rotulo = Rep()->LabelByName("etiObservacao");
     TField* texto = obs->FieldByName("Texto");
-    for (obs->First(); !obs->Eof(); obs->Next()) {
-        FLinhas->Clear();
-        FLinhas->SetText(texto->AsString());
-        Rep()->WrapText(FLinhas.get(), rotulo, true, true);
-        ImprimirLinhasObservacao(*FLinhas, {19, 8, 15, 24, "pDescricao"});
-    }
+    for (obs->First(); !obs->Eof(); obs->Next())
+        ImprimirObservacaoQuebrada(texto->AsString(), "etiObservacao", {19, 8, 15, 24, "pDescricao"});
     RepPrintSection(15);
 }

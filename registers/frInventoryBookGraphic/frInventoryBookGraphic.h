@@ -1,9 +1,6 @@
 #pragma once
 // The production and stock register, graphic model: each product's movement
 // in a framed table under its header, the observations wrapped to their label.
-#include <memory>
-
-#include "TStringList.h"
 #include "TnLivroEstoque.h"
 
 class TfrInventoryBookGraphic : public TnLivroEstoque {
@@ -25,6 +22,4 @@ protected:
 private:
     // Band 13 with the table's side lines ending on its closing line.
     void FecharTabela();
-
-    std::unique_ptr<rtl::TStringList> FLinhas;
 };

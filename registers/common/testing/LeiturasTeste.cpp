@@ -45,26 +45,16 @@ long long TLeiturasTeste::Leitura(int estab, int impressora, const std::string& 
     return chave;
 }
 
-TLeiturasTeste& TLeiturasTeste::ICMS(int estab, long long chave, double aliq, double base, double valor, bool z) {
+TLeiturasTeste& TLeiturasTeste::Linha(const std::string& imposto, int estab, long long chave, double aliq, double base,
+                                      double valor, bool z) {
+    const std::string colunas = "ALIQ" + imposto + ", BASECALCULO" + imposto + ", VALOR" + imposto;
     if (z)
-        FBanco.Sql("INSERT INTO LCTOFISSAIREDUCAOZICMS (CODIGOEMPRESA, CODIGOREDUCAOZ, ALIQICMS, BASECALCULOICMS, "
-                   "VALORICMS) VALUES (:m, :k, :a, :b, :v)",
+        FBanco.Sql("INSERT INTO LCTOFISSAIREDUCAOZ" + imposto + " (CODIGOEMPRESA, CODIGOREDUCAOZ, " + colunas +
+                       ") VALUES (:m, :k, :a, :b, :v)",
                    {FEmpresa, chave, aliq, base, valor});
     else
-        FBanco.Sql("INSERT INTO LCTOFISSAIECFICMS (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, ALIQICMS, "
-                   "BASECALCULOICMS, VALORICMS) VALUES (:m, :e, :k, :a, :b, :v)",
-                   {FEmpresa, estab, chave, aliq, base, valor});
-    return *this;
-}
-
-TLeiturasTeste& TLeiturasTeste::ISS(int estab, long long chave, double aliq, double base, double valor, bool z) {
-    if (z)
-        FBanco.Sql("INSERT INTO LCTOFISSAIREDUCAOZISSQN (CODIGOEMPRESA, CODIGOREDUCAOZ, ALIQISSQN, BASECALCULOISSQN, "
-                   "VALORISSQN) VALUES (:m, :k, :a, :b, :v)",
-                   {FEmpresa, chave, aliq, base, valor});
-    else
-        FBanco.Sql("INSERT INTO LCTOFISSAIECFISSQN (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, ALIQISSQN, "
-                   "BASECALCULOISSQN, VALORISSQN) VALUES (:m, :e, :k, :a, :b, :v)",
+        FBanco.Sql("INSERT INTO LCTOFISSAIECF" + imposto + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, " + colunas +
+                       ") VALUES (:m, :e, :k, :a, :b, :v)",
                    {FEmpresa, estab, chave, aliq, base, valor});
     return *this;
 }

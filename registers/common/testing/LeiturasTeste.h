@@ -24,8 +24,12 @@ public:
     long long Leitura(int estab, int impressora, const std::string& dia, double bruto, bool z = false, int contador = 0,
                       long long chave = 0);
     // A line by rate of the reading of that key.
-    TLeiturasTeste& ICMS(int estab, long long chave, double aliq, double base, double valor, bool z = false);
-    TLeiturasTeste& ISS(int estab, long long chave, double aliq, double base, double valor, bool z = false);
+    TLeiturasTeste& ICMS(int estab, long long chave, double aliq, double base, double valor, bool z = false) {
+        return Linha("ICMS", estab, chave, aliq, base, valor, z);
+    }
+    TLeiturasTeste& ISS(int estab, long long chave, double aliq, double base, double valor, bool z = false) {
+        return Linha("ISSQN", estab, chave, aliq, base, valor, z);
+    }
     // n ECF readings of printer 1, one a day from the 1st of the month
     // (cycling after the 28th), each with an ICMS line.
     TLeiturasTeste& Leituras(int estab, int n, const std::string& mes = "2025-01");
@@ -37,6 +41,9 @@ public:
     TLeiturasTeste& Sped(int estab);
 
 private:
+    TLeiturasTeste& Linha(const std::string& imposto, int estab, long long chave, double aliq, double base, double valor,
+                          bool z);
+
     TBancoTemporario& FBanco;
     int FEmpresa;
     long long FChave = 0;
