@@ -507,6 +507,31 @@ std::string PisoSaidasRetidas(int estab, const std::string& de = "2025-01-01", c
            " and X.DATALCTOFIS between '" + de + "' and '" + ate + "'";
 }
 
+// The head office's fiscal printers' readings of the year (the ECF exits or
+// the Z readings), each with its printer, and their ICMS and ISSQN lines
+// found by their readings: the readings hang on no posting of their own.
+std::vector<std::string> PisoLeituras(bool reducaoZ) {
+    const std::string tabela = reducaoZ ? "LCTOFISSAIREDUCAOZ" : "LCTOFISSAIECF";
+    const std::string chave = reducaoZ ? "CODIGOREDUCAOZ" : "CHAVELCTOFISSAI";
+    const std::string valores =
+        reducaoZ ? "X.VALORCANCELADOICMS, X.VALORCANCELADOISSQN, X.VALORDESCONTOICMS, X.VALORDESCONTOISSQN, "
+                   "X.VALORISENTOICMS, X.VALORISENTOISSQN, X.VALORSUBTRIBUTICMS, X.VALORSUBTRIBUTISSQN, "
+                   "X.VALORNAOINCIDENCIAICMS, X.VALORNAOINCIDENCIAISSQN"
+                 : "X.VALORCANCELADO, X.VALORDESCONTO, X.VALORISENTO, X.VALORSUBTRIBUT, X.VALORNAOINCIDENCIA";
+    const std::string onde =
+        " where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and X.DATALCTOFIS between '2025-01-01' and '2025-12-31'";
+    std::vector<std::string> p = {
+        "select X.DATALCTOFIS, X." + chave + ", X.CODIGOIMPRESSORAFISCAL, X.CONTADORREDUCAOZ, "
+        "X.CONTADORREINICIOOPERACAO, X.TOTALBRUTO, X.TOTALGERAL, " + valores + " from " + tabela +
+        " X join IMPRESSORAFISCAL I on I.CODIGOEMPRESA = X.CODIGOEMPRESA and I.CODIGOESTAB = X.CODIGOESTAB and "
+        "I.CODIGOIMPRESSORAFISCAL = X.CODIGOIMPRESSORAFISCAL" + onde};
+    for (const std::string imposto : {"ICMS", "ISSQN"})
+        p.push_back("select X.DATALCTOFIS, C.ALIQ" + imposto + ", C.BASECALCULO" + imposto + ", C.VALOR" + imposto +
+                    " from " + tabela + imposto + " C join " + tabela + " X on X.CODIGOEMPRESA = C.CODIGOEMPRESA and X." +
+                    chave + " = C." + chave + (reducaoZ ? "" : " and X.CODIGOESTAB = C.CODIGOESTAB") + onde);
+    return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -738,6 +763,13 @@ int main(int argc, char** argv) {
         // the terms.
         {"frInventoryBookGraphic", estoque, false, pisoEstoque, "1", "pCompetInicial", "pCompetFinal", true, 1.5},
         {"frInventoryBook", estoque, false, pisoEstoque, "1", "pCompetInicial", "pCompetFinal", true, 1.5},
+        // The head office's fiscal printers' readings of the year with their
+        // rate lines, month by month (the graphic model also reads its Z
+        // readings); two passes, with the terms.
+        {"frEcfExitBookGraphic", {"-p", "pImprimirTermos=1"}, false, PisoLeituras(false) + PisoLeituras(true), "1",
+         "pDataInicial", "pDataFinal", false, 1.5},
+        {"frEcfExitBook", {"-p", "pImprimirTermos=1"}, false, PisoLeituras(false), "1", "pDataInicial", "pDataFinal",
+         false, 1.5},
         {"frRevenueTotalsByParty",
          {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pAssinCont=1", "-p", "pAssinSocio=1"},
          false,

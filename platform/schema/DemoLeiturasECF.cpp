@@ -16,8 +16,10 @@
 //   which keeps the digital bookkeeping), printer 1, every day from 02/01 to
 //   30/04/2025, keys 392001-392119, its coupons of the day among its sales;
 // - the SC branch (3) neither readings nor numbering of the book.
-// Counters per printer: one reduction (CRZ) a day it works, shared by the
-// day's rows; the restart counter (CRO) one up at a technical intervention.
+// Counters per printer: each row its own reduction counter (CRZ), one up a
+// row in the book's order, and the day's Z reading the next one after the
+// day's rows, so that no two readings of a printer share one; the restart
+// counter (CRO) one up at a technical intervention.
 // TOTALGERAL is the printer's grand total after each row, in the book's
 // order (printer, date, counter, key).
 // Book type 7: the head office's book closes at 10 sheets (about 18 from
@@ -130,7 +132,6 @@ TLeitura Somar(const std::vector<TLeitura>& dia) {
                 s.base = R2(s.base + x.base);
                 s.valor = R2(s.valor + x.valor);
             }
-        z.crz = l.crz;
         z.cro = l.cro;
         z.gt = l.gt;
     }
@@ -245,17 +246,19 @@ void InserirDemoLeiturasECF(TnConexaoSQLite& c) {
                 if (p.estab == 1) doDia.back().chave = chaveEcf++;
             }
             if (doDia.empty()) continue;
-            ++p.crz;
             if (dia == p.intervencao) ++p.cro;  // both fall on days the printer works
             for (auto& l : doDia) {
                 p.gt = R2(p.gt + l.bruto);
-                l.crz = p.crz;
+                if (l.chave) l.crz = ++p.crz;  // the day's rows in key order: coupons, then the reading
                 l.cro = p.cro;
                 l.gt = p.gt;
                 if (l.chave) GravarEcf(c, p, dia, l);
             }
-            if (aberto && (p.estab == 2 || (dia >= marco && dia <= fimMarco)))
-                GravarZ(c, p, dia, chaveZ[p.estab - 1]++, Somar(doDia));
+            if (aberto && (p.estab == 2 || (dia >= marco && dia <= fimMarco))) {
+                TLeitura z = Somar(doDia);
+                z.crz = ++p.crz;
+                GravarZ(c, p, dia, chaveZ[p.estab - 1]++, z);
+            }
         }
     }
     c.ExecutarScript("INSERT INTO CONTROLELIVRO (CODIGOEMPRESA, CODIGOESTAB, TIPOLIVRO, NUMLIVRO, NUMPAGINA, "
