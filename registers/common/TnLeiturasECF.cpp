@@ -1,5 +1,8 @@
 #include "TnLeiturasECF.h"
 
+#include <algorithm>
+
+#include "DateUtils.h"
 #include "Nutil.h"
 #include "Nutildb.h"
 #include "SysUtils.h"
@@ -32,17 +35,26 @@ const char* const kLeiturasZ =
     "= :pCODIGOESTAB and L.DATALCTOFIS between :pDataIni and :pDataFim order by L.CODIGOIMPRESSORAFISCAL, "
     "L.DATALCTOFIS, L.CONTADORREDUCAOZ, L.CODIGOREDUCAOZ";
 
-// A reading's lines by rate; the Z readings' lines are the company's, by key.
+// The lines by rate of the establishment's readings of a range, by key: of
+// the ECF exits those the establishment's own; of the Z readings, by key.
 const char* const kICMS[] = {
-    "select ALIQICMS, BASECALCULOICMS, VALORICMS from LCTOFISSAIECFICMS where CodigoEmpresa = :pCodigoEmpresa and "
-    "CodigoEstab = :pCodigoEstab and ChaveLctoFisSai = :pChave",
-    "select ALIQICMS, BASECALCULOICMS, VALORICMS from LCTOFISSAIREDUCAOZICMS where CodigoEmpresa = :pCodigoEmpresa "
-    "and CODIGOREDUCAOZ = :pChave"};
+    "select C.CHAVELCTOFISSAI, C.ALIQICMS, C.BASECALCULOICMS, C.VALORICMS from LCTOFISSAIECFICMS C join LCTOFISSAIECF L "
+    "on L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CHAVELCTOFISSAI = C.CHAVELCTOFISSAI where C.CODIGOEMPRESA = "
+    ":pCodigoEmpresa and C.CODIGOESTAB = :pCodigoEstab and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between "
+    ":pDataIni and :pDataFim order by C.CHAVELCTOFISSAI, C.ALIQICMS",
+    "select C.CODIGOREDUCAOZ, C.ALIQICMS, C.BASECALCULOICMS, C.VALORICMS from LCTOFISSAIREDUCAOZICMS C join "
+    "LCTOFISSAIREDUCAOZ L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CODIGOREDUCAOZ = C.CODIGOREDUCAOZ where "
+    "C.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataIni and "
+    ":pDataFim order by C.CODIGOREDUCAOZ, C.ALIQICMS"};
 const char* const kISS[] = {
-    "select ALIQISSQN, BASECALCULOISSQN, VALORISSQN from LCTOFISSAIECFISSQN where CodigoEmpresa = :pCodigoEmpresa and "
-    "CodigoEstab = :pCodigoEstab and ChaveLctoFisSai = :pChave",
-    "select ALIQISSQN, BASECALCULOISSQN, VALORISSQN from LCTOFISSAIREDUCAOZISSQN where CodigoEmpresa = "
-    ":pCodigoEmpresa and CODIGOREDUCAOZ = :pChave"};
+    "select C.CHAVELCTOFISSAI, C.ALIQISSQN, C.BASECALCULOISSQN, C.VALORISSQN from LCTOFISSAIECFISSQN C join "
+    "LCTOFISSAIECF L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CHAVELCTOFISSAI = C.CHAVELCTOFISSAI where "
+    "C.CODIGOEMPRESA = :pCodigoEmpresa and C.CODIGOESTAB = :pCodigoEstab and L.CODIGOESTAB = :pCodigoEstab and "
+    "L.DATALCTOFIS between :pDataIni and :pDataFim order by C.CHAVELCTOFISSAI, C.ALIQISSQN",
+    "select C.CODIGOREDUCAOZ, C.ALIQISSQN, C.BASECALCULOISSQN, C.VALORISSQN from LCTOFISSAIREDUCAOZISSQN C join "
+    "LCTOFISSAIREDUCAOZ L on L.CODIGOEMPRESA = C.CODIGOEMPRESA and L.CODIGOREDUCAOZ = C.CODIGOREDUCAOZ where "
+    "C.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataIni and "
+    ":pDataFim order by C.CODIGOREDUCAOZ, C.ALIQISSQN"};
 
 int Indice(TnOrigemLeitura o) { return o == TnOrigemLeitura::ECF ? 0 : 1; }
 
@@ -87,44 +99,60 @@ void DeclararTotais(TnTotalizador& totais, TnClientDataSet* leituras) {
 TnLinhasAliquota::TnLinhasAliquota() = default;
 TnLinhasAliquota::~TnLinhasAliquota() = default;
 
-void TnLinhasAliquota::Carregar(TnOrigemLeitura origem, int empresa, int estab, std::int64_t chave) {
-    FOrigem = origem;
-    const int i = Indice(origem);
-    const Variant k = Variant(static_cast<long long>(chave));
-    const TVariantArray valores = origem == TnOrigemLeitura::ECF ? TVariantArray{empresa, estab, k} : TVariantArray{empresa, k};
-    Nutildb::ExecutarOuAtualizar(cdsICMS[i], kICMS[i], valores);
-    Nutildb::ExecutarOuAtualizar(cdsISS[i], kISS[i], valores);
+void TnLinhasAliquota::Ler(TMes& mes, const char* const sql[2], TnOrigemLeitura origem, int empresa, int estab,
+                           TDateTime dia) {
+    const TDateTime inicio = StartOfTheMonth(dia);
+    if (mes.Lido && mes.Origem == origem && mes.Empresa == empresa && mes.Estab == estab && mes.Inicio == inicio) return;
+    mes.Lido = true;
+    mes.Origem = origem;
+    mes.Empresa = empresa;
+    mes.Estab = estab;
+    mes.Inicio = inicio;
+    mes.Linhas.clear();
+    TnClientDataSetPtr ds = Nutildb::ExecutarSQL(
+        sql[Indice(origem)], {empresa, estab, Variant::FromDate(inicio), Variant::FromDate(LastDayOfMonth(dia))});
+    TField *chave = ds->Fields(0), *aliq = ds->Fields(1), *base = ds->Fields(2), *valor = ds->Fields(3);
+    for (ds->First(); !ds->Eof(); ds->Next())
+        mes.Linhas.push_back({chave->AsLargeInt(), aliq->AsFloat(), base->AsFloat(), valor->AsFloat()});
+}
+
+std::pair<const TnLinhasAliquota::TLinha*, const TnLinhasAliquota::TLinha*> TnLinhasAliquota::DaChave(
+    const TMes& mes, std::int64_t chave) {
+    const auto menor = [](const TLinha& l, std::int64_t k) { return l.Chave < k; };
+    const auto maior = [](std::int64_t k, const TLinha& l) { return k < l.Chave; };
+    const TLinha* ini = mes.Linhas.data();
+    const TLinha* fim = ini + mes.Linhas.size();
+    return {std::lower_bound(ini, fim, chave, menor), std::upper_bound(ini, fim, chave, maior)};
+}
+
+void TnLinhasAliquota::Carregar(TnOrigemLeitura origem, int empresa, int estab, std::int64_t chave, TDateTime dia) {
+    Ler(FICMS, kICMS, origem, empresa, estab, dia);
+    Ler(FISS, kISS, origem, empresa, estab, dia);
+    FLinhasICMS = DaChave(FICMS, chave);
+    FLinhasISS = DaChave(FISS, chave);
 }
 
 void TnLinhasAliquota::Imprimir(TnpqPowerParam& v, const TnZeros& zeros, const std::function<void()>& imprimir) {
-    TnClientDataSet* icms = cdsICMS[Indice(FOrigem)].get();
-    TnClientDataSet* iss = cdsISS[Indice(FOrigem)].get();
-    if (!icms || !iss) return;
-    icms->First();
-    iss->First();
-    while (!icms->Eof() || !iss->Eof()) {
+    const TLinha *icms = FLinhasICMS.first, *iss = FLinhasISS.first;
+    while (icms != FLinhasICMS.second || iss != FLinhasISS.second) {
         for (const char* n : {"pBaseiss", "pAliqiss", "pValoriss", "pBasecalculoicms", "pAliqicms", "pValoricms",
                               "pDescrTotal"})
             v.SetValues(n, "");
-        if (!iss->Eof()) {
-            const double aliq = iss->Fields(0)->AsFloat(), base = iss->Fields(1)->AsFloat(),
-                         valor = iss->Fields(2)->AsFloat();
-            v.SetValues("pAliqiss", Formatar(aliq, zeros.ISS));
-            v.SetValues("pBaseiss", Formatar(base, zeros.ISS));
-            v.SetValues("pValoriss", Formatar(valor, zeros.ISS));
-            FTotaisISS.Somar({Nutil::RoundValor(aliq, 2)}, "", {base, valor});
+        if (iss != FLinhasISS.second) {
+            v.SetValues("pAliqiss", Formatar(iss->Aliq, zeros.ISS));
+            v.SetValues("pBaseiss", Formatar(iss->Base, zeros.ISS));
+            v.SetValues("pValoriss", Formatar(iss->Valor, zeros.ISS));
+            FTotaisISS.Somar({Nutil::RoundValor(iss->Aliq, 2)}, "", {iss->Base, iss->Valor});
+            ++iss;
         }
-        if (!icms->Eof()) {
-            const double aliq = icms->Fields(0)->AsFloat(), base = icms->Fields(1)->AsFloat(),
-                         valor = icms->Fields(2)->AsFloat();
-            v.SetValues("pAliqicms", Formatar(aliq, zeros.ICMS));
-            v.SetValues("pBasecalculoicms", Formatar(base, zeros.ICMS));
-            v.SetValues("pValoricms", Formatar(valor, zeros.ICMS));
-            FTotaisICMS.Somar({Nutil::RoundValor(aliq, 2)}, "", {base, valor});
+        if (icms != FLinhasICMS.second) {
+            v.SetValues("pAliqicms", Formatar(icms->Aliq, zeros.ICMS));
+            v.SetValues("pBasecalculoicms", Formatar(icms->Base, zeros.ICMS));
+            v.SetValues("pValoricms", Formatar(icms->Valor, zeros.ICMS));
+            FTotaisICMS.Somar({Nutil::RoundValor(icms->Aliq, 2)}, "", {icms->Base, icms->Valor});
+            ++icms;
         }
         imprimir();
-        if (!icms->Eof()) icms->Next();
-        if (!iss->Eof()) iss->Next();
     }
 }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TnClientDataSet.h"
 #include "TnTotaisPorChave.h"
@@ -41,7 +43,9 @@ void DeclararTotais(TnTotalizador& totais, TnClientDataSet* leituras);
 }  // namespace TnLeiturasECF
 
 // The ICMS and ISS lines of one reading, side by side by position, and the
-// totals by rate of the lines printed since the last LimparTotais.
+// totals by rate of the lines printed since the last LimparTotais. The lines
+// of the establishment's readings of a month are read together, the first
+// time a reading of that month asks for its own.
 class TnLinhasAliquota {
 public:
     // Which zero values a reading's line leaves empty (the totals by rate
@@ -54,8 +58,8 @@ public:
     TnLinhasAliquota();
     ~TnLinhasAliquota();
 
-    // The lines of the reading of that key.
-    void Carregar(TnOrigemLeitura origem, int empresa, int estab, std::int64_t chave);
+    // The lines of the reading of that key, of that day, of the establishment.
+    void Carregar(TnOrigemLeitura origem, int empresa, int estab, std::int64_t chave, rtl::TDateTime dia);
     // Each pair of lines in the variables (pAliqiss, pBaseiss, pValoriss,
     // pAliqicms, pBasecalculoicms, pValoricms; pDescrTotal cleared) and into
     // the totals by rate; imprimir prints it.
@@ -68,10 +72,26 @@ public:
     bool TemTotais() const { return !FTotaisICMS.Vazia() || !FTotaisISS.Vazia(); }
 
 private:
-    // The lines of the current reading, a statement for each origin, run
-    // again into the same dataset for every reading.
-    TnClientDataSetPtr cdsICMS[2], cdsISS[2];
-    TnOrigemLeitura FOrigem = TnOrigemLeitura::ECF;
+    struct TLinha {
+        std::int64_t Chave;
+        double Aliq, Base, Valor;
+    };
+    using TLinhas = std::vector<TLinha>;
+    // The lines of one tax of the month read last, by key (each key's in
+    // the order read), and those of the current reading.
+    struct TMes {
+        bool Lido = false;
+        TnOrigemLeitura Origem = TnOrigemLeitura::ECF;
+        int Empresa = 0, Estab = 0;
+        rtl::TDateTime Inicio = 0;
+        TLinhas Linhas;
+    };
+    static void Ler(TMes& mes, const char* const sql[2], TnOrigemLeitura origem, int empresa, int estab,
+                    rtl::TDateTime dia);
+    static std::pair<const TLinha*, const TLinha*> DaChave(const TMes& mes, std::int64_t chave);
+
+    TMes FICMS, FISS;
+    std::pair<const TLinha*, const TLinha*> FLinhasICMS{nullptr, nullptr}, FLinhasISS{nullptr, nullptr};
     // Keyed on the rate rounded to two places: 7 and 7.000000001 are one rate.
     TnTotaisPorChave FTotaisICMS{2}, FTotaisISS{2};
 };

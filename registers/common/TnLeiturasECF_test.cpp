@@ -17,6 +17,9 @@ namespace {
 
 using rtl::EncodeDate;
 
+// The rate lines are read a month at a time: any day of the readings' month.
+const rtl::TDateTime kJaneiro = EncodeDate(2025, 1, 15);
+
 // A database of its own for each case.
 struct TBase {
     nrwteste::TBancoTemporario banco{Schema::Ddl() +
@@ -67,18 +70,16 @@ struct TCasoTabela {
     // Cancelled, discount, exempt, tax substitution, not taxed: the Z
     // readings' ICMS value plus ISSQN value.
     std::vector<double> valores;
-    // The lines of the reading asked for under establishment 2: the ECF's are
-    // the establishment's, the Z readings' the company's.
-    std::vector<std::string> linhasNoEstab2;
 };
 
 // The statements of both tables: the columns, the range, the establishment
-// and the table; the Z values sum their parts; the ECF rate lines are the
-// establishment's, the Z ones not.
+// and the table; the Z values sum their parts; each reading reads its own
+// rate lines, and an ECF line another establishment keeps under the same key
+// is not the reading's.
 TEST(LeiturasECFTabelas, TheStatementsOfBothTables) {
     const std::vector<TCasoTabela> casos = {
-        {TnOrigemLeitura::ECF, false, "CHAVELCTOFISSAI", {1, 2, 3, 4, 5}, {"||||12,00|40,00|4,80"}},
-        {TnOrigemLeitura::ReducaoZ, true, "CODIGOREDUCAOZ", {1.5, 2.25, 4, 6, 5.75}, {"||||18,00|100,00|18,00"}},
+        {TnOrigemLeitura::ECF, false, "CHAVELCTOFISSAI", {1, 2, 3, 4, 5}},
+        {TnOrigemLeitura::ReducaoZ, true, "CODIGOREDUCAOZ", {1.5, 2.25, 4, 6, 5.75}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.chave);
@@ -87,9 +88,10 @@ TEST(LeiturasECFTabelas, TheStatementsOfBothTables) {
         t.Estab(1).Estab(2);
         const long long k = t.Leitura(1, 1, "2025-01-05", 100, c.z);
         t.Leitura(1, 1, "2025-02-01", 70, c.z);   // after the range
-        t.Leitura(2, 1, "2025-01-05", 80, c.z);   // another establishment
+        const long long k2 = t.Leitura(2, 1, "2025-01-05", 80, c.z);  // another establishment
         t.Leitura(1, 1, "2025-01-06", 90, !c.z);  // the other table
         t.ICMS(1, k, 18, 100, 18, c.z);
+        t.ICMS(2, k2, 7, 80, 5.6, c.z);
         if (!c.z) t.ICMS(2, k, 12, 40, 4.8);
         b.Carregar(c.origem);
         TnClientDataSet* l = b.leituras.get();
@@ -107,10 +109,10 @@ TEST(LeiturasECFTabelas, TheStatementsOfBothTables) {
         for (int i = 7; i < 12; ++i) valores.push_back(l->Fields(i)->AsFloat());
         EXPECT_EQ(valores, c.valores);
         TnLinhasAliquota linhas;
-        linhas.Carregar(c.origem, 1, 1, k);
+        linhas.Carregar(c.origem, 1, 1, k, kJaneiro);
         EXPECT_EQ(Linhas(linhas), (std::vector<std::string>{"||||18,00|100,00|18,00"}));
-        linhas.Carregar(c.origem, 1, 2, k);
-        EXPECT_EQ(Linhas(linhas), c.linhasNoEstab2);
+        linhas.Carregar(c.origem, 1, 2, k2, kJaneiro);
+        EXPECT_EQ(Linhas(linhas), (std::vector<std::string>{"||||7,00|80,00|5,60"}));
     }
 }
 
@@ -161,7 +163,7 @@ TEST_F(LeiturasECF, LargeKeysReadAndBoundWhole) {
             Carregar(o);
             EXPECT_EQ(Chaves(), (std::vector<long long>{k - 1, k}));
             TnLinhasAliquota linhas;
-            linhas.Carregar(o, 1, 1, leituras->Fields(0)->AsLargeInt());
+            linhas.Carregar(o, 1, 1, leituras->Fields(0)->AsLargeInt(), kJaneiro);
             EXPECT_EQ(Linhas(linhas), (std::vector<std::string>{"||||18,00|20,00|3,60"}));
             banco.Sql("DELETE FROM LCTOFISSAIECF; DELETE FROM LCTOFISSAIREDUCAOZ");
         }
@@ -186,7 +188,7 @@ TEST_F(LeiturasECF, AReadingsLinesUnderEachZeroPolicy) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.zeros.ICMS) + std::to_string(c.zeros.ISS));
         TnLinhasAliquota linhas;
-        linhas.Carregar(TnOrigemLeitura::ECF, 1, 1, k);
+        linhas.Carregar(TnOrigemLeitura::ECF, 1, 1, k, kJaneiro);
         EXPECT_EQ(Linhas(linhas, c.zeros), c.linhas);
     }
 }
@@ -203,7 +205,7 @@ TEST_F(LeiturasECF, TotalsByRate) {
     TnLinhasAliquota linhas;
     EXPECT_FALSE(linhas.TemTotais());
     for (long long k : {a, b}) {
-        linhas.Carregar(TnOrigemLeitura::ECF, 1, 1, k);
+        linhas.Carregar(TnOrigemLeitura::ECF, 1, 1, k, kJaneiro);
         Linhas(linhas);
     }
     EXPECT_TRUE(linhas.TemTotais());
@@ -214,7 +216,7 @@ TEST_F(LeiturasECF, TotalsByRate) {
     EXPECT_FALSE(linhas.TemTotais());
     EXPECT_TRUE(Totais(linhas).empty());
     // After the clearing only the lines printed since.
-    linhas.Carregar(TnOrigemLeitura::ECF, 1, 1, a);
+    linhas.Carregar(TnOrigemLeitura::ECF, 1, 1, a, kJaneiro);
     Linhas(linhas);
     EXPECT_EQ(Totais(linhas), (std::vector<std::string>{"Totais:|5,00|40,00|2,00|7,00|10,00|0,70"}));
 }

@@ -186,7 +186,8 @@ void TnLivroECF::ImprimirLeitura(TnClientDataSet* l, TnOrigemLeitura origem) {
     RepPrintSection(9);
     TnClientDataSet* estab = CdsEstab();
     FLinhas.Carregar(origem, estab->FieldByName("CODIGOEMPRESA")->AsInteger(),
-                     estab->FieldByName("CODIGOESTAB")->AsInteger(), l->Fields(0)->AsLargeInt());
+                     estab->FieldByName("CODIGOESTAB")->AsInteger(), l->Fields(0)->AsLargeInt(),
+                     l->Fields(1)->AsDateTime());
     FLinhas.Imprimir(*p, Zeros(), [this] {
         VerificarQuebraPagina();
         RepPrintSection(10);
