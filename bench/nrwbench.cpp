@@ -365,6 +365,10 @@ struct TLivro {
     // The row's own name where the plug-in has more than one row (its
     // files, its growth); --livros takes either.
     std::string rotulo = "";
+    // The month printed alone ("YYYY-MM"; empty: the one with most floor
+    // rows): a book that prints a month from one table or another is
+    // heaviest where it prints the larger.
+    std::string mes = "";
     const std::string& Nome() const { return rotulo.empty() ? plugin : rotulo; }
 };
 
@@ -765,9 +769,10 @@ int main(int argc, char** argv) {
         {"frInventoryBook", estoque, false, pisoEstoque, "1", "pCompetInicial", "pCompetFinal", true, 1.5},
         // The head office's fiscal printers' readings of the year with their
         // rate lines, month by month (the graphic model also reads its Z
-        // readings); two passes, with the terms.
+        // readings); two passes, with the terms. Its month alone is January:
+        // March, with more readings, prints only the head office's few Z ones.
         {"frEcfExitBookGraphic", {"-p", "pImprimirTermos=1"}, false, PisoLeituras(false) + PisoLeituras(true), "1",
-         "pDataInicial", "pDataFinal", false, 1.5},
+         "pDataInicial", "pDataFinal", false, 1.5, "", "2025-01"},
         {"frEcfExitBook", {"-p", "pImprimirTermos=1"}, false, PisoLeituras(false), "1", "pDataInicial", "pDataFinal",
          false, 1.5},
         {"frRevenueTotalsByParty",
@@ -988,6 +993,7 @@ int main(int argc, char** argv) {
                 long long mais = -1;
                 for (const auto& [m, n] : porMes)
                     if (n > mais) mes = m, mais = n;
+                if (!l.mes.empty()) mes = l.mes;
             }
             double mibMes = 0;
             // A statement of one month or one year has no month alone.
