@@ -10,6 +10,8 @@
 # Each line: a program, then the GoogleTest filter of its cases to re-run.
 set(NRW_TESTES_FIREBIRD
   "taxcore5_test" "ControleLivro.*"
+  # The trade bills' tables, and the latest history date of the cursor.
+  "schema_test" "Schema.TradeBillsWithTheirInstalmentsAndPayments:Schema.CursorGivesTheLatestHistoryDate"
   "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
   "ipimovimento_test" "*"
   "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing:SaidaDoLivro.ASignalWhileTheOutputTakesItsNameWaitsForTheSheetsToBeRecorded"

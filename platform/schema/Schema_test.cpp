@@ -7,7 +7,9 @@
 #include <set>
 
 #include "DateUtils.h"
+#include "DuplicatasTeste.h"
 #include "Exception.h"
+#include "SysUtils.h"
 #include "TnClientDataSet.h"
 #include "nDMConexao.h"
 #include "testing/BancoTemporario.h"
@@ -53,6 +55,58 @@ TEST(Schema, CursorGivesTheStartOfTheStockControl) {
     EXPECT_TRUE(ds.FieldByName("DataInicialControleEstoque")->IsNull());
     ds.Next();
     EXPECT_EQ(rtl::DateToISO(ds.FieldByName("DataInicialControleEstoque")->AsDateTime()), "2025-07-01");
+}
+
+// The establishments cursor gives the date of the establishment's latest
+// history record as a date, empty where it has none.
+TEST(Schema, CursorGivesTheLatestHistoryDate) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl() + "INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES ('SP', 'São Paulo');"};
+    banco.Empresa(1, "Um");
+    banco.Estab(1, 1, "Matriz");
+    banco.Estab(1, 2, "Filial");
+    for (const char* d : {"2024-03-10", "2025-02-15", "2019-01-01"})
+        banco.Sql("INSERT INTO ESTABHISTORICO (CODIGOEMPRESA, CODIGOESTAB, DATAHISTORICO) VALUES (1, 2, :d)", {d});
+    TnClientDataSet ds;
+    banco.Conexao().Consultar(Schema::SqlCursorEstab(), {}, ds);
+    ASSERT_EQ(ds.RecordCount(), 2);
+    ds.First();
+    EXPECT_TRUE(ds.FieldByName("DataHistorico")->IsNull());
+    ds.Next();
+    EXPECT_EQ(rtl::DateToISO(ds.FieldByName("DataHistorico")->AsDateTime()), "2025-02-15");
+}
+
+// A bill of each side with its instalments and payments: each instalment
+// with its latest payment date, the numbers kept right-aligned, a payable
+// bill its person's.
+TEST(Schema, TradeBillsWithTheirInstalmentsAndPayments) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    nrwteste::TDuplicatasTeste f{banco};
+    f.Estab(1).Pessoa(3, "Cliente Três").Pessoa(4, "Fornecedor Quatro", "RS", 7, "Porto Alegre");
+    const long long r = f.Duplicata("SAI", 1, 3, "123", "2025-01-10", "A");
+    f.Parcela(r, 1, "2025-02-10", 50, 3).Parcela(r, 2, "2025-03-10", 50, 2);
+    f.Pagamento(r, 1, "2025-02-05", 20).Pagamento(r, 1, "2025-02-10", 30).Pagamento(r, 2, "2025-03-01", 10);
+    const long long p = f.Duplicata("ENT", 1, 4, "77", "2025-01-12", "");
+    f.Parcela(p, 1, "2025-02-12", 80).Pagamento(p, 1, "2025-02-12", 75, 5);
+    for (const auto& [lado, esperado] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"SAI", {"123|1|50|3|2025-02-10", "123|2|50|2|2025-03-01"}}, {"ENT", {"77|1|80|1|2025-02-12"}}}) {
+        TnClientDataSet ds;
+        banco.Conexao().Consultar(
+            "select D.NUMERODUPLICATA" + lado + ", D.NUMEROPARCELA, D.VALORPARCELA, D.SITUACAO, (select max(G.DATAPGTO) "
+            "from DUPLICATA" + lado + "PGTO G where G.CODIGOEMPRESA = D.CODIGOEMPRESA and G.CHAVEDUPLICATA" + lado +
+            " = D.CHAVEDUPLICATA" + lado + " and G.NUMEROPARCELA = D.NUMEROPARCELA) as DATAPGTO from DUPLICATA" + lado +
+            "PARCELA D join DUPLICATA" + lado + " T on T.CODIGOEMPRESA = D.CODIGOEMPRESA and T.CODIGOESTAB = "
+            "D.CODIGOESTAB and T.CHAVEDUPLICATA" + lado + " = D.CHAVEDUPLICATA" + lado +
+            " order by D.NUMEROPARCELA",
+            {}, ds);
+        std::vector<std::string> linhas;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            EXPECT_EQ(ds.Fields(0)->AsString().size(), 25u);
+            linhas.push_back(rtl::Trim(ds.Fields(0)->AsString()) + "|" + ds.Fields(1)->AsString() + "|" +
+                             ds.Fields(2)->AsString() + "|" + ds.Fields(3)->AsString() + "|" +
+                             rtl::DateToISO(ds.Fields(4)->AsDateTime()));
+        }
+        EXPECT_EQ(linhas, esperado) << lado;
+    }
 }
 
 // What the registers of entries print from the demo year: the SP
