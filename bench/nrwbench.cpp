@@ -127,13 +127,26 @@ private:
 // withheld exits are keyed by their exit's key and follow it.
 const char* const kDocumentos[] = {"ENT", "SAI", "ENTRETIDO"};
 
+// The column that keys a row by one of those documents: CHAVELCTOFIS<x>,
+// or CHAVEDUPLICATA<x> of a trade bill (its posting's key, so a bill goes
+// with its posting's copies). The document's x, or empty.
+std::string DocumentoDaChave(const std::string& coluna) {
+    for (const char* prefixo : {"CHAVELCTOFIS", "CHAVEDUPLICATA"})
+        for (const char* es : kDocumentos)
+            if (coluna == std::string(prefixo) + es) return es;
+    return "";
+}
+
 // The posting tables: every table keyed by one of those documents, with its
-// key.
+// key; the trade bills of the entries and exits with their instalments and
+// payments among them.
 std::vector<std::pair<std::string, std::string>> TabelasDeLancamentos(TBanco& b) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& t : b.Textos("select name from sqlite_master where type = 'table' and name like 'LCTOFIS%' order by name")) {
+    for (const auto& t : b.Textos("select name from sqlite_master where type = 'table' and (name like 'LCTOFIS%' or "
+                                  "name like 'DUPLICATA%') order by name")) {
+        const char* prefixo = t.rfind("DUPLICATA", 0) == 0 ? "CHAVEDUPLICATA" : "CHAVELCTOFIS";
         for (const char* es : kDocumentos) {
-            const std::string chave = std::string("CHAVELCTOFIS") + es;
+            const std::string chave = std::string(prefixo) + es;
             if (b.Numero("select count(*) from pragma_table_info('" + t + "') where name = '" + chave + "'")) {
                 out.emplace_back(t, chave);
                 break;
@@ -147,7 +160,7 @@ constexpr long long kDeslocamento = 1000000;  // keys and numbers of each copy
 
 // Written in every database made from the demo: one made by an older copy
 // (a lower number) is made anew. Raise it when the copy changes.
-constexpr int kVersaoCopia = 5;
+constexpr int kVersaoCopia = 6;
 
 bool Atual(const fs::path& arquivo) {
     return fs::exists(arquivo) && TBanco(arquivo.string()).Numero("PRAGMA user_version") == kVersaoCopia;
@@ -239,13 +252,16 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
             cols += (cols.empty() ? "" : ", ") + c;
             // A row that links two documents (an export's entries) goes
             // with the copies of both.
-            const bool documento = std::any_of(std::begin(kDocumentos), std::end(kDocumentos),
-                                               [&c](const char* es) { return c == std::string("CHAVELCTOFIS") + es; });
-            const bool desloca = documento || c == "NUMERONF" || c == "NUMERONFFINAL";
-            sel += (sel.empty() ? "" : ", ") + (desloca ? c + " + k.i * " + std::to_string(kDeslocamento) : c);
-            if (documento)
+            const std::string documento = DocumentoDaChave(c);
+            std::string valor = c;
+            if (!documento.empty() || c == "NUMERONF" || c == "NUMERONFFINAL") valor = c + " + k.i * " + off;
+            // A bill's number is the posting's, kept right-aligned in 25.
+            else if (c.rfind("NUMERODUPLICATA", 0) == 0)
+                valor = "printf('%25d', CAST(trim(" + c + ") AS INTEGER) + k.i * " + off + ")";
+            sel += (sel.empty() ? "" : ", ") + valor;
+            if (!documento.empty())
                 limites += std::string(limites.empty() ? "" : " AND ") + "k.i < coalesce((SELECT COPIAS FROM LIMITE" +
-                           c.substr(12) + " M WHERE M.CODIGOEMPRESA = " + tabela + ".CODIGOEMPRESA AND M.CHAVE = " +
+                           documento + " M WHERE M.CODIGOEMPRESA = " + tabela + ".CODIGOEMPRESA AND M.CHAVE = " +
                            tabela + "." + c + "), k.i + 1)";
         }
         if (copias > 1)
