@@ -37,6 +37,13 @@ int TnDMPowerParam::ParamCodigo(const char* nome, bool opcional, int padrao) con
     return v;
 }
 
+void Nutildb::CarregarArquivoDoModulo(const TnDMPowerParam& dm, TnClientDataSet& ds, const std::string& caminho) {
+    if (!dm.ArquivoProprio(caminho))
+        throw rtl::Exception("O arquivo \"" + caminho + "\" não foi gravado pelo provedor " + dm.ClassName() +
+                             " ou não existe mais.");
+    ds.LoadFromFile(caminho);
+}
+
 namespace {
 std::string& Pasta() {
     static std::string pasta;

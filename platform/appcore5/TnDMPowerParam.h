@@ -31,6 +31,9 @@ public:
     // naming both.
     rtl::TComponent* FindComponent(const std::string& name) const;
     TnClientDataSet* Tabela(const std::string& name) const;
+    // Whether caminho is a file this provider wrote in its own folder and
+    // that still exists (a report loads no other file it hands over).
+    virtual bool ArquivoProprio(const std::string& caminho) const { return false; }
 
 protected:
     // A code parameter: its trimmed text as a whole number of digits only;
@@ -40,6 +43,12 @@ protected:
 
     TnpqPowerParam FParams;
 };
+
+namespace Nutildb {
+// Loads ds from a file the provider handed over, only when the provider
+// says it is its own; anything else ends the run naming the file.
+void CarregarArquivoDoModulo(const TnDMPowerParam& dm, TnClientDataSet& ds, const std::string& caminho);
+}  // namespace Nutildb
 
 // What a file generator's run produced, to be shown to the user.
 class TnResultadoArquivo : public rtl::TObject {
