@@ -37,7 +37,8 @@ TnrwNomesUsados TnLivro::NomesDaDefinicao() const {
     n.Parametros = {NomeDataInicial(), NomeDataFinal(), "pAtualizarControleLivro"};
     if (ModeloFixo() < 0) n.Parametros.push_back("ReportFor");
     if (TemTermos()) {
-        n.Parametros.insert(n.Parametros.end(), {"pImprimirTermos", "pAssinCont", "pAssinSocio", "pCodigoCont"});
+        n.Parametros.insert(n.Parametros.end(), {"pImprimirTermos", "pAssinCont", "pAssinSocio"});
+        if (FPerfil.EnviarCodigoCont) n.Parametros.push_back("pCodigoCont");
         if (FPerfil.EnviarDataEncExercSocial) n.Parametros.push_back("pDataEncExercSocial");
     }
     n.Bandas = {TnrwReport::PageHeaderBand, FPerfil.BandaTexto};
@@ -297,18 +298,23 @@ void TnLivro::LimitarTermo() {
     FPeriodoTermoFim = FimAtividade() == 0 ? FDataFinal : std::min(FDataFinal, FimAtividade());
 }
 
-TDateTime TnLivro::InicioAtividade() const {
-    TField* f = CdsEstab()->FindField("DataInicioAtiv");
+TDateTime TnLivro::DataDoCursor(const std::string& campo) const {
+    TField* f = CdsEstab()->FindField(campo);
     return f && !f->IsNull() ? f->AsDateTime() : 0;
 }
 
-TDateTime TnLivro::FimAtividade() const {
-    TField* f = CdsEstab()->FindField("DataEncerAtiv");
-    return f && !f->IsNull() ? f->AsDateTime() : 0;
-}
+TDateTime TnLivro::InicioAtividade() const { return DataDoCursor("DataInicioAtiv"); }
+
+TDateTime TnLivro::FimAtividade() const { return DataDoCursor("DataEncerAtiv"); }
 
 TnPeriodoLivro TnLivro::LimitarPeriodo(const TnPeriodoLivro& p) const {
     TnPeriodoLivro out = p;
+    if (FPerfil.LimiteAtividade == TnLimiteAtividade::SoInicio) {
+        // A period that ends before the start is then inverted: the walk drops it.
+        const TDateTime inicio = DataDoCursor(FPerfil.CampoInicioAtividade);
+        if (inicio != 0) out.Inicial = std::max(out.Inicial, inicio);
+        return out;
+    }
     if (InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
     if (FimAtividade() != 0) out.Final = std::min(out.Final, FimAtividade());
     return out;
@@ -380,10 +386,10 @@ void TnLivro::FiltrarOrigem(TnClientDataSet* totais, const std::string& origem) 
     RepParam("pTipoImposto", entrada ? "Creditado" : "Debitado");
 }
 
-void TnLivro::EscreverNomeEstabelecimento(int tipoInscrFederal) {
+void TnLivro::EscreverNomeEstabelecimento(int tipoInscrFederal, const std::string& nome) {
     TnClientDataSet* estab = CdsEstab();
     TnpqPowerParam* p = GetParams();
-    p->SetValues("pNomeEstab", estab->FieldByName("NomeEstab")->AsString());
+    p->SetValues("pNomeEstab", estab->FieldByName(nome)->AsString());
     p->SetValues("pInscrFed", Vexfuncoes_u::FormatarInscrFederal(static_cast<TnTipoInscrFederal>(tipoInscrFederal),
                                                                    estab->FieldByName("InscrFederal")->AsString(),
                                                                    estab->FieldByName("CodigoEmpresa")->AsInteger(), true));
@@ -402,8 +408,19 @@ void TnLivro::HabilitarAssinaturasTermos(TnpqParamItem* item, bool dataEncerrame
     if (SameText(item->Name(), "pAssinCont")) p->EdEnabledField("pCodigoCont", p->GetValues("pAssinCont") == "1");
 }
 
-void TnLivro::EscreverDadosEstabelecimento(int tipoInscrFederal) {
-    EscreverNomeEstabelecimento(tipoInscrFederal);
+int TnLivro::TipoInscrDoCursor(int outro) const {
+    const int tipo = CdsEstab()->FieldByName("TipoInscr")->AsInteger();
+    return tipo >= 1 && tipo <= 3 ? tipo - 1 : outro;
+}
+
+std::string TnLivro::FormatarValorLivro(double valor, bool mostrarZero) const {
+    if (!IsDrawNormal()) return "";
+    if (valor == 0) return mostrarZero ? "0,00" : "";
+    return FormatFloat(valor > 99999999.0 ? "########0.00" : "##,###,##0.00", valor);
+}
+
+void TnLivro::EscreverDadosEstabelecimento(int tipoInscrFederal, const std::string& nome) {
+    EscreverNomeEstabelecimento(tipoInscrFederal, nome);
     TnClientDataSet* estab = CdsEstab();
     TnpqPowerParam* p = GetParams();
     p->SetValues("pInscrEstad",
@@ -494,11 +511,12 @@ void TnLivro::ConfigurarTermo(int termo, int livro, int folhas) {
     p->SetValues("pDataInicial", DateToStr(FPeriodoTermoIni));
     p->SetValues("pDataFinal", DateToStr(FPeriodoTermoFim));
     p->SetValues("pAssinCont", RepParam("pAssinCont"));
-    p->SetValues("pCodigoCont", RepParam("pCodigoCont"));
+    if (FPerfil.EnviarCodigoCont) p->SetValues("pCodigoCont", RepParam("pCodigoCont"));
     p->SetValues("pAssinSocio", RepParam("pAssinSocio"));
     p->SetValues("pCodigoEmpresa", estab->FieldByName("CODIGOEMPRESA")->AsString());
     p->SetValues("pCodigoEstab", estab->FieldByName("CODIGOESTAB")->AsString());
     if (FPerfil.EnviarDataEncExercSocial) p->SetValues("pDataEncExercSocial", RepParam("pDataEncExercSocial"));
+    if (const std::string titulo = TituloDoLivro(); !titulo.empty()) p->SetValues("pTituloLivro", titulo);
 }
 
 // ---- special pages ----
@@ -542,7 +560,7 @@ bool TnLivro::ExisteOutroLivro() {
         "CONTROLELIVRO", "INCLIVROMES",
         Nutil::ValorParaSQL(estab->FieldByName("CODIGOEMPRESA"), "=", true) + " and " +
             Nutil::ValorParaSQL(estab->FieldByName("CODIGOESTAB"), "=", true) + " and TIPOLIVRO = " +
-            Nutil::ValorParaSQL(Variant(StrToInt(TextoTipoLivro()))));
+            Nutil::ValorParaSQL(Variant(TipoLivro())));
     if (meses.IsNull()) return false;
     const std::string lista = ";" + StringReplace(meses.AsString(), " ", "") + ";";
     return std::any_of(finais.begin(), finais.end(),
@@ -569,27 +587,34 @@ void TnLivro::ImprimirDiagonal(bool branco) {
     formas(!paisagem);
     const std::string& var = FPerfil.VariavelTexto;
     TnpqLabel* etiqueta = Rep()->LabelByName(FPerfil.EtiquetaTexto);
+    // The measuring pass of a book that asks it prints the same bands, blank.
+    const bool escrever = !FPerfil.DiagonalSoAoDesenhar || IsDrawNormal();
     RepParam(var, "");
     for (int i = 1; i <= linhas; ++i) {
-        RepParam(var, std::string(static_cast<std::size_t>(passo * i), ' ') + "**");
+        if (escrever) RepParam(var, std::string(static_cast<std::size_t>(passo * i), ' ') + "**");
         if (i >= d.PrimeiraLinha) RepPrintSection(banda);
     }
-    etiqueta->Alignment = 2;
-    if (branco && LegendaEmBrancoDestacada()) {
-        etiqueta->Font.Bold = true;
-        etiqueta->Font.Size = 12;
+    if (escrever) {
+        etiqueta->Alignment = 2;
+        if (branco && LegendaEmBrancoDestacada()) {
+            etiqueta->Font.Bold = true;
+            etiqueta->Font.Size = 12;
+        }
     }
     AntesDaLegenda();
     const std::string legenda = branco ? FPerfil.LegendaEmBranco : kLegendaSemMovimento;
-    RepParam(var, legenda);
+    if (escrever) RepParam(var, legenda);
     const int L = Length(legenda);
     RepPrintSection(banda);
-    etiqueta->Alignment = 0;
-    etiqueta->Font.Bold = false;
-    etiqueta->Font.Size = 8;
+    if (escrever) {
+        etiqueta->Alignment = 0;
+        etiqueta->Font.Bold = false;
+        etiqueta->Font.Size = 8;
+    }
     const int depois = paisagem ? d.LinhasPaisagem : d.LinhasDepois;
     for (int i = 1; i <= depois; ++i) {
-        RepParam(var, std::string(static_cast<std::size_t>(passoDepois * (i + L + d.Deslocamento)), ' ') + "**");
+        if (escrever)
+            RepParam(var, std::string(static_cast<std::size_t>(passoDepois * (i + L + d.Deslocamento)), ' ') + "**");
         TnImpressorBlocos::ImprimirSeCouber(*Rep(), banda);
     }
     RepParam(var, "");

@@ -66,6 +66,12 @@ private:
     bool FPaisagem;
 };
 
+// How the establishment's activity bounds the periods.
+enum class TnLimiteAtividade {
+    InicioEFim,  // start at DataInicioAtiv, end at DataEncerAtiv
+    SoInicio,    // every start at the cursor's CampoInicioAtividade; the end never cut
+};
+
 struct TnPerfilLivro {
     int TipoLivro = 0;
     // The terms modules by print model and orientation (landscape names
@@ -75,8 +81,10 @@ struct TnPerfilLivro {
     std::string TermoTextoPaisagem;
     std::string TermoGraficoPaisagem;
 
-    // The terms get the end of the social year (pCodigoCont they always get).
+    // The terms get the end of the social year, and the accountant's code
+    // (without it the company's own accountant signs).
     bool EnviarDataEncExercSocial = true;
+    bool EnviarCodigoCont = true;
 
     // 144 in the page-header value for print model 2.
     bool ValorCabecalho144 = true;
@@ -96,6 +104,9 @@ struct TnPerfilLivro {
     std::string VariavelTexto = "pTexto";
     std::string LegendaEmBranco = "            E M     B R A N C O            ";
     TnDiagonal Diagonal;
+    // The diagonal's and legend's texts, and the label's alignment and font,
+    // are written only in the drawn pass.
+    bool DiagonalSoAoDesenhar = false;
     // Shapes shown in portrait and hidden in landscape around the diagonal in
     // the graphic model, shown again after it.
     std::vector<std::string> FormasRetrato;
@@ -104,6 +115,8 @@ struct TnPerfilLivro {
     // The terms of each establishment carry its own activity-bounded range
     // (false: the range of the establishment the pass starts on).
     bool TermoDoEstabelecimento = false;
+    TnLimiteAtividade LimiteAtividade = TnLimiteAtividade::InicioEFim;
+    std::string CampoInicioAtividade = "DataInicioAtiv";  // with SoInicio
 };
 
 struct TnPeriodoLivro {
@@ -250,6 +263,8 @@ protected:
     // The book type of the run, and as text for the terms and the month break.
     virtual int TipoLivro() const { return FPerfil.TipoLivro; }
     virtual std::string TextoTipoLivro() const;
+    // The title the terms print (empty: the terms module's, by book type).
+    virtual std::string TituloDoLivro() const { return ""; }
 
     // ---- the variations of the protocol ----
     // Month break: whether the period that follows, ending on proximoFinal,
@@ -280,9 +295,9 @@ protected:
     void ImprimirDiagonal(bool branco);
     // The warnings of a book without numbering set up.
     virtual void VerifNumeracaoLivro();
-    // The period bounded by the activity of the establishment: no period
-    // starts before it or ends after it; an empty activity date leaves that
-    // side open.
+    // The period bounded by the activity of the establishment as the
+    // profile's LimiteAtividade says: no period starts before it (or ends
+    // after it); an empty activity date leaves that side open.
     virtual TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const;
     // With EncerramentoNaUltimaFolha: whether the book and sheet are asked
     // again before a closing term after this many pages of the book (false:
@@ -337,10 +352,17 @@ protected:
     // The movement of one origin ("A" entries, "B" exits) of the totals by
     // CFOP, and the heading of its list.
     void FiltrarOrigem(TnClientDataSet* totais, const std::string& origem);
-    // The page header's establishment name and registrations.
-    void EscreverDadosEstabelecimento(int tipoInscrFederal);
+    // The page header's establishment name (from the cursor's column nome)
+    // and registrations.
+    void EscreverDadosEstabelecimento(int tipoInscrFederal, const std::string& nome = "NomeEstab");
     // Only the name and the federal registration.
-    void EscreverNomeEstabelecimento(int tipoInscrFederal);
+    void EscreverNomeEstabelecimento(int tipoInscrFederal, const std::string& nome = "NomeEstab");
+    // The kind of federal registration of the cursor's TipoInscr (1..3),
+    // outro for any other value.
+    int TipoInscrDoCursor(int outro) const;
+    // A value of the book's columns: "" outside the drawn pass; zero as
+    // "0,00" only when mostrarZero.
+    std::string FormatarValorLivro(double valor, bool mostrarZero) const;
     // The user asked the run to stop: nothing more prints, no book closes
     // and the numbering is not recorded, in this pass or the next.
     void InterromperImpressao() { FInterrompido = true; }
@@ -393,6 +415,8 @@ protected:
     // The activity dates of the current establishment (0: unbounded).
     rtl::TDateTime InicioAtividade() const;
     rtl::TDateTime FimAtividade() const;
+    // A date column of the cursor (0: absent or empty).
+    rtl::TDateTime DataDoCursor(const std::string& campo) const;
 
     // Filled in by the constructors; read-only once the book runs.
     TnPerfilLivro& Perfil() { return FPerfil; }

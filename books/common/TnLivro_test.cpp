@@ -45,6 +45,14 @@ protected:
     }
 };
 
+// The texts of one label in a band of the book's own (not the terms'), in a pass (0: the last).
+std::vector<std::string> TextosDaBanda(const nrwteste::TResultado& r, int banda, const std::string& objeto, int passada = 0) {
+    std::vector<std::string> out;
+    for (const auto* b : r.Trace().Bandas(passada))
+        if (b->banda == banda && b->texto.empty()) out.push_back(b->Texto(objeto));
+    return out;
+}
+
 }  // namespace
 
 TEST_F(Livro, WithoutTermsOnePassAndNumbersOnEveryPage) {
@@ -329,6 +337,198 @@ TEST_F(Livro, SecondPassKeepsTheFirstPassRange) {
     EXPECT_EQ(primeiras, (std::vector<std::string>{"31/01/2025 linha 1", "28/02/2025 linha 1", "31/03/2025 linha 1"}));
     EXPECT_EQ(linhas, 36);
     EXPECT_EQ(Registrados(), 3);  // one row a period
+}
+
+// The terms get the accountant's code unless the book's profile keeps it
+// out; its definition then needs no such parameter.
+TEST_F(Livro, TermsWithoutTheAccountantsCodeWhenTheBookSaysSo) {
+    for (const bool sem : {false, true}) {
+        SCOPED_TRACE(sem);
+        auto r = Rodar("1", "31/01/2025", true, {{"pSemCodigoCont", sem ? "1" : "0"}, {"pAssinCont", "1"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        const auto termos = r.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo);
+        ASSERT_EQ(termos.size(), 2u);
+        for (const auto* t : termos) {
+            const bool temCodigo = std::any_of(t->variaveis.begin(), t->variaveis.end(),
+                                               [](const auto& v) { return v.first == "pCodigoCont"; });
+            EXPECT_EQ(temCodigo, !sem);
+            EXPECT_EQ(t->Var("pAssinCont"), "1");
+        }
+
+        TnrwReport rep(host.Plugin().Definicao());
+        rep.GetParams()->SetValues("pSemCodigoCont", sem ? "1" : "0");
+        std::unique_ptr<TnrwBaseDll> livro(host.Plugin().ClassDll()->Create(&rep));
+        const auto parametros = livro->NomesDaDefinicao().Parametros;
+        EXPECT_EQ(std::count(parametros.begin(), parametros.end(), "pCodigoCont"), sem ? 0 : 1);
+        EXPECT_EQ(std::count(parametros.begin(), parametros.end(), "pAssinCont"), 1);
+    }
+}
+
+// A book that asks it writes the diagonal's and the legend's texts only in
+// the drawn pass; the measuring pass prints the same bands, blank. By
+// default both passes write them.
+TEST_F(Livro, DiagonalTextsOnlyInTheDrawnPassWhenTheBookSaysSo) {
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '50'");
+    struct Caso {
+        const char* nome;
+        const char* linhas;  // "0": the page without movement; "1" front and back: the blank back page
+        int frenteVerso;
+        const char* legenda;
+    };
+    const Caso casos[] = {
+        {"page without movement", "0", 0, "P E R Í O D O    S E M    M O V I M E N T O"},
+        {"blank back page", "1", 1, "            E M     B R A N C O            "},
+    };
+    for (const auto& c : casos)
+        for (const bool soAoDesenhar : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (soAoDesenhar ? ", only when drawing" : ", both passes"));
+            host.Banco().Sql("DELETE FROM CONTROLELIVRO");
+            Controle("", c.frenteVerso, 1);
+            auto r = Rodar(c.linhas, "31/01/2025", true, {{"pDiagonalAoDesenhar", soAoDesenhar ? "1" : "0"}});
+            ASSERT_FALSE(r.Falhou()) << r.Erro();
+            ASSERT_EQ(r.Trace().UltimaPassada(), 2);
+            const auto primeira = TextosDaBanda(r, 12, "etiTexto", 1), segunda = TextosDaBanda(r, 12, "etiTexto", 2);
+            ASSERT_EQ(segunda.size(), 49u);
+            EXPECT_EQ(segunda[0], "   **");
+            EXPECT_EQ(segunda[24], c.legenda);
+            EXPECT_EQ(primeira.size(), segunda.size());
+            EXPECT_EQ(primeira, soAoDesenhar ? std::vector<std::string>(49, "") : segunda);
+            EXPECT_EQ(r.Trace().Paginas(1), r.Trace().Paginas(2));
+            EXPECT_EQ(r.Rep().LabelByName("etiTexto")->Alignment, 0);
+            EXPECT_EQ(r.Rep().LabelByName("etiTexto")->Font.Size, 8);
+        }
+}
+
+// The terms print the title the book sends, in place of its type's; a book
+// that sends none keeps its type's.
+TEST_F(Livro, TermsPrintTheTitleTheBookSends) {
+    struct Caso {
+        const char* enviado;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"", "R E G I S T R O   D E   E N T R A D A S"},
+        {"Registro Duplictas a Pagar", "R E G I S T R O   D U P L I C T A S   A   P A G A R"},
+    };
+    for (const auto& c : casos)
+        for (const char* modelo : {"0", "1"}) {
+            SCOPED_TRACE(std::string(c.enviado) + " / ReportFor " + modelo);
+            auto r = Rodar("1", "31/01/2025", true, {{"pTituloDoLivro", c.enviado}, {"ReportFor", modelo}});
+            ASSERT_FALSE(r.Falhou()) << r.Erro();
+            std::vector<std::string> titulos;
+            for (const auto* b : r.Bandas())
+                if (!b->texto.empty()) titulos.push_back(b->Texto("etiTitulo"));
+            EXPECT_EQ(titulos, std::vector<std::string>(2, c.titulo));
+            for (const auto* t : r.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo)) {
+                EXPECT_EQ(t->Var("pTipoLivro"), "1");
+                EXPECT_EQ(t->Var("pTituloLivro"), c.enviado);
+            }
+        }
+}
+
+// Values as the books' columns show them: thousands separators up to
+// 99.999.999,99, none above; a zero as "0,00" only when asked; nothing in
+// the measuring pass.
+TEST_F(Livro, ValuesAsTheBooksColumnsShowThem) {
+    struct Caso {
+        const char* mostrarZero;
+        std::vector<std::string> linhas;
+    };
+    const Caso casos[] = {
+        {"0", {"123456789,50", "99.999.999,00", "1.234,50", "-1.234,50", ""}},
+        {"1", {"123456789,50", "99.999.999,00", "1.234,50", "-1.234,50", "0,00"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mostrarZero);
+        auto r = Rodar("1", "31/01/2025", true,
+                       {{"pValores", "12345678950;9999999900;123450;-123450;0"}, {"pMostrarZero", c.mostrarZero}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(TextosDaBanda(r, 8, "etiLinha", 2), c.linhas);
+        EXPECT_EQ(TextosDaBanda(r, 8, "etiLinha", 1), std::vector<std::string>(5, ""));
+    }
+}
+
+// The page header's establishment: its name from the column the book names
+// (NomeEstab by default), the registration of the cursor's kind, a kind the
+// book does not know taking the book's own.
+TEST_F(Livro, EstablishmentHeaderFromTheNamedColumnAndTheCursorsKind) {
+    struct Caso {
+        int tipoInscr;
+        const char* outro;
+        const char* inscricao;
+        const char* coluna;
+        const char* nome;
+        const char* formatada;
+    };
+    const Caso casos[] = {
+        {1, "1", "12345678909", "NomeEstab", "Matriz", "123.456.789-09"},
+        {2, "0", "12345678000190", "NomeEmpresa", "Empresa Um", "12.345.678/0001-90"},
+        {3, "1", "123456789012", "NomeEmpresa", "Empresa Um", "12.345.67890/12"},
+        {4, "1", "12345678000190", "NomeEstab", "Matriz", "12.345.678/0001-90"},
+        {0, "0", "12345678909", "NomeEstab", "Matriz", "123.456.789-09"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipoInscr);
+        host.Banco().Sql("UPDATE ESTAB SET TIPOINSCR = :t, INSCRFEDERAL = :i, INSCRESTAD = ' 123.456 '",
+                         {c.tipoInscr, c.inscricao});
+        auto r = Rodar("1", "31/01/2025", false, {{"pNomeColuna", c.coluna}, {"pOutroTipo", c.outro}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        TnpqPowerParam* p = r.Rep().GetParams();
+        EXPECT_EQ(p->GetValues("pNomeEstab"), c.nome);
+        EXPECT_EQ(p->GetValues("pInscrFed"), c.formatada);
+        EXPECT_EQ(p->GetValues("pInscrEstad"), "Inscrição Estadual: 123.456");
+    }
+}
+
+// Start only: every period's start is cut to the cursor column the book
+// names, the periods that end before it are left out and the end is never
+// cut; without a date nothing is cut.
+TEST_F(Livro, StartOnlyActivityCutAtTheColumnTheBookNames) {
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '50'");
+    Controle();
+    struct Caso {
+        const char* nome;
+        const char* coluna;
+        const char* historico;
+        const char* inicio;
+        std::vector<std::string> linhas;
+    };
+    const Caso casos[] = {
+        {"latest history date", "DataHistorico", "2025-02-15", "2024-06-01",
+         {"15/02/2025 a 28/02/2025 linha 1", "01/03/2025 a 31/03/2025 linha 1"}},
+        {"activity start", "DataInicioAtiv", nullptr, "2025-02-15",
+         {"15/02/2025 a 28/02/2025 linha 1", "01/03/2025 a 31/03/2025 linha 1"}},
+        {"no history", "DataHistorico", nullptr, "2025-02-15",
+         {"01/01/2025 a 31/01/2025 linha 1", "01/02/2025 a 28/02/2025 linha 1", "01/03/2025 a 31/03/2025 linha 1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        host.Banco().Sql("DELETE FROM ESTABHISTORICO");
+        if (c.historico)
+            host.Banco().Sql("INSERT INTO ESTABHISTORICO (CODIGOEMPRESA, CODIGOESTAB, DATAHISTORICO) VALUES "
+                             "(1, 1, '2020-01-01'), (1, 1, :h)",
+                             {c.historico});
+        // The activity's end, before the run's, is not the book's.
+        host.Banco().Sql("UPDATE ESTAB SET DATAINICIOATIV = :i, DATAENCERATIV = '2025-03-10'", {c.inicio});
+        auto r = Rodar("1;1;1", "31/03/2025", true, {{"pInicioCorte", c.coluna}, {"pLinhaComInicio", "1"}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(TextosDaBanda(r, 8, "etiLinha"), c.linhas);
+        EXPECT_EQ(PaginasDoLivro(r).size(), c.linhas.size() + 2);  // a page a period, and the terms
+    }
+}
+
+// A blank text of the book type (the terms get it as it is) still finds
+// the listed months by the book's type.
+TEST_F(Livro, BlankBookTypeTextStillBreaksAtTheListedMonths) {
+    Controle("2");
+    host.Banco().Sql("UPDATE CFGEMPRESAORN SET LIMITEFOLHALIVRO = '50'");
+    for (const char* branco : {"0", "1"}) {
+        SCOPED_TRACE(branco);
+        auto r = Rodar("1;1;1", "31/03/2025", true, {{"pQuebraMes", "2"}, {"pTipoEmBranco", branco}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(PaginasDoLivro(r), (std::vector<std::string>{"A1/2", "1/1", "E1/2", "A2/3", "2/1", "2/2", "E2/3"}));
+        EXPECT_EQ(r.Trace().DoTipo(TnrwTraceItem::Tipo::Modulo)[0]->Var("pTipoLivro"), std::string(branco) == "1" ? "" : "1");
+    }
 }
 
 // What a pass is given goes at its end, the last given first; a slot its

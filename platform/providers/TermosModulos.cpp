@@ -2,7 +2,9 @@
 // book on a page of its own, from the parameters the book sends (pTermo,
 // pTipoLivro, pNumeroLivro, pNumeroFolha, pDataInicial, pDataFinal,
 // pCodigoEmpresa, pCodigoEstab, pAssinSocio, pAssinCont, pCodigoCont,
-// pDataEncExercSocial). The text and the data of the term come from the
+// pDataEncExercSocial, pTituloLivro). The title is the book type's, or
+// pTituloLivro when the book sends one (two books of one type, or one
+// book of two kinds). The text and the data of the term come from the
 // named views ornVTextoTermo and ornVDadosTermo.
 #include <memory>
 #include <string>
@@ -75,7 +77,9 @@ public:
         const std::string empresa = p.GetValues("pCodigoEmpresa"), estab = p.GetValues("pCodigoEstab");
 
         TnpqPowerParam v;
-        v.SetValues("tTitulo", Nrwutilapp::PorEspacosEntreLetras(rtl::AnsiUpperCase(TituloLivro(tipo))));
+        const std::string dado = p.GetValues("pTituloLivro");
+        const std::string titulo = rtl::Trim(dado).empty() ? TituloLivro(tipo) : dado;
+        v.SetValues("tTitulo", Nrwutilapp::PorEspacosEntreLetras(rtl::AnsiUpperCase(titulo)));
         v.SetValues("tModelo", FVariante.modelo);
         v.SetValues("tTermo", termo == 2 ? "TERMO DE ENCERRAMENTO" : "TERMO DE ABERTURA");
         v.SetValues("tLivro", "Livro nº " + rtl::FormatFloat("0000", rtl::StrToIntDef(livro, 0)));

@@ -21,6 +21,9 @@ TnLivroECF::TnLivroECF(TnrwReport* _ARep) : TnLivro(_ARep) {
     Perfil().TipoLivro = 7;
     Perfil().ValorCabecalho144 = false;
     Perfil().TermoDoEstabelecimento = true;
+    // Only the start is the establishment's: the readings, the months and
+    // the sheets' date keep the requested end.
+    Perfil().LimiteAtividade = TnLimiteAtividade::SoInicio;
     Perfil().BandaTexto = 13;
     Perfil().EtiquetaTexto = "pDescrTotal";
     Perfil().VariavelTexto = "pDescrTotal";
@@ -53,23 +56,10 @@ void TnLivroECF::InicioPassada() {
     FDMObs->Params()->SetValues("pTipoLivro", "7");
 }
 
-TnPeriodoLivro TnLivroECF::LimitarPeriodo(const TnPeriodoLivro& p) const {
-    TnPeriodoLivro out = p;
-    if (InicioAtividade() != 0) out.Inicial = std::max(out.Inicial, InicioAtividade());
-    return out;
-}
-
 void TnLivroECF::AntesEstabelecimento() {
-    TnClientDataSet* estab = CdsEstab();
     // A kind of registration the book does not know keeps the one before.
-    const int tipo = estab->FieldByName("TIPOINSCR")->AsInteger();
-    if (tipo >= 1 && tipo <= 3) FTipoInscr = static_cast<TnTipoInscrFederal>(tipo - 1);
-    TnpqPowerParam* p = GetParams();
-    p->SetValues("pNomeEstab", estab->FieldByName("NOMEESTAB")->AsString());
-    p->SetValues("pInscrFed", Vexfuncoes_u::FormatarInscrFederal(FTipoInscr, estab->FieldByName("INSCRFEDERAL")->AsString(),
-                                                                 estab->FieldByName("CODIGOEMPRESA")->AsInteger(), true));
-    p->SetValues("pInscrEstad", "Inscrição Estadual: " +
-                                    Vexfuncoes_u::FormatarInscricaoEstadual(estab->FieldByName("INSCRESTAD")->AsString()));
+    FTipoInscr = static_cast<TnTipoInscrFederal>(TipoInscrDoCursor(FTipoInscr));
+    EscreverDadosEstabelecimento(FTipoInscr);
 }
 
 void TnLivroECF::PrepararPeriodo() {

@@ -59,9 +59,6 @@ private:
     void LerParametros() final;
     void InicioPassada() final;
     std::vector<TnPeriodoLivro> Periodos() final { return {{DataInicial(), DataFinal()}}; }
-    // Only the start is the establishment's: the readings, the months and
-    // the sheets' date keep the requested end.
-    TnPeriodoLivro LimitarPeriodo(const TnPeriodoLivro& p) const final;
     void AntesEstabelecimento() final;
     void PrepararPeriodo() final;
     void ImprimirPeriodo() final;

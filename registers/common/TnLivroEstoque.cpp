@@ -82,8 +82,7 @@ void TnLivroEstoque::FimPassada() {
 std::vector<TnPeriodoLivro> TnLivroEstoque::Periodos() { return {{DataInicial(), DataFinal()}}; }
 
 void TnLivroEstoque::AntesEstabelecimento() {
-    const int tipo = CdsEstab()->FieldByName("TipoInscr")->AsInteger();
-    EscreverDadosEstabelecimento(tipo >= 1 && tipo <= 3 ? tipo - 1 : 1);
+    EscreverDadosEstabelecimento(TipoInscrDoCursor(1));
 }
 
 void TnLivroEstoque::PrepararPeriodo() {

@@ -253,12 +253,6 @@ void TfrEntryExitBook::LimparLinha() {
         p->SetValues(v, "");
 }
 
-std::string TfrEntryExitBook::FormatarValor(double valor, bool zeroComoTexto) const {
-    if (!IsDrawNormal()) return "";
-    if (valor == 0) return zeroComoTexto ? "0,00" : "";
-    return FormatFloat(valor > 99999999.0 ? "########0.00" : "##,###,##0.00", valor);
-}
-
 // ---- the document lines ----
 
 void TfrEntryExitBook::ImprimirLancamentos() {

@@ -54,7 +54,7 @@ private:
     void ImprimirLinhaResumo(const std::string& codigo, const std::string& descricao, const std::string& imposto,
                              const TRecResumo& rec);
     void ImprimirTituloResumo(const std::string& legenda);
-    std::string FormatarValor(double valor, bool zeroComoTexto) const;
+    std::string FormatarValor(double valor, bool zeroComoTexto) const { return FormatarValorLivro(valor, zeroComoTexto); }
     void LimparLinha();
     // The small steps the lines, summaries and observations share.
     void ImprimirSeCouber(int banda);
