@@ -405,6 +405,8 @@ protected:
     std::size_t IndicePeriodo() const { return FIndicePeriodo; }
     bool TemPeriodos() const { return !FPeriodos.empty(); }
     bool PeriodosEsgotados() const { return FIndicePeriodo >= FPeriodos.size(); }
+    // The current period is the establishment's last.
+    bool UltimoPeriodo() const { return FIndicePeriodo + 1 >= FPeriodos.size(); }
     int ModeloImpressao() const { return FModeloImpressao; }
     bool SegundaPassagem() const {
         Rep()->PassadaConsultada();

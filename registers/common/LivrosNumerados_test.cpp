@@ -1,10 +1,10 @@
-// What every numbered book of the stock registers, the list of issuers and
-// the ECF exits book does on the book protocol, run on each book of the
-// table: the terms with the sheet count of the first pass, the write-back
-// against what they printed, two establishments of one company and one of another, an
-// establishment without movement, the sheet limit on an establishment's last
-// sheet, front-and-back with the blank page before the closing term, and the
-// confirmation refused.
+// What every numbered book of the stock registers, the list of issuers, the
+// ECF exits book and the register of trade bills does on the book protocol,
+// run on each book of the table: the terms with the sheet count of the
+// first pass, the write-back against what they printed, two establishments
+// of one company and one of another, an establishment without movement, the
+// sheet limit on an establishment's last sheet, front-and-back with the
+// blank page before the closing term, and the confirmation refused.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "EmitentesTeste.h"
+#include "DuplicatasTeste.h"
 #include "EstoqueTeste.h"
 #include "LeiturasTeste.h"
 #include "LivroTeste.h"
@@ -49,9 +50,12 @@ struct TLivroNumerado {
     // An establishment without content in the range gets no book at all
     // (false: a book of one sheet).
     bool semConteudoSemLivro = false;
+    // The row's name where a plug-in has more than one row.
+    const char* nome = nullptr;
 };
 
-void PrintTo(const TLivroNumerado& l, std::ostream* os) { *os << l.plugin; }
+std::string NomeDoLivro(const TLivroNumerado& l) { return l.nome ? l.nome : l.plugin; }
+void PrintTo(const TLivroNumerado& l, std::ostream* os) { *os << NomeDoLivro(l); }
 
 void MontarEstoque(TBancoTemporario& b, const std::vector<TEstabLivro>& estabs) {
     std::map<int, std::unique_ptr<nrwteste::TEstoqueTeste>> empresas;
@@ -87,6 +91,19 @@ void MontarLeituras(TBancoTemporario& b, const std::vector<TEstabLivro>& estabs)
     }
 }
 
+// n receivable or payable bills of one instalment an establishment.
+std::function<void(TBancoTemporario&, const std::vector<TEstabLivro>&)> MontarDuplicatas(const std::string& lado) {
+    return [lado](TBancoTemporario& b, const std::vector<TEstabLivro>& estabs) {
+        std::map<int, std::unique_ptr<nrwteste::TDuplicatasTeste>> empresas;
+        for (const auto& e : estabs) {
+            auto& f = empresas[e.empresa];
+            if (!f) f = std::make_unique<nrwteste::TDuplicatasTeste>(b, e.empresa);
+            f->Estab(e.estab, "Loja " + std::to_string(e.estab));
+            f->Duplicatas(lado, e.estab, e.linhas);
+        }
+    };
+}
+
 const TLivroNumerado kLivros[] = {
     {"frInventoryBookGraphic", 4, true, {{"pCompetInicial", "01/01/2025"}, {"pCompetFinal", "31/01/2025"}},
      "            E M     B R A N C O            ", MontarEstoque},
@@ -99,6 +116,14 @@ const TLivroNumerado kLivros[] = {
      "            E M     B R A N C O            ", MontarLeituras, "A impressão foi cancelada pelo usuário.", true},
     {"frEcfExitBook", 7, true, {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}},
      "            E M     B R A N C O            ", MontarLeituras, "A impressão foi cancelada pelo usuário.", true},
+    {"frEntryBillBook", 17, true,
+     {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}, {"pMovimento", "1"}, {"ReportFor", "1"}},
+     "            E M     B R A N C O            ", MontarDuplicatas("SAI"), "A impressão foi cancelada pelo usuário.",
+     false, "frEntryBillBookReceber"},
+    {"frEntryBillBook", 15, true,
+     {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}, {"pMovimento", "0"}, {"ReportFor", "0"}},
+     "            E M     B R A N C O            ", MontarDuplicatas("ENT"), "A impressão foi cancelada pelo usuário.",
+     false, "frEntryBillBookPagar"},
 };
 
 class LivrosNumerados : public ::testing::TestWithParam<TLivroNumerado> {
@@ -264,4 +289,4 @@ TEST_P(LivrosNumerados, TheConfirmationRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Livros, LivrosNumerados, ::testing::ValuesIn(kLivros),
-                         [](const auto& i) { return std::string(i.param.plugin); });
+                         [](const auto& i) { return NomeDoLivro(i.param); });

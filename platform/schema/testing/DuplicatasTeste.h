@@ -3,8 +3,7 @@
 // of trade bills: establishments, persons with their cities, bills
 // receivable ("SAI") or payable ("ENT") with their instalments and
 // payments, and the numbering of a book type. It makes the states and
-// cities it names.
-#include <set>
+// cities it names where they are missing.
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,16 +49,13 @@ private:
     };
     const TDuplicata& Achar(long long chave) const;
     void Estado(const std::string& uf);
+    bool Existe(const std::string& sql, const rtl::TVariantArray& valores);
 
     TBancoTemporario& FBanco;
     int FEmpresa;
     long long FChave = 0;
     int FSeq = 0;
-    bool FPessoa1 = false;
     std::vector<std::pair<long long, TDuplicata>> FDuplicatas;
-    // The states and cities it made.
-    std::set<std::string> FEstados;
-    std::set<std::pair<std::string, int>> FMunicipios;
 };
 
 }  // namespace nrwteste
