@@ -70,6 +70,8 @@ set(NRW_TESTES_FIREBIRD
   "frMonthlyClosingMap_test" "Demonstrativos.*"
   # The month of each row summed and grouped by EXTRACT on the server.
   "frFederalRevenue_test" "Faturamento.EachCompanysMonthsOfOperation501:Faturamento.TheRangeCoversWholeMonths"
+  # The instalments with their latest payment, both sides, the credit title bound.
+  "frEntryBillBook_test" "RegistroDuplicatas.ThePaymentDateOfASettledInstalmentPaidWithinTheRange:RegistroDuplicatas.TheCreditTitle:RegistroDuplicatas.AListedMonthClosesTheBookAndTheTermsSayWhatItIs"
   # The readings of both tables joined to their printers, the Z parts summed
   # and the rows in printer order.
   "frEcfExitBookGraphic_test" "LivroECFGrafico.EachMonthFromTheZReadingsWhenItHasAny:LivroECFGrafico.EachPrintersTotalAfterItsReadings")
