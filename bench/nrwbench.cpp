@@ -530,6 +530,25 @@ std::string PisoSaidasRetidas(int estab, const std::string& de = "2025-01-01", c
 // The head office's fiscal printers' readings of the year (the ECF exits or
 // the Z readings), each with its printer, and their ICMS and ISSQN lines
 // found by their readings: the readings hang on no posting of their own.
+// The instalments of the head office's trade bills of one side posted in the
+// first half of the year, with their bill, person and city, and their
+// payments (for the latest payment date), each read once.
+std::vector<std::string> PisoDuplicatas(const std::string& lado) {
+    const std::string pessoa = lado == "ENT" ? "D" : "DT";
+    const std::string chave = "CHAVEDUPLICATA" + lado;
+    const std::string onde = " where P.CODIGOEMPRESA = 1 and P.CODIGOESTAB = 1 and P.DATALCTOFIS between '2025-01-01' "
+                             "and '2025-06-30'";
+    return {"select P.DATALCTOFIS, P.NUMERODUPLICATA" + lado + ", P.NUMEROPARCELA, P.VALORPARCELA, P.DATAVENCIMENTO, "
+            "P.SITUACAO, DT.SERIEDUPLICATA" + lado + ", DT.OBSERVDUPLICATA, DT.INDTITULO, E.NOMEPESSOA, M.NOMEMUNIC from "
+            "DUPLICATA" + lado + "PARCELA P join DUPLICATA" + lado + " DT on DT.CODIGOEMPRESA = P.CODIGOEMPRESA and "
+            "DT.CODIGOESTAB = P.CODIGOESTAB and DT." + chave + " = P." + chave + (lado == "ENT" ? " and DT.CODIGOPESSOA = P.CODIGOPESSOA" : "") +
+            " join PESSOA E on E.CODIGOPESSOA = " + (lado == "ENT" ? std::string("P") : pessoa) + ".CODIGOPESSOA left join MUNICIPIO M on "
+            "M.SIGLAESTADO = E.SIGLAESTADO and M.CODIGOMUNIC = E.CODIGOMUNIC" + onde,
+            "select P.DATALCTOFIS, G.DATAPGTO from DUPLICATA" + lado + "PGTO G join DUPLICATA" + lado + "PARCELA P on "
+            "P.CODIGOEMPRESA = G.CODIGOEMPRESA and P.CODIGOESTAB = G.CODIGOESTAB and P." + chave + " = G." + chave +
+            (lado == "ENT" ? " and P.CODIGOPESSOA = G.CODIGOPESSOA" : "") + " and P.NUMEROPARCELA = G.NUMEROPARCELA" + onde};
+}
+
 std::vector<std::string> PisoLeituras(bool reducaoZ) {
     const std::string tabela = reducaoZ ? "LCTOFISSAIREDUCAOZ" : "LCTOFISSAIECF";
     const std::string chave = reducaoZ ? "CODIGOREDUCAOZ" : "CHAVELCTOFISSAI";
@@ -791,6 +810,14 @@ int main(int argc, char** argv) {
          "pDataInicial", "pDataFinal", false, 1.5, "", "2025-01"},
         {"frEcfExitBook", {"-p", "pImprimirTermos=1"}, false, PisoLeituras(false), "1", "pDataInicial", "pDataFinal",
          false, 1.5},
+        // The register of trade bills of the head office's first half year,
+        // each side, with the terms (two passes).
+        {"frEntryBillBook",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pMovimento=1", "-p", "pImprimirTermos=1"},
+         false, PisoDuplicatas("SAI"), "1", "pDataInicial", "pDataFinal", true, 1.5, "frEntryBillBook+receber"},
+        {"frEntryBillBook",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pMovimento=0", "-p", "pImprimirTermos=1"},
+         false, PisoDuplicatas("ENT"), "1", "pDataInicial", "pDataFinal", true, 1.5, "frEntryBillBook+pagar"},
         {"frRevenueTotalsByParty",
          {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pAssinCont=1", "-p", "pAssinSocio=1"},
          false,
