@@ -440,6 +440,17 @@ void TnLivro::ImprimirLinhasObservacao(const TStringList& linhas, const TnLinhas
     if (Rep()->DelphiCanPrintSection(b.TesteBranco)) RepPrintSection(b.Linha);
 }
 
+TnClientDataSet* TnLivro::ListarObservacoes(TnDMPowerParam& provedor) {
+    TnClientDataSet* estab = CdsEstab();
+    TnpqPowerParam* p = provedor.Params();
+    p->SetValues("pCodigoEmpresa", estab->FieldByName("CODIGOEMPRESA")->AsString());
+    p->SetValues("pCodigoEstab", estab->FieldByName("CODIGOESTAB")->AsString());
+    p->SetValues("pDataInicial", DateToStr(PeriodoInicial()));
+    p->SetValues("pDataFinal", DateToStr(PeriodoFinal()));
+    provedor.Executar();
+    return Nutildb::CDS(provedor.FindComponent("nClientDataSet"));
+}
+
 void TnLivro::ImprimirObservacaoQuebrada(const std::string& texto, const std::string& rotulo,
                                          const TnLinhasObservacao& b) {
     TStringList linhas;

@@ -382,6 +382,9 @@ protected:
     // band 13 no longer fits), then a blank line where it fits.
     void ImprimirLinhasObservacao(const rtl::TStringList& linhas) { ImprimirLinhasObservacao(linhas, {}); }
     void ImprimirLinhasObservacao(const rtl::TStringList& linhas, const TnLinhasObservacao& b);
+    // The book control's observations of the current establishment and
+    // period, from the observations provider (its table nClientDataSet).
+    TnClientDataSet* ListarObservacoes(TnDMPowerParam& provedor);
     // One observation's text (its line breaks kept) wrapped to the label,
     // in those lines.
     void ImprimirObservacaoQuebrada(const std::string& texto, const std::string& rotulo, const TnLinhasObservacao& b);

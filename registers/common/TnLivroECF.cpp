@@ -121,14 +121,7 @@ void TnLivroECF::ImprimirPeriodo() {
     }
     DepoisLeituras();
 
-    TnClientDataSet* estab = CdsEstab();
-    TnpqPowerParam* o = FDMObs->Params();
-    o->SetValues("pCodigoEmpresa", estab->FieldByName("CODIGOEMPRESA")->AsString());
-    o->SetValues("pCodigoEstab", estab->FieldByName("CODIGOESTAB")->AsString());
-    o->SetValues("pDataInicial", DateToStr(PeriodoInicial()));
-    o->SetValues("pDataFinal", DateToStr(PeriodoFinal()));
-    FDMObs->Executar();
-    ImprimirObservacoes(Nutildb::CDS(FDMObs->FindComponent("nClientDataSet")));
+    ImprimirObservacoes(ListarObservacoes(*FDMObs));
 }
 
 void TnLivroECF::ImprimirLeituras(TnClientDataSet* leituras, TnOrigemLeitura origem,

@@ -109,14 +109,7 @@ void TnLivroEstoque::ImprimirPeriodo() {
     }
 
     FTipoCabecalho = 0;
-    TnClientDataSet* estab = CdsEstab();
-    TnpqPowerParam* p = FDMObs->Params();
-    p->SetValues("pCodigoEmpresa", estab->FieldByName("CodigoEmpresa")->AsString());
-    p->SetValues("pCodigoEstab", estab->FieldByName("CodigoEstab")->AsString());
-    p->SetValues("pDataInicial", DateToStr(PeriodoInicial()));
-    p->SetValues("pDataFinal", DateToStr(PeriodoFinal()));
-    FDMObs->Executar();
-    ImprimirObservacoes(Nutildb::CDS(FDMObs->FindComponent("nClientDataSet")));
+    ImprimirObservacoes(ListarObservacoes(*FDMObs));
 }
 
 void TnLivroEstoque::LerMovimento() {
