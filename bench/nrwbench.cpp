@@ -549,6 +549,23 @@ std::vector<std::string> PisoDuplicatas(const std::string& lado) {
             (lado == "ENT" ? " and P.CODIGOPESSOA = G.CODIGOPESSOA" : "") + " and P.NUMEROPARCELA = G.NUMEROPARCELA" + onde};
 }
 
+// The ledger's floor: each instalment of the bills posted and each payment
+// made in the half year, with its person and bill (the month from the
+// posting or the payment).
+std::vector<std::string> PisoRazao(const std::string& lado) {
+    const std::string chave = "CHAVEDUPLICATA" + lado;
+    const std::string juncao = " join DUPLICATA" + lado + " D on D.CODIGOEMPRESA = T.CODIGOEMPRESA and D.CODIGOESTAB = "
+                               "T.CODIGOESTAB and D." + chave + " = T." + chave +
+                               (lado == "ENT" ? " and D.CODIGOPESSOA = T.CODIGOPESSOA" : "");
+    const std::string onde = " where T.CODIGOEMPRESA = 1 and T.CODIGOESTAB = 1 and ";
+    return {"select T.DATALCTOFIS, T.VALORPARCELA, T.NUMEROPARCELA, D.CODIGOPESSOA, D.NUMERODUPLICATA" + lado +
+                ", D.SERIEDUPLICATA" + lado + ", E.NOMEPESSOA, E.INSCRFEDERAL from DUPLICATA" + lado + "PARCELA T" + juncao +
+                " join PESSOA E on E.CODIGOPESSOA = D.CODIGOPESSOA" + onde + "T.DATALCTOFIS between '2025-01-01' and '2025-06-30'",
+            "select T.DATAPGTO as DATALCTOFIS, T.VALORPAGO, T.VALORDESCONTO, T.VALORJUROS, T.VALORMULTA, D.CODIGOPESSOA, "
+            "D.NUMERODUPLICATA" + lado + ", D.SERIEDUPLICATA" + lado + " from DUPLICATA" + lado + "PGTO T" + juncao + onde +
+                "T.DATAPGTO between '2025-01-01' and '2025-06-30'"};
+}
+
 std::vector<std::string> PisoLeituras(bool reducaoZ) {
     const std::string tabela = reducaoZ ? "LCTOFISSAIREDUCAOZ" : "LCTOFISSAIECF";
     const std::string chave = reducaoZ ? "CODIGOREDUCAOZ" : "CHAVELCTOFISSAI";
@@ -818,6 +835,16 @@ int main(int argc, char** argv) {
         {"frEntryBillBook",
          {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pMovimento=0", "-p", "pImprimirTermos=1"},
          false, PisoDuplicatas("ENT"), "1", "pDataInicial", "pDataFinal", true, 1.5, "frEntryBillBook+pagar"},
+        // The ledger of trade bills by person of the head office's first
+        // half year, customers and suppliers, with the terms (two passes).
+        {"frPartyLedger",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipoPessoa=2", "-p",
+          "pImpRelCadaFilial=1", "-p", "pImprimirTermos=1"},
+         false, PisoRazao("SAI"), "1", "pDataInicial", "pDataFinal", true, 1.5, "frPartyLedger+clientes"},
+        {"frPartyLedger",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipoPessoa=1", "-p",
+          "pImpRelCadaFilial=1", "-p", "pImprimirTermos=1"},
+         false, PisoRazao("ENT"), "1", "pDataInicial", "pDataFinal", true, 1.5, "frPartyLedger+fornecedores"},
         {"frRevenueTotalsByParty",
          {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pAssinCont=1", "-p", "pAssinSocio=1"},
          false,

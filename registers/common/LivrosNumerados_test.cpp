@@ -1,10 +1,11 @@
 // What every numbered book of the stock registers, the list of issuers, the
-// ECF exits book and the register of trade bills does on the book protocol,
-// run on each book of the table: the terms with the sheet count of the
-// first pass, the write-back against what they printed, two establishments
-// of one company and one of another, an establishment without movement, the
-// sheet limit on an establishment's last sheet, front-and-back with the
-// blank page before the closing term, and the confirmation refused.
+// ECF exits book, the register of trade bills and the ledger of trade bills
+// by person does on the book protocol, run on each book of the table: the
+// terms with the sheet count of the first pass, the write-back against what
+// they printed, two establishments of one company and one of another, an
+// establishment without movement, the sheet limit on an establishment's last
+// sheet, front-and-back with the blank page before the closing term, and the
+// confirmation refused.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -124,6 +125,16 @@ const TLivroNumerado kLivros[] = {
      {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}, {"pMovimento", "0"}, {"ReportFor", "0"}},
      "            E M     B R A N C O            ", MontarDuplicatas("ENT"), "A impressão foi cancelada pelo usuário.",
      false, "frEntryBillBookPagar"},
+    {"frPartyLedger", 18, true,
+     {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}, {"pTipoPessoa", "2"}, {"pImpRelCadaFilial", "1"},
+      {"ReportFor", "1"}},
+     "     E S P A Ç O     R E S E R V A D O     ", MontarDuplicatas("SAI"), "A impressão foi cancelada pelo usuário.",
+     false, "frPartyLedgerClientes"},
+    {"frPartyLedger", 18, true,
+     {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}, {"pTipoPessoa", "1"}, {"pImpRelCadaFilial", "1"},
+      {"ReportFor", "0"}},
+     "     E S P A Ç O     R E S E R V A D O     ", MontarDuplicatas("ENT"), "A impressão foi cancelada pelo usuário.",
+     false, "frPartyLedgerFornecedores"},
 };
 
 class LivrosNumerados : public ::testing::TestWithParam<TLivroNumerado> {
