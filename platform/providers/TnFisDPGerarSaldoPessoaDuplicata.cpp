@@ -37,12 +37,13 @@
 //       (VALOR the discount). Order: person, number (as stored,
 //       right-aligned), series, side, bill, TIPO, payment date, instalment,
 //       SEQ: a bill's instalments together, then its payments by date.
-// The files are written only in the provider's temporary folder; a run
-// removes the previous one's, the folder goes with the provider.
+// The files are written only in the provider's temporary folder; they stay
+// while the runs keep to one selection (a run of another one removes them),
+// and the folder goes with the provider.
 // Within one print the rows do not change: a run of the sub-period that
 // follows the last one takes the last closing balances as its opening
-// balances, and a run of the same sub-period again is served from the rows
-// and files it already has.
+// balances, and a run of a sub-period already run (the second pass of a
+// book) is served from the rows and files it already has.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -184,15 +185,25 @@ public:
     void Executar() override {
         try {
             const TSelecao s = Ler();
-            if (FUltima && FUltima->Chave == s.Chave && FUltima->De == s.De && FUltima->Ate == s.Ate &&
-                std::all_of(FFaixas.begin(), FFaixas.end(),
-                            [&](const std::vector<Variant>& f) { return FPasta.Escreveu(f[2].AsString()); })) {
-                Publicar(FPessoas, FFaixas);
-                return;
+            if (s.Chave == FChave) {
+                auto it = FFeitas.find({s.De, s.Ate});
+                if (it != FFeitas.end() &&
+                    std::all_of(it->second.Faixas.begin(), it->second.Faixas.end(),
+                                [&](const std::vector<Variant>& f) { return FPasta.Escreveu(f[2].AsString()); })) {
+                    Publicar(it->second.Pessoas, it->second.Faixas);
+                    FUltima = it->second.Ultima;
+                    return;
+                }
+            } else {
+                FPasta.Limpar();
+                FFeitas.clear();
+                FChave = s.Chave;
             }
             Gerar(s);
         } catch (...) {
             FPasta.Limpar();
+            FFeitas.clear();
+            FChave.clear();
             FUltima.reset();
             Publicar({}, {});
             throw;
@@ -242,9 +253,6 @@ private:
     }
 
     void Gerar(const TSelecao& s) {
-        FPasta.Limpar();
-        FPessoas.clear();
-        FFaixas.clear();
         std::map<long long, TPessoa> pessoas;
         // The sub-period right after the last one opens with its closing balances.
         if (FUltima && FUltima->Chave == s.Chave && s.De == rtl::IncDay(FUltima->Ate, 1))
@@ -268,9 +276,9 @@ private:
             if (const double f = it->second.Final(); f != 0) ultima.Finais[it->first] = f;
             ++it;
         }
-        FPessoas = Pessoas(pessoas, codigos);
-        Gravar(linhas);
-        Publicar(FPessoas, FFaixas);
+        TFeita feita{Pessoas(pessoas, codigos), Gravar(linhas), ultima};
+        Publicar(feita.Pessoas, feita.Faixas);
+        FFeitas[{s.De, s.Ate}] = std::move(feita);
         FUltima = std::move(ultima);
     }
 
@@ -364,9 +372,11 @@ private:
         return out;
     }
 
-    // The rows in files of whole persons, each in the dataset's own format.
-    void Gravar(const std::vector<TLinha>& linhas) {
+    // The rows in files of whole persons, each in the dataset's own format;
+    // the ranges of the files.
+    TLinhas Gravar(const std::vector<TLinha>& linhas) {
         ++FExecucao;
+        TLinhas faixas;
         TnClientDataSet arquivo;
         for (std::size_t de = 0; de < linhas.size();) {
             std::size_t ate = std::min(linhas.size(), de + kLinhasPorFaixa);
@@ -376,12 +386,13 @@ private:
             provedores::TiparLinhas(arquivo, kParcela, bloco);
             arquivo.Carregar(kParcela, std::move(bloco));
             const std::string caminho = FPasta.Arquivo("faixa-" + std::to_string(FExecucao) + "-" +
-                                                       std::to_string(FFaixas.size() + 1) + ".json");
+                                                       std::to_string(faixas.size() + 1) + ".json");
             arquivo.SaveToFile(caminho);
-            FFaixas.push_back({Variant(std::get<0>(linhas[de].Ordem)), Variant(std::get<0>(linhas[ate - 1].Ordem)),
-                               Variant(caminho)});
+            faixas.push_back({Variant(std::get<0>(linhas[de].Ordem)), Variant(std::get<0>(linhas[ate - 1].Ordem)),
+                              Variant(caminho)});
             de = ate;
         }
+        return faixas;
     }
 
     void Publicar(TLinhas pessoas, TLinhas faixas) {
@@ -390,8 +401,16 @@ private:
         provedores::RecarregarTabela(*this, "nClientDataSetParcela", kParcela, {});
     }
 
+    // A sub-period's run as it was published.
+    struct TFeita {
+        TLinhas Pessoas, Faixas;
+        TUltima Ultima;
+    };
+
     TnPastaDoModulo FPasta;
-    TLinhas FPessoas, FFaixas;
+    // The selection of the runs kept, and each of its sub-periods run.
+    std::string FChave;
+    std::map<std::pair<rtl::TDateTime, rtl::TDateTime>, TFeita> FFeitas;
     std::optional<TUltima> FUltima;
     long long FExecucao = 0;
 };

@@ -184,22 +184,29 @@ TEST_F(GerarSaldoPessoaDuplicata, BothSidesKeepEachSidesRows) {
 }
 
 // The next sub-period opens with the last one's closing balances, as the
-// direct sums give them; the same sub-period again gives the same rows from
-// the same files.
+// direct sums give them; a sub-period run before gives the same rows from
+// the same files, and the one after it again carries its balances; another
+// selection removes the files.
 TEST_F(GerarSaldoPessoaDuplicata, ReRunsCarryTheBalancesAndServeTheFiles) {
     Rodar();
     const std::vector<std::string> janeiro = Arquivos();
-    Rodar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}});
-    const L seguido = Pessoas();
-    EXPECT_EQ(seguido, (L{"3 Ana 11.111.111/0001-11 | 115 | 0 0 0 0 0 0", "9 Davi | 80 | 0 0 0 0 0 0",
-                          "23 Bruno | 70 | 0 70 0 0 0 0"}));
-    EXPECT_EQ(Linhas(), (L{"23 2 1/1 2 70 03/02/2025 05/01/2025"}));
+    const L pessoasJaneiro = Pessoas(), linhasJaneiro = Linhas();
+    const auto fevereiro = [&] {
+        Rodar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}});
+        EXPECT_EQ(Pessoas(), (L{"3 Ana 11.111.111/0001-11 | 115 | 0 0 0 0 0 0", "9 Davi | 80 | 0 0 0 0 0 0",
+                                "23 Bruno | 70 | 0 70 0 0 0 0"}));
+        EXPECT_EQ(Linhas(), (L{"23 2 1/1 2 70 03/02/2025 05/01/2025"}));
+        return Arquivos();
+    };
+    const std::vector<std::string> arquivosFevereiro = fevereiro();
+    for (const auto& a : janeiro) EXPECT_TRUE(fs::exists(a)) << a;
+    Rodar();
+    EXPECT_EQ(Arquivos(), janeiro);
+    EXPECT_EQ(Pessoas(), pessoasJaneiro);
+    EXPECT_EQ(Linhas(), linhasJaneiro);
+    EXPECT_EQ(fevereiro(), arquivosFevereiro);
+    Rodar({{"pTipoMovimento", "1"}});
     for (const auto& a : janeiro) EXPECT_FALSE(fs::exists(a)) << a;
-    const std::vector<std::string> fevereiro = Arquivos();
-    Rodar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}});
-    EXPECT_EQ(Arquivos(), fevereiro);
-    EXPECT_EQ(Pessoas(), seguido);
-    EXPECT_EQ(Linhas(), (L{"23 2 1/1 2 70 03/02/2025 05/01/2025"}));
 }
 
 TEST_F(GerarSaldoPessoaDuplicata, RangeFilesLiveInItsOwnFolderAndGoWithIt) {
