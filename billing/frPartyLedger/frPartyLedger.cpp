@@ -9,7 +9,6 @@
 #include "Nrwutilapp.h"
 #include "SysUtils.h"
 #include "TnTotalizador.h"
-#include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -96,15 +95,6 @@ void TfrPartyLedger::LerParametros() {
 // The title of the book printed, whatever type numbers it.
 std::string TfrPartyLedger::TituloDoLivro() const {
     return Clientes() ? "Razão Duplicatas a Receber" : "Razão Duplicatas a Pagar";
-}
-
-std::vector<TnPeriodoLivro> TfrPartyLedger::Periodos() {
-    std::vector<TnPeriodoLivro> out;
-    TnClientDataSetPtr periodos = Vexfuncoes_u::GerarDataPeriodo(DataInicial(), DataFinal(), FTotalizacao);
-    periodos->SetIndexFieldNames("Seq");
-    for (periodos->First(); !periodos->Eof(); periodos->Next())
-        out.push_back({periodos->FieldByName("DataInicial")->AsDateTime(), periodos->FieldByName("DataFinal")->AsDateTime()});
-    return out;
 }
 
 void TfrPartyLedger::PrepararPassada() {

@@ -34,7 +34,7 @@ protected:
     int TipoLivro() const override { return ParamInteiro("pTipoLivro", 18); }
     std::string TextoTipoLivro() const override { return RepParam("pTipoLivro"); }
     std::string TituloDoLivro() const override;
-    std::vector<TnPeriodoLivro> Periodos() override;
+    std::vector<TnPeriodoLivro> Periodos() override { return PeriodosDoTipo(FTotalizacao); }
     void PrepararPassada() override;
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;

@@ -303,6 +303,15 @@ TDateTime TnLivro::DataDoCursor(const std::string& campo) const {
     return f && !f->IsNull() ? f->AsDateTime() : 0;
 }
 
+std::vector<TnPeriodoLivro> TnLivro::PeriodosDoTipo(int tipo) const {
+    std::vector<TnPeriodoLivro> out;
+    TnClientDataSetPtr periodos = Vexfuncoes_u::GerarDataPeriodo(FDataInicial, FDataFinal, tipo);
+    periodos->SetIndexFieldNames("Seq");
+    for (periodos->First(); !periodos->Eof(); periodos->Next())
+        out.push_back({periodos->FieldByName("DataInicial")->AsDateTime(), periodos->FieldByName("DataFinal")->AsDateTime()});
+    return out;
+}
+
 TDateTime TnLivro::InicioAtividade() const { return DataDoCursor("DataInicioAtiv"); }
 
 TDateTime TnLivro::FimAtividade() const { return DataDoCursor("DataEncerAtiv"); }

@@ -422,6 +422,9 @@ protected:
     rtl::TDateTime FimAtividade() const;
     // A date column of the cursor (0: absent or empty).
     rtl::TDateTime DataDoCursor(const std::string& campo) const;
+    // The run's range split into sub-periods of the host's kind (3 months;
+    // Vexfuncoes_u::GerarDataPeriodo), in order: a book's Periodos.
+    std::vector<TnPeriodoLivro> PeriodosDoTipo(int tipo) const;
 
     // Filled in by the constructors; read-only once the book runs.
     TnPerfilLivro& Perfil() { return FPerfil; }

@@ -6,7 +6,6 @@
 #include "Nutildb.h"
 #include "SysUtils.h"
 #include "TnTotalizador.h"
-#include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -96,15 +95,6 @@ int TfrEntryBillBook::TipoLivro() const { return ParamInteiro("pTipoLivro", FRec
 // are the ledgers' in the book control's table.
 std::string TfrEntryBillBook::TituloDoLivro() const {
     return FReceber ? "Registro Duplicatas a Receber" : "Registro Duplictas a Pagar";
-}
-
-std::vector<TnPeriodoLivro> TfrEntryBillBook::Periodos() {
-    std::vector<TnPeriodoLivro> out;
-    TnClientDataSetPtr periodos = Vexfuncoes_u::GerarDataPeriodo(DataInicial(), DataFinal(), FTotalizacao);
-    periodos->SetIndexFieldNames("Seq");
-    for (periodos->First(); !periodos->Eof(); periodos->Next())
-        out.push_back({periodos->FieldByName("DataInicial")->AsDateTime(), periodos->FieldByName("DataFinal")->AsDateTime()});
-    return out;
 }
 
 void TfrEntryBillBook::AntesEstabelecimento() {

@@ -32,7 +32,7 @@ protected:
     bool CandidatoQuebraMes(rtl::TDateTime proximoFinal) const override {
         return CandidatoPorRegra(TnQuebraMes::MesDiferente, proximoFinal);
     }
-    std::vector<TnPeriodoLivro> Periodos() override;
+    std::vector<TnPeriodoLivro> Periodos() override { return PeriodosDoTipo(FTotalizacao); }
     void AntesEstabelecimento() override;
     void PrepararPeriodo() override;
     void ImprimirPeriodo() override;

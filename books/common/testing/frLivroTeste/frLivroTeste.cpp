@@ -6,7 +6,6 @@
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TnLivro.h"
-#include "Vexfuncoes_u.h"
 #include "nrwBaseDllReg.h"
 
 using namespace rtl;
@@ -62,13 +61,7 @@ protected:
     bool CandidatoQuebraMes(TDateTime proximoFinal) const override {
         return CandidatoPorRegra(static_cast<TnQuebraMes>(ParamInteiro("pQuebraMes", 0)), proximoFinal);
     }
-    std::vector<TnPeriodoLivro> Periodos() override {
-        TnClientDataSetPtr ds = Vexfuncoes_u::GerarDataPeriodo(DataInicial(), DataFinal(), 3);
-        std::vector<TnPeriodoLivro> out;
-        for (ds->First(); !ds->Eof(); ds->Next())
-            out.push_back({ds->FieldByName("DataInicial")->AsDateTime(), ds->FieldByName("DataFinal")->AsDateTime()});
-        return out;
-    }
+    std::vector<TnPeriodoLivro> Periodos() override { return PeriodosDoTipo(3); }
     void ImprimirPeriodo() override {
         auto contagens = Nutil::StrToStrArray(RepParam("pLinhas"), ";");
         int n = IndicePeriodo() < contagens.size() ? StrToIntDef(contagens[IndicePeriodo()], 0) : 1;
