@@ -1,6 +1,5 @@
 #include "frPartyLedger.h"
 
-#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -31,11 +30,6 @@ const std::vector<TFieldDef> kMovimento = {
     {"NUMERODUPLICATA", F::ftString, 40}, {"ESTAB", F::ftInteger, 0},
 };
 enum { mTipo, mData, mValor, mPessoa, mNumero, mEstab };
-
-double Centavos(double v) {
-    const double r = std::round(v * 100) / 100;
-    return r == 0 ? 0.0 : r;
-}
 
 }  // namespace
 
@@ -120,17 +114,17 @@ void TfrPartyLedger::PrepararPassada() {
     // A ledger of each company: its first establishment stands for it.
     TnClientDataSet* estab = CdsEstab();
     estab->First();
-    bool primeiro = true;
     int anterior = 0;
-    while (!estab->Eof()) {
+    // A row deleted leaves the next one current (the one before, at the end).
+    for (int i = 0; i < estab->RecordCount();) {
         const int empresa = estab->FieldByName("CodigoEmpresa")->AsInteger();
-        if (!primeiro && empresa == anterior) {
+        if (i > 0 && empresa == anterior) {
             estab->Delete();
             continue;
         }
-        primeiro = false;
         anterior = empresa;
         estab->Next();
+        ++i;
     }
     estab->First();
 }
@@ -204,12 +198,12 @@ void TfrPartyLedger::MontarMovimento() {
                 if (tipo == kDuplicata) {
                     if (continua) {
                         Variant& v = linhas.back()[mValor];
-                        v = Variant(Centavos(v.AsFloat() + valor));
+                        v = Variant(RoundTo(v.AsFloat() + valor, 2));
                         continue;
                     }
                     l = &linhas.emplace_back(kMovimento.size());
                     (*l)[mData] = fLcto->AsVariant();
-                    (*l)[mValor] = Variant(Centavos(valor));
+                    (*l)[mValor] = Variant(RoundTo(valor, 2));
                 } else if (tipo == kPagamento) {
                     if (primeiroPagamento || !continua) {
                         linhas.emplace_back(kMovimento.size());
@@ -219,11 +213,11 @@ void TfrPartyLedger::MontarMovimento() {
                     l = &linhas.back();
                     soma += valor;
                     (*l)[mData] = fPgto->AsVariant();
-                    (*l)[mValor] = Variant(Centavos(soma));
+                    (*l)[mValor] = Variant(RoundTo(soma, 2));
                 } else if (tipo == kDesconto) {
                     l = &linhas.emplace_back(kMovimento.size());
                     (*l)[mData] = fPgto->AsVariant();
-                    (*l)[mValor] = Variant(Centavos(valor));
+                    (*l)[mValor] = Variant(RoundTo(valor, 2));
                 } else {
                     continue;
                 }
@@ -243,7 +237,7 @@ void TfrPartyLedger::MontarMovimento() {
 
 std::string TfrPartyLedger::Valor(double v, const std::string& marca) {
     // The sign of what prints: a sum a hair below zero shows "0,00".
-    const double c = Centavos(v);
+    const double c = RoundTo(v, 2);
     RepParam(marca, c < 0 ? ")" : "");
     return c < 0 ? "(" + FormatFloat("#,##0.00", -c) : FormatFloat("#,##0.00", c);
 }

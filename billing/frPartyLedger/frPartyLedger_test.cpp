@@ -131,16 +131,16 @@ TEST_F(RazaoDuplicatas, TheProvidersRowsFoldIntoMovements) {
     f.Estab(1);
     TComDuplo duplo;
     gDados.pessoas = {{Variant(3LL), Variant(std::string("Três")), Variant(0.0)},
-                      {Variant(6LL), Variant(std::string("Seis")), Variant(0.0)},
-                      {Variant(23LL), Variant(std::string("Vinte e Três")), Variant(0.0)}};
+                      {Variant(23LL), Variant(std::string("Vinte e Três")), Variant(0.0)},
+                      {Variant(30LL), Variant(std::string("Trinta")), Variant(0.0)}};
     gDados.parcelas = {
         Linha(3, "5", "A", 1, "", "02/01/2025", 10),          Linha(3, "5", "A", 1, "", "02/01/2025", 20),
         Linha(3, "5", "A", 1, "", "02/01/2025", 30),          Linha(3, "5", "B", 1, "", "02/01/2025", 5),
         Linha(3, "5", "B", 2, "05/01/2025", "02/01/2025", 1), Linha(3, "5", "B", 2, "20/01/2025", "02/01/2025", 2),
         Linha(3, "5", "B", 3, "20/01/2025", "02/01/2025", 0.5), Linha(3, "5", "B", 4, "21/01/2025", "02/01/2025", 9),
-        Linha(3, "12", "", 1, "", "03/01/2025", 7),           Linha(6, "8", "", 1, "03/01/2025", "03/01/2025", 4),
-        Linha(6, "8", "", 2, "04/01/2025", "03/01/2025", 1),  Linha(6, "8", "", 1, "06/01/2025", "03/01/2025", 6),
-        Linha(23, "1", "", 1, "", "03/01/2025", 8),
+        Linha(3, "12", "", 1, "", "03/01/2025", 7),           Linha(23, "1", "", 1, "", "03/01/2025", 8),
+        Linha(30, "8", "", 1, "03/01/2025", "03/01/2025", 4), Linha(30, "8", "", 2, "04/01/2025", "03/01/2025", 1),
+        Linha(30, "8", "", 1, "06/01/2025", "03/01/2025", 6),
     };
     const auto r = Rodar("01/01/2025", "31/01/2025");
     EXPECT_EQ(r.Textos(11, kLinha),
@@ -152,11 +152,11 @@ TEST_F(RazaoDuplicatas, TheProvidersRowsFoldIntoMovements) {
                   "20/01/2025|Recebimento Duplicata ref. 5/B||3,00|69,00",
                   "20/01/2025|Desconto Concedido Duplicata ref. 5/B||0,50|68,50",
                   "|Saldo Anterior em 31/12/2024|0,00||0,00",
+                  "03/01/2025|Duplicata a Receber ref. 1|8,00||8,00",
+                  "|Saldo Anterior em 31/12/2024|0,00||0,00",
                   "03/01/2025|Duplicata a Receber ref. 8|4,00||4,00",
                   "03/01/2025|Duplicata a Receber ref. 8|6,00||10,00",
                   "04/01/2025|Recebimento Duplicata ref. 8||1,00|9,00",
-                  "|Saldo Anterior em 31/12/2024|0,00||0,00",
-                  "03/01/2025|Duplicata a Receber ref. 1|8,00||8,00",
               }));
     EXPECT_EQ(Totais(r)[2], "(+) Duplicatas a Receber|90,00");
 }
@@ -213,6 +213,10 @@ TEST_F(RazaoDuplicatas, ColumnsAndCaptionsOfEachKindOfPerson) {
                   std::vector<std::string>{c.pessoa + "|CNPJ: "});
         EXPECT_EQ(r.Textos(11, kLinha), c.linhas);
         EXPECT_EQ(Totais(r), c.totais);
+        // One establishment chosen: no establishment column.
+        const auto filiais = r.Textos(11, {"etiNumFilial"});
+        EXPECT_EQ(std::count(filiais.begin(), filiais.end(), ""), static_cast<long>(filiais.size()));
+        EXPECT_FALSE(r.Rep().LabelByName("etiFilial")->Visible);
     }
 }
 
@@ -279,6 +283,10 @@ TEST_F(RazaoDuplicatas, ThePersonsWithOnlyAnOpeningBalance) {
         EXPECT_EQ(r.Textos(10, {"etiPessoa"}), pessoas);
         EXPECT_EQ(Totais(r)[1], anterior);
     }
+    // The persons asked for only.
+    EXPECT_EQ(Rodar("01/01/2025", "31/01/2025", {{"pImprimirSemMovimento", "1"}, {"pCodigoPessoa", "1"}})
+                  .Textos(10, {"etiPessoa"}),
+              std::vector<std::string>{"Cliente: 1 - Só Saldo"});
     // Only balances in the sub-period: listed, no totals, no page without movement.
     const auto r = Rodar("01/02/2025", "28/02/2025", {{"pImprimirSemMovimento", "1"}});
     EXPECT_EQ(r.Textos(10, {"etiPessoa"}).size(), 3u);
@@ -288,11 +296,11 @@ TEST_F(RazaoDuplicatas, ThePersonsWithOnlyAnOpeningBalance) {
 
 // One ledger for each company: its first establishment's header, every
 // establishment's bills (the provider asked for no establishment), the
-// repeated company's rows out of the walk.
+// repeated company's rows out of the walk, the last company's too.
 TEST_F(RazaoDuplicatas, OneLedgerForEachCompany) {
     nrwteste::TDuplicatasTeste g(host.Banco(), 20);
     f.Estab(1).Estab(2).Pessoa(1, "Cliente Um");
-    g.Estab(1);
+    g.Estab(1).Estab(2);
     host.Banco().Sql("UPDATE ESTAB SET INSCRFEDERAL = :i WHERE CODIGOEMPRESA = :e AND CODIGOESTAB = :s",
                      {std::string("11111111000111"), 1, 1});
     host.Banco().Sql("UPDATE ESTAB SET INSCRFEDERAL = :i WHERE CODIGOEMPRESA = :e AND CODIGOESTAB = :s",
@@ -302,14 +310,15 @@ TEST_F(RazaoDuplicatas, OneLedgerForEachCompany) {
     Conta("5", "2025-01-05", 10, 1, "SAI", 1);
     Conta("7", "2025-01-06", 20, 1, "SAI", 2);
     g.Parcela(g.Duplicata("SAI", 1, 1, "9", "2025-01-07"), 1, "2025-01-07", 30);
+    g.Parcela(g.Duplicata("SAI", 2, 1, "11", "2025-01-08"), 1, "2025-01-08", 4);
     const auto r = Rodar("01/01/2025", "31/01/2025", {{"pImpRelCadaFilial", "0"}}, "1;2", "1;20");
     EXPECT_EQ(r.Textos(11, {"etiHistorico", "etiNumFilial"}),
               (std::vector<std::string>{"Saldo Anterior em 31/12/2024|", "Duplicata a Receber ref. 5/1|1",
                                         "Duplicata a Receber ref. 7/1|2", "Saldo Anterior em 31/12/2024|",
-                                        "Duplicata a Receber ref. 9/1|1"}));
+                                        "Duplicata a Receber ref. 9/1|1", "Duplicata a Receber ref. 11/1|2"}));
     EXPECT_EQ(r.Textos(1, {"etiInscrFed"}),
               (std::vector<std::string>{"11.111.111/0001-11", "33.333.333/0001-33"}));
-    EXPECT_EQ(r.Textos(12, {"etiTotal", "etiSaldoTotal"})[5], "(=) Saldo Devedor|30,00");
+    EXPECT_EQ(r.Textos(12, {"etiTotal", "etiSaldoTotal"})[11], "(=) Saldo Devedor|34,00");
 }
 
 // An establishment opened inside the range: its ledger starts at the

@@ -38,8 +38,7 @@
 //       right-aligned), series, side, bill, TIPO, payment date, instalment,
 //       SEQ: a bill's instalments together, then its payments by date.
 // The files are written only in the provider's temporary folder; they stay
-// while the runs keep to one selection (a run of another one removes them),
-// and the folder goes with the provider.
+// until it goes, and the folder with them.
 // Within one print the rows do not change: a run of the sub-period that
 // follows the last one takes the last closing balances as its opening
 // balances, and a run of a sub-period already run (the second pass of a
@@ -185,25 +184,18 @@ public:
     void Executar() override {
         try {
             const TSelecao s = Ler();
-            if (s.Chave == FChave) {
-                auto it = FFeitas.find({s.De, s.Ate});
-                if (it != FFeitas.end() &&
-                    std::all_of(it->second.Faixas.begin(), it->second.Faixas.end(),
-                                [&](const std::vector<Variant>& f) { return FPasta.Escreveu(f[2].AsString()); })) {
-                    Publicar(it->second.Pessoas, it->second.Faixas);
-                    FUltima = it->second.Ultima;
-                    return;
-                }
-            } else {
-                FPasta.Limpar();
-                FFeitas.clear();
-                FChave = s.Chave;
+            auto it = FFeitas.find({s.Chave, s.De, s.Ate});
+            if (it != FFeitas.end() &&
+                std::all_of(it->second.Faixas.begin(), it->second.Faixas.end(),
+                            [&](const std::vector<Variant>& f) { return FPasta.Escreveu(f[2].AsString()); })) {
+                Publicar(it->second.Pessoas, it->second.Faixas);
+                FUltima = it->second.Ultima;
+                return;
             }
             Gerar(s);
         } catch (...) {
             FPasta.Limpar();
             FFeitas.clear();
-            FChave.clear();
             FUltima.reset();
             Publicar({}, {});
             throw;
@@ -278,7 +270,7 @@ private:
         }
         TFeita feita{Pessoas(pessoas, codigos), Gravar(linhas), ultima};
         Publicar(feita.Pessoas, feita.Faixas);
-        FFeitas[{s.De, s.Ate}] = std::move(feita);
+        FFeitas[{s.Chave, s.De, s.Ate}] = std::move(feita);
         FUltima = std::move(ultima);
     }
 
@@ -408,9 +400,8 @@ private:
     };
 
     TnPastaDoModulo FPasta;
-    // The selection of the runs kept, and each of its sub-periods run.
-    std::string FChave;
-    std::map<std::pair<rtl::TDateTime, rtl::TDateTime>, TFeita> FFeitas;
+    // Each selection's sub-periods run.
+    std::map<std::tuple<std::string, rtl::TDateTime, rtl::TDateTime>, TFeita> FFeitas;
     std::optional<TUltima> FUltima;
     long long FExecucao = 0;
 };

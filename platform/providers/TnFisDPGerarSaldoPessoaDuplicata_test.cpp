@@ -184,9 +184,8 @@ TEST_F(GerarSaldoPessoaDuplicata, BothSidesKeepEachSidesRows) {
 }
 
 // The next sub-period opens with the last one's closing balances, as the
-// direct sums give them; a sub-period run before gives the same rows from
-// the same files, and the one after it again carries its balances; another
-// selection removes the files.
+// direct sums give them; a sub-period run before, also of another
+// selection, gives the same rows from the same files.
 TEST_F(GerarSaldoPessoaDuplicata, ReRunsCarryTheBalancesAndServeTheFiles) {
     Rodar();
     const std::vector<std::string> janeiro = Arquivos();
@@ -206,7 +205,9 @@ TEST_F(GerarSaldoPessoaDuplicata, ReRunsCarryTheBalancesAndServeTheFiles) {
     EXPECT_EQ(Linhas(), linhasJaneiro);
     EXPECT_EQ(fevereiro(), arquivosFevereiro);
     Rodar({{"pTipoMovimento", "1"}});
-    for (const auto& a : janeiro) EXPECT_FALSE(fs::exists(a)) << a;
+    Rodar();
+    EXPECT_EQ(Arquivos(), janeiro);
+    EXPECT_EQ(Linhas(), linhasJaneiro);
 }
 
 TEST_F(GerarSaldoPessoaDuplicata, RangeFilesLiveInItsOwnFolderAndGoWithIt) {
