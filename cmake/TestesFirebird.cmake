@@ -72,6 +72,9 @@ set(NRW_TESTES_FIREBIRD
   "frFederalRevenue_test" "Faturamento.EachCompanysMonthsOfOperation501:Faturamento.TheRangeCoversWholeMonths"
   # The instalments with their latest payment, both sides, the credit title bound.
   "frEntryBillBook_test" "RegistroDuplicatas.ThePaymentDateOfASettledInstalmentPaidWithinTheRange:RegistroDuplicatas.TheCreditTitle:RegistroDuplicatas.AListedMonthClosesTheBookAndTheTermsSayWhatItIs"
+  # The checks' cursors ordered by a bound option, the posting lookup of two
+  # columns, the header's establishment 1.
+  "ConferenciaLeituras_test" "Conferencias/ConferenciaLeituras.GroupsByDateOrByPrinter/*:Conferencias/ConferenciaLeituras.EstablishmentsAndCompanies/*:ConferenciaECF.*"
   # The ledger over the provider's balances and rows of both sides.
   "frPartyLedger_test" "RazaoDuplicatas.ColumnsAndCaptionsOfEachKindOfPerson:RazaoDuplicatas.ThePersonsWithOnlyAnOpeningBalance"
   # The readings of both tables joined to their printers, the Z parts summed

@@ -32,7 +32,7 @@ void TnListagem::ImprimirInterno() {
         for (cursor->First(); !cursor->Eof();) {
             if (empresa) {
                 FEmpresaNova = !anterior || empresa->AsInteger() != *anterior;
-                if (PaginaPorEmpresa() && anterior && FEmpresaNova) RepEndOfPage(true);
+                if (PaginaPorEmpresa() && anterior && FEmpresaNova) NovaPaginaDeEmpresa();
                 anterior = empresa->AsInteger();
             }
             FTotaisDoCursor->Abrir();
@@ -77,6 +77,9 @@ bool TnListagem::Passagem() {
         DefinirTotais(*FTotais, *linhas);
         FTotais->Retomar(FContinuacao);
         const int total = linhas->RecordCount();
+        // Walking the cursor itself, a company's rows end its pages.
+        const TField* empresa =
+            !porLinha && linhas == CursorPrincipal() && PaginaPorEmpresa() ? linhas->FieldByName("CODIGOEMPRESA") : nullptr;
         linhas->First();
         if (!linhas->Eof()) AntesDaPrimeiraLinha();
         while (!linhas->Eof()) {
@@ -84,7 +87,9 @@ bool TnListagem::Passagem() {
             FTotais->IniciarLinha();
             ImprimirLinha();
             FTotais->FinalizarLinha();
+            const int anterior = empresa ? empresa->AsInteger() : 0;
             linhas->Next();
+            if (empresa && !linhas->Eof() && empresa->AsInteger() != anterior) NovaPaginaDeEmpresa();
             DepoisDaLinha();
             if (!porLinha && ContaNoProgresso() && Progresso(total)) return false;
         }
@@ -92,6 +97,12 @@ bool TnListagem::Passagem() {
     }
     FimDaPassagem();
     return true;
+}
+
+void TnListagem::NovaPaginaDeEmpresa() {
+    RepEndOfPage(true);
+    // After the page end, which keeps the number of the page it closes.
+    if (NumeracaoPorEmpresa()) Rep()->SetPageNo(0);
 }
 
 bool TnListagem::Progresso(int total) { return Rep()->CSLShowProgress(++FProgresso, total); }

@@ -24,7 +24,8 @@
 // the cursor's rows), as far as ContaNoProgresso says that it counts; the
 // writer asking to stop ends the run there. Where each company has pages of
 // its own, the page ends before the walk of a cursor row of another company
-// than the walk before it. A group level the report declares to go on
+// than the walk before it, or, walking the main cursor itself, at the move
+// to a row of another company. A group level the report declares to go on
 // (TnTotalizador::Continuar) goes on from the walk before: its first group
 // of a walk prints no header when it has the key the last group had.
 //
@@ -59,9 +60,13 @@ protected:
     // One walk for each row of the main cursor (that row current) rather
     // than one for the run.
     virtual bool UmaPassagemPorLinha() const { return false; }
-    // One walk a cursor row: each company starts on a page of its own, under
-    // its own page header.
+    // Each company starts on a page of its own, under its own page header:
+    // one walk a cursor row, before the walk of a row of another company; a
+    // walk over the main cursor itself, after the move to a row of another
+    // company (the groups the move closed printed).
     virtual bool PaginaPorEmpresa() const { return false; }
+    // With PaginaPorEmpresa: each company's pages numbered from 1.
+    virtual bool NumeracaoPorEmpresa() const { return false; }
     // One walk a cursor row: only the first row of each company is walked
     // (a listing of the company's own rows, however many of its
     // establishments the run chose); the others count in the progress.
@@ -149,6 +154,8 @@ private:
     // One walk; false when the writer asked the run to stop.
     bool Passagem();
     bool Progresso(int total);
+    // The page ends before a company's pages (and their numbers start again).
+    void NovaPaginaDeEmpresa();
     TnEscopoPassada FPassada;
     std::vector<TnClientDataSetPtr> FConsultasDoRun, FConsultasDaPassagem;
     bool FEmPassagem = false;

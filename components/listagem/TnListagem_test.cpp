@@ -188,3 +188,26 @@ TEST(Listagem, EmptyMainCursorPrintsNothing) {
         EXPECT_EQ(Listado(r), std::vector<std::string>{}) << fonte;
     }
 }
+
+// Walking the main cursor itself, each company starts on a page of its own
+// once the groups its last row closes printed; numbered by company, its
+// pages count from 1 again.
+TEST(Listagem, EachCompanyOnPagesOfItsOwnWalkingTheCursor) {
+    TListagem l(kMatriz);
+    for (const auto& [modo, numeros] : std::vector<std::pair<std::string, std::vector<int>>>{
+             {"0", {1}}, {"1", {1, 2}}, {"2", {1, 1}}}) {
+        SCOPED_TRACE(modo);
+        auto r = l.Rodar({{"pPaginaEmpresa", modo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        std::vector<int> paginas;
+        for (const auto& p : r.Rep().Documento().paginas) paginas.push_back(p.numero);
+        EXPECT_EQ(paginas, numeros);
+        const auto linhas = Listado(r);
+        const auto fim = std::find(linhas.begin(), linhas.end(), "--");
+        if (modo == "0") continue;
+        ASSERT_NE(fim, linhas.end());
+        EXPECT_EQ(*(fim - 1), "10: Total da Empresa | 2 | 200,00 |");
+        EXPECT_EQ(*(fim + 1), "progresso 3/4");  // the last row of the first company
+        EXPECT_EQ(*(fim + 2), "8: Empresa 0002 |");  // the next company opens its group there
+    }
+}

@@ -196,6 +196,14 @@ Variant TnDMSQLDataSet::PegarValorCampo(const std::string& tabelas, const std::s
     return v.empty() ? Variant() : v[0];
 }
 
+rtl::TVariantArray TnDMSQLDataSet::PegarValorCampo(const std::string& tabelas, const std::string& colunas,
+                                                   const std::string& condicao, const rtl::TVariantArray& valores) {
+    TnClientDataSetPtr ds = Nutildb::ExecutarSQL("select " + colunas + " from " + tabelas + " where " + condicao, valores);
+    if (ds->IsEmpty()) return {};
+    ds->First();
+    return ds->ValoresAtuais();
+}
+
 int TnDMSQLDataSet::PegarQtdRegistro(const std::string& tabela, const std::string& coluna, const std::string& condicao) {
     return static_cast<int>(PegarValorCampo(tabela, "count(" + (rtl::Trim(coluna).empty() ? std::string("*") : coluna) + ")",
                                             condicao).AsInteger());

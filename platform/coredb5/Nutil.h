@@ -59,6 +59,11 @@ public:
     // value, Null when no row matches. The texts are the caller's SQL; values
     // inside the condition come through ValorParaSQL.
     rtl::Variant PegarValorCampo(const std::string& tabelas, const std::string& colunas, const std::string& condicao);
+    // The same with the condition's values bound to its markers: the first
+    // row's values, one for each column, or none at all when no row matches
+    // (a row of Nulls still gives its Nulls).
+    rtl::TVariantArray PegarValorCampo(const std::string& tabelas, const std::string& colunas, const std::string& condicao,
+                                       const rtl::TVariantArray& valores);
     // How many rows of the table meet the condition.
     int PegarQtdRegistro(const std::string& tabela, const std::string& coluna, const std::string& condicao);
     // All the columns of the first row; Nulls when no row matches.

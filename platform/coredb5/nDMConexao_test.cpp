@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Exception.h"
+#include "Nutil.h"
 #include "Nutildb.h"
 #include "SqlMarcadores.h"
 #include "TnFDTableSQLite.h"
@@ -181,6 +182,23 @@ TEST_F(ConexaoTeste, RefreshKeepsFieldObjects) {
     EXPECT_EQ(ds, nullptr);
     Nutildb::DestruirSQL(ds);  // nil allowed
     EXPECT_EQ(Ndmconexao_u::PegarTipoCon(), 1);
+    nDMConexao = nullptr;
+}
+
+// A lookup of two columns with bound values: the row's two values, its
+// Nulls, or nothing when no row matches.
+TEST_F(ConexaoTeste, ALookupOfTwoColumnsTellsNoRowFromNulls) {
+    TnDMConexao dm(std::move(c));
+    nDMConexao = &dm;
+    TnDMSQLDataSet sql;
+    const auto um = sql.PegarValorCampo("T", "NOME, VALOR", "ID = :id", {1});
+    ASSERT_EQ(um.size(), 2u);
+    EXPECT_EQ(um[0].AsString(), "um");
+    EXPECT_EQ(um[1].AsFloat(), 1.5);
+    const auto dois = sql.PegarValorCampo("T", "VALOR, DATA", "ID = :id and NOME = :n", {2, std::string("d'ois")});
+    ASSERT_EQ(dois.size(), 2u);
+    EXPECT_TRUE(dois[0].IsNull() && dois[1].IsNull());
+    EXPECT_TRUE(sql.PegarValorCampo("T", "NOME, VALOR", "ID = :id", {3}).empty());
     nDMConexao = nullptr;
 }
 

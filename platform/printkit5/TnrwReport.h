@@ -178,7 +178,8 @@ public:
     // header when no page is open).
     bool DelphiCanPrintSection(int n) const;
     // Pairs (band, times): whether all of them fit together. A last element
-    // without its pair counts once.
+    // without its pair counts once: a list of three (b, n, c) asks for band
+    // b n times and band c once, so (11, 11, 11) is twelve heights of band 11.
     bool DelphiCanPrintSection(const std::vector<int>& pares) const;
     // The print position and the lowest position a band may reach, in whole
     // layout units: a set of bands fits when PrintTop plus their heights

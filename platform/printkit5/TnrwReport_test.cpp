@@ -240,6 +240,8 @@ TEST(TnrwReport, FitTests) {
         rep.RepPrintSection(8);
         EXPECT_TRUE(rep.DelphiCanPrintSection({9, 5}));   // 150 left
         EXPECT_FALSE(rep.DelphiCanPrintSection({9, 6}));
+        EXPECT_TRUE(rep.DelphiCanPrintSection({9, 4, 9}));  // five heights of band 9
+        EXPECT_FALSE(rep.DelphiCanPrintSection({9, 5, 9}));
     });
 }
 

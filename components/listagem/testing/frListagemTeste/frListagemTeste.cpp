@@ -9,6 +9,8 @@
 // writes a message at each step of the base that the listing takes; with
 // pEscopo 1 the run gives the base's scope a guard it owns and a table it
 // borrows, and the guard tells when it goes whether the table still is held.
+// pPaginaEmpresa 1 starts each company on a page of its own, 2 also numbers
+// its pages from 1.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -67,6 +69,8 @@ protected:
         Marcar("Iniciar");
     }
     bool UmaPassagemPorLinha() const override { return FItens; }
+    bool PaginaPorEmpresa() const override { return ParamInteiro("pPaginaEmpresa", 0) != 0; }
+    bool NumeracaoPorEmpresa() const override { return ParamInteiro("pPaginaEmpresa", 0) == 2; }
     void IniciarPassagem() override {
         FLinha = 0;
         const std::string estab = FItens ? " " + CursorPrincipal()->FieldByName("NOMEESTAB")->AsString() : "";
