@@ -588,6 +588,15 @@ std::vector<std::string> PisoLeituras(bool reducaoZ) {
     return p;
 }
 
+// The ECF check's floor beside the readings': each posting's surcharge and
+// other IPI, read once.
+std::vector<std::string> PisoAcrescimos() {
+    return {"select X.DATALCTOFIS, L.ACRESCIMOFINANCEIRO, L.OUTRASIPI from LCTOFISSAIECF X left join LCTOFISSAI L on "
+            "L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFISSAI = X.CHAVELCTOFISSAI and L.CODIGOESTAB = "
+            "X.CODIGOESTAB where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and X.DATALCTOFIS between '2025-01-01' and "
+            "'2025-12-31'"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -827,6 +836,16 @@ int main(int argc, char** argv) {
          "pDataInicial", "pDataFinal", false, 1.5, "", "2025-01"},
         {"frEcfExitBook", {"-p", "pImprimirTermos=1"}, false, PisoLeituras(false), "1", "pDataInicial", "pDataFinal",
          false, 1.5},
+        // The checks of the head office's fiscal printers' readings of the
+        // year, by date and by printer (the host's cursor holds the year).
+        {"frEcfExitCheck", {"-p", "oStep_1=1"}, false, PisoLeituras(false) + PisoAcrescimos(), "1", "pDataInicial",
+         "pDataFinal", false, 1.3, "frEcfExitCheck+data"},
+        {"frEcfExitCheck", {"-p", "oStep_1=0"}, false, PisoLeituras(false) + PisoAcrescimos(), "1", "pDataInicial",
+         "pDataFinal", false, 1.3, "frEcfExitCheck+impressora"},
+        {"frZReadingExitCheck", {"-p", "oStep_1=1"}, false, PisoLeituras(true), "1", "pDataInicial", "pDataFinal", false,
+         1.3, "frZReadingExitCheck+data"},
+        {"frZReadingExitCheck", {"-p", "oStep_1=0"}, false, PisoLeituras(true), "1", "pDataInicial", "pDataFinal", false,
+         1.3, "frZReadingExitCheck+impressora"},
         // The register of trade bills of the head office's first half year,
         // each side, with the terms (two passes).
         {"frEntryBillBook",
