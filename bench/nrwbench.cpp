@@ -137,21 +137,29 @@ std::string DocumentoDaChave(const std::string& coluna) {
     return "";
 }
 
+// The fiscal printers' Z readings hang on no document: they are keyed by
+// their own reading's key.
+const char* const kChaveLeitura = "CODIGOREDUCAOZ";
+
 // The posting tables: every table keyed by one of those documents, with its
 // key; the trade bills of the entries and exits with their instalments and
-// payments among them.
+// payments among them, and the Z readings with their rate lines.
 std::vector<std::pair<std::string, std::string>> TabelasDeLancamentos(TBanco& b) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& t : b.Textos("select name from sqlite_master where type = 'table' and (name like 'LCTOFIS%' or "
                                   "name like 'DUPLICATA%') order by name")) {
         const char* prefixo = t.rfind("DUPLICATA", 0) == 0 ? "CHAVEDUPLICATA" : "CHAVELCTOFIS";
-        for (const char* es : kDocumentos) {
-            const std::string chave = std::string(prefixo) + es;
-            if (b.Numero("select count(*) from pragma_table_info('" + t + "') where name = '" + chave + "'")) {
-                out.emplace_back(t, chave);
+        auto tem = [&](const std::string& coluna) {
+            return b.Numero("select count(*) from pragma_table_info('" + t + "') where name = '" + coluna + "'") > 0;
+        };
+        std::string chave;
+        for (const char* es : kDocumentos)
+            if (tem(std::string(prefixo) + es)) {
+                chave = std::string(prefixo) + es;
                 break;
             }
-        }
+        if (chave.empty() && tem(kChaveLeitura)) chave = kChaveLeitura;
+        if (!chave.empty()) out.emplace_back(t, chave);
     }
     return out;
 }
@@ -160,7 +168,7 @@ constexpr long long kDeslocamento = 1000000;  // keys and numbers of each copy
 
 // Written in every database made from the demo: one made by an older copy
 // (a lower number) is made anew. Raise it when the copy changes.
-constexpr int kVersaoCopia = 6;
+constexpr int kVersaoCopia = 7;
 
 bool Atual(const fs::path& arquivo) {
     return fs::exists(arquivo) && TBanco(arquivo.string()).Numero("PRAGMA user_version") == kVersaoCopia;
@@ -247,6 +255,7 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
         b.Exec(std::string("CREATE UNIQUE INDEX temp.IX_LIMITE") + es + " ON LIMITE" + es + " (CODIGOEMPRESA, CHAVE)");
     }
     for (const auto& [tabela, chave] : TabelasDeLancamentos(b)) {
+        const bool leitura = chave == kChaveLeitura;
         std::string cols, sel, limites;
         for (const auto& c : b.Textos("select name from pragma_table_info('" + tabela + "') order by cid")) {
             cols += (cols.empty() ? "" : ", ") + c;
@@ -254,7 +263,8 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
             // with the copies of both.
             const std::string documento = DocumentoDaChave(c);
             std::string valor = c;
-            if (!documento.empty() || c == "NUMERONF" || c == "NUMERONFFINAL") valor = c + " + k.i * " + off;
+            if (!documento.empty() || c == "NUMERONF" || c == "NUMERONFFINAL" || (leitura && c == chave))
+                valor = c + " + k.i * " + off;
             // A bill's number is the posting's, kept right-aligned in 25.
             else if (c.rfind("NUMERODUPLICATA", 0) == 0)
                 valor = "printf('%25d', CAST(trim(" + c + ") AS INTEGER) + k.i * " + off + ")";
@@ -264,10 +274,14 @@ long long Gerar(const fs::path& base, const fs::path& arquivo, long long n) {
                            documento + " M WHERE M.CODIGOEMPRESA = " + tabela + ".CODIGOEMPRESA AND M.CHAVE = " +
                            tabela + "." + c + "), k.i + 1)";
         }
+        // A reading's copy has no document to stop with: one whose key
+        // another reading holds fails on the table's key instead of being
+        // left out, for the demo keeps its readings' keys within one offset.
         if (copias > 1)
-            b.Exec("INSERT OR IGNORE INTO " + tabela + " (" + cols + ") WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                   "FROM k WHERE i < " + std::to_string(copias - 1) + ") SELECT " + sel + " FROM " + tabela + ", k WHERE " +
-                   limites);
+            b.Exec(std::string(leitura ? "INSERT" : "INSERT OR IGNORE") + " INTO " + tabela + " (" + cols +
+                   ") WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < " +
+                   std::to_string(copias - 1) + ") SELECT " + sel + " FROM " + tabela + ", k" +
+                   (limites.empty() ? "" : " WHERE " + limites));
     }
     CopiarContabilizacao(b, copias);
     // The assessment agrees with the movement.

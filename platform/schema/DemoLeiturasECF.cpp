@@ -26,7 +26,8 @@
 // January to April), the RS one is printed front and back; observations.
 // Keys: no exit posting's key lies a multiple of the bench's copy offset
 // away from 710001-710999, so no copy of a reading meets another key; the Z
-// tables are not copied.
+// readings are copied by the same offset, and their keys (391001-392119)
+// lie within one offset of each other.
 #include <map>
 #include <string>
 #include <utility>
