@@ -11,7 +11,7 @@
 set(NRW_TESTES_FIREBIRD
   "taxcore5_test" "ControleLivro.*"
   # The trade bills' tables, and the latest history date of the cursor.
-  "schema_test" "Schema.TradeBillsWithTheirInstalmentsAndPayments:Schema.CursorGivesTheLatestHistoryDate"
+  "schema_test" "Schema.TradeBillsWithTheirInstalmentsAndPayments:Schema.CursorGivesTheLatestHistoryDate:Schema.IrregularitiesOfEachSideInTheirOrder"
   "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
   "ipimovimento_test" "*"
   "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing:SaidaDoLivro.ASignalWhileTheOutputTakesItsNameWaitsForTheSheetsToBeRecorded"
@@ -79,7 +79,10 @@ set(NRW_TESTES_FIREBIRD
   "frPartyLedger_test" "RazaoDuplicatas.ColumnsAndCaptionsOfEachKindOfPerson:RazaoDuplicatas.ThePersonsWithOnlyAnOpeningBalance"
   # The readings of both tables joined to their printers, the Z parts summed
   # and the rows in printer order.
-  "frEcfExitBookGraphic_test" "LivroECFGrafico.EachMonthFromTheZReadingsWhenItHasAny:LivroECFGrafico.EachPrintersTotalAfterItsReadings")
+  "frEcfExitBookGraphic_test" "LivroECFGrafico.EachMonthFromTheZReadingsWhenItHasAny:LivroECFGrafico.EachPrintersTotalAfterItsReadings"
+  # The letters' union of entries and exits, the movement and the period
+  # bound, the keys of the other side a typed null.
+  "frPostingRectification_test" "Cartas.OneLetterADocumentOfACompanyEachOnItsOwnPage")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -9,6 +9,7 @@
 #include "DateUtils.h"
 #include "DuplicatasTeste.h"
 #include "Exception.h"
+#include "IrregularidadesTeste.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
 #include "nDMConexao.h"
@@ -105,6 +106,31 @@ TEST(Schema, TradeBillsWithTheirInstalmentsAndPayments) {
                              ds.Fields(2)->AsString() + "|" + ds.Fields(3)->AsString() + "|" +
                              rtl::DateToISO(ds.Fields(4)->AsDateTime()));
         }
+        EXPECT_EQ(linhas, esperado) << lado;
+    }
+}
+
+// The irregularities of an entry and an exit of one key, each side's in
+// the order listed, with their texts from the register.
+TEST(Schema, IrregularitiesOfEachSideInTheirOrder) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    nrwteste::TIrregularidadesTeste f{banco};
+    f.Empresa(1).Pessoa(1, "Cliente", 2, "").Irregularidade(3, "Natureza da operação");
+    f.Documento("ENT", 1, 7, 1, 70, "2025-01-10", {3, 1}).Documento("SAI", 1, 7, 1, 71, "2025-01-11", {2});
+    for (const auto& [lado, esperado] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"ENT", {"70|1|3|Natureza da operação", "70|2|1|Irregularidade 1"}}, {"SAI", {"71|1|2|Irregularidade 2"}}}) {
+        TnClientDataSet ds;
+        banco.Conexao().Consultar("select L.NUMERONF, X.SEQ, X.CODIGOIRREGULARIDADE, R.DESCRIRREGULARIDADE from LCTOFIS" +
+                                      lado + "IRREGULARIDADE X join LCTOFIS" + lado +
+                                      " L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFIS" + lado +
+                                      " = X.CHAVELCTOFIS" + lado +
+                                      " join IRREGULARIDADE R on R.CODIGOIRREGULARIDADE = X.CODIGOIRREGULARIDADE "
+                                      "order by X.SEQ",
+                                  {}, ds);
+        std::vector<std::string> linhas;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            linhas.push_back(ds.Fields(0)->AsString() + "|" + ds.Fields(1)->AsString() + "|" +
+                             ds.Fields(2)->AsString() + "|" + ds.Fields(3)->AsString());
         EXPECT_EQ(linhas, esperado) << lado;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "CadastroTeste.h"
 #include "TnClientDataSet.h"
 #include "nDMConexao.h"
 
@@ -18,31 +19,16 @@ TDuplicatasTeste::TDuplicatasTeste(TBancoTemporario& banco, int empresa) : FBanc
     FBanco.Empresa(empresa, "Comércio " + std::to_string(empresa));
 }
 
-bool TDuplicatasTeste::Existe(const std::string& sql, const rtl::TVariantArray& valores) {
-    TnClientDataSet ds;
-    FBanco.Conexao().Consultar(sql, valores, ds);
-    return ds.Fields(0)->AsInteger() > 0;
-}
-
-// The host's fixture database has its states already, and another
-// company's fixture may have made the same cities and persons.
-void TDuplicatasTeste::Estado(const std::string& uf) {
-    if (!Existe("SELECT COUNT(*) FROM ESTADO WHERE SIGLAESTADO = :u", {uf}))
-        FBanco.Sql("INSERT INTO ESTADO (SIGLAESTADO, NOMEESTADO) VALUES (:u, :u)", {uf});
-}
-
 TDuplicatasTeste& TDuplicatasTeste::Estab(int estab, const std::string& nome, const std::string& uf) {
-    Estado(uf);
+    Estado(FBanco, uf);
     FBanco.Estab(FEmpresa, estab, nome, uf);
     return *this;
 }
 
 TDuplicatasTeste& TDuplicatasTeste::Pessoa(int codigo, const std::string& nome, const std::string& uf, int municipio,
                                           const std::string& cidade, const std::string& inscrFederal) {
-    Estado(uf);
-    if (municipio && !Existe("SELECT COUNT(*) FROM MUNICIPIO WHERE SIGLAESTADO = :u AND CODIGOMUNIC = :m", {uf, municipio}))
-        FBanco.Sql("INSERT INTO MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) VALUES (:u, :m, :n)",
-                   {uf, municipio, cidade});
+    Estado(FBanco, uf);
+    if (municipio) Municipio(FBanco, uf, municipio, cidade);
     FBanco.Sql("INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, TIPOINSCR, INSCRFEDERAL, SIGLAESTADO, CODIGOMUNIC) "
                "VALUES (:c, :n, 2, :i, :u, :m)",
                {codigo, nome, inscrFederal, uf, municipio ? rtl::Variant(municipio) : rtl::Variant()});
@@ -108,7 +94,7 @@ TDuplicatasTeste& TDuplicatasTeste::Pagamento(long long chave, int parcela, cons
 }
 
 TDuplicatasTeste& TDuplicatasTeste::Duplicatas(const std::string& lado, int estab, int n, const std::string& mes) {
-    if (n > 0 && !Existe("SELECT COUNT(*) FROM PESSOA WHERE CODIGOPESSOA = 1", {})) Pessoa(1, "Cliente Um");
+    if (n > 0 && !Existe(FBanco, "SELECT COUNT(*) FROM PESSOA WHERE CODIGOPESSOA = 1", {})) Pessoa(1, "Cliente Um");
     for (int i = 0; i < n; ++i) {
         char dia[16];
         std::snprintf(dia, sizeof dia, "%s-%02d", mes.c_str(), i % 28 + 1);

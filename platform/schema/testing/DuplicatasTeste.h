@@ -48,8 +48,6 @@ private:
         std::string numero, dia;
     };
     const TDuplicata& Achar(long long chave) const;
-    void Estado(const std::string& uf);
-    bool Existe(const std::string& sql, const rtl::TVariantArray& valores);
 
     TBancoTemporario& FBanco;
     int FEmpresa;

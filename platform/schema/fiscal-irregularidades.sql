@@ -1,0 +1,27 @@
+-- Irregularities of fiscal documents, for the rectification letters: the
+-- register of the irregularities a letter may name (code and text), and the
+-- irregularities found in each entry or exit posting, in the order the
+-- letter lists them (SEQ). The posting's key is unique within the company.
+CREATE TABLE IRREGULARIDADE (
+  CODIGOIRREGULARIDADE INTEGER  NOT NULL,
+  DESCRIRREGULARIDADE VARCHAR(200) NOT NULL,
+  PRIMARY KEY (CODIGOIRREGULARIDADE)
+);
+
+CREATE TABLE LCTOFISENTIRREGULARIDADE (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  CHAVELCTOFISENT  INTEGER      NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  CODIGOIRREGULARIDADE INTEGER  NOT NULL,
+  PRIMARY KEY (CODIGOEMPRESA, CHAVELCTOFISENT, SEQ)
+);
+
+CREATE TABLE LCTOFISSAIIRREGULARIDADE (
+  CODIGOEMPRESA    INTEGER      NOT NULL,
+  CODIGOESTAB      INTEGER      NOT NULL,
+  CHAVELCTOFISSAI  INTEGER      NOT NULL,
+  SEQ              INTEGER      NOT NULL,
+  CODIGOIRREGULARIDADE INTEGER  NOT NULL,
+  PRIMARY KEY (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQ)
+);
