@@ -9,6 +9,7 @@
 
 void TnListagem::ImprimirInterno() {
     FPassada.Encerrar();
+    ConferirAntesDoCursor();
     if (LeCursorPrincipal() && CursorPrincipal()->IsEmpty()) return;
     auto fim = rtl::AoSair([this] {
         Liberar();

@@ -12,7 +12,7 @@
 // (DefinirTotaisDoCursor) sums what several walks print: its groups open at
 // a cursor row before its walks and close after the move to the next one.
 //
-// The run: nothing at all when the main cursor is empty; otherwise Iniciar,
+// The run: ConferirAntesDoCursor; then nothing at all when the main cursor is empty; otherwise Iniciar,
 // the walks, Finalizar; Liberar runs after it also when it fails. One walk:
 // IniciarPassagem, Linhas, DefinirQuebras and DefinirTotais (the engine's
 // groups and sums, the rows' order), then for each row AntesDaLinha, the groups that
@@ -50,6 +50,9 @@ public:
     void ImprimirInterno() final;
 
 protected:
+    // The checks of parameters that hold whatever the main cursor holds (an
+    // empty cursor included): before anything else of the run.
+    virtual void ConferirAntesDoCursor() {}
     // Parameters, their checks, the page header and the writer's events,
     // once the main cursor is known to hold rows.
     virtual void Iniciar() {}

@@ -181,6 +181,10 @@ TEST(Listagem, RunScopeResetsItsSlotsAfterLiberarAlsoWhenAWalkFails) {
 TEST(Listagem, EmptyMainCursorPrintsNothing) {
     TListagem l(kMatriz);
     l.host.Banco().Sql("DELETE FROM ESTAB");
+    // A parameter checked before the cursor is refused all the same.
+    auto recusa = l.Rodar({{"pFonte", "2"}});
+    ASSERT_TRUE(recusa.Falhou());
+    EXPECT_EQ(recusa.Erro(), "Fonte inválida: 2");
     for (const char* fonte : {"0", "1"}) {
         auto r = l.Rodar({{"pFonte", fonte}, {"pRastrear", "1"}});
         ASSERT_FALSE(r.Falhou()) << r.Erro();

@@ -329,6 +329,13 @@ TEST(SysUtilsNumbers, FormatFloatMasks) {
         {"00-00", 1234, "12-34"},
         {"0-0", 1234, "123-4"},
         {"'a;b'0", 1, "a;b1"},
+        // a blank after the grouping comma: a literal after the first digit
+        // place (the cash basis of the receivable bills' mask)
+        {"#, ##0.00", 0, " 0,00"},
+        {"#, ##0.00", 123.45, " 123,45"},
+        {"#, ##0.00", 1234.56, "1. 234,56"},
+        {"#, ##0.00", 1234567.89, "1.234. 567,89"},
+        {"#, ##0.00", -50, "- 50,00"},
         // scientific
         {"0.00E+00", 12345, "1,23E+04"},
         {"0.00E+00", 0.00012345, "1,23E-04"},

@@ -68,6 +68,10 @@ protected:
         }
         Marcar("Iniciar");
     }
+    // Checked whatever the cursor holds.
+    void ConferirAntesDoCursor() override {
+        if (ParamInteiro("pFonte", 0) > 1) throw Exception("Fonte inválida: " + RepParam("pFonte"));
+    }
     bool UmaPassagemPorLinha() const override { return FItens; }
     bool PaginaPorEmpresa() const override { return ParamInteiro("pPaginaEmpresa", 0) != 0; }
     bool NumeracaoPorEmpresa() const override { return ParamInteiro("pPaginaEmpresa", 0) == 2; }
