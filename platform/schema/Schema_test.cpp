@@ -110,6 +110,34 @@ TEST(Schema, TradeBillsWithTheirInstalmentsAndPayments) {
     }
 }
 
+// A bill's posting, of each side, on the bill's day with the bill's
+// person; a bill left without one names none.
+TEST(Schema, TradeBillsWithTheirPostings) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    nrwteste::TDuplicatasTeste f{banco};
+    f.Estab(1).Estab(2, "Filial", "RS").Pessoa(3, "Cliente Três");
+    f.Lancamento(f.Duplicata("SAI", 2, 3, "123", "2025-01-10", "A"), 123, 250, "NFSE", "A");
+    f.Duplicata("SAI", 1, 3, "9", "2025-01-13");
+    f.Lancamento(f.Duplicata("ENT", 1, 3, "77", "2025-01-12"), 77, 80);
+    for (const auto& [lado, esperado] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"SAI", {"2|123|NFSE|A|250|3|1", "1||||||"}}, {"ENT", {"1|77|NFE|1|80|3|1"}}}) {
+        TnClientDataSet ds;
+        banco.Conexao().Consultar("select D.CODIGOESTAB, L.NUMERONF, L.ESPECIENF, L.SERIENF, L.VALORCONTABIL, "
+                                  "L.CODIGOPESSOA, L.DATALCTOFIS = D.DATALCTOFIS from DUPLICATA" + lado +
+                                      " D left join LCTOFIS" + lado + " L on L.CODIGOEMPRESA = D.CODIGOEMPRESA and "
+                                      "L.CODIGOESTAB = D.CODIGOESTAB and L.CHAVELCTOFIS" + lado + " = D.CHAVELCTOFIS" +
+                                      lado + " order by D.CHAVEDUPLICATA" + lado,
+                                  {}, ds);
+        std::vector<std::string> linhas;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            std::string linha;
+            for (int i = 0; i < 7; ++i) linha += (i ? "|" : "") + ds.Fields(i)->AsString();
+            linhas.push_back(linha);
+        }
+        EXPECT_EQ(linhas, esperado) << lado;
+    }
+}
+
 // The irregularities of an entry and an exit of one key, each side's in
 // the order listed, with their texts from the register.
 TEST(Schema, IrregularitiesOfEachSideInTheirOrder) {
@@ -192,6 +220,51 @@ TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
         EXPECT_GT(ds.FieldByName("ANEXO15")->AsInteger(), 0);
         EXPECT_GT(ds.FieldByName("DETALHES")->AsInteger(), 0);
         EXPECT_EQ(ds.FieldByName("CODIGOS")->AsInteger(), 5);
+    }
+    std::filesystem::remove(arquivo);
+}
+
+// The demo's trade bills hold what the check of trade bills and the cash
+// basis print: bills of several series, bills without a posting, persons
+// with bills at both establishments, instalments settled after June,
+// receivable ones issued, due and paid in three months, and open ones due
+// in December.
+TEST(Schema, DemoTradeBillsFeedTheBillCheckAndTheCashBasis) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-duplicatas.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        struct Caso {
+            const char* fato;
+            std::string sql;
+            int minimo, maximo;
+        };
+        const std::string pgto = "G.CODIGOEMPRESA = P.CODIGOEMPRESA and G.CODIGOESTAB = P.CODIGOESTAB and "
+                                 "G.CHAVEDUPLICATASAI = P.CHAVEDUPLICATASAI and G.NUMEROPARCELA = P.NUMEROPARCELA";
+        const Caso casos[] = {
+            {"séries a receber", "select count(distinct SERIEDUPLICATASAI) from DUPLICATASAI", 4, 100},
+            {"séries a pagar", "select count(distinct SERIEDUPLICATAENT) from DUPLICATAENT", 3, 100},
+            {"sem lançamento a receber", "select count(*) from DUPLICATASAI where CHAVELCTOFISSAI is null", 2, 2},
+            {"sem lançamento a pagar", "select count(*) from DUPLICATAENT where CHAVELCTOFISENT is null", 1, 1},
+            {"pessoa nos dois estabs", "select count(*) from (select CODIGOPESSOA from DUPLICATASAI group by 1 having "
+                                       "count(distinct CODIGOESTAB) = 2)", 1, 100},
+            {"quitadas após junho", "select count(*) from DUPLICATASAIPARCELA P where SITUACAO = 3 and (select "
+                                    "max(G.DATAPGTO) from DUPLICATASAIPGTO G where " + pgto + ") > '2025-06-30'", 1, 10000},
+            {"três meses", "select count(*) from DUPLICATASAIPARCELA P join DUPLICATASAIPGTO G on " + pgto +
+                               " where strftime('%m', P.DATALCTOFIS) not in (strftime('%m', P.DATAVENCIMENTO), "
+                               "strftime('%m', G.DATAPGTO)) and strftime('%m', P.DATAVENCIMENTO) <> strftime('%m', "
+                               "G.DATAPGTO)", 1, 10000},
+            {"abertas em dezembro", "select count(*) from DUPLICATASAIPARCELA where DATAVENCIMENTO between "
+                                    "'2025-12-01' and '2025-12-31' and SITUACAO = 1", 4, 4},
+            {"número repetido", "select count(*) from (select CODIGOESTAB, NUMERODUPLICATASAI from DUPLICATASAI group "
+                                "by 1, 2 having count(*) > 1)", 0, 0},
+        };
+        for (const auto& k : casos) {
+            TnClientDataSet ds;
+            c.Consultar(k.sql, {}, ds);
+            EXPECT_GE(ds.Fields(0)->AsInteger(), k.minimo) << k.fato;
+            EXPECT_LE(ds.Fields(0)->AsInteger(), k.maximo) << k.fato;
+        }
     }
     std::filesystem::remove(arquivo);
 }

@@ -60,6 +60,20 @@ const TDuplicatasTeste::TDuplicata& TDuplicatasTeste::Achar(long long chave) con
     throw std::invalid_argument("duplicata " + std::to_string(chave));
 }
 
+TDuplicatasTeste& TDuplicatasTeste::Lancamento(long long chave, int numeroNF, double valorContabil,
+                                              const std::string& especie, const std::string& serie) {
+    const TDuplicata& d = Achar(chave);
+    const std::string& s = d.lado;  // "SAI" or "ENT": checked by Duplicata
+    FBanco.Sql("INSERT INTO LCTOFIS" + s + " (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFIS" + s +
+                   ", CODIGOPESSOA, DATALCTOFIS, NUMERONF, ESPECIENF, SERIENF, VALORCONTABIL) VALUES (:m, :e, :k, :p, :d, "
+                   ":n, :x, :s, :v)",
+               {FEmpresa, d.estab, chave, d.pessoa, d.dia, numeroNF, especie, serie, valorContabil});
+    FBanco.Sql("UPDATE DUPLICATA" + s + " SET CHAVELCTOFIS" + s + " = :l WHERE CODIGOEMPRESA = :m AND CODIGOESTAB = :e "
+               "AND CHAVEDUPLICATA" + s + " = :k",
+               {chave, FEmpresa, d.estab, chave});
+    return *this;
+}
+
 TDuplicatasTeste& TDuplicatasTeste::Parcela(long long chave, int numero, const std::string& vencimento, double valor,
                                            int situacao) {
     const TDuplicata& d = Achar(chave);

@@ -28,6 +28,10 @@ public:
     long long Duplicata(const std::string& lado, int estab, int pessoa, const std::string& numero,
                         const std::string& dia, const std::string& serie = "1", const std::string& titulo = "00",
                         const std::string& observacao = "", long long chave = 0);
+    // The bill's posting (LCTOFIS<side> on the bill's day, its key the
+    // bill's, with the bill's person), named on the bill.
+    TDuplicatasTeste& Lancamento(long long chave, int numeroNF, double valorContabil, const std::string& especie = "NFE",
+                                 const std::string& serie = "1");
     // An instalment of that bill (the bill's posting day and person).
     TDuplicatasTeste& Parcela(long long chave, int numero, const std::string& vencimento, double valor, int situacao = 1);
     // A payment of an instalment on the day.
