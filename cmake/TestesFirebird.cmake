@@ -82,7 +82,10 @@ set(NRW_TESTES_FIREBIRD
   "frEcfExitBookGraphic_test" "LivroECFGrafico.EachMonthFromTheZReadingsWhenItHasAny:LivroECFGrafico.EachPrintersTotalAfterItsReadings"
   # The letters' union of entries and exits, the movement and the period
   # bound, the keys of the other side a typed null.
-  "frPostingRectification_test" "Cartas.OneLetterADocumentOfACompanyEachOnItsOwnPage")
+  "frPostingRectification_test" "Cartas.OneLetterADocumentOfACompanyEachOnItsOwnPage"
+  # The instalments joined to their invoices and payments, the opening
+  # balance's grouped payments, the dates bound.
+  "frBillsCashBasis_test" "RegimeCaixa.StatementCarriedFromTheOpeningBalanceMonthByMonth")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")
