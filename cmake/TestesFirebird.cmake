@@ -85,7 +85,10 @@ set(NRW_TESTES_FIREBIRD
   "frPostingRectification_test" "Cartas.OneLetterADocumentOfACompanyEachOnItsOwnPage"
   # The instalments joined to their invoices and payments, the opening
   # balance's grouped payments, the dates bound.
-  "frBillsCashBasis_test" "RegimeCaixa.StatementCarriedFromTheOpeningBalanceMonthByMonth")
+  "frBillsCashBasis_test" "RegimeCaixa.StatementCarriedFromTheOpeningBalanceMonthByMonth"
+  # The bills' union of both sides gated by the bound side, their
+  # instalments and payments summed per date, the documents by key.
+  "frBillCheck_test" "Lados/ConferenciaDuplicatas.TresModelos/*")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")
