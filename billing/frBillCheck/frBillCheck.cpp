@@ -378,7 +378,7 @@ void TfrBillCheck::ImprimirAnalitico(const TDuplicata& d) {
     // Cleared for a bill without a document, not the one before's.
     RepParam("pNF", DocumentoDoCursor());
     RepPrintSection(kBandaDuplicata);
-    double saldo = 0, pago = 0, desconto = 0;
+    double saldo = 0;
     std::set<std::string> impressas;
     bool primeira = true;
     for (const TParcela& p : d.Parcelas) {
@@ -394,8 +394,6 @@ void TfrBillCheck::ImprimirAnalitico(const TDuplicata& d) {
                                       FormatFloat(kMoeda, p.Valor) + ";" + FormatFloat(kMoeda, g.Pago) + ";" +
                                       FormatFloat(kMoeda, g.Desconto) + ";" + FormatFloat(kMoeda, saldo) + ";" +
                                       situacao;
-            pago += g.Pago;
-            desconto += g.Desconto;
             // Two payment rows that show the same (both after the final date) print once.
             if (!impressas.insert(linha).second) continue;
             RepParam("R1", IntToStr(p.Numero));
@@ -405,12 +403,12 @@ void TfrBillCheck::ImprimirAnalitico(const TDuplicata& d) {
             RepPrintSection(kBandaParcela);
         }
     }
-    const double s = d.Valor - pago - desconto;
-    Totais()->Somar({d.Valor, pago, desconto, s});
-    if (!FListarSaldoZero && d.Valor == 0 && pago == 0 && desconto == 0 && s == 0) return;
+    // The bill's sums are the fold's.
+    Totais()->Somar({d.Valor, d.Pago, d.Desconto, d.Saldo()});
+    if (!FListarSaldoZero && d.Valor == 0 && d.Pago == 0 && d.Desconto == 0 && d.Saldo() == 0) return;
     RepParam("R1", "Total");
     RepParam("R2", "");
-    Valores({"R3", "R4", "R5", "R6"}, {d.Valor, pago, desconto, s});
+    Valores({"R3", "R4", "R5", "R6"}, {d.Valor, d.Pago, d.Desconto, d.Saldo()});
     RepParam("R7", "");
     RepPrintSection(kBandaParcela);
 }
