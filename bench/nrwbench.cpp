@@ -580,6 +580,49 @@ std::vector<std::string> PisoRazao(const std::string& lado) {
                 "T.DATAPGTO between '2025-01-01' and '2025-06-30'"};
 }
 
+// The check of trade bills' floor: the head office's bills of one side
+// posted in the first half year with their persons, their instalments with
+// the payments up to its end, and the exits' documents, each read once.
+std::vector<std::string> PisoConferenciaDuplicatas(const std::string& lado) {
+    const std::string chave = "CHAVEDUPLICATA" + lado;
+    const std::string pessoa = lado == "ENT" ? " and X.CODIGOPESSOA = D.CODIGOPESSOA" : "";
+    const std::string onde = " where D.CODIGOEMPRESA = 1 and D.CODIGOESTAB = 1 and D.DATALCTOFIS between '2025-01-01' "
+                             "and '2025-06-30'";
+    std::vector<std::string> p = {
+        "select D.DATALCTOFIS, D.CODIGOPESSOA, D." + chave + ", D.NUMERODUPLICATA" + lado + ", D.SERIEDUPLICATA" + lado +
+            ", E.NOMEPESSOA from DUPLICATA" + lado + " D join PESSOA E on E.CODIGOPESSOA = D.CODIGOPESSOA" + onde,
+        "select D.DATALCTOFIS, X.NUMEROPARCELA, X.VALORPARCELA, X.DATAVENCIMENTO, X.SITUACAO, G.DATAPGTO, G.VALORPAGO, "
+        "G.VALORDESCONTO from DUPLICATA" + lado + "PARCELA X join DUPLICATA" + lado + " D on X.CODIGOEMPRESA = "
+        "D.CODIGOEMPRESA and X.CODIGOESTAB = D.CODIGOESTAB and X." + chave + " = D." + chave + pessoa +
+            " left join DUPLICATA" + lado + "PGTO G on G.CODIGOEMPRESA = X.CODIGOEMPRESA and G.CODIGOESTAB = "
+            "X.CODIGOESTAB and G." + chave + " = X." + chave + (lado == "ENT" ? " and G.CODIGOPESSOA = X.CODIGOPESSOA" : "") +
+            " and G.NUMEROPARCELA = X.NUMEROPARCELA and G.DATAPGTO <= '2025-06-30'" + onde};
+    if (lado == "SAI")
+        p.push_back("select D.DATALCTOFIS, L.ESPECIENF, L.NUMERONF, L.SERIENF from DUPLICATASAI D join LCTOFISSAI L on "
+                    "L.CODIGOEMPRESA = D.CODIGOEMPRESA and L.CODIGOESTAB = D.CODIGOESTAB and L.CHAVELCTOFISSAI = "
+                    "D.CHAVELCTOFISSAI" + onde);
+    return p;
+}
+
+// The cash basis' floor: the head office's exit invoices with their
+// receivable bills' instalments and payments with an event in the year,
+// and the opening balance's sum.
+std::vector<std::string> PisoRegimeCaixa() {
+    const std::string juncao =
+        " from LCTOFISSAI LS join DUPLICATASAI DS on DS.CODIGOEMPRESA = LS.CODIGOEMPRESA and DS.CODIGOESTAB = "
+        "LS.CODIGOESTAB and DS.CHAVELCTOFISSAI = LS.CHAVELCTOFISSAI join DUPLICATASAIPARCELA DP on DP.CODIGOEMPRESA = "
+        "DS.CODIGOEMPRESA and DP.CODIGOESTAB = DS.CODIGOESTAB and DP.CHAVEDUPLICATASAI = DS.CHAVEDUPLICATASAI left join "
+        "DUPLICATASAIPGTO DPG on DPG.CODIGOEMPRESA = DP.CODIGOEMPRESA and DPG.CODIGOESTAB = DP.CODIGOESTAB and "
+        "DPG.CHAVEDUPLICATASAI = DP.CHAVEDUPLICATASAI and DPG.NUMEROPARCELA = DP.NUMEROPARCELA where LS.CODIGOEMPRESA = 1 "
+        "and LS.CODIGOESTAB = 1 and ";
+    return {"select LS.DATALCTOFIS, LS.NUMERONF, LS.VALORCONTABIL, DP.NUMEROPARCELA, DP.VALORPARCELA, DP.DATAVENCIMENTO, "
+            "DPG.DATAPGTO, DPG.VALORPAGO, DPG.VALORDESCONTO" + juncao + "(LS.DATALCTOFIS between '2025-01-01' and "
+            "'2025-12-31' or DP.DATAVENCIMENTO between '2025-01-01' and '2025-12-31' or DPG.DATAPGTO between "
+            "'2025-01-01' and '2025-12-31')",
+            "select '2025-01-01' as DATALCTOFIS, sum(DP.VALORPARCELA) - sum(DPG.VALORPAGO)" + juncao +
+                "(LS.DATALCTOFIS < '2025-01-01' or DPG.DATAPGTO < '2025-01-01')"};
+}
+
 std::vector<std::string> PisoLeituras(bool reducaoZ) {
     const std::string tabela = reducaoZ ? "LCTOFISSAIREDUCAOZ" : "LCTOFISSAIECF";
     const std::string chave = reducaoZ ? "CODIGOREDUCAOZ" : "CHAVELCTOFISSAI";
@@ -878,6 +921,25 @@ int main(int argc, char** argv) {
          {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipoPessoa=1", "-p",
           "pImpRelCadaFilial=1", "-p", "pImprimirTermos=1"},
          false, PisoRazao("ENT"), "1", "pDataInicial", "pDataFinal", true, 1.5, "frPartyLedger+fornecedores"},
+        // The check of the head office's trade bills of the first half year
+        // open at its end: analytic of each side, synthetic and by person of
+        // the receivable ones.
+        {"frBillCheck",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipo=Sai", "-p", "pModelo=1"}, false,
+         PisoConferenciaDuplicatas("SAI"), "1", "pDataInicial", "pDataFinal", true, 1.3, "frBillCheck+analitico+receber"},
+        {"frBillCheck",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipo=Ent", "-p", "pModelo=1"}, false,
+         PisoConferenciaDuplicatas("ENT"), "1", "pDataInicial", "pDataFinal", true, 1.3, "frBillCheck+analitico+pagar"},
+        {"frBillCheck",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipo=Sai", "-p", "pModelo=2"}, false,
+         PisoConferenciaDuplicatas("SAI"), "1", "pDataInicial", "pDataFinal", true, 1.3, "frBillCheck+sintetico+receber"},
+        {"frBillCheck",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipo=Sai", "-p", "pModelo=3"}, false,
+         PisoConferenciaDuplicatas("SAI"), "1", "pDataInicial", "pDataFinal", true, 1.3,
+         "frBillCheck+supersintetico+receber"},
+        // The head office's receivable trade bills of the year on the cash
+        // basis.
+        {"frBillsCashBasis", {}, false, PisoRegimeCaixa(), "1", "pDataInicial", "pDataFinal", false, 1.3},
         {"frRevenueTotalsByParty",
          {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pAssinCont=1", "-p", "pAssinSocio=1"},
          false,

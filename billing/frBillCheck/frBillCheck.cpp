@@ -114,7 +114,7 @@ void TfrBillCheck::Iniciar() {
         Rep(), TnOpcoesCabecalho{.Bandas = {16, 16}, .BandaColunas = 17, .Numero2 = 1, .Numero3 = 1,
                                  .Estabelecimentos = estab});
     Ligar(Rep()->AfterSection, &TfrBillCheck::DoAfterSection);
-    PegarParcela();
+    if (FModelo >= 1 && FModelo <= 3) PegarParcela();
 }
 
 void TfrBillCheck::Liberar() {
@@ -144,7 +144,10 @@ std::string TfrBillCheck::MontarConsulta(TVariantArray& valores) const {
     std::string sql = "select P.CODIGOEMPRESA ,P.CODIGOESTAB ,P.NUMERODUPLICATA" + l.Texto() + " " +
                       ",P.NUMEROPARCELA ,P.DATAVENCIMENTO ,P.VALORPARCELA ,P.SITUACAO ,P.CHAVEDUPLICATA" + l.Texto() +
                       " ,D.CODIGOPESSOA ,G.DATAPGTO ,cast(sum(G.VALORDESCONTO) as numeric(14,2)) VALORDESCONTO "
-                      ",cast(sum(G.VALORPAGO) as numeric(14,2)) VALORPAGO ,PE.NOMEPESSOA ";
+                      ",cast(sum(G.VALORPAGO) as numeric(14,2)) VALORPAGO ";
+    // The persons' names only for the model by person.
+    const bool pessoas = FModelo == 3;
+    if (pessoas) sql += ",PE.NOMEPESSOA ";
     sql += "from " + l.Tabela() + " D join " + l.Tabela("PARCELA") +
            " P on D.CODIGOEMPRESA = P.CODIGOEMPRESA and D.CODIGOESTAB = P.CODIGOESTAB ";
     if (l.Pagar()) sql += " and D.CODIGOPESSOA = P.CODIGOPESSOA ";
@@ -152,7 +155,7 @@ std::string TfrBillCheck::MontarConsulta(TVariantArray& valores) const {
            " G on P.CODIGOEMPRESA = G.CODIGOEMPRESA and P.CODIGOESTAB = G.CODIGOESTAB ";
     if (l.Pagar()) sql += " and P.CODIGOPESSOA = G.CODIGOPESSOA ";
     sql += " and P." + chave + " = G." + chave + " and P.NUMEROPARCELA = G.NUMEROPARCELA ";
-    sql += "join PESSOA PE on D.CODIGOPESSOA = PE.CODIGOPESSOA ";
+    if (pessoas) sql += "join PESSOA PE on D.CODIGOPESSOA = PE.CODIGOPESSOA ";
     // Only the conditions that say something are joined: a list that takes
     // every code leaves no dangling "and".
     std::vector<std::string> condicoes;
@@ -178,7 +181,7 @@ std::string TfrBillCheck::MontarConsulta(TVariantArray& valores) const {
     for (std::size_t i = 0; i < condicoes.size(); ++i) sql += (i ? " and " : " where ") + condicoes[i];
     sql += " group by P.CODIGOEMPRESA ,P.CODIGOESTAB ,P.NUMERODUPLICATA" + l.Texto() +
            " ,P.NUMEROPARCELA ,P.DATAVENCIMENTO ,P.VALORPARCELA ,P.SITUACAO ,P.CHAVEDUPLICATA" + l.Texto() +
-           " ,D.CODIGOPESSOA ,G.DATAPGTO ,PE.NOMEPESSOA ";
+           " ,D.CODIGOPESSOA ,G.DATAPGTO " + (pessoas ? ",PE.NOMEPESSOA " : "");
     return sql;
 }
 
@@ -190,46 +193,52 @@ void TfrBillCheck::PegarParcela() {
     FDuplicatas.clear();
     TVariantArray valores;
     const std::string sql = MontarConsulta(valores);
-    TnClientDataSet* rows = Consultar(sql, valores);
+    // The rows are folded as they are read: the fold is all the models read.
     const TnLadoDuplicata& l = *FLado;
-    TField* fEmpresa = rows->FieldByName("CODIGOEMPRESA");
-    TField* fEstab = rows->FieldByName("CODIGOESTAB");
-    TField* fPessoa = rows->FieldByName("CODIGOPESSOA");
-    TField* fChave = rows->FieldByName(l.Coluna("CHAVEDUPLICATA"));
-    TField* fNumero = rows->FieldByName(l.Coluna("NUMERODUPLICATA"));
-    TField* fNome = rows->FieldByName("NOMEPESSOA");
-    TField* fParcela = rows->FieldByName("NUMEROPARCELA");
-    TField* fVencimento = rows->FieldByName("DATAVENCIMENTO");
-    TField* fValor = rows->FieldByName("VALORPARCELA");
-    TField* fPgto = rows->FieldByName("DATAPGTO");
-    TField* fPago = rows->FieldByName("VALORPAGO");
-    TField* fDesconto = rows->FieldByName("VALORDESCONTO");
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        const TChave chave{fEmpresa->AsInteger(), fEstab->AsInteger(), fPessoa->AsInteger(),
-                           static_cast<long long>(fChave->AsFloat())};
-        TDuplicata& d = FDuplicatas[chave];
-        if (d.Parcelas.empty()) {
-            d.Chave = chave;
-            d.Numero = fNumero->AsString();
-            d.NomePessoa = fNome->AsString();
+    const std::vector<std::string> nomes = {"CODIGOEMPRESA", "CODIGOESTAB",   "CODIGOPESSOA",
+                                            l.Coluna("CHAVEDUPLICATA"), l.Coluna("NUMERODUPLICATA"),
+                                            FModelo == 3 ? "NOMEPESSOA" : "CODIGOPESSOA",
+                                            "NUMEROPARCELA", "DATAVENCIMENTO", "VALORPARCELA",
+                                            "DATAPGTO",      "VALORPAGO",     "VALORDESCONTO"};
+    enum { cEmpresa, cEstab, cPessoa, cChave, cNumero, cNome, cParcela, cVencimento, cValor, cPgto, cPago, cDesconto };
+    std::vector<std::size_t> col;
+    Nutildb::LerSQLPorLotes(sql, valores, [&](const std::vector<TFieldDef>& defs, std::vector<std::vector<Variant>>& lote) {
+        if (col.empty())
+            for (const std::string& n : nomes) {
+                auto f = std::find_if(defs.begin(), defs.end(), [&](const TFieldDef& d) { return SameText(d.Name, n); });
+                if (f == defs.end()) throw Exception("Campo " + n + " não encontrado");
+                col.push_back(static_cast<std::size_t>(f - defs.begin()));
+            }
+        for (const std::vector<Variant>& r : lote) {
+            auto v = [&](int c) -> const Variant& { return r[col[c]]; };
+            const TChave chave{static_cast<int>(v(cEmpresa).AsInteger()), static_cast<int>(v(cEstab).AsInteger()),
+                               static_cast<int>(v(cPessoa).AsInteger()), static_cast<long long>(v(cChave).AsFloat())};
+            TDuplicata& d = FDuplicatas[chave];
+            if (d.Parcelas.empty()) {
+                d.Chave = chave;
+                d.Numero = v(cNumero).AsString();
+                if (FModelo == 3) d.NomePessoa = v(cNome).AsString();
+            }
+            const int numero = static_cast<int>(v(cParcela).AsInteger());
+            auto p = std::find_if(d.Parcelas.begin(), d.Parcelas.end(), [&](const TParcela& x) { return x.Numero == numero; });
+            if (p == d.Parcelas.end()) {
+                p = d.Parcelas.insert(d.Parcelas.end(),
+                                      TParcela{numero, v(cVencimento).IsNull() ? 0 : v(cVencimento).AsDate(),
+                                               v(cValor).AsFloat(), {}});
+                d.Valor += p->Valor;
+            }
+            TPagamento g;
+            const bool pago = !v(cPgto).IsNull();
+            if (pago) g.Data = v(cPgto).AsDate();
+            if (pago && g.Data <= FDataFinal) {
+                g.Pago = v(cPago).AsFloat();
+                g.Desconto = v(cDesconto).AsFloat();
+            }
+            d.Pago += g.Pago;
+            d.Desconto += g.Desconto;
+            p->Pagamentos.push_back(g);
         }
-        const int numero = fParcela->AsInteger();
-        auto p = std::find_if(d.Parcelas.begin(), d.Parcelas.end(), [&](const TParcela& x) { return x.Numero == numero; });
-        if (p == d.Parcelas.end()) {
-            p = d.Parcelas.insert(d.Parcelas.end(), TParcela{numero, fVencimento->IsNull() ? 0 : fVencimento->AsDateTime(),
-                                                            fValor->AsFloat(), {}});
-            d.Valor += p->Valor;
-        }
-        TPagamento g;
-        if (!fPgto->IsNull()) g.Data = fPgto->AsDateTime();
-        if (!fPgto->IsNull() && g.Data <= FDataFinal) {
-            g.Pago = fPago->AsFloat();
-            g.Desconto = fDesconto->AsFloat();
-        }
-        d.Pago += g.Pago;
-        d.Desconto += g.Desconto;
-        p->Pagamentos.push_back(g);
-    }
+    });
     for (auto it = FDuplicatas.begin(); it != FDuplicatas.end();) {
         TDuplicata& d = it->second;
         std::sort(d.Parcelas.begin(), d.Parcelas.end(), [](const TParcela& a, const TParcela& b) {

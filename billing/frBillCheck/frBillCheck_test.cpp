@@ -204,6 +204,31 @@ TEST_P(ConferenciaDuplicatas, UltimaDaEmpresaQuitada) {
     EXPECT_EQ(r.Trace().Paginas(), 2);
 }
 
+// January only: the bills posted in it, nothing of the company without
+// one; the two payments of March's first instalment not made yet at the
+// final date give one line.
+TEST_P(ConferenciaDuplicatas, SoAsDuplicatasDoPeriodo) {
+    const std::string janeiro = "Total Período: 01/01/2025 a 31/01/2025";
+    const TResultado analitico = Rodar({{"pDataFinal", "31/01/2025"}});
+    ASSERT_FALSE(analitico.Falhou()) << analitico.Erro();
+    EXPECT_EQ(Corpo(analitico), (TLinhas{"8 Duplicata: 10/1 Nota Fiscal:" + Nota("NFE 501 1"),
+                                         "10 1 10/02/2025 100,00 0,00 0,00 100,00 Aberto",
+                                         "10 2 10/03/2025 100,00 0,00 0,00 200,00 Aberto",
+                                         "10 Total 200,00 0,00 0,00 200,00",
+                                         "8 Duplicata: 11 Nota Fiscal:",
+                                         "10 1 15/02/2025 50,00 0,00 0,00 50,00 Aberto",
+                                         "10 Total 50,00 0,00 0,00 50,00",
+                                         "11",
+                                         "18 " + janeiro + " 250,00 0,00 0,00 250,00"}));
+    const TResultado sintetico = Rodar({{"pModelo", "2"}, {"pDataFinal", "31/01/2025"}});
+    ASSERT_FALSE(sintetico.Falhou()) << sintetico.Erro();
+    EXPECT_EQ(Corpo(sintetico), (TLinhas{"3 Estabelecimento: 1",
+                                         "15 10/1 10/01/2025 1  Cliente Um 200,00 0,00 0,00 200,00" + Nota("NFE 501 1"),
+                                         "15 11 15/01/2025 2  Cliente Dois 50,00 0,00 0,00 50,00", "11",
+                                         "19 " + janeiro + " 250,00 0,00 0,00 250,00"}));
+    EXPECT_EQ(sintetico.Trace().Paginas(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lados, ConferenciaDuplicatas, ::testing::Values("SAI", "ENT"));
 
 // The super-synthetic model is not ordered by bills: chosen after it, the

@@ -1,9 +1,12 @@
 #include "frBillsCashBasis.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "DateUtils.h"
+#include "Exception.h"
+#include "Nutildb.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
 #include "TnLadoDuplicata.h"
@@ -113,7 +116,7 @@ TnClientDataSet* TfrBillsCashBasis::Linhas() {
         Nutilinclusao::FilterIntervalMarcado("DP.NUMERODUPLICATASAI", FNumeroDuplicata, "pNumero", valores, true);
     valores.push_back(Variant(FCodigoEmpresa));
     valores.push_back(Variant(FCodigoEstab));
-    MontarMeses(*Consultar(kSqlParcelas + numeros + kSqlParcelasFim, valores));
+    MontarMeses(kSqlParcelas + numeros + kSqlParcelasFim, valores);
     FSaldo = SaldoInicial();
     FPrimeiraLinha = true;
     TnClientDataSet& m = *CdsDuplicatas;
@@ -135,63 +138,70 @@ double TfrBillsCashBasis::SaldoInicial() {
     return s->IsEmpty() ? 0 : s->FieldByName("SALDOINICIAL")->AsFloat();
 }
 
-// One row for each month of an event of the period: the invoice posted, each
-// payment and the due date of an instalment, in that order, the events of
-// one month in one row. The posting and the due date come with the
-// instalment's first payment (or none); each other payment comes alone.
-void TfrBillsCashBasis::MontarMeses(TnClientDataSet& parcelas) {
-    TField* fLcto = parcelas.FieldByName("DATALCTOFIS");
-    TField* fPgto = parcelas.FieldByName("DATAPGTO");
-    TField* fVcto = parcelas.FieldByName("DATAVENCIMENTO");
-    TField* fNF = parcelas.FieldByName("NUMERONF");
-    TField* fParcela = parcelas.FieldByName("NUMEROPARCELA");
-    TField* fContabil = parcelas.FieldByName("VALORCONTABIL");
-    TField* fPago = parcelas.FieldByName("VALORPAGO");
-    TField* fValorParcela = parcelas.FieldByName("VALORPARCELA");
-    TField* fQtde = parcelas.FieldByName("QTDE");
-    TField* fDesconto = parcelas.FieldByName("VALORDESCONTO");
-    TField* fChave = parcelas.FieldByName("CHAVEDUPLICATASAI");
-    auto noPeriodo = [this](const TField* f) {
-        return !f->IsNull() && f->AsDateTime() >= FDataInicial && f->AsDateTime() <= FDataFinal;
+// One row for each month of an event of the period: the invoice posted, the
+// payment and the due date of each of the instalment's payment rows, in that
+// order, the events of one month in one row (an instalment paid twice is
+// listed with each payment in its posting and due months). The posting adds
+// the instalment to the statement once, with its first row.
+void TfrBillsCashBasis::MontarMeses(const std::string& sql, const TVariantArray& valores) {
+    // The query's rows are read a stretch at a time: only the event months
+    // are kept.
+    enum { cLcto, cPgto, cVcto, cNF, cParcela, cContabil, cPago, cValorParcela, cQtde, cDesconto, cChave };
+    const char* const nomes[] = {"DATALCTOFIS",  "DATAPGTO",     "DATAVENCIMENTO", "NUMERONF",
+                                 "NUMEROPARCELA", "VALORCONTABIL", "VALORPAGO",      "VALORPARCELA",
+                                 "QTDE",          "VALORDESCONTO", "CHAVEDUPLICATASAI"};
+    auto noPeriodo = [this](const Variant& v) {
+        return !v.IsNull() && v.AsDate() >= FDataInicial && v.AsDate() <= FDataFinal;
     };
     std::vector<std::vector<Variant>> linhas;
     std::set<std::pair<long long, int>> vistas;
-    for (parcelas.First(); !parcelas.Eof(); parcelas.Next()) {
-        const bool primeira = vistas.insert({fChave->AsInteger(), fParcela->AsInteger()}).second;
-        const bool emissao = primeira && noPeriodo(fLcto), pago = noPeriodo(fPgto),
-                   vencimento = primeira && noPeriodo(fVcto);
-        std::vector<std::pair<int, TDateTime>> meses;
-        for (auto [evento, campo] : {std::pair{emissao, fLcto}, {pago, fPgto}, {vencimento, fVcto}}) {
-            if (!evento) continue;
-            const int mes = Mes(campo->AsDateTime());
-            bool visto = false;
-            for (const auto& m : meses) visto = visto || m.first == mes;
-            if (!visto) meses.emplace_back(mes, campo->AsDateTime());
+    std::vector<std::size_t> col;
+    Nutildb::LerSQLPorLotes(sql, valores, [&](const std::vector<TFieldDef>& defs, std::vector<std::vector<Variant>>& lote) {
+        if (col.empty())
+            for (const char* n : nomes) {
+                auto f = std::find_if(defs.begin(), defs.end(), [&](const TFieldDef& d) { return SameText(d.Name, n); });
+                if (f == defs.end()) throw Exception(std::string("Campo ") + n + " não encontrado");
+                col.push_back(static_cast<std::size_t>(f - defs.begin()));
+            }
+        for (const std::vector<Variant>& r : lote) {
+            auto v = [&](int c) -> const Variant& { return r[col[c]]; };
+            const bool primeira =
+                vistas.insert({static_cast<long long>(v(cChave).AsFloat()), static_cast<int>(v(cParcela).AsInteger())})
+                    .second;
+            const bool emissao = noPeriodo(v(cLcto)), pago = noPeriodo(v(cPgto)), vencimento = noPeriodo(v(cVcto));
+            std::vector<std::pair<int, TDateTime>> meses;
+            for (auto [evento, c] : {std::pair{emissao, cLcto}, {pago, cPgto}, {vencimento, cVcto}}) {
+                if (!evento) continue;
+                const int mes = Mes(v(c).AsDate());
+                bool visto = false;
+                for (const auto& m : meses) visto = visto || m.first == mes;
+                if (!visto) meses.emplace_back(mes, v(c).AsDate());
+            }
+            for (const auto& [mes, data] : meses) {
+                std::vector<Variant> l(kMeses.size());
+                l[mLcto] = v(cLcto);
+                l[mPgto] = v(cPgto);
+                l[mVcto] = v(cVcto);
+                l[mNF] = v(cNF);
+                l[mParcela] = v(cParcela);
+                l[mContabil] = Variant(v(cContabil).AsFloat());
+                l[mPago] = Variant(v(cPago).AsFloat());
+                l[mValorParcela] = Variant(v(cValorParcela).AsFloat());
+                l[mQtde] = v(cQtde);
+                l[mCont] = Variant(mes);
+                l[mData] = Variant::FromDate(data);
+                l[mDesconto] = Variant(v(cDesconto).AsFloat());
+                // The statement's figures: the posting month's, once for the
+                // instalment; the payment month's.
+                const bool emite = primeira && emissao && Mes(v(cLcto).AsDate()) == mes;
+                const bool paga = pago && Mes(v(cPgto).AsDate()) == mes;
+                l[mReceber] = Variant(emite ? v(cValorParcela).AsFloat() : 0.0);
+                l[mRecebido] = Variant(paga ? v(cPago).AsFloat() : 0.0);
+                l[mDescontado] = Variant(paga ? v(cDesconto).AsFloat() : 0.0);
+                linhas.push_back(std::move(l));
+            }
         }
-        for (const auto& [mes, data] : meses) {
-            std::vector<Variant> l(kMeses.size());
-            l[mLcto] = fLcto->AsVariant();
-            l[mPgto] = fPgto->AsVariant();
-            l[mVcto] = fVcto->AsVariant();
-            l[mNF] = fNF->AsVariant();
-            l[mParcela] = fParcela->AsVariant();
-            l[mContabil] = Variant(fContabil->AsFloat());
-            l[mPago] = Variant(fPago->AsFloat());
-            l[mValorParcela] = Variant(fValorParcela->AsFloat());
-            l[mQtde] = fQtde->AsVariant();
-            l[mCont] = Variant(mes);
-            l[mData] = Variant::FromDate(data);
-            l[mDesconto] = Variant(fDesconto->AsFloat());
-            // The statement's figures: the posting month's, once for the
-            // instalment; the payment month's.
-            const bool emite = emissao && Mes(fLcto->AsDateTime()) == mes;
-            const bool paga = pago && Mes(fPgto->AsDateTime()) == mes;
-            l[mReceber] = Variant(emite ? fValorParcela->AsFloat() : 0.0);
-            l[mRecebido] = Variant(paga ? fPago->AsFloat() : 0.0);
-            l[mDescontado] = Variant(paga ? fDesconto->AsFloat() : 0.0);
-            linhas.push_back(std::move(l));
-        }
-    }
+    });
     if (!CdsDuplicatas) CdsDuplicatas = std::make_unique<TnClientDataSet>();
     CdsDuplicatas->SetIndexFieldNames("");
     CdsDuplicatas->Carregar(kMeses, std::move(linhas));

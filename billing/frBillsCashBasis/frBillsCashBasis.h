@@ -33,7 +33,7 @@ protected:
 private:
     // The establishment's instalments with an event in the period, one row
     // for each of their event months.
-    void MontarMeses(TnClientDataSet& parcelas);
+    void MontarMeses(const std::string& sql, const rtl::TVariantArray& valores);
     // The open amount of the establishment's bills when the period starts.
     double SaldoInicial();
     void ImprimirDocumento();

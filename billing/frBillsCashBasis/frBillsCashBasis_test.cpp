@@ -79,6 +79,7 @@ TEST_F(RegimeCaixa, EachEventMonthOnceInsideThePeriod) {
     struct TCaso {
         const char *nome, *emissao, *vencimento, *pagamento, *inicio, *fim;
         TMeses esperado;
+        const char* segundo = "";  // a second payment of 50
     };
     const TCaso casos[] = {
         {"emitida, vencida e paga em três meses", "2025-03-10", "2025-04-10", "2025-05-10", "01/01/2025", "31/12/2025",
@@ -95,6 +96,10 @@ TEST_F(RegimeCaixa, EachEventMonthOnceInsideThePeriod) {
         // November of each year its own month, in the years' order.
         {"novembro de dois anos", "2024-11-20", "2025-01-20", "2025-11-05", "01/11/2024", "30/11/2025",
          {{1, 2, 3}, {" 100,00", " 100,00", " 0,00"}}},
+        // Each payment row listed in the posting and due months; the
+        // instalment added once.
+        {"paga em duas vezes", "2025-03-10", "2025-04-10", "2025-05-10", "01/01/2025", "31/12/2025",
+         {{1, 1, 2, 2, 3, 4}, {" 100,00", " 100,00", " 50,00", " 0,00"}}, "2025-06-10"},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -102,7 +107,8 @@ TEST_F(RegimeCaixa, EachEventMonthOnceInsideThePeriod) {
                          "DELETE FROM LCTOFISSAI;");
         const long long k = Nota(10, c.emissao, 100);
         f.Parcela(k, 1, c.vencimento, 100);
-        if (*c.pagamento) f.Pagamento(k, 1, c.pagamento, 100);
+        if (*c.pagamento) f.Pagamento(k, 1, c.pagamento, *c.segundo ? 50 : 100);
+        if (*c.segundo) f.Pagamento(k, 1, c.segundo, 50);
         EXPECT_EQ(Meses(Rodar(c.inicio, c.fim)), c.esperado);
     }
 }

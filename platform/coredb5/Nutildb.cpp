@@ -20,6 +20,13 @@ TnClientDataSetPtr ExecutarSQLMem(const std::string& sql, const rtl::TVariantArr
     return ExecutarSQL(sql, values, b1, b2, count, s, conexao, b3);
 }
 
+void LerSQLPorLotes(const std::string& sql, const rtl::TVariantArray& values, const TReceberLinhas& receber,
+                    TnConexao* conexao) {
+    TnConexao& c = conexao ? *conexao : ConexaoPadrao();
+    std::vector<TFieldDef> defs;
+    c.ConsultarPorLotes(sql, values, defs, [&](std::vector<std::vector<rtl::Variant>>& lote) { receber(defs, lote); });
+}
+
 void RefreshSQL(TnClientDataSet* ds, const rtl::TVariantArray& values, bool) {
     if (!ds) throw rtl::Exception("RefreshSQL: tabela inexistente");
     if (ds->CommandText().empty()) throw rtl::Exception("RefreshSQL: " + ds->DescribeName() + " não veio de um comando SQL");

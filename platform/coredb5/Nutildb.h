@@ -1,7 +1,9 @@
 #pragma once
 // SQL execution of the data layer: a SELECT into a client dataset owned by
 // the caller, re-run and freeing.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "TnClientDataSet.h"
 #include "Variant.h"
@@ -20,6 +22,13 @@ TnClientDataSetPtr ExecutarSQL(const std::string& sql, const rtl::TVariantArray&
 TnClientDataSetPtr ExecutarSQLMem(const std::string& sql, const rtl::TVariantArray& values = {}, bool b1 = true,
                                   bool b2 = true, int count = -1, const std::string& s = "",
                                   TnConexao* conexao = nullptr, bool b3 = true);
+// Runs a SELECT and hands its rows over a stretch at a time, its columns in
+// defs: a report that folds the rows as it reads them holds no table of the
+// whole result.
+using TReceberLinhas =
+    std::function<void(const std::vector<TFieldDef>& defs, std::vector<std::vector<rtl::Variant>>& linhas)>;
+void LerSQLPorLotes(const std::string& sql, const rtl::TVariantArray& values, const TReceberLinhas& receber,
+                    TnConexao* conexao = nullptr);
 // Re-runs the dataset's statement with new values into the same object.
 // What the cursor was set to stays: its index (the new rows in its order),
 // its filter (text and whether it is on) and its range (the same bounds),
