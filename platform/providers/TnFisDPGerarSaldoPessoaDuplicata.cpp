@@ -58,6 +58,7 @@
 #include "TnCondicaoSql.h"
 #include "TnConsultaProvedor.h"
 #include "TnDMPowerParam.h"
+#include "TnDuplicatasProvedor.h"
 #include "TnParamsProvedor.h"
 #include "TnPastaDoModulo.h"
 #include "TnTabelaProvedor.h"
@@ -70,7 +71,7 @@ namespace {
 const char* const kClasse = "TnFisDPGerarSaldoPessoaDuplicata";
 
 // The forms of the ledger's fixed parameters this stand-in serves.
-const std::pair<const char*, std::vector<const char*>> kFixos[] = {
+const provedores::TFixos kFixos = {
     {"pTipoAgruparData", {"2"}},       {"pDetalharParcela", {"1"}},
     {"pListarMovimento", {"1"}},       {"pListarSaldoAnterior", {"1"}},
     {"pRelacionarEstab", {"0"}},       {"pTotalizarEstab", {"0", "1"}},
@@ -117,46 +118,16 @@ double Centavos(double v) {
     return r == 0 ? 0.0 : r;
 }
 
-struct TSelecao {
-    long long Empresa = 0;
-    std::optional<long long> Estab;
+struct TSelecao : provedores::TFiltroDuplicatas {
     std::vector<const char*> Lados;
-    std::vector<Nutilinclusao::TIntervalo> Pessoas;
-    std::string Titulo;
-    rtl::TDateTime De = 0, Ate = 0;
     // What the rows depend on but the dates.
     std::string Chave;
 };
 
-// The bills of the side that count, their header under D and the table
-// read under T.
-provedores::TCondicao Contam(const TSelecao& s, const std::string& prefixo) {
-    provedores::TCondicao c(prefixo);
-    c.Adicionar("T.CODIGOEMPRESA = " + c.Marca(s.Empresa));
-    if (s.Estab) c.Adicionar("T.CODIGOESTAB = " + c.Marca(*s.Estab));
-    c.Lista("D.CODIGOPESSOA", s.Pessoas);
-    if (!s.Titulo.empty()) c.Adicionar("D.INDTITULO = " + c.Marca(s.Titulo));
-    return c;
-}
-
-// The column within the sub-period (the markers in the order of their values).
-void NoPeriodo(provedores::TCondicao& c, const std::string& coluna, const TSelecao& s) {
-    const std::string de = c.Marca(Variant::FromDate(s.De));
-    c.Adicionar(coluna + " between " + de + " and " + c.Marca(Variant::FromDate(s.Ate)));
-}
-
-// The table of the side (PARCELA or PGTO) under T joined to its bill.
-std::string Juncao(const std::string& lado, const std::string& tabela) {
-    std::string j = " from DUPLICATA" + lado + tabela + " T join DUPLICATA" + lado +
-                    " D on D.CODIGOEMPRESA = T.CODIGOEMPRESA and D.CODIGOESTAB = T.CODIGOESTAB and D.CHAVEDUPLICATA" +
-                    lado + " = T.CHAVEDUPLICATA" + lado;
-    return lado == "ENT" ? j + " and D.CODIGOPESSOA = T.CODIGOPESSOA" : j;
-}
-
-std::string Colunas(const std::string& lado) {
-    return "select D.CODIGOPESSOA, D.CODIGOESTAB, D.NUMERODUPLICATA" + lado + ", coalesce(D.SERIEDUPLICATA" + lado +
-           ", ''), D.CHAVEDUPLICATA" + lado + ", T.NUMEROPARCELA, ";
-}
+using provedores::Colunas;
+using provedores::Contam;
+using provedores::Juncao;
+using provedores::NoPeriodo;
 
 struct TPessoa {
     double Saldo = 0, Total = 0, Pago = 0, Juros = 0, Multa = 0, Desconto = 0;
@@ -211,19 +182,13 @@ private:
 
     TSelecao Ler() const {
         const TnpqPowerParam& p = FParams;
-        for (const auto& [nome, valores] : kFixos) {
-            const std::string t = rtl::Trim(p.GetValues(nome));
-            if (std::none_of(valores.begin(), valores.end(), [&](const char* v) { return t == v; })) {
-                std::string aceitos;
-                for (const char* v : valores) aceitos += std::string(aceitos.empty() ? "" : " ou ") + rtl::CitarValor(v);
-                throw rtl::Exception(std::string(kClasse) + ": " + nome + " " + rtl::CitarValor(t) +
-                                     " não é servido (somente " + aceitos + ")");
-            }
-        }
+        provedores::RecusarNaoServidos(p, kClasse, kFixos);
         TSelecao s;
-        s.Empresa = provedores::InteiroParam(p, kClasse, "pCodigoEmpresa");
-        if (!rtl::Trim(p.GetValues("pCodigoEstab")).empty())
-            s.Estab = provedores::InteiroParam(p, kClasse, "pCodigoEstab");
+        static_cast<provedores::TFiltroDuplicatas&>(s) = provedores::LerFiltroDuplicatas(p, kClasse);
+        if (!rtl::Trim(p.GetValues("pCodigoEstab")).empty()) {
+            const long long e = provedores::InteiroParam(p, kClasse, "pCodigoEstab");
+            s.Estabs = {{e, e}};
+        }
         switch (provedores::InteiroParam(p, kClasse, "pTipoMovimento")) {
             case 0: s.Lados = {"SAI", "ENT"}; break;
             case 1: s.Lados = {"ENT"}; break;
@@ -233,14 +198,9 @@ private:
                                      rtl::CitarValor(rtl::Trim(p.GetValues("pTipoMovimento"))) +
                                      " deve ser 0 (os dois lados), 1 (a pagar) ou 2 (a receber)");
         }
-        s.Pessoas = provedores::ListaParam(p, kClasse, "pCodigoPessoa");
-        s.Titulo = rtl::Trim(p.GetValues("pTituloCredito"));
-        s.De = rtl::DateOf(provedores::DataParam(p, kClasse, "pDataInicial"));
-        s.Ate = rtl::DateOf(provedores::DataParam(p, kClasse, "pDataFinal"));
-        if (s.De > s.Ate)
-            throw rtl::Exception(std::string(kClasse) + ": pDataInicial posterior a pDataFinal");
-        s.Chave = std::to_string(s.Empresa) + "|" + (s.Estab ? std::to_string(*s.Estab) : "*") + "|" + s.Lados[0] +
-                  std::to_string(s.Lados.size()) + "|" + rtl::Trim(p.GetValues("pCodigoPessoa")) + "|" + s.Titulo;
+        s.Chave = std::to_string(s.Empresa) + "|" + (s.Estabs.empty() ? "*" : std::to_string(s.Estabs[0].Inicio)) +
+                  "|" + s.Lados[0] + std::to_string(s.Lados.size()) + "|" + rtl::Trim(p.GetValues("pCodigoPessoa")) +
+                  "|" + s.Titulo;
         return s;
     }
 
