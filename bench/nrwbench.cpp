@@ -168,7 +168,7 @@ constexpr long long kDeslocamento = 1000000;  // keys and numbers of each copy
 
 // Written in every database made from the demo: one made by an older copy
 // (a lower number) is made anew. Raise it when the copy changes.
-constexpr int kVersaoCopia = 7;
+constexpr int kVersaoCopia = 8;
 
 bool Atual(const fs::path& arquivo) {
     return fs::exists(arquivo) && TBanco(arquivo.string()).Numero("PRAGMA user_version") == kVersaoCopia;
@@ -192,8 +192,8 @@ void EmFilho(const std::string& oQue, F f) {
 }
 
 // The accounting integration's postings of the documents, their shares and
-// the accounting postings recorded from them go with each copy of their
-// document (the bills with their entry's or exit's, as far as its copies
+// the accounting postings recorded from them and from their bills'
+// instalments go with each copy of their document (the bills with their entry's or exit's, as far as its copies
 // go); those of the months' movement and of the assessments stay as they
 // are.
 void CopiarContabilizacao(TBanco& b, long long copias) {
@@ -225,9 +225,19 @@ void CopiarContabilizacao(TBanco& b, long long copias) {
     for (const char* t : {"DP_FISDPCONTABILIZACAO", "DP_FISDPCONTABILIZACAOGER"})
         copiar(t, "T.MOVIMENTO = 0", "T.ORIGEM", "T.CHAVELCTOFIS", {{"CHAVELCTOFIS", chave}});
     const std::string documento = "CAST(substr(T.CHAVEORIGEM, 3) AS INTEGER)";
+    const std::string lcto = "T.CHAVELCTOCTB + k.i * " + off;
     copiar("LCTOCTB", "T.CHAVEORIGEM GLOB '[MR][ES][0-9]*'", "substr(T.CHAVEORIGEM, 1, 2)", documento,
-           {{"CHAVELCTOCTB", "T.CHAVELCTOCTB + k.i * " + off},
+           {{"CHAVELCTOCTB", lcto},
             {"CHAVEORIGEM", "substr(T.CHAVEORIGEM, 1, 2) || printf('%010d', " + documento + " + k.i * " + off + ")"}});
+    // The bills' instalments (TnFisFuncoes::PegarChaveOrigemDup): "DP", the
+    // establishment in six, the bill's key in ten and the instalment; "DR",
+    // the key in ten and the instalment.
+    const std::string antes = "CASE substr(T.CHAVEORIGEM, 1, 2) WHEN 'DP' THEN 8 ELSE 2 END";
+    const std::string duplicata = "CAST(substr(T.CHAVEORIGEM, " + antes + " + 1, 10) AS INTEGER)";
+    copiar("LCTOCTB", "T.CHAVEORIGEM GLOB 'D[PR][0-9]*'", "substr(T.CHAVEORIGEM, 1, 2)", duplicata,
+           {{"CHAVELCTOCTB", lcto},
+            {"CHAVEORIGEM", "substr(T.CHAVEORIGEM, 1, " + antes + ") || printf('%010d', " + duplicata + " + k.i * " +
+                                off + ") || substr(T.CHAVEORIGEM, " + antes + " + 11)"}});
 }
 
 // The demo's registers and postings; the postings copied until the year holds

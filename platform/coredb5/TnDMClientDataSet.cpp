@@ -12,20 +12,30 @@ TnDMClientDataSet::TnDMClientDataSet(rtl::TComponent* owner)
 }
 
 namespace {
-std::map<std::string, std::unique_ptr<TnDMClientDataSet>>& Compartilhados() {
-    static std::map<std::string, std::unique_ptr<TnDMClientDataSet>> m;
+struct TCompartilhado {
+    std::unique_ptr<TnDMClientDataSet> modulo;
+    std::function<void(TnDMClientDataSet&)> carga;  // empty: filled by a provider
+};
+std::map<std::string, TCompartilhado>& Compartilhados() {
+    static std::map<std::string, TCompartilhado> m;
     return m;
 }
 }  // namespace
 
 void Nutildb::RegistrarDMCompartilhado(const std::string& nome) { Compartilhados()[rtl::UpperCase(nome)]; }
 
+void Nutildb::RegistrarDMCompartilhado(const std::string& nome, std::function<void(TnDMClientDataSet&)> carga) {
+    Compartilhados()[rtl::UpperCase(nome)].carga = std::move(carga);
+}
+
 TnDMClientDataSet* Nutildb::PrepararDM(const std::string& nome, const std::string&, bool, bool, const std::string&) {
     auto i = Compartilhados().find(rtl::UpperCase(nome));
     if (i == Compartilhados().end()) throw rtl::Exception("Módulo de dados '" + nome + "' não registrado");
-    if (!i->second) {
-        i->second = std::make_unique<TnDMClientDataSet>();
-        i->second->SetName(nome);
+    auto& m = i->second.modulo;
+    if (!m) {
+        m = std::make_unique<TnDMClientDataSet>();
+        m->SetName(nome);
     }
-    return i->second.get();
+    if (i->second.carga) i->second.carga(*m);
+    return m.get();
 }

@@ -3,6 +3,7 @@
 // accounting integration fills and the checks read. The host keeps one
 // shared instance of each by name (Nutildb::PrepararDM); whoever asks for it
 // borrows it and never frees it.
+#include <functional>
 #include <string>
 
 #include "TObject.h"
@@ -21,6 +22,10 @@ private:
 namespace Nutildb {
 // Declares a shared module's name (the platform's providers do, at load).
 void RegistrarDMCompartilhado(const std::string& nome);
+// A module that fills itself (a register's table): carga fills its main
+// table from the default connection at every PrepararDM, so that a print
+// on another database never reads the rows of the one before.
+void RegistrarDMCompartilhado(const std::string& nome, std::function<void(TnDMClientDataSet&)> carga);
 // The shared module of that name (case ignored), made on first request; it
 // is the host's, never the caller's. An undeclared name raises. The other
 // arguments are the host's fetch options and change nothing.

@@ -43,6 +43,7 @@
 #include "TnCondicaoSql.h"
 #include "TnDMClientDataSet.h"
 #include "TnDMPowerParam.h"
+#include "TnFisFuncoes.h"
 #include "TnParamsProvedor.h"
 #include "TnTabelaProvedor.h"
 #include "TnTabelasResultado.h"
@@ -67,8 +68,10 @@ const std::vector<TFieldDef> kCamposGer = {{"CODIGOEMPRESA", F::ftInteger, 0},  
                                            {"SEQ", F::ftInteger, 0},             {"NATURLCTOCTB", F::ftInteger, 0},
                                            {"CODIGOCENTROCUSTO", F::ftFloat, 0}, {"VALORLCTOGER", F::ftFloat, 0}};
 
+long long Inteiro(const Variant& v) { return v.IsNull() ? 0LL : static_cast<long long>(v.AsFloat()); }
+
 std::string Digitos(const Variant& v, int n) {
-    std::string s = std::to_string(v.IsNull() ? 0LL : static_cast<long long>(v.AsFloat()));
+    std::string s = std::to_string(Inteiro(v));
     return s.size() >= static_cast<std::size_t>(n) ? s : std::string(n - s.size(), '0') + s;
 }
 
@@ -93,8 +96,9 @@ struct TTipoContabilizacao {
 
 std::string ChaveFiscal(const std::vector<Variant>& l, const Variant& estab) {
     const std::string origem = l[0].AsString();
-    if (origem == "DP") return origem + Digitos(estab, 6) + Digitos(l[1], 10) + Digitos(l[2], 2);
-    if (origem == "DR") return origem + Digitos(l[1], 10) + Digitos(l[2], 2);
+    if (origem == "DP" || origem == "DR")
+        return TnFisFuncoes::PegarChaveOrigemDup(origem == "DP" ? "E" : "F", Inteiro(l[1]), Digitos(l[2], 1), 0,
+                                                 static_cast<int>(Inteiro(estab)), -1);
     if (!l[3].IsNull() && l[3].AsInteger() == 1) return "MOV" + origem + Digitos(l[1], 10);
     return origem + Digitos(l[1], 10);
 }

@@ -16,6 +16,24 @@
 #include "testing/BancoTemporario.h"
 #include "testing/CaminhoTemporario.h"
 
+namespace {
+// A count of the demo's rows that must stay between two bounds.
+struct TContagemDemo {
+    const char* fato;
+    std::string sql;
+    double minimo, maximo;
+};
+
+void ConferirContagens(TnConexao& c, const std::vector<TContagemDemo>& casos) {
+    for (const auto& k : casos) {
+        TnClientDataSet ds;
+        c.Consultar(k.sql, {}, ds);
+        EXPECT_GE(ds.Fields(0)->AsFloat(), k.minimo) << k.fato;
+        EXPECT_LE(ds.Fields(0)->AsFloat(), k.maximo) << k.fato;
+    }
+}
+}  // namespace
+
 TEST(Schema, DemoDatabaseHasACompanyInSeveralStates) {
     auto arquivo = nrwteste::CaminhoTemporario("demo.db");
     Schema::CriarBancoDemo(arquivo);
@@ -138,6 +156,42 @@ TEST(Schema, TradeBillsWithTheirPostings) {
     }
 }
 
+// A person's phone and city (one whose municipality the register lacks), a
+// credit title made once, and postings recorded in the accounting under an
+// origin key, keyed one after the other.
+TEST(Schema, TradeBillPersonsTitlesAndAccountingPostings) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    nrwteste::TDuplicatasTeste f{banco};
+    f.Estab(1).Pessoa(3, "Cliente Três").Telefone(3, "11", "5555-0001").Cidade(3, "RS", 7, "Porto Alegre");
+    f.Pessoa(4, "Fornecedor Quatro").Cidade(4, "PR", 99);
+    f.Titulo("05", "Boleto").Titulo("05", "Outro");
+    EXPECT_EQ(f.LancamentoCtb("DR000000012301", "2025-02-10"), 1);
+    EXPECT_EQ(f.LancamentoCtb("DP000002000000007701", "2025-07-01", 2, 55.5), 2);
+    const std::pair<std::string, std::vector<std::string>> casos[] = {
+        {"select P.CODIGOPESSOA, P.DDDFONE, P.NUMEROFONE, P.SIGLAESTADO, P.CODIGOMUNIC, M.NOMEMUNIC from PESSOA P "
+         "left join MUNICIPIO M on M.SIGLAESTADO = P.SIGLAESTADO and M.CODIGOMUNIC = P.CODIGOMUNIC order by 1",
+         {"3|11|5555-0001|RS|7|Porto Alegre", "4|||PR|99|"}},
+        {"select INDTITULO, DESCRICAO from DUPLICATAINDTITULO", {"05|Boleto"}},
+        {"select CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, VALORLCTOCTB, ORIGEMLCTOCTB, CHAVEORIGEM from LCTOCTB "
+         "order by 1",
+         {"1|1|2025-02-10|100|FI|DR000000012301", "2|2|2025-07-01|55,5|FI|DP000002000000007701"}},
+    };
+    for (const auto& [sql, esperado] : casos) {
+        TnClientDataSet ds;
+        banco.Conexao().Consultar(sql, {}, ds);
+        std::vector<std::string> linhas;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            std::string linha;
+            for (int i = 0; i < ds.FieldCount(); ++i)
+                linha += (i ? "|" : "") + (ds.Fields(i)->DataType() == TFieldType::ftDate
+                                               ? rtl::DateToISO(ds.Fields(i)->AsDateTime())
+                                               : ds.Fields(i)->AsString());
+            linhas.push_back(linha);
+        }
+        EXPECT_EQ(linhas, esperado) << sql;
+    }
+}
+
 // The irregularities of an entry and an exit of one key, each side's in
 // the order listed, with their texts from the register.
 TEST(Schema, IrregularitiesOfEachSideInTheirOrder) {
@@ -234,14 +288,9 @@ TEST(Schema, DemoTradeBillsFeedTheBillCheckAndTheCashBasis) {
     ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
     {
         TnConexaoSQLite c(arquivo);
-        struct Caso {
-            const char* fato;
-            std::string sql;
-            int minimo, maximo;
-        };
         const std::string pgto = "G.CODIGOEMPRESA = P.CODIGOEMPRESA and G.CODIGOESTAB = P.CODIGOESTAB and "
                                  "G.CHAVEDUPLICATASAI = P.CHAVEDUPLICATASAI and G.NUMEROPARCELA = P.NUMEROPARCELA";
-        const Caso casos[] = {
+        const std::vector<TContagemDemo> casos = {
             {"séries a receber", "select count(distinct SERIEDUPLICATASAI) from DUPLICATASAI", 4, 100},
             {"séries a pagar", "select count(distinct SERIEDUPLICATAENT) from DUPLICATAENT", 3, 100},
             {"sem lançamento a receber", "select count(*) from DUPLICATASAI where CHAVELCTOFISSAI is null", 2, 2},
@@ -259,12 +308,49 @@ TEST(Schema, DemoTradeBillsFeedTheBillCheckAndTheCashBasis) {
             {"número repetido", "select count(*) from (select CODIGOESTAB, NUMERODUPLICATASAI from DUPLICATASAI group "
                                 "by 1, 2 having count(*) > 1)", 0, 0},
         };
-        for (const auto& k : casos) {
-            TnClientDataSet ds;
-            c.Consultar(k.sql, {}, ds);
-            EXPECT_GE(ds.Fields(0)->AsInteger(), k.minimo) << k.fato;
-            EXPECT_LE(ds.Fields(0)->AsInteger(), k.maximo) << k.fato;
-        }
+        ConferirContagens(c, casos);
+    }
+    std::filesystem::remove(arquivo);
+}
+
+// The accounting holds about half of the trade-bill payments of January to
+// June, of both sides and both establishments, each under its instalment's
+// origin key, one of them posted after June; none shares a key with the
+// bills the integration posts. One exit with a bill paid in the period has
+// a line whose PIS and COFINS situations differ.
+TEST(Schema, DemoTradeBillPaymentsPostedInTheAccounting) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-pagamentos.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        const std::string chaves =
+            "(select 'DP' || printf('%06d%010d%02d', CODIGOESTAB, CHAVEDUPLICATAENT, NUMEROPARCELA) as CHAVE, "
+            "CODIGOESTAB from DUPLICATAENTPGTO where DATAPGTO between '2025-01-01' and '2025-06-30' union select 'DR' "
+            "|| printf('%010d%02d', CHAVEDUPLICATASAI, NUMEROPARCELA), CODIGOESTAB from DUPLICATASAIPGTO where "
+            "DATAPGTO between '2025-01-01' and '2025-06-30')";
+        const std::string registradas = "(select CHAVEORIGEM, CODIGOESTAB, DATALCTOCTB from LCTOCTB where "
+                                        "CODIGOEMPRESA = 1 and CHAVEORIGEM glob 'D[PR][0-9]*')";
+        const std::vector<TContagemDemo> casos = {
+            {"sem parcela paga", "select count(*) from " + registradas + " R where not exists (select 1 from " +
+                                     chaves + " K where K.CHAVE = R.CHAVEORIGEM and K.CODIGOESTAB = R.CODIGOESTAB)",
+             0, 0},
+            {"parte das parcelas pagas", "select 1.0 * (select count(*) from " + registradas + ") / count(*) from " +
+                                             chaves,
+             0.3, 0.6},
+            {"lados e estabs", "select count(distinct substr(CHAVEORIGEM, 1, 2) || CODIGOESTAB) from " + registradas,
+             4, 4},
+            {"chave repetida", "select count(*) - count(distinct CHAVEORIGEM) from " + registradas, 0, 0},
+            {"fora do período", "select count(*) from " + registradas + " where DATALCTOCTB > '2025-06-30'", 1, 1},
+            {"chave da integração", "select count(*) from " + registradas + " R join DP_FISDPCONTABILIZACAO D on "
+                                    "D.ORIGEM = substr(R.CHAVEORIGEM, 1, 2) and D.CHAVELCTOFIS = CAST(substr("
+                                    "R.CHAVEORIGEM, CASE D.ORIGEM WHEN 'DP' THEN 9 ELSE 3 END, 10) AS INTEGER)",
+             0, 0},
+            {"PIS e COFINS diferentes", "select count(*) from LCTOFISSAIPISCOFINS P join DUPLICATASAI D on "
+                                        "D.CODIGOEMPRESA = P.CODIGOEMPRESA and D.CHAVELCTOFISSAI = P.CHAVELCTOFISSAI "
+                                        "where P.CDSITUATRIBUTPIS <> P.CDSITUATRIBUTCOFINS",
+             1, 1},
+        };
+        ConferirContagens(c, casos);
     }
     std::filesystem::remove(arquivo);
 }

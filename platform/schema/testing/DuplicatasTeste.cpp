@@ -35,6 +35,36 @@ TDuplicatasTeste& TDuplicatasTeste::Pessoa(int codigo, const std::string& nome, 
     return *this;
 }
 
+TDuplicatasTeste& TDuplicatasTeste::Telefone(int pessoa, const std::string& ddd, const std::string& numero) {
+    FBanco.Sql("UPDATE PESSOA SET DDDFONE = :d, NUMEROFONE = :n WHERE CODIGOPESSOA = :c", {ddd, numero, pessoa});
+    return *this;
+}
+
+TDuplicatasTeste& TDuplicatasTeste::Cidade(int pessoa, const std::string& uf, int municipio, const std::string& cidade) {
+    Estado(FBanco, uf);
+    if (!cidade.empty()) Municipio(FBanco, uf, municipio, cidade);
+    FBanco.Sql("UPDATE PESSOA SET SIGLAESTADO = :u, CODIGOMUNIC = :m WHERE CODIGOPESSOA = :c", {uf, municipio, pessoa});
+    return *this;
+}
+
+TDuplicatasTeste& TDuplicatasTeste::Titulo(const std::string& indicador, const std::string& descricao) {
+    if (!Existe(FBanco, "SELECT COUNT(*) FROM DUPLICATAINDTITULO WHERE INDTITULO = :t", {indicador}))
+        FBanco.Sql("INSERT INTO DUPLICATAINDTITULO (INDTITULO, DESCRICAO) VALUES (:t, :d)", {indicador, descricao});
+    return *this;
+}
+
+long long TDuplicatasTeste::LancamentoCtb(const std::string& chaveOrigem, const std::string& dia, int estab,
+                                         double valor) {
+    TnClientDataSet ds;
+    FBanco.Conexao().Consultar("SELECT coalesce(max(CHAVELCTOCTB), 0) + 1 FROM LCTOCTB WHERE CODIGOEMPRESA = :m",
+                               {FEmpresa}, ds);
+    const long long chave = ds.Fields(0)->AsLargeInt();
+    FBanco.Sql("INSERT INTO LCTOCTB (CODIGOEMPRESA, CHAVELCTOCTB, CODIGOESTAB, DATALCTOCTB, VALORLCTOCTB, "
+               "ORIGEMLCTOCTB, CHAVEORIGEM) VALUES (:m, :k, :e, :d, :v, 'FI', :o)",
+               {FEmpresa, chave, estab, dia, valor, chaveOrigem});
+    return chave;
+}
+
 long long TDuplicatasTeste::Duplicata(const std::string& lado, int estab, int pessoa, const std::string& numero,
                                       const std::string& dia, const std::string& serie, const std::string& titulo,
                                       const std::string& observacao, long long chave) {

@@ -22,6 +22,17 @@ public:
     // A person of the state, in a city of its own (municipio 0: none).
     TDuplicatasTeste& Pessoa(int codigo, const std::string& nome, const std::string& uf = "SP", int municipio = 1,
                              const std::string& cidade = "São Paulo", const std::string& inscrFederal = "");
+    // The person's telephone (DDDFONE, NUMEROFONE).
+    TDuplicatasTeste& Telefone(int pessoa, const std::string& ddd, const std::string& numero);
+    // The person's state and municipality; with an empty cidade the
+    // municipality is left out of the register (the person's city unknown).
+    TDuplicatasTeste& Cidade(int pessoa, const std::string& uf, int municipio, const std::string& cidade = "");
+    // The credit title (DUPLICATAINDTITULO), made where it is missing.
+    TDuplicatasTeste& Titulo(const std::string& indicador, const std::string& descricao);
+    // A posting recorded in the accounting (LCTOCTB) with the origin key,
+    // on the day, of the establishment; its key, the next of the company.
+    long long LancamentoCtb(const std::string& chaveOrigem, const std::string& dia, int estab = 1,
+                            double valor = 100);
     // A bill of the side ("SAI" receivable, "ENT" payable) posted on the
     // day; its key (the next free one unless told). The number is stored
     // right-aligned in 25 characters.
