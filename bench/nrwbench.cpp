@@ -633,6 +633,37 @@ std::vector<std::string> PisoRegimeCaixa() {
                 "(LS.DATALCTOFIS < '2025-01-01' or DPG.DATAPGTO < '2025-01-01')"};
 }
 
+// The pending bills' floor: the head office's receivable instalments due in
+// the first half year with their bills and persons, and their payments up
+// to its end, each read once.
+std::vector<std::string> PisoPendentes() {
+    const std::string onde = " where X.CODIGOEMPRESA = 1 and X.CODIGOESTAB = 1 and X.DATAVENCIMENTO between '2025-01-01' "
+                             "and '2025-06-30'";
+    return {"select X.DATAVENCIMENTO as DATALCTOFIS, X.NUMEROPARCELA, X.VALORPARCELA, D.NUMERODUPLICATASAI, "
+            "D.SERIEDUPLICATASAI, D.INDTITULO, E.NOMEPESSOA from DUPLICATASAIPARCELA X join DUPLICATASAI D on "
+            "D.CODIGOEMPRESA = X.CODIGOEMPRESA and D.CODIGOESTAB = X.CODIGOESTAB and D.CHAVEDUPLICATASAI = "
+            "X.CHAVEDUPLICATASAI join PESSOA E on E.CODIGOPESSOA = D.CODIGOPESSOA" + onde,
+            "select X.DATAVENCIMENTO as DATALCTOFIS, G.VALORPAGO, G.VALORDESCONTO from DUPLICATASAIPGTO G join "
+            "DUPLICATASAIPARCELA X on X.CODIGOEMPRESA = G.CODIGOEMPRESA and X.CODIGOESTAB = G.CODIGOESTAB and "
+            "X.CHAVEDUPLICATASAI = G.CHAVEDUPLICATASAI and X.NUMEROPARCELA = G.NUMEROPARCELA" + onde +
+                " and G.DATAPGTO <= '2025-06-30'"};
+}
+
+// The payments' floor: the head office's receipts of the first half year
+// with their instalments, bills and persons, and the accounting postings of
+// the receipts of the period, each read once.
+std::vector<std::string> PisoPagamentos() {
+    return {"select G.DATAPGTO as DATALCTOFIS, G.VALORPAGO, G.VALORJUROS, G.VALORMULTA, G.VALORDESCONTO, "
+            "X.DATAVENCIMENTO, D.NUMERODUPLICATASAI, D.SERIEDUPLICATASAI, D.INDTITULO, E.NOMEPESSOA from "
+            "DUPLICATASAIPGTO G join DUPLICATASAIPARCELA X on X.CODIGOEMPRESA = G.CODIGOEMPRESA and X.CODIGOESTAB = "
+            "G.CODIGOESTAB and X.CHAVEDUPLICATASAI = G.CHAVEDUPLICATASAI and X.NUMEROPARCELA = G.NUMEROPARCELA join "
+            "DUPLICATASAI D on D.CODIGOEMPRESA = X.CODIGOEMPRESA and D.CODIGOESTAB = X.CODIGOESTAB and "
+            "D.CHAVEDUPLICATASAI = X.CHAVEDUPLICATASAI join PESSOA E on E.CODIGOPESSOA = D.CODIGOPESSOA where "
+            "G.CODIGOEMPRESA = 1 and G.CODIGOESTAB = 1 and G.DATAPGTO between '2025-01-01' and '2025-06-30'",
+            "select C.DATALCTOCTB as DATALCTOFIS, C.CHAVEORIGEM from LCTOCTB C where C.CODIGOEMPRESA = 1 and "
+            "C.DATALCTOCTB between '2025-01-01' and '2025-06-30' and C.CHAVEORIGEM like 'DR%'"};
+}
+
 std::vector<std::string> PisoLeituras(bool reducaoZ) {
     const std::string tabela = reducaoZ ? "LCTOFISSAIREDUCAOZ" : "LCTOFISSAIECF";
     const std::string chave = reducaoZ ? "CODIGOREDUCAOZ" : "CHAVELCTOFISSAI";
@@ -947,6 +978,24 @@ int main(int argc, char** argv) {
          {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipo=Sai", "-p", "pModelo=3"}, false,
          PisoConferenciaDuplicatas("SAI"), "1", "pDataInicial", "pDataFinal", true, 1.3,
          "frBillCheck+supersintetico+receber"},
+        // The head office's customers' instalments due in the first half
+        // year still open, by person and by due date.
+        {"frBills",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipoMovimento=2", "-p", "pQuebra=1"},
+         false, PisoPendentes(), "1", "pDataInicial", "pDataFinal", true, 1.3, "frBills+pessoa"},
+        {"frBills",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipoMovimento=2", "-p", "pQuebra=2"},
+         false, PisoPendentes(), "1", "pDataInicial", "pDataFinal", true, 1.3, "frBills+vencimento"},
+        // The head office's customers' payments of the first half year by
+        // due day with their accounting check, and the movement of each day.
+        {"frBillPaymentMovement",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipoPessoa=2", "-p", "pModelo=1", "-p",
+          "pQuebra=1", "-p", "pOrdenar=2", "-p", "pIntegracaoContabil=1"},
+         false, PisoPagamentos(), "1", "pDataInicial", "pDataFinal", true, 1.3, "frBillPaymentMovement+parcelas"},
+        {"frBillPaymentMovement",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025", "-p", "pTipoPessoa=2", "-p", "pModelo=2", "-p",
+          "pQuebra=1", "-p", "pOrdenar=2"},
+         false, PisoPagamentos(), "1", "pDataInicial", "pDataFinal", true, 1.3, "frBillPaymentMovement+movimento"},
         // The head office's receivable trade bills of the year on the cash
         // basis.
         {"frBillsCashBasis", {}, false, PisoRegimeCaixa(), "1", "pDataInicial", "pDataFinal", false, 1.3},

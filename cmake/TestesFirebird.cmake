@@ -88,7 +88,13 @@ set(NRW_TESTES_FIREBIRD
   "frBillsCashBasis_test" "RegimeCaixa.StatementCarriedFromTheOpeningBalanceMonthByMonth"
   # The bills' union of both sides gated by the bound side, their
   # instalments and payments summed per date, the documents by key.
-  "frBillCheck_test" "Lados/ConferenciaDuplicatas.TresModelos/*")
+  "frBillCheck_test" "Lados/ConferenciaDuplicatas.TresModelos/*"
+  # The persons and the company's establishments by bound lists, the
+  # provider's pending instalments.
+  "frBills_test" "Pendentes.PorPessoaComOsTotaisDeCadaNivel"
+  # The payments and the movement of the provider, the accounting postings
+  # of the period by a bound prefix.
+  "frBillPaymentMovement_test" "Pagamentos.ParcelasPorDiaComAContabilidade:Pagamentos.FormaDoMovimento")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")
