@@ -24,13 +24,20 @@ struct TContagemDemo {
     double minimo, maximo;
 };
 
-void ConferirContagens(TnConexao& c, const std::vector<TContagemDemo>& casos) {
-    for (const auto& k : casos) {
-        TnClientDataSet ds;
-        c.Consultar(k.sql, {}, ds);
-        EXPECT_GE(ds.Fields(0)->AsFloat(), k.minimo) << k.fato;
-        EXPECT_LE(ds.Fields(0)->AsFloat(), k.maximo) << k.fato;
+// On a copy of the demo database of its own (nome: its file's name).
+void ConferirContagensDaDemo(const std::string& nome, const std::vector<TContagemDemo>& casos) {
+    auto arquivo = nrwteste::CaminhoTemporario(nome);
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        for (const auto& k : casos) {
+            TnClientDataSet ds;
+            c.Consultar(k.sql, {}, ds);
+            EXPECT_GE(ds.Fields(0)->AsFloat(), k.minimo) << k.fato;
+            EXPECT_LE(ds.Fields(0)->AsFloat(), k.maximo) << k.fato;
+        }
     }
+    std::filesystem::remove(arquivo);
 }
 }  // namespace
 
@@ -284,33 +291,27 @@ TEST(Schema, DemoYearFeedsTheRegistersOfEntries) {
 // receivable ones issued, due and paid in three months, and open ones due
 // in December.
 TEST(Schema, DemoTradeBillsFeedTheBillCheckAndTheCashBasis) {
-    auto arquivo = nrwteste::CaminhoTemporario("demo-duplicatas.db");
-    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
-    {
-        TnConexaoSQLite c(arquivo);
-        const std::string pgto = "G.CODIGOEMPRESA = P.CODIGOEMPRESA and G.CODIGOESTAB = P.CODIGOESTAB and "
-                                 "G.CHAVEDUPLICATASAI = P.CHAVEDUPLICATASAI and G.NUMEROPARCELA = P.NUMEROPARCELA";
-        const std::vector<TContagemDemo> casos = {
-            {"séries a receber", "select count(distinct SERIEDUPLICATASAI) from DUPLICATASAI", 4, 100},
-            {"séries a pagar", "select count(distinct SERIEDUPLICATAENT) from DUPLICATAENT", 3, 100},
-            {"sem lançamento a receber", "select count(*) from DUPLICATASAI where CHAVELCTOFISSAI is null", 2, 2},
-            {"sem lançamento a pagar", "select count(*) from DUPLICATAENT where CHAVELCTOFISENT is null", 1, 1},
-            {"pessoa nos dois estabs", "select count(*) from (select CODIGOPESSOA from DUPLICATASAI group by 1 having "
-                                       "count(distinct CODIGOESTAB) = 2)", 1, 100},
-            {"quitadas após junho", "select count(*) from DUPLICATASAIPARCELA P where SITUACAO = 3 and (select "
-                                    "max(G.DATAPGTO) from DUPLICATASAIPGTO G where " + pgto + ") > '2025-06-30'", 1, 10000},
-            {"três meses", "select count(*) from DUPLICATASAIPARCELA P join DUPLICATASAIPGTO G on " + pgto +
-                               " where strftime('%m', P.DATALCTOFIS) not in (strftime('%m', P.DATAVENCIMENTO), "
-                               "strftime('%m', G.DATAPGTO)) and strftime('%m', P.DATAVENCIMENTO) <> strftime('%m', "
-                               "G.DATAPGTO)", 1, 10000},
-            {"abertas em dezembro", "select count(*) from DUPLICATASAIPARCELA where DATAVENCIMENTO between "
-                                    "'2025-12-01' and '2025-12-31' and SITUACAO = 1", 4, 4},
-            {"número repetido", "select count(*) from (select CODIGOESTAB, NUMERODUPLICATASAI from DUPLICATASAI group "
-                                "by 1, 2 having count(*) > 1)", 0, 0},
-        };
-        ConferirContagens(c, casos);
-    }
-    std::filesystem::remove(arquivo);
+    const std::string pgto = "G.CODIGOEMPRESA = P.CODIGOEMPRESA and G.CODIGOESTAB = P.CODIGOESTAB and "
+                             "G.CHAVEDUPLICATASAI = P.CHAVEDUPLICATASAI and G.NUMEROPARCELA = P.NUMEROPARCELA";
+    const std::vector<TContagemDemo> casos = {
+        {"séries a receber", "select count(distinct SERIEDUPLICATASAI) from DUPLICATASAI", 4, 100},
+        {"séries a pagar", "select count(distinct SERIEDUPLICATAENT) from DUPLICATAENT", 3, 100},
+        {"sem lançamento a receber", "select count(*) from DUPLICATASAI where CHAVELCTOFISSAI is null", 2, 2},
+        {"sem lançamento a pagar", "select count(*) from DUPLICATAENT where CHAVELCTOFISENT is null", 1, 1},
+        {"pessoa nos dois estabs", "select count(*) from (select CODIGOPESSOA from DUPLICATASAI group by 1 having "
+                                   "count(distinct CODIGOESTAB) = 2)", 1, 100},
+        {"quitadas após junho", "select count(*) from DUPLICATASAIPARCELA P where SITUACAO = 3 and (select "
+                                "max(G.DATAPGTO) from DUPLICATASAIPGTO G where " + pgto + ") > '2025-06-30'", 1, 10000},
+        {"três meses", "select count(*) from DUPLICATASAIPARCELA P join DUPLICATASAIPGTO G on " + pgto +
+                           " where strftime('%m', P.DATALCTOFIS) not in (strftime('%m', P.DATAVENCIMENTO), "
+                           "strftime('%m', G.DATAPGTO)) and strftime('%m', P.DATAVENCIMENTO) <> strftime('%m', "
+                           "G.DATAPGTO)", 1, 10000},
+        {"abertas em dezembro", "select count(*) from DUPLICATASAIPARCELA where DATAVENCIMENTO between "
+                                "'2025-12-01' and '2025-12-31' and SITUACAO = 1", 4, 4},
+        {"número repetido", "select count(*) from (select CODIGOESTAB, NUMERODUPLICATASAI from DUPLICATASAI group "
+                            "by 1, 2 having count(*) > 1)", 0, 0},
+    };
+    ConferirContagensDaDemo("demo-duplicatas.db", casos);
 }
 
 // The accounting holds about half of the trade-bill payments of January to
@@ -319,40 +320,34 @@ TEST(Schema, DemoTradeBillsFeedTheBillCheckAndTheCashBasis) {
 // bills the integration posts. One exit with a bill paid in the period has
 // a line whose PIS and COFINS situations differ.
 TEST(Schema, DemoTradeBillPaymentsPostedInTheAccounting) {
-    auto arquivo = nrwteste::CaminhoTemporario("demo-pagamentos.db");
-    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
-    {
-        TnConexaoSQLite c(arquivo);
-        const std::string chaves =
-            "(select 'DP' || printf('%06d%010d%02d', CODIGOESTAB, CHAVEDUPLICATAENT, NUMEROPARCELA) as CHAVE, "
-            "CODIGOESTAB from DUPLICATAENTPGTO where DATAPGTO between '2025-01-01' and '2025-06-30' union select 'DR' "
-            "|| printf('%010d%02d', CHAVEDUPLICATASAI, NUMEROPARCELA), CODIGOESTAB from DUPLICATASAIPGTO where "
-            "DATAPGTO between '2025-01-01' and '2025-06-30')";
-        const std::string registradas = "(select CHAVEORIGEM, CODIGOESTAB, DATALCTOCTB from LCTOCTB where "
-                                        "CODIGOEMPRESA = 1 and CHAVEORIGEM glob 'D[PR][0-9]*')";
-        const std::vector<TContagemDemo> casos = {
-            {"sem parcela paga", "select count(*) from " + registradas + " R where not exists (select 1 from " +
-                                     chaves + " K where K.CHAVE = R.CHAVEORIGEM and K.CODIGOESTAB = R.CODIGOESTAB)",
-             0, 0},
-            {"parte das parcelas pagas", "select 1.0 * (select count(*) from " + registradas + ") / count(*) from " +
-                                             chaves,
-             0.3, 0.6},
-            {"lados e estabs", "select count(distinct substr(CHAVEORIGEM, 1, 2) || CODIGOESTAB) from " + registradas,
-             4, 4},
-            {"chave repetida", "select count(*) - count(distinct CHAVEORIGEM) from " + registradas, 0, 0},
-            {"fora do período", "select count(*) from " + registradas + " where DATALCTOCTB > '2025-06-30'", 1, 1},
-            {"chave da integração", "select count(*) from " + registradas + " R join DP_FISDPCONTABILIZACAO D on "
-                                    "D.ORIGEM = substr(R.CHAVEORIGEM, 1, 2) and D.CHAVELCTOFIS = CAST(substr("
-                                    "R.CHAVEORIGEM, CASE D.ORIGEM WHEN 'DP' THEN 9 ELSE 3 END, 10) AS INTEGER)",
-             0, 0},
-            {"PIS e COFINS diferentes", "select count(*) from LCTOFISSAIPISCOFINS P join DUPLICATASAI D on "
-                                        "D.CODIGOEMPRESA = P.CODIGOEMPRESA and D.CHAVELCTOFISSAI = P.CHAVELCTOFISSAI "
-                                        "where P.CDSITUATRIBUTPIS <> P.CDSITUATRIBUTCOFINS",
-             1, 1},
-        };
-        ConferirContagens(c, casos);
-    }
-    std::filesystem::remove(arquivo);
+    const std::string chaves =
+        "(select 'DP' || printf('%06d%010d%02d', CODIGOESTAB, CHAVEDUPLICATAENT, NUMEROPARCELA) as CHAVE, "
+        "CODIGOESTAB from DUPLICATAENTPGTO where DATAPGTO between '2025-01-01' and '2025-06-30' union select 'DR' "
+        "|| printf('%010d%02d', CHAVEDUPLICATASAI, NUMEROPARCELA), CODIGOESTAB from DUPLICATASAIPGTO where "
+        "DATAPGTO between '2025-01-01' and '2025-06-30')";
+    const std::string registradas = "(select CHAVEORIGEM, CODIGOESTAB, DATALCTOCTB from LCTOCTB where "
+                                    "CODIGOEMPRESA = 1 and CHAVEORIGEM glob 'D[PR][0-9]*')";
+    const std::vector<TContagemDemo> casos = {
+        {"sem parcela paga", "select count(*) from " + registradas + " R where not exists (select 1 from " +
+                                 chaves + " K where K.CHAVE = R.CHAVEORIGEM and K.CODIGOESTAB = R.CODIGOESTAB)",
+         0, 0},
+        {"parte das parcelas pagas", "select 1.0 * (select count(*) from " + registradas + ") / count(*) from " +
+                                         chaves,
+         0.3, 0.6},
+        {"lados e estabs", "select count(distinct substr(CHAVEORIGEM, 1, 2) || CODIGOESTAB) from " + registradas,
+         4, 4},
+        {"chave repetida", "select count(*) - count(distinct CHAVEORIGEM) from " + registradas, 0, 0},
+        {"fora do período", "select count(*) from " + registradas + " where DATALCTOCTB > '2025-06-30'", 1, 1},
+        {"chave da integração", "select count(*) from " + registradas + " R join DP_FISDPCONTABILIZACAO D on "
+                                "D.ORIGEM = substr(R.CHAVEORIGEM, 1, 2) and D.CHAVELCTOFIS = CAST(substr("
+                                "R.CHAVEORIGEM, CASE D.ORIGEM WHEN 'DP' THEN 9 ELSE 3 END, 10) AS INTEGER)",
+         0, 0},
+        {"PIS e COFINS diferentes", "select count(*) from LCTOFISSAIPISCOFINS P join DUPLICATASAI D on "
+                                    "D.CODIGOEMPRESA = P.CODIGOEMPRESA and D.CHAVELCTOFISSAI = P.CHAVELCTOFISSAI "
+                                    "where P.CDSITUATRIBUTPIS <> P.CDSITUATRIBUTCOFINS",
+         1, 1},
+    };
+    ConferirContagensDaDemo("demo-pagamentos.db", casos);
 }
 
 // What the books of services rendered print from the demo: the service
