@@ -664,6 +664,28 @@ std::vector<std::string> PisoPagamentos() {
             "C.DATALCTOCTB between '2025-01-01' and '2025-06-30' and C.CHAVEORIGEM like 'DR%'"};
 }
 
+// The receipts detail's floor: the head office's payments of the
+// instalments due in the half year with their instalment, bill and exit
+// posting, and the product lines of those postings with their PIS/COFINS
+// lines, each read once.
+std::vector<std::string> PisoRecebimentos() {
+    const std::string juncao =
+        " from DUPLICATASAIPGTO G join DUPLICATASAIPARCELA P on P.CODIGOEMPRESA = G.CODIGOEMPRESA and P.CODIGOESTAB = "
+        "G.CODIGOESTAB and P.CHAVEDUPLICATASAI = G.CHAVEDUPLICATASAI and P.NUMEROPARCELA = G.NUMEROPARCELA join "
+        "DUPLICATASAI D on D.CODIGOEMPRESA = P.CODIGOEMPRESA and D.CODIGOESTAB = P.CODIGOESTAB and D.CHAVEDUPLICATASAI = "
+        "P.CHAVEDUPLICATASAI join LCTOFISSAI L on L.CODIGOEMPRESA = D.CODIGOEMPRESA and L.CODIGOESTAB = D.CODIGOESTAB and "
+        "L.CHAVELCTOFISSAI = D.CHAVELCTOFISSAI where P.CODIGOEMPRESA = 1 and P.CODIGOESTAB = 1 and P.DATAVENCIMENTO "
+        "between '2025-01-01' and '2025-06-30'";
+    return {"select P.DATAVENCIMENTO as DATALCTOFIS, G.DATAPGTO, G.VALORPAGO, G.VALORDESCONTO, P.VALORPARCELA, "
+            "D.NUMERODUPLICATASAI, D.INDTITULO, L.DATALCTOFIS, L.VALORCONTABIL" + juncao,
+            "select L.DATALCTOFIS, LP.CODIGOCFOP, LP.VALORIPI, LP.VALORSUBTRIBUT, LP.VALORDESCONTO, PC.CDSITUATRIBUTPIS, "
+            "PC.CDSITUATRIBUTCOFINS, PC.BASECALCULOPISCOFINS from LCTOFISSAI L join LCTOFISSAIPRODUTO LP on "
+            "LP.CODIGOEMPRESA = L.CODIGOEMPRESA and LP.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI join LCTOFISSAIPISCOFINS PC on "
+            "PC.CODIGOEMPRESA = LP.CODIGOEMPRESA and PC.CHAVELCTOFISSAI = LP.CHAVELCTOFISSAI and PC.SEQ = LP.SEQ where "
+            "L.CODIGOEMPRESA = 1 and L.CODIGOESTAB = 1 and L.CHAVELCTOFISSAI in (select distinct L.CHAVELCTOFISSAI" +
+                juncao + ")"};
+}
+
 std::vector<std::string> PisoLeituras(bool reducaoZ) {
     const std::string tabela = reducaoZ ? "LCTOFISSAIREDUCAOZ" : "LCTOFISSAIECF";
     const std::string chave = reducaoZ ? "CODIGOREDUCAOZ" : "CHAVELCTOFISSAI";
@@ -999,6 +1021,10 @@ int main(int argc, char** argv) {
         // The head office's receivable trade bills of the year on the cash
         // basis.
         {"frBillsCashBasis", {}, false, PisoRegimeCaixa(), "1", "pDataInicial", "pDataFinal", false, 1.3},
+        // The head office's receipts of the instalments due in the first half
+        // year, without grouping.
+        {"frBillReceiptDetail", {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=30/06/2025"}, false,
+         PisoRecebimentos(), "1", "pDataInicial", "pDataFinal", true, 1.3},
         {"frRevenueTotalsByParty",
          {"-p", "pCompetInicial=01/01/2025", "-p", "pCompetFinal=31/12/2025", "-p", "pAssinCont=1", "-p", "pAssinSocio=1"},
          false,

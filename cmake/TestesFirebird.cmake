@@ -94,7 +94,11 @@ set(NRW_TESTES_FIREBIRD
   "frBills_test" "Pendentes.PorPessoaComOsTotaisDeCadaNivel"
   # The payments and the movement of the provider, the accounting postings
   # of the period by a bound prefix.
-  "frBillPaymentMovement_test" "Pagamentos.ParcelasPorDiaComAContabilidade:Pagamentos.FormaDoMovimento")
+  "frBillPaymentMovement_test" "Pagamentos.ParcelasPorDiaComAContabilidade:Pagamentos.FormaDoMovimento"
+  # The payments joined to their instalments, bills, postings, product and
+  # PIS/COFINS lines, the shares over the bill's grouped total with zero
+  # divisors guarded, the situation coalesced, the lists bound.
+  "frBillReceiptDetail_test" "Recebimentos.PartesDeCadaPagamento:Recebimentos.Filtros:Recebimentos.SituacaoTributaria")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -714,6 +714,11 @@ int MostrarParametros(const std::string& pasta, const std::string& nome, const s
                              : p->Required()                ? "obrigatório"
                                                             : "";
         if (!p->Restricao().empty()) estado += (estado.empty() ? "" : ", ") + p->Restricao();
+        // The items of a list the form does not offer.
+        std::string fora;
+        for (std::size_t i = 0; i < p->Itens().size(); ++i)
+            if (!p->ItemEnabled(i)) fora += (fora.empty() ? "" : ";") + p->Itens()[i];
+        if (!fora.empty()) estado += (estado.empty() ? "" : ", ") + std::string("itens desabilitados ") + fora;
         std::string valor = p->GetValue();
         if (!estado.empty()) valor += (valor.empty() ? "(" : " (") + estado + ")";
         linhas.push_back({d.Name, d.Caption, d.Kind, d.Default, valor});

@@ -59,6 +59,14 @@ public:
         FControle = controle;
         FItens = std::move(itens);
     }
+    // Whether the form offers a list's item (by its place) to be marked; kept
+    // here, so that it outlives the control that shows it.
+    bool ItemEnabled(std::size_t i) const { return i >= FItensDesabilitados.size() || !FItensDesabilitados[i]; }
+    void SetItemEnabled(std::size_t i, bool habilitado) {
+        if (i >= FItens.size()) return;
+        if (FItensDesabilitados.size() < FItens.size()) FItensDesabilitados.resize(FItens.size(), false);
+        FItensDesabilitados[i] = !habilitado;
+    }
 
     // A setting of the form's component for this item that a report may
     // switch on when it is made; what it does is the component's.
@@ -112,6 +120,7 @@ private:
     std::string FRestricao;
     std::string FControle;
     std::vector<std::string> FItens;
+    std::vector<bool> FItensDesabilitados;
 };
 
 // The control of the parameter form that edits one parameter; the field it
@@ -149,7 +158,14 @@ public:
     explicit TnCheckListBox(TnpqParamItem* campo) : FCampo(campo) {}
     int Count() const { return static_cast<int>(FCampo->Itens().size()); }
     bool Checked(int i) const;
+    bool GetChecked(int i) const { return Checked(i); }
     void SetChecked(int i, bool marcado);
+    // Whether the user may mark or unmark the item (a position without an
+    // item is neither enabled nor changed).
+    bool ItemEnabled(int i) const { return i >= 0 && i < Count() && FCampo->ItemEnabled(static_cast<std::size_t>(i)); }
+    void SetItemEnabled(int i, bool habilitado) {
+        if (i >= 0) FCampo->SetItemEnabled(static_cast<std::size_t>(i), habilitado);
+    }
     // The user marks or unmarks an item.
     rtl::TNotifyEvent OnClickCheck;
 
@@ -177,6 +193,11 @@ class TnFraCtrlNDCheckListBox : public TnFraControle {
 public:
     explicit TnFraCtrlNDCheckListBox(TnpqParamItem* campo) : TnFraControle(campo), FLista(campo) {}
     TnCheckListBox* CheckListBox() { return &FLista; }
+    int Count() const { return FLista.Count(); }
+    bool GetChecked(int i) const { return FLista.Checked(i); }
+    void SetChecked(int i, bool marcado) { FLista.SetChecked(i, marcado); }
+    bool ItemEnabled(int i) const { return FLista.ItemEnabled(i); }
+    void SetItemEnabled(int i, bool habilitado) { FLista.SetItemEnabled(i, habilitado); }
     void ValorDigitado() override { FLista.OnClickCheck(&FLista); }
 
 private:

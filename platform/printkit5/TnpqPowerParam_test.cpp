@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "DateUtils.h"
 #include "Exception.h"
 #include "Nutil.h"
@@ -107,6 +109,36 @@ TEST(TnpqPowerParam, ListControlsShowTheValueAsTheirItems) {
     EXPECT_EQ(p.ParamUnCheck("PAGRUPAR"), p.FindParam("pAgrupar"));  // the name in any case
     p.SetValues("RQuebra", "x");
     EXPECT_EQ(p.ParamUnCheck("RQuebra"), nullptr);
+}
+
+// The items of a check list are enabled one by one, by the list or by its
+// control; the state belongs to the parameter, so a reader without the
+// control sees it, and it leaves the marks as they are.
+TEST(TnpqPowerParam, CheckListItemsEnabledOneByOne) {
+    auto p = std::make_unique<TnpqPowerParam>();
+    p->Declare("pQuebrar", TnpqTipoParam::Texto, "Quebrar", "1;2")->SetControle("checklist", {"1", "4", "2"});
+    auto* c = dynamic_cast<TnFraCtrlNDCheckListBox*>(p->EdFindFieldControl("pQuebrar"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Count(), 3);
+    EXPECT_TRUE(c->GetChecked(0));
+    EXPECT_FALSE(c->GetChecked(1));
+    EXPECT_TRUE(c->GetChecked(2));
+    c->SetItemEnabled(0, false);
+    c->CheckListBox()->SetItemEnabled(1, false);
+    c->SetItemEnabled(1, true);
+    c->SetItemEnabled(7, false);  // no such item: nothing
+    c->SetItemEnabled(-1, false);
+    EXPECT_FALSE(c->ItemEnabled(0));
+    EXPECT_TRUE(c->ItemEnabled(1));
+    EXPECT_TRUE(c->ItemEnabled(2));
+    EXPECT_FALSE(c->ItemEnabled(7));
+    EXPECT_EQ(p->GetValues("pQuebrar"), "1;2");
+    c->SetChecked(0, false);
+    c->SetChecked(1, true);
+    EXPECT_EQ(p->GetValues("pQuebrar"), "4;2");
+    const TnpqParamItem* item = p->FindParam("pQuebrar");
+    EXPECT_FALSE(item->ItemEnabled(0));
+    EXPECT_TRUE(item->ItemEnabled(2));
 }
 
 // A list control refreshed offers what its field's definition lists, by the
