@@ -157,15 +157,20 @@ void TfrBillPaymentMovement::DefinirTotais(TnTotalizador& totais, TnClientDataSe
 }
 
 // A group that goes on on the next page carries its sum so far as the last
-// line of this one; the next page shows the person again. Every line leaves
-// room for that line under it.
+// line of this one; the next page shows the person again. Every line of a
+// group leaves room for that line under it: a group's first line that
+// would leave none starts the next page.
 void TfrBillPaymentMovement::AntesDaLinha() {
     if (FBrancoPendente) LinhaEmBranco(kBandaBranco, "RDescricao");
     FBrancoPendente = false;
-    if (Totais()->Grupos() == 0 || !Totais()->Aberto(0)) return;
+    if (Totais()->Grupos() == 0) return;
     const bool cabe = FormaParcelas() ? Rep()->DelphiCanPrintSection(std::vector<int>{kBandaParcela, 1, kBandaTotal})
                                       : Rep()->DelphiCanPrintSection(std::vector<int>{kBandaTotal, 2});
     if (cabe) return;
+    if (!Totais()->Aberto(0)) {
+        Rep()->SetCSLIsPageEnd(true);
+        return;
+    }
     ImprimirLinhaTotal(kBandaTotal, "RDescricao", "*** Total Transportado", 0, {"RFilial"});
     FPessoaMostrada = -1;
 }

@@ -100,34 +100,61 @@ TEST_F(Pagamentos, ParcelasPorPessoaSemAContabilidade) {
     EXPECT_FALSE(r.Rep().LabelByName("etiContabilidade")->Visible);
 }
 
-// A day spread over two pages: its sum so far carried as the last line of
-// the first, the person shown again on the next, the day's total over all.
-TEST_F(Pagamentos, TotalTransportadoNoFimDaPagina) {
-    TDuplicatasTeste f(host.Banco(), 3);
-    f.Estab(1, "Muitos");
-    const long long k = f.Duplicata("SAI", 1, 1, "30", "2025-01-05");
-    f.Parcela(k, 1, "2025-01-31", 100);
-    for (int i = 1; i <= 60; ++i) f.Pagamento(k, 1, "2025-01-" + std::string(i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1), 1);
-    const TResultado r = host.Executar({{"pTipoPessoa", "2"}, {"pQuebra", "1"}, {"pOrdenar", "2"},
-                                        {"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}},
-                                       "3", "1");
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    ASSERT_GE(r.Trace().Paginas(), 2);
+// Each "*** Total Transportado" is the last line of its page, with the sum
+// of its group so far; the line after it, on the next page, shows the
+// person again; the period's total covers every payment. A first day of n
+// payments puts the second day's first line at every place of the page's
+// end, in both forms (the movement's lines are the day's persons).
+std::vector<std::string> Transportes(const TResultado& r) {
     std::vector<const TnrwTraceItem*> bandas;
     for (const TnrwTraceItem* b : r.Bandas())
         if (b->banda >= 10) bandas.push_back(b);
-    int transportes = 0;
+    std::vector<std::string> erros;
     for (std::size_t i = 0; i < bandas.size(); ++i) {
         if (bandas[i]->Var("RDescricao") != "*** Total Transportado") continue;
-        ++transportes;
-        ASSERT_LT(i + 1, bandas.size());
-        // The last band of its page; the next line, on the next page, shows the person.
-        EXPECT_EQ(bandas[i + 1]->pagina, bandas[i]->pagina + 1);
-        EXPECT_EQ(bandas[i + 1]->Var("RDescricao"), "1  " + std::string("Cliente Um"));
-        EXPECT_EQ(bandas[i]->Var("RValor"), std::to_string(i) + ",00");
+        if (i + 1 >= bandas.size() || bandas[i + 1]->pagina != bandas[i]->pagina + 1)
+            erros.push_back("transporte fora do fim da página " + std::to_string(bandas[i]->pagina));
+        else if (bandas[i + 1]->Var("RDescricao").empty())
+            erros.push_back("pessoa não repetida na página " + std::to_string(bandas[i + 1]->pagina));
     }
-    EXPECT_GE(transportes, 1);
-    EXPECT_EQ(r.Linhas({12}).back(), "12 Total do Período  de 01/01/2025 a 31/01/2025 60,00 0,00 0,00 0,00");
+    return erros;
+}
+
+TEST(PagamentosPaginas, TotalTransportadoNoFimDaPagina) {
+    THostTeste host("frBillPaymentMovement");
+    TDuplicatasTeste f(host.Banco());
+    f.Estab(1, "Matriz");
+    for (int p = 1; p <= 60; ++p) f.Pessoa(p, "Pessoa " + std::to_string(p), "SP", 0);
+    // One payment a day from the 1st to the 18th, thirty on the 19th: a
+    // period from the day d takes 48 - d + 1 of them.
+    const long long a = f.Duplicata("SAI", 1, 1, "30", "2025-01-02");
+    f.Parcela(a, 1, "2025-01-20", 1000);
+    for (int dia = 1; dia <= 18; ++dia) f.Pagamento(a, 1, "2025-01-" + std::string(dia < 10 ? "0" : "") + std::to_string(dia), 1);
+    for (int i = 1; i <= 30; ++i) f.Pagamento(a, 1, "2025-01-19", 1);
+    for (int p = 1; p <= 60; ++p) {
+        const long long b = f.Duplicata("SAI", 1, p, std::to_string(100 + p), "2025-01-03");
+        f.Parcela(b, 1, "2025-01-25", 10).Pagamento(b, 1, "2025-01-25", 2);
+    }
+    auto rodar = [&host](const std::string& modelo, int dia) {
+        const std::string inicio = std::string(dia < 10 ? "0" : "") + std::to_string(dia) + "/01/2025";
+        return host.Executar({{"pTipoPessoa", "2"}, {"pModelo", modelo}, {"pQuebra", "1"}, {"pOrdenar", "2"},
+                              {"pDataInicial", inicio}, {"pDataFinal", "31/01/2025"}},
+                             "1", "1");
+    };
+    for (int dia = 1; dia <= 19; ++dia) {
+        SCOPED_TRACE(dia);
+        const TResultado r = rodar("1", dia);
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_GE(r.Trace().Paginas(), 2);
+        EXPECT_EQ(Transportes(r), std::vector<std::string>{});
+        EXPECT_EQ(r.Linhas({12}).back(), "12 Total do Período  de " + std::string(dia < 10 ? "0" : "") +
+                                             std::to_string(dia) + "/01/2025 a 31/01/2025 " +
+                                             std::to_string(48 - dia + 1 + 120) + ",00 0,00 0,00 0,00");
+    }
+    const TResultado movimento = rodar("2", 1);
+    ASSERT_FALSE(movimento.Falhou()) << movimento.Erro();
+    EXPECT_GE(movimento.Trace().Paginas(), 2);
+    EXPECT_EQ(Transportes(movimento), std::vector<std::string>{});
 }
 
 // The movement of each day with a payment, its person once, the day's

@@ -7,6 +7,7 @@
 #include "Nutildb.h"
 #include "Nutilinclusao.h"
 #include "SysUtils.h"
+#include "TnCondicaoSql.h"
 #include "TnTotalizador.h"
 #include "nrwBaseDllReg.h"
 
@@ -20,12 +21,6 @@ constexpr int kBandaTexto = 8, kBandaCabecalho = 9, kBandaColunas = 10, kBandaLi
               kBandaPessoa = 13;
 const std::string kTracos(80, '_');
 const std::string kSeparador(240, '_');
-
-// The lists of codes take only the numbers of the list syntax, so they can
-// stand in the text; the company is bound.
-std::string CondicaoCodigos(const std::string& coluna, const std::string& lista) {
-    return Trim(Nutilinclusao::FilterInterval(coluna, Trim(lista), Nutilinclusao::tiNumero, false));
-}
 
 }  // namespace
 
@@ -103,10 +98,11 @@ void TfrBills::Iniciar() {
     FMultiplaSelecaoFilial = StrToIntDef(Trim(RepParam("pCodigoEstab")), 0) == 0;
     TnListagemSaldoPessoa::Iniciar();
 
-    std::string sql = "select CODIGOPESSOA ,NOMEPESSOA ,DDDFONE ,NUMEROFONE ,SIGLAESTADO ,CODIGOMUNIC from PESSOA ";
-    const std::string pessoas = CondicaoCodigos("CODIGOPESSOA", RepParam("pCodigoPessoa"));
-    if (!pessoas.empty()) sql += " where " + pessoas;
-    curPessoa = Nutildb::ExecutarSQL(sql);
+    provedores::TCondicao pessoas("p");
+    pessoas.Lista("CODIGOPESSOA", Nutilinclusao::LerLista(Trim(RepParam("pCodigoPessoa"))));
+    curPessoa = Nutildb::ExecutarSQL(
+        "select CODIGOPESSOA ,NOMEPESSOA ,DDDFONE ,NUMEROFONE ,SIGLAESTADO ,CODIGOMUNIC from PESSOA " + pessoas.Sql(),
+        pessoas.Valores());
     curPessoa->SetIndexFieldNames("CODIGOPESSOA");
     FDMMunic = nullptr;
     if (FDetalharParcela) {
@@ -163,10 +159,10 @@ TnClientDataSet* TfrBills::Linhas() {
     ixVALORPGTO = ix("VALORPGTO");
     ixVALORDESC = ix("VALORDESCONTO");
     ixSALDO = ix("SALDO");
-    std::string sql = "select CODIGOESTAB, NOMEESTAB from ESTAB where CODIGOEMPRESA = :CODIGOEMPRESA";
-    const std::string estabs = CondicaoCodigos("CODIGOESTAB", RepParam("pCodigoEstab"));
-    if (!estabs.empty()) sql += " and " + estabs;
-    curFilial = Nutildb::ExecutarSQL(sql, {Variant(CodigoEmpresa())});
+    provedores::TCondicao estabs("e");
+    estabs.Adicionar("CODIGOEMPRESA = " + estabs.Marca(Variant(CodigoEmpresa())));
+    estabs.Lista("CODIGOESTAB", Nutilinclusao::LerLista(Trim(RepParam("pCodigoEstab"))));
+    curFilial = Nutildb::ExecutarSQL("select CODIGOESTAB, NOMEESTAB from ESTAB" + estabs.Sql(), estabs.Valores());
     curFilial->SetIndexFieldNames("CODIGOESTAB");
     return cdsDetalhe.get();
 }

@@ -25,8 +25,8 @@ using TLinhas = std::vector<std::string>;
 class Pendentes : public ::testing::Test {
 protected:
     THostTeste host{"frBills"};
+    TDuplicatasTeste f{host.Banco()}, g{host.Banco(), 2};
     void SetUp() override {
-        TDuplicatasTeste f(host.Banco()), g(host.Banco(), 2);
         f.Estab(1, "Matriz").Estab(2, "Filial", "RS").Pessoa(1, "Cliente Um").Pessoa(2, "Cliente Dois", "RS", 2, "Porto Alegre");
         g.Estab(1, "Outra");
         host.Banco().Sql("UPDATE ESTAB SET APELIDOESTAB = CASE CODIGOESTAB WHEN 1 THEN 'MTZ' ELSE 'FIL' END");
@@ -132,6 +132,20 @@ TEST_F(Pendentes, DetalhadoAteADataBase) {
                        "8 " + kTracos,
                        "13 Cliente: 1  Cliente Um Cidade: São Paulo - SP Telefone: (11) 3222-1234"}));
     EXPECT_EQ(r.Textos(10, {"etiPessoa"}).front(), "Observação");
+}
+
+// An establishment the register lacks: its heading and total name no
+// establishment, never the one before.
+TEST_F(Pendentes, EstabelecimentoForaDoCadastro) {
+    f.Parcela(f.Duplicata("SAI", 9, 1, "90", "2025-02-01"), 1, "2025-03-01", 15);
+    const TResultado r = Rodar({{"pCodigoEstab", ""}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const TLinhas corpo = Corpo(r);
+    ASSERT_GE(corpo.size(), 8u);
+    EXPECT_EQ(TLinhas(corpo.end() - 8, corpo.end()),
+              (TLinhas{"8 Filial: ", "8", "11 1  Cliente Um 01/03/2025 00 90/1-1 15,00 0,00 0,00 15,00",
+                       "12 *** Total do Cliente 15,00 0,00 0,00 15,00", "8 " + kTracos,
+                       "12 *** Total da Filial:  15,00 0,00 0,00 15,00", "8", kPeriodo + " 525,00 50,00 5,00 470,00"}));
 }
 
 TEST(PendentesParametros, RecusasEEventosDoFormulario) {
