@@ -118,6 +118,8 @@ void TfrBillCheck::Iniciar() {
 }
 
 void TfrBillCheck::Liberar() {
+    // The persons' lookups leave the host's cursor in its own order again.
+    if (FModelo == 3 && CursorPrincipal()) CursorPrincipal()->SetIndexFieldNames("");
     Desligar(Rep()->AfterSection);
     Rep()->GetSections(kBandaEmpresas)->Visible = true;
     Rep()->GetSections(kBandaEstab)->Visible = true;

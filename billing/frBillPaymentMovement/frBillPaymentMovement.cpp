@@ -82,7 +82,9 @@ void TfrBillPaymentMovement::Iniciar() {
 }
 
 std::string TfrBillPaymentMovement::Indice(const std::string& data, const std::string& valor) const {
-    std::string i = FQuebra == 1 ? data : FQuebra == 2 ? "CODIGOPESSOA" : "";
+    // The instalments of another break keep the provider's order first; the
+    // movement goes by person.
+    std::string i = FQuebra == 1 ? data : FQuebra == 2 || !FormaParcelas() ? "CODIGOPESSOA" : "";
     if (FOrdenar == 1) i += ";" + data + ";CODIGOESTAB";
     if (FOrdenar == 2) i += ";" + valor + ";CODIGOESTAB";
     if (FOrdenar == 3) i += ";CODIGOPESSOA;CODIGOESTAB";
