@@ -451,6 +451,15 @@ std::string PisoTabela(const std::string& es, const std::string& tabela, const s
            de + "' and '" + ate + "'" + condicao;
 }
 
+// The rows of one movement's tax rows of the head office in the year with
+// their person: the rankings by person read each document once and the
+// person it names.
+std::vector<std::string> PisoPorPessoa(const std::string& es, const std::string& colunas) {
+    return {"select P.NOMEPESSOA, P.INSCRFEDERAL, F.* from (" +
+            PisoTabela(es, "CFOP", colunas, 1, " and X.TIPOIMPOSTO = 1") +
+            ") F left join PESSOA P on P.CODIGOPESSOA = F.CODIGOPESSOA"};
+}
+
 // The same rows of both movements.
 std::vector<std::string> PisoAmbos(const std::string& tabela, const std::string& colunas, int estab,
                                    const std::string& condicao = "", const std::string& de = "2025-01-01",
@@ -1033,6 +1042,14 @@ int main(int argc, char** argv) {
          "pCompetInicial",
          "pCompetFinal",
          true},
+        // The largest customers and suppliers of the head office in the
+        // year, twenty of each.
+        {"frRevenueByParty",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025", "-p", "pNumMaxPessoa=20"},
+         false, PisoPorPessoa("SAI", kCfop), "1", "pDataInicial", "pDataFinal", true, 1.3},
+        {"frPurchasesByParty",
+         {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025", "-p", "pNumMaxPessoa=20"},
+         false, PisoPorPessoa("ENT", kCfop), "1", "pDataInicial", "pDataFinal", true, 1.3},
         // The statements that total the postings with their own statements,
         // over a year or a month of a multiplied establishment. (The PRODEPE
         // statements are not here: their establishments' keys collide with

@@ -53,6 +53,8 @@ set(NRW_TESTES_FIREBIRD
   "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder"
   # A listing of its own queries beside a provider's.
   "frRevenueTotalsByParty_test" "ReceitaMensal.EachCompanysMonthsNetOfReturnsThenItsSignatures:ReceitaMensal.PersonKindEstablishmentsAndCfopListsRestrictRevenueAndReturnsAlike"
+  # A ranking of a by-person provider's table (the entries' provider).
+  "frPurchasesByParty_test" "MaioresFornecedores.EachEstablishmentsFirstNSuppliers"
   # Listings of their own queries: the lines grouped by their key, the
   # values bound.
   "frIcmsByDestinationState_test" "IcmsDestino.NaturesWithTheirDocumentsAndTotals:IcmsDestino.StateAndCfopFilters"

@@ -5,8 +5,8 @@
 // currency, indexation and billing kind options are kept: the table holds
 // the billing in reais of the kind the declarations ask.
 //
-// TnFisDPGerarFaturamentoPessoa: the billing by person, totalled from the
-// exits (below).
+// TnFisDPGerarFaturamentoPessoa, TnFisDPGerarCompraPessoa: the billing and
+// the purchases by person, totalled from the exits and the entries (below).
 #include "DateUtils.h"
 #include "Nutildb.h"
 #include "Nutilform.h"
@@ -56,29 +56,33 @@ const TnResultadosProvedor kResultadosFaturamento{
 
 NRW_REGISTRAR_RESULTADOS(kResultadosFaturamento)
 
-// The billing by person: the accounting value of a company's exits of the
-// period that were not cancelled, by person, from the exits' ICMS rows (one a
-// CFOP and rate, so that a document counts once whatever its other taxes).
-// pCodigoEstab and pCFOP are lists or intervals (empty or "0": all);
-// pTipoPessoa 1 or 2 keeps the persons of that registration kind, any other
-// value all of them; pTipoFaturamento is kept. Result cdsFaturamento
-// (CodigoPessoa, ValorFat), one row a person.
+// The billing by person (TnFisDPGerarFaturamentoPessoa): the accounting
+// value of a company's exits of the period that were not cancelled, by
+// person, from the exits' ICMS rows (one a CFOP and rate, so that a document
+// counts once whatever its other taxes). pCodigoEstab and pCFOP are lists or
+// intervals (empty or "0": all); pTipoPessoa 1 or 2 keeps the persons of that
+// registration kind, any other value all of them; pTipoFaturamento is kept.
+// Result cdsFaturamento (CodigoPessoa, ValorFat), one row a person.
+//
+// The purchases by person (TnFisDPGerarCompraPessoa): the same from the
+// entries, with pCodigoEmpresa, pCodigoEstab and the dates; pTipoCompra is
+// kept. Result cdsCompra (CodigoPessoa, ValorFat).
 namespace {
 
-const std::vector<TFieldDef> kCamposFaturamentoPessoa = {{"CodigoPessoa", TFieldType::ftInteger},
-                                                         {"ValorFat", TFieldType::ftFloat}};
+const std::vector<TFieldDef> kCamposPorPessoa = {{"CodigoPessoa", TFieldType::ftInteger},
+                                                 {"ValorFat", TFieldType::ftFloat}};
 
-class TnFisDPGerarFaturamentoPessoa : public TnDMPowerParam {
+// The totals by person of one side of the fiscal entries ("SAI" or "ENT").
+class TnFisDPPorPessoa : public TnDMPowerParam {
 public:
-    explicit TnFisDPGerarFaturamentoPessoa(rtl::TComponent* owner) : TnDMPowerParam(owner) {
-        for (const char* p : {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal", "pTipoPessoa", "pCFOP",
-                              "pTipoFaturamento"})
-            FParams.Param(p);
+    TnFisDPPorPessoa(rtl::TComponent* owner, const char* lado, const char* tabela,
+                     std::initializer_list<const char*> params)
+        : TnDMPowerParam(owner), FLado(lado), FTabela(tabela) {
+        for (const char* p : params) FParams.Param(p);
         auto* ds = new TnClientDataSet(this);
-        ds->SetName("cdsFaturamento");
-        ds->Carregar(kCamposFaturamentoPessoa, {});
+        ds->SetName(tabela);
+        ds->Carregar(kCamposPorPessoa, {});
     }
-    std::string ClassName() const override { return "TnFisDPGerarFaturamentoPessoa"; }
 
     void Executar() override {
         provedores::TCondicao c("f");
@@ -92,26 +96,59 @@ public:
         c.Adicionar("coalesce(L.CANCELADA, 0) = 0");
         c.Adicionar("C.TIPOIMPOSTO = " + c.Marca(1));
         c.Lista("L.CODIGOESTAB", Nutilinclusao::LerLista(rtl::Trim(FParams.GetValues("pCodigoEstab"))));
-        const int tipoPessoa = rtl::StrToIntDef(rtl::Trim(FParams.GetValues("pTipoPessoa")), 0);
-        if (tipoPessoa == 1 || tipoPessoa == 2) c.Adicionar("P.TIPOINSCR = " + c.Marca(tipoPessoa));
-        c.Lista("C.CODIGOCFOP", Nutilinclusao::LerLista(rtl::Trim(FParams.GetValues("pCFOP"))));
+        Restringir(c);
+        const std::string lado = FLado;
         TnClientDataSetPtr q = Nutildb::ExecutarSQL(
-            "select L.CODIGOPESSOA, sum(C.VALORCONTABILIMPOSTO) as VALORFAT from LCTOFISSAI L "
-            "join LCTOFISSAICFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI "
+            "select L.CODIGOPESSOA, sum(C.VALORCONTABILIMPOSTO) as VALORFAT from LCTOFIS" + lado + " L "
+            "join LCTOFIS" + lado + "CFOP C on C.CODIGOEMPRESA = L.CODIGOEMPRESA and C.CHAVELCTOFIS" + lado +
+                " = L.CHAVELCTOFIS" + lado + " "
             "left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA" +
                 c.Sql() + " group by L.CODIGOPESSOA order by L.CODIGOPESSOA",
             c.Valores());
         std::vector<std::vector<rtl::Variant>> linhas;
         for (q->First(); !q->Eof(); q->Next())
             linhas.push_back({q->FieldByName("CODIGOPESSOA")->Value(), q->FieldByName("VALORFAT")->AsFloat()});
-        TnClientDataSet& ds = *Tabela("cdsFaturamento");
+        TnClientDataSet& ds = *Tabela(FTabela);
         provedores::LimparTabela(ds);
-        provedores::TiparLinhas(ds, kCamposFaturamentoPessoa, linhas);
-        ds.Carregar(kCamposFaturamentoPessoa, std::move(linhas));
+        provedores::TiparLinhas(ds, kCamposPorPessoa, linhas);
+        ds.Carregar(kCamposPorPessoa, std::move(linhas));
         ds.First();
     }
+
+protected:
+    // The side's own conditions.
+    virtual void Restringir(provedores::TCondicao&) {}
+
+private:
+    const char* FLado;
+    const char* FTabela;
+};
+
+class TnFisDPGerarFaturamentoPessoa : public TnFisDPPorPessoa {
+public:
+    explicit TnFisDPGerarFaturamentoPessoa(rtl::TComponent* owner)
+        : TnFisDPPorPessoa(owner, "SAI", "cdsFaturamento",
+                           {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal", "pTipoPessoa", "pCFOP",
+                            "pTipoFaturamento"}) {}
+    std::string ClassName() const override { return "TnFisDPGerarFaturamentoPessoa"; }
+
+protected:
+    void Restringir(provedores::TCondicao& c) override {
+        const int tipoPessoa = rtl::StrToIntDef(rtl::Trim(FParams.GetValues("pTipoPessoa")), 0);
+        if (tipoPessoa == 1 || tipoPessoa == 2) c.Adicionar("P.TIPOINSCR = " + c.Marca(tipoPessoa));
+        c.Lista("C.CODIGOCFOP", Nutilinclusao::LerLista(rtl::Trim(FParams.GetValues("pCFOP"))));
+    }
+};
+
+class TnFisDPGerarCompraPessoa : public TnFisDPPorPessoa {
+public:
+    explicit TnFisDPGerarCompraPessoa(rtl::TComponent* owner)
+        : TnFisDPPorPessoa(owner, "ENT", "cdsCompra",
+                           {"pCodigoEmpresa", "pCodigoEstab", "pDataInicial", "pDataFinal", "pTipoCompra"}) {}
+    std::string ClassName() const override { return "TnFisDPGerarCompraPessoa"; }
 };
 
 }  // namespace
 
 NRW_REGISTRAR_MODULO(TnFisDPGerarFaturamentoPessoa)
+NRW_REGISTRAR_MODULO(TnFisDPGerarCompraPessoa)
