@@ -15,7 +15,7 @@ set(NRW_TESTES_FIREBIRD
   "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
   "ipimovimento_test" "*"
   "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing:SaidaDoLivro.ASignalWhileTheOutputTakesItsNameWaitsForTheSheetsToBeRecorded"
-  "providers_test" "TabelaMeses.*:ListarLctoFisTotal.*:ListarLctoFisProdutoTotal.*:ListarMovimentoItem.*:GerarSaldoPessoaDuplicata.*:Casos/SaldoPessoaDuplicataFiltro.*:GerarSaldoPessoa.*:Casos/SaldoPessoaSelecao.*:SaldoContabil.*:NumeroFuncionario.*:SimplesFederal.*:LivroLalur.*"
+  "providers_test" "TabelaMeses.*:ListarLctoFisTotal.*:ListarLctoFisProdutoTotal.*:ListarMovimentoItem.*:GerarSaldoPessoaDuplicata.*:Casos/SaldoPessoaDuplicataFiltro.*:GerarSaldoPessoa.*:Casos/SaldoPessoaSelecao.*:SaldoContabil.*:NumeroFuncionario.*:SimplesFederal.*:LivroLalur.*:GerarTotalCFOP.*"
   # The responsible partner's dates bound; the assessed periods of a list
   # of tax types with their last end.
   "Nfederal_test" "SocioResponsavel.*:PeriodoApurado.*"

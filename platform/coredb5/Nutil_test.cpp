@@ -159,9 +159,14 @@ TEST(Nutilinclusao, CheckInInclusion) {
     EXPECT_TRUE(CheckInInclusion(Variant(1), "0;1;2"));
     EXPECT_TRUE(CheckInInclusion(Variant(4), "1..5"));
     EXPECT_FALSE(CheckInInclusion(Variant(6), "1..5"));
-    EXPECT_TRUE(CheckInInclusion(Variant(6), ""));
+    EXPECT_FALSE(CheckInInclusion(Variant(6), ""));
+    EXPECT_TRUE(CheckInInclusion(Variant(0), "0"));
+    EXPECT_FALSE(CheckInInclusion(Variant(1), "0"));
+    EXPECT_FALSE(CheckInInclusion(Variant(0), "  "));
+    EXPECT_TRUE(CheckInInclusion(Variant(2), "(1;2)"));
     EXPECT_TRUE(CheckInInclusion(Variant("B"), "A;B", 2));
     EXPECT_FALSE(CheckInInclusion(Variant("C"), "A;B", 2));
+    EXPECT_FALSE(CheckInInclusion(Variant("A"), "", 2));
 }
 
 TEST(Nutil, TextHelpers) {

@@ -180,14 +180,18 @@ std::string FilterIntervalMarcado(const std::string& campo, const std::string& t
 
 bool CheckInInclusion(const rtl::Variant& valor, const std::string& texto, int tipo) {
     if (tipo == tiTexto) {
-        auto l = LerListaTexto(texto);
-        if (l.empty()) return true;
-        std::string v = valor.AsString();
-        for (const auto& it : l)
+        const std::string v = valor.AsString();
+        for (const auto& it : LerListaTexto(texto))
             if (v >= it.Inicio && v <= it.Fim) return true;
         return false;
     }
-    return EstaNaLista(valor.AsInteger(), LerLista(texto));
+    // LerLista reads "" and "0" as "all", as the filters want; a check of
+    // one value wants the code 0 and an empty choice.
+    std::string t = rtl::Trim(texto);
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = rtl::Trim(t.substr(1, t.size() - 2));
+    if (t == "0") return valor.AsInteger() == 0;
+    const auto lista = LerLista(t);
+    return !lista.empty() && EstaNaLista(valor.AsInteger(), lista);
 }
 
 bool EstaNaLista(std::int64_t valor, const std::vector<TIntervalo>& lista) {

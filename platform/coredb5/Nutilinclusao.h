@@ -56,7 +56,8 @@ std::string FilterInterval(const std::string& campo, const std::string& texto, i
 // quote or a "%" in an item stays a value).
 std::string FilterIntervalMarcado(const std::string& campo, const std::string& texto, const std::string& marcador,
                                   rtl::TVariantArray& valores, bool aposCondicoes);
-// True when the value is one of the items (always for an empty list).
+// True when the value is one of the items: "0" is the code 0, an empty list
+// holds none (unlike the filters, where both are "all").
 bool CheckInInclusion(const rtl::Variant& valor, const std::string& texto, int tipo = tiNumero);
 
 }  // namespace Nutilinclusao

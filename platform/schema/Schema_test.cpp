@@ -9,6 +9,7 @@
 #include "DateUtils.h"
 #include "DuplicatasTeste.h"
 #include "Exception.h"
+#include "FaturamentoTeste.h"
 #include "IrregularidadesTeste.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
@@ -781,4 +782,71 @@ TEST(Schema, DemoTaxOptionsInForce) {
         }
     }
     std::filesystem::remove(arquivo);
+}
+
+// The revenue months of a fixture: the operation codes made once for two
+// companies, a month total over the whole month, the EFD documents in
+// sequence by establishment under their revenue-form text, a currency's
+// caption and quotations.
+TEST(Schema, RevenueMonthsWithTheirFormsDocumentsAndQuotations) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    nrwteste::TFaturamentoTeste f{banco};
+    nrwteste::TFaturamentoTeste{banco, 2}.Estab(1);
+    f.Estab(1).Estab(2, "Filial", "RS").TotalCfop(1, 2025, 2, 501, 1000).TotalPorForma(2, 2025, 2, 1, 504, 250);
+    f.DemaisDocumentos(1, "2025-02-10", "501", 40).DemaisDocumentos(1, "2025-02-11", "501;503", 30);
+    f.DemaisDocumentos(2, "2025-02-12", "504", 20).IncorporacaoRet(1, "2025-02-28", "503", 15);
+    f.UnidadeVendida(2, 201, "2025-02-01", "501", 700).Moeda(220, "US$", "Dólar").Cotacao(220, "2025-02-14", 5.7718);
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"select count(*) || '|' || min(CODIGOOPERACAOFIS) || '|' || max(CODIGOOPERACAOFIS) from OPERACAOFIS",
+         "6|501|507"},
+        {"select CODIGOESTAB || '|' || DATAINICIAL || '|' || DATAFINAL || '|' || VALORTOTAL from TOTALCFOP",
+         "1|2025-02-01|2025-02-28|1000.0"},
+        {"select CODIGOESTAB || '|' || INDPAGTO || '|' || CODIGOOPERACAOFIS || '|' || VALORTOTAL from "
+         "DP_FISDPGERARTOTALCFOP",
+         "2|1|504|250.0"},
+        {"select group_concat(CODIGOESTAB || '.' || SEQ || ' ' || FORMAFATURAMENTO || ' ' || VALOROPER, ', ') from "
+         "(select * from EFDF100DEMAISDOC order by CODIGOESTAB, SEQ)",
+         "1.1 501 40.0, 1.2 501;503 30.0, 2.1 504 20.0"},
+        {"select SEQ || ' ' || FORMAFATURAMENTO || ' ' || RECRECEBRET from EFDINCORPIMOBRET", "1 503 15.0"},
+        {"select COMPRECEB || ' ' || FORMAFATURAMENTO || ' ' || VLTOTREC from EFDUNIDIMOBVENDIDA",
+         "2025-02-01 501 700.0"},
+        {"select NOMEMOEDA || ' ' || DESCRMOEDA || ' ' || DATACOTACAO || ' ' || VALORCOTACAO from MOEDA M join "
+         "COTACAO C on C.CODIGOMOEDA = M.CODIGOMOEDA",
+         "US$ Dólar 2025-02-14 5.7718"},
+    };
+    for (const auto& [sql, esperado] : casos) {
+        TnClientDataSet ds;
+        banco.Conexao().Consultar(sql, {}, ds);
+        EXPECT_EQ(ds.Fields(0)->AsString(), esperado) << sql;
+    }
+}
+
+// The demo's revenue year of company 1's establishments 1 to 3: every code
+// from April (the first quarter is the closing map's), 507 every month, a
+// month of purchases above the revenue, the provider's forms adding up to
+// the month totals of January to June, the EFD documents and the dollar.
+TEST(Schema, DemoRevenueYearOfTheThreeEstablishments) {
+    const std::string total = "select count(*) from TOTALCFOP where CODIGOEMPRESA = 1 and CODIGOESTAB between 1 "
+                              "and 3 and DATAINICIAL like '2025-%' and CODIGOCFOP = 0 and TIPOIMPOSTO = 1 and ";
+    ConferirContagensDaDemo(
+        "demo-faturamento.db",
+        {{"códigos 501 a 505 de abril a dezembro", total + "CODIGOOPERACAOFIS between 501 and 505 and DATAINICIAL "
+                                                          ">= '2025-04-01'", 135, 135},
+         {"507 todo mês", total + "CODIGOOPERACAOFIS = 507", 36, 36},
+         {"mês de compras acima do faturamento",
+          "select count(*) from (select CODIGOESTAB, DATAINICIAL, sum(case when CODIGOOPERACAOFIS in (504, 505) then "
+          "VALORTOTAL else -VALORTOTAL end) S from TOTALCFOP where CODIGOEMPRESA = 1 and CODIGOESTAB between 1 and 3 "
+          "and CODIGOOPERACAOFIS between 501 and 505 and DATAINICIAL like '2025-%' group by CODIGOESTAB, DATAINICIAL) "
+          "where S > 0", 1, 1},
+         {"formas que não somam o total do mês",
+          "select count(*) from TOTALCFOP T where T.CODIGOEMPRESA = 1 and T.CODIGOESTAB between 1 and 3 and "
+          "T.CODIGOOPERACAOFIS between 501 and 505 and T.DATAINICIAL between '2025-01-01' and '2025-06-01' and "
+          "abs(T.VALORTOTAL - (select coalesce(sum(P.VALORTOTAL), 0) from DP_FISDPGERARTOTALCFOP P where "
+          "P.CODIGOEMPRESA = 1 and P.CODIGOESTAB = T.CODIGOESTAB and P.DATAINICIAL = T.DATAINICIAL and "
+          "P.CODIGOOPERACAOFIS = T.CODIGOOPERACAOFIS)) > 0.001", 0, 0},
+         {"linhas por forma", "select count(*) from DP_FISDPGERARTOTALCFOP", 3 * 79, 3 * 79},
+         {"documentos EFD", "select (select count(*) from EFDF100DEMAISDOC) + (select count(*) from EFDINCORPIMOBRET) "
+                            "+ (select count(*) from EFDUNIDIMOBVENDIDA where FORMAFATURAMENTO = '501')", 10, 40},
+         {"cotações do dólar", "select count(*) from COTACAO C join MOEDA M on M.CODIGOMOEDA = C.CODIGOMOEDA where "
+                               "M.NOMEMOEDA = 'US$'", 8, 8}});
 }

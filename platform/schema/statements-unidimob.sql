@@ -5,7 +5,9 @@
 -- and unit type (UNIDIMOB "01" to "06"); EFDUNIDIMOBVENDIDA the revenue
 -- received in each month (COMPRECEB) of a unit sold; EFDUNIDIMOBCUSTOINC
 -- its incurred cost of the month; EFDUNIDIMOBCUSTOORC its budgeted cost of
--- the month, in sequence. The CSTs are the codes' numbers.
+-- the month, in sequence. The CSTs are the codes' numbers. FORMAFATURAMENTO
+-- the revenue-form codes the receipt counts under in the revenue statements
+-- ("501"), matched by their text.
 CREATE TABLE EFDUNIDIMOBILIARIA (
   CODIGOEMPRESA INTEGER NOT NULL,
   CODIGOESTAB   INTEGER NOT NULL,
@@ -29,6 +31,7 @@ CREATE TABLE EFDUNIDIMOBVENDIDA (
   VLPIS         DOUBLE PRECISION,
   CSTCOFINS     INTEGER,
   VLCOFINS      DOUBLE PRECISION,
+  FORMAFATURAMENTO VARCHAR(30),
   PRIMARY KEY (CODIGOEMPRESA, CODIGOESTAB, NUMCADIMOB, COMPRECEB)
 );
 
