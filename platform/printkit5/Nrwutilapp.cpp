@@ -1,5 +1,6 @@
 #include "Nrwutilapp.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include "DateUtils.h"
@@ -133,6 +134,12 @@ std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContado
     TnpqPowerParam* p = rep->GetParams();
     auto cfg = Consulta("select SOCIORESPCNPJ, CONTADORRESPCNPJ from CFGEMPRESAORN where CODIGOEMPRESA = :e",
                         {codigoEmpresa});
+    // Both blocks in one band: each print shows its own signer only.
+    const bool mesmaBanda = bandaContador == 0 || bandaContador == bandaSocio;
+    auto limpar = [p, mesmaBanda](std::initializer_list<const char*> variaveis) {
+        if (mesmaBanda)
+            for (const char* v : variaveis) p->SetValues(v, "");
+    };
 
     if (assinSocio == 1 || assinSocio == 2) {
         rtl::Variant socio = cfg->IsEmpty() ? rtl::Variant() : cfg->FieldByName("SOCIORESPCNPJ")->Value();
@@ -152,6 +159,7 @@ std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContado
                 p->SetValues("pAssCargoSocio", s->FieldByName("DESCRCARGO")->AsString());
                 p->SetValues("pAssInscrSocio", FormatarInscrFed(s->FieldByName("TIPOINSCR")->AsInteger(),
                                                                 s->FieldByName("INSCRFEDERAL")->AsString(), true));
+                limpar({"pAssNomeContador", "pAssRegistroContador", "pAssInscrContador"});
                 rep->RepPrintSection(bandaSocio);
             }
         }
@@ -175,6 +183,7 @@ std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContado
                 p->SetValues("pAssRegistroContador", c->FieldByName("NUMEROREG")->AsString());
                 p->SetValues("pAssInscrContador", FormatarInscrFed(c->FieldByName("TIPOINSCR")->AsInteger(),
                                                                    c->FieldByName("INSCRFEDERAL")->AsString(), true));
+                limpar({"pAssNomeSocio", "pAssCargoSocio", "pAssInscrSocio"});
                 rep->RepPrintSection(bandaContador ? bandaContador : bandaSocio);
             }
         }

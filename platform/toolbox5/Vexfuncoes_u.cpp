@@ -149,6 +149,12 @@ TDateTime PegarDataPeriodoFinal(TDateTime ini, TDateTime fimMes, int tipo) {
     return TipoComSubperiodos(tipo) ? SubperiodoDe(rtl::DateOf(ini), tipo).fim : rtl::DateOf(fimMes);
 }
 
+std::string DescricaoMes(int mes) {
+    static const char* const kMeses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                         "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+    return mes >= 1 && mes <= 12 ? kMeses[mes - 1] : "";
+}
+
 std::string FmtNumero(const std::string& texto, int largura) {
     return Nutil::PreencherEsquerda(rtl::Trim(texto), largura, '0');
 }

@@ -71,6 +71,10 @@ rtl::TDateTime PegarDataPeriodoInicial(rtl::TDateTime dia, int tipo);
 // fimMes (the end of ini's month, as the callers give it).
 rtl::TDateTime PegarDataPeriodoFinal(rtl::TDateTime ini, rtl::TDateTime fimMes, int tipo);
 
+// The month's name in capitals ("JANEIRO" to "DEZEMBRO"); "" for a number
+// that is no month.
+std::string DescricaoMes(int mes);
+
 // The trimmed text with zeros on the left to the width; longer stays whole.
 std::string FmtNumero(const std::string& texto, int largura);
 

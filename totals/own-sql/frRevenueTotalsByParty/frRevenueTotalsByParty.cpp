@@ -27,9 +27,6 @@ constexpr int kBandaSocio = 12;
 constexpr int kBandaContador = 13;
 constexpr const char* kProvedor = "TnFisDPGerarFaturamentoPessoa";
 
-const char* const kMeses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
-                              "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
-
 // The host's return CFOPs the query takes: the first n of the list.
 std::vector<Nutilinclusao::TIntervalo> Codigos(const std::vector<int>& lista, std::size_t n) {
     std::vector<Nutilinclusao::TIntervalo> out;
@@ -108,7 +105,7 @@ void TfrFederalRevenue::ImprimirLinha() {
     const double receita = SomarFaturamento();
     const double deducao = ValorDeducao(FCodigoEmpresa);
     const TDateTime inicio = FMapPeriodo->DataInicial->AsDateTime();
-    RepParam("RMes", kMeses[MonthOf(inicio) - 1]);
+    RepParam("RMes", Vexfuncoes_u::DescricaoMes(MonthOf(inicio)));
     RepParam("RAno", IntToStr(static_cast<std::int64_t>(YearOf(inicio))));
     RepParam("R5", FormatFloat("#,##0.00", receita - deducao));
     RepPrintSection(kBandaMes);
