@@ -164,8 +164,9 @@ TnClientDataSetPtr TnDemonstrativoFaturamento::LerFontes(const std::vector<int>&
                     const std::string& codigo, const std::string& estab, const std::string& fim) {
         provedores::TCondicao c("f" + IntToStr(n++) + "_");
         c.Adicionar(empresa + " = " + c.Marca(Variant(FCodigoEmpresa)));
-        c.Adicionar(data + " between " + c.Marca(Variant::FromDate(FPeriodoIni)) + " and " +
-                    c.Marca(Variant::FromDate(DateOf(FPeriodoFin))));
+        // The markers in the order they stand in the text.
+        const std::string de = c.Marca(Variant::FromDate(FPeriodoIni));
+        c.Adicionar(data + " between " + de + " and " + c.Marca(Variant::FromDate(DateOf(FPeriodoFin))));
         c.Lista(codigo, Lista(codigos));
         c.Lista(estab, estabs);
         partes.push_back(sql + c.Sql() + fim);

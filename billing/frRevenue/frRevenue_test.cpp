@@ -19,6 +19,7 @@ class Faturamento : public ::testing::Test {
 protected:
     THostTeste host{"frRevenue"};
     void SetUp() override {
+        host.Banco().Empresa(1, "Empresa Um");
         host.Banco().Estab(1, 1, "Matriz", "SP");
         host.Banco().Sql("INSERT OR IGNORE INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS) VALUES (501, 'F'), "
                          "(502, 'E'), (503, 'S'), (504, 'C'), (505, 'C'), (507, 'FS')");
@@ -99,6 +100,32 @@ TEST_F(Faturamento, IndexadoPelaCotacaoDoMes) {
     EXPECT_EQ(r.Linhas({11}), (TLinhas{"11 DEZEMBRO 2024 100,00 0,0000", "11 JANEIRO 2025 1.000,00 200,0000",
                                        "11 FEVEREIRO 2025 1.000,00 250,0000", "11 TOTAL 2.100,00 450,0000"}));
     EXPECT_EQ(r.Rep().GetParams()->GetValues("R3"), "");
+}
+
+// Each company its lines and TOTAL, then its signatures in the band of the
+// block (the partner's, then the accountant's, each alone); what a block
+// lacks is a message and the run goes on.
+TEST_F(Faturamento, AssinaturasDeCadaEmpresa) {
+    auto& b = host.Banco();
+    b.Empresa(2, "Empresa Dois");
+    b.Estab(2, 1, "Sede", "SC");
+    b.Sql("INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, SOCIORESPCNPJ, CONTADORRESPCNPJ) VALUES (1, 1, 1)");
+    b.Sql("INSERT INTO SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, DESCRCARGO, TIPOINSCR, INSCRFEDERAL, "
+          "DATAINICIOSOCIO) VALUES (1, 1, 'Ana Sócia', 'Sócia administradora', 1, '12345678909', '2020-01-01')");
+    b.Sql("INSERT INTO CONTADOR (CODIGOCONT, NOMECONT, NUMEROREG, TIPOINSCR, INSCRFEDERAL) VALUES "
+          "(1, 'Carlos Contador', 'CRC 1SP000001', 1, '98765432100')");
+    Total("2025-01", 501, 1000);
+    const TResultado r = host.Executar({{"pCompetInicial", "01/01/2025"}, {"pCompetFinal", "31/01/2025"},
+                                        {"pTipoFaturamento", "501"}, {"pAssinCont", "1"}, {"pAssinSocio", "1"}},
+                                       "1;2", "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(r.Linhas({11, 12}), (TLinhas{"11 JANEIRO 2025 1.000,00", "11 TOTAL 1.000,00",
+                                           "12 Ana Sócia Sócia administradora 123.456.789-09",
+                                           "12 Carlos Contador CRC 1SP000001 987.654.321-00",
+                                           "11 JANEIRO 2025 0,00", "11 TOTAL 0,00"}));
+    ASSERT_EQ(r.Mensagens().size(), 1u);
+    EXPECT_EQ(r.Mensagens()[0].Texto, "Empresa: 0002 Empresa Dois - sócio responsável não informado na configuração "
+                                      "da empresa; contador responsável não informado");
 }
 
 TEST_F(Faturamento, RecusasDasDatas) {
