@@ -128,6 +128,32 @@ TEST_F(Faturamento, AssinaturasDeCadaEmpresa) {
                                       "da empresa; contador responsável não informado");
 }
 
+// The revenue kinds the form offers follow the model: the federal one with
+// goods and services apart only where it has its layouts.
+TEST_F(Faturamento, TiposDeFaturamentoDoModelo) {
+    TFormularioTeste form(host.Plugin());
+    TnpqPowerParam* p = form.Rep().GetParams();
+    auto* tipos = dynamic_cast<TnFraCtrlNDComboBox*>(p->EdFindFieldControl("pTipoFaturamento"));
+    ASSERT_NE(tipos, nullptr);
+    for (const auto& [modelo, nomes] :
+         {std::pair<int, TLinhas>{2, {"Federal - Junto", "Federal - Separado", "Estadual", "Serviços"}},
+          {4, {"Federal - Junto", "Estadual", "Serviços"}}}) {
+        p->Param("pModelo")->SetValue(std::to_string(modelo));
+        p->ValorDigitado("pModelo");
+        EXPECT_EQ(tipos->Nomes(), nomes);
+    }
+}
+
+// A model that is none prints no lines, and the signatures still follow.
+TEST_F(Faturamento, ModeloSemLinhasAindaAssina) {
+    host.Banco().Sql("INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, SOCIORESPCNPJ, CONTADORRESPCNPJ) VALUES (1, 1, 1)");
+    host.Banco().Sql("INSERT INTO CONTADOR (CODIGOCONT, NOMECONT, NUMEROREG, TIPOINSCR, INSCRFEDERAL) VALUES "
+                     "(1, 'Carlos Contador', 'CRC 1SP000001', 1, '98765432100')");
+    const TResultado r = Rodar({{"pModelo", "6"}, {"pAssinCont", "1"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(r.Linhas({11, 12}), (TLinhas{"12 Carlos Contador CRC 1SP000001 987.654.321-00"}));
+}
+
 TEST_F(Faturamento, RecusasDasDatas) {
     struct TCaso {
         const char *inicio, *fim, *erro;
