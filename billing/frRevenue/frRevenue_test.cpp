@@ -131,16 +131,11 @@ TEST_F(Faturamento, AssinaturasDeCadaEmpresa) {
 // The revenue kinds the form offers follow the model: the federal one with
 // goods and services apart only where it has its layouts.
 TEST_F(Faturamento, TiposDeFaturamentoDoModelo) {
-    TFormularioTeste form(host.Plugin());
-    TnpqPowerParam* p = form.Rep().GetParams();
-    auto* tipos = dynamic_cast<TnFraCtrlNDComboBox*>(p->EdFindFieldControl("pTipoFaturamento"));
-    ASSERT_NE(tipos, nullptr);
-    for (const auto& [modelo, nomes] :
-         {std::pair<int, TLinhas>{2, {"Federal - Junto", "Federal - Separado", "Estadual", "Serviços"}},
-          {4, {"Federal - Junto", "Estadual", "Serviços"}}}) {
-        p->Param("pModelo")->SetValue(std::to_string(modelo));
-        p->ValorDigitado("pModelo");
-        EXPECT_EQ(tipos->Nomes(), nomes);
+    for (const auto& [modelo, tipos] : {std::pair<std::string, TLinhas>{"2", {"501", "507", "502", "503"}},
+                                        {"4", {"501", "502", "503"}}}) {
+        const TResultado r = Rodar({{"pModelo", modelo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(r.Rep().GetParams()->FindParam("pTipoFaturamento")->Itens(), tipos);
     }
 }
 
