@@ -98,7 +98,8 @@ void TnDemonstrativoFaturamento::IniciarPassagem() {
     if (!FLayout) return;
     RepParam("pTitulo", FLayout->Titulo);
     LimparParams();
-    for (const TColuna& c : FLayout->Colunas) RepParam("R" + IntToStr(c.Posicao), c.Legenda);
+    for (const TColuna& c : FLayout->Colunas)
+        if (!c.VariavelLegenda.empty()) RepParam(c.VariavelLegenda, c.Legenda);
 }
 
 TnClientDataSet* TnDemonstrativoFaturamento::Linhas() { return FLayout ? cdsDados.get() : nullptr; }
@@ -115,7 +116,7 @@ void TnDemonstrativoFaturamento::ImprimirLinha() {
     RepParam("RAno", IntToStr(static_cast<std::int64_t>(YearOf(data))));
     for (const TColuna& c : FLayout->Colunas) {
         const double v = c.Valor(*cdsDados);
-        RepParam("R" + IntToStr(c.Posicao + 4), c.Texto ? c.Texto(v) : FormatFloat(c.Mascara, v));
+        RepParam(c.Variavel, c.Texto ? c.Texto(v) : FormatFloat(c.Mascara, v));
     }
     RepPrintSection(kBandaLinha);
 }
@@ -131,7 +132,7 @@ void TnDemonstrativoFaturamento::FimDaPassagem() {
         RepParam("RAno", "");
         for (std::size_t i = 0; i < FLayout->Colunas.size(); ++i) {
             const TColuna& c = FLayout->Colunas[i];
-            RepParam("R" + IntToStr(c.Posicao + 4), c.TextoTotal ? c.TextoTotal(somas)
+            RepParam(c.Variavel, c.TextoTotal ? c.TextoTotal(somas)
                                                     : c.Texto   ? c.Texto(somas[i])
                                                                 : FormatFloat(c.Mascara, somas[i]));
         }

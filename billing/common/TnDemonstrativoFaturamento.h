@@ -25,12 +25,11 @@ public:
     void DoAfterSection(rtl::TObject* Sender, int Section);
 
 protected:
-    // A value column of the layout: its caption and value variables, the
-    // row's figure, its text (the mask by default), the TOTAL's text of the
-    // summed figures.
+    // A value column of the layout: the variable of its value (and of its
+    // caption, where the statement writes one), the row's figure, its text
+    // (the mask by default), the TOTAL's text of the summed figures.
     struct TColuna {
-        int Posicao;  // 1 to 4: caption in R<n>, value in R<n+4>
-        std::string Legenda;
+        std::string Variavel, VariavelLegenda, Legenda;
         std::function<double(const TnClientDataSet&)> Valor;
         std::string Mascara = "#,##0.00";
         std::function<std::string(double)> Texto = {};

@@ -1,6 +1,7 @@
 #include "frRevenue.h"
 
 #include <cmath>
+#include <functional>
 
 #include "DateUtils.h"
 #include "Nutil.h"
@@ -103,20 +104,27 @@ void TfrRevenue::IniciarDemonstrativo() {
     const std::string m = FDescrMoedaInx;
     auto campo = [](const char* nome) { return [nome](const TnClientDataSet& d) { return Campo(d, nome); }; };
     auto mercadorias = [](const TnClientDataSet& d) { return Campo(d, "TotalFaturado") - Campo(d, "TotalServ"); };
-    const TColuna faturado{0, "FATURADO (R$)", campo("TotalFaturado")};
-    auto em = [](TColuna c, int posicao) {
-        c.Posicao = posicao;
+    // Column k of the layout: its caption in R<k>, its value in R<k+4>.
+    auto coluna = [](const std::string& legenda, std::function<double(const TnClientDataSet&)> valor,
+                     const std::string& mascara = kMoeda) {
+        return TColuna{"", "", legenda, std::move(valor), mascara};
+    };
+    auto em = [](TColuna c, int k) {
+        c.VariavelLegenda = "R" + IntToStr(k);
+        c.Variavel = "R" + IntToStr(k + 4);
         return c;
     };
-    const TColuna faturadoInx{0, "FATURADO (" + m + ")", campo("TotalFaturadoInx"), kIndexado};
-    const TColuna compras{0, "COMPRAS (R$)", campo("TotalCompras")};
-    const TColuna comprasInx{0, "COMPRAS (" + m + ")", campo("TotalComprasInx"), kIndexado};
-    const TColuna mercad{0, "MERCAD/PROD (R$)", mercadorias};
-    const TColuna servicos{0, "SERVIÇOS (R$)", campo("TotalServ")};
-    TColuna lucro{4, "LUCRO BRUTO", campo("TotalLucro"), kMoeda, Lucro};
-    lucro.Posicao = 3;
-    TColuna percentual{4, "% LUCRO BRUTO", campo("PercentualLucro"), kMoeda, Percentual,
-                       [](const std::vector<double>& s) { return Percentual(PercentualDoLucro(s[0], s[1], s[2])); }};
+    const TColuna faturado = coluna("FATURADO (R$)", campo("TotalFaturado"));
+    const TColuna faturadoInx = coluna("FATURADO (" + m + ")", campo("TotalFaturadoInx"), kIndexado);
+    const TColuna compras = coluna("COMPRAS (R$)", campo("TotalCompras"));
+    const TColuna comprasInx = coluna("COMPRAS (" + m + ")", campo("TotalComprasInx"), kIndexado);
+    const TColuna mercad = coluna("MERCAD/PROD (R$)", mercadorias);
+    const TColuna servicos = coluna("SERVIÇOS (R$)", campo("TotalServ"));
+    TColuna lucro = em(coluna("LUCRO BRUTO", campo("TotalLucro")), 3);
+    lucro.Texto = Lucro;
+    TColuna percentual = em(coluna("% LUCRO BRUTO", campo("PercentualLucro")), 4);
+    percentual.Texto = Percentual;
+    percentual.TextoTotal = [](const std::vector<double>& s) { return Percentual(PercentualDoLucro(s[0], s[1], s[2])); };
     FLayouts = {
         {"Demonstrativo Mensal do Faturamento", {em(faturado, 3)}},
         {"Demonstrativo Mensal do Faturamento Indexado", {em(faturado, 2), em(faturadoInx, 3)}},
@@ -187,7 +195,7 @@ const TnDemonstrativoFaturamento::TLayout* TfrRevenue::Layout() {
     const TLayout& l = FLayouts[indice];
     for (int i = 1; i <= 8; ++i) {
         bool visivel = false;
-        for (const TColuna& c : l.Colunas) visivel = visivel || c.Posicao == i || c.Posicao + 4 == i;
+        for (const TColuna& c : l.Colunas) visivel = visivel || c.VariavelLegenda == "R" + IntToStr(i) || c.Variavel == "R" + IntToStr(i);
         Rep()->LabelByName("etiValor" + IntToStr(i))->Visible = visivel;
     }
     const bool estreito = indice <= 2;
