@@ -67,13 +67,12 @@ TEST_F(FormaPagamento, ColunasDasFormas) {
                         "11 TOTAL 1.050,00 600,00 300,00 150,00"},
          {"FaturadoAVista 216", "FaturadoAPrazo 298", "FaturadoOutros 380"}},
         // Term alone takes the first place; the documents still count.
-        {"2", "1", {"11 JANEIRO 2025 350,00 0,00 300,00 50,00 200,00 0,00 200,00 0,00",
-                    "11 FEVEREIRO 2025 0,00 0,00 0,00 0,00 0,00 0,00 0,00 0,00",
-                    "11 TOTAL 350,00 0,00 300,00 50,00 200,00 0,00 200,00 0,00"},
+        // (the hidden columns print nothing; the documents stay in the total)
+        {"2", "1", {"11 JANEIRO 2025 350,00 300,00 200,00 200,00", "11 FEVEREIRO 2025 0,00 0,00 0,00 0,00",
+                    "11 TOTAL 350,00 300,00 200,00 200,00"},
          {"FaturadoAPrazo 216", "ComprasAPrazo 544"}},
         // No form: the documents alone, every form's column hidden.
-        {"1", "", {"11 JANEIRO 2025 50,00 0,00 0,00 50,00", "11 FEVEREIRO 2025 0,00 0,00 0,00 0,00",
-                   "11 TOTAL 50,00 0,00 0,00 50,00"},
+        {"1", "", {"11 JANEIRO 2025 50,00", "11 FEVEREIRO 2025 0,00", "11 TOTAL 50,00"},
          {}},
     };
     for (const TCaso& c : casos) {
