@@ -100,7 +100,12 @@ set(NRW_TESTES_FIREBIRD
   # The payments joined to their instalments, bills, postings, product and
   # PIS/COFINS lines, the shares over the bill's grouped total with zero
   # divisors guarded, the situation coalesced, the lists bound.
-  "frBillReceiptDetail_test" "Recebimentos.PartesDeCadaPagamento:Recebimentos.Filtros:Recebimentos.SituacaoTributaria")
+  "frBillReceiptDetail_test" "Recebimentos.PartesDeCadaPagamento:Recebimentos.Filtros:Recebimentos.SituacaoTributaria"
+  # The month's totals and the EFD documents joined to the operations by
+  # their revenue-form text (the code cast to text), the lists and dates
+  # bound in the order they stand.
+  "frRevenue_test" "Faturamento.LayoutsDosModelos:Faturamento.DocumentosPelaFormaDeFaturamento"
+  "frRevenueByPaymentForm_test" "FormaPagamento.ColunasDasFormas")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -25,12 +25,6 @@ const TRamo kRamos[] = {{"EFDF100DEMAISDOC", "DATALCTOFIS", "VALOROPER"},
                         {"EFDUNIDIMOBVENDIDA", "COMPRECEB", "VLTOTREC"},
                         {"EFDINCORPIMOBRET", "DATALCTOFIS", "RECRECEBRET"}};
 
-std::vector<Nutilinclusao::TIntervalo> Lista(const std::vector<int>& codigos) {
-    std::vector<Nutilinclusao::TIntervalo> l;
-    for (int c : codigos) l.push_back({c, c});
-    return l;
-}
-
 }  // namespace
 
 TnDemonstrativoFaturamento::TnDemonstrativoFaturamento(TnrwReport* rep) : TnListagem(rep) {
@@ -61,6 +55,7 @@ void TnDemonstrativoFaturamento::Iniciar() {
         Rep(), TnOpcoesCabecalho{.Opcao1 = FIncluirLogo, .Bandas = {9, 9, 8}, .BandaColunas = 10, .Numero2 = 1,
                                  .Numero3 = 1, .Estabelecimentos = Trim(RepParam("pCodigoEstab"))});
     Ligar(Rep()->AfterSection, &TnDemonstrativoFaturamento::DoAfterSection);
+    Rep()->MsgConfigurar({"Mensagem"});
     IniciarDemonstrativo();
 }
 
@@ -168,7 +163,7 @@ TnClientDataSetPtr TnDemonstrativoFaturamento::LerFontes(const std::vector<int>&
         // The markers in the order they stand in the text.
         const std::string de = c.Marca(Variant::FromDate(FPeriodoIni));
         c.Adicionar(data + " between " + de + " and " + c.Marca(Variant::FromDate(DateOf(FPeriodoFin))));
-        c.Lista(codigo, Lista(codigos));
+        c.Lista(codigo, Nutilinclusao::Codigos(codigos));
         c.Lista(estab, estabs);
         partes.push_back(sql + c.Sql() + fim);
         valores.insert(valores.end(), c.Valores().begin(), c.Valores().end());

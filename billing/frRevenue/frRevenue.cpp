@@ -33,11 +33,15 @@ std::string Percentual(double v) {
     return v < 0 ? "(" + FormatFloat(kMoeda, -v) + " %)" : FormatFloat(kMoeda, v) + " %";
 }
 // The percentage of the profit in the revenue: none without profit, all of
-// it lost when there is only purchases, nothing on a revenue below zero.
-double PercentualDoLucro(double faturado, double compras, double lucro) {
+// it lost when there is only purchases.
+double PercentualDoTotal(double faturado, double compras, double lucro) {
     if (lucro == 0) return 0;
     if (faturado == 0) return compras > 0 ? -100 : 0;
-    return faturado > 0 ? lucro * 100 / faturado : 0;
+    return lucro * 100 / faturado;
+}
+// A month's: nothing on a revenue below zero.
+double PercentualDoMes(double faturado, double compras, double lucro) {
+    return faturado < 0 ? 0 : PercentualDoTotal(faturado, compras, lucro);
 }
 
 }  // namespace
@@ -124,7 +128,7 @@ void TfrRevenue::IniciarDemonstrativo() {
     lucro.Texto = Lucro;
     TColuna percentual = em(coluna("% LUCRO BRUTO", campo("PercentualLucro")), 4);
     percentual.Texto = Percentual;
-    percentual.TextoTotal = [](const std::vector<double>& s) { return Percentual(PercentualDoLucro(s[0], s[1], s[2])); };
+    percentual.TextoTotal = [](const std::vector<double>& s) { return Percentual(PercentualDoTotal(s[0], s[1], s[2])); };
     FLayouts = {
         {"Demonstrativo Mensal do Faturamento", {em(faturado, 3)}},
         {"Demonstrativo Mensal do Faturamento Indexado", {em(faturado, 2), em(faturadoInx, 3)}},
@@ -184,7 +188,7 @@ void TfrRevenue::CarregarMes(std::vector<Variant>& linha) {
     }
     const double lucro = faturado - compras;
     linha[cLucro] = Variant(lucro);
-    linha[cPercentual] = Variant(Nutil::RoundValor(PercentualDoLucro(faturado, compras, lucro), 2));
+    linha[cPercentual] = Variant(Nutil::RoundValor(PercentualDoMes(faturado, compras, lucro), 2));
 }
 
 // The layout of the model (the separate federal revenue's in models 1 to

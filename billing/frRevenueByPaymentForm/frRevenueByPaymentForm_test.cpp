@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FaturamentoTeste.h"
 #include "NrwTestHost.h"
 
 namespace nrwteste {
@@ -17,12 +18,9 @@ using TLinhas = std::vector<std::string>;
 class FormaPagamento : public ::testing::Test {
 protected:
     THostTeste host{"frRevenueByPaymentForm"};
+    TFaturamentoTeste fat{host.Banco()};
     void SetUp() override {
-        auto& b = host.Banco();
-        b.Empresa(1, "Empresa Um");
-        b.Estab(1, 1, "Matriz", "SP");
-        b.Sql("INSERT OR IGNORE INTO OPERACAOFIS (CODIGOOPERACAOFIS, DESCROPERACAOFIS) VALUES (501, 'F'), (502, 'E'), "
-              "(503, 'S'), (504, 'C'), (505, 'C')");
+        fat.Estab(1, "Matriz", "SP");
         // January: cash 600, term 300 and other 100 of revenue; purchases 200
         // at term; a state total (502) that the federal kind leaves out; an
         // EFD document of 50 counted as revenue.
@@ -31,14 +29,9 @@ protected:
         Total(2, 501, 100);
         Total(1, 504, 200);
         Total(0, 502, 999);
-        b.Sql("INSERT INTO EFDF100DEMAISDOC (CODIGOEMPRESA, CODIGOESTAB, SEQ, DATALCTOFIS, FORMAFATURAMENTO, VALOROPER) "
-              "VALUES (1, 1, 1, '2025-01-15', '501', 50)");
+        fat.DemaisDocumentos(1, "2025-01-15", "501", 50);
     }
-    void Total(int forma, int operacao, double valor) {
-        host.Banco().Sql("INSERT INTO DP_FISDPGERARTOTALCFOP (CODIGOEMPRESA, CODIGOESTAB, DATAINICIAL, INDPAGTO, "
-                         "CODIGOOPERACAOFIS, VALORTOTAL) VALUES (1, 1, '2025-01-01', :f, :o, :v)",
-                         {forma, operacao, valor});
-    }
+    void Total(int forma, int operacao, double valor) { fat.TotalPorForma(1, 2025, 1, forma, operacao, valor); }
     TResultado Rodar(const TParams& p) {
         return host.Executar(Mesclar({{"pCompetInicial", "01/01/2025"}, {"pCompetFinal", "28/02/2025"},
                                       {"pTipoFaturamento", "501"}, {"pModelo", "1"}},
@@ -82,6 +75,31 @@ TEST_F(FormaPagamento, ColunasDasFormas) {
         EXPECT_EQ(r.Linhas({11}), c.linhas);
         EXPECT_EQ(Colunas(r), c.colunas);
     }
+}
+
+// Two establishments of the company make one statement over the months,
+// one without movement, with cash and the other form only; the partner's
+// and the accountant's signatures in their bands after its TOTAL; the next
+// company without signers says so and the run goes on.
+TEST_F(FormaPagamento, DuasFiliaisUmDemonstrativoEAssinaturas) {
+    fat.Estab(2, "Filial", "RS").TotalPorForma(2, 2025, 1, 2, 501, 40).TotalPorForma(2, 2025, 1, 0, 505, 10);
+    fat.Assinantes();
+    TFaturamentoTeste(host.Banco(), 2).Estab(1, "Sede", "SC");
+    const TResultado r = host.Executar({{"pCompetInicial", "01/01/2025"}, {"pCompetFinal", "28/02/2025"},
+                                        {"pTipoFaturamento", "501"}, {"pModelo", "2"}, {"pFormaPGTO", "0;2"},
+                                        {"pAssinCont", "1"}, {"pAssinSocio", "1"}},
+                                       "1;2", "1;2");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(r.Linhas({11, 12, 13}),
+              (TLinhas{"11 JANEIRO 2025 790,00 600,00 190,00 10,00 10,00 0,00",
+                       "11 FEVEREIRO 2025 0,00 0,00 0,00 0,00 0,00 0,00", "11 TOTAL 790,00 600,00 190,00 10,00 10,00 0,00",
+                       "12 Ana Sócia Sócia administradora 123.456.789-09",
+                       "13 Carlos Contador CRC 1SP000001 987.654.321-00", "11 JANEIRO 2025 0,00 0,00 0,00 0,00 0,00 0,00",
+                       "11 FEVEREIRO 2025 0,00 0,00 0,00 0,00 0,00 0,00", "11 TOTAL 0,00 0,00 0,00 0,00 0,00 0,00"}));
+    ASSERT_EQ(r.Mensagens().size(), 1u);
+    EXPECT_EQ(r.Mensagens()[0].Tipo, 1);
+    EXPECT_EQ(r.Mensagens()[0].Texto, "Empresa: 0002 Comércio 2 - sócio responsável não informado na configuração "
+                                      "da empresa; contador responsável não informado");
 }
 
 }  // namespace

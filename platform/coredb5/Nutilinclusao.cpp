@@ -22,6 +22,12 @@ std::int64_t Numero(const std::string& item, const std::string& texto) {
 }
 }  // namespace
 
+std::vector<TIntervalo> Codigos(const std::vector<int>& codigos) {
+    std::vector<TIntervalo> l;
+    for (int c : codigos) l.push_back({c, c});
+    return l;
+}
+
 std::vector<TIntervalo> LerLista(const std::string& texto) {
     std::string t = rtl::Trim(texto);
     if (!t.empty() && t.front() == '(') {

@@ -24,6 +24,8 @@ struct TIntervalo {
 
 // The items of the text; an empty result means all codes.
 std::vector<TIntervalo> LerLista(const std::string& texto);
+// The codes each as its own item (an empty list restricts nothing).
+std::vector<TIntervalo> Codigos(const std::vector<int>& codigos);
 
 // The items of a list of texts: ";" separated, intervals with "..", an item
 // in quotes taken as it stands ("" or an empty list means all).

@@ -58,8 +58,9 @@ NRW_REGISTRAR_RESULTADOS(kResultadosFaturamento)
 
 // The billing by person (TnFisDPGerarFaturamentoPessoa): the accounting
 // value of a company's exits of the period that were not cancelled, by
-// person, from the exits' ICMS rows (one a CFOP and rate, so that a document
-// counts once whatever its other taxes). pCodigoEstab and pCFOP are lists or
+// person (documents without one left out), from the exits' ICMS and ISS rows
+// (one a CFOP and rate, so that a document counts once whatever its other
+// taxes). pCodigoEstab and pCFOP are lists or
 // intervals (empty or "0": all); pTipoPessoa 1 or 2 keeps the persons of that
 // registration kind, any other value all of them; pTipoFaturamento is kept.
 // Result cdsFaturamento (CodigoPessoa, ValorFat), one row a person.
@@ -94,7 +95,11 @@ public:
         const std::string ate = c.Marca(fim);
         c.Adicionar("L.DATALCTOFIS between " + de + " and " + ate);
         c.Adicionar("coalesce(L.CANCELADA, 0) = 0");
-        c.Adicionar("C.TIPOIMPOSTO = " + c.Marca(1));
+        // ICMS and ISS rows: the goods and the services of the document;
+        // its IPI and tax-substitution rows repeat the ICMS rows' value.
+        const std::string icms = c.Marca(1);
+        c.Adicionar("C.TIPOIMPOSTO in (" + icms + ", " + c.Marca(2) + ")");
+        c.Adicionar("L.CODIGOPESSOA is not null");
         c.Lista("L.CODIGOESTAB", Nutilinclusao::LerLista(rtl::Trim(FParams.GetValues("pCodigoEstab"))));
         Restringir(c);
         const std::string lado = FLado;

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FaturamentoTeste.h"
 #include "NrwTestHost.h"
 
 namespace nrwteste {
@@ -26,13 +27,7 @@ inline void EmpresasDoRanking(TBancoTemporario& b) {
     for (const auto& [empresa, estab, nome, uf] : {std::tuple{1, 1, "Matriz", "SP"}, std::tuple{1, 2, "Filial", "RS"},
                                                     std::tuple{2, 1, "Sede", "SC"}, std::tuple{3, 1, "Sede", "SP"}})
         b.Estab(empresa, estab, nome, uf);
-    for (const char* sql :
-         {"INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, SOCIORESPCNPJ, CONTADORRESPCNPJ) VALUES (1, 1, 1)",
-          "INSERT INTO SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, DESCRCARGO, TIPOINSCR, INSCRFEDERAL, "
-          "DATAINICIOSOCIO) VALUES (1, 1, 'Ana Sócia', 'Sócia administradora', 1, '12345678909', '2020-01-01')",
-          "INSERT INTO CONTADOR (CODIGOCONT, NOMECONT, NUMEROREG, TIPOINSCR, INSCRFEDERAL) VALUES "
-          "(1, 'Carlos Contador', 'CRC 1SP000001', 1, '98765432100')"})
-        b.Sql(sql);
+    AssinantesDaEmpresa(b);
     PessoaDoRanking(b, 1, "Alfa", 2, "12345678000195");
     PessoaDoRanking(b, 2, "Bia", 1, "12345678909");
     PessoaDoRanking(b, 3, "Caio", 1, "98765432100");

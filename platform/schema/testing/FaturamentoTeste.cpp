@@ -8,6 +8,16 @@ namespace nrwteste {
 
 using rtl::Variant;
 
+void AssinantesDaEmpresa(TBancoTemporario& banco, int empresa) {
+    banco.Sql("INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, SOCIORESPCNPJ, CONTADORRESPCNPJ) VALUES (:m, 1, 1)", {empresa});
+    banco.Sql("INSERT INTO SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, DESCRCARGO, TIPOINSCR, INSCRFEDERAL, "
+              "DATAINICIOSOCIO) VALUES (:m, 1, 'Ana Sócia', 'Sócia administradora', 1, '12345678909', '2020-01-01')",
+              {empresa});
+    if (!Existe(banco, "SELECT COUNT(*) FROM CONTADOR WHERE CODIGOCONT = 1", {}))
+        banco.Sql("INSERT INTO CONTADOR (CODIGOCONT, NOMECONT, NUMEROREG, TIPOINSCR, INSCRFEDERAL) VALUES "
+                  "(1, 'Carlos Contador', 'CRC 1SP000001', 1, '98765432100')");
+}
+
 TFaturamentoTeste::TFaturamentoTeste(TBancoTemporario& banco, int empresa) : FBanco(banco), FEmpresa(empresa) {
     FBanco.Empresa(empresa, "Comércio " + std::to_string(empresa));
     Operacao(501, "Federal - Junto").Operacao(502, "Estadual").Operacao(503, "Serviços");

@@ -10,6 +10,11 @@
 
 namespace nrwteste {
 
+// The signers of the company: its partner "Ana Sócia" (CPF 123.456.789-09)
+// and the accountant "Carlos Contador" (CRC 1SP000001), both named in its
+// configuration.
+void AssinantesDaEmpresa(TBancoTemporario& banco, int empresa = 1);
+
 class TFaturamentoTeste {
 public:
     // The company (1 unless told) and the operation codes of the
@@ -37,6 +42,10 @@ public:
     // A currency (its name is the statements' caption) and a quotation of it.
     TFaturamentoTeste& Moeda(int codigo, const std::string& nome, const std::string& descricao = "");
     TFaturamentoTeste& Cotacao(int moeda, const std::string& dia, double valor);
+    TFaturamentoTeste& Assinantes() {
+        AssinantesDaEmpresa(FBanco, FEmpresa);
+        return *this;
+    }
 
 private:
     // A row of an EFD table in the establishment's next sequence.

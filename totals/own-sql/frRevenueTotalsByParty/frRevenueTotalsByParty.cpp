@@ -29,9 +29,7 @@ constexpr const char* kProvedor = "TnFisDPGerarFaturamentoPessoa";
 
 // The host's return CFOPs the query takes: the first n of the list.
 std::vector<Nutilinclusao::TIntervalo> Codigos(const std::vector<int>& lista, std::size_t n) {
-    std::vector<Nutilinclusao::TIntervalo> out;
-    for (std::size_t i = 0; i < std::min(n, lista.size()); ++i) out.push_back({lista[i], lista[i]});
-    return out;
+    return Nutilinclusao::Codigos({lista.begin(), lista.begin() + static_cast<long>(std::min(n, lista.size()))});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FaturamentoTeste.h"
 #include "NrwTestHost.h"
 #include "testing/CaminhoTemporario.h"
 
@@ -26,11 +27,7 @@ protected:
         b.Estab(2, 1, "Sede", "SC");
         b.Sql("INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, TIPOINSCR) VALUES (1, 'Cliente PJ', 2), "
               "(2, 'Cliente PF', 1)");
-        b.Sql("INSERT INTO CFGEMPRESAORN (CODIGOEMPRESA, SOCIORESPCNPJ, CONTADORRESPCNPJ) VALUES (1, 1, 1)");
-        b.Sql("INSERT INTO SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, DESCRCARGO, TIPOINSCR, INSCRFEDERAL, "
-              "DATAINICIOSOCIO) VALUES (1, 1, 'Ana Sócia', 'Sócia administradora', 1, '12345678909', '2020-01-01')");
-        b.Sql("INSERT INTO CONTADOR (CODIGOCONT, NOMECONT, NUMEROREG, TIPOINSCR, INSCRFEDERAL) VALUES "
-              "(1, 'Carlos Contador', 'CRC 1SP000001', 1, '98765432100')");
+        AssinantesDaEmpresa(b);
         // Exits: a sale with an IPI row beside its ICMS row counts once; a
         // cancelled one and one before the range do not count.
         Lancar("SAI", 1, 1, 1, 1, "2025-03-10", 5102, 1000, false, true);
@@ -226,7 +223,7 @@ TEST(ReceitaMensalDemo, TheDemoCompanysYearSigned) {
     r = RodarHost(args + "-o \"" + pasta.Caminho() + "/receita.txt\"");
     ASSERT_EQ(r.codigo, 0) << r.texto;
     const std::string texto = LerArquivo(pasta.Caminho() + "/receita.txt");
-    for (const char* e : {"JANEIRO", "138.878,47", "DEZEMBRO", "Helena Andorinha Prado", "Marcos Tavares Lima"})
+    for (const char* e : {"JANEIRO", "162.864,97", "DEZEMBRO", "Helena Andorinha Prado", "Marcos Tavares Lima"})
         EXPECT_NE(texto.find(e), std::string::npos) << e << "\n" << texto;
 }
 
