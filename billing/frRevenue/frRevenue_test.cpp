@@ -179,9 +179,8 @@ TEST_F(Faturamento, IndexadoPelaCotacaoDoMes) {
     EXPECT_EQ(r.Rep().GetParams()->GetValues("R3"), "");
 }
 
-// Each company its lines and TOTAL, then its signatures in the band of the
-// block (the partner's, then the accountant's, each alone); what a block
-// lacks is a message and the run goes on.
+// Each company its lines and TOTAL, then its signatures side by side in the
+// band of the block; what a block lacks is a message and the run goes on.
 TEST_F(Faturamento, AssinaturasDeCadaEmpresa) {
     TFaturamentoTeste(host.Banco(), 2).Estab(1, "Sede", "SC");
     fat.Assinantes();
@@ -191,8 +190,8 @@ TEST_F(Faturamento, AssinaturasDeCadaEmpresa) {
                                        "1;2", "1");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(r.Linhas({11, 12}), (TLinhas{"11 JANEIRO 2025 1.000,00", "11 TOTAL 1.000,00",
-                                           "12 Ana Sócia Sócia administradora 123.456.789-09",
-                                           "12 Carlos Contador CRC 1SP000001 987.654.321-00",
+                                           "12 Ana Sócia Sócia administradora 123.456.789-09 Carlos Contador "
+                                           "CRC 1SP000001 987.654.321-00",
                                            "11 JANEIRO 2025 0,00", "11 TOTAL 0,00"}));
     ASSERT_EQ(r.Mensagens().size(), 1u);
     EXPECT_EQ(r.Mensagens()[0].Texto, "Empresa: 0002 Comércio 2 - sócio responsável não informado na configuração "

@@ -134,11 +134,19 @@ std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContado
     TnpqPowerParam* p = rep->GetParams();
     auto cfg = Consulta("select SOCIORESPCNPJ, CONTADORRESPCNPJ from CFGEMPRESAORN where CODIGOEMPRESA = :e",
                         {codigoEmpresa});
-    // Both blocks in one band: each print shows its own signer only.
+    // Both blocks in one band: printed once, side by side, with the signers
+    // found (the other's place left blank).
     const bool mesmaBanda = bandaContador == 0 || bandaContador == bandaSocio;
-    auto limpar = [p, mesmaBanda](std::initializer_list<const char*> variaveis) {
+    bool assinou = false;
+    if (mesmaBanda)
+        for (const char* v : {"pAssNomeSocio", "pAssCargoSocio", "pAssInscrSocio", "pAssNomeContador",
+                              "pAssRegistroContador", "pAssInscrContador"})
+            p->SetValues(v, "");
+    auto imprimir = [&](int banda) {
         if (mesmaBanda)
-            for (const char* v : variaveis) p->SetValues(v, "");
+            assinou = true;
+        else
+            rep->RepPrintSection(banda);
     };
 
     if (assinSocio == 1 || assinSocio == 2) {
@@ -159,8 +167,7 @@ std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContado
                 p->SetValues("pAssCargoSocio", s->FieldByName("DESCRCARGO")->AsString());
                 p->SetValues("pAssInscrSocio", FormatarInscrFed(s->FieldByName("TIPOINSCR")->AsInteger(),
                                                                 s->FieldByName("INSCRFEDERAL")->AsString(), true));
-                limpar({"pAssNomeContador", "pAssRegistroContador", "pAssInscrContador"});
-                rep->RepPrintSection(bandaSocio);
+                imprimir(bandaSocio);
             }
         }
     }
@@ -183,11 +190,11 @@ std::string ImprimeAssinaturas(TnrwReport* rep, int bandaSocio, int bandaContado
                 p->SetValues("pAssRegistroContador", c->FieldByName("NUMEROREG")->AsString());
                 p->SetValues("pAssInscrContador", FormatarInscrFed(c->FieldByName("TIPOINSCR")->AsInteger(),
                                                                    c->FieldByName("INSCRFEDERAL")->AsString(), true));
-                limpar({"pAssNomeSocio", "pAssCargoSocio", "pAssInscrSocio"});
-                rep->RepPrintSection(bandaContador ? bandaContador : bandaSocio);
+                imprimir(bandaContador);
             }
         }
     }
+    if (assinou) rep->RepPrintSection(bandaSocio);
     return msg;
 }
 
