@@ -40,6 +40,7 @@ void TnListagem::ImprimirInterno() {
             if (!porEmpresa || FEmpresaNova) {
                 AntesDasPassagens();
                 for (int feitas = 0; MaisUmaPassagem(feitas); ++feitas) Passagem();
+                DepoisDasPassagens();
             }
             if (ContaNoProgresso() && Progresso(total)) return;
             cursor->Next();

@@ -79,6 +79,9 @@ protected:
     // One walk a cursor row: whether the row takes one more walk after the
     // ones it had (feitas); one by default.
     virtual bool MaisUmaPassagem(int feitas) { return feitas == 0; }
+    // One walk a cursor row: after the row's walks, the row still current
+    // (what closes the row over all its walks).
+    virtual void DepoisDasPassagens() {}
     // One walk a cursor row: the groups and summed columns of an engine over
     // the cursor (a company's total over its establishments' walks). Its
     // footers print after the move to the next cursor row (the end reached

@@ -152,9 +152,11 @@ TEST(Listagem, StepsRunAroundTheEngineAndTheEndRunsAfterAFailureToo) {
                   "10: Total da Natureza | 1,00 | 70,00 |", "> DepoisDaLinha NF 200/2", "> AntesDaLinha NF 200/2",
                   "8:  Natureza: 5405 - Venda ST |", "9: Filial | NF 200/2 | 1,00 | 5,00 | 5,00 |",
                   "10: Total da Natureza | 1,00 | 5,00 |", "10: Total do Estabelecimento | 2,00 | 75,00 |",
-                  "> DepoisDaLinha NF 200/2 (fim)", "> FimDaPassagem", "progresso 1/4", "> IniciarPassagem Matriz",
-                  "> FimDaPassagem", "> IniciarPassagem Loja", "> FimDaPassagem", "> IniciarPassagem Sede",
-                  "> FimDaPassagem", "> Finalizar", "> Liberar", "--"}));
+                  "> DepoisDaLinha NF 200/2 (fim)", "> FimDaPassagem", "> DepoisDasPassagens Filial", "progresso 1/4",
+                  "> IniciarPassagem Matriz", "> FimDaPassagem", "> DepoisDasPassagens Matriz",
+                  "> IniciarPassagem Loja", "> FimDaPassagem", "> DepoisDasPassagens Loja",
+                  "> IniciarPassagem Sede", "> FimDaPassagem", "> DepoisDasPassagens Sede", "> Finalizar", "> Liberar",
+                  "--"}));
 
     auto f = l.Rodar({{"pFonte", "1"}, {"pRastrear", "1"}, {"pFalharNaLinha", "2"}});
     EXPECT_TRUE(f.Falhou());

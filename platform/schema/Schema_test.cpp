@@ -721,7 +721,9 @@ TEST(Schema, OptionTablesHoldTheColumnsTheirReadersSelect) {
 
 // The demo's tax options in force at a month's end, as the closing map looks
 // them up: every establishment of company 1 but its service branches
-// (33, 34 and 35, ISS only) has its state's ICMS option (the AL one its AL
+// (33, 34 and 35, ISS only) and the branches of Santos and Passo Fundo
+// (40 and 41, their withheld taxes and rural purchases only) has its
+// state's ICMS option (the AL one its AL
 // option of January to March 2025 beside the other states' option, the PA
 // one its own table), and the companies of the federal regimes theirs.
 TEST(Schema, DemoTaxOptionsInForce) {
@@ -748,7 +750,7 @@ TEST(Schema, DemoTaxOptionsInForce) {
             if (!emVigor("OPCAO" + sufixo, sufixo, 1, estabs.FieldByName("CODIGOESTAB")->AsInteger(), "2025-01-31"))
                 sem.insert(estabs.FieldByName("CODIGOESTAB")->AsInteger());
         }
-        EXPECT_EQ(sem, (std::set<int>{14, 33, 34, 35, 36}));
+        EXPECT_EQ(sem, (std::set<int>{14, 33, 34, 35, 36, 40, 41}));
         struct Caso {
             std::string tabela, sufixo;
             int empresa, estab;

@@ -84,6 +84,9 @@ protected:
     void AntesDaLinha() override { Marcar("AntesDaLinha " + Linha()); }
     void DepoisDaLinha() override { Marcar("DepoisDaLinha " + Linha() + (LinhasDaPassagem()->Eof() ? " (fim)" : "")); }
     void FimDaPassagem() override { Marcar("FimDaPassagem"); }
+    void DepoisDasPassagens() override {
+        Marcar("DepoisDasPassagens " + CursorPrincipal()->FieldByName("NOMEESTAB")->AsString());
+    }
     void Finalizar() override { Marcar("Finalizar"); }
     void Liberar() override { Marcar("Liberar"); }
     TnClientDataSet* Linhas() override {
