@@ -551,6 +551,21 @@ std::string PisoRetidos(const std::string& tabela = "RETIDO",
            "L.DATALCTOFIS <= '2025-12-31'";
 }
 
+// The exits of the Santos and Passo Fundo branches up to the year's end
+// with what their customers withheld (with the person), and the receipts of
+// those taxes, each row read once.
+std::vector<std::string> PisoRetidosRecebidos() {
+    const std::string junta = " X cross join LCTOFISSAI L on L.CODIGOEMPRESA = X.CODIGOEMPRESA and L.CHAVELCTOFISSAI = "
+                              "X.CHAVELCTOFISSAI ";
+    const std::string onde = " where L.CODIGOEMPRESA = 1 and L.CODIGOESTAB in (40, 41) and L.DATALCTOFIS <= '2025-12-31'";
+    return {"select L.DATALCTOFIS, L.CHAVELCTOFISSAI, L.CODIGOPESSOA, P.NOMEPESSOA, L.NUMERONF, L.ESPECIENF, L.SERIENF, "
+            "L.SUBSERIENF, L.VALORCONTABIL, X.VALORIRRF, X.VALORIRPJ, X.VALORINSS, X.VALORISSQN, X.VALORPIS, "
+            "X.VALORCOFINS, X.VALORCSLL, X.DATAPREVIRRFIRPJ, X.DATAPREVISSQN, X.DATAPREVPISCOFINSCSLL from "
+            "LCTOFISSAIRETIDO" + junta + "left join PESSOA P on P.CODIGOPESSOA = L.CODIGOPESSOA" + onde,
+            "select L.DATALCTOFIS, X.CHAVELCTOFISSAI, X.TIPOIMPOSTO, X.SEQ, X.DATAPAGAMENTO, X.BASECALCULO, X.VALOR from "
+            "LCTOFISSAIRETIDOPAGAMENTO" + junta + onde};
+}
+
 // The withheld exits of an establishment and period with their documents,
 // found by their own establishment and date, as the service books read them.
 std::string PisoSaidasRetidas(int estab, const std::string& de = "2025-01-01", const std::string& ate = "2025-12-31") {
@@ -1151,6 +1166,10 @@ int main(int argc, char** argv) {
         {"frWithheldTaxList",
          {"-p", "pModelo=1", "-p", "pQuebra=2", "-p", "pTipoMovimento=1;2", "-p", "pImposto=2;3;4;5;6;7;8"}, false,
          pisoRetidosEstab, "1", "pDataInicial", "pDataFinal", false, 1.3, "frWithheldTaxList+documento"},
+        // The taxes withheld on the Santos and Passo Fundo branches' exits of
+        // the year that customers paid, tax by tax, each exit with its receipts.
+        {"frExitWithheldPaid", {"-p", "pTipoImposto=20;21;22;23;24;25;26", "-p", "pTipoSituacao=1"}, false,
+         PisoRetidosRecebidos(), "40;41", "pDataInicial", "pDataFinal", false, 1.3},
         {"frWithheldTaxAssessed", {"-p", "pModelo=1", "-p", "pImposto=1;2;3;4"}, false, pisoRetidosEntrada, "1",
          "pDataInicial", "pDataFinal", false, 1.3},
         {"frWithheldTaxAssessed", {"-p", "pModelo=2", "-p", "pImposto=1;2;3;4"}, false, pisoRetidosDarf, "1",

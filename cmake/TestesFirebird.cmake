@@ -85,6 +85,10 @@ set(NRW_TESTES_FIREBIRD
   # The letters' union of entries and exits, the movement and the period
   # bound, the keys of the other side a typed null.
   "frPostingRectification_test" "Cartas.OneLetterADocumentOfACompanyEachOnItsOwnPage"
+  # The withheld exits joined to their receipts with bound dates, tax type and
+  # person list, grouped sums cast to numeric(14,2), and the ISSQN option's
+  # max() sub-select of the receipt control.
+  "frExitWithheldPaid_test" "Retidos.BothModesListTheirPostingsReceiptsAndBalances:Retidos.TheIssqnWarningForAnEstablishmentWithoutItsControl"
   # The instalments joined to their invoices and payments, the opening
   # balance's grouped payments, the dates bound.
   "frBillsCashBasis_test" "RegimeCaixa.StatementCarriedFromTheOpeningBalanceMonthByMonth"

@@ -315,6 +315,34 @@ TEST(Schema, DemoTradeBillsFeedTheBillCheckAndTheCashBasis) {
     ConferirContagensDaDemo("demo-duplicatas.db", casos);
 }
 
+// The Santos branch's services of January to April 2025, 41 a month, with
+// taxes withheld and their receipts of every kind; a few of Passo Fundo.
+TEST(Schema, DemoWithheldExitsOfTheSantosAndPassoFundoBranches) {
+    const std::string pgto = "LCTOFISSAIRETIDOPAGAMENTO P where P.CODIGOEMPRESA = 1 and P.CHAVELCTOFISSAI between "
+                             "92106001 and 92106306";
+    const std::vector<TContagemDemo> casos = {
+        {"meses de 41 saídas de 40", "select count(*) from (select substr(DATALCTOFIS, 1, 7) from LCTOFISSAI where "
+                                     "CODIGOEMPRESA = 1 and CODIGOESTAB = 40 and DATALCTOFIS between '2025-01-01' and "
+                                     "'2025-04-30' group by 1 having count(*) = 41)", 4, 4},
+        {"saídas de 41", "select count(*) from LCTOFISSAIRETIDO where CODIGOEMPRESA = 1 and CODIGOESTAB = 41", 6, 6},
+        {"previsão em maio", "select count(*) from LCTOFISSAIRETIDO where CODIGOESTAB in (40, 41) and "
+                             "(DATAPREVIRRFIRPJ > '2025-04-30' or DATAPREVISSQN > '2025-04-30' or "
+                             "DATAPREVPISCOFINSCSLL > '2025-04-30')", 1, 1},
+        {"serviço com CFOP", "select count(*) from LCTOFISSAI L where L.CODIGOESTAB in (40, 41) and not exists (select "
+                             "1 from LCTOFISSAICFOP C where C.CODIGOEMPRESA = 1 and C.CHAVELCTOFISSAI = "
+                             "L.CHAVELCTOFISSAI and C.CODIGOCFOP = 5933 and C.TIPOIMPOSTO = 2)", 0, 0},
+        {"dois recebimentos, um antes de fevereiro", "select count(*) from " + pgto + " and P.SEQ = 2 and exists "
+                                                     "(select 1 from LCTOFISSAIRETIDOPAGAMENTO Q where Q.CHAVELCTOFISSAI "
+                                                     "= P.CHAVELCTOFISSAI and Q.TIPOIMPOSTO = P.TIPOIMPOSTO and Q.SEQ = "
+                                                     "1 and Q.DATAPAGAMENTO < '2025-02-01')", 1, 10000},
+        {"recebimento zero", "select count(*) from " + pgto + " and P.VALOR = 0 and P.BASECALCULO = 0", 1, 1},
+        {"tipos de imposto", "select count(distinct P.TIPOIMPOSTO) from " + pgto, 7, 7},
+        {"chave do banco de carga", "select count(*) from LCTOFISSAI where CHAVELCTOFISSAI % 1000000 between 106001 "
+                                    "and 106306 and CHAVELCTOFISSAI not between 92106001 and 92106306", 0, 0},
+    };
+    ConferirContagensDaDemo("demo-retidos-santos.db", casos);
+}
+
 // The accounting holds about half of the trade-bill payments of January to
 // June, of both sides and both establishments, each under its instalment's
 // origin key, one of them posted after June; none shares a key with the
