@@ -1174,6 +1174,19 @@ int main(int argc, char** argv) {
          "pDataInicial", "pDataFinal", false, 1.3},
         {"frWithheldTaxAssessed", {"-p", "pModelo=2", "-p", "pImposto=1;2;3;4"}, false, pisoRetidosDarf, "1",
          "pDataInicial", "pDataFinal", false, 1.3, "frWithheldTaxAssessed+darf"},
+        // The rural produce bought by the branches of Passo Fundo and Santos
+        // in the year: each acquisition row with its document and producer.
+        {"frRuralProducePurchases",
+         {"-p", "pModelo=1", "-p", "pQuebra=2", "-p", "pDetalharValoresIndicativo=1"},
+         false,
+         {"select L.DATALCTOFIS, L.CHAVELCTOFISENT, L.NUMERONF, L.ESPECIENF, L.SERIENF, L.VALORCONTABIL, "
+          "R.CODIGOESTAB, R.INDAQUISICAO, R.OPCAOTRIBPRODUTORRURAL, A.VALORBRUTO, A.CONTRIBPREVID, A.RAT, A.SENAR, "
+          "P.NOMEPESSOA from LCTOFISENTFUNRURAL R join LCTOFISENTFUNRURALAQUISICAO A on A.CODIGOEMPRESA = "
+          "R.CODIGOEMPRESA and A.CHAVELCTOFISENT = R.CHAVELCTOFISENT and A.SEQ = R.SEQ join LCTOFISENT L on "
+          "L.CODIGOEMPRESA = R.CODIGOEMPRESA and L.CHAVELCTOFISENT = R.CHAVELCTOFISENT left join PESSOA P on "
+          "P.CODIGOPESSOA = L.CODIGOPESSOA where L.CODIGOEMPRESA = 1 and L.CODIGOESTAB in (40, 41) and "
+          "L.DATALCTOFIS between '2025-01-01' and '2025-12-31'"},
+         "40;41", "pDataInicial", "pDataFinal", false, 1.3},
         // The accounting postings recorded from the head office's entries of
         // the year, by CFOP: the entries' recorded postings, and the CFOP
         // lines they hang on (by their origin key and table).

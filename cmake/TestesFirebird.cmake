@@ -89,6 +89,10 @@ set(NRW_TESTES_FIREBIRD
   # person list, grouped sums cast to numeric(14,2), and the ISSQN option's
   # max() sub-select of the receipt control.
   "frExitWithheldPaid_test" "Retidos.BothModesListTheirPostingsReceiptsAndBalances:Retidos.TheIssqnWarningForAnEstablishmentWithoutItsControl"
+  # The acquisitions joined to their documents and to a derived table of
+  # each document's lowest row (min(SEQ)) in its option, the sums grouped,
+  # the dates and the lists bound.
+  "frRuralProducePurchases_test" "FunRural.Groupings:FunRural.PeriodTotalIsTheSumOfTheDocuments"
   # The instalments joined to their invoices and payments, the opening
   # balance's grouped payments, the dates bound.
   "frBillsCashBasis_test" "RegimeCaixa.StatementCarriedFromTheOpeningBalanceMonthByMonth"

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "DateUtils.h"
 #include "DuplicatasTeste.h"
@@ -636,6 +638,40 @@ TEST(Schema, DemoCiapControlOfTheSPEstablishment) {
         EXPECT_EQ(ds.FieldByName("BAIXAS")->AsInteger(), 2);
         EXPECT_EQ(ds.FieldByName("APOSBAIXA")->AsInteger(), 0);
         EXPECT_EQ(ds.FieldByName("MESES")->AsInteger(), 12);
+    }
+    std::filesystem::remove(arquivo);
+}
+
+// The rural produce bought by the branches of Passo Fundo (41: four
+// producers and one without a person row, both taxation options, one
+// invoice of two acquisitions) and Santos (40: two producers), each
+// document in the entries book under CFOP 1102 for its whole value.
+TEST(Schema, DemoRuralProduceOfTheBranches) {
+    auto arquivo = nrwteste::CaminhoTemporario("demo-funrural.db");
+    ASSERT_EQ(nrwteste::CopiarBancoDemo(arquivo), "");
+    {
+        TnConexaoSQLite c(arquivo);
+        TnClientDataSet ds;
+        c.Consultar("select R.CODIGOESTAB E, count(distinct L.CODIGOPESSOA) PESSOAS, count(distinct P.CODIGOPESSOA) "
+                    "CADASTRADAS, count(distinct R.OPCAOTRIBPRODUTORRURAL) OPCOES, count(*) - count(distinct "
+                    "R.CHAVELCTOFISENT) DUPLAS, count(distinct R.INDAQUISICAO) INDICADORES, sum(case when L.DATALCTOFIS "
+                    "between '2025-01-01' and '2025-04-30' then 0 else 1 end) FORA from LCTOFISENTFUNRURAL R join "
+                    "LCTOFISENTFUNRURALAQUISICAO A on A.CHAVELCTOFISENT = R.CHAVELCTOFISENT and A.SEQ = R.SEQ join "
+                    "LCTOFISENT L on L.CHAVELCTOFISENT = R.CHAVELCTOFISENT left join PESSOA P on P.CODIGOPESSOA = "
+                    "L.CODIGOPESSOA and P.PRODUTRURAL = 1 where R.CODIGOEMPRESA = 1 group by R.CODIGOESTAB order by 1",
+                    {}, ds);
+        std::vector<std::string> linhas;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            std::string l;
+            for (int i = 0; i < ds.FieldCount(); ++i) l += (i ? " " : "") + ds.Fields(i)->AsString();
+            linhas.push_back(l);
+        }
+        EXPECT_EQ(linhas, (std::vector<std::string>{"40 2 2 2 0 2 0", "41 5 4 2 1 4 0"}));
+        c.Consultar("select count(*) N from LCTOFISENT L where L.CODIGOESTAB in (40, 41) and L.VALORCONTABIL <> "
+                    "(select sum(C.VALORCONTABILIMPOSTO) from LCTOFISENTCFOP C where C.CODIGOEMPRESA = L.CODIGOEMPRESA "
+                    "and C.CHAVELCTOFISENT = L.CHAVELCTOFISENT and C.CODIGOCFOP = 1102 and C.TIPOIMPOSTO = 1)",
+                    {}, ds);
+        EXPECT_EQ(ds.FieldByName("N")->AsInteger(), 0);
     }
     std::filesystem::remove(arquivo);
 }
