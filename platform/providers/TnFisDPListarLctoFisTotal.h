@@ -54,6 +54,8 @@
 //              substitution is listed): memory tables, or SQLite tables
 //              (TnFDTableSQLite), each on a file of its own, when UsarFDTableSQLite
 //              is set.
+//   cdsDados   the documents' table under the name the listings read it by
+//              (always the current TabelaDocFiscal).
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,8 @@ public:
     TnClientDataSet* TabelaDocFiscal = nullptr;
     TnClientDataSet* TabelaImposto = nullptr;
     TnClientDataSet* TabelaPisCofins = nullptr;
+    // The same documents' pointer, not a copy: never stale after a run.
+    TnClientDataSet*& cdsDados = TabelaDocFiscal;
     // Set: those three are SQLite tables (Nutildb::FDTSQLite); else memory
     // tables (Nutildb::CDSM). Taken from the host's setting when made.
     bool UsarFDTableSQLite = false;

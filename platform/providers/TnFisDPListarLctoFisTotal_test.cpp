@@ -456,6 +456,48 @@ TEST_F(ListarLctoFisTotal, ControleDadosAndTheRegisters) {
     EXPECT_TRUE(dp->TabelaPisCofins->IsEmpty());
 }
 
+// The protocol's use: every document of one establishment (the cancelled
+// one too) by cdsDados, ordered by origin and date, with the establishment's
+// address, the persons and the municipalities beside it; cdsDados follows
+// the table of each run.
+TEST_F(ListarLctoFisTotal, ProtocolReadsTheDocumentsAsCdsDados) {
+    banco.Sql("UPDATE ESTAB SET CODIGOTIPOLOGRAD = 'R', NUMENDERESTAB = '100', DDDFONE = '11', "
+              "NUMEROFONE = '33334444' WHERE CODIGOESTAB = 1");
+    Rodar({{"pTipoTotal", "0"}, {"pCodigoEstab", "1"}, {"pListarDadosPessoa", "1"}, {"pListarIPI", "1"},
+           {"pListarISS", "1"}});
+    ASSERT_EQ(dp->cdsDados, dp->TabelaDocFiscal);
+    TnClientDataSet* docs = dp->cdsDados;
+    TnFisDPListarLctoFisTotal::AtualizarIndice(docs, "CODIGOESTAB;ORIGEM;DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF");
+    L lidos;
+    for (docs->First(); !docs->Eof(); docs->Next())
+        lidos.push_back(V(docs, "ORIGEM") + V(docs, "CHAVELCTOFIS") + " " + V(docs, "DATALCTOFIS") + " " +
+                        V(docs, "NUMERONF") + " " + V(docs, "CODIGOPESSOA") + " " + V(docs, "VALORCONTABIL"));
+    EXPECT_EQ(lidos, (L{"A10 10/01/2025 500 1 1000", "A12 13/01/2025 501 1 999", "B20 15/01/2025 7 2 800",
+                        "B21 20/01/2025 8 1 300"}));
+    TnClientDataSet* filial = T("cdsFilial");
+    filial->SetIndexFieldNames("CODIGOESTAB");
+    ASSERT_TRUE(filial->FindKey({1}));
+    L endereco;
+    for (const char* c : {"NOMEESTAB", "TIPOINSCR", "INSCRFEDERAL", "LOGRADESTAB", "ENDERECOESTAB", "NUMENDERESTAB",
+                          "COMPLENDERESTAB", "BAIRROENDERESTAB", "CODIGOMUNIC", "SIGLAESTADO", "CEPENDERESTAB",
+                          "DDDFONE", "NUMEROFONE"})
+        endereco.push_back(V(filial, c));
+    EXPECT_EQ(endereco, (L{"Matriz Ltda", "2", "11111111000111", "R", "Rua A", "100", "-", "Centro", "3550308", "SP",
+                           "01000-000", "11", "33334444"}));
+    TnClientDataSet* pessoas = T("cdsPessoa");
+    pessoas->SetIndexFieldNames("CODIGOPESSOA");
+    ASSERT_TRUE(pessoas->FindKey({1}));
+    EXPECT_EQ(V(pessoas, "INSCRFEDERAL"), "22222222000122");
+    TnClientDataSet* municipios = T("cdsMunicipio");
+    municipios->SetIndexFieldNames("CODIGOMUNIC");
+    ASSERT_TRUE(municipios->FindKey({3550308}));
+    EXPECT_EQ(V(municipios, "NOMEMUNIC"), "São Paulo");
+
+    Rodar({{"pTipoTotal", "0"}, {"pCodigoEstab", "2"}, {"pListarDadosPessoa", "1"}});
+    ASSERT_EQ(dp->cdsDados, T("cdsDocFiscal"));
+    EXPECT_EQ(Linhas(dp->cdsDados).size(), 2u);
+}
+
 // A value the database holds outside its column's size still takes the
 // column's type in the documents, as every other value of the run does.
 TEST_F(ListarLctoFisTotal, ValuesTakeTheirColumnsTypes) {

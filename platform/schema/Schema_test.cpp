@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DateUtils.h"
+#include "DocumentosFiscaisTeste.h"
 #include "DuplicatasTeste.h"
 #include "Exception.h"
 #include "FaturamentoTeste.h"
@@ -915,4 +916,89 @@ TEST(Schema, DemoRevenueYearOfTheThreeEstablishments) {
                             "+ (select count(*) from EFDUNIDIMOBVENDIDA where FORMAFATURAMENTO = '501')", 10, 40},
          {"cotações do dólar", "select count(*) from COTACAO C join MOEDA M on M.CODIGOMOEDA = C.CODIGOMOEDA where "
                                "M.NOMEMOEDA = 'US$'", 8, 8}});
+}
+
+// The Santos branch's numbering of 2025 (section 1460): its series and
+// their holes, the cancelled coupons of a range, the situations on both
+// sides and their CFOP lines, a supplier without a person row.
+TEST(Schema, DemoNumberingAndSituationsOfTheSantosBranch) {
+    const std::string docs = "(select 'B' L, CHAVELCTOFISSAI K, CODIGOESTAB, CODIGOPESSOA, DATALCTOFIS, NUMERONF, "
+                             "NUMERONFFINAL, ESPECIENF, SERIENF, CDSITUACAO, EMITENTENF from LCTOFISSAI union all select "
+                             "'A', CHAVELCTOFISENT, CODIGOESTAB, CODIGOPESSOA, DATALCTOFIS, NUMERONF, NUMERONFFINAL, "
+                             "ESPECIENF, SERIENF, CDSITUACAO, EMITENTENF from LCTOFISENT) D where D.CODIGOESTAB = 40 and "
+                             "D.K % 1000000 between 970000 and 979999";
+    const std::vector<TContagemDemo> casos = {
+        {"documents, all from January to April 2025",
+         "select count(*) from " + docs + " and D.DATALCTOFIS between '2025-01-01' and '2025-04-30'", 31, 31},
+        {"no other key of the company in the section's class",
+         "select count(*) from (select CHAVELCTOFISSAI K, CODIGOESTAB from LCTOFISSAI where CODIGOEMPRESA = 1 union all "
+         "select CHAVELCTOFISENT, CODIGOESTAB from LCTOFISENT where CODIGOEMPRESA = 1) where K % 1000000 between "
+         "970000 and 979999 and CODIGOESTAB <> 40",
+         0, 0},
+        {"the series 7 and '7 ' its own, by number",
+         "select count(*) from LCTOFISSAI where ESPECIENF = 'NFE' and SERIENF in ('7', '7 ') and CODIGOESTAB <> 40", 0, 0},
+        {"numbers of NF-e 7 covered by exits and own entries (17001 to 17035 less 17004, 17010, 17012, 17033)",
+         "with recursive N(I) as (select 17001 union all select I + 1 from N where I < 17035) select count(*) from N "
+         "where exists (select 1 from " + docs + " and D.ESPECIENF = 'NFE' and trim(D.SERIENF) = '7' and (D.L = 'B' or "
+         "D.EMITENTENF = 'P') and N.I between D.NUMERONF and coalesce(D.NUMERONFFINAL, D.NUMERONF))",
+         31, 31},
+        {"series '7 ' after the plain series'",
+         "select (select min(NUMERONF) from LCTOFISSAI where SERIENF = '7 ') > (select max(NUMERONFFINAL) from "
+         "LCTOFISSAI where SERIENF = '7' and CODIGOESTAB = 40)",
+         1, 1},
+        {"NFC-e 9: 19 numbers missing in a row after 900102",
+         "select min(NUMERONF) - 900102 - 1 from LCTOFISSAI where CODIGOESTAB = 40 and ESPECIENF = 'NFCE' and "
+         "NUMERONF > 900102",
+         19, 19},
+        {"NFC-e without a final number", "select count(*) from " + docs + " and D.NUMERONFFINAL is null", 2, 2},
+        {"cancelled coupons of the CF-e ranges, one inside another",
+         "select count(*) from LCTOFISSAICFECANC A join LCTOFISSAICFECANC B on B.CHAVELCTOFISSAI = A.CHAVELCTOFISSAI "
+         "and B.SEQ <> A.SEQ and B.NUMERONF >= A.NUMERONF and B.NUMERONFFINAL <= A.NUMERONFFINAL where "
+         "A.CHAVELCTOFISSAI % 1000000 between 970000 and 979999",
+         1, 1},
+        {"exits cancelled, denied and voided",
+         "select count(distinct CDSITUACAO) from " + docs + " and D.L = 'B' and D.CDSITUACAO in (2, 4, 5)", 3, 3},
+        {"entries cancelled, denied and voided",
+         "select count(distinct CDSITUACAO) from " + docs + " and D.L = 'A' and D.CDSITUACAO in (2, 4, 5)", 3, 3},
+        {"every document with its CFOP lines",
+         "select count(*) from " + docs + " and not exists (select 1 from LCTOFISSAICFOP C where C.CODIGOEMPRESA = 1 "
+         "and C.CHAVELCTOFISSAI = D.K and D.L = 'B' union all select 1 from LCTOFISENTCFOP C where C.CODIGOEMPRESA = 1 "
+         "and C.CHAVELCTOFISENT = D.K and D.L = 'A')",
+         0, 0},
+        {"ICMS and IPI under one CFOP, on each side",
+         "select count(*) from (select CHAVELCTOFISSAI, CODIGOCFOP from LCTOFISSAICFOP where CODIGOESTAB = 40 and "
+         "CHAVELCTOFISSAI % 1000000 between 970000 and 979999 group by 1, 2 having count(distinct TIPOIMPOSTO) = 2 "
+         "union all select CHAVELCTOFISENT, CODIGOCFOP from LCTOFISENTCFOP where CODIGOESTAB = 40 and "
+         "CHAVELCTOFISENT % 1000000 between 970000 and 979999 group by 1, 2 having count(distinct TIPOIMPOSTO) = 2)",
+         2, 2},
+        {"a supplier without a person row",
+         "select count(*) from " + docs + " and D.CODIGOPESSOA is not null and D.CODIGOPESSOA not in (select "
+         "CODIGOPESSOA from PESSOA)",
+         1, 1},
+    };
+    ConferirContagensDaDemo("demo-documentos.db", casos);
+}
+
+// The fixture of the listings of documents: the parts left out are Null,
+// the CFOPs made once in the establishment.
+TEST(Schema, DocumentsFixtureLeavesOutPartsAsNull) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    nrwteste::TDocumentosFiscaisTeste f(banco);
+    f.Municipio("SP", 3548500, "Santos")
+        .Estab(1, "Loja Santos", "SANTOS", {.Logradouro = "R", .Endereco = "Rua X", .Cep = "11000-000", .Municipio = 3548500})
+        .Pessoa({.Codigo = 5, .Nome = "Cliente", .TipoInscr = std::nullopt, .Endereco = {.Ddd = "13", .Fone = "32221111"}})
+        .Documento({.Chave = 1, .Pessoa = 5, .Data = "2025-01-10", .Numero = 7, .Linhas = {{5102, 1, 10}, {5102, 10, 1}}})
+        .Documento({.Lado = 'A', .Chave = 2, .Data = "2025-01-11", .Numero = 8, .NumeroFinal = 9, .Situacao = 2,
+                    .Valor = 50, .Linhas = {{1102, 1, 50}}})
+        .CfeCancelado(1, 1, 20, 25);
+    TnClientDataSet ds;
+    banco.Conexao().Consultar(
+        "select (select count(*) from ESTAB where NUMENDERESTAB is null and COMPLENDERESTAB is null and BAIRROESTAB "
+        "is null and DDDFONE is null and CODIGOMUNIC = 3548500) || (select count(*) from PESSOA where TIPOINSCR is null "
+        "and DDDFONE = '13' and CODIGOMUNIC is null) || (select count(*) from LCTOFISSAI where NUMERONFFINAL is null and "
+        "VALORCONTABIL is null and CANCELADA = 0) || (select count(*) from LCTOFISENT where CANCELADA = 1 and "
+        "NUMERONFFINAL = 9 and CODIGOPESSOA is null) || (select count(*) from LCTOFISSAICFOP) || (select count(*) from "
+        "CFOP) || (select count(*) from LCTOFISSAICFECANC where NUMERONFFINAL = 25)",
+        {}, ds);
+    EXPECT_EQ(ds.Fields(0)->AsString(), "1111221");
 }
