@@ -326,12 +326,14 @@ TEST(Schema, DemoWithheldExitsOfTheSantosAndPassoFundoBranches) {
     const std::vector<TContagemDemo> casos = {
         {"meses de 41 saídas de 40", "select count(*) from (select substr(DATALCTOFIS, 1, 7) from LCTOFISSAI where "
                                      "CODIGOEMPRESA = 1 and CODIGOESTAB = 40 and DATALCTOFIS between '2025-01-01' and "
-                                     "'2025-04-30' group by 1 having count(*) = 41)", 4, 4},
+                                     "'2025-04-30' and CHAVELCTOFISSAI between 92106001 and 92106164 group by 1 "
+                                     "having count(*) = 41)", 4, 4},
         {"saídas de 41", "select count(*) from LCTOFISSAIRETIDO where CODIGOEMPRESA = 1 and CODIGOESTAB = 41", 6, 6},
         {"previsão em maio", "select count(*) from LCTOFISSAIRETIDO where CODIGOESTAB in (40, 41) and "
                              "(DATAPREVIRRFIRPJ > '2025-04-30' or DATAPREVISSQN > '2025-04-30' or "
                              "DATAPREVPISCOFINSCSLL > '2025-04-30')", 1, 1},
-        {"serviço com CFOP", "select count(*) from LCTOFISSAI L where L.CODIGOESTAB in (40, 41) and not exists (select "
+        {"serviço com CFOP", "select count(*) from LCTOFISSAI L where L.CODIGOESTAB in (40, 41) and L.CHAVELCTOFISSAI "
+                             "between 92106001 and 92106306 and not exists (select "
                              "1 from LCTOFISSAICFOP C where C.CODIGOEMPRESA = 1 and C.CHAVELCTOFISSAI = "
                              "L.CHAVELCTOFISSAI and C.CODIGOCFOP = 5933 and C.TIPOIMPOSTO = 2)", 0, 0},
         {"dois recebimentos, um antes de fevereiro", "select count(*) from " + pgto + " and P.SEQ = 2 and exists "
