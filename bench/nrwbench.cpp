@@ -1227,6 +1227,14 @@ int main(int argc, char** argv) {
           "select '2025-01-01' as DATALCTOFIS, P.CODIGOPESSOA, P.NOMEPESSOA, P.SIGLAESTADO, P.INSCRFEDERAL, "
           "P.INSCRESTAD, P.TIPOINSCR, P.INSCRPROD, P.PRODUTRURAL from PESSOA P"},
          "1", "pDataInicial", "pDataFinal", false, 1.3},
+        // The gaps in the numbering of what the Santos branch issued in the
+        // year: its exits, its exits' cancelled coupons and the entries it
+        // issued itself, each number range read once.
+        {"frIssuedFiscalDocs", {}, false,
+         {PisoTabela("SAI", "", "L.ESPECIENF, L.SERIENF, L.SUBSERIENF, L.NUMERONFFINAL", 40),
+          PisoTabela("SAI", "CFECANC", "X.NUMERONF, X.NUMERONFFINAL", 40),
+          PisoTabela("ENT", "", "L.ESPECIENF, L.SERIENF, L.SUBSERIENF", 40, " and L.EMITENTENF = 'P'")},
+         "40", "pDataInicial", "pDataFinal", false, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

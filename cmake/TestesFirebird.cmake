@@ -85,6 +85,10 @@ set(NRW_TESTES_FIREBIRD
   # The letters' union of entries and exits, the movement and the period
   # bound, the keys of the other side a typed null.
   "frPostingRectification_test" "Cartas.OneLetterADocumentOfACompanyEachOnItsOwnPage"
+  # The numbers' union of exits, a derived table of the cancelled coupons
+  # joined to their exits and the entries issued, each marker repeated in
+  # the three, the optional conditions bound, order by position.
+  "frIssuedFiscalDocs_test" "Grupos/CasosDeNumeros.*:Emitidos.SpeciesSeriesAndSubseriesFiltersBound"
   # The withheld exits joined to their receipts with bound dates, tax type and
   # person list, grouped sums cast to numeric(14,2), and the ISSQN option's
   # max() sub-select of the receipt control.
