@@ -460,6 +460,17 @@ std::vector<std::string> PisoPorPessoa(const std::string& es, const std::string&
             ") F left join PESSOA P on P.CODIGOPESSOA = F.CODIGOPESSOA"};
 }
 
+// Every document of one movement of the head office in the year with all
+// its person shows and the person's city.
+std::vector<std::string> PisoPessoasComMunicipio(const std::string& es) {
+    return {"select P.NOMEPESSOA, P.TIPOINSCR, P.INSCRFEDERAL, P.LOGRADPESSOA, P.ENDERECOPESSOA, P.NUMENDERPESSOA, "
+            "P.COMPLENDERPESSOA, P.BAIRROENDERPESSOA, P.SIGLAESTADO, M.NOMEMUNIC, P.CEPENDERPESSOA, P.DDDFONE, "
+            "P.NUMEROFONE, P.INSCRESTAD, P.EMAIL, F.* from (" +
+            PisoTabela(es, "", "L.CODIGOESTAB", 1) +
+            ") F join PESSOA P on P.CODIGOPESSOA = F.CODIGOPESSOA left join MUNICIPIO M on P.CODIGOMUNIC = "
+            "M.CODIGOMUNIC and P.SIGLAESTADO = M.SIGLAESTADO"};
+}
+
 // The same rows of both movements.
 std::vector<std::string> PisoAmbos(const std::string& tabela, const std::string& colunas, int estab,
                                    const std::string& condicao = "", const std::string& de = "2025-01-01",
@@ -1065,6 +1076,12 @@ int main(int argc, char** argv) {
         {"frPurchasesByParty",
          {"-p", "pDataInicial=01/01/2025", "-p", "pDataFinal=31/12/2025", "-p", "pNumMaxPessoa=20"},
          false, PisoPorPessoa("ENT", kCfop), "1", "pDataInicial", "pDataFinal", true, 1.3},
+        // The customers and suppliers of the head office's year: every
+        // document of either side read once with its person and the
+        // person's city.
+        {"frCustomerSupplierMovement", {"-p", "pDetalhar=1"}, false,
+         PisoPessoasComMunicipio("ENT") + PisoPessoasComMunicipio("SAI"),
+         "1", "pDataInicial", "pDataFinal", false, 1.3},
         // The statements that total the postings with their own statements,
         // over a year or a month of a multiplied establishment. (The PRODEPE
         // statements are not here: their establishments' keys collide with

@@ -79,6 +79,9 @@ set(NRW_TESTES_FIREBIRD
   "ConferenciaLeituras_test" "Conferencias/ConferenciaLeituras.GroupsByDateOrByPrinter/*:Conferencias/ConferenciaLeituras.EstablishmentsAndCompanies/*:ConferenciaECF.*"
   # The ledger over the provider's balances and rows of both sides.
   "frPartyLedger_test" "RazaoDuplicatas.ColumnsAndCaptionsOfEachKindOfPerson:RazaoDuplicatas.ThePersonsWithOnlyAnOpeningBalance"
+  # The persons of either side once each (distinct over the columns), the
+  # municipality's left join on two columns, the establishment and period bound.
+  "frCustomerSupplierMovement_test" "ClientesEFornecedores.BlocosPorTipoDePessoas:ClientesEFornecedores.EstabelecimentosBlocoVazioEEndereco"
   # The readings of both tables joined to their printers, the Z parts summed
   # and the rows in printer order.
   "frEcfExitBookGraphic_test" "LivroECFGrafico.EachMonthFromTheZReadingsWhenItHasAny:LivroECFGrafico.EachPrintersTotalAfterItsReadings"
