@@ -1228,6 +1228,13 @@ int main(int argc, char** argv) {
                      " and X.TIPOIMPOSTO = 1 and exists (select 1 from LCTOFISSAICONFRETE F where F.CODIGOEMPRESA = "
                      "L.CODIGOEMPRESA and F.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI)")},
          "1", "pDataInicial", "pDataFinal", false, 1.3},
+        // The protocol of the head office's year: every ICMS, ISS and IPI
+        // line with its document, which the totals provider lists the
+        // documents from, and the persons whose registrations the entries show.
+        {"frFiscalDocProtocol", {}, false,
+         {PisoDe("ENT", "1, 2, 10"), PisoDe("SAI", "1, 2, 10"),
+          "select '2025-01-01' as DATALCTOFIS, P.CODIGOPESSOA, P.INSCRFEDERAL from PESSOA P"},
+         "1", "pDataInicial", "pDataFinal", false, 1.3},
         // The DMED check of the Palmas branch's year: every DMED row of its
         // exits with its exit.
         {"frDmedCheckSummary", {"-p", "pTotalizar=0", "-p", "pOrdenacao=1"}, false,
