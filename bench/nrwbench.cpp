@@ -1259,6 +1259,10 @@ int main(int argc, char** argv) {
           PisoTabela("SAI", "CFECANC", "X.NUMERONF, X.NUMERONFFINAL", 40),
           PisoTabela("ENT", "", "L.ESPECIENF, L.SERIENF, L.SUBSERIENF", 40, " and L.EMITENTENF = 'P'")},
          "40", "pDataInicial", "pDataFinal", false, 1.3},
+        // The head office's cancelled, denied and voided documents of the
+        // year on both sides: every tax row of those documents.
+        {"frCancelledFiscalDocs", {"-p", "pTipoMovimento=1;2", "-p", "pTipoSituacaoDocumento=2;4;5"}, false,
+         PisoAmbos("CFOP", kCfop, 1, " and L.CDSITUACAO in (2, 4, 5)"), "1", "pDataInicial", "pDataFinal", false, 1.3},
     };
     for (auto& l : todos)
         if (l.plugin == "frEntryBook" || l.plugin == "frExitBook" || l.plugin == "frEntryExitBook") l.metaRazao = 1.2;

@@ -100,6 +100,10 @@ set(NRW_TESTES_FIREBIRD
   # each document's lowest row (min(SEQ)) in its option, the sums grouped,
   # the dates and the lists bound.
   "frRuralProducePurchases_test" "FunRural.Groupings:FunRural.PeriodTotalIsTheSumOfTheDocuments"
+  # The documents inner joined to their CFOP lines by company, establishment
+  # and key, the situations and establishments bound as lists, the company
+  # bound in the establishments' query.
+  "frCancelledFiscalDocs_test" "Cancelados.TheMovementsAndSituationsChooseTheListsTheTitleAndTheColumn:Cancelados.EachCompanyOnItsOwnPagesEachEstablishmentUnderItsHeading"
   # The instalments joined to their invoices and payments, the opening
   # balance's grouped payments, the dates bound.
   "frBillsCashBasis_test" "RegimeCaixa.StatementCarriedFromTheOpeningBalanceMonthByMonth"
