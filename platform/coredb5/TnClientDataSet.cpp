@@ -609,6 +609,19 @@ std::vector<TnClientDataSet::TRestricao> TnClientDataSet::IgualdadesDoFiltro() c
 
 std::vector<TnClientDataSet::TRestricao> TnClientDataSet::RestricoesDaConsulta() const {
     std::vector<TRestricao> r = IgualdadesDoFiltro();
+    if (FFiltered && FFiltro) {
+        // A date field the filter bounds on both sides (a month of a year's
+        // table) is read by that stretch alone.
+        for (std::size_t i = 0; i < FFields.size(); ++i) {
+            const TFieldType tipo = FFields[i]->DataType();
+            if (tipo != TFieldType::ftDate && tipo != TFieldType::ftDateTime) continue;
+            constexpr rtl::TDateTime kSemLimite = 1e9;
+            rtl::TDateTime de = -kSemLimite, ate = kSemLimite;
+            FFiltro->Intervalo(static_cast<int>(i), de, ate);
+            if (de > -kSemLimite && ate < kSemLimite && de < ate)
+                r.push_back({FFields[i]->FieldName(), Variant::FromDate(de), Variant::FromDate(ate)});
+        }
+    }
     if (FFiltered) r.insert(r.end(), FRestricoesLeitura.begin(), FRestricoesLeitura.end());
     std::sort(r.begin(), r.end(), [](const TRestricao& a, const TRestricao& b) {
         if (a.Campo != b.Campo) return a.Campo < b.Campo;

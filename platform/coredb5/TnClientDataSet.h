@@ -233,9 +233,10 @@ public:
     void ListarPorTrechos(const std::string& campo, rtl::TDateTime inicio, rtl::TDateTime fim, TListarTrecho listar);
     // The table's rows are kept by `listar` (an SQLite table written by a
     // provider): the table holds only the rows the filter's field = value
-    // and field is null terms and RestringirLeitura select, listed when
-    // first read, with the restrictions (De = Ate) as pairs to apply; no
-    // restriction lists them all. Each listed row carries one value more,
+    // and field is null terms, the stretch of a date field it bounds on both
+    // sides and RestringirLeitura select, listed when first read, with the
+    // restrictions (De = Ate a pair, else a stretch of numbers or dates) to
+    // apply; no restriction lists them all. Each listed row carries one value more,
     // last: its place in the whole table, which keeps equal keys in that
     // order. Held rows serve the same terms again, and every read once they
     // are all the rows; the first change lists every row and the table holds

@@ -857,7 +857,11 @@ TEST(TnClientDataSet, TablesListedByTheirFilterReadAsTheRowsInMemory) {
     };
     for (const TCaso& c : {TCaso{"Nome = 'A'", "Data;Codigo", 13}, TCaso{"Nome = 'A' and Valor > 20", "Codigo", 0},
                            TCaso{"Data = '2025-01-02' and Codigo >= 3", "Nome;Codigo", 13},
-                           TCaso{"Codigo = 2 and Nome = 'B'", "", 6}, TCaso{"Nome is null and Codigo > 0", "Codigo", 4}})
+                           TCaso{"Codigo = 2 and Nome = 'B'", "", 6}, TCaso{"Nome is null and Codigo > 0", "Codigo", 4},
+                           // A stretch of dates bounded on both sides is read alone
+                           // (a strict bound read with its day, the filter then applied).
+                           TCaso{"Nome = 'A' and Data >= '2025-01-02' and Data <= '2025-01-03'", "Codigo", 9},
+                           TCaso{"Data > '2025-01-01' and Data <= '2025-01-02'", "Valor", 27}})
         ler(c);
 
     // Terms over a column only the file keeps narrow the filter's rows

@@ -272,7 +272,14 @@ struct TnLinhasSQLite::TEstado {
     sqlite3_stmt* Inserir = nullptr;
     std::int64_t Total = 0;
     std::vector<std::vector<rtl::Variant>> Lote;  // the rows not yet sent
-    // The statements of the groups asked for, by their columns.
+    // A term of a read: a column equal to a value, or (Faixa) between two.
+    struct TTermo {
+        std::size_t Coluna;
+        bool Faixa;
+        rtl::Variant De, Ate;
+    };
+    // The statements of the groups asked for, by their terms' columns (a
+    // column read by stretch counted past the table's columns).
     std::map<std::vector<std::size_t>, sqlite3_stmt*> Consultas;
 
     ~TEstado() {
@@ -320,19 +327,33 @@ struct TnLinhasSQLite::TEstado {
         Executar("BEGIN");
         Banco->Aberta = true;
     }
-    sqlite3_stmt* Consulta(const std::vector<std::size_t>& colunas) {
-        auto it = Consultas.find(colunas);
-        if (it != Consultas.end()) return it->second;
+    // "select" of the shown columns and the row id, and the terms' "where".
+    std::string Selecao(const std::vector<TTermo>& termos) const {
         std::string sql = "select ";
         for (std::size_t i = 0; i < Mostrados; ++i) sql += Campos[i].Name + ", ";
         sql += "rowid from " + Tabela;
-        std::string ix;
-        for (std::size_t k = 0; k < colunas.size(); ++k) {
+        for (std::size_t k = 0; k < termos.size(); ++k) {
+            const std::string& c = Campos[termos[k].Coluna].Name;
             // "is" also finds the Null a "field is null" term asks for.
-            sql += (k ? " and " : " where ") + Campos[colunas[k]].Name + " is ?";
-            ix += (k ? ", " : "") + Campos[colunas[k]].Name;
+            sql += (k ? " and " : " where ") + (termos[k].Faixa ? c + " >= ? and " + c + " <= ?" : c + " is ?");
         }
-        sql += " order by rowid";
+        return sql;
+    }
+    void LigarTermos(sqlite3_stmt* st, const std::vector<TTermo>& termos) const {
+        int k = 0;
+        for (const TTermo& t : termos) {
+            if (Ligar(st, ++k, t.De) != SQLITE_OK) Falha("bind");
+            if (t.Faixa && Ligar(st, ++k, t.Ate) != SQLITE_OK) Falha("bind");
+        }
+    }
+    sqlite3_stmt* Consulta(const std::vector<TTermo>& termos) {
+        std::vector<std::size_t> colunas;
+        for (const TTermo& t : termos) colunas.push_back(t.Coluna + (t.Faixa ? Campos.size() : 0));
+        auto it = Consultas.find(colunas);
+        if (it != Consultas.end()) return it->second;
+        const std::string sql = Selecao(termos) + " order by rowid";
+        std::string ix;
+        for (const TTermo& t : termos) ix += (ix.empty() ? "" : ", ") + Campos[t.Coluna].Name;
         if (!colunas.empty()) {
             // The group's rows come from the index in the order they were
             // written (its entries end with the row id).
@@ -344,21 +365,29 @@ struct TnLinhasSQLite::TEstado {
         Consultas.emplace(colunas, st);
         return st;
     }
-    // The terms over columns the table keeps, by column, their values in
-    // the columns' kinds.
-    std::vector<std::pair<std::size_t, rtl::Variant>> Termos(const std::vector<TnClientDataSet::TRestricao>& r) {
-        std::vector<std::pair<std::size_t, rtl::Variant>> termos;
+    // The terms over columns the table keeps, their values in the columns'
+    // kinds: the equal ones by column, then the stretches (of numbers or
+    // dates only, which the file compares as the table does), so that an
+    // index on their columns serves them.
+    std::vector<TTermo> Termos(const std::vector<TnClientDataSet::TRestricao>& r) {
+        std::vector<TTermo> termos;
+        const auto numero = [](const rtl::Variant& v) { return v.IsNumeric() || v.Type() == rtl::TVarType::Date; };
         for (const auto& t : r) {
-            if (rtl::Variant::Compare(t.De, t.Ate) != 0 || t.De.Type() != t.Ate.Type()) continue;
+            if (t.De.Type() != t.Ate.Type()) continue;
+            const bool faixa = rtl::Variant::Compare(t.De, t.Ate) != 0;
+            if (faixa && (!numero(t.De) || rtl::Variant::Compare(t.De, t.Ate) > 0)) continue;
             for (std::size_t i = 0; i < Campos.size(); ++i)
                 if (rtl::SameText(Campos[i].Name, t.Campo)) {
-                    rtl::Variant v = t.De;
-                    Tipos.Fields(static_cast<int>(i))->CoerceInPlace(v);
-                    termos.emplace_back(i, std::move(v));
+                    TTermo termo{i, faixa, t.De, t.Ate};
+                    Tipos.Fields(static_cast<int>(i))->CoerceInPlace(termo.De);
+                    Tipos.Fields(static_cast<int>(i))->CoerceInPlace(termo.Ate);
+                    termos.push_back(std::move(termo));
                     break;
                 }
         }
-        std::sort(termos.begin(), termos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(termos.begin(), termos.end(), [](const TTermo& a, const TTermo& b) {
+            return a.Faixa != b.Faixa ? !a.Faixa : a.Coluna < b.Coluna;
+        });
         return termos;
     }
     std::vector<rtl::Variant> Linha(sqlite3_stmt* st) const {
@@ -369,7 +398,7 @@ struct TnLinhasSQLite::TEstado {
     // A statement of its own, stepped a lot at a time.
     struct TLeitura {
         std::shared_ptr<TEstado> Estado;
-        std::vector<std::pair<std::size_t, rtl::Variant>> Termos;  // bound as they stand, kept while it steps
+        std::vector<TTermo> Termos;  // bound as they stand, kept while it steps
         sqlite3_stmt* St = nullptr;
         bool Fim = false;
         ~TLeitura() { sqlite3_finalize(St); }
@@ -378,15 +407,8 @@ struct TnLinhasSQLite::TEstado {
                                  const std::vector<std::string>& ordem) {
         Concluir();
         const auto termos = Termos(r);
-        std::vector<std::size_t> colunas;
-        for (const auto& [c, v] : termos) colunas.push_back(c);
-        Consulta(colunas);  // the index of the terms
-        std::string sql = "select ";
-        for (std::size_t i = 0; i < Mostrados; ++i) sql += Campos[i].Name + ", ";
-        sql += "rowid from " + Tabela;
-        for (std::size_t k = 0; k < colunas.size(); ++k)
-            sql += (k ? " and " : " where ") + Campos[colunas[k]].Name + " is ?";
-        sql += " order by ";
+        Consulta(termos);  // the index of the terms
+        std::string sql = Selecao(termos) + " order by ";
         for (const std::string& o : ordem) {
             std::size_t i = 0;
             while (i < Mostrados && !rtl::SameText(Campos[i].Name, o)) ++i;
@@ -398,8 +420,7 @@ struct TnLinhasSQLite::TEstado {
         leitura->Estado = eu;
         leitura->Termos = termos;
         if (sqlite3_prepare_v2(Db, sql.c_str(), -1, &leitura->St, nullptr) != SQLITE_OK) Falha(sql);
-        for (std::size_t k = 0; k < leitura->Termos.size(); ++k)
-            if (Ligar(leitura->St, static_cast<int>(k) + 1, leitura->Termos[k].second) != SQLITE_OK) Falha("bind");
+        LigarTermos(leitura->St, leitura->Termos);
         return [leitura](std::size_t n) {
             std::vector<std::vector<rtl::Variant>> rows;
             while (!leitura->Fim && rows.size() < n) {
@@ -419,12 +440,9 @@ struct TnLinhasSQLite::TEstado {
         // Terms over columns the table does not keep narrow nothing here (the
         // dataset's filter still applies).
         const auto termos = Termos(r);
-        std::vector<std::size_t> colunas;
-        for (const auto& [c, v] : termos) colunas.push_back(c);
-        sqlite3_stmt* st = Consulta(colunas);
+        sqlite3_stmt* st = Consulta(termos);
         sqlite3_reset(st);
-        for (std::size_t k = 0; k < termos.size(); ++k)
-            if (Ligar(st, static_cast<int>(k) + 1, termos[k].second) != SQLITE_OK) Falha("bind");
+        LigarTermos(st, termos);
         std::vector<std::vector<rtl::Variant>> rows;
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) rows.push_back(Linha(st));
