@@ -121,6 +121,8 @@ void TfrCancelledFiscalDocs::MontarConsultas() {
     FSqlSaida = SqlDocumentos("SAI", condicoes);
 }
 
+bool TfrCancelledFiscalDocs::PaginaPorEmpresa() const { return !Rep()->SuppressPageEnd; }
+
 void TfrCancelledFiscalDocs::AntesDasPassagens() {
     FQuebrarPagina = false;
     FPrimeiraLinha = CursorPrincipal()->RecNo() == 1;

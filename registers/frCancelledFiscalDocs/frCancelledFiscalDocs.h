@@ -3,9 +3,9 @@
 // company of the run its entries, then its exits, in the situations asked
 // for, establishment by establishment under a heading, one line for each
 // tax line of a document (its CFOP and accounting value). One listing per
-// company, each on pages of its own: a walk for each movement over the
-// report's own query; the exits of a company whose entries printed start
-// on a new page.
+// company, each on pages of its own (not under SuppressPageEnd): a walk for
+// each movement over the report's own query; the exits of a company whose
+// entries printed start on a new page.
 #include <string>
 #include <vector>
 
@@ -28,7 +28,9 @@ protected:
     bool UmaPassagemPorLinha() const override { return true; }
     // The report picks a company's establishments itself (pCodigoEstab).
     bool UmaPassagemPorEmpresa() const override { return true; }
-    bool PaginaPorEmpresa() const override { return true; }
+    // Each company on pages of its own, save under SuppressPageEnd; the
+    // page end before the exits stays even then.
+    bool PaginaPorEmpresa() const override;
     void AntesDasPassagens() override;
     // Entries, then exits, as pTipoMovimento asks.
     bool MaisUmaPassagem(int feitas) override;

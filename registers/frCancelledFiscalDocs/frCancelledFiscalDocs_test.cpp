@@ -51,14 +51,14 @@ protected:
         f.Estab(1, "Comércio Um Matriz", "MATRIZ", {});
         f.Pessoa({.Codigo = 10, .Nome = "Fornecedor Dez"}).Pessoa({.Codigo = 20, .Nome = "Cliente Vinte"});
     }
-    TResultado Rodar(const std::string& movimento, const std::string& situacao, const TParams& extra = {},
+    // A null movement leaves pTipoMovimento unset.
+    TResultado Rodar(const char* movimento, const std::string& situacao, const TParams& extra = {},
                      const std::string& empresas = "1") {
-        return host.Executar(Mesclar({{"pDataInicial", "01/01/2025"},
-                                      {"pDataFinal", "31/01/2025"},
-                                      {"pTipoMovimento", movimento},
-                                      {"pTipoSituacaoDocumento", situacao}},
-                                     extra),
-                             empresas);
+        TParams params{{"pDataInicial", "01/01/2025"},
+                       {"pDataFinal", "31/01/2025"},
+                       {"pTipoSituacaoDocumento", situacao}};
+        if (movimento) params.emplace_back("pTipoMovimento", movimento);
+        return host.Executar(Mesclar(params, extra), empresas);
     }
 };
 
@@ -83,6 +83,8 @@ TEST_F(Cancelados, TheMovementsAndSituationsChooseTheListsTheTitleAndTheColumn) 
          {"11|Cancelado", "12|Denegado", "21|Cancelado"}},
         {"2", "5", "1 10 14 14 12", {"Inutilizado|Saídas"}, {"23"}},
         {"", "2;4;5", "", {}, {}},
+        // Unset, the movement asks for no list either.
+        {nullptr, "2;4;5", "", {}, {}},
         {"1;2", "2;3", "1 11 14 14 13 | " + saidas + " 13", {"Cancelados/|Entradas", "Cancelados/|Saídas"},
          {"11|Cancelado", "21|Cancelado", "22|"}},
         // None asked for: the form's three, never the regular documents.
@@ -93,7 +95,7 @@ TEST_F(Cancelados, TheMovementsAndSituationsChooseTheListsTheTitleAndTheColumn) 
         {"2", "3", "1 10 14 14 12", {"|Saídas"}, {"22"}},
     };
     for (const TCaso& c : casos) {
-        SCOPED_TRACE(std::string(c.movimento) + " / " + c.situacao);
+        SCOPED_TRACE(std::string(c.movimento ? c.movimento : "(unset)") + " / " + c.situacao);
         const TResultado r = Rodar(c.movimento, c.situacao);
         ASSERT_FALSE(r.Falhou()) << r.Erro();
         EXPECT_EQ(Folhas(r), c.folhas);
@@ -142,6 +144,30 @@ TEST_F(Cancelados, EachCompanyOnItsOwnPagesEachEstablishmentUnderItsHeading) {
         linhas += conta.Fields(0)->AsInteger();
     }
     EXPECT_EQ(static_cast<int>(r.Textos(13, {"etiRNrLcto13"}).size()), linhas);
+}
+
+// Under SuppressPageEnd the companies run on without a page end between
+// them; the page end before a company's exits stays.
+TEST_F(Cancelados, UnderSuppressPageEndTheCompaniesShareTheirPages) {
+    f.Documento(Doc('A', 1, 11, 2)).Documento(Doc('B', 1, 21, 2));
+    TDocumentosFiscaisTeste g{host.Banco(), 2};
+    g.Estab(1, "Comércio Dois Matriz", "MATRIZ 2", {});
+    g.Documento(Doc('B', 1, 41, 2));
+    const struct {
+        bool suprimir;
+        std::string folhas;
+        TTextos empresas;  // band 1 of each page
+    } casos[] = {{false, "1 10 14 14 12 | 1 10 14 14 12 | 1 10 14 14 14 12", {"Comércio 1", "Comércio 1", "Comércio 2"}},
+                 {true, "1 10 14 14 12 | 1 10 14 14 12 14 14 14 12", {"Comércio 1", "Comércio 1"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.suprimir);
+        host.Preparar = [&c](TnrwReport& rep) { rep.SuppressPageEnd = c.suprimir; };
+        const TResultado r = Rodar("1;2", "2", {}, "1;2");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Folhas(r), c.folhas);
+        EXPECT_EQ(r.Textos(1, {"etiEmpresa"}), c.empresas);
+        EXPECT_EQ(r.Textos(12, {"etiRNrLcto12"}), (TTextos{"11", "21", "41"}));
+    }
 }
 
 // pCodigoEstab restricts both queries; a company whose entries are all

@@ -1,8 +1,9 @@
 #pragma once
-// TnListagemFiliais: the listings of a company's withheld taxes, walked by
-// establishment on the listing base: the page header object on every page
-// and, when the run chose several establishments (pCodigoEstab blank, 0, a
-// list or an interval), the "Filial:" heading of each.
+// TnListagemFiliais: a company's listing walked establishment by
+// establishment, on the listing base, for any listing: the page header
+// object on every page and, when the run chose several establishments
+// (pCodigoEstab blank, 0, a list or an interval), the "Filial:" heading of
+// each.
 #include <functional>
 #include <memory>
 #include <string>
