@@ -83,10 +83,18 @@ void TfrCustomerSupplierMovement::Iniciar() {
 
 bool TfrCustomerSupplierMovement::PodeTerminarPagina() const { return Rep()->SuppressPageEnd == 0; }
 
+std::vector<int> TfrCustomerSupplierMovement::BandasDosCabecalhos() const {
+    std::vector<int> bandas = {kBandaSubTitulo, kBandaColunas};
+    if (FDetalhar) bandas.push_back(kBandaColunaEndereco);
+    return bandas;
+}
+
 void TfrCustomerSupplierMovement::ImprimirCabecalhosDoBloco() {
-    RepPrintSection(kBandaSubTitulo);
-    RepPrintSection(kBandaColunas);
-    if (FDetalhar) RepPrintSection(kBandaColunaEndereco);
+    for (const int banda : BandasDosCabecalhos()) {
+        RepPrintSection(banda);
+        if (FCabecalhosDoInicio >= 0) ++FCabecalhosDoInicio;
+    }
+    if (Rep()->DelphiCanPrintSection(kBandaAposCabecalhos)) RepPrintSection(kBandaAposCabecalhos);
 }
 
 void TfrCustomerSupplierMovement::DoAfterSection(TObject* Sender, int Section) {
@@ -94,10 +102,14 @@ void TfrCustomerSupplierMovement::DoAfterSection(TObject* Sender, int Section) {
     FCabecalho->ImpressaoCabecalho(Sender);
     Rep()->LabelByName("Etiqueta11")->Visible = true;
     Rep()->LabelByName("Etiqueta18")->Visible = false;
-    // The page a block's start opens gets the headings from the start itself.
-    if (FInicioBloco) return;
-    ImprimirCabecalhosDoBloco();
-    if (Rep()->DelphiCanPrintSection(kBandaAposCabecalhos)) RepPrintSection(kBandaAposCabecalhos);
+    if (FCabecalhosDoInicio < 0) {
+        ImprimirCabecalhosDoBloco();
+        return;
+    }
+    // The page turned under the headings a block's start prints: the ones
+    // left on the page before come first, the start goes on with the rest.
+    const std::vector<int> bandas = BandasDosCabecalhos();
+    for (int i = 0; i < FCabecalhosDoInicio; ++i) RepPrintSection(bandas[static_cast<std::size_t>(i)]);
 }
 
 void TfrCustomerSupplierMovement::AntesDasPassagens() {
@@ -126,11 +138,20 @@ void TfrCustomerSupplierMovement::LimparLinha() {
 
 void TfrCustomerSupplierMovement::IniciarBloco() {
     LimparLinha();
-    if (Rep()->SuppressHeaderRepeat || !PodeTerminarPagina()) return;
-    if (Rep()->PaginaAberta() && !Rep()->DelphiCanPrintSection(kBandaCabe)) Rep()->SetCSLIsPageEnd(true);
-    FInicioBloco = true;
+    // With page ends or header repeats held back, no room test and no page
+    // end of the report's own.
+    if (!Rep()->SuppressHeaderRepeat && PodeTerminarPagina() && Rep()->PaginaAberta() &&
+        !Rep()->DelphiCanPrintSection(kBandaCabe))
+        Rep()->SetCSLIsPageEnd(true);
+    // A new page's header brings the headings, also over a block without
+    // rows; a block that starts on the page in course prints them itself.
+    if (!Rep()->PaginaAberta()) {
+        RepPrintSection(TnrwReport::PageHeaderBand);
+        return;
+    }
+    FCabecalhosDoInicio = 0;
     ImprimirCabecalhosDoBloco();
-    FInicioBloco = false;
+    FCabecalhosDoInicio = -1;
 }
 
 TnClientDataSet* TfrCustomerSupplierMovement::Linhas() {
@@ -181,4 +202,4 @@ void TfrCustomerSupplierMovement::DepoisDasPassagens() {
     if (PodeTerminarPagina()) Rep()->SetCSLIsPageEnd(true);
 }
 
-void TfrCustomerSupplierMovement::Liberar() { FInicioBloco = false; }
+void TfrCustomerSupplierMovement::Liberar() { FCabecalhosDoInicio = -1; }

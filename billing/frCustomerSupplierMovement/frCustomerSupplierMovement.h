@@ -38,6 +38,7 @@ protected:
 private:
     enum class TBloco { Clientes, Fornecedores };
     void IniciarBloco();
+    std::vector<int> BandasDosCabecalhos() const;
     void ImprimirCabecalhosDoBloco();
     void LimparLinha();
     bool PodeTerminarPagina() const;
@@ -49,8 +50,10 @@ private:
     // The blocks each establishment prints, in order, and the one in course.
     std::vector<TBloco> FBlocos;
     std::size_t FBloco = 0;
-    // A block's start prints its headings: the page it opens shows them once.
-    bool FInicioBloco = false;
+    // While a block's start prints its headings on the page in course, the
+    // ones it has placed (-1 otherwise): a page it turns meanwhile shows
+    // them once, from the top.
+    int FCabecalhosDoInicio = -1;
 
     std::unique_ptr<TnCabecalhoRelatorio> FCabecalho;
     TnClientDataSet* cdsPessoas = nullptr;

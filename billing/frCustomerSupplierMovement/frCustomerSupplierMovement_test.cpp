@@ -4,7 +4,9 @@
 // block over two pages, held page ends, the date check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,7 +87,7 @@ TLinhas Juntar(std::initializer_list<TLinhas> partes) {
 
 TLinhas Bloco(int pagina, const std::string& titulo, const TLinhas& pessoas) {
     const std::string p = std::to_string(pagina) + " ";
-    TLinhas out = {p + "11:" + titulo, p + "14:"};
+    TLinhas out = {p + "11:" + titulo, p + "14:", p + "13:"};
     for (const auto& l : pessoas) out.push_back(p + "9:" + l);
     return out;
 }
@@ -164,17 +166,16 @@ TEST_F(ClientesEFornecedores, EstabelecimentosBlocoVazioEEndereco) {
 
     const TResultado d = Rodar("1", {{"pDetalhar", "1"}});
     ASSERT_FALSE(d.Falhou()) << d.Erro();
-    EXPECT_EQ(Linhas(d), (TLinhas{"1 11:CLIENTES", "1 14:", "1 15:", "1 9:" + kAlfa,
+    EXPECT_EQ(Linhas(d), (TLinhas{"1 11:CLIENTES", "1 14:", "1 15:", "1 13:", "1 9:" + kAlfa,
                                   "1 10:R das Flores 10 , Centro, São Paulo/SP", "1 9:" + kBeta,
                                   "1 10:AV Ipiranga 200 Sala 2, Azenha, Porto Alegre/RS", "2 11:FORNECEDORES", "2 14:",
-                                  "2 15:", "2 9:" + kAlfa, "2 10:R das Flores 10 , Centro, São Paulo/SP", "2 9:" + kDelta,
+                                  "2 15:", "2 13:", "2 9:" + kAlfa, "2 10:R das Flores 10 , Centro, São Paulo/SP", "2 9:" + kDelta,
                                   "2 10:   , , /SP", "2 9:" + kGama, "2 10:   , , /SP"}));
     EXPECT_EQ(d.CortesEEncostos(), TLinhas{});
 }
 
-// A block over several pages: its headings once a page, printed by the
-// block's start on its first and under the page header on the others, with
-// the line after them and its continuation label.
+// A block over several pages: its headings once a page under the page
+// header, then the line after them, the first page included.
 TEST_F(ClientesEFornecedores, CabecalhosUmaVezPorPagina) {
     for (int i = 0; i < 70; ++i) {
         const int codigo = 200 + i;
@@ -194,28 +195,101 @@ TEST_F(ClientesEFornecedores, CabecalhosUmaVezPorPagina) {
     }
     for (int p = 1; p <= paginas; ++p) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(contagem[p][11], 1);
-        EXPECT_EQ(contagem[p][14], 1);
-        EXPECT_EQ(contagem[p][15], 1);
+        for (const int banda : {11, 14, 15, 13}) EXPECT_EQ(contagem[p][banda], 1) << banda;
         EXPECT_EQ(primeira[p], 11);
     }
-    // The line after the headings on the continuation pages only.
-    EXPECT_EQ(contagem[1][13], 0);
-    const TLinhas continuacao = r.Textos(13, {"Etiqueta11", "Etiqueta18"});
-    EXPECT_EQ(continuacao, TLinhas(paginas - 2, "(continuação)|"));
+    EXPECT_EQ(r.Textos(13, {"Etiqueta11", "Etiqueta18"}), TLinhas(paginas, "Pessoas com movimento no período|"));
     EXPECT_EQ(r.CortesEEncostos(), TLinhas{});
 }
 
-// Page ends held back: the establishments follow on, the suppliers still
-// start a page, whose header prints the block's headings.
+// Page ends or header repeats held back, over three establishments (the
+// branch with customers and suppliers, the third without movement): each
+// block gets its subtitle and headings once, a block without rows too; with
+// page ends held the establishments follow on the page in course, whose
+// block starts print them, while the suppliers still start a page, whose
+// header prints them.
 TEST_F(ClientesEFornecedores, SemFimDePagina) {
+    Saida(2, 31, 4, "2025-01-11");
+    Saida(2, 32, 3, "2025-01-12");
+    const TLinhas c1 = {kAlfa, kBeta}, f1 = {kAlfa, kDelta, kGama}, c2 = {kDelta, kGama}, f2 = {kBeta};
+    struct TCaso {
+        std::uint8_t semFim, semRepeticao;
+        const char* tipo;
+        TLinhas esperado;
+    };
+    const TLinhas seguidos = Juntar({Bloco(1, "CLIENTES", c1), Bloco(2, "FORNECEDORES", f1), Bloco(2, "CLIENTES", c2),
+                                     Bloco(3, "FORNECEDORES", f2), Bloco(3, "CLIENTES", {}), Bloco(4, "FORNECEDORES", {})});
+    const TLinhas paginados = Juntar({Bloco(1, "CLIENTES", c1), Bloco(2, "FORNECEDORES", f1), Bloco(3, "CLIENTES", c2),
+                                      Bloco(4, "FORNECEDORES", f2), Bloco(5, "CLIENTES", {}),
+                                      Bloco(6, "FORNECEDORES", {})});
+    const TCaso casos[] = {
+        {1, 0, "1", seguidos},
+        {1, 1, "1", seguidos},
+        {0, 1, "1", paginados},
+        {1, 0, "2", Juntar({Bloco(1, "CLIENTES", c1), Bloco(1, "CLIENTES", c2), Bloco(1, "CLIENTES", {})})},
+        {1, 0, "3", Juntar({Bloco(1, "FORNECEDORES", f1), Bloco(1, "FORNECEDORES", f2), Bloco(1, "FORNECEDORES", {})})},
+        {0, 1, "2", Juntar({Bloco(1, "CLIENTES", c1), Bloco(2, "CLIENTES", c2), Bloco(3, "CLIENTES", {})})},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.semFim) + std::to_string(c.semRepeticao) + " " + c.tipo);
+        host.Preparar = [&c](TnrwReport& rep) {
+            rep.SuppressPageEnd = c.semFim;
+            rep.SuppressHeaderRepeat = c.semRepeticao;
+        };
+        const TResultado r = Rodar("1;2;3", {{"pTipoPessoas", c.tipo}});
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Linhas(r), c.esperado);
+        EXPECT_EQ(r.CortesEEncostos(), TLinhas{});
+    }
+}
+
+// Page ends held back, the branch's customers starting where the head
+// office's suppliers leave the page: at the foot, the turn falls before,
+// inside or after their headings. Every page that holds rows of a block
+// opens with that block's headings, once, and each row sits under the
+// subtitle of its own block.
+TEST_F(ClientesEFornecedores, SemFimDePaginaNoPeDaPagina) {
+    docs.Pessoa({.Codigo = 50, .Nome = "Zeta Cliente da Filial"});
+    Saida(2, 31, 50, "2025-01-11");
     host.Preparar = [](TnrwReport& rep) { rep.SuppressPageEnd = 1; };
-    const TResultado r = Rodar("1;2");
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Linhas(r), (TLinhas{"1 11:CLIENTES", "1 14:", "1 13:", "1 9:" + kAlfa, "1 9:" + kBeta, "2 11:FORNECEDORES",
-                                  "2 14:", "2 13:", "2 9:" + kAlfa, "2 9:" + kDelta, "2 9:" + kGama,
-                                  "3 11:FORNECEDORES", "3 14:", "3 13:", "3 9:" + kBeta}));
-    EXPECT_EQ(r.Trace().Paginas(), 3);
+    int viradas = 0;  // runs whose branch's headings were cut by the page turn
+    for (int n = 0; n < 42; ++n) {
+        const int codigo = 300 + n;
+        docs.Pessoa({.Codigo = codigo, .Nome = "Fornecedor " + std::to_string(codigo)});
+        Entrada(1, 5000 + n, codigo, "2025-01-10");
+        if (n < 30) continue;
+        SCOPED_TRACE(n);
+        const TResultado r = Rodar("1;2");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        // The rows in block order: the head office's two customers and 3 + n + 1
+        // suppliers, the branch's customer, the branch's supplier.
+        std::vector<std::string> titulos(2, "CLIENTES");
+        titulos.resize(2 + 3 + n + 1, "FORNECEDORES");
+        titulos.push_back("CLIENTES");
+        titulos.push_back("FORNECEDORES");
+        std::size_t linha = 0;
+        std::map<int, std::vector<std::string>> subtitulos;  // page → its subtitles in order
+        std::map<int, int> primeira;                          // page → its first band of the report's own
+        for (const auto* b : r.Bandas()) {
+            if (b->banda < 9) continue;
+            primeira.emplace(b->pagina, b->banda);
+            if (b->banda == 11) subtitulos[b->pagina].push_back(b->Var("RSubTitulo"));
+            if (b->banda != 9) continue;
+            ASSERT_LT(linha, titulos.size());
+            ASSERT_FALSE(subtitulos[b->pagina].empty()) << b->Var("R1");
+            EXPECT_EQ(subtitulos[b->pagina].back(), titulos[linha]) << b->Var("R1");
+            ++linha;
+        }
+        EXPECT_EQ(linha, titulos.size());
+        for (const auto& [pagina, lista] : subtitulos) {
+            SCOPED_TRACE(pagina);
+            EXPECT_EQ(primeira[pagina], 11);
+            EXPECT_EQ(std::set<std::string>(lista.begin(), lista.end()).size(), lista.size());
+        }
+        viradas += std::count(subtitulos[2].begin(), subtitulos[2].end(), "CLIENTES") &&
+                   std::count(subtitulos[3].begin(), subtitulos[3].end(), "CLIENTES");
+    }
+    EXPECT_GT(viradas, 0);
 }
 
 // The start after the end: refused before anything prints.
