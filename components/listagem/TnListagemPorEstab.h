@@ -48,7 +48,8 @@ protected:
 private:
     void Iniciar() final;
     bool UmaPassagemPorLinha() const final { return true; }
-    bool PaginaPorEmpresa() const final { return true; }
+    // A report may let its companies share pages (under SuppressPageEnd).
+    bool PaginaPorEmpresa() const override { return true; }
     TnClientDataSet* Linhas() final;
     void Liberar() final;
 

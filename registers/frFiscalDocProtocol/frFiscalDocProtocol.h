@@ -33,8 +33,9 @@ public:
 protected:
     void Iniciar() override;
     bool UmaPassagemPorLinha() const override { return true; }
-    // A company's header names it: its establishments start a page.
-    bool PaginaPorEmpresa() const override { return true; }
+    // A company's header names it: its establishments start a page (not
+    // under SuppressPageEnd, where the report ends no page).
+    bool PaginaPorEmpresa() const override { return !Rep()->SuppressPageEnd; }
     void AntesDasPassagens() override;
     bool MaisUmaPassagem(int feitas) override;
     TnClientDataSet* Linhas() override;

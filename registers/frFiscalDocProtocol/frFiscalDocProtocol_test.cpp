@@ -45,15 +45,17 @@ protected:
         f.Pessoa({.Codigo = 2, .Nome = "Cliente Dois", .InscrFederal = "33.333.333/0001-33"});
     }
     void Doc(char lado, int estab, long long chave, int pessoa, const std::string& data, std::optional<double> valor,
-             const std::string& serie = "1", const std::string& subserie = "") {
+             const std::string& serie = "1", const std::string& subserie = "", int situacao = 0) {
         f.Documento({.Lado = lado, .Estab = estab, .Chave = chave, .Pessoa = pessoa, .Data = data, .Serie = serie,
                      .Subserie = subserie, .Numero = static_cast<int>(chave), .NumeroFinal = static_cast<int>(chave),
-                     .Valor = valor, .Linhas = {{.Cfop = lado == 'A' ? 1102 : 5102, .Valor = valor.value_or(0)}}});
+                     .Situacao = situacao, .Valor = valor,
+                     .Linhas = {{.Cfop = lado == 'A' ? 1102 : 5102, .Valor = valor.value_or(0)}}});
     }
     // The head office's documents: November's first entry and February's
     // last fall outside the period asked; January's entries are three, one
-    // of a person not registered and without a value; February has entries
-    // only; March nothing. The branch has one exit in January.
+    // of a person not registered and without a value; its exits two, one
+    // of them cancelled; February has entries only; March nothing. The
+    // branch has one exit in January.
     void Documentos() {
         Doc('A', 1, 10, 1, "2024-11-10", 50);
         Doc('A', 1, 11, 1, "2024-11-20", 1000.5, "1", "A");
@@ -62,6 +64,7 @@ protected:
         Doc('A', 1, 13, 1, "2025-01-10", 200);
         Doc('A', 1, 14, 1, "2025-01-20", 100);
         Doc('B', 1, 21, 2, "2025-01-15", 1234567.8);
+        Doc('B', 1, 22, 2, "2025-01-25", 40, "1", "", 2);
         Doc('A', 1, 15, 1, "2025-02-10", 10);
         Doc('A', 1, 16, 1, "2025-02-11", 20);
         Doc('B', 2, 30, 1, "2025-01-31", 75);
@@ -98,9 +101,10 @@ const TLinhas kJaneiro = {
     "11:ENTRADAS de JANEIRO", "10:03/01/2025|1|12|||10/01/2025|1|13|22.222.222/0001-22|200,00",
     "10:20/01/2025|1|14|22.222.222/0001-22|100,00|||||", "11:",
     "11:*** Quantidade de Notas de Entrada: 3    *** Valor Contábil Total 300,00",
-    // An exit never shows a registration.
-    "11:SAÍDAS de JANEIRO", "10:15/01/2025|1|21||1.234.567,80|||||", "11:",
-    "11:*** Quantidade de Notas de Saída: 1    *** Valor Contábil Total 1.234.567,80"};
+    // An exit never shows a registration; the cancelled one is listed and
+    // counted like the others.
+    "11:SAÍDAS de JANEIRO", "10:15/01/2025|1|21||1.234.567,80|25/01/2025|1|22||40,00", "11:",
+    "11:*** Quantidade de Notas de Saída: 2    *** Valor Contábil Total 1.234.607,80"};
 const TLinhas kFevereiro = {"11:ENTRADAS de FEVEREIRO", "10:10/02/2025|1|15|22.222.222/0001-22|10,00|||||", "11:",
                             "11:*** Quantidade de Notas de Entrada: 1    *** Valor Contábil Total 10,00"};
 const TLinhas kFilial = {kDestinatario2,
@@ -212,6 +216,8 @@ TLinhas Paginas(const TResultado& r) {
 // list that leaves too little room for the next to start: the exits of
 // January start on a new page, where the second establishment follows
 // without a page end; the other company starts a page under its header.
+// Under SuppressPageEnd the report ends no page: the lists and the
+// companies follow one another where the writer's pages leave room.
 TEST_F(Protocolo, AListStartsOnANewPageWhereItsRoomIsLeftAndEachCompanyOnItsOwn) {
     for (int i = 0; i < 118; ++i) Doc('A', 1, 1000 + i, 1, "2025-01-10", 1);
     Doc('B', 1, 21, 2, "2025-01-15", 5);
@@ -221,13 +227,22 @@ TEST_F(Protocolo, AListStartsOnANewPageWhereItsRoomIsLeftAndEachCompanyOnItsOwn)
                                              .Municipio = 3550308});
     outra.Documento({.Lado = 'B', .Estab = 1, .Chave = 50, .Pessoa = 2, .Data = "2025-01-05", .Numero = 50,
                      .NumeroFinal = 50, .Valor = 9, .Linhas = {{.Cfop = 5102, .Valor = 9}}});
-    const TResultado r = host.Executar(
-        {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}, {"pCodigoEstab", "1;2"}}, "1;2", "1;2");
-    ASSERT_FALSE(r.Falhou()) << r.Erro();
-    EXPECT_EQ(Paginas(r), (TLinhas{"Comércio 1 | DESTINATÁRIO: MATRIZ SÃO JOSÉ | ENTRADAS de JANEIRO +59",
-                                   "Comércio 1 | SAÍDAS de JANEIRO +1 | DESTINATÁRIO: FILIAL GAÚCHA | SAÍDAS de JANEIRO +1",
-                                   "Comércio 2 | DESTINATÁRIO: OUTRA MATRIZ | SAÍDAS de JANEIRO +1"}));
-    EXPECT_EQ(Linhas(r)[63], "11:*** Quantidade de Notas de Entrada: 118    *** Valor Contábil Total 118,00");
+    for (const bool suprimir : {false, true}) {
+        SCOPED_TRACE(suprimir);
+        host.Preparar = [suprimir](TnrwReport& rep) { rep.SuppressPageEnd = suprimir; };
+        const TResultado r = host.Executar(
+            {{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}, {"pCodigoEstab", "1;2"}}, "1;2", "1;2");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Paginas(r),
+                  (suprimir ? TLinhas{"Comércio 1 | DESTINATÁRIO: MATRIZ SÃO JOSÉ | ENTRADAS de JANEIRO +59 | SAÍDAS de "
+                                      "JANEIRO +1",
+                                      "Comércio 1 | DESTINATÁRIO: FILIAL GAÚCHA | SAÍDAS de JANEIRO +1 | DESTINATÁRIO: "
+                                      "OUTRA MATRIZ | SAÍDAS de JANEIRO +1"}
+                            : TLinhas{"Comércio 1 | DESTINATÁRIO: MATRIZ SÃO JOSÉ | ENTRADAS de JANEIRO +59",
+                                      "Comércio 1 | SAÍDAS de JANEIRO +1 | DESTINATÁRIO: FILIAL GAÚCHA | SAÍDAS de JANEIRO +1",
+                                      "Comércio 2 | DESTINATÁRIO: OUTRA MATRIZ | SAÍDAS de JANEIRO +1"}));
+        EXPECT_EQ(Linhas(r)[63], "11:*** Quantidade de Notas de Entrada: 118    *** Valor Contábil Total 118,00");
+    }
 }
 
 }  // namespace

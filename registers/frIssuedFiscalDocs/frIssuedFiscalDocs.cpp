@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AoSair.h"
 #include "SysUtils.h"
 #include "TnClientDataSet.h"
 #include "TnTotalizador.h"
@@ -50,8 +51,10 @@ TnrwNomesUsados TfrIssuedFiscalDocs::NomesDaDefinicao() const {
 }
 
 void TfrIssuedFiscalDocs::IniciarListagem() {
-    FNumeroDocIni = StrToIntDef(Trim(RepParam("pNumeroDocIni")), 0);
-    FNumeroDocFim = StrToIntDef(Trim(RepParam("pNumeroDocFim")), 0);
+    FNumeroDocIni = ParamInteiro("pNumeroDocIni", 0);
+    FNumeroDocFim = ParamInteiro("pNumeroDocFim", 0);
+    FComNumeroDocIni = !Trim(RepParam("pNumeroDocIni")).empty();
+    FComNumeroDocFim = !Trim(RepParam("pNumeroDocFim")).empty();
     FEspecie = Trim(RepParam("pEspecie"));
     FSerie = Trim(RepParam("pSerie"));
     FSubserie = Trim(RepParam("pSubserie"));
@@ -68,9 +71,9 @@ std::string TfrIssuedFiscalDocs::Consulta(TVariantArray& valores) {
     if (!FEspecie.empty()) condicao(" and L.ESPECIENF = ", ":pEspecie", FEspecie);
     if (!FSerie.empty()) condicao(" and L.SERIENF = ", ":pSerie", FSerie);
     if (!FSubserie.empty()) condicao(" and L.SUBSERIENF = ", ":pSubserie", FSubserie);
-    // 0, the form's "not given", limits nothing (as a bound it would leave no row).
-    if (FNumeroDocIni != 0) condicao(" and L.NUMERONF >= ", ":pNumeroDocIni", FNumeroDocIni);
-    if (FNumeroDocFim != 0) condicao(" and L.NUMERONF <= ", ":pNumeroDocFim", FNumeroDocFim);
+    // A number typed is a bound, 0 included (a text that is no number reads 0).
+    if (FComNumeroDocIni) condicao(" and L.NUMERONF >= ", ":pNumeroDocIni", FNumeroDocIni);
+    if (FComNumeroDocFim) condicao(" and L.NUMERONF <= ", ":pNumeroDocFim", FNumeroDocFim);
     return std::string(kSelecao) + " from LCTOFISSAI L" + kFiltro + c + " union all " + kSelecao +
            " from (select LS.CODIGOEMPRESA, LS.CODIGOESTAB, LS.DATALCTOFIS, LS.ESPECIENF, LS.SERIENF, LS.SUBSERIENF, "
            "LC.NUMERONF, LC.NUMERONFFINAL from LCTOFISSAI LS join LCTOFISSAICFECANC LC on LC.CODIGOEMPRESA = "
@@ -151,16 +154,12 @@ void TfrIssuedFiscalDocs::FecharGrupo() {
     RepParam("RSubSerie", Trim(FSubSerieNF->AsString()));
     RepParam("RNotaIniFin", primeiro == ultimo ? Numero6(primeiro) : Numero6(primeiro) + " até " + Numero6(ultimo));
     TnrwReport* rep = Rep();
-    if (FGrupoImpresso) {
-        if (rep->DelphiCanPrintSection(kBandaEspaco) || rep->SuppressPageEnd)
-            RepPrintSection(kBandaGrupo);
-        else
-            RepEndOfPage(true);
-    } else if (rep->PaginaAberta()) {
-        // The page an establishment before left open (no page ends between
-        // them): its first group needs its heading too.
-        RepPrintSection(kBandaGrupo);
-    }
+    if (FGrupoImpresso && !rep->SuppressPageEnd && !rep->DelphiCanPrintSection(kBandaEspaco))
+        RepEndOfPage(true);
+    else if (FGrupoImpresso || rep->PaginaAberta())
+        // Also the first group on a page an establishment before left open
+        // (no page ends between them).
+        ImprimirCabecalhoDoGrupo();
     for (const std::string& linha : LinhasDeFaltantes(FFaltantes)) {
         if (!rep->DelphiCanPrintSection(kBandaFaltantes) && !rep->SuppressPageEnd) RepParam("R1", "Continuação...");
         RepParam("RNotas", linha);
@@ -171,7 +170,20 @@ void TfrIssuedFiscalDocs::FecharGrupo() {
     FGrupoImpresso = true;
 }
 
-void TfrIssuedFiscalDocs::AposCabecalho() { RepPrintSection(kBandaGrupo); }
+// A heading with no room left opens the writer's next page, whose header
+// would print it too: that page shows it once, under its header.
+void TfrIssuedFiscalDocs::ImprimirCabecalhoDoGrupo() {
+    FCabecalhoDoGrupo = true;
+    auto fim = AoSair([this] { FCabecalhoDoGrupo = false; });
+    RepPrintSection(kBandaGrupo);
+}
+
+void TfrIssuedFiscalDocs::AposCabecalho() {
+    if (!FCabecalhoDoGrupo) RepPrintSection(kBandaGrupo);
+}
+
+// Under SuppressPageEnd the companies share the pages too.
+bool TfrIssuedFiscalDocs::PaginaPorEmpresa() const { return !Rep()->SuppressPageEnd; }
 
 void TfrIssuedFiscalDocs::FimDaPassagem() {
     if (!LinhasDaPassagem()->IsEmpty() && !Rep()->SuppressPageEnd) RepEndOfPage(true);

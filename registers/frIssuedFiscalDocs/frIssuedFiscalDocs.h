@@ -30,6 +30,7 @@ protected:
     void DefinirTotais(TnTotalizador& totais, TnClientDataSet& linhas) override;
     void ImprimirLinha() override;
     void FimDaPassagem() override;
+    bool PaginaPorEmpresa() const override;
 
 private:
     long long Numero() const;
@@ -38,14 +39,20 @@ private:
     std::string Grupo() const;
     void AbrirGrupo();
     void FecharGrupo();
+    void ImprimirCabecalhoDoGrupo();
     // The numbers de..ate appended to itens (a run too long to list, one item).
     static void Acrescentar(std::vector<std::string>& itens, long long de, long long ate);
 
     std::string FEspecie, FSerie, FSubserie;
     int FNumeroDocIni = 0, FNumeroDocFim = 0;
+    // The number parameters typed (each one then a condition of the query).
+    bool FComNumeroDocIni = false, FComNumeroDocFim = false;
     TField *FEspecieNF = nullptr, *FSerieNF = nullptr, *FSubSerieNF = nullptr, *FNumeroNF = nullptr,
            *FNumeroNFFinal = nullptr;
     long long FPrimeiro = 0, FUltimo = 0;
     std::vector<std::string> FFaltantes;
     bool FGrupoImpresso = false;
+    // A group's heading being printed by the report (the page it opens
+    // prints it no more under its header).
+    bool FCabecalhoDoGrupo = false;
 };

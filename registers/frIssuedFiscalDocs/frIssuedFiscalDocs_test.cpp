@@ -34,17 +34,19 @@ protected:
     void SetUp() override {
         docs.Estab(1, "Loja Centro", "Centro", {}).Estab(2, "Loja Porto", "Porto", {});
     }
-    void Gravar(const std::vector<TFaixa>& faixas) {
+    // The rows in the documents of company 1, or of em.
+    void Gravar(const std::vector<TFaixa>& faixas, TDocumentosFiscaisTeste* em = nullptr) {
+        TDocumentosFiscaisTeste& d = em ? *em : docs;
         long long chave = 0;
         int seq = 0;
         for (const TFaixa& f : faixas) {
             if (f.Cancelado) {
-                docs.CfeCancelado(chave, ++seq, f.Numero, *f.Final);
+                d.CfeCancelado(chave, ++seq, f.Numero, *f.Final);
                 continue;
             }
             chave += 1;
             seq = 0;
-            docs.Documento({.Lado = f.Lado, .Estab = f.Estab, .Chave = chave, .Data = f.Data, .Especie = f.Especie,
+            d.Documento({.Lado = f.Lado, .Estab = f.Estab, .Chave = chave, .Data = f.Data, .Especie = f.Especie,
                             .Serie = f.Serie, .Subserie = f.Subserie, .Numero = f.Numero,
                             .NumeroFinal = f.Final ? f.Final : (f.Lado == 'A' ? std::optional<int>(f.Numero) : f.Final),
                             .Emitente = f.Emitente});
@@ -75,6 +77,10 @@ std::string Numeros(int de, int ate) {
                                          std::to_string(n) + " ";
     return s;
 }
+
+// A short page: under its header, room for a group of one line (41), one of
+// three lines (67) and 15 more: a heading (18) no, a line (13) yes.
+constexpr double kPapelCurto = 2.77;
 
 TFaixa Doc(int numero, std::optional<int> final = {}) { return {.Numero = numero, .Final = final ? final : numero}; }
 
@@ -110,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"inicial_antes_do_primeiro", {Doc(3), Doc(5)}, {{"pNumeroDocIni", "1"}},
               {"G NFE|1||000001 até 000005", "L |000001 000002 000004 "}},
         TCaso{"sem_buraco_nada_mesmo_com_final", {Doc(1, 10)}, {{"pNumeroDocFim", "15"}}, {}},
+        // A number typed bounds the numbers, 0 as well: none is at most 0.
+        TCaso{"final_zero_nada", {Doc(1), Doc(3)}, {{"pNumeroDocFim", "0"}}, {}},
+        TCaso{"numeros_vazios_sem_condicao", {Doc(1), Doc(3)}, {{"pNumeroDocIni", ""}, {"pNumeroDocFim", ""}},
+              {"G NFE|1||000001 até 000003", "L |000002 "}},
         TCaso{"faixas_sobrepostas", {Doc(1, 5), Doc(3, 8), Doc(9)}, {}, {}},
         TCaso{"faixa_dentro_de_outra", {Doc(1, 8), Doc(3, 5), Doc(9)}, {}, {}},
         TCaso{"serie_com_branco_no_fim_e_o_mesmo_grupo", {Doc(1), Doc(2), kSerieBranco}, {},
@@ -212,6 +222,74 @@ TEST_F(Emitidos, ALongListGoesOnUnderTheNextPagesHeading) {
     }
     EXPECT_EQ(linhas, 12);  // one of NFC-e, 198 numbers of NF-e 18 a line
     EXPECT_GE(marcadas, 1);
+}
+
+// Each page's bands in order: "H" its header (and the company it names), "G"
+// a group heading with its series, "L" a line of missing numbers ("L*"
+// marked to go on), "_" the spacer.
+TLinhas Paginas(const TResultado& r) {
+    TLinhas out(r.Trace().Paginas());
+    for (const TnrwTraceItem* b : r.Bandas()) {
+        std::string& p = out.at(b->pagina - 1);
+        if (!p.empty()) p += " ";
+        switch (b->banda) {
+            case 1: p += "H" + b->Var("cabEmpresa"); break;
+            case 10: p += "G" + b->Var("RSerie"); break;
+            case 11: p += b->Var("R1").empty() ? "L" : "L*"; break;
+            case 12: p += "_"; break;
+            default: p += std::to_string(b->banda);
+        }
+    }
+    return out;
+}
+
+// Three groups of one missing number each on a short page: the third finds
+// no room to start and goes to a new page, whose header prints its heading
+// once; no line is marked to go on.
+TEST_F(Emitidos, AGroupWithoutRoomToStartGoesToANewPage) {
+    Gravar({Doc(1), Doc(3), {.Numero = 1, .Serie = "2"}, {.Numero = 3, .Serie = "2"}, {.Numero = 1, .Serie = "3"},
+            {.Numero = 3, .Serie = "3"}});
+    host.Preparar = [](TnrwReport& rep) { rep.SetPaperHeight(kPapelCurto); };
+    const TResultado r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Paginas(r), (TLinhas{"HComércio 1 G1 L _ G2 L _", "HComércio 1 G3 L _"}));
+}
+
+// Under SuppressPageEnd the report ends no page and marks no line: where a
+// heading has no room left (a line would have: the third group; nor a line:
+// the fifth), the writer's next page shows it once, under its header.
+TEST_F(Emitidos, UnderSuppressPageEndAHeadingWithoutRoomPrintsOnceUnderTheNextHeader) {
+    std::vector<TFaixa> faixas;
+    for (const auto& [serie, ultimo] : {std::pair{"1", 3}, {"2", 40}, {"3", 3}, {"4", 60}, {"5", 3}}) {
+        faixas.push_back({.Numero = 1, .Serie = serie});
+        faixas.push_back({.Numero = ultimo, .Serie = serie});
+    }
+    Gravar(faixas);
+    host.Preparar = [](TnrwReport& rep) {
+        rep.SuppressPageEnd = 1;
+        rep.SetPaperHeight(kPapelCurto);
+    };
+    const TResultado r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Paginas(r), (TLinhas{"HComércio 1 G1 L _ G2 L L L _", "HComércio 1 G3 L _ G4 L L L L _",
+                                   "HComércio 1 G5 L _"}));
+}
+
+// Two companies: each on pages of its own, or, under SuppressPageEnd, the
+// second's first group on the page the first left, under its heading.
+TEST_F(Emitidos, EachCompanyOnItsPagesUnlessSuppressPageEnd) {
+    TDocumentosFiscaisTeste outra{host.Banco(), 2};
+    outra.Estab(1, "Outra Matriz", "Outra", {});
+    Gravar({Doc(1), Doc(3)});
+    Gravar({{.Numero = 5, .Serie = "2"}, {.Numero = 7, .Serie = "2"}}, &outra);
+    for (const bool suprimir : {false, true}) {
+        host.Preparar = [suprimir](TnrwReport& rep) { rep.SuppressPageEnd = suprimir; };
+        const TResultado r = host.Executar({{"pDataInicial", "01/01/2025"}, {"pDataFinal", "31/01/2025"}}, "1;2", "1");
+        ASSERT_FALSE(r.Falhou()) << r.Erro();
+        EXPECT_EQ(Paginas(r), (suprimir ? TLinhas{"HComércio 1 G1 L _ G2 L _"}
+                                        : TLinhas{"HComércio 1 G1 L _", "HComércio 2 G2 L _"}))
+            << suprimir;
+    }
 }
 
 // The dates: missing or reversed refused with their messages before
