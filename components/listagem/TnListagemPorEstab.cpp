@@ -4,8 +4,10 @@
 
 void TnListagemPorEstab::Iniciar() {
     ConferirParametros();
-    FDataInicial = ParamData("pDataInicial");
-    FDataFinal = ParamData("pDataFinal");
+    if (PorPeriodo()) {
+        FDataInicial = ParamData("pDataInicial");
+        FDataFinal = ParamData("pDataFinal");
+    }
     CursorPrincipal()->FieldByName("CODIGOESTAB");
     CursorPrincipal()->FieldByName("CODIGOEMPRESA");
     IniciarListagem();
@@ -30,8 +32,8 @@ int TnListagemPorEstab::CodigoEstab() const { return CursorPrincipal()->FieldByN
 TnClientDataSet* TnListagemPorEstab::Linhas() { return ConsultarDoEstab(FSql, FValores); }
 
 TnClientDataSet* TnListagemPorEstab::ConsultarDoEstab(const std::string& sql, const rtl::TVariantArray& valores) {
-    rtl::TVariantArray todos{CodigoEmpresa(), CodigoEstab(), rtl::Variant::FromDate(FDataInicial),
-                             rtl::Variant::FromDate(FDataFinal)};
+    rtl::TVariantArray todos{CodigoEmpresa(), CodigoEstab()};
+    if (PorPeriodo()) todos.insert(todos.end(), {rtl::Variant::FromDate(FDataInicial), rtl::Variant::FromDate(FDataFinal)});
     todos.insert(todos.end(), valores.begin(), valores.end());
     return Consultar(sql, todos);
 }

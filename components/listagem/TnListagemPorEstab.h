@@ -4,7 +4,8 @@
 // postings of the period, with the page header on every page and each
 // company on pages of its own. The query is built once for the run; its
 // first markers are the company, the establishment, the first and the last
-// day, in that order, and the report's own values follow them.
+// day (a listing of no period: the company and the establishment only), in
+// that order, and the report's own values follow them.
 #include <memory>
 #include <string>
 
@@ -18,10 +19,13 @@ public:
     void DoAfterSection(rtl::TObject* Sender, int Section);
 
 protected:
+    // A listing of a period (pDataInicial, pDataFinal); a register's listing
+    // (of no period) reads no dates and binds none.
+    virtual bool PorPeriodo() const { return true; }
     // The report's own parameters and labels, after the dates are checked.
     virtual void IniciarListagem() {}
     // The text of the query; valores gets the values of the report's own
-    // markers (after the four).
+    // markers (after the first ones).
     virtual std::string Consulta(rtl::TVariantArray& valores) = 0;
     // The column-header band the page header prints under it (-1: none).
     virtual int BandaColunas() const = 0;
@@ -41,7 +45,7 @@ protected:
     rtl::TDateTime DataInicial() const { return FDataInicial; }
     rtl::TDateTime DataFinal() const { return FDataFinal; }
     // A further query of the walk's establishment (rows that hang from the
-    // walk's rows): its first markers are the same four, then valores. Its
+    // walk's rows): its first markers are the walk's own, then valores. Its
     // rows go at the end of the walk.
     TnClientDataSet* ConsultarDoEstab(const std::string& sql, const rtl::TVariantArray& valores = {});
 

@@ -135,6 +135,17 @@ TnpqParamItem* TnpqPowerParam::Declare(const std::string& name, TnpqTipoParam ki
     return p;
 }
 
+void TnpqPowerParam::SetVariaveisDoLeiaute(const std::vector<std::string>& nomes) {
+    FVariaveisDoLeiaute.clear();
+    for (const auto& n : nomes) FVariaveisDoLeiaute.insert(rtl::AnsiUpperCase(n));
+}
+
+TnpqParamItem* TnpqPowerParam::ParamUnCheck(const std::string& name) {
+    TnpqParamItem* p = FindParam(name);
+    if (p && p->Declared()) return p;
+    return FVariaveisDoLeiaute.count(rtl::AnsiUpperCase(name)) ? Param(name) : nullptr;
+}
+
 TnFraControle* TnpqPowerParam::EdFindFieldControl(const std::string& name) {
     const bool doHost = rtl::SameText(name, "pCodigoEmpresa") || rtl::SameText(name, "pCodigoEstab");
     TnpqParamItem* item = doHost ? Param(name) : FindParam(name);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Exception.h"
@@ -268,11 +269,13 @@ public:
     // establishment fields every form has (pCodigoEmpresa, pCodigoEstab); a
     // name the form lacks raises.
     TnFraControle* EdFindFieldControl(const std::string& name);
-    // The declared parameter of that name; nullptr when the form has none.
-    TnpqParamItem* ParamUnCheck(const std::string& name) const {
-        TnpqParamItem* p = FindParam(name);
-        return p && p->Declared() ? p : nullptr;
-    }
+    // The layout variables the bands in use show, in place of those named
+    // before (the report object tells them anew when it applies a variant).
+    void SetVariaveisDoLeiaute(const std::vector<std::string>& nomes);
+    // The item of a declared parameter or of a layout variable the bands in
+    // use show (made when missing, as a report reads its layout by what it
+    // declares); nullptr when neither declares the name.
+    TnpqParamItem* ParamUnCheck(const std::string& name);
     // The user has entered the parameter's value: its control's event, when
     // the form made the control.
     void ValorDigitado(const std::string& name);
@@ -292,6 +295,7 @@ private:
     std::vector<std::unique_ptr<TnpqParamItem>> FItems;
     std::unordered_map<std::string, std::size_t> FIndex;  // upper-case name -> item
     std::unordered_map<std::string, std::unique_ptr<TnFraControle>> FControles;  // same keys
+    std::unordered_set<std::string> FVariaveisDoLeiaute;  // upper-case names
     // Names as the reports write them -> item (a book sets its variables by
     // name on every line); items are never removed.
     mutable std::unordered_map<std::string, std::size_t> FComoEscrito;

@@ -159,3 +159,30 @@ TEST(TnrwBaseDll, TypedValuesOfTheDeclaredParameters) {
     EXPECT_EQ(erro([&] { r.ParamData("pOutra"); }),
               "frTeste: o parâmetro 'pOutra' não está declarado na definição do relatório");
 }
+
+// A layout object is named as the layout names it, a dot and all: the
+// report sets the caption of the one of that whole name, in any case, and
+// leaves the label named as what follows the dot alone.
+TEST(TnrwBaseDll, RepObjCaptionSetsTheLabelOfADottedName) {
+    TnrwReport rep(TnrwDefinicao::Ler(R"({"report": "frTeste",
+      "page": {"width": 4, "height": 3, "margins": {"top": 0, "bottom": 0, "left": 0, "right": 0}},
+      "bands": [
+        {"number": 10, "height": 20, "objects": [
+          {"type": "label", "name": "Step_1.CependerPessoa", "left": 0, "top": 0, "width": 100},
+          {"type": "label", "name": "Telefone", "left": 110, "top": 0, "width": 100}]},
+        {"number": 11, "height": 20, "objects": [
+          {"type": "label", "name": "CependerPessoa", "left": 0, "top": 0, "width": 100, "caption": "fixo"}]}]})",
+                                      "frTeste.report.json"));
+    TnrwBaseDll r(&rep);
+    r.RepObjCaption("Step_1.CependerPessoa", "14.321-000");
+    r.RepObjCaption("TELEFONE", "(16) 3333-4444");
+    rep.Executar([&] {
+        r.RepPrintSection(10);
+        r.RepPrintSection(11);
+    });
+    const auto bandas = rep.Trace().Bandas();
+    ASSERT_EQ(bandas.size(), 2u);
+    EXPECT_EQ(bandas[0]->Texto("Step_1.CependerPessoa"), "14.321-000");
+    EXPECT_EQ(bandas[0]->Texto("Telefone"), "(16) 3333-4444");
+    EXPECT_EQ(bandas[1]->Texto("CependerPessoa"), "fixo");
+}

@@ -448,3 +448,45 @@ TEST(TnrwDefinicao, VariantsGiveAPrintModelItsOwnBands) {
     }
     std::filesystem::remove_all(pasta);
 }
+
+// A report tells its layout by the variables the bands in use show: each
+// print model answers its own (a hidden label's and a sum's too), in any
+// case, the item the report writes; another model's variable, a name only
+// written and one no band shows answer nothing; the parameters always answer.
+TEST(TnrwDefinicao, ParamUnCheckAnswersTheVariablesOfTheBandsInUse) {
+    TnrwDefinicao d = TnrwDefinicao::Ler(R"({"report": "frX",
+      "params": [{"name": "pLeiaute", "kind": "integer", "default": "1"}],
+      "bands": [{"number": 10, "height": 13, "objects": [
+        {"type": "label", "name": "etiTipo", "left": 0, "top": 0, "width": 50, "variable": "RTipo"}]}],
+      "variants": [
+        {"param": "pLeiaute", "values": ["2"], "bands": [{"number": 10, "height": 13, "objects": [
+          {"type": "label", "name": "etiTipo", "left": 0, "top": 0, "width": 50, "variable": "RTipo"},
+          {"type": "label", "name": "etiMarca", "left": 60, "top": 0, "width": 9, "variable": "RSSimples", "visible": false}]}]},
+        {"param": "pLeiaute", "values": ["3"], "bands": [{"number": 10, "height": 13, "objects": [
+          {"type": "label", "name": "etiSoma", "left": 0, "top": 0, "width": 50, "sum": [{"variable": "RLalur"}]}]}]}]})",
+                                         "frX.report.json");
+    struct Caso {
+        const char* leiaute;
+        std::vector<std::string> respondem;
+    };
+    const Caso casos[] = {{"1", {"pLeiaute", "RTipo"}}, {"2", {"pLeiaute", "RTipo", "RSSimples"}},
+                          {"3", {"pLeiaute", "RLalur"}}, {"1", {"pLeiaute", "RTipo"}}};
+    TnrwReport rep(d);
+    TnpqPowerParam& p = *rep.GetParams();
+    p.SetValues("RGravada", "x");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.leiaute);
+        p.SetValues("pLeiaute", c.leiaute);
+        rep.AplicarVariante();
+        std::vector<std::string> respondem;
+        for (const char* nome : {"pLeiaute", "RTipo", "RSSimples", "RLalur", "RGravada", "RNenhuma"})
+            if (p.ParamUnCheck(nome)) respondem.push_back(nome);
+        EXPECT_EQ(respondem, c.respondem);
+    }
+    TnpqParamItem* tipo = p.ParamUnCheck("rtipo");
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo, p.Param("RTipo"));
+    EXPECT_FALSE(tipo->Declared());  // a variable, not a field of the form
+    p.SetValues("RTipo", "Receita");
+    EXPECT_EQ(p.ParamUnCheck("RTipo")->GetValue(), "Receita");
+}

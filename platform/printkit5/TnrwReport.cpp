@@ -158,8 +158,12 @@ void TnrwReport::CriarObjetos() {
     FObjetos.clear();
     FPorNome.clear();
     FPorBanda.clear();
+    std::vector<std::string> variaveis;
     for (const auto& [n, b] : FDef.Bands) {
         for (const auto& o : b.Objects) {
+            if (!o.Variable.empty()) variaveis.push_back(o.Variable);
+            for (const auto& parcela : o.Sum)
+                if (!parcela.Variable.empty()) variaveis.push_back(parcela.Variable);
             std::unique_ptr<TnpqObjeto> obj;
             if (o.Tipo == TnrwTipoObjeto::Label || o.Tipo == TnrwTipoObjeto::Memo)
                 obj = std::make_unique<TnpqLabel>(o, n);
@@ -173,6 +177,7 @@ void TnrwReport::CriarObjetos() {
             FObjetos.push_back(std::move(obj));
         }
     }
+    FParams.SetVariaveisDoLeiaute(variaveis);
 }
 
 void TnrwReport::AplicarVariante() {
