@@ -10,8 +10,9 @@
 # Each line: a program, then the GoogleTest filter of its cases to re-run.
 set(NRW_TESTES_FIREBIRD
   "taxcore5_test" "ControleLivro.*"
-  # The trade bills' tables, and the latest history date of the cursor.
-  "schema_test" "Schema.TradeBillsWithTheirInstalmentsAndPayments:Schema.CursorGivesTheLatestHistoryDate:Schema.IrregularitiesOfEachSideInTheirOrder"
+  # The trade bills' tables, the latest history date of the cursor, and the
+  # CFOP listings' tables.
+  "schema_test" "Schema.TradeBillsWithTheirInstalmentsAndPayments:Schema.CursorGivesTheLatestHistoryDate:Schema.IrregularitiesOfEachSideInTheirOrder:Schema.CfopFixtureWritesEachTable"
   "TnLivro_test" "Livro.WriteBackOnceAfterThePassThatPrintedAndAskedOnce:Livro.RefusedOrFailedRunWritesNothing:Livro.ListedMonthsStartANewBook:Livro.InsideAnotherBookAndAListAfterTheLastPeriod:Livro.ABookFullOnTheLastPageClosesOnceAndEachBookIsRecordedToItsTerm"
   "ipimovimento_test" "*"
   "nrwhost_saida_test" "SaidaDoLivro.StoppedOrLosingItsNameBeforeTheOutputIsInPlaceRecordsNothing:SaidaDoLivro.ASignalWhileTheOutputTakesItsNameWaitsForTheSheetsToBeRecorded"

@@ -84,10 +84,10 @@ void InserirDemoCalculoSimplesFederal(TnConexaoSQLite& c) {
         "(6106, 1, 'Simples Federal');"
         "UPDATE IMPOSTO SET CODIGOGRUPOIMPOSTO = '1.91' WHERE CODIGOIMPOSTO = 6106 AND VARIACAOIMPOSTO = 1;"
         "INSERT INTO CFOPIMPOSTO (CODIGOEMPRESA, CODIGOESTAB, CODIGOCFOP, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
-        "REGRABASECALCULO) VALUES "
-        "(3, 1, 5102, 6106, 1, 'Valor contábil menos as devoluções de vendas'), "
-        "(3, 1, 6102, 6106, 1, 'Valor contábil menos as devoluções de vendas'), "
-        "(3, 1, 5933, 6106, 1, 'Valor dos serviços prestados');");
+        "CODIGOOPERACAOFIS, REGRABASECALCULO) VALUES "
+        "(3, 1, 5102, 6106, 1, 501, 'Valor contábil menos as devoluções de vendas'), "
+        "(3, 1, 6102, 6106, 1, 501, 'Valor contábil menos as devoluções de vendas'), "
+        "(3, 1, 5933, 6106, 1, 503, 'Valor dos serviços prestados');");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CfopTeste.h"
 #include "DateUtils.h"
 #include "DocumentosFiscaisTeste.h"
 #include "DuplicatasTeste.h"
@@ -1003,4 +1004,165 @@ TEST(Schema, DocumentsFixtureLeavesOutPartsAsNull) {
         "CFOP) || (select count(*) from LCTOFISSAICFECANC where NUMERONFFINAL = 25)",
         {}, ds);
     EXPECT_EQ(ds.Fields(0)->AsString(), "1111221");
+}
+
+// The registers of the CFOP listings: the head office's and the RS branch's
+// CFOPs with their flags, rates and exclusions, each regime's taxes, the
+// supplements (none at the SC branch) with their tables, and the persons,
+// products and histories the listings' cases need.
+TEST(Schema, DemoCfopRegistersOfTheHeadOfficeAndTheRSBranch) {
+    const auto contar = [](const std::string& tabela, const std::string& condicao = "") {
+        return "select count(*) from " + tabela + " T where T.CODIGOEMPRESA = 1 and T.CODIGOESTAB in (1, 2)" + condicao;
+    };
+    // Every configuration's CFOP, operation and tax exist (the listings join them).
+    const auto orfaos = [](const std::string& tabela, bool imposto) {
+        return "select count(*) from " + tabela + " T where T.CODIGOEMPRESA = 1 and T.CODIGOESTAB in (1, 2) and (not "
+               "exists (select 1 from CFOP C where C.CODIGOEMPRESA = T.CODIGOEMPRESA and C.CODIGOESTAB = T.CODIGOESTAB "
+               "and C.CODIGOCFOP = T.CODIGOCFOP) or not exists (select 1 from OPERACAOFIS O where O.CODIGOOPERACAOFIS = "
+               "T.CODIGOOPERACAOFIS)" +
+               std::string(imposto ? " or not exists (select 1 from IMPOSTO I where I.CODIGOIMPOSTO = T.CODIGOIMPOSTO "
+                                     "and I.VARIACAOIMPOSTO = T.VARIACAOIMPOSTO)"
+                                   : "") +
+               ")";
+    };
+    const std::vector<TContagemDemo> casos = {
+        {"a CFOP with ICMS and IRRF withheld at 1.5, nothing else on its first line",
+         contar("CFOP", " and APURAICMS = 1 and APURAFUNRURAL = 0 and APURAIRRFRET = 1 and ALIQIRRFRET = 1.5 and "
+                        "APURAISSQNRET = 0"),
+         1, 1},
+        {"ISSQN withheld with its rate", contar("CFOP", " and APURAISSQNRET = 1 and ALIQISSQNRET > 0"), 2, 2},
+        {"PIS, COFINS and CSLL withheld with their rates",
+         contar("CFOP", " and APURAPISCOFINSCSLLRET = 1 and ALIQPISRET > 0 and ALIQCOFINSRET > 0 and ALIQCSLLRET > 0"),
+         2, 2},
+        {"each other flag somewhere",
+         "select max(APURAFUNRURAL) + max(APURAISS) + max(APURASUBTRIBUT) + max(APURAIRPJRET) + "
+         "max(APURAPISCOFINSOUTROS) + max(APURAINSSRET) from CFOP where CODIGOEMPRESA = 1 and CODIGOESTAB in (1, 2)",
+         6, 6},
+        {"exclusion 3 with its rule", contar("CFOP", " and EXVALORADICIONAL = 3 and REGRABASEEXVALORADICIONAL <> ''"), 1,
+         1},
+        {"exclusion 13", contar("CFOP", " and EXVALORADICIONAL = 13"), 1, 1},
+        {"no exclusion code", contar("CFOP", " and EXVALORADICIONAL is null"), 1, 1},
+        {"exclusion codes only where no posting reads them (3 and null)",
+         "select count(*) from CFOP C where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = 2 and (C.EXVALORADICIONAL = 3 or "
+         "C.EXVALORADICIONAL is null) and (exists (select 1 from LCTOFISENTCFOP L where L.CODIGOEMPRESA = 1 and "
+         "L.CODIGOESTAB = 2 and L.CODIGOCFOP = C.CODIGOCFOP) or exists (select 1 from LCTOFISSAICFOP L where "
+         "L.CODIGOEMPRESA = 1 and L.CODIGOESTAB = 2 and L.CODIGOCFOP = C.CODIGOCFOP))",
+         0, 0},
+        {"real profit of both, kinds 1, 4 and another",
+         "select count(distinct CODIGOESTAB) * 10 + count(distinct case when TIPO in (1, 4) then TIPO else 0 end) from "
+         "CFOPIMPOSTOLR where CODIGOEMPRESA = 1 and CODIGOESTAB in (1, 2)",
+         23, 23},
+        {"Super Simples of both, kinds 1 and 2",
+         "select count(distinct CODIGOESTAB) * 10 + count(distinct TIPO) from CFOPIMPOSTOSSIMPLES where CODIGOEMPRESA "
+         "= 1 and CODIGOESTAB in (1, 2)",
+         22, 22},
+        {"LALUR of both, kinds 1 to 5, subtracting and adding",
+         "select count(distinct CODIGOESTAB) * 100 + count(distinct TIPO) * 10 + count(distinct OPERACAO) from "
+         "CFOPIMPOSTOLA where CODIGOEMPRESA = 1 and CODIGOESTAB in (1, 2)",
+         252, 252},
+        {"employer contribution of both, kinds 1 and 2",
+         "select count(distinct CODIGOESTAB) * 10 + count(distinct TIPO) from CFOPIMPOSTOCONTPATRONAL where "
+         "CODIGOEMPRESA = 1 and CODIGOESTAB in (1, 2)",
+         22, 22},
+        {"the contribution's rows outside the operations its statement configures",
+         contar("CFOPIMPOSTOCONTPATRONAL", " and T.CODIGOOPERACAOFIS in (select CODIGOOPERACAOFIS from "
+                                           "CFGOPERACAOCONTRIBUICAOPREV)"),
+         0, 0},
+        {"the Simples (6106) and other taxes of both, with their revenue rule",
+         "select count(distinct CODIGOESTAB) * 10 + count(distinct CODIGOIMPOSTO = 6106) from CFOPIMPOSTO where "
+         "CODIGOEMPRESA = 1 and CODIGOESTAB in (1, 2) and REGRARECEITA <> ''",
+         22, 22},
+        {"configurations without their CFOP, operation or tax",
+         "select (" + orfaos("CFOPIMPOSTO", true) + ") + (" + orfaos("CFOPIMPOSTOLR", true) + ") + (" +
+             orfaos("CFOPIMPOSTOSSIMPLES", true) + ") + (" + orfaos("CFOPIMPOSTOLA", false) + ") + (" +
+             orfaos("CFOPIMPOSTOCONTPATRONAL", true) + ") + (" + orfaos("CFOPCOMPL", false) + ") + (" +
+             orfaos("CFOPREGRA", false) + ")",
+         0, 0},
+        {"supplements 501 and 507 under one CFOP",
+         "select count(*) from (" +
+             contar("CFOPCOMPL", " and T.CODIGOOPERACAOFIS in (501, 507) group by T.CODIGOESTAB, T.CODIGOCFOP having "
+                                 "count(*) = 2") +
+             ")",
+         1, 1},
+        {"a supplement's table the company lacks, and one without a table",
+         "select sum(CODIGOTABCTBFIS is null) * 10 + sum(CODIGOTABCTBFIS is not null and not exists (select 1 from "
+         "TABELACTBFIS T where T.CODIGOEMPRESA = C.CODIGOEMPRESA and T.CODIGOTABCTBFIS = C.CODIGOTABCTBFIS)) from "
+         "CFOPCOMPL C where C.CODIGOEMPRESA = 1 and C.CODIGOESTAB = 1",
+         11, 11},
+        {"supplements and rules of both, none at the SC branch",
+         "select (select count(distinct CODIGOESTAB) from CFOPCOMPL where CODIGOEMPRESA = 1 and CODIGOESTAB in (1, 2)) "
+         "* 10 + (select count(distinct CODIGOESTAB) from CFOPREGRA where CODIGOEMPRESA = 1 and CODIGOESTAB in (1, 2)) "
+         "+ (select count(*) from CFOPCOMPL where CODIGOEMPRESA = 1 and CODIGOESTAB = 3) * 100",
+         22, 22},
+        {"fiscal-accounting tables of companies 1 and 2",
+         "select count(distinct CODIGOEMPRESA) from TABELACTBFIS where CODIGOEMPRESA in (1, 2)", 2, 2},
+        {"a legal person exempt as \"000.000.000\"",
+         "select count(*) from PESSOA where TIPOINSCR = 2 and INSCRESTAD = '000.000.000'", 1, 1},
+        {"phones of 7, 8, 9, 10 and 11 digits",
+         "select count(distinct length(NUMEROFONE)) from PESSOA where length(NUMEROFONE) between 7 and 11 and "
+         "NUMEROFONE not like '%-%'",
+         5, 5},
+        {"more than one rural producer", "select count(*) from PESSOA where PRODUTRURAL = 1 and INSCRPROD <> ''", 2,
+         1000},
+        {"products of company 2", "select count(*) from PRODUTO where CODIGOEMPRESA = 2", 1, 10},
+        {"histories with ICMS in three cases",
+         "select count(distinct case when instr(DESCRHISTFIS, 'ICMS') then 1 when instr(DESCRHISTFIS, 'Icms') then 2 "
+         "when instr(DESCRHISTFIS, 'icms') then 3 end) from HISTFIS",
+         3, 3},
+    };
+    ConferirContagensDaDemo("demo-cfop.db", casos);
+}
+
+// The fixture of the CFOP listings writes each table its listings read:
+// the flags and exclusion code as given, the rules and tables left out as
+// Null, a configuration's CFOP made where missing.
+TEST(Schema, CfopFixtureWritesEachTable) {
+    nrwteste::TBancoTemporario banco{Schema::Ddl()};
+    using nrwteste::TTabelaCfopImposto;
+    nrwteste::TCfopTeste f(banco);
+    f.Estab(1, "Matriz")
+        .Cfop({.Cfop = 5102, .Descricao = "Venda", .ApuraIrrfRet = 1, .AliqIrrfRet = 1.5, .ExValorAdicional = rtl::Variant()})
+        .Operacao(501, "Federal - Junto")
+        .Operacao(501, "outra")
+        .Imposto(6106, 1, "Simples Federal", "1.91")
+        .Configuracao(TTabelaCfopImposto::Impostos, {.Cfop = 5102, .Imposto = 6106, .Variacao = 1, .Operacao = 501,
+                                                     .RegraReceita = "vlrContabil"})
+        .Configuracao(TTabelaCfopImposto::LucroReal, {.Cfop = 5102, .Imposto = 6106, .Operacao = 501, .Tipo = 4})
+        .Configuracao(TTabelaCfopImposto::SuperSimples, {.Cfop = 5102, .Imposto = 6106, .Operacao = 501, .Tipo = 2})
+        .Configuracao(TTabelaCfopImposto::ContribPatronal,
+                      {.Cfop = 6102, .Imposto = 6106, .Operacao = 501, .Tipo = 2, .Regra = "vlrContabil"})
+        .Lalur({.Cfop = 5102, .OperacaoFis = 501, .Tipo = 5, .Operacao = 0})
+        .Complemento(1, 5102, 501, 7)
+        .Complemento(1, 5102, 507, std::nullopt)
+        .Regra(1, 5102, 501, "vlrContabil")
+        .TabelaContabil(7, "Vendas")
+        .Pessoa({.Codigo = 9, .Nome = "Produtor", .TipoInscr = 1, .Endereco = {.Ddd = "51", .Fone = "3221100"},
+                 .InscrProd = "0291", .ProdutRural = 1})
+        .Produto({.Codigo = 3, .Descricao = "Café", .AliqIcms = 18})
+        .Historico(5, "Vendas com ICMS");
+    // One count a table, each on its own (the test runs on Firebird too).
+    const char* const contagens[] = {
+        "select count(*) from CFOP where CODIGOCFOP = 5102 and APURAIRRFRET = 1 and ALIQIRRFRET = 1.5 and APURAISS = 0 "
+        "and EXVALORADICIONAL is null and REGRABASEEXVALORADICIONAL is null",
+        "select count(*) from CFOP where CODIGOCFOP = 6102 and DESCRCFOP = '6102'",
+        "select count(*) from OPERACAOFIS where DESCROPERACAOFIS = 'Federal - Junto'",
+        "select count(*) from CFOPIMPOSTO where REGRABASECALCULO is null and REGRARECEITA = 'vlrContabil'",
+        "select count(*) from CFOPIMPOSTOLR where TIPO = 4",
+        "select count(*) from CFOPIMPOSTOSSIMPLES where TIPO = 2",
+        "select count(*) from CFOPIMPOSTOCONTPATRONAL where TIPO = 2 and REGRARECEITA is null",
+        "select count(*) from CFOPIMPOSTOLA where TIPO = 5 and OPERACAO = 0",
+        "select count(*) from CFOPCOMPL where CODIGOTABCTBFIS is null",
+        "select count(*) from CFOPREGRA",
+        "select count(*) from TABELACTBFIS",
+        "select count(*) from PESSOA where PRODUTRURAL = 1 and INSCRPROD = '0291' and NUMEROFONE = '3221100'",
+        "select count(*) from PRODUTO where CODIGOEMPRESA = 1 and REFERENPRODUTO is null",
+        "select count(*) from HISTFIS",
+    };
+    std::string achado;
+    for (const char* sql : contagens) {
+        TnClientDataSet ds;
+        banco.Conexao().Consultar(sql, {}, ds);
+        achado += ds.Fields(0)->AsString();
+    }
+    EXPECT_EQ(achado, "11111111111111");
 }

@@ -37,16 +37,20 @@ TDocumentosFiscaisTeste& TDocumentosFiscaisTeste::Estab(int estab, const std::st
     return *this;
 }
 
-TDocumentosFiscaisTeste& TDocumentosFiscaisTeste::Pessoa(const TPessoaTeste& p) {
+void InserirPessoa(TBancoTemporario& banco, const TPessoaTeste& p) {
     const TEnderecoTeste& e = p.Endereco;
-    FBanco.Sql("INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, TIPOINSCR, INSCRFEDERAL, INSCRESTAD, SIGLAESTADO, "
-               "CODIGOMUNIC, LOGRADPESSOA, ENDERECOPESSOA, NUMENDERPESSOA, COMPLENDERPESSOA, BAIRROENDERPESSOA, "
-               "CEPENDERPESSOA, DDDFONE, NUMEROFONE) VALUES (:p, :n, :t, :i, :ie, :u, :c, :l, :en, :nu, :co, :b, :cep, "
-               ":d, :f)",
-               {p.Codigo, p.Nome, p.TipoInscr ? Variant(*p.TipoInscr) : Variant(), Texto(p.InscrFederal),
-                Texto(p.InscrEstadual), Texto(e.Uf), e.Municipio ? Variant(e.Municipio) : Variant(), Texto(e.Logradouro),
-                Texto(e.Endereco), Texto(e.Numero), Texto(e.Complemento), Texto(e.Bairro), Texto(e.Cep), Texto(e.Ddd),
-                Texto(e.Fone)});
+    banco.Sql("INSERT INTO PESSOA (CODIGOPESSOA, NOMEPESSOA, TIPOINSCR, INSCRFEDERAL, INSCRESTAD, INSCRPROD, PRODUTRURAL, "
+              "SIGLAESTADO, CODIGOMUNIC, LOGRADPESSOA, ENDERECOPESSOA, NUMENDERPESSOA, COMPLENDERPESSOA, "
+              "BAIRROENDERPESSOA, CEPENDERPESSOA, DDDFONE, NUMEROFONE) VALUES (:p, :n, :t, :i, :ie, :ip, :pr, :u, :c, "
+              ":l, :en, :nu, :co, :b, :cep, :d, :f)",
+              {p.Codigo, p.Nome, p.TipoInscr ? Variant(*p.TipoInscr) : Variant(), Texto(p.InscrFederal),
+               Texto(p.InscrEstadual), Texto(p.InscrProd), p.ProdutRural, Texto(e.Uf),
+               e.Municipio ? Variant(e.Municipio) : Variant(), Texto(e.Logradouro), Texto(e.Endereco), Texto(e.Numero),
+               Texto(e.Complemento), Texto(e.Bairro), Texto(e.Cep), Texto(e.Ddd), Texto(e.Fone)});
+}
+
+TDocumentosFiscaisTeste& TDocumentosFiscaisTeste::Pessoa(const TPessoaTeste& p) {
+    InserirPessoa(FBanco, p);
     return *this;
 }
 

@@ -25,7 +25,12 @@ struct TPessoaTeste {
     std::optional<int> TipoInscr = 2;
     std::string InscrFederal{}, InscrEstadual{};
     TEnderecoTeste Endereco{};
+    std::string InscrProd{};  // a rural producer's (ProdutRural 1)
+    int ProdutRural = 0;
 };
+
+// The person row (not keyed by company).
+void InserirPessoa(TBancoTemporario& banco, const TPessoaTeste& pessoa);
 
 // A tax line of a document (TIPOIMPOSTO 1 ICMS, 10 IPI ...).
 struct TLinhaCfopTeste {
