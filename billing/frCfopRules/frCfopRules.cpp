@@ -1,0 +1,5 @@
+#include "frCfopRules.h"
+
+#include "nrwBaseDllReg.h"
+
+NRW_REGISTRAR_CLASSE(TfrCfopRules)
