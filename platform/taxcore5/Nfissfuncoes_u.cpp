@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -178,6 +179,24 @@ std::vector<std::pair<rtl::TDateTime, rtl::TDateTime>> SubPeriodosDoMes(rtl::TDa
 std::string NomeFieldSubPeriodo(rtl::TDateTime inicio, rtl::TDateTime fim) {
     const TSubPeriodo* s = SubPeriodo(inicio, fim);
     return s ? s->Tipo + NomeFieldMesAno(inicio) : std::string();
+}
+
+const char* TextoExclusaoValorAdicional(int codigo) {
+    static const char* const textos[] = {
+        "Destinadas a uso ou consumo ou ativo fixo",
+        "Prestação de serviços sujeitas a ISS",
+        "25% das transferências efetuadas a preço venda varejo",
+        "Subsídio concedido por órgãos dos Governos Federal/Estadual/Municipal",
+        "IPI relativo a aquisição e/ou saída matéria prima/mercadoria",
+        "De conserto, reparo ou industrialização",
+        "De demonstração, consignação e exposição",
+        "Com destino a dep. fechado e/ou armazém geral",
+        "Alienação fiduciaria em garantia",
+        "Relativas as mercadorias de terceiros",
+        "Parcela do ICMS paga na fonte (Substituição Tributária)",
+        "Não considera no quadro \"M\" e nos Anexos",
+    };
+    return codigo >= 1 && codigo <= static_cast<int>(std::size(textos)) ? textos[codigo - 1] : nullptr;
 }
 
 const TTextosICMS& TextosICMS(const std::string& estado) {

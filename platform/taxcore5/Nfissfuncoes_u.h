@@ -80,4 +80,8 @@ struct TTextosICMS {
 };
 const TTextosICMS& TextosICMS(const std::string& estado);
 
+// The text of a CFOP's added-value exclusion code (EXVALORADICIONAL) 1 to
+// 12; nullptr for any other code.
+const char* TextoExclusaoValorAdicional(int codigo);
+
 }  // namespace Nfissfuncoes_u

@@ -161,6 +161,12 @@ TEST(Nfissfuncoes_u, SmallRules) {
         SCOPED_TRACE(cfop);
         EXPECT_EQ(Nfissfuncoes_u::EhCFOPExportacao(cfop), esperado);
     }
+
+    // Only the codes 1 to 12 have a text.
+    EXPECT_EQ(Nfissfuncoes_u::TextoExclusaoValorAdicional(0), nullptr);
+    EXPECT_STREQ(Nfissfuncoes_u::TextoExclusaoValorAdicional(1), "Destinadas a uso ou consumo ou ativo fixo");
+    EXPECT_STREQ(Nfissfuncoes_u::TextoExclusaoValorAdicional(12), "Não considera no quadro \"M\" e nos Anexos");
+    EXPECT_EQ(Nfissfuncoes_u::TextoExclusaoValorAdicional(13), nullptr);
 }
 
 TEST(Nfissfuncoes_u, MontarFiltroCFOP) {

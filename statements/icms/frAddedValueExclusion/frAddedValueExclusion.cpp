@@ -29,21 +29,8 @@ using namespace rtl;
 
 namespace {
 
-const char* const kDescricoes[] = {
-    "Desconhecido",
-    "Destinadas a uso ou consumo ou ativo fixo",
-    "Prestação de serviços sujeitas a ISS",
-    "25% das transferências efetuadas a preço venda varejo",
-    "Subsídio concedido por órgãos dos Governos Federal/Estadual/Municipal",
-    "IPI relativo a aquisição e/ou saída matéria prima/mercadoria",
-    "De conserto, reparo ou industrialização",
-    "De demonstração, consignação e exposição",
-    "Com destino a dep. fechado e/ou armazém geral",
-    "Alienação fiduciaria em garantia",
-    "Relativas as mercadorias de terceiros",
-    "Parcela do ICMS paga na fonte (Substituição Tributária)",
-    "Não considera no quadro \"M\" e nos Anexos",
-};
+// The summary's rows: the codes with a text, and 0 for an unknown one.
+constexpr int kUltimoCodigoExclusao = 12;
 
 // Code 13 holds the IPI (code 5) and the tax substitution (code 11) of a
 // line together.
@@ -174,8 +161,10 @@ void TfrAddedValueExclusion::CriarResumo() {
     d.Add("Saidas", TFieldType::ftFloat);
     cdsResumo->CreateDataSet();
     cdsResumo->SetIndexFieldNames("Codigo");
-    for (int i = 0; i < static_cast<int>(std::size(kDescricoes)); ++i)
-        cdsResumo->AppendRecord({i, kDescricoes[i], 0.0, 0.0});
+    for (int i = 0; i <= kUltimoCodigoExclusao; ++i) {
+        const char* texto = Nfissfuncoes_u::TextoExclusaoValorAdicional(i);
+        cdsResumo->AppendRecord({i, texto ? texto : "Desconhecido", 0.0, 0.0});
+    }
     ixRES_CODIGO = cdsResumo->FieldByName("Codigo")->Index();
     ixRES_DESCRICAO = cdsResumo->FieldByName("Descricao")->Index();
     ixRES_ENTRADAS = cdsResumo->FieldByName("Entradas")->Index();
