@@ -1,0 +1,5 @@
+#include "frFiscalAccountingTable.h"
+
+#include "nrwBaseDllReg.h"
+
+NRW_REGISTRAR_CLASSE(TfrFiscalAccountingTable)

@@ -1,0 +1,5 @@
+#include "frFiscalHistories.h"
+
+#include "nrwBaseDllReg.h"
+
+NRW_REGISTRAR_CLASSE(TfrFiscalHistories)
