@@ -22,6 +22,7 @@ void TnListagemCfop::IniciarPassagem() { Cabecalho().Executar(CodigoEmpresa()); 
 
 void TnListagemCfop::DefinirTotais(TnTotalizador& totais, TnClientDataSet& linhas) {
     linhas.SetIndexFieldNames(Indice());
+    if (!Agrupa()) return;
     totais.Grupo("", [this] { return ChaveDoGrupo(); }, [this, &linhas] {
         if (linhas.RecNo() > 1 && Rep()->DelphiCanPrintSection(kBandaSeparador)) RepPrintSection(kBandaSeparador);
         RepParam("RTexto", TextoDoGrupo());
@@ -30,7 +31,7 @@ void TnListagemCfop::DefinirTotais(TnTotalizador& totais, TnClientDataSet& linha
 }
 
 void TnListagemCfop::FimDaPassagem() {
-    if (LinhasDaPassagem() && !LinhasDaPassagem()->IsEmpty() && Rep()->SuppressPageEnd == 0)
+    if (Agrupa() && LinhasDaPassagem() && !LinhasDaPassagem()->IsEmpty() && Rep()->SuppressPageEnd == 0)
         Rep()->SetCSLIsPageEnd(true);
 }
 

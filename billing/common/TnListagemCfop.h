@@ -24,6 +24,9 @@ protected:
     virtual std::string TextoDoGrupo() const = 0;
     // The rows' order (fields of the walk's rows).
     virtual std::string Indice() const = 0;
+    // Whether the walk prints its rows in groups: a grouping the report
+    // does not know prints nothing, neither heading nor page end.
+    virtual bool Agrupa() const { return true; }
 
     // The conditions of the form's filters, in this order: the operations
     // (pCodigoOperacaoFis on colunaOperacao), the CFOPs (pCodigoCFOP on
