@@ -122,7 +122,10 @@ std::string TfrCfopTaxes::Consulta(rtl::TVariantArray& valores) {
 }
 
 std::string TfrCfopTaxes::Indice() const {
-    if (FRegime == TRegime::Lalur || FRegime == TRegime::ContribPatronal)
+    // The employer contribution by tax goes in the taxes' order, as the
+    // other regimes do: in its operations' order a tax's heading would come
+    // again for each run of its lines.
+    if (FRegime == TRegime::Lalur || (FRegime == TRegime::ContribPatronal && FQuebra == 1))
         return FQuebra == 1 ? "CODIGOCFOP;CODIGOOPERACAOFIS" : "CODIGOOPERACAOFIS;CODIGOCFOP";
     return FQuebra == 1 ? "CODIGOCFOP;CODIGOIMPOSTO;VARIACAOIMPOSTO;CODIGOOPERACAOFIS"
                         : "CODIGOIMPOSTO;VARIACAOIMPOSTO;CODIGOOPERACAOFIS;CODIGOCFOP";

@@ -180,6 +180,25 @@ TEST(ImpostosCfop, TheGroupingsByCfopTaxAndOperation) {
     }
 }
 
+// The employer contribution by tax: each tax's heading once, its lines
+// under it, whatever the order of their operations.
+TEST(ImpostosCfop, TheEmployerContributionByTaxHeadsEachTaxOnce) {
+    THostTeste host{"frCfopTaxes"};
+    TCfopTeste c(host.Banco());
+    c.Estab(1, "Matriz").Operacao(501, "Federal - Junto").Operacao(503, "Serviços");
+    c.Imposto(2985, 1, "Contribuição art. 7º").Imposto(2991, 1, "Contribuição art. 8º");
+    using L = TCfopImpostoTeste;
+    c.Configuracao(TTabela::ContribPatronal, L{.Cfop = 5102, .Imposto = 2991, .Variacao = 1, .Operacao = 501});
+    c.Configuracao(TTabela::ContribPatronal, L{.Cfop = 6102, .Imposto = 2985, .Variacao = 1, .Operacao = 501});
+    c.Configuracao(TTabela::ContribPatronal, L{.Cfop = 5102, .Imposto = 2991, .Variacao = 1, .Operacao = 503});
+    const TResultado r = host.Executar({{"pLeiaute", "4"}, {"pQuebra", "2"}}, "1", "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    TLinhas cabecalhos;
+    for (const std::string& l : Saida(r))
+        if (l.rfind("H ", 0) == 0 || l.rfind("10:", 0) == 0) cabecalhos.push_back(l.substr(0, 12));
+    EXPECT_EQ(cabecalhos, (TLinhas{"H 2985/1  Co", "10: 6.102  6", "H 2991/1  Co", "10: 5.102  5", "10: 5.102  5"}));
+}
+
 // A grouping whose columns the regime's query lacks is refused before
 // anything prints; an empty run is no run at all, whatever it asks.
 TEST(ImpostosCfop, AGroupingTheRegimeCannotGiveIsRefusedBeforeAnyBand) {
