@@ -26,7 +26,7 @@ set(NRW_TESTES_FIREBIRD
   # statement, the listings of the book control, the terms, and the ICMS
   # books of each generation and source (the postings, the SC and PR
   # movement, the fiscal postings, the RS provider).
-  "frEntryBook_test" "LivroEntradas.TermsInTwoPassesAndTheWriteBackGoesOnInTheNextRun"
+  "frEntryBook_test" "LivroEntradas.TermsInTwoPassesAndTheWriteBackGoesOnInTheNextRun:LivroEntradas.TheNotesOfOneCfopAndRatePrintInTheOrderOfTheirSequence"
   "frExitBook_test" "LivroSaidas.NumberingWrittenBackAndContinuedByTheNextRun"
   "frIpiLedger_test" "LivroIPI.SheetLimitInsideTheSecondPeriodStartsTheNextBook"
   "frIpiStatement_test" "IpiStatement.EachEstablishmentOnItsOwnPageNumberedAnew"
@@ -120,12 +120,21 @@ set(NRW_TESTES_FIREBIRD
   # The payments joined to their instalments, bills, postings, product and
   # PIS/COFINS lines, the shares over the bill's grouped total with zero
   # divisors guarded, the situation coalesced, the lists bound.
-  "frBillReceiptDetail_test" "Recebimentos.PartesDeCadaPagamento:Recebimentos.Filtros:Recebimentos.SituacaoTributaria"
+  "frBillReceiptDetail_test" "Recebimentos.PartesDeCadaPagamento:Recebimentos.Filtros:Recebimentos.SituacaoTributaria:Recebimentos.DuasNotasDeUmaDuplicataEMeioCentavo"
   # The month's totals and the EFD documents joined to the operations by
   # their revenue-form text (the code cast to text), the lists and dates
   # bound in the order they stand.
   "frRevenue_test" "Faturamento.LayoutsDosModelos:Faturamento.DocumentosPelaFormaDeFaturamento"
-  "frRevenueByPaymentForm_test" "FormaPagamento.ColunasDasFormas")
+  "frRevenueByPaymentForm_test" "FormaPagamento.ColunasDasFormas"
+  # Rows equal in the keys a report sorts on, in one order on either
+  # database: the order of the query made total (the provider's months, the
+  # postings of a day and document, a grouping's remaining keys, the
+  # sequence of a document's notes, the entries of a declaration).
+  "frIcmsStatementRSSimplified_test" "DeclaracaoRSSimplificada.OverTwoMonthsTheDueDatesAndDebitsPrintMonthByMonth"
+  "frIcmsStatementMTFethab_test" "FethabMT.PostingsAndSummaryRowsInTheirOrderWhateverTheOrderWritten"
+  "frPisCofinsByProduct_test" "PisCofinsPorProduto.TypeAndCstGroupsOfThreeLinesCloseWithTheirSubtotal"
+  "frEntryBookModelP1_test" "LivroEntradasP1.IpiNotCreditedTextsOfOneCfopAndRateInTheOrderOfTheirSequence"
+  "frExportExitCheckSummary_test" "ExportacaoConferencia.EntriesOfADeclarationByDateAndNumber")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -3,15 +3,18 @@
 compares two such sets: a change to the shared code must leave what every
 report prints as it was.
 
-    scripts/saidas-demo.py gravar PASTA [--host build/bin/nrwhost]
+    scripts/saidas-demo.py gravar PASTA [--host build/bin/nrwhost] [--banco sqlite|firebird] [--tarefas N]
     scripts/saidas-demo.py comparar PASTA_ANTES PASTA_DEPOIS
+    scripts/saidas-demo.py bancos [--host build/bin/nrwhost] [--tarefas N]
     scripts/saidas-demo.py conferir [--host build/bin/nrwhost] [--readme README.md] [--so EXPRESSAO]
 
 The runs are those each plug-in declares beside its definition
 (PLUGIN.demo.json, read by demos.py), but those it keeps out of the record.
 Books print in both print models and once more writing their numbering back
 (on a copy of the database). The printing date is replaced by a fixed text,
-so that two sets made on different days compare.
+so that two sets made on different days compare. --banco firebird prints
+them on the demo database made as a Firebird file; bancos prints both sets
+and compares them: a report prints the same from either backend.
 
 conferir prints every demo run (books in both models) and the README's runs of
 the demo database, and fails on any text the writer cut that its label does
@@ -36,19 +39,24 @@ import demos
 EXECUCOES = demos.ler()
 
 
-def gravar(pasta, host):
+def gravar(pasta, host, tipo="sqlite", tarefas=1):
     os.makedirs(pasta, exist_ok=True)
-    banco = os.path.join(pasta, "demo.db")
-    if os.path.exists(banco):
-        os.remove(banco)
+    # The demo database of either backend: the host takes a .fdb file as Firebird.
+    ext_banco = ".fdb" if tipo == "firebird" else ".db"
+    trabalho = tempfile.mkdtemp(prefix="gravar-", dir=pasta)
+    banco = os.path.join(trabalho, "demo" + ext_banco)
     subprocess.run([host, "demo-db", banco], check=True, stdout=subprocess.DEVNULL)
+    # The runs that write their numbering back each get a copy of a file no run
+    # opens: a Firebird file copied while in use may be caught mid-write.
+    intacto = os.path.join(trabalho, "intacto" + ext_banco)
+    shutil.copyfile(banco, intacto)
     dia = datetime.date.today()
     hoje = dia.strftime("%d/%m/%Y")
     # The date written out ("31 de março de 2025"), as the closing blocks print it.
     meses = ["janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
              "novembro", "dezembro"]
     extenso = f"{dia:%d} de {meses[dia.month - 1]} de {dia:%Y}"
-    falhas = 0
+    trabalhos = []
     vistos = {}
     for e in EXECUCOES:
         if not e.registrar:
@@ -64,26 +72,43 @@ def gravar(pasta, host):
         vistos[plugin] = n + 1
         base = plugin + ("" if n == 0 else "." + str(n))
         for sufixo, extra in variantes:
-            db = banco
-            if sufixo == "-gravado":
-                db = os.path.join(pasta, "copia.db")
-                shutil.copyfile(banco, db)
-            for ext in ("txt", "json"):
-                saida = os.path.join(pasta, base + sufixo + "." + ext)
-                cmd = [host, "run", plugin, "--db", db] + e.argumentos() + extra + ["-o", saida]
-                r = subprocess.run(cmd, capture_output=True, text=True)
-                log = r.stdout + r.stderr
-                if r.returncode != 0:
-                    falhas += 1
-                    print("falhou:", " ".join(cmd), "\n", log, file=sys.stderr)
-                for arquivo in (saida,):
-                    if os.path.exists(arquivo):
-                        with open(arquivo, encoding="utf-8") as f:
-                            texto = f.read().replace(hoje, "<hoje>").replace(extenso, "<hoje>")
-                        with open(arquivo, "w", encoding="utf-8") as f:
-                            f.write(texto)
-                with open(os.path.join(pasta, base + sufixo + "." + ext + ".log"), "w", encoding="utf-8") as f:
-                    f.write(log.replace(pasta, "<pasta>").replace(hoje, "<hoje>"))
+            trabalhos.append((plugin, base + sufixo, e.argumentos() + extra, sufixo == "-gravado"))
+
+    def rodar(k):
+        plugin, nome, args, copia = trabalhos[k]
+        db = banco
+        if copia:
+            db = os.path.join(trabalho, f"copia{k}" + ext_banco)
+            shutil.copyfile(intacto, db)
+        falhas = []
+        # Text then trace, on one file: the trace of a run that writes back
+        # shows the numbering the text's run left.
+        for ext in ("txt", "json"):
+            saida = os.path.join(pasta, nome + "." + ext)
+            cmd = [host, "run", plugin, "--db", db] + args + ["-o", saida]
+            r = subprocess.run(cmd, capture_output=True, text=True)
+            log = r.stdout + r.stderr
+            if r.returncode != 0:
+                falhas.append("falhou: " + " ".join(cmd) + "\n" + log)
+            if os.path.exists(saida):
+                with open(saida, encoding="utf-8") as f:
+                    texto = f.read().replace(hoje, "<hoje>").replace(extenso, "<hoje>")
+                with open(saida, "w", encoding="utf-8") as f:
+                    f.write(texto)
+            # The database's own name and folder differ between the two backends.
+            log = log.replace(db, "<banco>").replace(trabalho, "<pasta>").replace(pasta, "<pasta>")
+            with open(os.path.join(pasta, nome + "." + ext + ".log"), "w", encoding="utf-8") as f:
+                f.write(log.replace(hoje, "<hoje>"))
+        if copia:
+            os.remove(db)
+        return falhas
+
+    falhas = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, tarefas)) as ex:
+        for f in ex.map(rodar, range(len(trabalhos))):
+            for texto in f:
+                falhas += 1
+                print(texto, file=sys.stderr)
     # A plug-in the host finds that no run above prints would pass any comparison unseen.
     lista = subprocess.run([host, "list"], capture_output=True, text=True, check=True).stdout
     for linha in lista.splitlines():
@@ -91,10 +116,7 @@ def gravar(pasta, host):
         if nome and nome not in vistos:
             falhas += 1
             print(f"sem execução de demonstração gravada ({nome}.demo.json):", nome, file=sys.stderr)
-    for extra in ("demo.db", "copia.db"):
-        p = os.path.join(pasta, extra)
-        if os.path.exists(p):
-            os.remove(p)
+    shutil.rmtree(trabalho, ignore_errors=True)
     print(f"{len(os.listdir(pasta))} arquivos em {pasta}; {falhas} falha(s)")
     return 1 if falhas else 0
 
@@ -116,6 +138,16 @@ def comparar(antes, depois):
                 print("   ", linha[:160])
     print(f"{len(nomes)} arquivos, {diferentes} diferente(s)")
     return 1 if diferentes else 0
+
+
+def bancos(host, tarefas):
+    pasta = tempfile.mkdtemp(prefix="bancos-")
+    try:
+        a, b = os.path.join(pasta, "sqlite"), os.path.join(pasta, "firebird")
+        falhas = gravar(a, host, "sqlite", tarefas) + gravar(b, host, "firebird", tarefas)
+        return 1 if comparar(a, b) or falhas else 0
+    finally:
+        shutil.rmtree(pasta, ignore_errors=True)
 
 
 def execucoes_do_readme(readme):
@@ -224,9 +256,15 @@ def main():
     g = sub.add_parser("gravar")
     g.add_argument("pasta")
     g.add_argument("--host", default="build/bin/nrwhost")
+    g.add_argument("--banco", choices=("sqlite", "firebird"), default="sqlite",
+                   help="o banco de demonstração em que os relatórios imprimem")
+    g.add_argument("--tarefas", type=int, default=1)
     c = sub.add_parser("comparar")
     c.add_argument("antes")
     c.add_argument("depois")
+    d = sub.add_parser("bancos")
+    d.add_argument("--host", default="build/bin/nrwhost")
+    d.add_argument("--tarefas", type=int, default=os.cpu_count() or 4)
     v = sub.add_parser("conferir")
     v.add_argument("--host", default="build/bin/nrwhost")
     v.add_argument("--readme", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "README.md"))
@@ -235,8 +273,10 @@ def main():
     a = ap.parse_args()
     if a.acao == "conferir":
         return conferir(os.path.abspath(a.host), a.readme, a.tarefas, a.so)
+    if a.acao == "bancos":
+        return bancos(os.path.abspath(a.host), a.tarefas)
     if a.acao == "gravar":
-        return gravar(os.path.abspath(a.pasta), a.host)
+        return gravar(os.path.abspath(a.pasta), os.path.abspath(a.host), a.banco, a.tarefas)
     return comparar(a.antes, a.depois)
 
 

@@ -61,10 +61,12 @@ TnCheckListBox* Lista(TnpqPowerParam& p, const char* nome) {
 }
 
 // The share of the bill's total that a payment carries; a bill of no value
-// carries none.
+// carries none. The share is reckoned in floating point, where a half cent
+// (160,25 x 10 %) lies a hair below or above itself and each database would
+// round it its own way: rounded to six places first, it goes up on all.
 std::string Parte(const std::string& valor, const std::string& recebido, const std::string& coluna) {
-    return "cast(coalesce(sum(" + valor + " * ((" + recebido + ") / nullif(DP.VALORPARCELA, 0))), 0) as numeric(15,2)) " +
-           coluna;
+    return "cast(cast(coalesce(sum(" + valor + " * ((" + recebido +
+           ") / nullif(DP.VALORPARCELA, 0))), 0) as numeric(18,6)) as numeric(15,2)) " + coluna;
 }
 
 }  // namespace
@@ -234,9 +236,12 @@ std::string TfrBillReceiptDetail::MontarConsulta(TVariantArray& valores) const {
            "and CF.CODIGOESTAB = L.CODIGOESTAB" +
            c.Sql() + " group by " + colunas +
            // Lines of one key of the report's sort come in the order of their
-           // bill, instalment and payment.
+           // bill, instalment and payment, then of the rest of the grouping,
+           // so that two documents of one bill number print in one order on
+           // every database.
            " order by L.CODIGOEMPRESA, DU.DATAVENCIMENTO, CF.CODIGOCFOP, " + situacao + ", DPP.NUMERODUPLICATASAI, "
-           "DPP.NUMEROPARCELA, DPP.DATAPGTO";
+           "DPP.NUMEROPARCELA, DPP.DATAPGTO, L.DATALCTOFIS, D.INDTITULO, L.VALORCONTABIL, DPP.VALORPAGO, "
+           "DU.VALORPARCELA";
 }
 
 TnClientDataSet* TfrBillReceiptDetail::Linhas() {

@@ -29,9 +29,9 @@ using TLinhas = std::vector<std::string>;
 class Recebimentos : public ::testing::Test {
 protected:
     THostTeste host{"frBillReceiptDetail"};
+    TDuplicatasTeste f{host.Banco()};
+    TRecebimentosTeste r{host.Banco()};
     void SetUp() override {
-        TDuplicatasTeste f(host.Banco());
-        TRecebimentosTeste r(host.Banco());
         f.Estab(1).Estab(2, "Filial").Pessoa(1, "Cliente Um");
         r.Titulo("00", "Duplicata").Titulo("01", "Cheque");
         for (int estab : {1, 2}) r.Cfop(estab, 5102, "Venda de mercadoria").Cfop(estab, 5405, "Venda com ST");
@@ -218,6 +218,25 @@ TEST_F(Recebimentos, Filtros) {
         ASSERT_FALSE(r.Falhou()) << r.Erro();
         EXPECT_EQ(r.Textos(10, {"eti10R0", "eti10R7"}), TLinhas{"Total Geral|" + c.total}) << c.params.front().second;
     }
+}
+
+// Two documents of bill 13, one in each establishment, equal in every key
+// the listing sorts on, written in the reverse of their order: they print in
+// the order of their value, on every database. A payment of a tenth of the
+// bill carries 16,025 of its IPI of 160,25: 16,03.
+TEST_F(Recebimentos, DuasNotasDeUmaDuplicataEMeioCentavo) {
+    const long long a = f.Duplicata("SAI", 1, 1, "13", "2025-01-07", "1", "00");
+    f.Lancamento(a, 504, 3365.30).Parcela(a, 1, "2025-03-08", 3365.30).Pagamento(a, 1, "2025-03-08", 336.53);
+    r.Produto(1, a, 1, "2025-01-07", 5102, 160.25, 0, 0, 1, 1, 3365.30);
+    const long long b = f.Duplicata("SAI", 2, 1, "13", "2025-01-07", "1", "00");
+    f.Lancamento(b, 505, 1000).Parcela(b, 1, "2025-03-08", 1000).Pagamento(b, 1, "2025-03-08", 100);
+    r.Produto(2, b, 1, "2025-01-07", 5102, 10, 0, 0, 1, 1, 1000);
+    const TResultado t = Rodar({{"pNumeroDuplicata", "13"}});
+    ASSERT_FALSE(t.Falhou()) << t.Erro();
+    EXPECT_EQ(t.Linhas({9, 10}),
+              (TLinhas{"9 07/01/2025 5.102 13 \\ 1 08/03/2025 01 1.000,00 1,00 0,00 0,00 1.000,00 100,00 100,00 00",
+                       "9 07/01/2025 5.102 13 \\ 1 08/03/2025 01 3.365,30 16,03 0,00 0,00 3.365,30 336,53 336,53 00",
+                       "10 Total Geral 4.365,30 17,03 0,00 0,00 4.365,30 436,53 436,53"}));
 }
 
 // A final date before the initial one is refused before anything prints; an

@@ -179,7 +179,10 @@ std::string TfrExportExitCheckSummary::Consulta(TVariantArray&) {
         "join LCTOFISSAI XL on XL.CODIGOEMPRESA = X.CODIGOEMPRESA and XL.CHAVELCTOFISSAI = X.CHAVELCTOFISSAI "
         "where X.CODIGOEMPRESA = L.CODIGOEMPRESA and X.CHAVELCTOFISSAI = L.CHAVELCTOFISSAI "
         "and XL.CDMODELO = L.CDMODELO and XL.DATALCTOFIS = L.DATALCTOFIS) "
-        "order by 1, 3, 4";
+        // The goods of one declaration then by entry date, document and the rest
+        // of the row, so that two entries of one sequence print in one order
+        // on every database.
+        "order by 1, 3, 4, 8, 5, 6, 7, 9, 12, 10, 2, 11, 13";
     return std::string("select distinct L.CHAVELCTOFISSAI, L.NUMERONF, L.SERIENF, L.CDMODELO, L.DATALCTOFIS, "
                        "L.CHAVENFESAI ") +
            kDeLctoExport + kCondLctoExport + condicoes;

@@ -161,6 +161,24 @@ TEST_F(ExportacaoConferencia, PostingsDeclarationsAndGoods) {
                        "progresso 2/3"}));
 }
 
+// The entries of one declaration by date and number, whatever the order
+// of their keys and of their writing: 503 of an earlier day first, then
+// 505 and 504 of one day by their numbers.
+TEST_F(ExportacaoConferencia, EntriesOfADeclarationByDateAndNumber) {
+    host.Banco().Sql(
+        "INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, NUMERONF, "
+        "SERIENF, CDMODELO, CHAVENFEENT) VALUES (1, 1, 504, 7, '2025-01-05', 9005, '1', '55', 'E504'), "
+        "(1, 1, 505, 7, '2025-01-05', 9004, '1', '55', 'E505'), (1, 1, 503, 7, '2025-01-02', 9003, '1', '55', 'E503');"
+        "INSERT INTO LCTOFISSAIEXPENT (CODIGOEMPRESA, CHAVELCTOFISSAI, SEQEXPORT, CHAVELCTOFISENT, SEQSAI, QUANTIDADE) "
+        "VALUES (1, 10, 1, 504, 1, 1), (1, 10, 1, 505, 1, 1), (1, 10, 1, 503, 1, 1)");
+    auto r = Rodar({}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    TLinhas notas;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 15) notas.push_back(b->Var("R01"));
+    EXPECT_EQ(notas, (TLinhas{"9003", "9001", "9002", "9004", "9005", "9002"}));
+}
+
 // The natures and the posting-number interval choose the postings; the
 // parameters' faults stop the run before anything prints.
 TEST_F(ExportacaoConferencia, NaturesAndPostingInterval) {

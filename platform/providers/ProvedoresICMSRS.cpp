@@ -68,11 +68,11 @@ public:
             provedores::TabelaDoProvedor(*this, "cdsDados"));
         Preencher("cdsICMS",
                   "select ORDEM as Ordem, DATAVENCIMENTO as DataVencimento, VALORPROPRIO as ValorProprio, VALORST as ValorST "
-                  "from DP_FISDPGERARICMSRSSIMPLES_ICMS" + onde + "order by ORDEM",
+                  "from DP_FISDPGERARICMSRSSIMPLES_ICMS" + onde + "order by COMPETENCIA, ORDEM",
                   {{"ValorProprio", "ICMS próprio"}, {"ValorST", "ICMS ST"}}, v);
         Preencher("cdsFator",
                   "select DIAVENCIMENTO as DiaVencimento, VALORPROPRIO as ValorProprio from DP_FISDPGERARICMSRSSIMPLESFATOR" +
-                      onde + "order by DIAVENCIMENTO",
+                      onde + "order by DIAVENCIMENTO, COMPETENCIA",
                   {{"DiaVencimento", "Dia do vencimento"}, {"ValorProprio", "Valor"}}, v);
     }
 

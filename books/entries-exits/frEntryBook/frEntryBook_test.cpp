@@ -148,6 +148,20 @@ TEST_F(LivroEntradas, AComplementLineHasItsOwnCaptionAndTotalAndTheNotesStay) {
     EXPECT_EQ(Totais(r, 20).back(), "Total do Período:1.900,00|1.100,00|198,00|200,00|600,00");
 }
 
+// Two notes of one document, CFOP and rate print in the order of their
+// sequence, whatever the order they were written in.
+TEST_F(LivroEntradas, TheNotesOfOneCfopAndRatePrintInTheOrderOfTheirSequence) {
+    DocumentoComComplemento(host.Banco());
+    host.Banco().Sql("INSERT INTO LCTOFISENTCFOPDET (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, TIPOIMPOSTO, CODIGOCFOP, "
+                     "ALIQIMPOSTO, SEQ, DATALCTOFIS, OUTRAS) VALUES (1, 1, 20, 10, 1403, 10, 0, '2025-01-15', 40)");
+    auto r = Rodar({{"pDataFinal", "31/01/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> notas;
+    for (const auto* x : r.Bandas())
+        if (x->banda == 10 && x->Var("pDetalhe").rfind("IPI não", 0) == 0) notas.push_back(x->Var("pDetalhe"));
+    EXPECT_EQ(notas, (std::vector<std::string>{"IPI não Creditado: 40,00", "IPI não Creditado: 25,00"}));
+}
+
 // The summaries by state and by CFOP count the complement with the ICMS of
 // its state and CFOP, as the lines do: one ICMS row each, and their period
 // totals are the lines' own, in either print model.

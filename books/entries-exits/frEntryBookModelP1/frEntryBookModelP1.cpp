@@ -117,7 +117,7 @@ void TfrEntryBookModelP1::IniciarPeriodo() {
     CarregarOutrasCFOPDet(
         "select L.CHAVELCTOFISENT, L.CODIGOCFOP, L.ALIQIMPOSTO, L.OUTRAS from LCTOFISENTCFOPDET L where "
         "L.CODIGOEMPRESA = :pCodigoEmpresa and L.CODIGOESTAB = :pCodigoEstab and L.DATALCTOFIS between :pDataIni "
-        "and :pDataFim and L.TIPOIMPOSTO = 1 order by L.CHAVELCTOFISENT, L.CODIGOCFOP, L.ALIQIMPOSTO",
+        "and :pDataFim and L.TIPOIMPOSTO = 1 order by L.CHAVELCTOFISENT, L.CODIGOCFOP, L.ALIQIMPOSTO, L.SEQ",
         "CHAVELCTOFISENT;CODIGOCFOP;ALIQIMPOSTO");
     for (TRecTotal* t : {&FTotalPagICMSOp1, &FTotalPagICMSOp2, &FTotalPagICMSOp3, &FTotalPagIPIOp1, &FTotalPagIPIOp2,
                          &FTotalPagIPIOp3, &FTotalPagSubs, &FTotalPeriodoSubs, &FTotalPeriodoIPIOp1,

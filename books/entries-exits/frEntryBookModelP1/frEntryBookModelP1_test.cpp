@@ -220,6 +220,23 @@ TEST_F(LivroEntradasP1, IpiNotCreditedOfAGroupEndedOnTheFirstLines) {
     }
 }
 
+// Two texts of one CFOP and rate print in the order of their sequence,
+// whatever the order they were written in.
+TEST_F(LivroEntradasP1, IpiNotCreditedTextsOfOneCfopAndRateInTheOrderOfTheirSequence) {
+    NotaComIPI();
+    host.Banco().Sql(
+        "INSERT INTO LCTOFISENTCFOPDET (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, TIPOIMPOSTO, CODIGOCFOP, "
+        "ALIQIMPOSTO, SEQ, DATALCTOFIS, OUTRAS) VALUES (1, 1, 10, 1, 1102, 18, 2, '2025-01-10', 20), "
+        "(1, 1, 10, 1, 1102, 18, 1, '2025-01-10', 30)");
+    auto r = Rodar({{"pImprimirDadosPessoa", "0"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> textos;
+    for (const auto& l : Linhas(r))
+        if (l.find("IPI não Creditado") != std::string::npos) textos.push_back(l);
+    EXPECT_EQ(textos, (std::vector<std::string>{"10:|||||||||IPI não Creditado: 30,00",
+                                                "10:|||||||||IPI não Creditado: 20,00"}));
+}
+
 // The closing blocks of a period of an SP establishment: the summaries by
 // state and by CFOP add up the document lines, and the ST list prints the
 // ST row of its operation in the ICMS columns.

@@ -39,7 +39,7 @@ const char* const kSqlLancamentos =
     "when T.DESTINACAO in (2, 6) then 'Interestadual' else '' end as DESTINACAO, T.QUANTIDADE, T.PERCENTUAL, "
     "T.VALORUPF, T.VALOR, T.PAGOATO from TOTALICMSFETHAB T join PRODUTO P on P.CODIGOEMPRESA = T.CODIGOEMPRESA and "
     "P.CODIGOPRODUTO = T.CODIGOPRODUTO where T.CODIGOEMPRESA = :pCodigoEmpresa and T.CODIGOESTAB = :pCodigoEstab and "
-    "T.DATA between :pDataInicial and :pDataFinal";
+    "T.DATA between :pDataInicial and :pDataFinal order by T.DATA, T.NUMERONF, T.SEQ";
 
 const char* const kSqlSintetico =
     "select case when T.DESTINACAO < 5 then 0 else 1 end as ORIGEM, T.PERCENTUAL, T.VALORUPF, "
@@ -226,7 +226,7 @@ void TfrIcmsStatementMTFethab::ImprimirLinhaLancamento() {
 void TfrIcmsStatementMTFethab::ImprimirSintetico(int empresa, int estab) {
     cdsSintetico = Nutildb::ExecutarSQL(
         kSqlSintetico, {empresa, estab, Variant::FromDate(FDataInicial), Variant::FromDate(FDataFinal)});
-    cdsSintetico->SetIndexFieldNames("ORIGEM;PERCENTUAL");
+    cdsSintetico->SetIndexFieldNames("ORIGEM;PERCENTUAL;VALORUPF");
     FMapSint = cdsSintetico->PegarMapa<TMapSint>();
 
     if (Rep()->DelphiCanPrintSection({kBandaLinhaTopo, 2})) {

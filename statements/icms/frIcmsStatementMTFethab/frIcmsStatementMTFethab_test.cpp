@@ -140,6 +140,37 @@ TEST_F(FethabMT, OnlyExitsPrintNoEntriesGroup) {
     EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "19"), 0);
 }
 
+// Postings of one day and of one document, and summary rows of one percentage at
+// two UPF values, written in the reverse of their order: the postings print
+// by date, document and sequence, the summary by its UPF value.
+TEST_F(FethabMT, PostingsAndSummaryRowsInTheirOrderWhateverTheOrderWritten) {
+    auto& b = host.Banco();
+    b.Sql("DELETE FROM TOTALICMSFETHAB");
+    const struct {
+        const char* data;
+        int seq, nf;
+        double kg, upf, valor;
+    } linhas[] = {{"2025-01-20", 1, 700, 1000, 200, 20}, {"2025-01-05", 5, 600, 3000, 200, 60},
+                  {"2025-01-05", 3, 590, 2000, 210, 42}, {"2025-01-05", 2, 600, 2500, 200, 50}};
+    for (const auto& l : linhas)
+        b.Sql("INSERT INTO TOTALICMSFETHAB (CODIGOEMPRESA, CODIGOESTAB, DATA, SEQ, NUMERONF, CODIGOPRODUTO, "
+              "DESTINACAO, QUANTIDADE, PERCENTUAL, VALORUPF, VALOR, PAGOATO) "
+              "VALUES (1, 6, :d, :s, :nf, 801, 5, :q, 10, :u, :v, 0)",
+              {l.data, l.seq, l.nf, l.kg, l.upf, l.valor});
+    TResultado r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> lancamentos;
+    for (const auto& s : BandasImpressas(r, {"pNumeroNF", "pQuantidade", "pValorUPF"}))
+        if (s.rfind("11:", 0) == 0) lancamentos.push_back(s);
+    EXPECT_EQ(lancamentos, (std::vector<std::string>{"11:590|2,000|210,0000", "11:600|2,500|200,0000",
+                                                     "11:600|3,000|200,0000", "11:700|1,000|200,0000"}));
+    EXPECT_EQ(LinhasSintetico(r),
+              (std::vector<std::string>{"17", "18:Saída Total|6,500|10,00|130,00", "18:Saída/FETHAB Pago no Ato|0,000|10,00|0,00",
+                                        "18:Saída/FETHAB à Recolher|6,500|10,00|130,00", "18:Saída Total|2,000|10,00|42,00",
+                                        "18:Saída/FETHAB Pago no Ato|0,000|10,00|0,00",
+                                        "18:Saída/FETHAB à Recolher|2,000|10,00|42,00"}));
+}
+
 TEST_F(FethabMT, SeveralEstablishmentsPrintTheFirstAndNameTheOthers) {
     Lancamento("2025-01-07", 9, 5, 3000, 60, 0, 7);
     TResultado r = Rodar({}, "6;7");

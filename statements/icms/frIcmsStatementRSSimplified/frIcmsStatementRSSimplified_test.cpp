@@ -32,18 +32,19 @@ protected:
                              "'Receita bruta do mês', :q, 2025, 1000)",
                              {estab, i, std::to_string(i)});
     }
-    void Icms(int estab, const char* ordem, const char* vencimento, double proprio, double st) {
+    void Icms(int estab, const char* ordem, const char* vencimento, double proprio, double st,
+              const char* competencia = "2025-03-01") {
         host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSRSSIMPLES_ICMS (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, ORDEM, "
-                         "DATAVENCIMENTO, VALORPROPRIO, VALORST) VALUES (1, :s, '2025-03-01', :o, :d, :p, :t)",
-                         {estab, ordem, vencimento, proprio, st});
+                         "DATAVENCIMENTO, VALORPROPRIO, VALORST) VALUES (1, :s, :c, :o, :d, :p, :t)",
+                         {estab, competencia, ordem, vencimento, proprio, st});
     }
-    void Fator(int estab, int dia, double valor) {
+    void Fator(int estab, int dia, double valor, const char* competencia = "2025-03-01") {
         host.Banco().Sql("INSERT INTO DP_FISDPGERARICMSRSSIMPLESFATOR (CODIGOEMPRESA, CODIGOESTAB, COMPETENCIA, "
-                         "DIAVENCIMENTO, VALORPROPRIO) VALUES (1, :s, '2025-03-01', :d, :v)",
-                         {estab, dia, valor});
+                         "DIAVENCIMENTO, VALORPROPRIO) VALUES (1, :s, :c, :d, :v)",
+                         {estab, competencia, dia, valor});
     }
-    TResultado Rodar(const std::string& estab) {
-        return host.Executar({{"pCompetInicial", "01/03/2025"}, {"pCompetFinal", "31/03/2025"}}, "1", estab);
+    TResultado Rodar(const std::string& estab, const char* inicio = "01/03/2025") {
+        return host.Executar({{"pCompetInicial", inicio}, {"pCompetFinal", "31/03/2025"}}, "1", estab);
     }
     static std::vector<std::string> Linhas(const TResultado& r) {
         std::vector<std::string> out;
@@ -72,6 +73,25 @@ TEST_F(DeclaracaoRSSimplificada, BothBlocksFollowTheMonthTableWithTheProvidersCa
                              "1/14:Dia do vencimento|Valor|",
                              "1/14:05|212,40|",
                          }));
+}
+
+// Every month has its own first due date and its own overdue debit of a
+// day: over two months they print month by month, whatever order the
+// provider's rows were written in.
+TEST_F(DeclaracaoRSSimplificada, OverTwoMonthsTheDueDatesAndDebitsPrintMonthByMonth) {
+    Resumo(1);
+    Icms(1, "1", "20/04/2025", 300, 0);
+    Icms(1, "1", "20/03/2025", 200, 0, "2025-02-01");
+    Fator(1, 5, 30);
+    Fator(1, 5, 20, "2025-02-01");
+    auto r = Rodar("1", "01/02/2025");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    auto linhas = Linhas(r);
+    std::vector<std::string> blocos;
+    for (const auto& l : linhas)
+        if (l.find("2025|") != std::string::npos || l.rfind("1/14:05|", 0) == 0) blocos.push_back(l);
+    EXPECT_EQ(blocos, (std::vector<std::string>{"1/14:1º:  20/03/2025|200,00|0,00", "1/14:1º:  20/04/2025|300,00|0,00",
+                                                "1/14:05|20,00|", "1/14:05|30,00|"}));
 }
 
 // Without a month table: no blank line before the first block; the ICMS to

@@ -5,8 +5,10 @@
 // product (under its NCM in model 3), or, with groupings, one line per
 // product or NCM under nested CST, CFOP, credit/debit type and rate groups
 // with their subtotals and the closing tables.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -619,6 +621,22 @@ void TfrPisCofinsByProduct::CarregarDadosAgrupamento() {
                       (FValorZerado ? "" : kComValorAgrupado) + " ORDER BY " + OrdenarCamposAgrupamento();
     if (m2) sql += ", P.REFERENPRODUTO ";
     if (FOrdenar != 3) sql += ", P.CODIGONCM ";
+    // Then the rest of the grouping's keys, so that two rows of one product
+    // print in one order on every database.
+    std::vector<std::string> ordem;
+    std::stringstream lista(sql.substr(sql.rfind(" ORDER BY ") + 10));
+    for (std::string k; std::getline(lista, k, ',');) {
+        k.erase(0, k.find_first_not_of(' '));
+        k.erase(k.find_last_not_of(' ') + 1);
+        ordem.push_back(k);
+    }
+    const std::string tipo = TipoMovimento();
+    std::vector<std::string> chaves = {"L.CODIGOESTAB", "P.CODIGONCM", "P.DACONTIPORECEITA", "LPC." + tipo, "LPC." + tipo + "PIS",
+                                       "LPC.CDSITUATRIBUTPIS", "LPC.CDSITUATRIBUTCOFINS", "LPC.ALIQPIS",
+                                       "LPC.ALIQCOFINS", "LPC.CODIGOCFOP", "LPC.Quantidade"};
+    if (m2) chaves.insert(chaves.begin() + 1, {"P.CODIGOPRODUTO", "P.REFERENPRODUTO", "P.DESCRPRODUTO"});
+    for (const auto& k : chaves)
+        if (std::find(ordem.begin(), ordem.end(), k) == ordem.end()) sql += ", " + k + " ";
     Carregar(sql, valores);
 }
 

@@ -278,9 +278,10 @@ TEST_F(PisCofinsPorProduto, TypeAndCstGroupsOfThreeLinesCloseWithTheirSubtotal) 
     ASSERT_GE(lc.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(lc.begin(), lc.begin() + 4),
               (std::vector<std::string>{"Q - Entradas", "G 21", "A    2222.22.22| 200,00 0,00 0,00", "G " + kCst50}));
-    std::vector<std::string> a(lc.begin() + 4, lc.begin() + 6);
-    std::sort(a.begin(), a.end());
-    EXPECT_EQ(a, (std::vector<std::string>{"A    1111.11.11| 1.000,00 16,50 76,00", "A    1111.11.11| 400,00 6,60 30,40"}));
+    // Two rows of one NCM, CST and rates that differ in quantity alone: in
+    // the order of the rest of their grouping, whatever the database.
+    EXPECT_EQ(std::vector<std::string>(lc.begin() + 4, lc.begin() + 6),
+              (std::vector<std::string>{"A    1111.11.11| 400,00 6,60 30,40", "A    1111.11.11| 1.000,00 16,50 76,00"}));
     EXPECT_EQ(lc[6], "A    2222.22.22| 500,00 8,25 38,00");
     EXPECT_EQ(lc[7], "A     **** Totalização| 1.900,00 31,35 144,40");
     EXPECT_NE(std::find(lc.begin(), lc.end(), "R 21| 0,00 200,00 0,00 "), lc.end());
