@@ -3,7 +3,8 @@
 compares two such sets: a change to the shared code must leave what every
 report prints as it was.
 
-    scripts/saidas-demo.py gravar PASTA [--host build/bin/nrwhost] [--banco sqlite|firebird] [--tarefas N]
+    scripts/saidas-demo.py gravar PASTA [--host build/bin/nrwhost] [--banco sqlite|firebird] [--ordem-invertida]
+                                [--tarefas N]
     scripts/saidas-demo.py comparar PASTA_ANTES PASTA_DEPOIS
     scripts/saidas-demo.py bancos [--host build/bin/nrwhost] [--tarefas N]
     scripts/saidas-demo.py conferir [--host build/bin/nrwhost] [--readme README.md] [--so EXPRESSAO]
@@ -13,8 +14,10 @@ The runs are those each plug-in declares beside its definition
 Books print in both print models and once more writing their numbering back
 (on a copy of the database). The printing date is replaced by a fixed text,
 so that two sets made on different days compare. --banco firebird prints
-them on the demo database made as a Firebird file; bancos prints both sets
-and compares them: a report prints the same from either backend.
+them on the demo database made as a Firebird file, --ordem-invertida on
+SQLite reading its tables the other way round (the rows a query leaves in no
+order come reversed); bancos prints the set on each backend and compares
+them: a report prints the same from either.
 
 conferir prints every demo run (books in both models) and the README's runs of
 the demo database, and fails on any text the writer cut that its label does
@@ -39,8 +42,11 @@ import demos
 EXECUCOES = demos.ler()
 
 
-def gravar(pasta, host, tipo="sqlite", tarefas=1):
+def gravar(pasta, host, tipo="sqlite", tarefas=1, invertida=False, todos=True):
     os.makedirs(pasta, exist_ok=True)
+    ambiente = dict(os.environ)
+    if invertida:
+        ambiente["NRW_SQLITE_ORDEM_INVERTIDA"] = "1"
     # The demo database of either backend: the host takes a .fdb file as Firebird.
     ext_banco = ".fdb" if tipo == "firebird" else ".db"
     trabalho = tempfile.mkdtemp(prefix="gravar-", dir=pasta)
@@ -86,7 +92,7 @@ def gravar(pasta, host, tipo="sqlite", tarefas=1):
         for ext in ("txt", "json"):
             saida = os.path.join(pasta, nome + "." + ext)
             cmd = [host, "run", plugin, "--db", db] + args + ["-o", saida]
-            r = subprocess.run(cmd, capture_output=True, text=True)
+            r = subprocess.run(cmd, capture_output=True, text=True, env=ambiente)
             log = r.stdout + r.stderr
             if r.returncode != 0:
                 falhas.append("falhou: " + " ".join(cmd) + "\n" + log)
@@ -110,7 +116,7 @@ def gravar(pasta, host, tipo="sqlite", tarefas=1):
                 falhas += 1
                 print(texto, file=sys.stderr)
     # A plug-in the host finds that no run above prints would pass any comparison unseen.
-    lista = subprocess.run([host, "list"], capture_output=True, text=True, check=True).stdout
+    lista = subprocess.run([host, "list"], capture_output=True, text=True, check=True).stdout if todos else ""
     for linha in lista.splitlines():
         nome = linha.split("\t")[0].strip()
         if nome and nome not in vistos:
@@ -143,9 +149,12 @@ def comparar(antes, depois):
 def bancos(host, tarefas):
     pasta = tempfile.mkdtemp(prefix="bancos-")
     try:
-        a, b = os.path.join(pasta, "sqlite"), os.path.join(pasta, "firebird")
-        falhas = gravar(a, host, "sqlite", tarefas) + gravar(b, host, "firebird", tarefas)
-        return 1 if comparar(a, b) or falhas else 0
+        a, b = (os.path.join(pasta, n) for n in ("sqlite", "firebird"))
+        # The test build's own plug-ins have no demo runs: the record of each
+        # backend is the demo runs' alone.
+        falhas = gravar(a, host, "sqlite", tarefas, todos=False) + gravar(b, host, "firebird", tarefas, todos=False)
+        diferentes = comparar(a, b)
+        return 1 if diferentes or falhas else 0
     finally:
         shutil.rmtree(pasta, ignore_errors=True)
 
@@ -259,6 +268,8 @@ def main():
     g.add_argument("--banco", choices=("sqlite", "firebird"), default="sqlite",
                    help="o banco de demonstração em que os relatórios imprimem")
     g.add_argument("--tarefas", type=int, default=1)
+    g.add_argument("--ordem-invertida", action="store_true",
+                   help="no SQLite, as linhas que a ordem das consultas deixa em aberto ao contrário")
     c = sub.add_parser("comparar")
     c.add_argument("antes")
     c.add_argument("depois")
@@ -276,7 +287,7 @@ def main():
     if a.acao == "bancos":
         return bancos(os.path.abspath(a.host), a.tarefas)
     if a.acao == "gravar":
-        return gravar(os.path.abspath(a.pasta), os.path.abspath(a.host), a.banco, a.tarefas)
+        return gravar(os.path.abspath(a.pasta), os.path.abspath(a.host), a.banco, a.tarefas, a.ordem_invertida)
     return comparar(a.antes, a.depois)
 
 

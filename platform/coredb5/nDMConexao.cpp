@@ -325,6 +325,12 @@ TnConexaoSQLite::TnConexaoSQLite(const std::string& arquivo, bool criar) : FArqu
         FDb = nullptr;
         throw rtl::Exception("Não foi possível abrir o banco de dados '" + arquivo + "': " + motivo);
     }
+    // With NRW_SQLITE_ORDEM_INVERTIDA=1 the tables are read the other way
+    // round, and with them the rows a query leaves in no order (none asked,
+    // or, mostly, equal in the keys asked): a report that prints the same so
+    // leans on no order an engine happens to give.
+    if (const char* v = std::getenv("NRW_SQLITE_ORDEM_INVERTIDA"); v && std::string(v) == "1")
+        sqlite3_exec(FDb, "PRAGMA reverse_unordered_selects = ON", nullptr, nullptr, nullptr);
 }
 
 struct TnConexaoSQLite::TPreparado {
