@@ -49,7 +49,7 @@ set(NRW_TESTES_FIREBIRD
   # The totals by nature: their own queries of the product lines' IPI and
   # of the supplementary entries.
   "frTaxByOperationNature_test" "TotaisPorNatureza.IpiNotCreditedOncePerDocument:TotaisPorNatureza.OperationCodeLookupOfTheCompanysStates"
-  "frSupplementByOperationNature_test" "ComplementaresPorNatureza.DocumentsWithTheirObservations"
+  "frSupplementByOperationNature_test" "ComplementaresPorNatureza.DocumentsWithTheirObservations:ComplementaresPorNatureza.ObservationsOfOneLineInTheOrderOfTheirSequence:ComplementaresPorNatureza.DocumentsOfOneNumberPrintOnceEachByKeyAndRate"
   # A statement of its own queries, and a file generator's.
   "frStdaStatementSP_test" "StdaSP.TheThreeTablesOfEachEstablishmentForTheYear:StdaSP.TheButtonFillsTheWorksheetUnderTheHostsFolder"
   # A listing of its own queries beside a provider's.
@@ -134,7 +134,11 @@ set(NRW_TESTES_FIREBIRD
   "frIcmsStatementMTFethab_test" "FethabMT.PostingsAndSummaryRowsInTheirOrderWhateverTheOrderWritten"
   "frPisCofinsByProduct_test" "PisCofinsPorProduto.TypeAndCstGroupsOfThreeLinesCloseWithTheirSubtotal"
   "frEntryBookModelP1_test" "LivroEntradasP1.IpiNotCreditedTextsOfOneCfopAndRateInTheOrderOfTheirSequence"
-  "frExportExitCheckSummary_test" "ExportacaoConferencia.EntriesOfADeclarationByDateAndNumber")
+  "frExportExitCheckSummary_test" "ExportacaoConferencia.EntriesOfADeclarationByDateAndNumber"
+  # The documents of one day by key, a grouped line's latest posting's rate.
+  "frTaxByRate_test" "TotaisPorAliquota.DocumentsOfOneDayByDatePrintInTheOrderOfTheirKeys"
+  "frTaxByParty_test" "TotaisPorPessoa.DocumentsOfOneDayByDatePrintInTheOrderOfTheirKeys"
+  "frTaxByProduct_test" "TaxByProduct.AGroupedLineShowsTheRateOfItsLatestPosting:TaxByProduct.AnalyticListsAProductsPostingsOfOneDocumentBySequence")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -1,5 +1,7 @@
 #include "TnRelTotalChave.h"
 
+#include <algorithm>
+
 #include "AoSair.h"
 #include "DateUtils.h"
 #include "Exception.h"
@@ -88,7 +90,7 @@ void TnRelTotalChave::Passagem() {
     if (cdsTotal->IsEmpty()) return;
     if (ListaDocumentos()) {
         cdsImposto = Provedor().TabelaImposto;
-        TnFisDPListarLctoFisTotal::AtualizarIndice(cdsImposto, PegarIndiceImposto());
+        TnFisDPListarLctoFisTotal::AtualizarIndice(cdsImposto, ComDesempate(PegarIndiceImposto()));
         cdsDocFiscal = Provedor().TabelaDocFiscal;
         TnFisDPListarLctoFisTotal::AtualizarIndice(cdsDocFiscal, "CHAVELCTOFIS");
     }
@@ -176,6 +178,28 @@ std::string TnRelTotalChave::PegarIndiceImposto() {
         case 2: return "CHAVELCTOFIS";
         default: return "NUMERONF";
     }
+}
+
+std::string TnRelTotalChave::ComDesempate(const std::string& indice) {
+    // Lines equal in the order asked go by date, document and the line's own
+    // key (CFOP rows), whatever order the database gave them in. A
+    // document's complements have no key of their own here: past their
+    // operation, those equal in their values print alike.
+    std::string r = indice;
+    std::vector<std::string> tem;
+    const std::string maiusculas = rtl::UpperCase(indice);
+    for (std::size_t de = 0; de <= maiusculas.size();) {
+        const std::size_t ate = std::min(maiusculas.find(';', de), maiusculas.size());
+        tem.push_back(rtl::Trim(maiusculas.substr(de, ate - de)));
+        de = ate + 1;
+    }
+    for (const char* c : {"DATALCTOFIS", "CHAVELCTOFIS", "TIPOIMPOSTO", "CODIGOCFOP", "ALIQIMPOSTO",
+                          "CODIGOOPERACAOFIS", "BASEIMPOSTO", "VALORIMPOSTO"}) {
+        if (std::find(tem.begin(), tem.end(), c) != tem.end()) continue;
+        if (!r.empty() && r.back() != ';') r += ';';
+        r += c;
+    }
+    return r;
 }
 
 std::string TnRelTotalChave::IndiceImpostoComAliquota() const {

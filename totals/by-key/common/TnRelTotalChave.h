@@ -94,6 +94,9 @@ protected:
     // The tax lines by pOrdenar with the rate as option 3: 1 date, 2 key,
     // 3 rate, any other the document's number.
     std::string IndiceImpostoComAliquota() const;
+    // The index of the tax lines with the keys that make their order total
+    // appended.
+    static std::string ComDesempate(const std::string& indice);
     // The caption of the current row's establishment as the second level.
     void DescricaoSubFilial(const std::string& codigo);
     virtual void CarregarIndices();

@@ -2,7 +2,8 @@
 // persons by name, the producers only, the registrations on a line of their
 // own, and the grouping by federal registration (persons in the order of
 // their registrations, two persons sharing one, both movements, one and two
-// establishments), with the form's switch of the line of its own.
+// establishments), with the form's switch of the line of its own, and a
+// person's documents of one day in key order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,6 +180,21 @@ TEST_F(TotaisPorPessoa, AnalyticByRegistrationSharesTheHeaderOfOneCnpj) {
                              "Q:Pessoa: 22.222.222/0001-22  Cliente Carioca", "D:201 12,00|500,00|500,00|60,00",
                              "T:Total Pessoa: 22.222.222/0001-22  Cliente Carioca|500,00|500,00|60,00", "Q:",
                              "T:Total de Saídas " + kPeriodo + "630,00|630,00|75,60", "Q:", "--"}));
+}
+
+// A person's documents of one day, by date, print by their key whatever
+// order the database reads them in (posted here in the reverse of it).
+TEST_F(TotaisPorPessoa, DocumentsOfOneDayByDatePrintInTheOrderOfTheirKeys) {
+    Lancar(host.Banco(), {'A', 1, 108, "2025-03-06", 18, 3}, {{1102, 1, 12, 30, 30, 3.6}});
+    Lancar(host.Banco(), {'A', 1, 107, "2025-03-06", 17, 3}, {{1102, 1, 12, 20, 20, 2.4}});
+    auto r = Rodar({{"pModelo", "1"}, {"pQuebra", "3"}, {"pOrdenar", "1"}, {"pTipoMovimento", "1"},
+                    {"pCodigoPessoa", "3"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r), (TLinhas{"Q:- Entradas", "Q:", "Q:Pessoa: 12345678909  Ana Souza",
+                                  "D:105 12,00|40,00|40,00|4,80", "D:107 12,00|20,00|20,00|2,40",
+                                  "D:108 12,00|30,00|30,00|3,60",
+                                  "T:Total Pessoa: 12345678909  Ana Souza|90,00|90,00|10,80", "Q:",
+                                  "T:Total de Entradas " + kPeriodo + "90,00|90,00|10,80", "Q:", "--"}));
 }
 
 // Over two establishments each person opens its group with its captions,

@@ -1,6 +1,6 @@
 // The totals by rate: the rate's captions, one establishment's forced first
-// level in each model, the rate first over two establishments and the rate
-// filter handed to the provider.
+// level in each model, the rate first over two establishments, the rate
+// filter handed to the provider and the documents of one day in key order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +68,20 @@ TEST_F(TotaisPorAliquota, TheRateChosenReachesTheProvider) {
     ASSERT_FALSE(r.Falhou()) << r.Erro();
     EXPECT_EQ(Linhas(r), (std::vector<std::string>{"Q:- Saídas", "Q:", "T:Alíquota 4,5%|100,00|100,00|4,50", "Q:",
                                                    std::string(kPeriodo) + "|100,00|100,00|4,50", "--"}));
+}
+
+// Documents of one day under one rate print by their key whatever order
+// the database reads them in (posted here in the reverse of it).
+TEST_F(TotaisPorAliquota, DocumentsOfOneDayByDatePrintInTheOrderOfTheirKeys) {
+    Lancar(host.Banco(), {'B', 1, 5, "2025-03-05", 14}, {{5102, 1, 12, 30, 30, 3.6}});
+    Lancar(host.Banco(), {'B', 1, 4, "2025-03-05", 15}, {{5102, 1, 12, 20, 20, 2.4}});
+    auto r = Rodar({{"pModelo", "1"}, {"pQuebra", "2"}, {"pOrdenar", "1"}, {"pAliquota", "12"}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Linhas(r), (std::vector<std::string>{
+                             "Q:- Saídas", "Q:", "Q:Alíquota 12%", "D:1 12,00|200,00|200,00|24,00",
+                             "D:2 12,00|50,00|50,00|6,00", "D:4 12,00|20,00|20,00|2,40", "D:5 12,00|30,00|30,00|3,60",
+                             "T:Total Alíquota 12%|300,00|300,00|36,00", "Q:",
+                             std::string(kPeriodo) + "|300,00|300,00|36,00", "--"}));
 }
 
 }  // namespace

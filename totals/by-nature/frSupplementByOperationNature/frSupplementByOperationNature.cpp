@@ -121,13 +121,22 @@ void TfrTaxByOperationNature::PrepararEmpresa() {
     DefinirImpostos(impostos);
     DefinirDocumentos(Provedor().TabelaDocFiscal);
     ConsultarComplementos();
+    // Lines equal in the order asked go by date, document, rate and tax,
+    // whatever order the database gave them in: two documents of one number
+    // never interleave, nor the rates of a document.
     if (impostos) {
         switch (Opcoes().Ordenar) {
             case 1:
-                AtualizarIndiceTabela(impostos, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;DATALCTOFIS;CHAVELCTOFIS;ALIQIMPOSTO");
+                AtualizarIndiceTabela(impostos,
+                                      "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;DATALCTOFIS;CHAVELCTOFIS;ALIQIMPOSTO;TIPOIMPOSTO");
                 break;
-            case 2: AtualizarIndiceTabela(impostos, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;CHAVELCTOFIS;ALIQIMPOSTO"); break;
-            default: AtualizarIndiceTabela(impostos, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;NUMERONF"); break;
+            case 2:
+                AtualizarIndiceTabela(impostos, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;CHAVELCTOFIS;ALIQIMPOSTO;TIPOIMPOSTO");
+                break;
+            default:
+                AtualizarIndiceTabela(impostos, "ORIGEM;CODIGOCFOP;CodigoOperacaoFis;NUMERONF;DATALCTOFIS;CHAVELCTOFIS;"
+                                                "ALIQIMPOSTO;TIPOIMPOSTO");
+                break;
         }
     }
     AtualizarIndiceTabela(Documentos(), "ORIGEM;CODIGOESTAB;CHAVELCTOFIS");
@@ -155,9 +164,12 @@ void TfrTaxByOperationNature::ConsultarComplementos() {
         Nutildb::RefreshSQL(cdsComplementar, valores, true);
     }
     FMapComplementar = FieldMapper().MapearFields<TMapComp>(cdsComplementar.get());
-    cdsComplementar->SetIndexFieldNames("ORIGEM;CODIGOESTAB;CHAVELCTOFIS;CODIGOOPERACAOFIS;ALIQCOMPL");
+    // The observations of one key by their entry's sequence, whatever order
+    // the database read them in; the key is the index without it.
+    cdsComplementar->SetIndexFieldNames("ORIGEM;CODIGOESTAB;CHAVELCTOFIS;CODIGOOPERACAOFIS;ALIQCOMPL;SEQ");
     FCamposObservacao.clear();
     for (const auto& n : cdsComplementar->IndexFields()) FCamposObservacao.push_back(cdsComplementar->FieldByName(n));
+    FCamposObservacao.pop_back();
     FComComplemento.clear();
     TField* chave = cdsComplementar->FieldByName("CHAVELCTOFIS");
     for (cdsComplementar->First(); !cdsComplementar->Eof(); cdsComplementar->Next())

@@ -1,6 +1,7 @@
 // The totals by nature of the supplementary entries: the documents with the
 // observations of their entries, a line whose document is not the branch's
-// adding nothing anywhere, the totals model regrouped by four digits.
+// adding nothing anywhere, the observations of a line by their sequence,
+// documents of one number apart, the totals model regrouped by four digits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +93,34 @@ TEST_F(ComplementaresPorNatureza, DocumentsWithTheirObservations) {
                             "T:0002  SUL|0,00|200,00|36,00", "Q:", "T:*** Totais no Estado|0,00|650,00|99,00", "Q:",
                             "T:Total Natureza: 5.102  Venda|0,00|650,00|99,00", "Q:",
                             "T:Total de Saídas do Período de 01/03/2025 a 31/03/2025|0,00|650,00|99,00", "--"}));
+}
+
+// The observations of one document, CFOP and rate by their entry's
+// sequence whatever order the database reads them in (posted here in the
+// reverse of it).
+TEST_F(ComplementaresPorNatureza, ObservationsOfOneLineInTheOrderOfTheirSequence) {
+    Documento({'B', 1, 2001, "2025-03-10", 201, 2},
+              {{3, 5102, 18, 10, 1.8, "O2"}, {2, 5102, 18, 20, 3.6, "O1"}, {1, 5102, 18, 30, 5.4, "O2"}});
+    auto r = Rodar({{"pModelo", "1"}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const std::string o1 = "   -   Código Observação  O1   -    Complemento de preço";
+    const std::string o2 = "   -   Código Observação  O2   -    Diferença de alíquota";
+    EXPECT_EQ(ComObservacoes(r), (L{"  Seq:   1" + o2, "  Seq:   2" + o1, "  Seq:   3" + o2}));
+}
+
+// In the order of the documents' numbers, two documents of one number each
+// print once, by key, each rate of a document on its line, whatever order
+// the database reads them in (posted here in the reverse of it).
+TEST_F(ComplementaresPorNatureza, DocumentsOfOneNumberPrintOnceEachByKeyAndRate) {
+    Documento({'B', 1, 2002, "2025-03-10", 201, 2}, {{1, 5102, 18, 200, 36, "O1"}});
+    Documento({'B', 1, 2001, "2025-03-10", 201, 2}, {{1, 5102, 18, 100, 18, "O1"}, {2, 5102, 12, 50, 6, "O2"}});
+    auto r = Rodar({{"pModelo", "1"}, {"pOrdenar", "3"}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    L detalhe;
+    for (const auto& l : Linhas(r))
+        if (l.rfind("D:", 0) == 0) detalhe.push_back(l);
+    EXPECT_EQ(detalhe, (L{"D:2001 12,00|0,00|50,00|6,00", "D:2001 18,00|0,00|100,00|18,00",
+                          "D:2002 18,00|0,00|200,00|36,00"}));
 }
 
 // Entries posted without a CFOP: in the totals model a nature of their own,

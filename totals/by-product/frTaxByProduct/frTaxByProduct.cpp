@@ -304,7 +304,8 @@ void TfrTaxByProduct::ListarEmpresa(int codigoEmpresa) {
     CarregarCFOP(FCodigoEmpresa, RepParam("pCodigoEstab"));
     if (FModelo == 1) {
         cdsDetalhe = FDP->Tabela("nClientDataSet");
-        cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOPRODUTO;CODIGOESTAB;DATALCTOFIS;CHAVELCTOFIS");
+        // A document's lines of one product by their sequence.
+        cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOPRODUTO;CODIGOESTAB;DATALCTOFIS;CHAVELCTOFIS;SEQ");
         ListarProdutos();
     } else if (!FAgruparRegistros) {
         ListarProdutos();
@@ -814,6 +815,11 @@ std::vector<TNivel> TfrTaxByProduct::NiveisAgrupados() {
     if (FOrdenar == 1) indice += ";CODIGOPRODUTO";
     if (FOrdenar == 2) indice += ";DESCRPRODUTO";
     if (FOrdenar == 3) indice += ";CODIGONCM";
+    // A line's postings by date, document and sequence, whatever order the
+    // database read them in: the line shows its last posting's rate (in
+    // model 2 a product's postings together, the line being the product's).
+    if (FModelo == 2 && FOrdenar != 1) indice += ";CODIGOPRODUTO";
+    indice += ";DATALCTOFIS;CHAVELCTOFIS;SEQ";
     cdsDetalhe->SetIndexFieldNames("ORIGEM;CODIGOESTAB;" + indice);
     return niveis;
 }

@@ -548,6 +548,54 @@ TEST(TaxByProduct, AGroupOfSeveralLinesClosesWithItsTotal) {
                                "22:       *** Totalização | 3,00 | 700,00 | 700,00 | 126,00 | 0,00 | 0,00 |"}));
 }
 
+namespace {
+// A sale of Parafuso by the head office: the document (when it is the
+// first line) and its product line of CFOP 5102, CST 000.
+void Venda(TImpostos& o, int chave, int seq, const char* data, double qtd, double total, double aliq) {
+    auto& b = o.host.Banco();
+    if (seq == 1)
+        b.Sql("INSERT INTO LCTOFISSAI (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, CODIGOPESSOA, DATALCTOFIS, NUMERONF, "
+              "ESPECIENF, SERIENF, CANCELADA) VALUES (1, 1, :c, 7, :d, :c, 'NFE', '1', 0)",
+              {chave, data});
+    b.Sql("INSERT INTO LCTOFISSAIPRODUTO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISSAI, SEQ, DATALCTOFIS, CODIGOPRODUTO, "
+          "CODIGOCFOP, QUANTIDADE, VALORTOTAL, ALIQICMS, CODIGOSITUACAOTRIBUT, BASECALCULOICMS, VALORICMS, ISENTASICMS, "
+          "OUTRASICMS) VALUES (1, 1, :c, :s, :d, 1, 5102, :q, :t, :a, 0, :t, :v, 0, 0)",
+          {chave, seq, data, qtd, total, aliq, total * aliq / 100});
+}
+}  // namespace
+
+// The rate a grouped line shows is that of its product's last posting by
+// date, document and sequence, whatever order the database reads them in:
+// here the document of the lower key is the later one.
+TEST(TaxByProduct, AGroupedLineShowsTheRateOfItsLatestPosting) {
+    TImpostos o;
+    Venda(o, 30, 1, "2025-01-20", 1, 100, 7);
+    Venda(o, 31, 1, "2025-01-15", 1, 100, 12);
+    // Grouped by CST and CFOP: Parafuso's sales 20, 31 and 30, by date.
+    auto r = o.Rodar({{"pModelo", "2"}, {"pTipoMovimento", "2"}, {"pAgrupar", "5;6"}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(Banda(r, "22"),
+              (std::vector<std::string>{"         R-1  7318.15.00  Parafuso | 5.102 | 6,00 | 1.000,00 | 1.000,00 | 0 |  |  "
+                                        "|  | 7,0000 |  |  | 163,00 |  |  |  | 0,00 | 0,00 |",
+                                        "         R-2  7318.16.00  Porca | 5.202 | -1,00 | -100,00 | -100,00 | 0 |  |  |  "
+                                        "| 18,0000 |  |  | -18,00 |  |  |  | 0,00 | 0,00 |"}));
+}
+
+// A document's postings of one product list in the order of their
+// sequence, whatever order the database reads them in.
+TEST(TaxByProduct, AnalyticListsAProductsPostingsOfOneDocumentBySequence) {
+    TImpostos o;
+    Venda(o, 30, 1, "2025-01-20", 1, 100, 7);
+    Venda(o, 30, 3, "2025-01-20", 3, 300, 7);
+    Venda(o, 30, 2, "2025-01-20", 2, 200, 7);
+    // Parafuso's sales 20 and 30 (three lines), Porca's return 21.
+    auto r = o.Rodar({{"pModelo", "1"}, {"pTipoMovimento", "2"}}, "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> quantidades;
+    for (const auto& l : Banda(r, "13")) quantidades.push_back(l.substr(0, l.find(' ')));
+    EXPECT_EQ(quantidades, (std::vector<std::string>{"4,00", "1,00", "2,00", "3,00", "-1,00"}));
+}
+
 TEST(TaxByProduct, TheFormSwitchesGroupingsAndTablesAndOffersTheDebitTablesOf4305) {
     nrwteste::THostTeste host{"frTaxByProduct"};
     nrwteste::TFormularioTeste form{host.Plugin()};
