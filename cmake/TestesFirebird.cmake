@@ -138,7 +138,13 @@ set(NRW_TESTES_FIREBIRD
   # The documents of one day by key, a grouped line's latest posting's rate.
   "frTaxByRate_test" "TotaisPorAliquota.DocumentsOfOneDayByDatePrintInTheOrderOfTheirKeys"
   "frTaxByParty_test" "TotaisPorPessoa.DocumentsOfOneDayByDatePrintInTheOrderOfTheirKeys"
-  "frTaxByProduct_test" "TaxByProduct.AGroupedLineShowsTheRateOfItsLatestPosting:TaxByProduct.AnalyticListsAProductsPostingsOfOneDocumentBySequence")
+  "frTaxByProduct_test" "TaxByProduct.AGroupedLineShowsTheRateOfItsLatestPosting:TaxByProduct.AnalyticListsAProductsPostingsOfOneDocumentBySequence"
+  # The annex XVI rows, a DARF's entries, the ISS book's adjustments and
+  # withheld entries, the services taken's lines, in one order on either.
+  "frAnnex16_test" "Anexo16/OrdemDasLinhas.*"
+  "frWithheldTaxAssessed_test" "RetidosApurados.PorDarfAsEntradasPelaDataEPelaChave"
+  "frIssBookFlorianopolis_test" "IssFlorianopolis.AdjustmentsPrintByDateAndSequence:IssFlorianopolis.TheLaterOfTwoWithheldEntriesOfADocumentHolds"
+  "frServicesTakenBook_test" "LivroTomados.LinesOfOneNumberByIssuerThenTaxCfopAndRate")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

@@ -217,7 +217,8 @@ TnClientDataSet* TfrWithheldTaxAssessed::CarregarDARF() {
         valores.push_back(Variant(std::string(imposto->Grupo)));
     }
     TnClientDataSet* darf = Consultar(sql, valores);
-    darf->SetIndexFieldNames("CHAVEDEBITOFED;CODIGOIMPOSTO;VARIACAOIMPOSTO;DATALCTOCTR");
+    // A DARF's entries by date and key, as the other models list them.
+    darf->SetIndexFieldNames("CHAVEDEBITOFED;CODIGOIMPOSTO;VARIACAOIMPOSTO;DATALCTOCTR;DATALCTOFIS;CHAVELCTOFIS");
     FTemDados = !darf->IsEmpty();
     // Any other tax has no DARF listing: its establishment shows the total alone.
     if (!imposto) return nullptr;

@@ -178,6 +178,24 @@ TEST_F(RetidosApurados, PorDarfGerado) {
     EXPECT_EQ(r.Bandas().front()->Var("RModelo"), " por Darf Gerado");
 }
 
+// A DARF's entries by date, those of one date by key, whatever the order
+// their links were written in.
+TEST_F(RetidosApurados, PorDarfAsEntradasPelaDataEPelaChave) {
+    host.Banco().Sql(
+        "INSERT INTO LCTOFISENTRETIDO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENTRETIDO, DATALCTOFIS, NUMERONF, "
+        "ESPECIENF, SERIENF, CODIGOPESSOA, VALORCONTABIL, BASECALCULOPIS, ALIQPIS, VALORPIS, CODIGOIMPOSTOPIS, "
+        "VARIACAOIMPOSTOPIS) VALUES (1, 1, 8, '2025-03-06', 83, 'NFS', 'A', 9, 200, 200, 0.65, 1.3, 5952, 1), "
+        "(1, 1, 6, '2025-03-06', 84, 'NFS', 'A', 8, 100, 100, 0.65, 0.65, 5952, 1); "
+        "INSERT INTO LCTOFISENTRETIDODEBITOFED (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENTRETIDO, TIPOIMPOSTORETIDO, "
+        "CHAVEDEBITOFED) VALUES (1, 1, 8, 24, 11), (1, 1, 6, 24, 11)");
+    const TResultado r = Rodar("2", "1", {{"pImposto", "2"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    TLinhas chaves;
+    for (const auto* b : r.Bandas())
+        if (b->banda == 10) chaves.push_back(b->Var("RChaveLctoFis") + " " + b->Var("RDataEmissao"));
+    EXPECT_EQ(chaves, (TLinhas{"1 04/03/2025", "6 06/03/2025", "8 06/03/2025", "4 20/03/2025"}));
+}
+
 // The summary: one line per establishment and code, the establishment named
 // on its first; one without assessed amounts "sem movimento"; band 8 heads
 // its pages.

@@ -20,7 +20,7 @@ const char* const kAjustes =
     "select CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, TIPOOPERACAO, VALOROUTRAOPERACAOFIS, "
     "VALOROUTRAOPERACAOFIS2, VALOROUTRAOPERACAOFIS3, TIPODOCUMENTO, NUMERODOCUMENTO, OBSERVOUTRAOPERACAOFIS from "
     "OUTRAOPERACAOFIS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab and DATALCTOFIS between "
-    ":pDataIni and :pDataFim and CODIGOOPERACAOFIS = :pCodigOperacao";
+    ":pDataIni and :pDataFim and CODIGOOPERACAOFIS = :pCodigOperacao order by DATALCTOFIS, SEQ";
 // The posting's CFOP is the largest of its CFOPs whose withheld ISS is
 // assessed; a posting without one is no withheld exit of the book.
 const char* const kCfopsRetidos =
@@ -260,7 +260,8 @@ void TfrIssBookFlorianopolis::CarregarEntradasRetidas() {
         valores);
     FEntradasRetLidas = valores;
     TnClientDataSet* r = curEntradasRet.get();
-    r->SetIndexFieldNames("DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF");
+    // Of two withheld entries under one document the later posting holds.
+    r->SetIndexFieldNames("DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF;CODIGOPESSOA;CHAVELCTO");
     TnClientDataSet* e = cdsEntradas.get();
     if (!FListarServicoEnt) e->EmptyDataSet();
     TField* data = r->FieldByName("DATALCTOFIS");

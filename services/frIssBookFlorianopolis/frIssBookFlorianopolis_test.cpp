@@ -250,3 +250,34 @@ TEST_F(IssFlorianopolis, Model2RulesTheTotalsOfTheAdjustments) {
         if (b->texto.empty() && (b->banda == 19 || b->banda == 22)) bandas.push_back(b->banda);
     EXPECT_EQ(bandas, (std::vector<int>{22, 19, 19, 22}));
 }
+
+// The adjustments of a period by date, those of one date by sequence,
+// whatever the order they were written in.
+TEST_F(IssFlorianopolis, AdjustmentsPrintByDateAndSequence) {
+    host.Banco().Sql("INSERT INTO OUTRAOPERACAOFIS (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATALCTOFIS, SEQ, "
+                     "VALOROUTRAOPERACAOFIS, OBSERVOUTRAOPERACAOFIS) VALUES "
+                     "(1, 1, 445, '2025-02-10', 3, 6, 'ISS;1;130;1401;01;X;'), "
+                     "(1, 1, 445, '2025-02-10', 2, 5, 'ISS;1;129;1401;01;X;')");
+    auto r = Rodar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> ajustes;
+    for (const auto& p : Partes(r))
+        if (p.rfind("18|ISS|", 0) == 0) ajustes.push_back(p);
+    EXPECT_EQ(ajustes, (std::vector<std::string>{"18|ISS|1|129|1401|01||15,00||5,00", "18|ISS|1|130|1401|01||15,00||6,00",
+                                                 "18|ISS|1|126|1401|01||15,00||50,00"}));
+}
+
+// Of two withheld entries under one document the later posting gives the
+// line its figures, whichever was written first.
+TEST_F(IssFlorianopolis, TheLaterOfTwoWithheldEntriesOfADocumentHolds) {
+    host.Banco().Sql("INSERT INTO LCTOFISENTRETIDO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENTRETIDO, DATALCTOFIS, "
+                     "NUMERONF, ESPECIENF, SERIENF, CODIGOCFOP, CODIGOPESSOA, VALORCONTABIL, BASECALCULOISSQN, ALIQISSQN, "
+                     "VALORISSQN, CSTISS) VALUES (1, 1, 55, '2025-02-12', 505, 'NFSE', 'A', 1933, 2, 300, 300, 5, 15, 2), "
+                     "(1, 1, 54, '2025-02-12', 505, 'NFSE', 'A', 1933, 2, 100, 100, 5, 5, 2)");
+    auto r = Rodar({{"pDataInicial", "01/02/2025"}, {"pDataFinal", "28/02/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    for (const auto& p : Partes(r))
+        if (p.rfind("12|NFSE|A|", 0) == 0) linhas.push_back(p);
+    EXPECT_EQ(linhas, (std::vector<std::string>{"12|NFSE|A|505|1933|2|300,00|300,00|15,00"}));
+}

@@ -26,7 +26,8 @@ const char* const kEntradas =
     "R.CODIGOEMPRESA and C.CODIGOESTAB = R.CODIGOESTAB and C.CHAVELCTOFISENT = R.CHAVELCTOFISENT join CFOP H on "
     "H.CODIGOEMPRESA = R.CODIGOEMPRESA and H.CODIGOESTAB = R.CODIGOESTAB and H.CODIGOCFOP = C.CODIGOCFOP join PESSOA P "
     "on P.CODIGOPESSOA = R.CODIGOPESSOA where C.TIPOIMPOSTO <> 1 and R.CODIGOEMPRESA = :CodigoEmpresa and "
-    "R.CODIGOESTAB = :CodigoEstab and R.DATALCTOFIS between :DataInicial and :DataFinal and R.CDMODELO <> '98'";
+    "R.CODIGOESTAB = :CodigoEstab and R.DATALCTOFIS between :DataInicial and :DataFinal and R.CDMODELO <> '98' "
+    "order by R.CHAVELCTOFISENT";
 
 // The entries with ISS withheld, of a base, but those of a CFOP of purpose 3.
 const char* const kEntradasRetidas =
@@ -36,7 +37,7 @@ const char* const kEntradasRetidas =
     "LCTOFISENTRETIDO R join CFOP C on C.CODIGOEMPRESA = R.CODIGOEMPRESA and C.CODIGOESTAB = R.CODIGOESTAB and "
     "C.CODIGOCFOP = R.CODIGOCFOP join PESSOA P on P.CODIGOPESSOA = R.CODIGOPESSOA where R.CODIGOEMPRESA = "
     ":CodigoEmpresa and R.CODIGOESTAB = :CodigoEstab and R.BASECALCULOISSQN <> 0 and R.DATALCTOFIS between "
-    ":DataInicial and :DataFinal and C.FINALIDADE <> 3";
+    ":DataInicial and :DataFinal and C.FINALIDADE <> 3 order by R.CHAVELCTOFISENTRETIDO";
 
 }  // namespace
 
@@ -98,7 +99,10 @@ TnClientDataSet* TfrServicesTakenBook::CarregarEntradas(int lista) {
                                        Variant::FromDate(DataFinal())};
         if (!t) t = Nutildb::ExecutarSQL(lista == 0 ? kEntradas : kEntradasRetidas, valores);
         else Nutildb::RefreshSQL(t, valores, true);
-        t->SetIndexFieldNames("DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF");
+        // One number of two issuers by issuer; a document's lines by tax (its
+        // ISS first), CFOP and rate; what is still equal by its posting.
+        t->SetIndexFieldNames(std::string("DATALCTOFIS;NUMERONF;ESPECIENF;SERIENF;CODIGOPESSOA;") +
+                              (lista == 0 ? "TIPOIMPOSTO;CODIGOCFOP;ALIQIMPOSTO" : "CODIGOCFOP"));
         FEntradasLidas[lista] = true;
     }
     // The period's own dates, not its activity-bounded ones.

@@ -151,6 +151,39 @@ TEST_F(LivroTomados, BothListsWithTheirTotals) {
     }
 }
 
+// One number of two issuers prints by issuer, a document's lines by tax (the
+// ISS first), CFOP and rate, in either list, whatever the order written.
+TEST_F(LivroTomados, LinesOfOneNumberByIssuerThenTaxCfopAndRate) {
+    host.Banco().Sql(
+        "INSERT INTO LCTOFISENT (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOPESSOA, DATALCTOFIS, DATAEMISSAO, "
+        "NUMERONF, ESPECIENF, SERIENF, CDMODELO, VALORCONTABIL) VALUES "
+        "(1, 1, 41, 3, '2025-03-20', '2025-03-20', 600, 'NFSE', 'A', '99', 500), "
+        "(1, 1, 40, 2, '2025-03-20', '2025-03-20', 600, 'NFSE', 'A', '99', 100);"
+        "INSERT INTO LCTOFISENTCFOP (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENT, CODIGOCFOP, TIPOIMPOSTO, ALIQIMPOSTO, "
+        "DATALCTOFIS, BASECALCULOIMPOSTO, VALORIMPOSTO) VALUES "
+        "(1, 1, 41, 1556, 10, 10, '2025-03-20', 100, 10), (1, 1, 41, 1933, 2, 5, '2025-03-20', 200, 10), "
+        "(1, 1, 41, 1556, 2, 2, '2025-03-20', 300, 6), (1, 1, 40, 1933, 2, 5, '2025-03-20', 100, 5);"
+        "INSERT INTO LCTOFISENTRETIDO (CODIGOEMPRESA, CODIGOESTAB, CHAVELCTOFISENTRETIDO, DATALCTOFIS, DATAEMISSAO, "
+        "NUMERONF, ESPECIENF, SERIENF, CODIGOCFOP, CODIGOPESSOA, VALORCONTABIL, BASECALCULOISSQN, ALIQISSQN, "
+        "VALORISSQN) VALUES (1, 1, 34, '2025-03-20', '2025-03-20', 600, 'NFSE', 'A', 1933, 3, 500, 500, 5, 25), "
+        "(1, 1, 33, '2025-03-20', '2025-03-20', 600, 'NFSE', 'A', 1933, 2, 100, 100, 5, 5)");
+    auto r = Rodar({{"pDataInicial", "01/03/2025"}});
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    std::string movimento;
+    for (const auto* b : r.Bandas()) {
+        if (b->banda == 1) movimento = b->Var("pTipoMovimento");
+        if (b->banda == 10 && b->Var("pNumeroNF") == "000000600")
+            linhas.push_back(std::string(movimento.find("R E T I D A S") == std::string::npos ? "E " : "R ") +
+                             b->Var("pCodEmitente") + "|" +
+                             b->Var("pContaFiscal") + "|" + b->Var("pAliqImposto"));
+    }
+    // "E" the general list, "R" the withheld one.
+    EXPECT_EQ(linhas, (std::vector<std::string>{"E 00000002|1.933|5,00", "E 00000003|1.556|2,00", "E 00000003|1.933|5,00",
+                                                "E 00000003|1.556|10,00", "R 00000002|1.933|5,00",
+                                                "R 00000003|1.933|5,00"}));
+}
+
 // Under each document its issuer's name and registration; a line whose two
 // issuer lines would not fit goes to the next page with them, in both models.
 TEST_F(LivroTomados, IssuerLinesStayWithTheirDocument) {

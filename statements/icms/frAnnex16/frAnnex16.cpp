@@ -107,12 +107,16 @@ const char* const kSqlSaidas =
     "S.CODIGOESTAB and LC.TIPOIMPOSTO = 1 left join MUNICIPIO M on M.CODIGOMUNIC = S.CODIGOMUNICORIGEM and "
     "M.SIGLAESTADO = S.SIGLAESTADOORIGEM where S.CODIGOEMPRESA = :e and S.CODIGOESTAB = :s and S.DATALCTOFIS "
     "between :i and :f";
+// Appended after the kind's condition. Rows the print order leaves equal
+// keep the order they were gathered in: by date, document and line, an
+// exit's details by their sequence.
+const char* const kOrdemSaidas = " order by S.DATALCTOFIS, S.CHAVELCTOFISSAI, LC.CODIGOCFOP, LC.ALIQIMPOSTO";
 
 const char* const kSqlDetalhes =
     "select D.CHAVELCTOFISSAI, D.SIGLAESTADO, D.CODIGOMUNIC as CODIGOMUNICIPIO, D.DATALCTOFIS, D.VALORTOTAL as "
     "VALORSERVICO, M.NOMEMUNIC from LCTOFISSAIDETMUNICIPIOORIGEM D join MUNICIPIO M on M.CODIGOMUNIC = "
     "D.CODIGOMUNIC and M.SIGLAESTADO = D.SIGLAESTADO where D.CODIGOEMPRESA = :e and D.CODIGOESTAB = :s and "
-    "D.DATALCTOFIS between :i and :f and M.SIGLAESTADO = 'RS'";
+    "D.DATALCTOFIS between :i and :f and M.SIGLAESTADO = 'RS' order by D.CHAVELCTOFISSAI, D.SEQ";
 
 const char* const kSqlEntradas =
     "select E.CHAVELCTOFISENT, E.DATALCTOFIS, E.CODIGOEMPRESA, D.VALORTOTAL, M.NOMEMUNIC, D.CODIGOMUNIC, "
@@ -121,13 +125,15 @@ const char* const kSqlEntradas =
     "LCTOFISENTDETMUNICIPIOORIGEM D on D.CODIGOEMPRESA = E.CODIGOEMPRESA and D.CHAVELCTOFISENT = "
     "E.CHAVELCTOFISENT join MUNICIPIO M on M.CODIGOMUNIC = D.CODIGOMUNIC and M.SIGLAESTADO = D.SIGLAESTADO "
     "where E.CODIGOEMPRESA = :e and E.CODIGOESTAB = :s and E.DATALCTOFIS between :i and :f";
+const char* const kOrdemEntradas =
+    " order by E.DATALCTOFIS, E.CHAVELCTOFISENT, D.SEQ, LC.CODIGOCFOP, LC.ALIQIMPOSTO";
 
 const char* const kSqlRegimeEspecial =
     "select T.CODIGOANEXO, T.SIGLAESTADO, T.VALORSERVICO, T.ATODECLARATORIO, M.CODIGOESTAD as CODIGOMUNICIPIO, "
     "T.CODIGOCFOP, T.VALORCUSTOS, M.NOMEMUNIC, T.CODIGONATUREZA, T.DATALCTOFIS from TOTALICMSRSANEXOS T left "
     "join MUNICIPIO M on M.CODIGOMUNIC = T.CODIGOMUNIC and M.SIGLAESTADO = T.SIGLAESTADO where T.CODIGOEMPRESA "
     "= :e and T.CODIGOESTAB = :s and T.DATALCTOFIS between :i and :f and T.TIPOANEXO = :t and T.CODIGONATUREZA "
-    "= :n";
+    "= :n order by T.DATALCTOFIS, T.SEQ";
 
 }  // namespace
 
@@ -197,6 +203,7 @@ void TfrAnnex16::CarregarServicos() {
                                                         : nullptr;
     if (lista) sql += " and (" + Nfissfuncoes_u::MontarFiltroCFOP(*lista, "LC.CODIGOCFOP") + ")";
     if (FTipoServico == 4) sql += " and S.CDMODELO = " + Nutil::ValorParaSQL(Variant("29"));
+    sql += kOrdemSaidas;
     const TVariantArray valores = {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()),
                                    Variant::FromDate(PeriodoFinal())};
     TnClientDataSetPtr saidas = Nutildb::ExecutarSQL(sql, valores);
@@ -240,7 +247,7 @@ void TfrAnnex16::CarregarServicos() {
 void TfrAnnex16::CarregarVendasForaEstabelecimento() {
     const std::string sql =
         std::string(kSqlEntradas) + " and (" +
-        Nfissfuncoes_u::MontarFiltroCFOP(Nfissconsts::LstCFOPMunicEnt, "LC.CODIGOCFOP") + ")";
+        Nfissfuncoes_u::MontarFiltroCFOP(Nfissconsts::LstCFOPMunicEnt, "LC.CODIGOCFOP") + ")" + kOrdemEntradas;
     TnClientDataSetPtr entradas = Nutildb::ExecutarSQL(
         sql, {CodigoEmpresa(), CodigoEstab(), Variant::FromDate(PeriodoInicial()), Variant::FromDate(PeriodoFinal())});
     const TMapEntDetalhe& e = *entradas->PegarMapa<TMapEntDetalhe>();

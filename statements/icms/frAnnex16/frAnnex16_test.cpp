@@ -142,6 +142,49 @@ TEST_F(Anexo16, SalesOutsideCloseTheExitsTotalBeforeTheEntries) {
     EXPECT_EQ(paginas, (std::vector<int>{1, 2, 2}));
 }
 
+struct TCasoOrdem {
+    const char* Ordem;
+    std::vector<std::string> Linhas;  // the service and special-regime rows
+};
+
+class OrdemDasLinhas : public Anexo16, public ::testing::WithParamInterface<TCasoOrdem> {};
+
+// Rows equal in the order asked, written in the reverse of their order: two
+// exits of one day and municipality by their key, an exit's two details of
+// one municipality by their sequence, two special-regime rows of one day by
+// their sequence.
+TEST_P(OrdemDasLinhas, RowsEqualInTheOrderAskedPrintByDocumentAndSequence) {
+    Saida(3, "2025-03-05", 5353, "57", 40);
+    Saida(2, "2025-03-05", 5353, "57", 30);
+    Saida(1, "2025-03-04", 5353, "57", 99);
+    Detalhe(1, 2, 100, 20, "2025-03-04");
+    Detalhe(1, 1, 100, 10, "2025-03-04");
+    RegimeEspecial(2, "2025-03-15", 5);
+    RegimeEspecial(1, "2025-03-15", 4);
+    auto r = host.Executar({{"pDataInicial", "01/03/2025"}, {"pDataFinal", "31/03/2025"}, {"pTipoServico", "8"},
+                            {"pOrdem", GetParam().Ordem}},
+                           "1", "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    for (const auto& l : Linhas(r))
+        if (l.rfind("9:", 0) == 0 || l.rfind("12:", 0) == 0) linhas.push_back(l);
+    EXPECT_EQ(linhas, GetParam().Linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anexo16, OrdemDasLinhas,
+    ::testing::Values(
+        TCasoOrdem{"1",
+                   {"9:1|100|Alfa|10,00", "9:1|100|Alfa|20,00", "9:2|43|Alfa|30,00", "9:3|43|Alfa|40,00",
+                    "12:43|Beta|4,00", "12:43|Beta|5,00"}},
+        TCasoOrdem{"2",
+                   {"9:1|100|Alfa|10,00", "9:1|100|Alfa|20,00", "9:2|43|Alfa|30,00", "9:3|43|Alfa|40,00",
+                    "12:43|Beta|4,00", "12:43|Beta|5,00"}},
+        TCasoOrdem{"3",
+                   {"9:2|43|Alfa|30,00", "9:3|43|Alfa|40,00", "9:1|100|Alfa|10,00", "9:1|100|Alfa|20,00",
+                    "12:43|Beta|4,00", "12:43|Beta|5,00"}}),
+    [](const auto& i) { return std::string("Ordem") + i.param.Ordem; });
+
 TEST_F(Anexo16, EveryEstablishmentWalksEveryMonthEachOnItsPage) {
     Saida(1, "2025-01-04", 5353, "57", 10);
     Saida(2, "2025-03-04", 5353, "57", 30, 100, "RS", 2);
