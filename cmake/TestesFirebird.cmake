@@ -68,9 +68,9 @@ set(NRW_TESTES_FIREBIRD
   # The real-estate units: four queries of their own, the lists and dates
   # bound, a column selected twice.
   "frPresumedProfitRealEstateUnits_test" "UnidadesImobiliarias.UnitsWithTheirMonthsAndCostsThenTheTotalsOfTheUnitAndOfTheEstablishment:UnidadesImobiliarias.NothingPrintsWithoutUnitsOrWithoutRevenueInThePeriod"
-  # The closing map's month and year sums (a union ordered by position)
-  # and the LALUR option of each month.
-  "frMonthlyClosingMap_test" "Demonstrativos.*"
+  # The closing map's month and year sums (a union ordered by position),
+  # the LALUR option of each month and the sub-periods in the month's order.
+  "frMonthlyClosingMap_test" "Demonstrativos.*:FederaisDoMes.IPIDemonstrativosNaOrdemDoMes:IcmsMT.DecendiosNaOrdemDoMes"
   # The month of each row summed and grouped by EXTRACT on the server.
   "frFederalRevenue_test" "Faturamento.EachCompanysMonthsOfOperation501:Faturamento.TheRangeCoversWholeMonths"
   # The instalments with their latest payment, both sides, the credit title bound.
@@ -144,7 +144,12 @@ set(NRW_TESTES_FIREBIRD
   "frAnnex16_test" "Anexo16/OrdemDasLinhas.*"
   "frWithheldTaxAssessed_test" "RetidosApurados.PorDarfAsEntradasPelaDataEPelaChave"
   "frIssBookFlorianopolis_test" "IssFlorianopolis.AdjustmentsPrintByDateAndSequence:IssFlorianopolis.TheLaterOfTwoWithheldEntriesOfADocumentHolds"
-  "frServicesTakenBook_test" "LivroTomados.LinesOfOneNumberByIssuerThenTaxCfopAndRate")
+  "frServicesTakenBook_test" "LivroTomados.LinesOfOneNumberByIssuerThenTaxCfopAndRate"
+  # The company's registration from its first establishment, the
+  # sub-assessments by indicator, the PRODEPE lines by date and posting.
+  "frDasn2008_test" "Dasn.TheRegistrationOfTheFirstEstablishment"
+  "frSpedStandardStatement_test" "DemonstrativoSPED.SubAssessmentsInTheOrderOfTheirIndicators"
+  "frProdepStatement_test" "Prodep.AnalyticLinesByDatePostingAndLine")
 if(NRW_TESTS)
   list(LENGTH NRW_TESTES_FIREBIRD n)
   math(EXPR ultimo "${n} - 1")

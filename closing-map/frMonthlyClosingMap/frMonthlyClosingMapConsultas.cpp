@@ -26,9 +26,11 @@ const char* const kSqlTotalCFOP =
     ":pCodigoEmpresa %s and CODIGOOPERACAOFIS in (%s) and DATAINICIAL between :pDiaAnoInicial and :pDiaAnoFinal group "
     "by CODIGOESTAB, CODIGOOPERACAOFIS order by 1, 2 desc, 3 ";
 
+// The sub-periods in the order of the month.
 const char* const kSqlPeriodoIPI =
     "select DATAINICIAL ,DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
-    ":pCodigoEstab and TIPOIMPOSTO = :pTipoImpostos and DATAFINAL between :pDataInicial and :pDataFinal ";
+    ":pCodigoEstab and TIPOIMPOSTO = :pTipoImpostos and DATAFINAL between :pDataInicial and :pDataFinal order by "
+    "DATAINICIAL ";
 
 // Each %s of the text in turn takes the next piece.
 std::string Preencher(std::string texto, const std::vector<std::string>& pecas) {

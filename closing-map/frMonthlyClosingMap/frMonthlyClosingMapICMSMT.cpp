@@ -14,9 +14,11 @@ using namespace rtl;
 
 namespace {
 
+// The ten-day periods in the order of the month.
 const char* const kSqlPeriodosMT =
     "select DATAINICIAL ,DATAFINAL from PERIODOAPURADOFIS where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = "
-    ":pCodigoEstab and TIPOIMPOSTO = :pTipoImposto and DATAFINAL between :pDataInicial and :pDataFinal ";
+    ":pCodigoEstab and TIPOIMPOSTO = :pTipoImposto and DATAFINAL between :pDataInicial and :pDataFinal order by "
+    "DATAINICIAL ";
 
 }  // namespace
 

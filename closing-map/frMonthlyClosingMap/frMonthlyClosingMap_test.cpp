@@ -2046,6 +2046,40 @@ protected:
         return out;
     }
     TResultado Marco() { return Rodar("01/03/2025", "31/03/2025"); }
+    // The IPI of establishment 1 in March: its option by the kind of
+    // period, a statement of two lines, and the sub-periods assessed in the
+    // order given, each with its values and, unless left out, its due date.
+    void IPIDeMarco(int periodo, const std::vector<std::pair<int, int>>& dias, const std::vector<int>& semVencimento = {}) {
+        auto& b = host.Banco();
+        b.Sql("DELETE FROM OPCAOIPI; DELETE FROM PERIODOAPURADOFIS; DELETE FROM TOTALIPI; DELETE FROM "
+              "IMPOSTOVENCIMENTO; DELETE FROM DP_FISDPGERARIPI; DELETE FROM DP_FISDPGERARIPI_PERIODO;"
+              "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOESTABELECIMENTO, PERIODOAPUIPI, "
+              "CODIGOIMPOSTO, VARIACAOIMPOSTO) VALUES (1, 1, '2025-01-01', 1, 1, " + std::to_string(periodo) +
+              ", 1010, 0);"
+              // The statement: the debit balance (432) and the tax to pay
+              // (434), no credit balance line.
+              "INSERT INTO DP_FISDPGERARIPI (CODIGOEMPRESA, CODIGOESTAB, ORDEM, SEQ, DESCRICAO, CODIGO, COMPETENCIA, "
+              "VALOR) VALUES (1, 1, 1, '1', 'Saldo devedor', 432, '2025-03-01', 1000.5), (1, 1, 2, '2', 'A recolher', "
+              "434, '2025-03-01', 3000.25)");
+        for (const auto& [ini, fim] : dias) {
+            const std::string i = "2025-03-" + std::string(ini < 10 ? "0" : "") + std::to_string(ini);
+            const std::string f = "2025-03-" + std::to_string(fim);
+            b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
+                  "VALUES (1, 1, 10, :i, :f)",
+                  {i, f});
+            b.Sql("INSERT INTO TOTALIPI (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATATOTAL, VALORTOTAL) VALUES "
+                  "(1, 1, 428, :i, 1)",
+                  {i});
+            b.Sql("INSERT INTO DP_FISDPGERARIPI_PERIODO (CODIGOEMPRESA, CODIGOESTAB, ORDEM, DATAINICIAL, VALOR) "
+                  "VALUES (1, 1, 1, :i, :a), (1, 1, 2, :i, :b)",
+                  {i, 100 + ini, 300 + ini});
+            // Due four days after the sub-period.
+            if (std::find(semVencimento.begin(), semVencimento.end(), ini) == semVencimento.end())
+                b.Sql("INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
+                      "PERIODOAPURACAOFINAL, VENCIMENTOQUOTA1) VALUES (1010, 0, :i, :f, :v)",
+                      {i, f, rtl::Variant::FromDate(rtl::IncDay(rtl::EncodeDate(2025, 3, fim), 4))});
+        }
+    }
 };
 
 // The IPI of the month by its sub-periods: each line's period is the name
@@ -2085,33 +2119,7 @@ TEST_F(FederaisDoMes, IPIPorSubPeriodo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         auto& b = host.Banco();
-        b.Sql("DELETE FROM OPCAOIPI; DELETE FROM PERIODOAPURADOFIS; DELETE FROM TOTALIPI; DELETE FROM "
-              "IMPOSTOVENCIMENTO; DELETE FROM DP_FISDPGERARIPI; DELETE FROM DP_FISDPGERARIPI_PERIODO;"
-              "INSERT INTO OPCAOIPI (CODIGOEMPRESA, CODIGOESTAB, DATAIPI, APURAIPI, TIPOESTABELECIMENTO, PERIODOAPUIPI, "
-              "CODIGOIMPOSTO, VARIACAOIMPOSTO) VALUES (1, 1, '2025-01-01', 1, 1, " + std::to_string(c.periodo) +
-              ", 1010, 0);"
-              // The statement: the debit balance (432) and the tax to pay
-              // (434), no credit balance line.
-              "INSERT INTO DP_FISDPGERARIPI (CODIGOEMPRESA, CODIGOESTAB, ORDEM, SEQ, DESCRICAO, CODIGO, COMPETENCIA, "
-              "VALOR) VALUES (1, 1, 1, '1', 'Saldo devedor', 432, '2025-03-01', 1000.5), (1, 1, 2, '2', 'A recolher', "
-              "434, '2025-03-01', 3000.25)");
-        for (const auto& [ini, fim] : c.dias) {
-            const std::string i = "2025-03-" + std::string(ini < 10 ? "0" : "") + std::to_string(ini);
-            const std::string f = "2025-03-" + std::to_string(fim);
-            b.Sql("INSERT INTO PERIODOAPURADOFIS (CODIGOEMPRESA, CODIGOESTAB, TIPOIMPOSTO, DATAINICIAL, DATAFINAL) "
-                  "VALUES (1, 1, 10, :i, :f)",
-                  {i, f});
-            b.Sql("INSERT INTO TOTALIPI (CODIGOEMPRESA, CODIGOESTAB, CODIGOOPERACAOFIS, DATATOTAL, VALORTOTAL) VALUES "
-                  "(1, 1, 428, :i, 1)",
-                  {i});
-            b.Sql("INSERT INTO DP_FISDPGERARIPI_PERIODO (CODIGOEMPRESA, CODIGOESTAB, ORDEM, DATAINICIAL, VALOR) "
-                  "VALUES (1, 1, 1, :i, :a), (1, 1, 2, :i, :b)",
-                  {i, 100 + ini, 300 + ini});
-            if (std::find(c.semVencimento.begin(), c.semVencimento.end(), ini) == c.semVencimento.end())
-                b.Sql("INSERT INTO IMPOSTOVENCIMENTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, PERIODOAPURACAOINICIAL, "
-                      "PERIODOAPURACAOFINAL, VENCIMENTOQUOTA1) VALUES (1010, 0, :i, :f, date(:f, '+4 days'))",
-                      {i, f});
-        }
+        IPIDeMarco(c.periodo, c.dias, c.semVencimento);
         // The month's own assessment is the month column's.
         if (c.periodo == 3) b.Sql("DELETE FROM DP_FISDPGERARIPI_PERIODO");
         if (c.soPeriodos) b.Sql("UPDATE DP_FISDPGERARIPI SET COMPETENCIA = NULL, VALOR = NULL");
@@ -2125,6 +2133,26 @@ TEST_F(FederaisDoMes, IPIPorSubPeriodo) {
                   static_cast<long>(c.dias.size()));
         EXPECT_EQ(std::vector<std::string>(ipi + 1, linhas.end()), c.linhas);
     }
+}
+
+// The statements of the sub-periods in the order of the month, each under
+// its label with its own values, whatever order they were assessed in.
+TEST_F(FederaisDoMes, IPIDemonstrativosNaOrdemDoMes) {
+    IPIDeMarco(1, {{21, 31}, {11, 20}, {1, 10}});
+    const TResultado r = Marco();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    const std::vector<std::string> linhas = Linhas(r, {10, 13});
+    const auto ini = std::find_if(linhas.begin(), linhas.end(), [](const std::string& s) {
+        return s.rfind("10:DEMONSTRATIVO - IPI - ", 0) == 0;
+    });
+    const auto fim = std::find(ini, linhas.end(), "10:IMPOSTOS FEDERAIS - IPI");
+    ASSERT_NE(fim, linhas.end()) << ::testing::PrintToString(linhas);
+    EXPECT_EQ(std::vector<std::string>(ini, fim),
+              (std::vector<std::string>{"10:DEMONSTRATIVO - IPI - 1º Dec. Mar2025", "13:1  Saldo devedor|101,00",
+                                        "13:2  A recolher|301,00", "10:DEMONSTRATIVO - IPI - 2º Dec. Mar2025",
+                                        "13:1  Saldo devedor|111,00", "13:2  A recolher|311,00",
+                                        "10:DEMONSTRATIVO - IPI - 3º Dec. Mar2025", "13:1  Saldo devedor|121,00",
+                                        "13:2  A recolher|321,00"}));
 }
 
 // The exits up to the month's end with a withheld tax in situation 1 or 2:
@@ -3291,6 +3319,21 @@ TEST_F(IcmsMT, SubPeriodosEBlocos) {
     const TResultado falha = Marco(6);
     EXPECT_TRUE(falha.Falhou());
     EXPECT_NE(falha.Erro().find("totalicmsmt"), std::string::npos) << falha.Erro();
+}
+
+// The ten-day periods in the order of the month, each with its own totals,
+// though assessed from the last to the first.
+TEST_F(IcmsMT, DecendiosNaOrdemDoMes) {
+    Periodos({{"2025-03-21", "2025-03-31"}, {"2025-03-11", "2025-03-20"}, {"2025-03-01", "2025-03-10"}});
+    Totais({{29700, "2025-03-10", 100}, {29700, "2025-03-20", 200}, {29700, "2025-03-31", 300}});
+    const TResultado r = Marco(6);
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> esperado;
+    for (const auto& [titulo, valor] : {std::pair{"1º", "100,00"}, {"2º", "200,00"}, {"3º", "300,00"}})
+        for (const std::string& l : {"10:APURAÇÃO - " + std::string(titulo) + " DECÊNDIO", std::string("12:Descrição"),
+                                     "13:Débitos|" + std::string(valor), std::string("9")})
+            esperado.push_back(l);
+    EXPECT_EQ(Estadual(r), esperado);
 }
 
 // Establishment 1 (SP) in March 2025 with its own SP assessment and its tax

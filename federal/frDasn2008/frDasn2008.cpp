@@ -95,7 +95,10 @@ void TfrDasn2008::ImprimirEmpresa() {
     if (!Rep()->SuppressPageEnd) Rep()->SetCSLIsPageEnd(true);
     Cabecalho().Executar(empresa);
     {
-        auto estab = Nutildb::ExecutarSQL("select INSCRESTAD from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa", {empresa});
+        // The company's registration is its first establishment's, the one
+        // the list of establishments opens with.
+        auto estab = Nutildb::ExecutarSQL(
+            "select INSCRESTAD from ESTAB where CODIGOEMPRESA = :pCodigoEmpresa order by CODIGOESTAB", {empresa});
         RepParam("pInscrEstadual", estab->IsEmpty() ? std::string() : estab->FieldByName("INSCRESTAD")->AsString());
     }
     FProvedor->Param("pCodigoEmpresa").SetAsString(IntToStr(static_cast<std::int64_t>(empresa)));

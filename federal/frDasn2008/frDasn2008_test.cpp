@@ -182,6 +182,20 @@ TEST_F(Dasn, TheFourSectionsOfACompany) {
     EXPECT_EQ(r.Rep().GetParams()->GetValues("pInscrEstadual"), "113.244.355.466");
 }
 
+// The company's state registration is its first establishment's, though a
+// branch with another was registered before it.
+TEST_F(Dasn, TheRegistrationOfTheFirstEstablishment) {
+    auto& b = host.Banco();
+    b.Empresa(3, "Armarinho Sabiá");
+    b.Estab(3, 2, "Filial", "RS", 2, "34.567.890/0002-11");
+    b.Estab(3, 1, "Matriz", "SP", 2, "34.567.890/0001-30");
+    b.Sql("UPDATE ESTAB SET INSCRESTAD = '096/0456789' WHERE CODIGOEMPRESA = 3 AND CODIGOESTAB = 2;"
+          "UPDATE ESTAB SET INSCRESTAD = '113.244.355.466' WHERE CODIGOEMPRESA = 3 AND CODIGOESTAB = 1;");
+    auto r = Rodar("01/01/2025", "31/12/2025", "3");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    EXPECT_EQ(r.Rep().GetParams()->GetValues("pInscrEstadual"), "113.244.355.466");
+}
+
 // The title by the final date; dates in the wrong order fail, equal ones
 // are a period.
 TEST_F(Dasn, TitleByYearAndTheOrderOfTheDates) {

@@ -39,7 +39,7 @@ public:
 // establishment in the month that carry a PRODEPE indicator; exits with the
 // region of the person's state. The accounting value is the line's own: the
 // document's would count once for each of its lines.
-std::string SqlLinhas(int movimento, const std::string& colunas, const char* fim = "") {
+std::string SqlLinhas(int movimento, const std::string& colunas, const std::string& fim = "") {
     const std::string l = movimento == 1 ? "ENT" : "SAI";
     std::string sql = "select " + colunas + " from LCTOFIS" + l + " L join LCTOFIS" + l +
                       "PRODUTO LP on (LP.CODIGOEMPRESA = L.CODIGOEMPRESA and LP.CHAVELCTOFIS" + l + " = L.CHAVELCTOFIS" +
@@ -96,9 +96,13 @@ void TfrProdepStatement::Carregar(const std::string& sql) {
 }
 
 void TfrProdepStatement::CarregarDadosAnalitico(int movimento) {
-    Carregar(SqlLinhas(movimento, movimento == 1 ? "LP.VALORCONTABIL, L.CHAVELCTOFISENT, P.INDESPECIAL, LP.VALORICMS"
-                                                 : "LP.VALORCONTABIL, L.CHAVELCTOFISSAI, P.INDESPECIAL, LP.VALORICMS, "
-                                                   "L.CODIGOPESSOA, ES.REGIAOGEOGR"));
+    // Line by line: by date, then posting, then the posting's own order.
+    const std::string chave = movimento == 1 ? "L.CHAVELCTOFISENT" : "L.CHAVELCTOFISSAI";
+    Carregar(SqlLinhas(movimento,
+                       movimento == 1 ? "LP.VALORCONTABIL, L.CHAVELCTOFISENT, P.INDESPECIAL, LP.VALORICMS"
+                                      : "LP.VALORCONTABIL, L.CHAVELCTOFISSAI, P.INDESPECIAL, LP.VALORICMS, "
+                                        "L.CODIGOPESSOA, ES.REGIAOGEOGR",
+                       " order by L.DATALCTOFIS, " + chave + ", LP.SEQ"));
 }
 
 void TfrProdepStatement::CarregarDadosSintetico(int movimento) {

@@ -92,6 +92,27 @@ TEST_F(Prodep, AnalyticLinesEntriesThenExitsSplitByIncentiveAndByTheNortheast) {
                              "14:138,00|250,00|30,00|1.150,00|1.000,00|120,00"}));
 }
 
+// Line by line in the order of the dates, then of the postings, then of
+// each posting's lines, whatever order they were recorded in.
+TEST_F(Prodep, AnalyticLinesByDatePostingAndLine) {
+    for (bool entrada : {true, false}) {
+        const int base = entrada ? 10 : 20;
+        Documento(entrada, base + 2, {{100, 10, "01"}}, 1, "2025-03-05");
+        Documento(entrada, base + 1, {{200, 20, "02"}}, 1, "2025-03-20");
+        Documento(entrada, base, {{300, 30, "01"}, {400, 40, "02"}}, 1, "2025-03-20");
+    }
+    auto r = Rodar();
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> linhas;
+    for (const std::string& b : Bandas(r))
+        if (b.rfind("9:", 0) == 0 || b.rfind("11:", 0) == 0) linhas.push_back(b);
+    EXPECT_EQ(linhas, (std::vector<std::string>{
+                          "9:12|100,00|10,00|0,00|0,00", "9:10|300,00|30,00|0,00|0,00", "9:10|0,00|0,00|400,00|40,00",
+                          "9:11|0,00|0,00|200,00|20,00", "11:22|100,00|10,00|0,00|0,00|0,00|0,00",
+                          "11:20|300,00|30,00|0,00|0,00|0,00|0,00", "11:20|0,00|0,00|400,00|40,00|0,00|0,00",
+                          "11:21|0,00|0,00|200,00|20,00|0,00|0,00"}));
+}
+
 TEST_F(Prodep, SyntheticModelPrintsOneLineAMovementKeepingEveryIndicator) {
     Documento(true, 10, {{300, 30, "01"}, {500, 60, "02"}, {200, 24, "03"}});
     Documento(true, 11, {{100, 12, "02"}});

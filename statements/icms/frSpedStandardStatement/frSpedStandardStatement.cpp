@@ -170,7 +170,7 @@ void TfrSpedStandardStatement::ImprimirBlocos() {
     TnClientDataSet subApuracoes;
     ConexaoPadrao().Consultar(
         "select CODIGOEMPRESA, CODIGOESTAB, INDICADOR, DESCRICAOCOMPLEMENTAR from INDSUBAPURACAOEMPRESA "
-        "where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab",
+        "where CODIGOEMPRESA = :pCodigoEmpresa and CODIGOESTAB = :pCodigoEstab order by INDICADOR",
         {CodigoEmpresa(), CodigoEstab()}, subApuracoes);
     for (subApuracoes.First(); !subApuracoes.Eof(); subApuracoes.Next()) {
         const std::string indicador = subApuracoes.FieldByName("INDICADOR")->AsString();

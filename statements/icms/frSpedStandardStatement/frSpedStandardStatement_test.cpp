@@ -94,6 +94,29 @@ TEST_F(DemonstrativoSPED, EachEstablishmentPrintsItsSummariesRegistersAndSubAsse
     EXPECT_EQ(cnpj.back(), "5:CNPJ: 12.345.678/0002-71");
 }
 
+// The sub-assessments by their indicators, whatever order they were
+// registered in, each with its own provider's registers.
+TEST_F(DemonstrativoSPED, SubAssessmentsInTheOrderOfTheirIndicators) {
+    for (const char* indicador : {"5", "4", "3"}) {
+        SubApuracao(1, indicador, (std::string("Incentivo ") + indicador).c_str());
+        Registro(1, indicador, "1920", 1, "01", "VL_TOT_TRANSF_DEBITOS_OA", 10.0 * std::stoi(indicador));
+    }
+    auto r = host.Executar({{"pCompetInicial", "01/03/2025"}}, "1", "1");
+    ASSERT_FALSE(r.Falhou()) << r.Erro();
+    std::vector<std::string> sub;
+    for (const std::string& b : Bandas(r))
+        if (b.find("/12:DEMONSTRATIVO SPED PADRÃO - SUB") != std::string::npos || b.find("/12:Incentivo") != std::string::npos ||
+            b.find("/16:") != std::string::npos)
+            sub.push_back(b);
+    const std::string sub03 = "12:DEMONSTRATIVO SPED PADRÃO - SUB-APURAÇÃO (";
+    EXPECT_EQ(sub, (std::vector<std::string>{"1/" + sub03 + "3) - PERÍODO: 03/2025", "1/12:Incentivo 3",
+                                             "1/16:01|VL_TOT_TRANSF_DEBITOS_OA|30,00",
+                                             "2/" + sub03 + "4) - PERÍODO: 03/2025", "2/12:Incentivo 4",
+                                             "2/16:01|VL_TOT_TRANSF_DEBITOS_OA|40,00",
+                                             "3/" + sub03 + "5) - PERÍODO: 03/2025", "3/12:Incentivo 5",
+                                             "3/16:01|VL_TOT_TRANSF_DEBITOS_OA|50,00"}));
+}
+
 TEST_F(DemonstrativoSPED, AnEmptyCursorPrintsNothing) {
     auto r = host.Executar({{"pCompetInicial", "01/03/2025"}}, "1", "99");
     ASSERT_FALSE(r.Falhou()) << r.Erro();
