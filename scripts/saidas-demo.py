@@ -16,8 +16,9 @@ Books print in both print models and once more writing their numbering back
 so that two sets made on different days compare. --banco firebird prints
 them on the demo database made as a Firebird file, --ordem-invertida on
 SQLite reading its tables the other way round (the rows a query leaves in no
-order come reversed); bancos prints the set on each backend and compares
-them: a report prints the same from either.
+order come reversed); bancos prints the three sets and compares them: a
+report prints the same from either backend, whatever order the engine gives
+the rows its query leaves in no order.
 
 conferir prints every demo run (books in both models) and the README's runs of
 the demo database, and fails on any text the writer cut that its label does
@@ -149,11 +150,14 @@ def comparar(antes, depois):
 def bancos(host, tarefas):
     pasta = tempfile.mkdtemp(prefix="bancos-")
     try:
-        a, b = (os.path.join(pasta, n) for n in ("sqlite", "firebird"))
+        a, b, c = (os.path.join(pasta, n) for n in ("sqlite", "firebird", "sqlite-invertido"))
         # The test build's own plug-ins have no demo runs: the record of each
         # backend is the demo runs' alone.
         falhas = gravar(a, host, "sqlite", tarefas, todos=False) + gravar(b, host, "firebird", tarefas, todos=False)
+        falhas += gravar(c, host, "sqlite", tarefas, invertida=True, todos=False)
         diferentes = comparar(a, b)
+        print("com as linhas que as consultas deixam sem ordem ao contrário:")
+        diferentes += comparar(a, c)
         return 1 if diferentes or falhas else 0
     finally:
         shutil.rmtree(pasta, ignore_errors=True)
