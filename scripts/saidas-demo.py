@@ -51,6 +51,14 @@ def gravar(pasta, host, tipo="sqlite", tarefas=1, invertida=False, todos=True):
     # The demo database of either backend: the host takes a .fdb file as Firebird.
     ext_banco = ".fdb" if tipo == "firebird" else ".db"
     trabalho = tempfile.mkdtemp(prefix="gravar-", dir=pasta)
+    try:
+        return gravar_em(pasta, trabalho, host, ext_banco, tarefas, ambiente, todos)
+    finally:
+        # Not left among the outputs, whatever stopped the runs.
+        shutil.rmtree(trabalho, ignore_errors=True)
+
+
+def gravar_em(pasta, trabalho, host, ext_banco, tarefas, ambiente, todos):
     banco = os.path.join(trabalho, "demo" + ext_banco)
     subprocess.run([host, "demo-db", banco], check=True, stdout=subprocess.DEVNULL)
     # The runs that write their numbering back each get a copy of a file no run
@@ -123,8 +131,7 @@ def gravar(pasta, host, tipo="sqlite", tarefas=1, invertida=False, todos=True):
         if nome and nome not in vistos:
             falhas += 1
             print(f"sem execução de demonstração gravada ({nome}.demo.json):", nome, file=sys.stderr)
-    shutil.rmtree(trabalho, ignore_errors=True)
-    print(f"{len(os.listdir(pasta))} arquivos em {pasta}; {falhas} falha(s)")
+    print(f"{len(os.listdir(pasta)) - 1} arquivos em {pasta}; {falhas} falha(s)")
     return 1 if falhas else 0
 
 

@@ -187,12 +187,7 @@ std::string TnRelTotalChave::ComDesempate(const std::string& indice) {
     // operation, those equal in their values print alike.
     std::string r = indice;
     std::vector<std::string> tem;
-    const std::string maiusculas = rtl::UpperCase(indice);
-    for (std::size_t de = 0; de <= maiusculas.size();) {
-        const std::size_t ate = std::min(maiusculas.find(';', de), maiusculas.size());
-        tem.push_back(rtl::Trim(maiusculas.substr(de, ate - de)));
-        de = ate + 1;
-    }
+    for (const auto& c : Nutil::StrToStrArray(rtl::UpperCase(indice), ";")) tem.push_back(rtl::Trim(c));
     for (const char* c : {"DATALCTOFIS", "CHAVELCTOFIS", "TIPOIMPOSTO", "CODIGOCFOP", "ALIQIMPOSTO",
                           "CODIGOOPERACAOFIS", "BASEIMPOSTO", "VALORIMPOSTO"}) {
         if (std::find(tem.begin(), tem.end(), c) != tem.end()) continue;

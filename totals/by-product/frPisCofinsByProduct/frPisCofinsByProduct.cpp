@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -624,12 +623,8 @@ void TfrPisCofinsByProduct::CarregarDadosAgrupamento() {
     // Then the rest of the grouping's keys, so that two rows of one product
     // print in one order on every database.
     std::vector<std::string> ordem;
-    std::stringstream lista(sql.substr(sql.rfind(" ORDER BY ") + 10));
-    for (std::string k; std::getline(lista, k, ',');) {
-        k.erase(0, k.find_first_not_of(' '));
-        k.erase(k.find_last_not_of(' ') + 1);
-        ordem.push_back(k);
-    }
+    for (const auto& k : Nutil::StrToStrArray(sql.substr(sql.rfind(" ORDER BY ") + 10), ","))
+        ordem.push_back(Trim(k));
     const std::string tipo = TipoMovimento();
     std::vector<std::string> chaves = {"L.CODIGOESTAB", "P.CODIGONCM", "P.DACONTIPORECEITA", "LPC." + tipo, "LPC." + tipo + "PIS",
                                        "LPC.CDSITUATRIBUTPIS", "LPC.CDSITUATRIBUTCOFINS", "LPC.ALIQPIS",
